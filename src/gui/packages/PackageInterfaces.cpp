@@ -6,7 +6,9 @@
 #include "model/XModflowItem.h"
 #include "packages/DRNFieldForms.h"
 #include "packages/GHBFieldForms.h"
+#include "packages/LAKWords.h"
 #include "packages/ListCellEditors.h"
+#include "packages/MNW2Words.h"
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
@@ -208,6 +210,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     mnw2.treeItem = packageItemFactoryOf<XModflowModelMNW2Item>();
     mnw2.settingTable = settingTableOf<XModflowModelMNW2SettingTable>();
     mnw2.cellEditor = cellRequestDialog(Kind::MNW2, ModflowMNW2Dialog::edit);
+    mnw2.valueWords = &MNW2Words::values;
     mnw2.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowMNW2Package>(package);
     };
@@ -276,6 +279,7 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& lak = rows[int(Kind::LAK)];
     lak.cellEditor = cellRequestDialog(Kind::LAK, ModflowLAKDialog::edit);
+    lak.valueWords = &LAKWords::values;
     lak.treeItem = packageItemFactoryOf<XModflowModelLAKItem>();
     lak.settingTable = settingTableOf<XModflowModelLAKSettingTable>();
     lak.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {

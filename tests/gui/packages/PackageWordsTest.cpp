@@ -1,12 +1,14 @@
 #include "common/DataToolVariables.h"
-#include "core/model/SmallGridProject.h"
+#include "core/packages/MNW2TestRecords.h"
+#include "core/packages/ReservoirTestRecords.h"
+#include "gui/packages/PackageRowProject.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowWELPackage.h"
-
-#include "app/GAppData.h"
 
 #include <QStringList>
 
@@ -26,11 +28,12 @@ QStringList labelsOf(const ZObjectData::KeyLabelList& variables)
 
 // The data tools name each package's variables by the field each holds, as the package's forms
 // name the field, the unit in the model's units (here metres and days).
-TEST(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
+class PackageWords : public PackageRowProject
 {
-    GAppData appData;
-    SmallGridProject project(1);
-    ZModflowData& model = *project.model;
+};
+
+TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
+{
     model.lengthUnit = 1;
     model.timeUnit = 3;
     struct Case {
@@ -53,6 +56,10 @@ TEST(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
          {"Reservoir Number (IRES) [-]", "Land Surface Elevation (Bres) [m]",
           "Vertical Hydraulic Conductivity (HCres) [m/d]", "Reservoir Bed Thickness (Rbthck) [m]",
           "Layer Number (IRESL) [-]", "Parameter Number (PEST) [-]"}},
+        // Their leakance was once given as a length.
+        {"LAK", [&] { return new ZModflowLAKPackage(&model, nullptr); },
+         {"Lake Number (LKARR) [-]", "Lakebed Leakance (BDLKNC) [1/d]", "Parameter Number (PEST) [-]"}},
+        {"MNW2", [&] { return new ZModflowMNW2Package(&model, nullptr); }, {"Injection/Extraction Rate (QDes) [m^3/d]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -62,6 +69,49 @@ TEST(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         ASSERT_FALSE(imported.isEmpty());
         EXPECT_FALSE(imported.constFirst().first.isEmpty()) << "the whole-record entry keeps the model's label";
         EXPECT_EQ(labelsOf(imported).mid(imported.size() - c.labels.size()), c.labels);
+    }
+}
+
+// The property table names a cell's heading, its instances and the values of the kinds whose
+// rows the model leaves unnamed, by the kind, in the model's units (here feet and seconds).
+TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
+{
+    model.lengthUnit = 0;
+    model.timeUnit = 0;
+    auto* res = new ZModflowRESPackage(&model, nullptr);
+    res->m_cells = {reservoirTestCell(0, 0, 2, 1, 95)};
+    res->updateCellIndices();
+    auto* lak = new ZModflowLAKPackage(&model, nullptr);
+    lak->m_LKARR = {0, 0, 3, 0, 0};
+    lak->m_BDLKNC = {0, 0, 0.5, 0, 0};
+    lak->m_PN = {0, 0, 0, 0, 0};
+    auto* mnw = new ZModflowMNW2Package(&model, nullptr);
+    mnw->wells = {byNodeWell("First", {nodeAt(0, 0, 2)}, {pumpingFrom(0, -12.5)})};
+
+    struct Case {
+        ZModflowPackage* package;
+        QStringList atTheWell;  // the rows' labels at column 3
+        const char* elsewhere;  // the heading at column 1
+    };
+    const Case cases[] = {
+        {res,
+         {"Reservoir at [1, 3]", "Reservoir Number (IRES) [-]", "Land Surface Elevation (Bres) [ft]",
+          "Vertical Hydraulic Conductivity (HCres) [ft/s]", "Reservoir Bed Thickness (Rbthck) [ft]",
+          "Parameter Number (PEST) [-]", "Connected to", "Concentration (MT3D/SEAWAT) [M/ft^3]"},
+         "Reservoir at [1, 1]"},
+        {lak,
+         {"Lake at [1, 1, 3]", "Lake Number (LKARR) [-]", "Lakebed Leakance (BDLKNC) [1/s]",
+          "Parameter Number (PEST) [-]"},
+         "Lake at [1, 1, 1]"},
+        {mnw,
+         {"Multi-node Wells at [1, 1, 3]", "Instance #1", "WellID", "Injection/Extraction Rate (QDes) [ft^3/s]", "Nodes",
+          "Pumploc", "Pumpcap"},
+         "Multi-node Wells at [1, 1, 1]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elsewhere);
+        EXPECT_EQ(propertyRowLabels(c.package, 2), c.atTheWell);
+        EXPECT_EQ(propertyRowLabels(c.package, 0), (QStringList{c.elsewhere, "None"}));
     }
 }
 
