@@ -229,7 +229,9 @@ public:
     // The property-table rows of the loaded period's records at a cell: the header (headerFormat
     // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
     // 1-based number) and its own rows; "None" after the header when the cell holds none.
-    QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat, const QString& instanceFormat) const;
+    // Without formats the interface names the header, the instance rows and "None" by the kind.
+    QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat = QString(),
+                                    const QString& instanceFormat = QString()) const;
 
     // The value `valueIndex` of the first record at the 3-D index; 0.0 without one.
     double GetCellValue(int index3D, int valueIndex);
@@ -702,15 +704,19 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
     if (model)
         model->GetColumnRowLayer(column, row, layer, index3D);
     QList<PropertyRow> rows;
-    rows.append(CellPropertyRow::locationHeader(headerFormat, layer, row, column));
+    const bool named = !headerFormat.isEmpty();
+    rows.append(named ? CellPropertyRow::locationHeader(headerFormat, layer, row, column)
+                      : CellPropertyRow::cellHeader(layer, row, column));
     const RecordList here = CellInstances(layer, row, column);
     const int precision = appDisplayPrecision();
     for (int i = 0; i < here.size(); ++i) {
-        rows.append({instanceFormat.arg(i + 1), {}, {}, PropertyRow::Instance});
+        rows.append(named ? PropertyRow{instanceFormat.arg(i + 1), {}, {}, PropertyRow::Instance}
+                          : PropertyRow::instanceRow(i + 1));
         rows += here.at(i).propertyRows(precision);
     }
     if (here.isEmpty())
-        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}, PropertyRow::None});
+        rows.append(named ? PropertyRow{QCoreApplication::translate("ZModflowPackage", "None"), {}, {}, PropertyRow::None}
+                          : PropertyRow::noneRow());
     return rows;
 }
 

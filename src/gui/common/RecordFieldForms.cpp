@@ -29,7 +29,10 @@ QString RecordFieldForms::placeLabel(const RecordFieldForm& form, const RecordFo
 {
     if (place.label())
         return text(place.label());
-    return form.label() ? fieldLabel(form, units) + QLatin1Char(':') : QString();
+    if (!form.label())
+        return QString();
+    const QString label = fieldLabel(form, units) + QLatin1Char(':');
+    return place.isIndented() ? QStringLiteral("   ") + label : label;
 }
 
 QString RecordFieldForms::placeTip(const RecordFieldForm& form, const RecordFormPlace& place) const

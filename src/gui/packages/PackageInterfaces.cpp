@@ -8,6 +8,7 @@
 #include "packages/GHBFieldForms.h"
 #include "packages/LAKWords.h"
 #include "packages/ListCellEditors.h"
+#include "packages/MNW1FieldForms.h"
 #include "packages/MNW2Words.h"
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
@@ -203,6 +204,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& mnw1 = rows[int(Kind::MNW1)];
     mnw1.cellEditor = listCellEditor<ZModflowMNW1Cell, ModflowMNW1Dialog, &ModflowMNW1Dialog::GetResultCells, true>(Kind::MNW1);
+    mnw1.fieldForms = &MNW1FieldForms::forms;
+    mnw1.valueWords = &MNW1FieldForms::values;
     mnw1.treeItem = packageItemFactoryOf<XModflowModelMNW1Item>();
     mnw1.settingTable = settingTableOf<XModflowModelMNW1SettingTable>();
 

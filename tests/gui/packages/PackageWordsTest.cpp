@@ -6,6 +6,7 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -60,11 +61,12 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         {"LAK", [&] { return new ZModflowLAKPackage(&model, nullptr); },
          {"Lake Number (LKARR) [-]", "Lakebed Leakance (BDLKNC) [1/d]", "Parameter Number (PEST) [-]"}},
         {"MNW2", [&] { return new ZModflowMNW2Package(&model, nullptr); }, {"Injection/Extraction Rate (QDes) [m^3/d]"}},
+        {"MNW1", [&] { return new ZModflowMNW1Package(&model); }, {"Desired Rate (Qdes) [m^3/d]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         ZModflowPackage* package = c.create();
-        EXPECT_EQ(labelsOf(DataToolVariables::of(package)), c.labels);
+        EXPECT_EQ(labelsOf(DataToolVariables::of(package)).join(" | ").toStdString(), c.labels.join(" | ").toStdString());
         const ZObjectData::KeyLabelList imported = DataToolVariables::importedBy(package);
         ASSERT_FALSE(imported.isEmpty());
         EXPECT_FALSE(imported.constFirst().first.isEmpty()) << "the whole-record entry keeps the model's label";
@@ -87,6 +89,10 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
     lak->m_PN = {0, 0, 0, 0, 0};
     auto* mnw = new ZModflowMNW2Package(&model, nullptr);
     mnw->wells = {byNodeWell("First", {nodeAt(0, 0, 2)}, {pumpingFrom(0, -12.5)})};
+    auto* mnw1 = new ZModflowMNW1Package(&model);
+    ZModflowMNW1Cell node(0, 2, 0);
+    node.UseQCutPercentage = false;  // the rate limits as rates
+    mnw1->m_Cells = {node};
 
     struct Case {
         ZModflowPackage* package;
@@ -107,11 +113,20 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
          {"Multi-node Wells at [1, 1, 3]", "Instance #1", "WellID", "Injection/Extraction Rate (QDes) [ft^3/s]", "Nodes",
           "Pumploc", "Pumpcap"},
          "Multi-node Wells at [1, 1, 1]"},
+        // The rate limits given as rates take the rates' unit.
+        {mnw1,
+         {"Multinode Wells at [1, 1, 3]", "Instance #1", "Well Name", "Loss Type", "Exponent P",
+          "Desired Rate (Qdes) [ft^3/s]", "QWval [-]", "Iqwgrp [-]", "Concentration (MT3D/SEAWAT) [M/ft^3]",
+          "Pumping/Injection Limit", "Minimum Rate (Qfrcmn) [ft^3/s]", "Rate to Reactivate (Qfrcmx) [ft^3/s]",
+          "Head Limit", "Limiting Water Level (Hlim) [ft]", "Reference Elevation (Href) [ft]", "DD [-]", "CWC Method",
+          "Radius of the Well (Rw) [ft]", "Skin [-]", "Coefficient B [s/ft^2]", "Coefficient C [s^P/ft^(3P-1)]",
+          "CWC [ft^2/s]"},
+         "Multinode Wells at [1, 1, 1]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elsewhere);
-        EXPECT_EQ(propertyRowLabels(c.package, 2), c.atTheWell);
-        EXPECT_EQ(propertyRowLabels(c.package, 0), (QStringList{c.elsewhere, "None"}));
+        EXPECT_EQ(propertyRowLabels(c.package, 2).join(" | ").toStdString(), c.atTheWell.join(" | ").toStdString());
+        EXPECT_EQ(propertyRowLabels(c.package, 0).join(" | ").toStdString(), std::string(c.elsewhere) + " | None");
     }
 }
 
