@@ -25,6 +25,9 @@ struct CellPropertyRow
     int row = -1;
     int column = -1;
     int instance = 0;
+    // The row's tip shows over its label too; without a tip, the label and the value are their
+    // own tips (the stream reaches' rows).
+    bool tipOverBoth = false;
 
     // The heading of a cell's rows: the format's %1, %2, %3 become the cell's layer, row and
     // column, counted from 1.

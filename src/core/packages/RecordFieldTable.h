@@ -355,6 +355,8 @@ public:
                 labels << text(m_fields[i].settingLabel());
         return labels;
     }
+    // The fields with a property row, in row order.
+    QList<const Field*> rowFields() const { return fieldsAt(m_byRow); }
     // The highlight parameters of a package that highlights by property row: each row's setting
     // label, in row order.
     QStringList rowSettingLabels() const

@@ -58,6 +58,21 @@ public:
         return labels;
     }
 
+    // The same for a package that highlights by property row: each row's field the table marks as
+    // a parameter, in row order.
+    template <class Record>
+    QStringList rowHighlightLabels(const RecordFieldTable<Record>& table, const ModelUnitText& units) const
+    {
+        QStringList labels;
+        for (const RecordField<Record>* field : table.rowFields()) {
+            if (!field->isSetting())
+                continue;
+            const RecordFieldForm* shown = form(field->key());
+            labels << (shown && shown->label() ? fieldLabel(*shown, units) : table.text(field->settingLabel()));
+        }
+        return labels;
+    }
+
     // The field of `table` that `form` shows.
     template <class Record>
     const RecordField<Record>& fieldOf(const RecordFieldTable<Record>& table, const RecordFieldForm& form) const

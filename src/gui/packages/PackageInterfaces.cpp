@@ -8,6 +8,7 @@
 #include "packages/GHBFieldForms.h"
 #include "packages/LAKWords.h"
 #include "packages/ListCellEditors.h"
+#include "sfr2/SFR2FieldForms.h"
 #include "packages/MNW1FieldForms.h"
 #include "packages/MNW2Words.h"
 #include "packages/CHDFieldForms.h"
@@ -341,6 +342,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     sfr2.treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
     sfr2.cellEditor = cellRequestDialog(Kind::SFR2, ModflowSFR2Dialog::edit);
     sfr2.shapeEditor = shapeRequestDialog(Kind::SFR2, ModflowSFR2PolylineDialog::edit);
+    sfr2.fieldForms = &SFR2FieldForms::forms;
+    sfr2.valueWords = &SFR2FieldForms::values;
 
     rows[int(Kind::OC)].settingsDialog = outputControlDialog;
 

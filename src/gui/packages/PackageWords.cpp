@@ -73,6 +73,11 @@ void PackageWords::nameRow(const ZModflowPackage& package, CellPropertyRow& row)
     QString tip;
     if (wordsOf(*kind, row.fieldKey, ModelUnitText::of(package.model), row.label, tip) && row.toolTip.isEmpty())
         row.toolTip = tip;
+    if (row.tipOverBoth) {
+        row.labelToolTip = row.toolTip.isEmpty() ? row.label : row.toolTip;
+        if (row.toolTip.isEmpty())
+            row.toolTip = row.value;
+    }
 }
 
 void PackageWords::install()

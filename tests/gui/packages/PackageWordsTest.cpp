@@ -9,6 +9,7 @@
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include <QStringList>
@@ -62,6 +63,9 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
          {"Lake Number (LKARR) [-]", "Lakebed Leakance (BDLKNC) [1/d]", "Parameter Number (PEST) [-]"}},
         {"MNW2", [&] { return new ZModflowMNW2Package(&model, nullptr); }, {"Injection/Extraction Rate (QDes) [m^3/d]"}},
         {"MNW1", [&] { return new ZModflowMNW1Package(&model); }, {"Desired Rate (Qdes) [m^3/d]"}},
+        {"SFR2", [&] { return new ZModflowSFR2Package(&model, nullptr); },
+         {"RCHLEN [m]", "SLOPE [-]", "STRTOP [m]", "STRTHICK [m]", "STRHC1 [m/d]", "THTS [-]", "THTI [-]", "EPS [-]",
+          "UHC [m/d]", "GAGE [-]", "PN [-]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
