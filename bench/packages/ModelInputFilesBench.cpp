@@ -8,6 +8,7 @@
 // written model once and the writing's share of that run is reported as well.
 #include "support/BenchModflowModel.h"
 #include "support/GeneratedModflowModel.h"
+#include "support/BareModelData.h"
 #include "support/BareText.h"
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
@@ -126,11 +127,7 @@ public:
         if (sqlite3_step(m_select) == SQLITE_ROW) {
             const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(m_select, 0));
             const int length = sqlite3_column_bytes(m_select, 0);
-            if (length > 4) {
-                uLongf size = be32(blob);
-                out.resize(size);
-                read = uncompress(out.data(), &size, blob + 4, uLong(length - 4)) == Z_OK && size == out.size();
-            }
+            read = bareInflateStored(blob, size_t(length), out);
         }
         sqlite3_reset(m_select);
         return read;

@@ -290,10 +290,7 @@ struct BarePeriodLoad
             const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(select, 0));
             const int length = sqlite3_column_bytes(select, 0);
             storedBytes += length;
-            uLongf size = length > 4 ? uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3] : 0;
-            bytes.resize(size);
-            inflated = length > 4 && uncompress(bytes.data(), &size, blob + 4, uLong(length - 4)) == Z_OK
-                       && size == bytes.size();
+            inflated = bareInflateStored(blob, size_t(length), bytes);
         }
         sqlite3_reset(select);
         return inflated;

@@ -169,6 +169,102 @@ inline bool bareStoredForm(const unsigned char* data, size_t size, std::vector<u
     return bareStoredBlob(data, size, bareStoredLevel(data, size), out);
 }
 
+// A stored blob of the repeated-segment form read as a reader that knows the form reads it: the
+// first bytes and one segment inflated, the segment's compressed bytes checked against each
+// further copy and the segment copied; the segment must inflate on its own (no reference to the
+// bytes before it), the stream end after the copies, and the checksum agree. False when the
+// stream is not of that form (it is then to be inflated whole).
+inline bool bareReadRepeatedSegment(const unsigned char* stream, size_t length, size_t size,
+                                    std::vector<unsigned char>& out)
+{
+    if (size < 2 * kBareSegment || length < 10 || stream[0] != 0x78)
+        return false;
+    const size_t first = size % kBareSegment;
+    const size_t repeats = size / kBareSegment;
+    const unsigned char* deflated = stream + 2;
+    const size_t deflatedLength = length - 6;
+    out.resize(size);
+    // Inflates block by block, noting where the input stands at the byte-aligned block ends
+    // after the first bytes and after one segment.
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return false;
+    z.next_in = const_cast<unsigned char*>(deflated);
+    z.avail_in = uInt(deflatedLength);
+    z.next_out = out.data();
+    z.avail_out = uInt(size);
+    size_t segmentStart = 0;
+    size_t segmentEnd = 0;
+    while (z.total_out <= first + kBareSegment) {
+        if (inflate(&z, Z_BLOCK) != Z_OK)
+            break;
+        if ((z.data_type & 128) && (z.data_type & 7) == 0) {
+            if (z.total_out == first)
+                segmentStart = z.total_in;
+            else if (z.total_out == first + kBareSegment)
+                segmentEnd = z.total_in;
+        }
+    }
+    inflateEnd(&z);
+    const size_t pieceLength = segmentEnd - segmentStart;
+    if (segmentEnd <= segmentStart || (first > 0 && segmentStart == 0)
+        || segmentStart + repeats * pieceLength > deflatedLength)
+        return false;
+    const unsigned char* piece = deflated + segmentStart;
+    for (size_t r = 1; r < repeats; ++r)
+        if (std::memcmp(piece + r * pieceLength, piece, pieceLength) != 0)
+            return false;
+    // The segment alone, and the stream's end after the last copy.
+    std::vector<unsigned char> alone(kBareSegment);
+    uLongf aloneSize = kBareSegment;
+    z_stream y{};
+    if (inflateInit2(&y, -MAX_WBITS) != Z_OK)
+        return false;
+    y.next_in = const_cast<unsigned char*>(piece);
+    y.avail_in = uInt(pieceLength);
+    y.next_out = alone.data();
+    y.avail_out = uInt(aloneSize);
+    const int aloneResult = inflate(&y, Z_SYNC_FLUSH);
+    const bool aloneRead = (aloneResult == Z_OK || aloneResult == Z_BUF_ERROR) && y.avail_in == 0 && y.avail_out == 0;
+    inflateEnd(&y);
+    if (!aloneRead || std::memcmp(alone.data(), out.data() + first, kBareSegment) != 0)
+        return false;
+    const size_t tailStart = segmentStart + repeats * pieceLength;
+    unsigned char none = 0;
+    z_stream t{};
+    if (inflateInit2(&t, -MAX_WBITS) != Z_OK)
+        return false;
+    t.next_in = const_cast<unsigned char*>(deflated + tailStart);
+    t.avail_in = uInt(deflatedLength - tailStart);
+    t.next_out = &none;
+    t.avail_out = 1;
+    const bool ended = inflate(&t, Z_FINISH) == Z_STREAM_END && t.total_out == 0 && t.avail_in == 0;
+    inflateEnd(&t);
+    if (!ended)
+        return false;
+    for (size_t r = 1; r < repeats; ++r)
+        std::memcpy(out.data() + first + r * kBareSegment, out.data() + first, kBareSegment);
+    const uLong segmentSum = adler32(adler32(0, nullptr, 0), out.data() + first, uInt(kBareSegment));
+    uLong sum = adler32(adler32(0, nullptr, 0), out.data(), uInt(first));
+    for (size_t r = 0; r < repeats; ++r)
+        sum = adler32_combine(sum, segmentSum, z_off_t(kBareSegment));
+    const unsigned char* stored = stream + length - 4;
+    return sum == (uLong(stored[0]) << 24 | uLong(stored[1]) << 16 | uLong(stored[2]) << 8 | stored[3]);
+}
+
+// A stored row's bytes (the four-byte big-endian length, then the zlib stream) inflated into out:
+// a repeated-segment stream by its pieces, any other whole. False when zlib refuses it.
+inline bool bareInflateStored(const unsigned char* blob, size_t length, std::vector<unsigned char>& out)
+{
+    if (length <= 4)
+        return false;
+    uLongf size = uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3];
+    if (bareReadRepeatedSegment(blob + 4, length - 4, size, out))
+        return true;
+    out.resize(size);
+    return uncompress(out.data(), &size, blob + 4, uLong(length - 4)) == Z_OK && size == out.size();
+}
+
 // The project file's ModelData rows read and written with nothing of the program: sqlite3
 // statements, zlib (the rows hold a four-byte big-endian length and then the zlib stream) and
 // byte decoding by hand. The baseline of what the program's storage adds.
@@ -219,11 +315,7 @@ public:
                    std::vector<unsigned char>& out)
     {
         return visitStored(modelId, name, layer, period, species, [&](const unsigned char* blob, int length) {
-            if (length <= 4)
-                return false;
-            uLongf size = uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3];
-            out.resize(size);
-            return uncompress(out.data(), &size, blob + 4, uLong(length - 4)) == Z_OK && size == out.size();
+            return bareInflateStored(blob, size_t(length), out);
         });
     }
 

@@ -18,13 +18,13 @@ struct CellPropertyRow
     // The record field the row shows (its key in the record's field table), by which the
     // interface names a row that carries no label of the model's; null for other rows.
     const char* fieldKey = nullptr;
-    // The cell of a heading the interface names by the package's kind (counted from 0; a layer
-    // of -1 for a heading of the row and column only), and the number of an instance row the
-    // interface names; -1 and 0 for rows the model names.
-    int layer = -1;
-    int row = -1;
-    int column = -1;
-    int instance = 0;
+    // A header, instance or "None" row the interface names (by the package's kind): the cell a
+    // header heads (0-based layer, row and column; a layer of -1 for a heading of the row and
+    // column only) and an instance's 1-based number.
+    int cellLayer = -1;
+    int cellRow = -1;
+    int cellColumn = -1;
+    int instanceNumber = 0;
     // The row's tip shows over its label too; without a tip, the label and the value are their
     // own tips (the stream reaches' rows).
     bool tipOverBoth = false;
@@ -36,23 +36,22 @@ struct CellPropertyRow
         return {format.arg(layer + 1).arg(row + 1).arg(column + 1), QString(),
                 QStringLiteral("cell location is given in [layer, row, column]"), Header};
     }
-    // The heading of a cell's rows, the instance row before a record's rows and the row of a
-    // cell without records, each left for the interface to name.
-    static CellPropertyRow cellHeader(int layer, int row, int column)
+    // The rows the interface names by the package's kind.
+    static CellPropertyRow unnamedHeader(int layer, int row, int column)
     {
         CellPropertyRow header{QString(), QString(), QString(), Header};
-        header.layer = layer;
-        header.row = row;
-        header.column = column;
+        header.cellLayer = layer;
+        header.cellRow = row;
+        header.cellColumn = column;
         return header;
     }
-    static CellPropertyRow instanceRow(int number)
+    static CellPropertyRow unnamedInstance(int number)
     {
-        CellPropertyRow shown{QString(), QString(), QString(), Instance};
-        shown.instance = number;
-        return shown;
+        CellPropertyRow instance{QString(), QString(), QString(), Instance};
+        instance.instanceNumber = number;
+        return instance;
     }
-    static CellPropertyRow noneRow() { return {QString(), QString(), QString(), None}; }
+    static CellPropertyRow unnamedNone() { return {QString(), QString(), QString(), None}; }
     // A row of a value the interface names by the key `field` among the kind's words.
     static CellPropertyRow fieldRow(const char* field, const QString& value)
     {

@@ -69,6 +69,12 @@ public:
     }
 
     // ---- The table's chained setters ----
+    // The key by which the interface names a row of the property table that no member fills.
+    RecordField& rowKey(const char* key)
+    {
+        m_rowKey = key;
+        return *this;
+    }
     RecordField& label(const char* text)
     {
         m_label = text;
@@ -335,14 +341,18 @@ public:
     int shapefileColumn() const { return m_shapefileColumn; }
     int shapeSlot() const { return m_shapeSlot; }
     Widget widget() const { return m_widget; }
-    // The key of a field that is no member: the concentrations "conc", the name "name".
+    // The key of a field that is no member: the concentrations "conc", the name "name", or the
+    // key a property-table row of its own is named by.
     const char* widgetKey() const
     {
+        if (m_rowKey)
+            return m_rowKey;
         return m_widget == Widget::Concentrations ? "conc" : m_widget == Widget::Name ? "name" : nullptr;
     }
 
 private:
     const char* m_key = nullptr;
+    const char* m_rowKey = nullptr;
     double Record::*m_real = nullptr;
     int Record::*m_whole = nullptr;
     bool Record::*m_flag = nullptr;

@@ -65,6 +65,8 @@ ZModflowAquiferProperty::ZModflowAquiferProperty(int type, ZModflowData* owner, 
     rowSectionCellValue = defaultValue;
     key = modelDataTypeName(type);
     m_qsObjectType = key;
+    // The settings row looked for and read (or written) on one connection.
+    const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
     if (ModelDataStore::modelDataExists(model, key + kSettingsSuffix, -1, -1, -1))
         GetBasicSettingsXML();
     else

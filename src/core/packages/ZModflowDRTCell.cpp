@@ -73,23 +73,23 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
     static const RecordFieldTable<ZModflowDRTCell> table(
         "ZModflowDRTCell", 'G',
         {Field("Cond", &ZModflowDRTCell::Cond)
-             .label("Hydraulic Conductance [L^2/T]").value(Values::Conductance, Refinement::Split).setting("Conductance")
-             .variable("cond").range(1e-20).imported(Import::PositiveOrLowest)
+             .value(Values::Conductance, Refinement::Split).setting()
+             .variable("cond", "Hydraulic Conductance [L^2/T]").range(1e-20).imported(Import::PositiveOrLowest)
              .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0)
              .cellFileColumn(1, "Conductance").shapefile("Cond", 2).shapeValue(ShapeValue::Conductance),
          Field("Elevation", &ZModflowDRTCell::Elevation)
-             .label("Elevation [L]").value(Values::Elevation).setting("Drain Elevation").variable("elevation")
+             .value(Values::Elevation).setting().variable("elevation", "Elevation [L]")
              .entry(-largest, "Elevation must be a numeric value.").listColumn(0, "Elevation").row(1)
              .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0).shapeValue(ShapeValue::Elevation),
          Field("Condfact", &ZModflowDRTCell::Condfact).shapefile("Condfact", 1),
          Field("DrainBottomElevation", &ZModflowDRTCell::DrainBottomElevation)
-             .label("Bottom Elevation (SEAWAT) [L]").value(Values::BottomElevation).setting("Drain Bottom Elevation")
+             .value(Values::BottomElevation).setting()
              .entry(-largest, "Bottom elevation must be a numeric value.")
              .variable("drainbottomelevation", "Elevation of Drain Bottom (SEAWAT) [L]")
              .auxiliary(0, "DRTBELEV", &ZMt3dData::DRTBELEV).row(2).cellFileColumn(6, "DrainBottomElevation")
              .shapefile("DbElev", 3).shapeValue(ShapeValue::BottomElevation),
          Field("parameterNumber", &ZModflowDRTCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("pn")
+             .value(Values::ParameterNumber).setting().variable("pn", "Parameter Number (PEST) [-]")
              .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3)
              .cellFileColumn(7, "ParameterNumber").shapefile("pn", 4).shapeValue(ShapeValue::ParameterNumber),
          Field("ColumnReturn", &ZModflowDRTCell::ColumnReturn)
@@ -112,21 +112,22 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
              .range(0.0, 1.0).listColumn(5, "Rfprop").listedFrom(1).listForm(proportionText, readProportion)
              .cellFileColumn(5, "ReturnFlowProportion").shapefile("RtnProp", 8)
              .shapeValue(ShapeValue::Proportion),
-         Field::shown("Return Flow to [layer, row, column]", 4,
+         Field::shown(nullptr, 4,
                       [](const ZModflowDRTCell& c, int) {
                           return c.IsReturnFlowOn ? QStringLiteral("[%1, %2, %3]")
                                                         .arg(c.LayerReturn + 1)
                                                         .arg(c.RowReturn + 1)
                                                         .arg(c.ColumnReturn + 1)
                                                   : returnFlowOff();
-                      }),
-         Field::shown("Return-Flow Proportion [-]", 5,
+                      })
+             .rowKey("returnFlow"),
+         Field::shown(nullptr, 5,
                       [](const ZModflowDRTCell& c, int precision) {
                           return c.IsReturnFlowOn ? QString::number(c.ReturnFlowProportion, 'G', precision) : returnFlowOff();
-                      }),
-         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
-                      [](const ZModflowDRTCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
-                      "Concentration of the return fluid")
+                      })
+             .rowKey("ReturnFlowProportion"),
+         Field::shown(nullptr, 6,
+                      [](const ZModflowDRTCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations).shapeValue(ShapeValue::Concentrations)});
     return table;
 }

@@ -204,8 +204,7 @@ double ZModflowDRTPackage::GetCellValue(int index3D, int variable)
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowDRTPackage::CellInfoRows(int index3D)
 {
-    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "DRT at [%1, %2, %3]"),
-                        QCoreApplication::translate("ZModflowPackage", "Instance %1"));
+    return cellInfoRows(index3D);
 }
 
 // ---- Polygons and polylines ----

@@ -52,13 +52,16 @@ const RecordFieldTable<ZModflowFHBCell>& ZModflowFHBCell::fields()
     using Field = RecordField<ZModflowFHBCell>;
     static const RecordFieldTable<ZModflowFHBCell> table(
         "ZModflowFHBPackage", 'G',
-        {Field("mBDType", &ZModflowFHBCell::mBDType).label("Boundary Type [-]").setting("Boundary Type").row(0, boundaryTypeText),
-         Field("direction", &ZModflowFHBCell::direction).label("Cell Face [-]").setting("Cell Face").row(1, faceText)
+        {Field("mBDType", &ZModflowFHBCell::mBDType).setting().row(0, boundaryTypeText),
+         Field("direction", &ZModflowFHBCell::direction).setting().row(1, faceText)
              .listColumn(0, "IAUX").alsoOnListLine(HeadList).listCoded(iauxOf, faceCode),
          Field("parameterNumber", &ZModflowFHBCell::parameterNumber),
          // One series of the cell: flow rates in the flow list, heads in the head list.
          Field("var", &ZModflowFHBCell::var).listColumn(1, "FLWRAT(NBDTIM)"),
          Field(nullptr, &ZModflowFHBCell::var).listColumn(1, "SBHED(NBDTIM)").onListLine(HeadList),
+         // The series' property-table row, which the package fills as the boundary's type says.
+         Field::shown(nullptr, -1, nullptr).rowKey(kFlowSeriesKey),
+         Field::shown(nullptr, -1, nullptr).rowKey(kHeadSeriesKey),
          // The concentrations the dialogs edit (the period data keeps them); no property row.
          Field::shown(nullptr, -1, nullptr).widget(Field::Widget::Concentrations)});
     return table;

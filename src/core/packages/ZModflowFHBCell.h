@@ -39,6 +39,9 @@ public:
     enum List { FlowList = 0, HeadList = 1 };
     // The fields: their stored keys, property-table rows and list columns.
     static const RecordFieldTable<ZModflowFHBCell>& fields();
+    // The keys of the series' property row of a specified-flow and of a specified-head cell.
+    static constexpr const char* kFlowSeriesKey = "flowSeries";
+    static constexpr const char* kHeadSeriesKey = "headSeries";
 
     // A stored or imported face code as the package keeps it: negative is the lateral faces,
     // beyond them the cell's interior.

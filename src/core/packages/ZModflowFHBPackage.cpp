@@ -416,28 +416,28 @@ QList<CellPropertyRow> ZModflowFHBPackage::CellInfoRows(int index3D)
         return {};
     const int precision = appDisplayPrecision();
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow::locationHeader(tr("FHB at [%1, %2, %3]"), layer, row, column);
+    rows << CellPropertyRow::unnamedHeader(layer, row, column);
     int instance = 0;
     for (const ZModflowFHBCell& cell : qAsConst(m_cells)) {
         if (cell.Layer != layer || cell.Row != row || cell.Column != column)
             continue;
-        rows << CellPropertyRow{tr("Instance #%1").arg(++instance), QString(), QString(), CellPropertyRow::Instance};
+        rows << CellPropertyRow::unnamedInstance(++instance);
         rows << ZModflowFHBCell::fields().propertyRows(cell, precision);
-        QString seriesLabel;
+        CellPropertyRow series{QString(), CellConcentrations::text(cell.var, 'G', precision), QString()};
         if (cell.mBDType == ZModflowFHBCell::SpecifiedFlow)
-            seriesLabel = tr("Time Series of Flow Rate [L^3/T]");
+            series.fieldKey = ZModflowFHBCell::kFlowSeriesKey;
         else if (cell.mBDType == ZModflowFHBCell::SpecifiedHead)
-            seriesLabel = tr("Time Series of Head [L]");
-        rows << CellPropertyRow{seriesLabel, CellConcentrations::text(cell.var, 'G', precision), QString(),
-                                CellPropertyRow::Member};
+            series.fieldKey = ZModflowFHBCell::kHeadSeriesKey;
+        rows << series;
         QList<double> conc = periodData.cell_conc.value(cell.FHBCellID);
         while (conc.size() < ModflowCell::MaximumSpecies)
             conc.append(ModflowCell::NoValue);
-        rows << CellPropertyRow{tr("Concentration (MT3D/SEAWAT) [M/L^3]"), CellConcentrations::text(conc, 'g', 6),
-                                tr("Concentration of the source fluid"), CellPropertyRow::Member};
+        CellPropertyRow concentrations{QString(), CellConcentrations::text(conc, 'g', 6), QString()};
+        concentrations.fieldKey = "conc";
+        rows << concentrations;
     }
     if (instance == 0)
-        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+        rows << CellPropertyRow::unnamedNone();
     return rows;
 }
 

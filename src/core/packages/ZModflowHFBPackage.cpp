@@ -178,8 +178,7 @@ void ZModflowHFBPackage::clearData()
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowHFBPackage::CellInfoRows(int index3D)
 {
-    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "HFB at [%1, %2, %3]"),
-                        QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
+    return cellInfoRows(index3D);
 }
 
 // ---- Refinement ----

@@ -387,11 +387,11 @@ QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow::cellHeader(layer, row, column);
+    rows << CellPropertyRow::unnamedHeader(layer, row, column);
     const int i = row * gridOf(model)->GetNumberOfColumns() + column;
     const double lake = m_LKARR.value(i, 0.0);
     if (lake <= 0.0) {
-        rows << CellPropertyRow::noneRow();
+        rows << CellPropertyRow::unnamedNone();
         return rows;
     }
     const int precision = appDisplayPrecision();

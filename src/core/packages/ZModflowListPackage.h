@@ -229,9 +229,9 @@ public:
     // The property-table rows of the loaded period's records at a cell: the header (headerFormat
     // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
     // 1-based number) and its own rows; "None" after the header when the cell holds none.
-    // Without formats the interface names the header, the instance rows and "None" by the kind.
-    QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat = QString(),
-                                    const QString& instanceFormat = QString()) const;
+    QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat, const QString& instanceFormat) const;
+    // The same rows, the header, instance and "None" rows left for the interface to name.
+    QList<PropertyRow> cellInfoRows(int index3D) const;
 
     // The value `valueIndex` of the first record at the 3-D index; 0.0 without one.
     double GetCellValue(int index3D, int valueIndex);
@@ -700,23 +700,34 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
                                                                                      const QString& headerFormat,
                                                                                      const QString& instanceFormat) const
 {
+    QList<PropertyRow> rows = cellInfoRows(index3D);
+    for (PropertyRow& row : rows) {
+        if (row.kind == PropertyRow::Header)
+            row = CellPropertyRow::locationHeader(headerFormat, row.cellLayer, row.cellRow, row.cellColumn);
+        else if (row.kind == PropertyRow::Instance)
+            row.label = instanceFormat.arg(row.instanceNumber);
+        else if (row.kind == PropertyRow::None)
+            row.label = QCoreApplication::translate("ZModflowPackage", "None");
+    }
+    return rows;
+}
+
+template <class Record>
+QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInfoRows(int index3D) const
+{
     int column = 0, row = 0, layer = 0;
     if (model)
         model->GetColumnRowLayer(column, row, layer, index3D);
     QList<PropertyRow> rows;
-    const bool named = !headerFormat.isEmpty();
-    rows.append(named ? CellPropertyRow::locationHeader(headerFormat, layer, row, column)
-                      : CellPropertyRow::cellHeader(layer, row, column));
+    rows.append(CellPropertyRow::unnamedHeader(layer, row, column));
     const RecordList here = CellInstances(layer, row, column);
     const int precision = appDisplayPrecision();
     for (int i = 0; i < here.size(); ++i) {
-        rows.append(named ? PropertyRow{instanceFormat.arg(i + 1), {}, {}, PropertyRow::Instance}
-                          : PropertyRow::instanceRow(i + 1));
+        rows.append(CellPropertyRow::unnamedInstance(i + 1));
         rows += here.at(i).propertyRows(precision);
     }
     if (here.isEmpty())
-        rows.append(named ? PropertyRow{QCoreApplication::translate("ZModflowPackage", "None"), {}, {}, PropertyRow::None}
-                          : PropertyRow::noneRow());
+        rows.append(CellPropertyRow::unnamedNone());
     return rows;
 }
 

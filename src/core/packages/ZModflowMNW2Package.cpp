@@ -197,7 +197,7 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
         return {};
     const int precision = appDisplayPrecision();
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow::cellHeader(layer, row, column);
+    rows << CellPropertyRow::unnamedHeader(layer, row, column);
     namesAtInspectedCell.clear();
     for (const MNW2Well& well : qAsConst(wells)) {
         if (!well.IsInCell(model, layer, row, column))
@@ -205,7 +205,7 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
         namesAtInspectedCell << well.WellID;
         bool found = false;
         const double rate = well.GetPumping(gridOf(model)->currentStressPeriod, found).QDes;
-        rows << CellPropertyRow::instanceRow(namesAtInspectedCell.size())
+        rows << CellPropertyRow::unnamedInstance(namesAtInspectedCell.size())
              << CellPropertyRow::fieldRow("WellID", well.WellID)
              << CellPropertyRow::fieldRow(kRateVariable, QString::number(rate, 'G', precision))
              << CellPropertyRow::fieldRow("Nodes", QStringLiteral("%1/%2/%3")
@@ -215,7 +215,7 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
              << CellPropertyRow::fieldRow("Pumpcap", well.Pumpcap != 0 ? tr("On") : tr("Off"));
     }
     if (namesAtInspectedCell.isEmpty())
-        rows << CellPropertyRow::noneRow();
+        rows << CellPropertyRow::unnamedNone();
     return rows;
 }
 

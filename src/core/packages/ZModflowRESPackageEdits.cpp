@@ -492,10 +492,10 @@ QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
         return {};
     const int precision = appDisplayPrecision();
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow::cellHeader(-1, row, column);
+    rows << CellPropertyRow::unnamedHeader(-1, row, column);
     const QList<ZModflowRESCell> here = cellsAt(column, row);
     if (here.isEmpty()) {
-        rows << CellPropertyRow::noneRow();
+        rows << CellPropertyRow::unnamedNone();
         return rows;
     }
     for (const ZModflowRESCell& c : here) {

@@ -156,8 +156,7 @@ void ZModflowRIVPackage::AutoLayer(bool allPeriods)
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int index3D)
 {
-    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "Rivers at [%1, %2, %3]"),
-                        QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
+    return cellInfoRows(index3D);
 }
 
 void ZModflowRIVPackage::afterReset()

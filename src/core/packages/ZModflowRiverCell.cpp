@@ -35,35 +35,35 @@ const RecordFieldTable<ZModflowRiverCell>& ZModflowRiverCell::fields()
     static const RecordFieldTable<ZModflowRiverCell> table(
         "ZModflowRiverCell", 'G',
         {Field("Stage", &ZModflowRiverCell::Stage)
-             .label("Stage [L]").value(Values::Stage).setting("River Stage").variable("stage", "River Stage [L]")
+             .value(Values::Stage).setting().variable("stage", "River Stage [L]")
              .entry(-largest, "River Stage must be a numeric value.").listColumn(0, "Stage").row(1).cellFileColumn(0, "Stage")
              .shapefile("Stage", 0).shapeValue(Values::Stage),
          Field("Rbot", &ZModflowRiverCell::Rbot)
-             .label("Riverbed Bottom Elevation [L]").value(Values::RiverbedBottom).setting("Elevation of Riverbed Bottom")
+             .value(Values::RiverbedBottom).setting()
              .variable("RBelevation", "Elevation of the Riverbed Bottom [L]")
              .entry(-largest, "Elevation of the Riverbed Bottom must be a numeric value.").listColumn(2, "Rbot").row(2)
              .cellFileColumn(2, "RiverbedBottomElevation")
              .shapefile("Rbot", 3).shapeValue(Values::RiverbedBottom),
          Field("Cond", &ZModflowRiverCell::Cond)
-             .label("Hydraulic Conductance [L^2/T]").value(Values::Conductance, Refinement::Split).setting("Hydraulic Conductance").variable("cond").range(1e-20)
+             .value(Values::Conductance, Refinement::Split).setting().variable("cond", "Hydraulic Conductance [L^2/T]").range(1e-20)
              .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0).cellFileColumn(1, "Conductance")
              .shapefile("Cond", 2).shapeValue(Values::Conductance),
          Field("Condfact", &ZModflowRiverCell::Condfact).shapefile("Condfact", 1),
          Field("density", &ZModflowRiverCell::density)
-             .label("River Water Density (SEAWAT) [M/L^3]").value(Values::Density).setting("Density of River Water").variable("density").range(1e-20)
+             .value(Values::Density).setting().variable("density", "River Water Density (SEAWAT) [M/L^3]").range(1e-20)
              .entry(0.0, "Density of River Water must be >= 0.").auxiliary(1, "RIVDEN", &ZMt3dData::RIVDEN).row(5)
              .cellFileColumn(4, "WaterDensity").shapefile("density", 5).shapeValue(Values::Density),
          Field("RiverbedSedimentThickness", &ZModflowRiverCell::RiverbedSedimentThickness)
-             .label("Thickness of Riverbed Sediments (SEAWAT) [L]").value(Values::Thickness).setting("Thickness of Riverbed Sediments").variable("RBthickness").range(1e-20)
+             .value(Values::Thickness).setting()
+             .variable("RBthickness", "Thickness of Riverbed Sediments (SEAWAT) [L]").range(1e-20)
              .entry(0.0, "Thickness of Riverbed Sediments must be >= 0.")
              .auxiliary(0, "RBDTHK", &ZMt3dData::RBDTHK).row(4).cellFileColumn(3, "RiverbedSedimentThickness")
              .shapefile("RbThick", 4).shapeValue(Values::Thickness),
          Field("parameterNumber", &ZModflowRiverCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("pn").range(0, ListPackagePest::kParameterLimit)
+             .value(Values::ParameterNumber).setting().variable("pn", "Parameter Number (PEST) [-]").range(0, ListPackagePest::kParameterLimit)
              .row(3).cellFileColumn(5, "ParameterNumber").shapefile("pn", 6).shapeValue(Values::ParameterNumber),
-         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
-                      [](const ZModflowRiverCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
-                      "Concentration of the source fluid")
+         Field::shown(nullptr, 6,
+                      [](const ZModflowRiverCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations).shapeValue(Values::ParameterNumber + 1)});
     return table;
 }

@@ -451,7 +451,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
         rows.append(r);
     };
 
-    rows.append(CellPropertyRow::cellHeader(layer, row, column));
+    rows.append(CellPropertyRow::unnamedHeader(layer, row, column));
     int instance = 0;
     for (ZModflowSFR2Cell& reach : Reaches) {
         if (reach.Layer != layer || reach.Row != row || reach.Column != column)
@@ -461,7 +461,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
         if (!m_PeriodData.reach_conc.contains(reach.reach_id))
             m_PeriodData.reach_conc.insert(reach.reach_id,
                                            QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList());
-        rows.append(CellPropertyRow::instanceRow(++instance));
+        rows.append(CellPropertyRow::unnamedInstance(++instance));
         for (const CellPropertyRow& r : reachFields().propertyRows(reach, precision, isfropt))
             reachRow(r.fieldKey, r.value);
         reachRow("boundaryType", getBoundaryTypeName(reach.boundaryType));
@@ -470,6 +470,6 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
         rows.append(CellPropertyRow::fieldRow("conc", speciesText(m_PeriodData.reach_conc.value(reach.reach_id), precision)));
     }
     if (instance == 0)
-        rows.append(CellPropertyRow::noneRow());
+        rows.append(CellPropertyRow::unnamedNone());
     return rows;
 }

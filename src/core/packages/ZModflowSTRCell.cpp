@@ -52,57 +52,56 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
     static const RecordFieldTable<ZModflowSTRCell> table(
         "ZModflowSTRPackage", 'G',
         {Field("segment", &ZModflowSTRCell::segment)
-             .label("Segment Number [-]").row(0).setting("Segment Number").listColumn(0, "Seg").cellFileColumn(0, "Segment").shapefile("segment", 0)
+             .row(0).setting().listColumn(0, "Seg").cellFileColumn(0, "Segment").shapefile("segment", 0)
              .entry(Entry::whole(0, 10000, "Segment Number must be >= 0 and <= 10000"))
              .shapeEntry(Entry::whole(1, std::numeric_limits<int>::max(), "Segment Number must be >= 1.")),
          Field("reach", &ZModflowSTRCell::reach)
-             .label("Reach Number [-]").row(2).setting("Reach Number").listColumn(1, "Reach").cellFileColumn(1, "Reach").shapefile("reach", 1)
+             .row(2).setting().listColumn(1, "Reach").cellFileColumn(1, "Reach").shapefile("reach", 1)
              .entry(Entry::whole(1, std::numeric_limits<int>::max(), "Reach Number must be >= 1.")),
          Field("inflow", &ZModflowSTRCell::inflow)
-             .label("Segment Inflow [L^3/T]").setting("Segment Inflow").value(Inflow).variable("inflow", "Inflow to this Segment [L^3/T]")
-             .row(1, inflowText).tip("Segment Inflow may only be assigned to \nthe first reach of a segment.")
+             .setting().value(Inflow).variable("inflow", "Inflow to this Segment [L^3/T]").row(1, inflowText)
              .listColumn(2, "Flow").cellFileColumn(2, "SegmentInflow").shapefile("inflow", 2)
              .entry(Entry(0.0, "Inflow to Segment must be >= 0 or equal to -1.").orWhole(-1)),
          Field("stage", &ZModflowSTRCell::stage)
-             .label("Stream Stage [L]").setting("Stream Stage").value(Stage).variable("stage").row(3).listColumn(3, "Stage")
+             .setting().value(Stage).variable("stage", "Stream Stage [L]").row(3).listColumn(3, "Stage")
              .cellFileColumn(3, "Stage").shapefile("stage", 3).shapeValue(kVertexStage)
              .entry(-largest, "Stream Stage must be a numeric value."),
          Field("condfact", &ZModflowSTRCell::condfact).shapefile("Condfact", 6),
          Field("sBottom", &ZModflowSTRCell::sBottom)
-             .label("Elevation of Streambed Bottom [L]").setting("Elevation of Streambed Bottom").value(StreambedBottom).variable("streambedbottom").row(6)
+             .setting().value(StreambedBottom).variable("streambedbottom", "Elevation of Streambed Bottom [L]").row(6)
              .listColumn(5, "Sbot").cellFileColumn(5, "StreambedBottomElevation").shapefile("sBottom", 4)
              .shapeValue(kVertexStreambedBottom).entry(-largest, "Elevation of the Streambed Bottom must be a numeric value."),
          Field("sTop", &ZModflowSTRCell::sTop)
-             .label("Elevation of Streambed Top [L]").setting("Elevation of Streambed Top").value(StreambedTop).variable("streambedtop").row(5)
+             .setting().value(StreambedTop).variable("streambedtop", "Elevation of Streambed Top [L]").row(5)
              .listColumn(6, "Stop").cellFileColumn(6, "StreambedTopElevation").shapefile("sTop", 5)
              .shapeValue(kVertexStreambedTop).entry(-largest, "Elevation of the Streambed Top must be a numeric value."),
          Field("Cond", &ZModflowSTRCell::Cond)
-             .label("Streambed Hydraulic Conductance [L^2/T]").setting("Streambed Hydraulic Conductance").value(Conductance)
+             .setting().value(Conductance)
              .variable("cond", "Streambed Conductance [L^2/T]").row(4).range(1e-20).pest().listColumn(4, "Cond")
              .cellFileColumn(4, "Conductance").shapefile("Cond", 7).shapeValue(kVertexConductancePerLength)
              .entry(0.0, "Streambed Hydraulic Conductance must be >= 0."),
          Field("width", &ZModflowSTRCell::width)
-             .label("Width of the Stream Channel [L]").setting("Width of the Stream Channel").value(Width).variable("width").row(7).range(1e-20)
+             .setting().value(Width).variable("width", "Width of the Stream Channel [L]").row(7).range(1e-20)
              .listColumn(0, "Width").onListLine(1).listedFrom(1)
              .cellFileColumn(7, "Width").shapefile("width", 8).shapeValue(kVertexWidth)
              .entry(Entry::above(0.0, "Stream Width must be > 0.")),
          Field("slope", &ZModflowSTRCell::slope)
-             .label("Slope of the Stream Channel [-]").setting("Slope of the Stream Channel").value(Slope).variable("slope").row(8)
+             .setting().value(Slope).variable("slope", "Slope of the Stream Channel [-]").row(8)
              .listColumn(1, "Slope").onListLine(1).listedFrom(1)
              .cellFileColumn(8, "Slope").shapefile("slope", 9).shapeValue(kVertexSlope)
              .entry(-largest, "Stream Slope must be a numeric value."),
          Field("rough", &ZModflowSTRCell::rough)
-             .label("Manning's Roughness Coefficient [T/L^(1/3)]").setting("Manning's Roughness Coefficient").value(Roughness).variable("rough").row(9)
+             .setting().value(Roughness)
+             .variable("rough", "Manning's Roughness Coefficient [T/L^(1/3)]").row(9)
              .listColumn(2, "Rough").onListLine(1).listedFrom(1)
              .cellFileColumn(9, "Roughness").shapefile("rough", 10).shapeValue(kVertexRoughness)
              .entry(Entry::above(0.0, "Manning's Roughness Coefficient must be > 0.")),
          Field("parameterNumber", &ZModflowSTRCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(ParameterNumber).variable("pn").row(10)
+             .setting().value(ParameterNumber).variable("pn", "Parameter Number (PEST) [-]").row(10)
              .range(0, ZModflowSTRPackage::kParameterNumberLimit)
              .cellFileColumn(10, "ParameterNumber").shapefile("pn", 11).shapeValue(kVertexParameterNumber),
-         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 11,
-                      [](const ZModflowSTRCell& r, int precision) { return CellConcentrations::text(r.conc, 'G', precision); },
-                      "Concentration of the source fluid")
+         Field::shown(nullptr, 11,
+                      [](const ZModflowSTRCell& r, int precision) { return CellConcentrations::text(r.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations)});
     return table;
 }

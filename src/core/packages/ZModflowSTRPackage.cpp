@@ -196,13 +196,13 @@ void ZModflowSTRPackage::updateCellIndices(ZModflowSTRCell& reach) const
 
 // ---- The model's property table ----
 
-QStringList ZModflowSTRPackage::channelRowLabels()
+bool ZModflowSTRPackage::isChannelField(const char* key)
 {
     const RecordFieldTable<ZModflowSTRCell>& table = ZModflowSTRCell::fields();
-    QStringList labels;
     for (int field : {ZModflowSTRCell::Width, ZModflowSTRCell::Slope, ZModflowSTRCell::Roughness})
-        labels << table.text(table.valueField(field)->label());
-    return labels;
+        if (key && qstrcmp(table.valueField(field)->key(), key) == 0)
+            return true;
+    return false;
 }
 
 QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
@@ -212,18 +212,16 @@ QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
         return {};
     const int precision = appDisplayPrecision();
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow::locationHeader(tr("Reaches at [%1, %2, %3]"), layer, row, column);
+    rows << CellPropertyRow::unnamedHeader(layer, row, column);
     const QList<ZModflowSTRCell> here = reachesAt(column, row, layer);
     if (here.isEmpty()) {
-        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+        rows << CellPropertyRow::unnamedNone();
         return rows;
     }
-    // The channel's rows count only where the stage is calculated.
-    const QStringList channel = channelRowLabels();
     for (int i = 0; i < here.size(); ++i) {
-        rows << CellPropertyRow{tr("Instance #%1").arg(i + 1), QString(), QString(), CellPropertyRow::Instance};
+        rows << CellPropertyRow::unnamedInstance(i + 1);
         for (CellPropertyRow reachRow : ZModflowSTRCell::fields().propertyRows(here.at(i), precision)) {
-            reachRow.greyed = ICALC == 0 && channel.contains(reachRow.label);
+            reachRow.greyed = ICALC == 0 && isChannelField(reachRow.fieldKey);
             rows << reachRow;
         }
     }

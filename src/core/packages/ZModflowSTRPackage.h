@@ -162,8 +162,9 @@ public:
     // ---- The model's property table ----
     // A header, then per reach of the loaded period in the cell its rows; "None" without one.
     QList<CellPropertyRow> CellInfoRows(int index3D) override;
-    // Labels of the channel rows (width, slope, roughness), which apply only while ICALC > 0.
-    static QStringList channelRowLabels();
+    // Whether the field `key` shows a channel row (width, slope, roughness), which applies only
+    // while ICALC > 0.
+    static bool isChannelField(const char* key);
 
     // ---- What other builders ask of the package ----
     QString GetNameFileEntry() override;

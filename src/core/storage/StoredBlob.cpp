@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <limits>
 
 namespace StoredBlob {
 
@@ -110,7 +111,97 @@ bool compressRepeatedSegment(const unsigned char* bytes, qint64 size, int level,
     return ok;
 }
 
+// A part of a raw deflate stream inflated on its own, from in into exactly `size` bytes at out.
+// Flushed: the part ends at a byte boundary after the end of a block that is not the last (as
+// a full flush leaves it); Last: it ends with the last block. Returns the input bytes the part
+// took, or -1 when it does not end so, or refers to bytes before its own output (which a
+// stream inflated from its start would hold). A part that needs nothing before it inflates to
+// the same bytes wherever such a boundary puts it in a stream.
+enum class PartEnd { Flushed, Last };
+qint64 inflatePart(const unsigned char* in, qint64 available, unsigned char* out, qint64 size, PartEnd end)
+{
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return -1;
+    unsigned char none = 0;
+    z.next_in = const_cast<Bytef*>(in);
+    z.avail_in = uInt(available);
+    z.next_out = size > 0 ? out : &none;
+    z.avail_out = uInt(size);
+    qint64 taken = -1;
+    for (;;) {
+        const uInt inBefore = z.avail_in, outBefore = z.avail_out;
+        const int result = inflate(&z, Z_BLOCK);
+        if (end == PartEnd::Last && result == Z_STREAM_END) {
+            if (z.avail_out == 0)
+                taken = available - qint64(z.avail_in);
+            break;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR)
+            break;
+        const bool atFlushedBlockEnd = (z.data_type & 128) != 0 && (z.data_type & 64) == 0 && (z.data_type & 7) == 0;
+        if (end == PartEnd::Flushed && z.avail_out == 0 && atFlushedBlockEnd) {
+            taken = available - qint64(z.avail_in);
+            break;
+        }
+        if (z.avail_in == inBefore && z.avail_out == outBefore)
+            break;
+    }
+    inflateEnd(&z);
+    return taken;
+}
+
 }  // namespace
+
+// A run of copies of the segment's compressed bytes gives the bytes of one copy as often (each
+// needs nothing before it and starts where a block ended), and the checksum holds them to the
+// stream's.
+bool uncompressRepeatedSegment(const unsigned char* bytes, int length, QByteArray& out)
+{
+    // zlib's header for its 32 KB window and no dictionary; at the end a full flush's marker, an
+    // empty last block and the checksum.
+    static const unsigned char streamEnd[] = {0x00, 0x00, 0xff, 0xff, 0x03, 0x00};
+    if (!bytes || length < 16)
+        return false;
+    const quint64 size = claimedSize(bytes);
+    if (size < quint64(2 * kSegmentBytes) || size > quint64(std::numeric_limits<int>::max() - 64) || bytes[4] != 0x78 || (bytes[4] << 8 | bytes[5]) % 31 != 0 || (bytes[5] & 0x20) != 0
+        || std::memcmp(bytes + length - 10, streamEnd, sizeof streamEnd) != 0)
+        return false;
+    const qint64 firstBytes = qint64(size) % kSegmentBytes;
+    const qint64 repeats = qint64(size) / kSegmentBytes;
+    const unsigned char* in = bytes + 6;
+    const unsigned char* const end = bytes + length - 4;
+    QByteArray inflated(int(size), Qt::Uninitialized);
+    auto* to = reinterpret_cast<unsigned char*>(inflated.data());
+    if (firstBytes > 0) {
+        const qint64 taken = inflatePart(in, end - in, to, firstBytes, PartEnd::Flushed);
+        if (taken < 0)
+            return false;
+        in += taken;
+    }
+    unsigned char* const segment = to + firstBytes;
+    const qint64 compressed = inflatePart(in, end - in, segment, kSegmentBytes, PartEnd::Flushed);
+    if (compressed <= 0 || end - in < repeats * compressed)
+        return false;
+    for (qint64 r = 1; r < repeats; ++r)
+        if (std::memcmp(in + r * compressed, in, size_t(compressed)) != 0)
+            return false;
+    const unsigned char* const tail = in + repeats * compressed;
+    if (inflatePart(tail, end - tail, nullptr, 0, PartEnd::Last) != end - tail)
+        return false;
+    const uLong none = adler32(0, nullptr, 0);
+    const uLong segmentSum = adler32(none, segment, uInt(kSegmentBytes));
+    uLong sum = adler32(none, to, uInt(firstBytes));
+    for (qint64 r = 0; r < repeats; ++r)
+        sum = adler32_combine(sum, segmentSum, kSegmentBytes);
+    const uLong stored = uLong(end[0]) << 24 | uLong(end[1]) << 16 | uLong(end[2]) << 8 | uLong(end[3]);
+    if (sum != stored)
+        return false;
+    for (qint64 r = 1; r < repeats; ++r)
+        std::memcpy(segment + r * kSegmentBytes, segment, size_t(kSegmentBytes));
+    out = inflated;
+    return true;
+}
 
 int chosenLevel(const unsigned char* bytes, qint64 size)
 {
@@ -167,6 +258,9 @@ QByteArray uncompress(const unsigned char* bytes, int length)
 {
     if (!plausible(bytes, length))
         return QByteArray();
+    QByteArray out;
+    if (uncompressRepeatedSegment(bytes, length, out))
+        return out;
     return qUncompress(bytes, length);
 }
 

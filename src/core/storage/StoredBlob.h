@@ -24,8 +24,12 @@ int chosenLevel(const unsigned char* bytes, qint64 size);
 
 // The uncompressed bytes, or an empty array when the bytes do not uncompress. A count that zlib
 // could never reach from this many compressed bytes marks damaged bytes: they are refused before
-// anything is allocated for them.
+// anything is allocated for them. A constant array's stream (its segment's compressed bytes
+// repeated) has its segment inflated once and copied for each repeat.
 QByteArray uncompress(const unsigned char* bytes, int length);
+// That reading of a stream compress made a segment at a time: false, out untouched, when the
+// bytes are not such a stream, for the whole inflate to judge them.
+bool uncompressRepeatedSegment(const unsigned char* bytes, int length, QByteArray& out);
 // The count of uncompressed bytes the framing claims (the first four bytes must exist).
 quint64 claimedSize(const unsigned char* bytes);
 // Whether the bytes hold a framing whose claim zlib could reach from the compressed bytes.

@@ -67,7 +67,7 @@ public:
     // Empties the view and the project state; see the source for what later parts add.
     void closeProject();
     void deletePendingFiles();
-    void registerTemporaryFile(const QString& path);
+    static void registerTemporaryFile(const QString& path);
     void deleteTemporaryFiles(const QString& listFile = QString());
 
     // The map the views draw on.

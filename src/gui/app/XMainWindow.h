@@ -9,7 +9,7 @@ class XModflowItem;
 
 // The main window as the areas below the shell see it: the notes, the edit modes and the model
 // menus they switch, and the saving of the project. The shell's Mainform builds the window and
-// registers itself as gAppData->mainWindow.
+// gives itself to those below it that use it (tree items, menus).
 class XMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -30,4 +30,6 @@ public:
     virtual void writeSettings() = 0;
     // The File menu's "Save".
     virtual void saveProject() = 0;
+    // Takes the note or progress off the status bar.
+    virtual void hideNote() = 0;
 };

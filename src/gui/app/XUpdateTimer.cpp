@@ -1,18 +1,23 @@
 #include "app/XUpdateTimer.h"
 
-#include "app/GAppData.h"
 #include "app/ProjectChangeKept.h"
-#include "app/InterfaceGlobals.h"
 
 #include <QTimerEvent>
 #include <QWidget>
 
 XUpdateTimer::XUpdateTimer(QObject* parent) : QTimer(parent), m_LastSize(0, 0) {}
 
+void XUpdateTimer::restart(int milliseconds, bool singleShot)
+{
+    stop();
+    setSingleShot(singleShot);
+    start(milliseconds);
+}
+
 void XUpdateTimer::timerEvent(QTimerEvent* event)
 {
     stop();
-    if (!gAppData || !gAppData->mainWindowReady || !m_watched)
+    if (!m_watched)
         return;
     if (m_watched->size() != m_LastSize) {
         // Redrawing for the new size changes no data: the project stays as modified as it was.

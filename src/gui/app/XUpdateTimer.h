@@ -13,8 +13,12 @@ class XUpdateTimer : public QTimer
 
 public:
     explicit XUpdateTimer(QObject* parent = nullptr);
-    // The widget whose size the timer follows (the map's canvas).
+    // The widget whose size the timer follows (the map's canvas), given once the main window is
+    // set up; while it watches nothing, the timer refreshes nothing.
     void watch(QWidget* widget) { m_watched = widget; }
+    bool isWatching() const { return !m_watched.isNull(); }
+    // Stops the timer and starts it again.
+    void restart(int milliseconds, bool singleShot);
 
     QSize m_LastSize;
 

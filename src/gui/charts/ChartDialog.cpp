@@ -1,9 +1,10 @@
 #include "charts/ChartDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "charts/XCustomPlot.h"
 #include "common/ComboBoxDelegate.h"
+#include "common/DialogParent.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/SpinBoxDelegate.h"
 #include "values/ValueFunctions.h"
@@ -25,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -71,7 +73,8 @@ const PointColumn kPointTableColumns[kChartPointColumns] = {
 
 QFont enlargedFont(QFont font)
 {
-    const int enlargement = gAppData ? gAppData->chartFontSize : 0;
+    const ZAppContext* context = appContext();
+    const int enlargement = context ? context->chartFontSize : 0;
     if (font.pointSize() > 0)
         font.setPointSize(font.pointSize() + enlargement);
     return font;
@@ -80,7 +83,8 @@ QFont enlargedFont(QFont font)
 }  // namespace
 
 ChartDialog::ChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind)
-    : XTableStateDialog(parent, kTableStateVersion), m_kind(chartKind)
+    : XTableStateDialog(parent, kTableStateVersion), m_kind(chartKind),
+      m_grabCursor(MapView::makeCursor(MapView::GrabOnCursor))
 {
     bool waiting = setWaitCursor();
     observation = observationSet;
@@ -278,8 +282,19 @@ void ChartDialog::openSavedFile(const QString& fileName) { savedFileOpener()(fil
 
 QString ChartDialog::chooseSaveFile(const QString& caption, const QString& filters, QString* selectedFilter)
 {
-    QWidget* parent = gAppData ? gAppData->mainWidget() : this;
-    return saveFileChooser()(parent, caption, filters, selectedFilter);
+    return saveFileChooser()(messageParent(), caption, filters, selectedFilter);
+}
+
+void ChartDialog::showFailure(const QString& text)
+{
+    const ZAppContext* context = appContext();
+    QMessageBox::critical(messageParent(), context ? context->applicationName : QString(), text);
+}
+
+QWidget* ChartDialog::messageParent()
+{
+    QWidget* window = dialogParent();
+    return window ? window : this;
 }
 
 int ChartDialog::rasterScale(int width) { return width > 0 ? std::max(1, 2000 / width) : 1; }

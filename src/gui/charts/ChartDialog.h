@@ -5,6 +5,7 @@
 #include "observations/ChartSettings.h"
 #include "observations/ObservationPoint.h"
 
+#include <QCursor>
 #include <QMap>
 #include <QMultiMap>
 #include <QString>
@@ -201,6 +202,8 @@ public:
     static QStringList tableRowTexts(QTableWidget* table, int row);
     // The choice of a file to write through the installed chooser.
     QString chooseSaveFile(const QString& caption, const QString& filters, QString* selectedFilter);
+    // A failed export's message, over the main window (over the chart without one).
+    void showFailure(const QString& text);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -238,9 +241,12 @@ private:
     void buildActionMenu();
     void connectSignals();
     void setAllRows(int column, const QString& text);
+    // The window the chart's messages and file choices open over.
+    QWidget* messageParent();
     void selectRowOfPoint(const QString& pointId);
     void placeCoordinateText(QMouseEvent* event, double x, double y);
     Qt::Orientations selectedAxisDirections() const;
 
     const ChartKind& m_kind;
+    QCursor m_grabCursor;  // the map's grab cursor while the chart is dragged
 };

@@ -1,10 +1,8 @@
-#include "app/InterfaceGlobals.h"
 #include "charts/ChartDialog.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "charts/XCustomPlot.h"
 #include "common/DialogParent.h"
-#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/XMenu.h"
 #include "dialogs/PrintPreviewDialog.h"
@@ -12,7 +10,6 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
-#include <QMessageBox>
 #include <QXmlStreamWriter>
 
 #include <limits>
@@ -39,8 +36,8 @@ void ChartDialog::mouseMove(QMouseEvent* event)
 {
     if (!event)
         return;
-    if ((event->buttons() & Qt::LeftButton) && gAppData) {
-        const QCursor& grab = gAppData->mapView().cursor(MapView::GrabOnCursor);
+    if (event->buttons() & Qt::LeftButton) {
+        const QCursor& grab = m_grabCursor;
         if (chart->cursor().shape() != grab.shape() || chart->cursor().pixmap().cacheKey() != grab.pixmap().cacheKey())
             chart->setCursor(grab);
     }
@@ -224,7 +221,8 @@ void ChartDialog::saveChart_slot()
     } else if (filter == QLatin1String("BMP Files (*.bmp)")) {
         saved = chart->saveBmp(fileName, width, height, scale);
     } else {
-        const int outputWidth = gAppData ? gAppData->chartOutputWidth : 2000;
+        const ZAppContext* context = appContext();
+        const int outputWidth = context ? context->chartOutputWidth : 2000;
         const int outputHeight = width > 0 ? int(double(height) * outputWidth / width) : height;
         saved = chart->savePdf(fileName, outputWidth, outputHeight, QCP::epAllowCosmetic, QString(), QString());
     }

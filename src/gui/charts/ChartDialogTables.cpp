@@ -1,7 +1,7 @@
-#include "app/InterfaceGlobals.h"
 #include "charts/ChartDialog.h"
 
 #include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "charts/ChartCsvFile.h"
 #include "charts/ResidualStatistics.h"
 #include "charts/SingleRowBackgroundDelegate.h"
@@ -14,7 +14,6 @@
 #include "observations/ZObservation.h"
 
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QSettings>
 #include <QSplitter>
 
@@ -37,7 +36,7 @@ const char* const kSaveDataFilters[] = {
 
 QString ChartDialog::precise(double value)
 {
-    return QString::number(value, 'g', gAppData ? gAppData->displayPrecision : 8);
+    return QString::number(value, 'g', appDisplayPrecision());
 }
 
 QString ChartDialog::shortNumber(double value) { return QString::number(value, 'g', 6); }
@@ -173,8 +172,7 @@ void ChartDialog::exportTableCsv(QTableWidget* table, const QString& secondHeade
         showMessageBox(tr("Could not open the selected file for writing"), this);
         break;
     case ChartCsvFile::Failed:
-        QMessageBox::critical(gAppData ? gAppData->mainWidget() : this, gAppData ? gAppData->applicationName : QString(),
-                              error.isEmpty() ? tr("...Unknown failure occurred") : error);
+        showFailure(error.isEmpty() ? tr("...Unknown failure occurred") : error);
         break;
     }
 }

@@ -1,7 +1,5 @@
 #include "charts/ChartWorkbookExport.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "charts/ChartDialog.h"
 #include "common/MessageFunctions.h"
 #include "values/ValueFunctions.h"
@@ -13,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace {
@@ -113,8 +110,7 @@ void ChartWorkbookExport::writeBook(const QString& fileName, const QList<Observa
     if (book->save(fileName))
         ChartDialog::openSavedFile(fileName);
     else
-        QMessageBox::critical(gAppData ? gAppData->mainWidget() : &m_dialog,
-                              gAppData ? gAppData->applicationName : QString(), book->errorMessage());
+        m_dialog.showFailure(book->errorMessage());
 }
 
 void ChartWorkbookExport::writePointSheet(Workbook& book, const QList<ObservationPoint>& points)

@@ -1,29 +1,53 @@
 #include "common/AppDataElevationHost.h"
 
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "common/XStatusBarLabels.h"
 
-bool AppDataElevationHost::servicesReachable() const { return gAppData && gAppData->online; }
+#include <QPointer>
 
-bool AppDataElevationHost::closing() const { return !gAppData || gAppData->closing; }
+namespace {
 
-bool AppDataElevationHost::metres() const { return !gAppData || gAppData->gsElevationUnit == 1; }
+MapView* shownMap = nullptr;
+QPointer<XStatusBarLabels> statusLabels;
+
+}  // namespace
+
+bool AppDataElevationHost::servicesReachable() const
+{
+    const ZAppContext* context = appContext();
+    return context && context->online;
+}
+
+bool AppDataElevationHost::closing() const
+{
+    const ZAppContext* context = appContext();
+    return !context || context->closing;
+}
+
+bool AppDataElevationHost::metres() const
+{
+    const ZAppContext* context = appContext();
+    return !context || context->gsElevationUnit == 1;
+}
 
 bool AppDataElevationHost::mouseOverMap() const
 {
-    return gAppData && gAppData->mapView().canvas() && gAppData->mapView().canvas()->m_mouseInside;
+    return shownMap && shownMap->canvas() && shownMap->canvas()->m_mouseInside;
 }
+
+void AppDataElevationHost::setMapView(MapView* view) { shownMap = view; }
+
+void AppDataElevationHost::setStatusLabels(XStatusBarLabels* labels) { statusLabels = labels; }
 
 ZElevation* AppDataElevationHost::createElevation()
 {
     auto* elevation = new ZElevation(
-        gAppData ? ElevationServiceSettings::read(gAppData->settingsFilePath()) : ElevationServiceSettings(),
+        appContext() ? ElevationServiceSettings::read(GAppData::settingsFile()) : ElevationServiceSettings(),
         std::make_shared<AppDataElevationHost>());
-    if (gAppData && gAppData->statusLabels)
-        QObject::connect(elevation, &ZElevation::ElevationText, gAppData->statusLabels,
-                         &XStatusBarLabels::SetElevation);
+    if (statusLabels)
+        QObject::connect(elevation, &ZElevation::ElevationText, statusLabels.data(), &XStatusBarLabels::SetElevation);
     return elevation;
 }

@@ -1,6 +1,9 @@
 #include "common/DialogParent.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+namespace {
+QWidget* s_dialogParent = nullptr;
+}  // namespace
 
-QWidget* dialogParent() { return gAppData ? gAppData->mainWindowWidget : nullptr; }
+QWidget* dialogParent() { return s_dialogParent; }
+
+void setDialogParent(QWidget* window) { s_dialogParent = window; }

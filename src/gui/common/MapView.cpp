@@ -29,10 +29,16 @@ QCursor cursorFromImage(const QString& image, int hotX, int hotY, Qt::CursorShap
     return QCursor(pixmap, hotX, hotY);
 }
 
+MapView* s_runView = nullptr;
+
 }  // namespace
+
+MapView* MapView::ofRun() { return s_runView; }
 
 MapView::MapView(ZAppContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
+    if (!s_runView)
+        s_runView = this;
     m_pushPin = new VPushPin(*this, ZPoint2D(0, 0), this);
     createCursors();
     connect(&m_blinkTimer, &QTimer::timeout, this, &MapView::blink);
@@ -43,6 +49,8 @@ MapView::MapView(ZAppContext& context, QObject* parent) : QObject(parent), m_con
 
 MapView::~MapView()
 {
+    if (s_runView == this)
+        s_runView = nullptr;
     delete m_pushPin;
     m_pushPin = nullptr;
     for (vtkActor* actor : {highlightActor1, highlightActor2})
@@ -227,6 +235,12 @@ void MapView::updateInteractorStyle()
 
 void MapView::createCursors()
 {
+    for (int i = 0; i < CursorCount; ++i)
+        m_cursors[size_t(i)] = makeCursor(CursorId(i));
+}
+
+QCursor MapView::makeCursor(CursorId id)
+{
     struct Spec { const char* image; int x; int y; Qt::CursorShape fallback; };
     static const Spec specs[CursorCount] = {
         {":/images/grab_on_cursor.png", -1, -1, Qt::ClosedHandCursor},
@@ -245,8 +259,8 @@ void MapView::createCursors()
         {":/images/target.png", 15, 15, Qt::CrossCursor},
         {":/images/gv/particlecross.png", 15, 15, Qt::CrossCursor},
     };
-    for (int i = 0; i < CursorCount; ++i)
-        m_cursors[size_t(i)] = cursorFromImage(QLatin1String(specs[i].image), specs[i].x, specs[i].y, specs[i].fallback);
+    const Spec& spec = specs[size_t(id)];
+    return cursorFromImage(QLatin1String(spec.image), spec.x, spec.y, spec.fallback);
 }
 
 void MapView::beginProjectClose()

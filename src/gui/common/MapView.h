@@ -34,6 +34,10 @@ public:
     // The rotation and the closing flag are the run's context's.
     explicit MapView(ZAppContext& context, QObject* parent = nullptr);
     ~MapView() override;
+    // The run's map view (the one the application data holds), for what is made before it has
+    // a view of its own: a tree item outside an object tree, a visual without an item. Null
+    // before the application data is built and after it goes.
+    static MapView* ofRun();
 
     // The canvas registers itself, then its rendering chain, and withdraws when it goes.
     void attachCanvas(XCanvas3D* canvas);
@@ -104,6 +108,8 @@ public:
         TargetCursor, ParticleCrossCursor, CursorCount
     };
     const QCursor& cursor(CursorId id) const { return m_cursors[size_t(id)]; }
+    // A new cursor of the map's kind, for a window that has no map view of its own.
+    static QCursor makeCursor(CursorId id);
 
     // The steps of closing a project that concern the map: the blink and the tile loading stop
     // first; once the project's objects are gone, the interaction, the canvas's own props and

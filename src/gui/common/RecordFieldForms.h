@@ -20,6 +20,9 @@ class RecordFieldForms
 {
 public:
     RecordFieldForms(const char* tableName, std::initializer_list<RecordFieldForm> forms);
+    // The forms of two groups of one record table together, for the places that name a field of
+    // either (the property table, the highlight list); each form keeps its group's positions.
+    RecordFieldForms(const RecordFieldForms& first, const RecordFieldForms& second);
 
     const char* tableName() const { return m_tableName; }
     // A text of the forms, translated where the record table's own texts are.
@@ -33,10 +36,14 @@ public:
     // The form of the field `key`, also one a dialog shows outside its rows; null when none.
     const RecordFieldForm* form(const char* key) const;
 
-    // The field's label with its unit in the model's units ("Flow Rate (Q) [m^3/d]"); empty for a
-    // form without words.
+    // The field's label with its unit in the model's units ("Flow Rate (Q) [m^3/d]"), as plain
+    // text; empty for a form without words. A label may mark a symbol's subscript "_{...}" or
+    // superscript "^{...}" ("River Stage (h_{riv})"): plain text drops the marks ("hriv"), the
+    // dialogs' rich text sets the part lowered or raised ("h<sub>riv</sub>").
     QString fieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const;
-    // What a dialog's place shows: its own label, else the field's label and a colon; its own tip,
+    QString richFieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const;
+    // What a dialog's place shows: its own label (with its own unit where it gives one), else the
+    // field's rich label and a colon; its own tip,
     // else the field's, unless the place gives a tip of its label's own.
     QString placeLabel(const RecordFieldForm& form, const RecordFormPlace& place, const ModelUnitText& units) const;
     QString placeTip(const RecordFieldForm& form, const RecordFormPlace& place) const;
@@ -47,30 +54,16 @@ public:
     template <class Record>
     QStringList highlightLabels(const RecordFieldTable<Record>& table, const ModelUnitText& units) const
     {
-        QStringList labels;
-        for (int i = 0; i < table.valueCount(); ++i) {
-            const RecordField<Record>& field = *table.valueField(i);
-            if (!field.isSetting())
-                continue;
-            const RecordFieldForm* shown = form(field.key());
-            labels << (shown && shown->label() ? fieldLabel(*shown, units) : table.text(field.settingLabel()));
-        }
-        return labels;
+        QList<const RecordField<Record>*> fields;
+        for (int i = 0; i < table.valueCount(); ++i)
+            fields << table.valueField(i);
+        return settingLabels(table, fields, units);
     }
-
-    // The same for a package that highlights by property row: each row's field the table marks as
-    // a parameter, in row order.
+    // The same for a package that highlights by property row, in row order.
     template <class Record>
     QStringList rowHighlightLabels(const RecordFieldTable<Record>& table, const ModelUnitText& units) const
     {
-        QStringList labels;
-        for (const RecordField<Record>* field : table.rowFields()) {
-            if (!field->isSetting())
-                continue;
-            const RecordFieldForm* shown = form(field->key());
-            labels << (shown && shown->label() ? fieldLabel(*shown, units) : table.text(field->settingLabel()));
-        }
-        return labels;
+        return settingLabels(table, table.rowFields(), units);
     }
 
     // The field of `table` that `form` shows.
@@ -93,6 +86,20 @@ public:
     }
 
 private:
+    template <class Record>
+    QStringList settingLabels(const RecordFieldTable<Record>& table, const QList<const RecordField<Record>*>& fields,
+                              const ModelUnitText& units) const
+    {
+        QStringList labels;
+        for (const RecordField<Record>* field : fields) {
+            if (!field->isSetting())
+                continue;
+            const RecordFieldForm* shown = form(field->key());
+            labels << (shown && shown->label() ? fieldLabel(*shown, units) : table.text(field->settingLabel()));
+        }
+        return labels;
+    }
+    QString labelWithUnit(const RecordFieldForm& form, const ModelUnitText& units, bool rich) const;
     std::vector<const RecordFieldForm*> ordered(int (RecordFieldForm::*position)() const) const;
     [[noreturn]] void failLookup(const char* table, const char* key) const;
 

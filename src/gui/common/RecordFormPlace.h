@@ -32,6 +32,13 @@ public:
         m_label = text;
         return *this;
     }
+    // The unit of a label of the place's own (as dimensions, "L/T"), shown after it in the model's
+    // units.
+    RecordFormPlace& unit(const char* dimensions)
+    {
+        m_unit = dimensions;
+        return *this;
+    }
     RecordFormPlace& labelName(const char* name)
     {
         m_labelName = name;
@@ -164,6 +171,7 @@ public:
     int position() const { return m_position; }
     const char* name() const { return m_name; }
     const char* label() const { return m_label; }
+    const char* unit() const { return m_unit; }
     const char* labelName() const { return m_labelName; }
     const char* tip() const { return m_tip; }
     const char* labelTip() const { return m_labelTip; }
@@ -195,7 +203,7 @@ public:
     RecordFormPlace over(const RecordFormPlace& base) const
     {
         RecordFormPlace merged = base;
-        for (auto [text, into] : {std::pair{m_name, &merged.m_name}, {m_label, &merged.m_label},
+        for (auto [text, into] : {std::pair{m_name, &merged.m_name}, {m_label, &merged.m_label}, {m_unit, &merged.m_unit},
                                   {m_labelName, &merged.m_labelName}, {m_tip, &merged.m_tip},
                                   {m_labelTip, &merged.m_labelTip}, {m_whatsThis, &merged.m_whatsThis},
                                   {m_labelWhatsThis, &merged.m_labelWhatsThis}, {m_valueTip, &merged.m_valueTip}})
@@ -225,6 +233,7 @@ private:
     int m_position = -1;
     const char* m_name = nullptr;
     const char* m_label = nullptr;
+    const char* m_unit = nullptr;
     const char* m_labelName = nullptr;
     const char* m_tip = nullptr;
     const char* m_labelTip = nullptr;

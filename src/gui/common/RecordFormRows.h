@@ -37,7 +37,7 @@ public:
         QWidget* widget = nullptr;
     };
 
-    // A label the place does not give itself is the field's, its unit in `units`.
+    // A place without a label of its own shows its form's label, the unit in `units`.
     RecordFormRows(const RecordFieldForms& forms, Form form, const ModelUnitText& units = {}) : m_forms(forms)
     {
         const bool cell = form == Form::Cell;

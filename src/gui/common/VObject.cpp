@@ -1,6 +1,7 @@
 #include "common/VObject.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "app/InterfaceGlobals.h"
 #include "tree/ZObjectData.h"
 #include "common/MapView.h"
@@ -113,7 +114,8 @@ PropMap& VObject::canvasPickMap() const
 
 void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window) const
 {
-    if (gAppData && gAppData->closing)
+    const ZAppContext* context = appContext();
+    if (context && context->closing)
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();
@@ -219,8 +221,8 @@ void VObject::CreateRangeActor(vtkPolyData* data, vtkPropCollection* collection,
             canvasPickMap().insert(actor, this);
     } catch (...) {
         const QString name = m_pData ? m_pData->m_qsDisplayName : QString();
-        QMessageBox::critical(gAppData ? gAppData->mainWidget() : nullptr,
-                              gAppData ? gAppData->applicationName : QString(),
+        const ZAppContext* context = appContext();
+        QMessageBox::critical(dialogParent(), context ? context->applicationName : QString(),
                               QStringLiteral("Failed to create the graphical object of %1.\nThe object exceeds the memory limit").arg(name));
     }
 }

@@ -1,10 +1,9 @@
 #include "contours/XModflowContourItem.h"
 
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "model/ZFDModel.h"
 #include "values/GuidKey.h"
 #include "interaction/UserInteraction.h"
@@ -55,31 +54,37 @@ QString levelText(double value, int format, int precision)
     return QStringLiteral("%1").arg(value, 0, letter, precision);
 }
 
-void renderMainView()
+void renderMainView(MapView* view)
 {
-    if (!gAppData || !gAppData->mapView().mainRenderer())
+    if (!view || !view->mainRenderer())
         return;
-    gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-    if (gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    view->mainRenderer()->ResetCameraClippingRange();
+    if (view->renderWindow())
+        view->renderWindow()->Render();
 }
 
-void removeFromMainRenderer(vtkPropCollection* props)
+void removeFromMainRenderer(MapView* view, vtkPropCollection* props)
 {
-    if (!props || !gAppData || !gAppData->mapView().mainRenderer())
+    if (!props || !view || !view->mainRenderer())
         return;
     props->InitTraversal();
     while (vtkProp* prop = props->GetNextProp())
-        gAppData->mapView().mainRenderer()->RemoveViewProp(prop);
+        view->mainRenderer()->RemoveViewProp(prop);
 }
 
-void addToMainRenderer(vtkPropCollection* props)
+void addToMainRenderer(MapView* view, vtkPropCollection* props)
 {
-    if (!props || !gAppData || !gAppData->mapView().mainRenderer())
+    if (!props || !view || !view->mainRenderer())
         return;
     props->InitTraversal();
     while (vtkProp* prop = props->GetNextProp())
-        gAppData->mapView().mainRenderer()->AddViewProp(prop);
+        view->mainRenderer()->AddViewProp(prop);
+}
+
+bool viewIsReady()
+{
+    const ZAppContext* context = appContext();
+    return !context || context->viewReady;
 }
 
 }  // namespace
@@ -181,7 +186,7 @@ void XModflowContourItem::restoreStoredMap(XPropertyTableWidget* table)
     sharePropertyTable();
     dropSatisfiedRefreshFlags();
     m_bCreated = true;
-    renderMainView();
+    renderMainView(mapView());
 }
 
 bool XModflowContourItem::showNewResultMap(ZModflowContour* map, bool hasRecords, const QString& missingMessage)
@@ -309,11 +314,11 @@ void XModflowContourItem::removeRefreshedActors()
     if (!v)
         return;
     if (lineRefresh) {
-        removeFromMainRenderer(v->m_props4);
-        removeFromMainRenderer(v->m_props5);
+        removeFromMainRenderer(mapView(), v->m_props4);
+        removeFromMainRenderer(mapView(), v->m_props5);
     }
     if (fillRefresh)
-        removeFromMainRenderer(v->m_props1);
+        removeFromMainRenderer(mapView(), v->m_props1);
 }
 
 void XModflowContourItem::addRefreshedActors()
@@ -322,10 +327,10 @@ void XModflowContourItem::addRefreshedActors()
     if (!v)
         return;
     if (fillRefresh)
-        addToMainRenderer(v->m_props1);
+        addToMainRenderer(mapView(), v->m_props1);
     if (lineRefresh) {
-        addToMainRenderer(v->m_props4);
-        addToMainRenderer(v->m_props5);
+        addToMainRenderer(mapView(), v->m_props4);
+        addToMainRenderer(mapView(), v->m_props5);
     }
 }
 
@@ -355,8 +360,8 @@ void XModflowContourItem::updateObject(bool)
         c->m_bVisible = true;
         lineRefresh = fillRefresh = false;
     }
-    if (!gAppData || gAppData->viewReady)
-        renderMainView();
+    if (viewIsReady())
+        renderMainView(mapView());
 }
 
 // An "Auto" map follows the shown layer, period, step and species with its levels too: levels
@@ -397,13 +402,13 @@ XModflowContourItem::ShownStep XModflowContourItem::shownStep() const
 void XModflowContourItem::showLevelNotice(bool on)
 {
     ZModflowContour* c = contour();
-    if (!gAppData || !gAppData->mapView().canvas() || !c)
+    if (!mapView() || !mapView()->canvas() || !c)
         return;
     const QString text = on ? QStringLiteral("The contour levels of \"%1\" miss all values of the shown step: "
                                              "Classes > Classify > Default fits them.")
                                   .arg(c->m_qsDisplayName)
                             : QString();
-    gAppData->mapView().canvas()->setMapNotice(QStringLiteral("contour levels %1").arg(quintptr(this)), text);
+    mapView()->canvas()->setMapNotice(QStringLiteral("contour levels %1").arg(quintptr(this)), text);
 }
 
 void XModflowContourItem::showObject(bool render)
@@ -568,14 +573,15 @@ void XModflowContourItem::DataChangedSlot(const QString& name)
     ZModflowContour* c = contour();
     if (!c || c->m_qsObjectType != name + QLatin1String("Contour"))
         return;
-    const bool ready = gAppData ? gAppData->viewReady : true;
-    if (gAppData)
-        gAppData->viewReady = true;
+    ZAppContext* context = appContext();
+    const bool ready = viewIsReady();
+    if (context)
+        context->viewReady = true;
     markForRefresh();
     updateObject(false);
     c->UpdateValueRange(c->m_currentDateTime);
-    if (gAppData)
-        gAppData->viewReady = ready;
+    if (context)
+        context->viewReady = ready;
 }
 
 void XModflowContourItem::ModelDataEditFinishedSlot(int type)
@@ -614,7 +620,7 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
     int column = 0, row = 0, cellLayer = 0;
     grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int index2D = grid->GetCellIndex2D(column, row);
-    const int precision = gAppData ? gAppData->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     QString text = QStringLiteral("N/A");
     if (index2D >= 0 && index2D < c->Result2D.size()) {
         const bool shownLayer = mode == 0 || cellLayer == grid->currentLayer;

@@ -1,8 +1,6 @@
 #include "dialogs/CopyDataDialog.h"
 
 #include "common/DataToolVariables.h"
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "common/MapView.h"
@@ -10,6 +8,7 @@
 #include "dialogs/DataToolDialogs.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
+#include "model/XModflowItem.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
@@ -288,8 +287,8 @@ void CopyDataDialog::accept()
     processPendingEvents();
     if (treeItemOf(m_model))
         treeItemOf(m_model)->ShowData(gridOf(m_model)->GetCurrentCellIndex3D());
-    if (gAppData)
-        gAppData->mapView().render();
+    if (MapView* view = XItem::viewOf(dynamic_cast<XModflowItem*>(treeItemOf(m_model))))
+        view->render();
     if (ok)
         XDialog::accept();
 }

@@ -1,7 +1,5 @@
 #include "dialogs/DataToolDialogs.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "dialogs/CopyDataDialog.h"
 #include "dialogs/CopyPeriodDataDialog.h"
 #include "dialogs/ExportDataDialog.h"
@@ -14,8 +12,7 @@
 #include "menus/DataMenu.h"
 #include "model/StressPeriodDataDialog.h"
 #include "model/ZModflowPackage.h"
-#include "tree/XFolder.h"
-#include "tree/XObjectList.h"
+#include "tree/XViewFolder.h"
 #include "tree/XViewItem.h"
 #include "tree/ZViewData.h"
 
@@ -96,16 +93,13 @@ void DataToolDialogs::install()
 QList<QPair<QString, ZViewData*>> DataToolDialogs::savedViews()
 {
     QList<QPair<QString, ZViewData*>> views;
-    if (!gAppData || !gAppData->objectTree)
+    const XViewFolder* folder = XViewFolder::instance();
+    if (!folder)
         return views;
-    for (XFolder* folder : gAppData->objectTree->folders()) {
-        if (folder->text(0) != QLatin1String("Views"))
-            continue;
-        for (XItem* item : folder->getChildItems(false))
-            if (auto* view = qobject_cast<XViewItem*>(item))
-                if (ZViewData* data = view->viewData())
-                    views << qMakePair(data->m_qsDisplayName, data);
-    }
+    for (XItem* item : folder->getChildItems(false))
+        if (auto* view = qobject_cast<XViewItem*>(item))
+            if (ZViewData* data = view->viewData())
+                views << qMakePair(data->m_qsDisplayName, data);
     return views;
 }
 

@@ -1,7 +1,6 @@
 #include "maps/AddBaseMapDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -77,8 +76,8 @@ void AddBaseMapDialog::accept()
     else if (sbMaxZoomLevel->value() < sbMinZoomLevel->value())
         refusal = "Max. Zoom Level must be greater or equal to the Min. Zoom Level.";
     if (!refusal.isEmpty()) {
-        QMessageBox::critical(gAppData ? gAppData->mainWidget() : this, QCoreApplication::applicationName(), refusal,
-                              QMessageBox::Ok);
+        QWidget* window = dialogParent();
+        QMessageBox::critical(window ? window : this, QCoreApplication::applicationName(), refusal, QMessageBox::Ok);
         return;
     }
     XDialog::accept();

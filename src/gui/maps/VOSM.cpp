@@ -1,7 +1,6 @@
 #include "maps/VOSM.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "maps/ZTileCache.h"
 #include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
@@ -10,6 +9,7 @@
 #include "maps/VOSMTile.h"
 #include "maps/ZOSM.h"
 #include "tree/XItem.h"
+#include "tree/TreeScopes.h"
 #include "tree/XObjectList.h"
 
 #include <QCoreApplication>
@@ -26,36 +26,19 @@ namespace {
 
 const QString kTileDatum = QStringLiteral("WGE");
 
+bool applicationClosing()
+{
+    const ZAppContext* context = appContext();
+    return context && context->closing;
+}
+
 void trimSharedTileCache()
 {
-    if (gAppData && gAppData->online)
+    const ZAppContext* context = appContext();
+    if (context && context->online)
         if (ZTileCache* cache = ZTileCache::shared())
             cache->trim(true);
 }
-
-vtkRenderer* tileRenderer() { return gAppData ? gAppData->mapView().mainRenderer() : nullptr; }
-vtkRenderWindow* tileWindow() { return gAppData ? gAppData->mapView().renderWindow() : nullptr; }
-
-// Saves the application's busy flag, sets it, and gives the saved value back at the end.
-class TileLoopBusy
-{
-public:
-    TileLoopBusy() : m_saved(gAppData && gAppData->busy)
-    {
-        if (gAppData)
-            gAppData->busy = true;
-    }
-    ~TileLoopBusy()
-    {
-        if (gAppData)
-            gAppData->busy = m_saved;
-    }
-    TileLoopBusy(const TileLoopBusy&) = delete;
-    TileLoopBusy& operator=(const TileLoopBusy&) = delete;
-
-private:
-    bool m_saved;
-};
 
 }  // namespace
 
@@ -90,13 +73,13 @@ bool VOSM::UpdateTiles()
 {
     if (!m_pItem || !m_pItem->isOn())
         return true;
-    TileLoopBusy busy;
+    BusyScope busy;
     try {
         stop = false;
-        if (gAppData && gAppData->mapView().renderWindow() && gAppData->mapView().mainRenderer()) {
+        if (viewWindow() && viewRenderer()) {
             double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            MapView::getRendererExtent(gAppData->mapView().renderWindow(), gAppData->mapView().mainRenderer(), x0, y0, x1, y1);
-            m_layer->updateZoomLevel(gAppData->mapView().renderWindow()->GetSize()[0], x1 - x0);
+            MapView::getRendererExtent(viewWindow(), viewRenderer(), x0, y0, x1, y1);
+            m_layer->updateZoomLevel(viewWindow()->GetSize()[0], x1 - x0);
         }
         LoadVisibleTiles();
     } catch (...) {
@@ -107,23 +90,23 @@ bool VOSM::UpdateTiles()
 bool VOSM::viewBounds(double& west, double& south, double& east, double& north) const
 {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (!gAppData || !gAppData->mapView().renderWindow() || !gAppData->mapView().mainRenderer())
+    if (!viewWindow() || !viewRenderer())
         return false;
-    gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0.2);
+    m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0.2);
     return mercatorToGeodetic(xmax, ymax, kTileDatum, &north, &east, kTileDatum) == 0 &&
            mercatorToGeodetic(xmin, ymin, kTileDatum, &south, &west, kTileDatum) == 0;
 }
 
 void VOSM::LoadVisibleTiles()
 {
-    if ((gAppData && gAppData->closing) || destroying)
+    if (applicationClosing() || destroying)
         return;
     const int z = m_layer->currentZoom;
     if (z < m_layer->minZoom || z > m_layer->maxZoom)
         return;
     if (m_layer->m_fOpacity < 100)
         RemoveStaleTiles();
-    TileLoopBusy busy;
+    BusyScope busy;
     double west = 0, south = 0, east = 0, north = 0;
     if (!viewBounds(west, south, east, north))
         return;
@@ -167,7 +150,7 @@ void VOSM::LoadVisibleTiles()
     }
 
     loading = false;
-    if (!(gAppData && gAppData->closing) && !destroying && m_layer->pendingTiles().isEmpty()) {
+    if (!applicationClosing() && !destroying && m_layer->pendingTiles().isEmpty()) {
         RemoveTiles(false);
         RemoveStaleTiles();
     }
@@ -189,11 +172,11 @@ void VOSM::ShowTile(int x, int y, int zoom)
         m_layer->requestTile(m_layer->buildTileUrl(x, y, zoom), x, y, zoom);
         return;
     }
-    if (!tile->actor || (tileRenderer() && tileRenderer()->HasViewProp(tile->actor)))
+    if (!tile->actor || (viewRenderer() && viewRenderer()->HasViewProp(tile->actor)))
         return;
     m_props1->AddItem(tile->actor);
     if (layerSwitchedOn())
-        AddActor(tile->actor, tileRenderer(), tileWindow(), true);
+        AddActor(tile->actor, viewRenderer(), viewWindow(), true);
 }
 
 void VOSM::CreateVObject(const QString& key)
@@ -210,7 +193,7 @@ void VOSM::CreateVObject(const QString& key)
         tile->BuildActor();
         m_props1->AddItem(tile->actor);
         if (layerSwitchedOn())
-            AddActor(tile->actor, tileRenderer(), tileWindow(), true);
+            AddActor(tile->actor, viewRenderer(), viewWindow(), true);
         m_tiles.insert(key, tile);
     } catch (...) {
     }
@@ -220,13 +203,13 @@ void VOSM::hideTile(VOSMTile* tile)
 {
     if (!tile->actor)
         return;
-    RemoveActor(canvasPickMap(), tile->actor, tileRenderer(), tileWindow(), false);
+    RemoveActor(canvasPickMap(), tile->actor, viewRenderer(), viewWindow(), false);
     m_props1->RemoveItem(tile->actor);
 }
 
 void VOSM::RemoveStaleTiles()
 {
-    TileLoopBusy busy;
+    BusyScope busy;
     double west = 0, south = 0, east = 0, north = 0;
     if (!viewBounds(west, south, east, north))
         return;
@@ -243,9 +226,9 @@ void VOSM::RemoveStaleTiles()
             delete tile;
         }
     }
-    if (tileRenderer()) {
-        tileRenderer()->ResetCameraClippingRange();
-        VObject::render(tileRenderer(), tileWindow());
+    if (viewRenderer()) {
+        viewRenderer()->ResetCameraClippingRange();
+        VObject::render(viewRenderer(), viewWindow());
     }
 }
 
@@ -263,9 +246,9 @@ void VOSM::RemoveTiles(bool all)
             delete tile;
         }
     }
-    if (tileRenderer()) {
-        tileRenderer()->ResetCameraClippingRange();
-        VObject::render(tileRenderer(), tileWindow());
+    if (viewRenderer()) {
+        viewRenderer()->ResetCameraClippingRange();
+        VObject::render(viewRenderer(), viewWindow());
     }
 }
 

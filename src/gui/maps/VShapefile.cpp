@@ -1,7 +1,6 @@
 #include "maps/VShapefile.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "geometry/Douglas_Peucker.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
@@ -60,7 +59,10 @@ double attributeNumber(const QString& text)
     return ok ? value : 0.0;
 }
 
-ZPoint2D toView(double x, double y) { return gAppData ? gAppData->mapView().mapToView(ZPoint2D(x, y)) : ZPoint2D(x, y); }
+ZPoint2D toView(const MapView* view, double x, double y)
+{
+    return view ? view->mapToView(ZPoint2D(x, y)) : ZPoint2D(x, y);
+}
 
 // Part p of a poly record: [start, end) into its points.
 void partRange(const ShapePoly& poly, int p, int& start, int& end)
@@ -103,12 +105,12 @@ std::vector<int> simplifiedIndices(const std::vector<ZPoint2D>& points, double t
     return kept;
 }
 
-std::vector<ZPoint2D> viewPoints(const ShapePoly& poly, int start, int count)
+std::vector<ZPoint2D> viewPoints(const MapView* view, const ShapePoly& poly, int start, int count)
 {
     std::vector<ZPoint2D> points;
     points.reserve(size_t(count));
     for (int i = start; i < start + count; ++i)
-        points.push_back(toView(poly.points[i].x, poly.points[i].y));
+        points.push_back(toView(view, poly.points[i].x, poly.points[i].y));
     return points;
 }
 
@@ -184,7 +186,7 @@ double VShapefile::displayOrder() const { return m_layer->m_Layer + 1000.0; }
 
 double VShapefile::pixelSizeAt(double z) const
 {
-    return gAppData && gAppData->mapView().canvas() ? gAppData->mapView().canvas()->GetPixelSize(z) : 1.0;
+    return m_mapView && m_mapView->canvas() ? m_mapView->canvas()->GetPixelSize(z) : 1.0;
 }
 
 double VShapefile::symbolHalfSize(double pixelSize) const
@@ -195,9 +197,9 @@ double VShapefile::symbolHalfSize(double pixelSize) const
 
 bool VShapefile::viewExtent(double& xmin, double& ymin, double& xmax, double& ymax) const
 {
-    if (!gAppData)
+    if (!m_mapView)
         return false;
-    gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
+    m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
     return true;
 }
 
@@ -279,7 +281,7 @@ QString VShapefile::labelText(int feature) const
     if (field >= 0 && field < m_layer->m_fieldDescriptors.size() && !text.isEmpty()) {
         const char type = m_layer->m_fieldDescriptors[field].type;
         if (type == 'F' || type == 'N') {
-            const int precision = gAppData ? gAppData->displayPrecision : 8;
+            const int precision = appDisplayPrecision();
             text = QString("%1").arg(text.toDouble(), 0, 'g', precision, QChar(' '));
         }
     }
@@ -288,18 +290,18 @@ QString VShapefile::labelText(int feature) const
 
 int VShapefile::takeHighlightedFeature() const
 {
-    if (!gAppData || !m_pItem || gAppData->mapView().highlightOwner != static_cast<QObject*>(m_pItem))
+    if (!m_mapView || !m_pItem || m_mapView->highlightOwner != static_cast<QObject*>(m_pItem))
         return -1;
     bool ok = false;
-    const int index = gAppData->mapView().highlightId.toInt(&ok);
-    gAppData->mapView().highlightId.clear();
+    const int index = m_mapView->highlightId.toInt(&ok);
+    m_mapView->highlightId.clear();
     return ok ? index : -1;
 }
 
 void VShapefile::keepHighlight(int highlighted, int feature) const
 {
-    if (highlighted >= 0 && highlighted == feature && gAppData)
-        gAppData->mapView().highlightId = QString::number(feature);
+    if (highlighted >= 0 && highlighted == feature && m_mapView)
+        m_mapView->highlightId = QString::number(feature);
 }
 
 bool VShapefile::layerHidden(double xmin, double ymin, double xmax, double ymax) const
@@ -357,9 +359,9 @@ void VShapefile::finishGeometry(vtkPolyData* data, double lineWidth, bool sceneS
     vtkSmartPointer<vtkLookupTable> lookup = createLookupTable();
     double range[2];
     lookup->GetTableRange(range);
-    const bool scaled = sceneScaled && gAppData;
-    const double sx = scaled ? gAppData->xScale : 1.0;
-    const double sy = scaled ? gAppData->yScale : 1.0;
+    const ZAppContext* context = sceneScaled ? appContext() : nullptr;
+    const double sx = context ? context->xScale : 1.0;
+    const double sy = context ? context->yScale : 1.0;
     // Never scaled vertically: the shapes keep the plane of their display order, as the base-map
     // tiles and the other map layers do.
     m_geometryMapper = CreateScalarActor(data, canvasPickMap(), m_props1, lookup, m_layer->m_fOpacity, lineWidth,
@@ -407,7 +409,7 @@ bool VShapefile::drawPoints()
         if (!point || !point->drawn)
             continue;
         const int first = int(points->GetNumberOfPoints());
-        addSquare(points, tcoords, cells, toView(point->x, point->y), z, h);
+        addSquare(points, tcoords, cells, toView(m_mapView, point->x, point->y), z, h);
         for (int k = 0; k < 4; ++k)
             scalars->InsertNextValue(classes[size_t(i)]);
         m_featureRanges.push_back({first, first + 3, i});
@@ -447,14 +449,15 @@ bool VShapefile::collectPolyPoints(vtkPoints* points, vtkFloatArray* scalars, st
     double* xyz = static_cast<double*>(points->GetVoidPointer(0));
     float* values = scalars->GetPointer(0);
     const double z = -20.0 * displayOrder();
-    const bool rotated = gAppData && gAppData->rotationRadians != 0.0;
+    const ZAppContext* context = appContext();
+    const bool rotated = context && context->rotationRadians != 0.0;
     for (int i = 0; i < shapes.size(); ++i) {
         const float c = classes[size_t(i)];
         const ShapePoly* poly = c >= 0 ? polyOf(shapes[i]) : nullptr;
         if (!poly)
             continue;
         for (int k = 0; k < poly->numPoints; ++k) {
-            const ZPoint2D v = rotated ? toView(poly->points[k].x, poly->points[k].y)
+            const ZPoint2D v = rotated ? toView(m_mapView, poly->points[k].x, poly->points[k].y)
                                        : ZPoint2D(poly->points[k].x, poly->points[k].y);
             *xyz++ = v.x;
             *xyz++ = v.y;
@@ -500,7 +503,7 @@ bool VShapefile::drawPolylines()
             if (n <= 0)
                 continue;
             if (n > 100 && 2 * p > 0) {
-                for (int k : simplifiedIndices(viewPoints(*poly, start, n), 2 * p))
+                for (int k : simplifiedIndices(viewPoints(m_mapView, *poly, start, n), 2 * p))
                     connectivity->InsertNextValue(base + start + k);
             } else {
                 for (int k = start; k < end; ++k)
@@ -540,7 +543,7 @@ void VShapefile::addPolygonCells(const ShapeRecord& record, int base, double p, 
             largestArea = area;
         std::vector<vtkIdType> ring;
         if (n > 200 && p > 0) {
-            for (int k : simplifiedIndices(viewPoints(poly, start, n), p))
+            for (int k : simplifiedIndices(viewPoints(m_mapView, poly, start, n), p))
                 ring.push_back(base + start + k);
             if (ring.size() <= 2)
                 continue;
@@ -628,7 +631,7 @@ void VShapefile::labelPoints()
         const QString text = labelText(i);
         if (text.isEmpty())
             continue;
-        const ZPoint2D v = toView(point->x, point->y);
+        const ZPoint2D v = toView(m_mapView, point->x, point->y);
         texts << text;
         anchors << ZPoint3D(v.x + 2 * p, v.y, z);
     }
@@ -684,7 +687,7 @@ void VShapefile::labelPolygons()
             if (a < 0)
                 break;
         }
-        const ZPoint2D c = toView(cx, cy);
+        const ZPoint2D c = toView(m_mapView, cx, cy);
         const double w = font.font().getTextWidth(text);
         texts << text;
         anchors << ZPoint3D(c.x - w * f / 2, c.y + 9 * f, z);
@@ -731,7 +734,7 @@ void VShapefile::labelPolylinePart(const ShapePoly& poly, int part, double spaci
 {
     int start = 0, end = 0;
     partRange(poly, part, start, end);
-    const std::vector<ZPoint2D> v = viewPoints(poly, start, end - start);
+    const std::vector<ZPoint2D> v = viewPoints(m_mapView, poly, start, end - start);
     const double width = ShapeLabelFont::instance().font().getTextWidth(text) * f;
     if (!(0.3 * boxDiagonal(poly) > width || m_layer->labelingStyle == 2))
         return;
@@ -746,7 +749,7 @@ void VShapefile::labelPolylinePart(const ShapePoly& poly, int part, double spaci
             continue;
         }
         const ZPoint2D c = backFrom(v[size_t(k - 1)], v[size_t(k)], d - t, length);
-        const ZPoint2D m = gAppData ? gAppData->mapView().viewToMap(c) : c;
+        const ZPoint2D m = m_mapView ? m_mapView->viewToMap(c) : c;
         const bool outside = m.x > xmax || m.y > ymax || m.x < xmin || m.y < ymin;
         int j = k;
         ZPoint2D e;
@@ -816,8 +819,8 @@ QString VShapefile::GetPickedText(vtkProp*, int cellId)
     if (!m_geometryMapper || m_featureRanges.empty())
         return QString();
     // The tree item's pick passes no cell: it is the canvas picker's last one.
-    if (cellId < 0 && gAppData && gAppData->mapView().canvas())
-        cellId = int(gAppData->mapView().canvas()->m_picker->GetCellId());
+    if (cellId < 0 && m_mapView && m_mapView->canvas())
+        cellId = int(m_mapView->canvas()->m_picker->GetCellId());
     vtkPolyData* data = m_geometryMapper->GetInput();
     if (!data || cellId < 0 || cellId >= data->GetNumberOfCells())
         return QString();
@@ -837,7 +840,7 @@ QString VShapefile::GetPickedText(vtkProp*, int cellId)
 
 bool VShapefile::GetPopupText(int, const QString& featureIndex)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    XCanvas3D* canvas = m_mapView ? m_mapView->canvas() : nullptr;
     if (!canvas)
         return false;
     removePropsFromRenderer(canvas->mapView(), canvas->m_mainAuxProps, canvas->m_renderer, false);
@@ -851,32 +854,33 @@ bool VShapefile::GetPopupText(int, const QString& featureIndex)
         return false;
     const double z = -20.0 * (displayOrder() - 2);
     const double f = std::max(0.5, pixelSizeAt(z)) * labelFontFactor(m_layer->labelFontSize, 1.0);
-    const ZPoint2D mouse = gAppData->mapView().mapToView(gAppData->mapView().lastMouseMapPosition);
+    const ZPoint2D mouse = m_mapView->mapToView(m_mapView->lastMouseMapPosition);
     const double yellow[3] = {1, 1, 0};
     const ShapeLabelFont& font = ShapeLabelFont::instance();
     addBitmapText(canvas->m_mainAuxProps, text, ZPoint3D(mouse.x + 6 * f, mouse.y + 15 * f, z), f, font.font(),
                   font.texture(), yellow, kLabelOpacity);
     addPropsToRenderer(canvas->mapView(), canvas->m_mainAuxProps, canvas->m_renderer, false);
     canvas->m_renderer->ResetCameraClippingRange();
-    if (gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (m_mapView->renderWindow())
+        m_mapView->renderWindow()->Render();
     return true;
 }
 
 namespace {
 
-void storeHighlight(vtkActor*& slot, vtkPolyData* data, double lineWidth, double grey, vtkTexture* texture, bool render)
+void storeHighlight(MapView& view, vtkActor*& slot, vtkPolyData* data, double lineWidth, double grey, vtkTexture* texture,
+                    bool render)
 {
     if (slot) {
-        if (gAppData->mapView().mainRenderer())
-            gAppData->mapView().mainRenderer()->RemoveViewProp(slot);
+        if (view.mainRenderer())
+            view.mainRenderer()->RemoveViewProp(slot);
         slot->Delete();
     }
     slot = createActor(data, 70, lineWidth, 0xFFFF, false, grey, grey, grey, 1, 1, 1, texture);
-    if (slot && gAppData->mapView().mainRenderer()) {
-        gAppData->mapView().mainRenderer()->AddActor(slot);
-        if (render && gAppData->mapView().renderWindow())
-            gAppData->mapView().renderWindow()->Render();
+    if (slot && view.mainRenderer()) {
+        view.mainRenderer()->AddActor(slot);
+        if (render && view.renderWindow())
+            view.renderWindow()->Render();
     }
 }
 
@@ -886,7 +890,7 @@ void VShapefile::Highlight(const QString& featureIndex, bool render)
 {
     bool ok = false;
     const int index = featureIndex.toInt(&ok);
-    if (!gAppData || !m_layer->m_bPickable || !ok || index < 0 || index >= m_layer->m_shapes.size())
+    if (!m_mapView || !m_layer->m_bPickable || !ok || index < 0 || index >= m_layer->m_shapes.size())
         return;
     const QString value = m_layer->GetAttributeText(m_layer->m_identifyField, index).simplified();
     const double z = -20.0 * displayOrder() + 1000;
@@ -894,8 +898,8 @@ void VShapefile::Highlight(const QString& featureIndex, bool render)
         highlightPoints(index, value, z, pixelSizeAt(z));
     else
         highlightPolys(index, value, z);
-    if (render && gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (render && m_mapView->renderWindow())
+        m_mapView->renderWindow()->Render();
 }
 
 void VShapefile::highlightPoints(int feature, const QString& value, double z, double p)
@@ -910,30 +914,30 @@ void VShapefile::highlightPoints(int feature, const QString& value, double z, do
     for (int i = 0; i < m_layer->m_shapes.size(); ++i) {
         const ShapePoint* point = pointOf(m_layer->m_shapes[i]);
         if (point && featureClass(i) >= 0 && m_layer->GetAttributeText(m_layer->m_identifyField, i).simplified() == value)
-            addSquare(samePoints, sameTcoords, sameCells, toView(point->x, point->y), z, h + 3 * p);
+            addSquare(samePoints, sameTcoords, sameCells, toView(m_mapView, point->x, point->y), z, h + 3 * p);
     }
-    storeHighlight(gAppData->mapView().highlightActor1, newSquareData(samePoints, sameTcoords, sameCells), 1, 0.6, texture, false);
+    storeHighlight(*m_mapView, m_mapView->highlightActor1, newSquareData(samePoints, sameTcoords, sameCells), 1, 0.6, texture, false);
 
     vtkNew<vtkPoints> pickedPoints;
     vtkNew<vtkFloatArray> pickedTcoords;
     pickedTcoords->SetNumberOfComponents(2);
     vtkNew<vtkCellArray> pickedCells;
     if (const ShapePoint* point = pointOf(m_layer->m_shapes[feature]))
-        addSquare(pickedPoints, pickedTcoords, pickedCells, toView(point->x, point->y), z, h + 4 * p);
-    storeHighlight(gAppData->mapView().highlightActor2, newSquareData(pickedPoints, pickedTcoords, pickedCells), 1, 1.0, texture,
+        addSquare(pickedPoints, pickedTcoords, pickedCells, toView(m_mapView, point->x, point->y), z, h + 4 * p);
+    storeHighlight(*m_mapView, m_mapView->highlightActor2, newSquareData(pickedPoints, pickedTcoords, pickedCells), 1, 1.0, texture,
                    false);
 }
 
 namespace {
 
-void appendPolyOutline(const ShapePoly& poly, double z, vtkPoints* points, vtkCellArray* lines)
+void appendPolyOutline(const MapView* view, const ShapePoly& poly, double z, vtkPoints* points, vtkCellArray* lines)
 {
     for (int part = 0; part < poly.numParts; ++part) {
         int start = 0, end = 0;
         partRange(poly, part, start, end);
         std::vector<vtkIdType> ids;
         for (int k = start; k < end; ++k) {
-            const ZPoint2D v = toView(poly.points[k].x, poly.points[k].y);
+            const ZPoint2D v = toView(view, poly.points[k].x, poly.points[k].y);
             ids.push_back(points->InsertNextPoint(v.x, v.y, z));
         }
         if (!ids.empty())
@@ -960,12 +964,12 @@ void VShapefile::highlightPolys(int feature, const QString& value, double z)
         const ShapePoly* poly = polyOf(m_layer->m_shapes[i]);
         if (poly && poly->numPoints > 0 &&
             m_layer->GetAttributeText(m_layer->m_identifyField, i).simplified() == value)
-            appendPolyOutline(*poly, z, samePoints, sameLines);
+            appendPolyOutline(m_mapView, *poly, z, samePoints, sameLines);
     }
-    storeHighlight(gAppData->mapView().highlightActor1, lineData(samePoints, sameLines), width, 0.6, nullptr, false);
+    storeHighlight(*m_mapView, m_mapView->highlightActor1, lineData(samePoints, sameLines), width, 0.6, nullptr, false);
     vtkNew<vtkPoints> pickedPoints;
     vtkNew<vtkCellArray> pickedLines;
     if (const ShapePoly* poly = polyOf(m_layer->m_shapes[feature]))
-        appendPolyOutline(*poly, z, pickedPoints, pickedLines);
-    storeHighlight(gAppData->mapView().highlightActor2, lineData(pickedPoints, pickedLines), width, 1.0, nullptr, false);
+        appendPolyOutline(m_mapView, *poly, z, pickedPoints, pickedLines);
+    storeHighlight(*m_mapView, m_mapView->highlightActor2, lineData(pickedPoints, pickedLines), width, 1.0, nullptr, false);
 }

@@ -1,7 +1,6 @@
 #include "maps/XCaptionFolder.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "maps/XCaptionItem.h"
 #include "maps/ZCaptionData.h"
@@ -11,18 +10,26 @@
 
 #include <cmath>
 
+namespace {
+
+XCaptionFolder* currentInstance = nullptr;
+
+}  // namespace
+
 XCaptionFolder::XCaptionFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
 {
     typeName = QStringLiteral("Caption");
     m_stateSlot = 4;
+    currentInstance = this;
 }
 
-XCaptionFolder* XCaptionFolder::instance()
+XCaptionFolder::~XCaptionFolder()
 {
-    if (!gAppData || !gAppData->objectTree)
-        return nullptr;
-    return dynamic_cast<XCaptionFolder*>(gAppData->objectTree->folderOfType(QStringLiteral("Caption")));
+    if (currentInstance == this)
+        currentInstance = nullptr;
 }
+
+XCaptionFolder* XCaptionFolder::instance() { return currentInstance; }
 
 void XCaptionFolder::setVisible(bool on, bool)
 {

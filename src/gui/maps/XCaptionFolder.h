@@ -18,8 +18,10 @@ public:
     enum Edge { TopEdge = 0, RightEdge = 1, BottomEdge = 2, LeftEdge = 3 };
 
     XCaptionFolder(XObjectList* tree, const QString& text);
+    ~XCaptionFolder() override;
 
-    // The caption folder of the application's object tree; null before the tree is built.
+    // The caption folder of the application's object tree (the last one made while it lives);
+    // null before the tree is built.
     static XCaptionFolder* instance();
 
     QString getClassName() const override { return QStringLiteral("XCaptionFolder"); }

@@ -1,7 +1,6 @@
 #include "maps/XOSMFolder.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "interaction/UserInteraction.h"
@@ -10,37 +9,26 @@
 #include "maps/XOSMItem.h"
 #include "maps/XOSMSettingTable.h"
 #include "maps/ZOSM.h"
+#include "tree/TreeScopes.h"
 #include "tree/XObjectList.h"
 
 #include <QMenu>
 
 namespace {
 
+XOSMFolder* currentInstance = nullptr;
+
 bool baseMapsAllowed()
 {
-    return !gAppData || gAppData->coordinateSystemId == 0;
+    const ZAppContext* context = appContext();
+    return !context || context->coordinateSystemId == 0;
 }
 
-// Saves the application's busy flag, sets it, and gives the saved value back at the end.
-class BaseMapFolderBusy
+bool applicationBusy()
 {
-public:
-    BaseMapFolderBusy() : m_saved(gAppData && gAppData->busy)
-    {
-        if (gAppData)
-            gAppData->busy = true;
-    }
-    ~BaseMapFolderBusy()
-    {
-        if (gAppData)
-            gAppData->busy = m_saved;
-    }
-    BaseMapFolderBusy(const BaseMapFolderBusy&) = delete;
-    BaseMapFolderBusy& operator=(const BaseMapFolderBusy&) = delete;
-
-private:
-    bool m_saved;
-};
+    const ZAppContext* context = appContext();
+    return context && context->busy;
+}
 
 }  // namespace
 
@@ -48,18 +36,18 @@ XOSMFolder::XOSMFolder(XObjectList* tree, const QString& text) : XFolder(tree, t
 {
     typeName = QStringLiteral("Base Map");
     m_stateSlot = 3;
-    if (gAppData) {
-        connect(gAppData, &GAppData::defaultBaseMapsRequested, this, &XOSMFolder::LoadDefaultLayers);
-        connect(&gAppData->mapView(), &MapView::baseMapRefreshChanged, this, [this](int stop) { SetStopLoading(stop != 0); });
-    }
+    if (mapView())
+        connect(mapView(), &MapView::baseMapRefreshChanged, this, [this](int stop) { SetStopLoading(stop != 0); });
+    currentInstance = this;
 }
 
-XOSMFolder* XOSMFolder::instance()
+XOSMFolder::~XOSMFolder()
 {
-    if (!gAppData || !gAppData->objectTree)
-        return nullptr;
-    return dynamic_cast<XOSMFolder*>(gAppData->objectTree->folderOfType(QStringLiteral("Base Map")));
+    if (currentInstance == this)
+        currentInstance = nullptr;
 }
+
+XOSMFolder* XOSMFolder::instance() { return currentInstance; }
 
 QList<XOSMItem*> XOSMFolder::layers() const
 {
@@ -81,8 +69,8 @@ void XOSMFolder::setVisible(bool on, bool render)
 {
     if (isDisabled())
         return;
-    if (gAppData)
-        gAppData->folderOn[size_t(m_stateSlot)] = on;
+    if (ZAppContext* context = appContext())
+        context->folderOn[size_t(m_stateSlot)] = on;
     if (childCount() > 0)
         SetStopLoading(!on);
     XItem::setVisible(on, render);
@@ -103,9 +91,10 @@ void XOSMFolder::restoreFolderState()
 void XOSMFolder::removeAllChildren()
 {
     XFolder::removeAllChildren();
-    if (!gAppData)
+    ZAppContext* context = appContext();
+    if (!context)
         return;
-    for (OSMData& entry : gAppData->baseMaps)
+    for (OSMData& entry : context->baseMaps)
         entry.checkState = 0;
 }
 
@@ -150,7 +139,7 @@ void XOSMFolder::RefreshLayers()
 {
     if (isDisabled() || !isVisibleInTree() || m_bDestroying)
         return;
-    BaseMapFolderBusy busy;
+    BusyScope busy;
     try {
         const QList<XOSMItem*> items = layers();
         for (XOSMItem* item : items)
@@ -165,7 +154,7 @@ void XOSMFolder::RefreshLayers()
 
 void XOSMFolder::ClearLayers()
 {
-    BaseMapFolderBusy busy;
+    BusyScope busy;
     try {
         for (XOSMItem* item : layers())
             if (item->isOn() && item->tiles())
@@ -187,7 +176,7 @@ void XOSMFolder::showContextMenu()
         menu.addSeparator();
         menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
         menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
-        if (!(gAppData && gAppData->busy)) {
+        if (!applicationBusy()) {
             menu.addSeparator();
             menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
         }
@@ -204,9 +193,10 @@ void XOSMFolder::loadItem(const QString& key)
 
 XOSMItem* XOSMFolder::addLayer(const QString& id, bool on)
 {
-    if (!gAppData || !gAppData->baseMaps.contains(id))
+    const ZAppContext* context = appContext();
+    if (!context || !context->baseMaps.contains(id))
         return nullptr;
-    auto* item = new XOSMItem(this, gAppData->baseMaps.value(id));
+    auto* item = new XOSMItem(this, context->baseMaps.value(id));
     if (!item->isCreated()) {
         delete item;
         return nullptr;
@@ -218,10 +208,11 @@ XOSMItem* XOSMFolder::addLayer(const QString& id, bool on)
 
 void XOSMFolder::LoadDefaultLayers()
 {
-    if (!gAppData || !baseMapsAllowed())
+    const ZAppContext* context = appContext();
+    if (!context || !baseMapsAllowed())
         return;
     WaitScope wait;
-    const QMap<QString, OSMData> catalogue = gAppData->baseMaps;
+    const QMap<QString, OSMData> catalogue = context->baseMaps;
     for (const OSMData& entry : catalogue) {
         if (entry.checkState <= 0)
             continue;
@@ -232,16 +223,17 @@ void XOSMFolder::LoadDefaultLayers()
 
 void XOSMFolder::applyCatalogue()
 {
-    if (!gAppData)
+    const ZAppContext* context = appContext();
+    if (!context)
         return;
-    const QStringList ids = gAppData->baseMaps.keys();
+    const QStringList ids = context->baseMaps.keys();
     for (XOSMItem* item : layers()) {
         if (!ids.contains(item->layerId())) {
             item->hideObject(true);
             delete item;
             continue;
         }
-        const OSMData entry = gAppData->baseMaps.value(item->layerId());
+        const OSMData entry = context->baseMaps.value(item->layerId());
         ZOSM* layer = item->layer();
         const QString url = ZOSM::normalizedUrlPattern(entry.serverURL.simplified());
         const bool urlChanged = url != layer->serverURL;
@@ -266,7 +258,7 @@ void XOSMFolder::applyCatalogue()
             item->setOn(entry.checkState == 2);
         }
     }
-    for (const OSMData& entry : gAppData->baseMaps)
+    for (const OSMData& entry : context->baseMaps)
         if (entry.checkState > 0 && !findLayer(entry.id))
             addLayer(entry.id, entry.checkState == 2);
     if (hasCheckedLayer()) {

@@ -1,8 +1,7 @@
 #include "maps/XShapeItem.h"
 
 #include "app/AppGlobals.h"
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "geometry/Douglas_Peucker.h"
 #include "common/MapView.h"
 #include "interaction/UserInteraction.h"
@@ -66,11 +65,9 @@ bool projectionUsable(const QString& prjPath)
     return transformation != nullptr;
 }
 
-XObjectList* shapeObjectTree() { return gAppData ? gAppData->objectTree : nullptr; }
-
-XViewFolder* viewFolder()
+XViewFolder* viewFolderOf(const QTreeWidget* entryTree)
 {
-    XObjectList* tree = shapeObjectTree();
+    const auto* tree = qobject_cast<const XObjectList*>(entryTree);
     return tree ? dynamic_cast<XViewFolder*>(tree->folderOfType(QStringLiteral("View"))) : nullptr;
 }
 
@@ -130,7 +127,8 @@ bool XShapeItem::acceptFileChoice(const QString& path)
         UserInteraction::error(QStringLiteral("Could not find the required file '%1.dbf' in '%2'").arg(base, folder));
         return false;
     }
-    if (!gAppData || gAppData->coordinateSystemId != 0)
+    const ZAppContext* context = appContext();
+    if (!context || context->coordinateSystemId != 0)
         return true;
     const std::string projection = findShapefileCompanion(mainPath, "prj");
     if (projection.empty()) {
@@ -190,12 +188,13 @@ std::function<void(ZShapeData*)>& XShapeItem::transformationEditor()
 
 void XShapeItem::updateObject(bool)
 {
-    if (m_bDestroying || !m_visual || !m_shape || !gAppData)
+    const ZAppContext* context = appContext();
+    if (m_bDestroying || !m_visual || !m_shape || !context || !mapView())
         return;
     if (m_shape->m_bVisible && mapView()->canvas())
         m_visual->RemoveFromRenderer(mapView()->canvas()->m_propToObject, mapView()->mainRenderer(), mapView()->renderWindow(),
                                      false);
-    const bool render = gAppData->viewReady;
+    const bool render = context->viewReady;
     if (m_visual->Update(true) && m_shape->m_bVisible)
         m_visual->AddToRenderer(mapView()->mainRenderer(), mapView()->renderWindow(), render);
     else if (render && mapView()->renderWindow())
@@ -222,8 +221,7 @@ void XShapeItem::UpdateLegend()
 {
     if (!m_shape)
         return;
-    XObjectList* tree = shapeObjectTree();
-    const QSignalBlocker blocker(tree);
+    const QSignalBlocker blocker(treeWidget());
     for (QTreeWidgetItem* child : takeChildren())
         delete child;
     const ZSymbolData& s = *m_shape->m_symbolData;
@@ -369,7 +367,7 @@ bool XShapeItem::polygonInputOpen()
 
 void XShapeItem::showFeatureMenu(const QString& featureIndex)
 {
-    if (featureIndex.trimmed().isEmpty() || !viewFolder() || !m_shape)
+    if (featureIndex.trimmed().isEmpty() || !viewFolderOf(treeWidget()) || !m_shape)
         return;
     const int index = featureIndex.trimmed().toInt();
     m_menuRecord = index >= 0 && index < m_shape->m_shapes.size() ? m_shape->m_shapes[index] : nullptr;
@@ -457,7 +455,7 @@ QList<ZPolygon2D> XShapeItem::menuRecordPolygons() const
 
 void XShapeItem::CreateView()
 {
-    XViewFolder* views = viewFolder();
+    XViewFolder* views = viewFolderOf(treeWidget());
     if (!views || !menuRecordIsPolygon())
         return;
     views->createViewFromPolygon(menuRecordOutline());
@@ -465,7 +463,7 @@ void XShapeItem::CreateView()
 
 void XShapeItem::CreateSimplyPolygon()
 {
-    if (!viewFolder() || !menuRecordIsPolygon() || !gAppData)
+    if (!viewFolderOf(treeWidget()) || !menuRecordIsPolygon())
         return;
     ZModflowPackage* package = ModelSelection::instance().editedPackage();
     if (package)

@@ -1,10 +1,7 @@
 #include "menus/DiscretizationMenu.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
 #include "app/XEnum.h"
-#include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
@@ -15,7 +12,6 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -79,8 +75,7 @@ void saveQuietly(ZModflowPackage* package, int period, int layer, int species)
 
 void showStatusType(const QString& text)
 {
-    if (gAppData && gAppData->statusLabels)
-        gAppData->statusLabels->SetDataType(text);
+    ModelSelection::instance().announceEditedDataKind(text);
 }
 
 QComboBox* newComboBox(QToolBar* bar, const QString& tip, const QString& first)
@@ -292,21 +287,8 @@ void DiscretizationMenu::layerbottomelevation_slot()
 
 void DiscretizationMenu::grid_slot()
 {
-    XModflowItem* item = discretizationItem();
-    ZModflowData* model = item ? item->model() : nullptr;
-    if (!model || !model->gridData)
-        return;
-    ZModflowGridData* grid = model->gridData;
-    grid->writeXML();
-    model->editingData = grid;
-    if (gAppData->mainWindow)
-        gAppData->mainWindow->beginGridEditMode();
-    if (grid->StartEdit())
-        item->ReloadModelData();
-    if (gAppData->statusLabels) {
-        gAppData->statusLabels->SetDataName(QStringLiteral("Grid"));
-        gAppData->statusLabels->SetDataType(tr("[Time-independent]"));
-    }
+    if (XModflowItem* item = discretizationItem())
+        item->StartGridEditing();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -321,8 +303,7 @@ void DiscretizationMenu::time_slot()
     TimeDialog dialog(this, model);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (gAppData->mainWindow)
-        gAppData->mainWindow->updateModelMenus(item);
+    ModelSelection::instance().announceModelMenusChanged(item);
     model->MarkPackagesModified(XEnum::MDT_TIME);
     updatePeriodComboBox();
     updateTimeStepComboBox();
@@ -341,8 +322,7 @@ void DiscretizationMenu::layerproperty_slot()
     LayerPropertyDialog dialog(this, item->model());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (gAppData->mainWindow)
-        gAppData->mainWindow->updateModelMenus(item);
+    ModelSelection::instance().announceModelMenusChanged(item);
     updateLayerComboBox();
     item->refreshShownChildren();
 }

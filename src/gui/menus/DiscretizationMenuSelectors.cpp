@@ -1,15 +1,13 @@
 // The "Time", "Layer" and "Species" toolbars of the Discretization menu: the lists of periods,
 // time steps, layers and species of the active model, the changes they make, and the enabled
 // states in the main window's working modes.
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "menus/DiscretizationMenu.h"
 
-#include "app/GAppData.h"
 #include "app/ProjectChangeKept.h"
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
-#include "common/XStatusBarLabels.h"
 #include "maps/XCaptionFolder.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
@@ -257,10 +255,11 @@ void DiscretizationMenu::setCurrentPeriod(int period)
     ZObjectData* object = model->editingData;
     const bool periodData = object && (object->isTimeDependent || (edited && edited->periodDependent));
     const bool plane = object && (object->is2D || (edited && edited->twoDimensional));
-    if (periodData && gAppData->statusLabels)
-        gAppData->statusLabels->SetDataType(QStringLiteral("[%1, %2]")
-                                                .arg(plane ? QStringLiteral("2D") : QStringLiteral("3D"))
-                                                .arg(QStringLiteral("Stress Period %1").arg(period + 1)));
+    if (periodData)
+        ModelSelection::instance().announceEditedDataKind(
+            QStringLiteral("[%1, %2]")
+                .arg(plane ? QStringLiteral("2D") : QStringLiteral("3D"))
+                .arg(QStringLiteral("Stress Period %1").arg(period + 1)));
 }
 
 void DiscretizationMenu::TimeStepChanged_slot(int step)
@@ -310,10 +309,11 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
     model->LoadCurrentLayerIBOUND();
     model->LoadCurrentLayerICBOUND();
     refreshActiveModelViews(true);
-    if (gAppData->mapView().mainRenderer()) {
+    MapView* view = item->mapView();
+    if (view && view->mainRenderer()) {
         const ProjectChangeKept kept;
-        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-        gAppData->mapView().render();
+        view->mainRenderer()->ResetCameraClippingRange();
+        view->render();
     }
 }
 
@@ -390,7 +390,7 @@ void DiscretizationMenu::goToFirstPeriod()
     if (!selectorItem() || periodComboBox->currentIndex() == 0)
         return;
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
-    if (gAppData->startInFirstPeriod) {
+    if (appContext() && appContext()->startInFirstPeriod) {
         periodComboBox->setCurrentIndex(0);
         setCurrentPeriod(0);
     }

@@ -1,10 +1,6 @@
 #include "menus/ModflowMenu.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
 #include "app/XEnum.h"
-#include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
@@ -19,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QIcon>
 
@@ -321,13 +318,11 @@ void ModflowMenu::editPackage(int dataType)
     }
     const PackageEditTools& tools = PackageKindSeenTable::of(kind).editTools;
     item->StartPackageEditing(package, false, [this, &tools, package] { applyTools(tools, package); });
-    if (!gAppData || !gAppData->statusLabels)
-        return;
+    ModelSelection& selection = ModelSelection::instance();
     if (tools.status == PackageEditTools::Status::CellLocations)
-        gAppData->statusLabels->SetDataType(QStringLiteral("[2D, Time-independent cell locations]"));
+        selection.announceEditedDataKind(QStringLiteral("[2D, Time-independent cell locations]"));
     else if (tools.status == PackageEditTools::Status::AlwaysPeriod)
-        gAppData->statusLabels->SetDataType(
-            QStringLiteral("[3D, Stress Period %1]").arg(model->currentStressPeriod + 1));
+        selection.announceEditedDataKind(QStringLiteral("[3D, Stress Period %1]").arg(model->currentStressPeriod + 1));
 }
 
 void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* package)

@@ -1,12 +1,9 @@
 // The MT3D/SEAWAT menu's array commands: each puts one transport array of the active model into
 // editing as a temporary array object until "Finish Edit".
-#include "app/InterfaceGlobals.h"
 #include "menus/Mt3dmsMenu.h"
 
-#include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
-#include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ModflowMenu.h"
@@ -188,9 +185,10 @@ void Mt3dmsMenu::editTransportArray(int dataType)
         return;
     }
     DiscretizationMenu* selectors = DiscretizationMenu::instance();
-    if (array->perSpecies && selectors && selectors->speciesComboBox && gAppData && gAppData->statusLabels)
-        gAppData->statusLabels->SetDataName(QStringLiteral("%1 - %2").arg(QString::fromLatin1(array->displayName),
-                                                                          selectors->speciesComboBox->currentText()));
+    if (array->perSpecies && selectors && selectors->speciesComboBox)
+        ModelSelection::instance().announceEditedDataName(
+            QStringLiteral("%1 - %2").arg(QString::fromLatin1(array->displayName),
+                                          selectors->speciesComboBox->currentText()));
 }
 
 void Mt3dmsMenu::InitialConcentration_slot() { editTransportArray(XEnum::MDT_MT3DSCONC); }

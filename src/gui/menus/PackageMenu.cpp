@@ -1,8 +1,6 @@
 #include "menus/PackageMenu.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/XProgressBar.h"
@@ -34,21 +32,23 @@ PackageMenu::FileChooser& fileChooser()
     return chooser;
 }
 
-QWidget* mainWindow()
-{
-    return gAppData ? gAppData->mainWindow : nullptr;
-}
-
 QString chooseFile(const QString& caption, const QString& filters, QString& selectedFilter)
 {
     if (fileChooser())
         return fileChooser()(caption, filters, selectedFilter);
-    return QFileDialog::getOpenFileName(mainWindow(), caption, QString(), filters, &selectedFilter);
+    return QFileDialog::getOpenFileName(dialogParent(), caption, QString(), filters, &selectedFilter);
 }
 
 XModflowItem* activeItem()
 {
     return ModelSelection::instance().activeModel();
+}
+
+void renderActiveModelMap()
+{
+    XModflowItem* item = activeItem();
+    if (MapView* view = item ? item->mapView() : nullptr)
+        view->render();
 }
 
 ZModflowPackage* editedPackage()
@@ -70,7 +70,7 @@ QAction* addEntry(QMenu* menu, const QString& text, const QString& tip)
 class ImportProgress
 {
 public:
-    ImportProgress() : m_bar(gAppData ? gAppData->progressBar : nullptr)
+    explicit ImportProgress(XProgressBar* bar) : m_bar(bar)
     {
         if (m_bar) {
             m_bar->SetProgress(0, 0);
@@ -155,7 +155,7 @@ void PackageMenu::importPackage(bool append)
     if (package->getClassName() == QLatin1String("ZModflowSFR2Package")) {
         showInformation(QStringLiteral("To import the SFR2 Package. You also need to provide the name file of the "
                                        "MODFLOW model."),
-                        mainWindow());
+                        dialogParent());
         QString nameFilter;
         nameFile = chooseFile(QStringLiteral("Name File of the MODFLOW Model"),
                               QStringLiteral("Name Files (*.nam *.mfn);;All Files (*)"), nameFilter);
@@ -168,7 +168,7 @@ void PackageMenu::importPackage(bool append)
     bool imported = false;
     model->importFailure.clear();
     {
-        ImportProgress progress;
+        ImportProgress progress(m_progressBar);
         QFile logFile(logPath);
         if (openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Append)) {
             QTextStream log(&logFile);
@@ -185,11 +185,10 @@ void PackageMenu::importPackage(bool append)
                              : QStringLiteral("Failed to import the selected file. %1See the following log file for "
                                               "details\n%2")
                                    .arg(failure, logPath),
-                    mainWindow(), QStringLiteral("Import Pacakage"));
+                    dialogParent(), QStringLiteral("Import Pacakage"));
     package->LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
     package->modified = true;
-    if (gAppData)
-        gAppData->mapView().render();
+    renderActiveModelMap();
     if (XModflowItem* item = activeItem())
         item->ShowData(-1);
 }
@@ -220,7 +219,7 @@ void PackageMenu::AppendFromFileClicked()
     if (ZModflowPackage* package = editedPackage())
         showInformation(package->ImportWells() ? QStringLiteral("The selected file has been imported successfully")
                                                : QStringLiteral("Failed to import the selected file."),
-                        mainWindow(), QStringLiteral("Append Wells"));
+                        dialogParent(), QStringLiteral("Append Wells"));
     item->ShowData(-1);
 }
 
@@ -235,7 +234,7 @@ void PackageMenu::AutoLayerClicked()
     ZModflowPackage* package = editedPackage();
     if (!package)
         return;
-    XQuestionDialog question(mainWindow());
+    XQuestionDialog question(dialogParent());
     question.message->setText(
         QStringLiteral("Proceed to move features of the current package to layers based on their elevation?"));
     question.checkBox->setText(QStringLiteral("Apply to All Periods"));
@@ -251,13 +250,12 @@ void PackageMenu::ClearClicked()
     ZModflowPackage* package = editedPackage();
     if (!package)
         return;
-    if (QMessageBox::question(mainWindow(), QStringLiteral("Clear Package"),
+    if (QMessageBox::question(dialogParent(), QStringLiteral("Clear Package"),
                               QStringLiteral("Proceed to clear all data of the current package?"),
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
     package->clearData();
     package->modified = true;
-    if (gAppData)
-        gAppData->mapView().render();
+    renderActiveModelMap();
 }

@@ -6,6 +6,7 @@
 
 class QAction;
 class QTextStream;
+class XProgressBar;
 class ZModflowPackage;
 
 // The "Package" sub-menu of the Tools menu: acts on the package in edit (the active model's
@@ -26,6 +27,8 @@ public:
     using FileChooser = std::function<QString(const QString& caption, const QString& filters, QString& selectedFilter)>;
     // Replaces the file dialogs (tests); an empty chooser brings the dialogs back.
     static void setFileChooser(const FileChooser& chooser);
+    // The status bar's progress display an import shows while it reads (the main window's).
+    void setProgressBar(XProgressBar* bar) { m_progressBar = bar; }
 
     QAction* clearAction = nullptr;
     QAction* importReplaceAction = nullptr;
@@ -50,4 +53,6 @@ protected:
 private:
     bool runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,
                    const QString& nameFile, int version, bool append);
+
+    XProgressBar* m_progressBar = nullptr;
 };

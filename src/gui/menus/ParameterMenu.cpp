@@ -1,10 +1,6 @@
 #include "menus/ParameterMenu.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
 #include "app/XEnum.h"
-#include "common/XStatusBarLabels.h"
 #include "model/FlowPropertyUse.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
@@ -109,10 +105,7 @@ ParameterMenu::ParameterMenu(const QString& title, QWidget* parent) : XMenu(titl
     auto* transientSandboxes = new XMenu(QStringLiteral("Transient Sandboxes"), this);
     transientSandboxes->setToolTip(kTransientSandboxTip);
 
-    QMainWindow* window = qobject_cast<QMainWindow*>(parent);
-    if (!window && gAppData)
-        window = gAppData->mainWindow;
-    if (window)
+    if (auto* window = qobject_cast<QMainWindow*>(parent))
         window->menuBar()->addMenu(this);
 
     initialHeadAction = addArrayAction(this, XEnum::MDT_StartingHead, &ParameterMenu::InitialHead_slot,
@@ -246,8 +239,8 @@ void ParameterMenu::openArray(const ArrayEntry& entry)
     }
     setEditSubMenus();
     // The sandboxes that vary by period name the period the edit mode has moved the model to.
-    if (entry.periodDependent && gAppData->statusLabels)
-        gAppData->statusLabels->SetDataType(
+    if (entry.periodDependent)
+        ModelSelection::instance().announceEditedDataKind(
             QStringLiteral("[3D, Stress Period: %1]").arg(gridOf(model)->currentStressPeriod + 1));
 }
 

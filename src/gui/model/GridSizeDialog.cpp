@@ -1,8 +1,6 @@
 #include "model/GridSizeDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "app/XToolMenu.h"
 #include "model/ModelSelection.h"
@@ -148,8 +146,7 @@ void GridSizeDialog::accept()
 
 void GridSizeDialog::editCurrentCell(ZModflowGridData& grid)
 {
-    QWidget* parent = gAppData ? gAppData->mainWindow : nullptr;
-    GridSizeDialog dialog(parent);
+    GridSizeDialog dialog(dialogParent());
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     dialog.setModal(true);
     const ZModflowGridData::CellSizeEntry shown = grid.currentCellSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class ModelGrid;
 class XModflowItem;
@@ -47,6 +48,10 @@ public:
     // A model's packages or state changed, so the menus that offer its packages are out of date.
     // The shell listens; whoever changes a model says so here instead of reaching the window.
     void announceModelMenusChanged(XModflowItem* item) { emit modelMenusChanged(item); }
+    // What the map edits of the active model, in the status bar's words: its name ("Grid") and
+    // its kind ("[3D, Stress Period: 4]"). The shell's status labels show them.
+    void announceEditedDataName(const QString& name) { emit editedDataNameChanged(name); }
+    void announceEditedDataKind(const QString& kind) { emit editedDataKindChanged(kind); }
 
 signals:
     void activeModelChanged(XModflowItem* item);
@@ -55,6 +60,8 @@ signals:
     void layerChanged(int layer);
     void speciesChanged(int species);
     void modelMenusChanged(XModflowItem* item);
+    void editedDataNameChanged(const QString& name);
+    void editedDataKindChanged(const QString& kind);
 
 private:
     ModelSelection() = default;

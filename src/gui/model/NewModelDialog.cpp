@@ -1,7 +1,6 @@
 #include "model/NewModelDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "app/UnitConversions.h"
 #include "geometry/Geodesy.h"
 #include "geometry/MapCoordinates.h"
@@ -410,7 +409,7 @@ void NewModelDialog::initialize(ZModflowData* pData)
 
     ZPoint2D lowerLeft(0, 0);
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (m_geographic && gAppData && gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
+    if (m_geographic && m_mapView && m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
         lowerLeft = toGeodetic(ZPoint2D((xmin + xmax) / 2, (ymin + ymax) / 2));
     leLatitude->setText(fixed6(lowerLeft.y));
     leLongitude->setText(fixed6(lowerLeft.x));
@@ -558,15 +557,15 @@ void NewModelDialog::UnitChanged()
 
 void NewModelDialog::Fit_Clicked()
 {
-    if (!gAppData)
+    if (!m_mapView)
         return;
     cbGeoreferecingMethod->setCurrentIndex(1);
     stackedWidget->setCurrentIndex(1);
     // Lower-left, upper-left, upper-right, lower-right.
-    QList<ZPoint2D> view = gAppData->mapView().getViewPolygon();
+    QList<ZPoint2D> view = m_mapView->getViewPolygon();
     if (view.size() < 4)
         return;
-    leAzimuth->setText(fixed6(gAppData->rotationAngle + 90.0));
+    leAzimuth->setText(fixed6((appContext() ? appContext()->rotationAngle : 0.0) + 90.0));
     if (m_geographic)
         for (ZPoint2D& corner : view)
             corner = toGeodetic(corner);

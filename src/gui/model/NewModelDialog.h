@@ -8,6 +8,7 @@
 
 #include <array>
 
+class MapView;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -34,6 +35,9 @@ public:
                             Qt::WindowFlags flags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                 | Qt::WindowContextHelpButtonHint | Qt::WindowStaysOnTopHint);
 
+    // The map whose view a new grid's centre and "Fit" follow; none: the centre is 0, 0 and
+    // "Fit" does nothing. Given before initialize.
+    void setMapView(MapView* view) { m_mapView = view; }
     // Whether the last check passed.
     bool valuesAccepted() const { return m_accepted; }
     QLineEdit* defaultValueEdit(NewModelValues::Field field) const { return m_defaults[field]; }
@@ -110,6 +114,7 @@ private:
     void scaleGridGeometry(double factor);
 
     bool m_geographic;
+    MapView* m_mapView = nullptr;
     bool m_accepted = false;
     int m_timeUnit = 0;
     int m_lengthUnit = 1;

@@ -1,16 +1,14 @@
 #include "model/VModflowGridMask.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "values/ValueFunctions.h"
-#include "common/XProgressBar.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/SectionView.h"
+#include "tree/XItem.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -189,15 +187,16 @@ VModflowGridMask::Highlight VModflowGridMask::HighlightEqualValues(const QList<d
     double extent[4];
     viewExtent(m_mapView, extent, false);
     m_model->stopDrawing = false;
-    if (gAppData && gAppData->mainWindow)
-        gAppData->mainWindow->showNote(QCoreApplication::translate("VModflowGridMask",
+    XMainWindow* window = XItem::mainWindow();
+    if (window)
+        window->showNote(QCoreApplication::translate("VModflowGridMask",
                                                                    "Drawing Highlights. Press Esc to Stop."));
     ZModflowData* model = m_model;
     Highlight found = collectEqualValueRuns(
         *m_model, values, reference, extent, [] { QCoreApplication::processEvents(); },
         [model] { return model->stopDrawing; });
-    if (gAppData && gAppData->progressBar)
-        gAppData->progressBar->hide();
+    if (window)
+        window->hideNote();
     if (!found.polygons.isEmpty()) {
         const double z = -20.0 * (m_model->getDisplayOrder() - 1);
         CreateColoredActor(surfaceOf(found.polygons, z), canvasPickMap(), m_props1, colour, opacity, 2.0, 0xFFFF,

@@ -1,5 +1,4 @@
 #include "model/XModflowFolder.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/XDiscretizationMenu.h"
@@ -7,8 +6,8 @@
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "app/GAppData.h"
 #include "app/XMainWindow.h"
+#include "app/ZAppContext.h"
 #include "tree/TreeScopes.h"
 #include "tree/WindowUpdateHold.h"
 #include "common/MessageFunctions.h"
@@ -80,7 +79,7 @@ QStringList XModflowFolder::GetModelIds() const
 void XModflowFolder::setVisible(bool on, bool render)
 {
     XFolder::setVisible(on, render);
-    XMainWindow* window = gAppData ? gAppData->mainWindow : nullptr;
+    XMainWindow* window = mainWindow();
     if (!window)
         return;
     if (!on) {
@@ -141,7 +140,7 @@ XModflowItem* XModflowFolder::adoptAddedModel(XModflowItem* item, bool projectMo
 void XModflowFolder::SetActiveModel(XItem* target)
 {
     auto* item = dynamic_cast<XModflowItem*>(target);
-    if (!item || !item->model() || !gAppData)
+    if (!item || !item->model() || !appContext())
         return;
     XModflowItem* current = ModelSelection::instance().activeModel();
     if (current && current != item && current->model() && current->model()->editingData
@@ -155,10 +154,10 @@ void XModflowFolder::SetActiveModel(XItem* target)
     for (XModflowItem* model : GetModelItems())
         model->setBackground(0, background(0));
     item->setBackground(0, QBrush(Qt::yellow));
-    if (XMainWindow* window = gAppData->mainWindow) {
+    if (XMainWindow* window = mainWindow()) {
         window->endEditMode();
         window->setMenusEnabled(item->isVisibleInTree());
-        window->updateModelMenus(item);
+        ModelSelection::instance().announceModelMenusChanged(item);
     }
     // The period, step, layer and species lists show the new model's position.
     if (XDiscretizationMenu* selectors = XDiscretizationMenu::instance()) {
@@ -170,11 +169,11 @@ void XModflowFolder::SetActiveModel(XItem* target)
 
 void XModflowFolder::showContextMenu()
 {
-    if (gAppData && gAppData->interactionMode != 0)
+    if (appContext() && appContext()->interactionMode != 0)
         return;
     QMenu menu(treeWidget());
     addCreateActions(menu);
-    if (childCount() > 0 && !(gAppData && gAppData->opening)) {
+    if (childCount() > 0 && !(appContext() && appContext()->opening)) {
         menu.addSeparator();
         menu.addAction(QIcon(":/images/remove.png"), "Remove All Models", this, &XModflowFolder::removeAllObjects);
     }
@@ -196,19 +195,20 @@ void XModflowFolder::removeAllObjects()
 {
     if (!confirmed("Do you want to remove all models?", true))
         return;
-    const int option = gAppData ? gAppData->deleteModelFileOption : 2;
+    ZAppContext* context = appContext();
+    const int option = context ? context->deleteModelFileOption : 2;
     const bool deleteFiles =
         option == 0 || (option != 1 && confirmed("Do you want to delete the model generated files?", false));
-    if (gAppData) {
-        gAppData->deleteModelFiles = deleteFiles;
+    if (context) {
+        context->deleteModelFiles = deleteFiles;
         mapView()->setBaseMapRefresh(1);
     }
     try {
         if (deleteFiles)
             removeFilesofAllChildren();
         removeAllChildren();
-        if (gAppData) {
-            if (XMainWindow* window = gAppData->mainWindow) {
+        if (context) {
+            if (XMainWindow* window = mainWindow()) {
                 window->endEditMode();
                 window->setMenusEnabled(false);
             }

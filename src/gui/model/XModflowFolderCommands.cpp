@@ -1,6 +1,5 @@
 // The Models folder's commands that create models: "Create Model..." and "Import Model..." of the
 // File menu and of the folder's context menu.
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "model/XModflowFolder.h"
 
@@ -40,8 +39,9 @@ void XModflowFolder::CreateModel()
         return;
     // The wait cursor stays on while the grid of the accepted model is built.
     bool waitSet = false;
-    AddNewModel([&waitSet](ZModflowDiscretization& dis) {
+    AddNewModel([this, &waitSet](ZModflowDiscretization& dis) {
         NewModelDialog dialog(dialogParent());
+        dialog.setMapView(mapView());
         dialog.initialize(dis.model);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -59,8 +59,9 @@ void XModflowFolder::ImportFromNameFile()
 {
     if (!ensureProjectSaved("Please save the project before importing a model"))
         return;
-    AddImportedModel([](ZModflowData& model) {
+    AddImportedModel([this](ZModflowData& model) {
         ModflowModelSetup dialog(dialogParent());
+        dialog.setMapView(mapView());
         dialog.initialize(&model);
         if (dialog.exec() != QDialog::Accepted)
             return false;

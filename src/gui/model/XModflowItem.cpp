@@ -2,7 +2,6 @@
 #include "common/MapView.h"
 #include "model/ModelSelection.h"
 #include "tree/WindowUpdateHold.h"
-#include "app/InterfaceGlobals.h"
 #include "packages/VModflowPackage.h"
 
 #include "model/ModelChildItemKinds.h"
@@ -26,13 +25,12 @@
 #include "model/ModelDataStore.h"
 #include "observations/XObservationItem.h"
 #include "app/AppGlobals.h"
-#include "app/GAppData.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"
 #include "common/XMenu.h"
-#include "common/XStatusBarLabels.h"
 #include "app/XToolMenu.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
@@ -60,7 +58,7 @@ void processEventsWithoutInput()
 
 XMainWindow* mainform()
 {
-    return gAppData ? gAppData->mainWindow : nullptr;
+    return XItem::mainWindow();
 }
 
 VModflowPackage* displayOf(const ZModflowPackage* package)
@@ -72,7 +70,7 @@ VModflowPackage* displayOf(const ZModflowPackage* package)
 // the person asked to read its log, when it waits for the next save.
 void discardRefusedImportFolder(ZModflowData& model)
 {
-    const bool awaitsSave = gAppData && gAppData->pendingFolderDeletions.contains(model.GetModelFolderPath(false));
+    const bool awaitsSave = appContext() && appContext()->pendingFolderDeletions.contains(model.GetModelFolderPath(false));
     if (!awaitsSave)
         model.removeRefusedImportFolder(false);
 }
@@ -337,13 +335,13 @@ void XModflowItem::setAsActiveModel()
 {
     if (!m_folder || QTreeWidgetItem::parent() != m_folder)
         return;
-    if (gAppData && gAppData->mapView().canvas())
-        gAppData->mapView().canvas()->UpdateView();
+    if (mapView() && mapView()->canvas())
+        mapView()->canvas()->UpdateView();
     m_folder->SetActiveModel(this);
     if (XMainWindow* window = mainform())
         window->setMenusEnabled(isVisibleInTree());
-    if (gAppData && gAppData->mapView().canvas())
-        gAppData->mapView().canvas()->UpdateView();
+    if (mapView() && mapView()->canvas())
+        mapView()->canvas()->UpdateView();
 }
 
 void XModflowItem::ZoomTo()
@@ -355,31 +353,32 @@ void XModflowItem::ZoomTo()
 // still being built.
 void XModflowItem::zoomToModel(int steps)
 {
-    if (!gAppData || !m_model || !m_model->discretization)
+    MapView* view = mapView();
+    if (!view || !m_model || !m_model->discretization)
         return;
     const QList<ZPoint2D> corners = m_model->discretization->GetModelCorners(false);
     if (corners.isEmpty())
         return;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     for (int i = 0; i < corners.size(); ++i) {
-        const ZPoint2D p = gAppData->mapView().mapToView(corners[i]);
+        const ZPoint2D p = view->mapToView(corners[i]);
         xmin = i == 0 ? p.x : std::min(xmin, p.x);
         xmax = i == 0 ? p.x : std::max(xmax, p.x);
         ymin = i == 0 ? p.y : std::min(ymin, p.y);
         ymax = i == 0 ? p.y : std::max(ymax, p.y);
     }
-    if (!gAppData->mapView().canvas())
+    if (!view->canvas())
         return;
-    gAppData->mapView().updateViewScaleFactors();
-    const double w = gAppData->mapView().worldWidthPerScale();
-    const double h = gAppData->mapView().worldHeightPerScale();
+    view->updateViewScaleFactors();
+    const double w = view->worldWidthPerScale();
+    const double h = view->worldHeightPerScale();
     if (w <= 0 || h <= 0)
         return;
     const double scale = std::max((xmax - xmin) / w, (ymax - ymin) / h) * 1.05;
     if (scale <= 0)
         return;
-    gAppData->mapView().canvas()->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, steps, 1000);
-    gAppData->mapView().updateInteractorStyle();  // the map style's read-outs follow the new view
+    view->canvas()->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, steps, 1000);
+    view->updateInteractorStyle();  // the map style's read-outs follow the new view
 }
 
 void XModflowItem::showSettings()
@@ -426,7 +425,7 @@ void XModflowItem::setVisible(bool on, bool render)
 void XModflowItem::showContextMenu()
 {
     QMenu menu(treeWidget());
-    const bool navigating = !gAppData || gAppData->interactionMode == 0;
+    const bool navigating = !appContext() || appContext()->interactionMode == 0;
     menu.addAction(QIcon(":/images/goto.png"), "Zoom to Model", this, &XModflowItem::ZoomTo);
     QAction* active = menu.addAction("Set as Active Model", this, &XModflowItem::setAsActiveModel);
     active->setEnabled(!isActiveModel() && navigating);
@@ -472,14 +471,13 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
             tree->setCurrentItem(packageItem);
             packageItem->showSettings();
         }
-    if (gAppData && gAppData->statusLabels) {
-        gAppData->statusLabels->SetDataName(package->m_qsDisplayName);
-        const QString extent = package->is2D || package->twoDimensional ? QStringLiteral("2D") : QStringLiteral("3D");
-        const QString time = package->isTimeDependent || package->periodDependent
-                                 ? QStringLiteral("Stress Period %1").arg(m_model->currentStressPeriod + 1)
-                                 : QStringLiteral("Time-independent");
-        gAppData->statusLabels->SetDataType(QStringLiteral("[%1, %2]").arg(extent, time));
-    }
+    ModelSelection& selection = ModelSelection::instance();
+    selection.announceEditedDataName(package->m_qsDisplayName);
+    const QString extent = package->is2D || package->twoDimensional ? QStringLiteral("2D") : QStringLiteral("3D");
+    const QString time = package->isTimeDependent || package->periodDependent
+                             ? QStringLiteral("Stress Period %1").arg(m_model->currentStressPeriod + 1)
+                             : QStringLiteral("Time-independent");
+    selection.announceEditedDataKind(QStringLiteral("[%1, %2]").arg(extent, time));
     return true;
 }
 
@@ -535,8 +533,8 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
         m_model->editingData = nullptr;
     refreshShownChildren();
     processEventsWithoutInput();
-    if (gAppData)
-        gAppData->mapView().render();
+    if (mapView())
+        mapView()->render();
     if (announceFinish)
         emit EditFinished(finishedId);
     return true;
@@ -578,10 +576,10 @@ void XModflowItem::updateTimer_slot()
 
 void XModflowItem::finishModeSwitch()
 {
-    if (!gAppData || !gAppData->mapView().mainRenderer())
+    if (!mapView() || !mapView()->mainRenderer())
         return;
-    gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-    gAppData->mapView().render();
+    mapView()->mainRenderer()->ResetCameraClippingRange();
+    mapView()->render();
 }
 
 void XModflowItem::showShapeInput(bool polygons, bool polylines)

@@ -302,7 +302,7 @@ private:
     bool isActiveModel() const;
     // Shows one of the package's two shape visuals for input and empties the other.
     void showShapeInput(bool polygons, bool polylines);
-    static void finishModeSwitch();
+    void finishModeSwitch();
 
     XModflowFolder* m_folder = nullptr;
     ZModflowData* m_model = nullptr;

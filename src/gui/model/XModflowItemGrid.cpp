@@ -1,10 +1,9 @@
 // The model item's part in the grid view: its grid item, the grid cursor and the georeference
 // editing of the grid on the map.
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
-#include "app/GAppData.h"
 #include "model/VModflowGrid.h"
 #include "model/VModflowGridCursor.h"
 #include "model/VModflowGridMask.h"
@@ -15,7 +14,6 @@
 #include "model/ZModflowGridData.h"
 #include "app/XMainWindow.h"
 #include "app/ZAppContext.h"
-#include "common/XStatusBarLabels.h"
 #include "app/XToolMenu.h"
 #include "model/ZModflowPackage.h"
 
@@ -79,14 +77,12 @@ bool XModflowItem::StartGridEditing()
         return false;
     m_model->editingData = grid;
     grid->writeXML();
-    if (XMainWindow* window = gAppData ? gAppData->mainWindow : nullptr)
+    if (XMainWindow* window = mainWindow())
         window->beginGridEditMode();
     if (grid->StartEdit())
         ReloadModelData();
-    if (XStatusBarLabels* labels = gAppData ? gAppData->statusLabels : nullptr) {
-        labels->SetDataName(QStringLiteral("Grid"));
-        labels->SetDataType(QStringLiteral("[Time-independent]"));
-    }
+    ModelSelection::instance().announceEditedDataName(QStringLiteral("Grid"));
+    ModelSelection::instance().announceEditedDataKind(QStringLiteral("[Time-independent]"));
     return true;
 }
 
@@ -110,7 +106,7 @@ bool XModflowItem::ShowEqualValueCells()
     const double opacity = appContext() ? appContext()->maskOpacity : 70.0;
     const VModflowGridMask::Highlight found =
         mask->HighlightEqualValues(values, reference, VModflowGridMask::requestColour(), opacity);
-    if (XMainWindow* window = gAppData ? gAppData->mainWindow : nullptr)
+    if (XMainWindow* window = mainWindow())
         window->showNote(QStringLiteral("Number of cells = %1; Area of cells = %2")
                              .arg(found.count)
                              .arg(found.area, 0, 'G', 12));

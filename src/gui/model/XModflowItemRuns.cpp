@@ -1,13 +1,11 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
-#include "app/GAppData.h"
-#include "app/XMainWindow.h"
+#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/XMt3dConcItem.h"
@@ -42,8 +40,7 @@ QWidget* mainWindowWidget()
 
 void updateMenus(XModflowItem* item)
 {
-    if (gAppData && gAppData->mainWindow)
-        gAppData->mainWindow->updateModelMenus(item);
+    ModelSelection::instance().announceModelMenusChanged(item);
 }
 
 // Shows a pre-run dialog modally, its step label cleared; true when it built and was accepted.
@@ -97,7 +94,8 @@ void XModflowItem::RunModflow()
         return;
     const bool nwt = m_model->UsesUPW();
     const QString engineName = nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
-    const QString program = gAppData ? (nwt ? gAppData->modflowNwtPath : gAppData->modflow2005Path) : QString();
+    const ZAppContext* context = appContext();
+    const QString program = context ? (nwt ? context->modflowNwtPath : context->modflow2005Path) : QString();
     if (!flowRunAllowed(*m_model, engineName, program))
         return;
     {
@@ -109,7 +107,7 @@ void XModflowItem::RunModflow()
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
-    const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    const int timeout = appContext() ? appContext()->engineTimeoutSeconds : 0;
     m_engine.start(ModflowRunSteps::modflowRequest(*m_model, program, timeout));
 }
 
@@ -136,7 +134,7 @@ void XModflowItem::RunMt3d()
     const QString title = QStringLiteral("%1 Output").arg(Mt3dRunSteps::engineName(*m_model));
     prepareConsole(title, 1, QStringLiteral(" Starting ") + Mt3dRunSteps::engineName(*m_model) + QStringLiteral("..."));
     connectStartHandler(&XModflowItem::runMt3dStarted);
-    const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    const int timeout = appContext() ? appContext()->engineTimeoutSeconds : 0;
     m_engine.start(Mt3dRunSteps::transportRequest(*m_model, program, timeout));
 }
 
@@ -144,7 +142,7 @@ void XModflowItem::RunGsflow()
 {
     if (!m_model || IsRunning())
         return;
-    const QString program = gAppData ? gAppData->gsflowPath : QString();
+    const QString program = appContext() ? appContext()->gsflowPath : QString();
     if (!flowRunAllowed(*m_model, QStringLiteral("GSFLOW"), program))
         return;
     {
@@ -165,7 +163,7 @@ void XModflowItem::RunGsflow()
                                        QStringLiteral("Normal completion of GSFLOW")};
     request.files = QStringList{QStringLiteral("gsflow*")}
                     + EngineProcess::nameFileNames(request.workingFolder, QStringLiteral("modflow.nam"));
-    request.timeoutSeconds = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    request.timeoutSeconds = appContext() ? appContext()->engineTimeoutSeconds : 0;
     m_engine.start(request);
 }
 
@@ -234,8 +232,8 @@ void XModflowItem::engineStarted()
 {
     disconnect(m_startHandler);
     m_terminateRequested = false;
-    if (gAppData)
-        gAppData->modelRunning = true;
+    if (ZAppContext* context = appContext())
+        context->modelRunning = true;
     updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(true);
 }
@@ -310,8 +308,8 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->InvalidateConcentrationValues();
         refreshResultsAfterRun();
     }
-    if (gAppData)
-        gAppData->modelRunning = false;
+    if (ZAppContext* context = appContext())
+        context->modelRunning = false;
     updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(false);
     // A run that did not end well says so; a stop the person asked for needs no message.

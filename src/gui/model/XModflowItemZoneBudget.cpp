@@ -1,11 +1,9 @@
 // The model item's ZONEBUDGET runs: one run on the model's own zones, or a batch of runs on
 // zone-array files, each in a subfolder of the model folder.
-#include "app/InterfaceGlobals.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
-#include "app/GAppData.h"
-#include "app/XMainWindow.h"
+#include "app/ZAppContext.h"
 #include "files/FileFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
@@ -24,13 +22,13 @@ const QString kBuildLog = QStringLiteral("ZoneBudget_build_log.txt");
 
 QString zoneBudgetProgram()
 {
-    return gAppData ? gAppData->zoneBudgetPath : QString();
+    return appContext() ? appContext()->zoneBudgetPath : QString();
 }
 
 void refreshModelMenus(XModflowItem* item)
 {
-    if (gAppData && gAppData->mainWindow)
-        gAppData->mainWindow->updateModelMenus(ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : item);
+    ModelSelection& selection = ModelSelection::instance();
+    selection.announceModelMenusChanged(selection.activeModel() ? selection.activeModel() : item);
 }
 
 // False (after the message) when a result file in the folder cannot be replaced; else removes them.
@@ -72,7 +70,7 @@ bool XModflowItem::startZoneBudget(const QString& folder, const QString& working
     prepareConsole(QStringLiteral("ZoneBudget Output"), 5, QStringLiteral(" Starting ZoneBudget...\r\n"));
     m_zoneFileFlag = zones ? 1 : 0;
     connectStartHandler(&XModflowItem::runZoneBudgetStarted);
-    const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    const int timeout = appContext() ? appContext()->engineTimeoutSeconds : 0;
     QString program = ModflowRunSteps::resolvedExecutable(zoneBudgetProgram());
     if (program.isEmpty())
         program = zoneBudgetProgram();

@@ -1,12 +1,10 @@
 #include "model/XModflowPackageItem.h"
 
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "app/GAppData.h"
-#include "app/XMainWindow.h"
 #include "app/ProjectChangeKept.h"
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
@@ -114,8 +112,7 @@ void XModflowPackageItem::applyActive(bool active)
     if (own->m_Type == XEnum::MDT_MNW2 && m_model)
         if (ZModflowPackage* companion = m_model->GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
             companion->Active = active;
-    if (gAppData && gAppData->mainWindow)
-        gAppData->mainWindow->updateModelMenus(m_modelItem);
+    ModelSelection::instance().announceModelMenusChanged(m_modelItem);
     if (m_model)
         m_model->MarkPackagesModified(own->m_Type);
     setCheckState(0, active ? Qt::Checked : Qt::Unchecked);
@@ -152,8 +149,7 @@ void XModflowPackageItem::removePackage()
     if (m_model)
         m_model->MarkPackagesModified(own->m_Type);
     own->clearData();
-    if (gAppData && gAppData->mainWindow)
-        gAppData->mainWindow->updateModelMenus(m_modelItem);
+    ModelSelection::instance().announceModelMenusChanged(m_modelItem);
     hideObject(true);
     if (mapView() && mapView()->highlightOwner == static_cast<QObject*>(this))
         dropHighlight(true);

@@ -1,5 +1,6 @@
 #include "model/XModflowPropertyTable.h"
 
+#include "app/GAppData.h"
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"

@@ -1,8 +1,5 @@
 #include "model/XModflowSettingTable.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
 #include "app/XEnum.h"
 #include "common/QInt32Item.h"
 #include "interaction/UserInteraction.h"
@@ -24,6 +21,7 @@
 #include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "app/ZAppContext.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -326,8 +324,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         if (auto* flow = dynamic_cast<XComboBox*>(cellWidget(ActivePackage, 1))) {
             m_model->PrimaryFlowPackage = flow->currentIndex();
             m_model->CreateRequiredPackages();
-            if (gAppData && gAppData->mainWindow)
-                gAppData->mainWindow->updateModelMenus(m_modelItem);
+            ModelSelection::instance().announceModelMenusChanged(m_modelItem);
             applyFlowPackageEnabling();
         }
         return;

@@ -1,10 +1,7 @@
 #include "modpath/AddParticlesDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
-#include "tree/XFolder.h"
-#include "tree/XObjectList.h"
+#include "tree/XViewFolder.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -284,14 +281,11 @@ void AddParticlesDialog::fillAreasOfInterest()
 {
     cbAOI->clear();
     cbAOI->addItem(QStringLiteral("Window"), QString());
-    if (!gAppData || !gAppData->objectTree)
+    const XViewFolder* folder = XViewFolder::instance();
+    if (!folder)
         return;
-    for (XFolder* folder : gAppData->objectTree->folders()) {
-        if (folder->text(0) != QLatin1String("Views"))
-            continue;
-        for (XItem* view : folder->getChildItems(false))
-            cbAOI->addItem(view->text(0));
-    }
+    for (XItem* view : folder->getChildItems(false))
+        cbAOI->addItem(view->text(0));
 }
 
 void AddParticlesDialog::setSwatchColor(const QColor& color)

@@ -1,7 +1,6 @@
 #include "observations/XObservationItem.h"
 
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
@@ -231,8 +230,8 @@ bool XObservationItem::VerifyExcelFile(const QString& fileName)
         UserInteraction::warning(tr("Could not open the following file for writing import log.\n%1\n").arg(logPath));
         return false;
     }
-    if (gAppData)
-        gAppData->registerTemporaryFile(logPath);
+    if (appContext())
+        GAppData::registerTemporaryFile(logPath);
     if (passed)
         return true;
     if (UserInteraction::current().question(

@@ -14,25 +14,29 @@ const RecordFieldForms& DRTFieldForms::forms()
     static const RecordFieldForms forms(
         "ZModflowDRTCell",
         {RecordFieldForm("Cond")
-             .cell(Form(0, "leCd", "<html><head/><body><p>Hydraulic Conductance [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+             .words("Hydraulic Conductance", "L^2/T")
+             .cell(Form(0, "leCd", nullptr)
                        .tip("Hydraulic conductance of the drain at the current cell "))
-             .shape(Form(0, "leCd", "<html><head/><body><p>Hydraulic Conductance per Unit Area [T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+             .shape(Form(0, "leCd", "Hydraulic Conductance per Unit Area").unit("1/T")
                         .tip("Hydraulic conductance of a cell within the polygon is obtained by multiplying \n"
                              "this value with the area of the cell."),
-                    Form().label("<html><head/><body><p>Hydraulic Conductance per Unit Length [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                    Form().label("Hydraulic Conductance per Unit Length").unit("L/T")
                         .tip("Hydraulic conductance of a cell along the polyline is obtained by multiplying \n"
                              "this value with the length of the polyline within the cell.")),
          RecordFieldForm("Elevation")
-             .cell(Form(1, "leElevation", "Elevation [L]:").tip("Elevation of the drain at the current cell "))
-             .shape(Form(1, "leElevation", "Elevation [L]:").tip("Elevation of the drain").labelTip("")),
+             .words("Elevation", "L")
+             .cell(Form(1, "leElevation", nullptr).tip("Elevation of the drain at the current cell "))
+             .shape(Form(1, "leElevation", nullptr).tip("Elevation of the drain").labelTip("")),
          RecordFieldForm("DrainBottomElevation")
-             .cell(Form(2, "leBottomElevation", "Elevation of Drain Bottom [L] (SEAWAT):")
+             .words("Elevation of Drain Bottom (SEAWAT)", "L")
+             .cell(Form(2, "leBottomElevation", nullptr)
                        .tip("Elevation of the drain bottom at the current cell. Used by SEAWAT"))
-             .shape(Form(2, "leBottomElevation", "Elevation of Drain Bottom (SEAWAT) [L]:")
+             .shape(Form(2, "leBottomElevation", nullptr)
                         .tip("Elevation of the drain bottom. Used by SEAWAT").labelTip("").passed(ShapeValue::BottomElevation)),
          RecordFieldForm("parameterNumber")
-             .cell(Form(3, "sbParameterNumber", "Parameter Number [-] (PEST):").tip(numberTip))
-             .shape(Form(3, "sbParameterNumber", "Parameter Number (PEST) [-]:")
+             .words("Parameter Number (PEST)", "-")
+             .cell(Form(3, "sbParameterNumber", nullptr).tip(numberTip))
+             .shape(Form(3, "sbParameterNumber", nullptr)
                         .tip(numberTip)
                         .labelTip("Used by PEST for parameter estimation").passed(ShapeValue::ParameterNumber)),
          // The return flow's line, outside the rows.
@@ -46,10 +50,14 @@ const RecordFieldForms& DRTFieldForms::forms()
              .cell(Form(-1, "sbColumn", "Column:").tip(columnTip))
              .shape(Form(-1, "sbColumn", "  Column:").tip(columnTip), Form().label("   Column:")),
          RecordFieldForm("ReturnFlowProportion")
+             .words("Return-Flow Proportion", "-")
              .cell(Form(-1, "sbFactor", "   Proportion:").tip(proportionTip))
              .shape(Form(-1, "sbFactor", "  Proportion:").tip(proportionTip), Form().label("   Proportion:")),
+         // The property table's row of the return flow's recipient cell.
+         RecordFieldForm("returnFlow").words("Return Flow to [layer, row, column]", nullptr),
          RecordFieldForm("conc")
-             .cell(Form(4, "pbConc", "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>")
+             .words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the return fluid")
+             .cell(Form(4, "pbConc", nullptr)
                        .tip("Click to edit the concentration values for the SSM Package."))});
     return forms;
 }

@@ -1,5 +1,7 @@
 #include "packages/FHBFieldForms.h"
 
+#include "packages/ZModflowFHBCell.h"
+
 const RecordFieldForms& FHBFieldForms::forms()
 {
     using Form = RecordFormPlace;
@@ -20,12 +22,14 @@ const RecordFieldForms& FHBFieldForms::forms()
     static const RecordFieldForms forms(
         "ZModflowFHBPackage",
         {RecordFieldForm("mBDType")
-             .cell(Form(0, "cbBoundary", "Boundary Type:").labelName("label_3").choices(types))
-             .shape(Form(0, "cbBoundary", "Boundary Type:").labelName("label_3").choices(types).apply("pbApplyBoundary"),
+             .words("Boundary Type", nullptr)
+             .cell(Form(0, "cbBoundary", nullptr).labelName("label_3").choices(types))
+             .shape(Form(0, "cbBoundary", nullptr).labelName("label_3").choices(types).apply("pbApplyBoundary"),
                     Form().tip("This applies to the polyline.").whatsThis("").labelTip("")),
          RecordFieldForm("direction")
-             .cell(Form(1, "cbFace", "Cell Face (IAUX):").labelName("label_4").choices(faces).tip(faceTip).whatsThis(faceHelp))
-             .shape(Form(1, "cbFace", "Cell Face (IAUX):").labelName("label_4").choices(faces).tip(faceTip)
+             .words("Cell Face (IAUX)", nullptr)
+             .cell(Form(1, "cbFace", nullptr).labelName("label_4").choices(faces).tip(faceTip).whatsThis(faceHelp))
+             .shape(Form(1, "cbFace", nullptr).labelName("label_4").choices(faces).tip(faceTip)
                         .whatsThis(faceHelp).apply("pbApplyFace"),
                     Form().labelName("label_CellFace")),
          RecordFieldForm("var")
@@ -33,11 +37,14 @@ const RecordFieldForms& FHBFieldForms::forms()
                        .tip(seriesTip).whatsThis(seriesHelp).labelTip(""))
              .shape(Form(2, "pbTimeSeries", "Time Series:").labelName("label_TimeSeries").tip(seriesTip)
                         .whatsThis(seriesHelp).labelTip("").apply("pbApplyTimeSeries")),
+         // The property table's series row, as the cell's boundary type says.
+         RecordFieldForm(ZModflowFHBCell::kFlowSeriesKey).words("Time Series of Flow Rate", "L^3/T"),
+         RecordFieldForm(ZModflowFHBCell::kHeadSeriesKey).words("Time Series of Head", "L"),
          RecordFieldForm("conc")
-             .cell(Form(3, "pbConc", "Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:").labelName("Plabel_2")
+             .words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the source fluid")
+             .cell(Form(3, "pbConc", nullptr).labelName("Plabel_2")
                        .tip("Click to edit the concentration values for the SSM Package.").labelTip(concentrationTip))
-             .shape(Form(3, "pbConc", "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" "
-                                      "vertical-align:super;\">-3</span>]:</p></body></html>")
+             .shape(Form(3, "pbConc", nullptr)
                         .labelName("Plabel_2").labelTip(concentrationTip).apply("pbApplyConc"),
                     Form().labelName("Plabel_3"))});
     return forms;

@@ -9,18 +9,21 @@ const RecordFieldForms& HFBFieldForms::forms()
     static const RecordFieldForms forms(
         "ZModflowHFBCell",
         {RecordFieldForm("Hydchr")
-             .cell(Form(0, "leHydchr", "Hydraulic characteristic:")
+             .words("Hydraulic Characteristic", nullptr)
+             .cell(Form(0, "leHydchr", nullptr)
                        .labelName("Plabel_2").tip(hydchrTip)
                        .whatsThis("The hydraulic characteristic is the hydraulic conductivity of the barrier "
                                   "divided by the thickness of the barrier.")
                        .labelTip(hydchrTip)),
          RecordFieldForm("direction")
-             .cell(Form(2, "cbDirection", "Barrier Direction [-]")
+             .words("Barrier Direction", "-")
+             .cell(Form(2, "cbDirection", nullptr)
                        .labelName("Qlabel")
                        .choices({"No Barrier [0]", "Left Cell Face [1]", "Right Cell Face [2]",
                                  "Back Cell Face [3]", "Front Cell Face [4]"})),
          RecordFieldForm("parameterNumber")
-             .cell(Form(1, "sbParameterNumber", "Parameter Number (PEST) [-]:")
+             .words("Parameter Number (PEST)", "-")
+             .cell(Form(1, "sbParameterNumber", nullptr)
                        .labelName("Plabel").tip(numberTip).whatsThis(numberTip))});
     return forms;
 }

@@ -4,8 +4,7 @@ const RecordFieldForms& LAKWords::values()
 {
     static const RecordFieldForms words(
         "ZModflowLAKPackage",
-        {RecordFieldForm("heading").words("Lake at [%1, %2, %3]", nullptr, "cell location is given in [layer, row, column]"),
-         RecordFieldForm("ILake").words("Lake Number (LKARR)", "-",
+        {RecordFieldForm("ILake").words("Lake Number (LKARR)", "-",
                                         "This is the identification number of the lake occupying the grid cell. "),
          RecordFieldForm("BDLKNC").words("Lakebed Leakance (BDLKNC)", "1/T",
                                          "This is the lakebed leakance that will be assigned to lake/aquifer \n"

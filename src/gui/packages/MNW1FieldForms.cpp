@@ -108,9 +108,7 @@ const RecordFieldForms& MNW1FieldForms::values()
 {
     static const RecordFieldForms words(
         "ZModflowMNW1Cell",
-        {RecordFieldForm("heading")
-             .words("Multinode Wells at [%1, %2, %3]", nullptr, "cell location is given in [layer, row, column]"),
-         RecordFieldForm("lossType").words("Loss Type", nullptr),
+        {RecordFieldForm("lossType").words("Loss Type", nullptr),
          RecordFieldForm("exponent")
              .words("Exponent P", nullptr,
                     "P is the power (exponent) of the nonlinear discharge component of well\nloss and is used only when "

@@ -4,9 +4,7 @@ const RecordFieldForms& MNW2Words::values()
 {
     static const RecordFieldForms words(
         "ZModflowMNW2Package",
-        {RecordFieldForm("heading")
-             .words("Multi-node Wells at [%1, %2, %3]", nullptr, "cell location is given in [layer, row, column]"),
-         RecordFieldForm("WellID").words("WellID", nullptr, "Unique well identifier"),
+        {RecordFieldForm("WellID").words("WellID", nullptr, "Unique well identifier"),
          RecordFieldForm("QDes").words("Injection/Extraction Rate (QDes)", "L^3/T", "Desired pumping/injection rate"),
          RecordFieldForm("Nodes").words("Nodes", nullptr, "Number of Nodes/Node Type/Loss Type"),
          RecordFieldForm("Pumploc").words("Pumploc", nullptr, "Pump location"),

@@ -1,5 +1,7 @@
 #include "packages/ModflowFHBDialog.h"
 
+#include "common/ModelUnitText.h"
+
 #include "common/DialogParent.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
@@ -53,7 +55,7 @@ ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBC
                                    int column, QWidget* parent)
     : ModflowListCellDialog(model, layer, row, column, parent),
       m_instances(instances),
-      m_rows(FHBFieldForms::forms(), Rows::Form::Cell)
+      m_rows(FHBFieldForms::forms(), Rows::Form::Cell, ModelUnitText::of(model))
 {
     setObjectName(QStringLiteral("ModflowFHBDialog"));
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowFHBDialog");

@@ -1,5 +1,7 @@
 #include "packages/ModflowFHBShapeDialog.h"
 
+#include "common/ModelUnitText.h"
+
 #include "common/MessageFunctions.h"
 #include "values/ModflowCell.h"
 #include "model/ModelGrid.h"
@@ -50,7 +52,8 @@ ModflowFHBShapeDialog::ModflowFHBShapeDialog(ZModflowData* model, Shape shape, c
                               : QStringLiteral("Dialogs/ModflowFHBPolylineDialog");
     if (!startForm(tr("Flow and Head Boundary Package"), polygon ? QSize(487, 364) : QSize(525, 366)))
         return;
-    m_rows = std::make_unique<Rows>(FHBFieldForms::forms(), polygon ? Rows::Form::Polygon : Rows::Form::Polyline);
+    m_rows = std::make_unique<Rows>(FHBFieldForms::forms(), polygon ? Rows::Form::Polygon : Rows::Form::Polyline,
+                                    ModelUnitText::of(model));
     QGroupBox* settings = simulationSettings();
     addPropertyRows();
     startValues(tr("Properties for Current Stress Period"), polygon ? "groupBox" : "groupBox_3");

@@ -3,8 +3,7 @@
 #include "common/ModelUnitText.h"
 #include "packages/LAKWords.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "app/ZAppContext.h"
 #include "values/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"
@@ -186,7 +185,9 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
 
 bool ModflowLAKDialog::edit(ZModflowLAKPackage& lakes, ZModflowLAKPackage::EditRequest& request)
 {
-    QWidget* parent = gAppData ? gAppData->mainWidget() : QApplication::activeWindow();
+    QWidget* parent = dialogParent();
+    if (!parent)
+        parent = QApplication::activeWindow();
     ModflowLAKDialog dialog(lakes.model, request.values, parent);
     dialog.setWindowFlags(kDialogFlags);
     dialog.setModal(true);

@@ -164,7 +164,7 @@ void ModflowSTRPolylineDialog::buildForm()
 
 void ModflowSTRPolylineDialog::addFieldRows(const RecordFieldForms& forms, QGridLayout* grid, int first)
 {
-    m_rows.push_back(std::make_unique<Rows>(forms, Rows::Form::Polyline));
+    m_rows.push_back(std::make_unique<Rows>(forms, Rows::Form::Polyline, ModelUnitText::of(m_Model)));
     int position = first;
     for (const Rows::Row& row : m_rows.back()->rows()) {
         grid->addWidget(row.label, position, 0);

@@ -5,12 +5,17 @@
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
 #include "packages/DRNFieldForms.h"
+#include "packages/DRTFieldForms.h"
+#include "packages/FHBFieldForms.h"
 #include "packages/GHBFieldForms.h"
+#include "packages/HFBFieldForms.h"
 #include "packages/LAKWords.h"
 #include "packages/ListCellEditors.h"
-#include "sfr2/SFR2FieldForms.h"
 #include "packages/MNW1FieldForms.h"
 #include "packages/MNW2Words.h"
+#include "packages/RIVFieldForms.h"
+#include "packages/STRFieldForms.h"
+#include "sfr2/SFR2FieldForms.h"
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
@@ -207,6 +212,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     mnw1.cellEditor = listCellEditor<ZModflowMNW1Cell, ModflowMNW1Dialog, &ModflowMNW1Dialog::GetResultCells, true>(Kind::MNW1);
     mnw1.fieldForms = &MNW1FieldForms::forms;
     mnw1.valueWords = &MNW1FieldForms::values;
+    mnw1.propertyCaptions = {"Multinode Wells at [%1, %2, %3]"};
     mnw1.treeItem = packageItemFactoryOf<XModflowModelMNW1Item>();
     mnw1.settingTable = settingTableOf<XModflowModelMNW1SettingTable>();
 
@@ -215,6 +221,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     mnw2.settingTable = settingTableOf<XModflowModelMNW2SettingTable>();
     mnw2.cellEditor = cellRequestDialog(Kind::MNW2, ModflowMNW2Dialog::edit);
     mnw2.valueWords = &MNW2Words::values;
+    mnw2.propertyCaptions = {"Multi-node Wells at [%1, %2, %3]"};
     mnw2.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowMNW2Package>(package);
     };
@@ -236,6 +243,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& riv = rows[int(Kind::RIV)];
     riv.cellEditor = listCellEditor<ZModflowRiverCell, ModflowRIVDialog, &ModflowRIVDialog::GetCells, true>(Kind::RIV);
     riv.shapeEditor = listShapeDialog<ZModflowRiverCell>(Kind::RIV, ModflowRIVShapeDialog::edit);
+    riv.fieldForms = &RIVFieldForms::forms;
+    riv.propertyCaptions = {"Rivers at [%1, %2, %3]"};
     riv.treeItem = packageItemFactoryOf<XModflowModelRIVItem>();
     riv.settingTable = settingTableOf<XModflowModelRIVSettingTable>();
 
@@ -248,6 +257,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& hfb = rows[int(Kind::HFB)];
     hfb.cellEditor = listCellEditor<ZModflowHFBCell, ModflowHFBDialog, &ModflowHFBDialog::GetCells, false>(Kind::HFB);
+    hfb.fieldForms = &HFBFieldForms::forms;
+    hfb.propertyCaptions = {"HFB at [%1, %2, %3]"};
     hfb.treeItem = packageItemFactoryOf<XModflowModelHFBItem>();
     hfb.settingTable = settingTableOf<XModflowModelHFBSettingTable>();
     hfb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
@@ -257,6 +268,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& drt = rows[int(Kind::DRT)];
     drt.cellEditor = listCellEditor<ZModflowDRTCell, ModflowDRTDialog, &ModflowDRTDialog::GetInstances, true>(Kind::DRT);
     drt.shapeEditor = listShapeDialog<ZModflowDRTCell>(Kind::DRT, ModflowDRTShapeDialog::edit);
+    drt.fieldForms = &DRTFieldForms::forms;
+    drt.propertyCaptions = {"DRT at [%1, %2, %3]", "Instance %1"};
     drt.treeItem = packageItemFactoryOf<XModflowModelDRTItem>();
     drt.settingTable = settingTableOf<XModflowModelDRTSettingTable>();
 }
@@ -273,17 +286,21 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     res.shapeEditor = shapeRequestDialog(Kind::RES, ModflowRESPolygonDialog::edit);
     res.fieldForms = &RESFieldForms::forms;
     res.valueWords = &RESFieldForms::values;
+    res.propertyCaptions = {"Reservoir at [%1, %2]"};
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
     Row& str = rows[int(Kind::STR)];
     str.cellEditor = cellRequestDialog(Kind::STR, ModflowSTRDialog::edit);
     str.shapeEditor = shapeRequestDialog(Kind::STR, ModflowSTRPolylineDialog::edit);
+    str.fieldForms = &STRFieldForms::all;
+    str.propertyCaptions = {"Reaches at [%1, %2, %3]"};
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 
     Row& lak = rows[int(Kind::LAK)];
     lak.cellEditor = cellRequestDialog(Kind::LAK, ModflowLAKDialog::edit);
     lak.valueWords = &LAKWords::values;
+    lak.propertyCaptions = {"Lake at [%1, %2, %3]"};
     lak.treeItem = packageItemFactoryOf<XModflowModelLAKItem>();
     lak.settingTable = settingTableOf<XModflowModelLAKSettingTable>();
     lak.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
@@ -315,6 +332,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     swi2.shapeEditor = shapeRequestDialog(Kind::SWI2, ModflowSWI2Dialog::edit);
     Row& fhb = rows[int(Kind::FHB)];
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
+    fhb.fieldForms = &FHBFieldForms::forms;
+    fhb.propertyCaptions = {"FHB at [%1, %2, %3]"};
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
     fhb.cellEditor = cellRequestDialog(Kind::FHB, ModflowFHBDialog::edit);
     fhb.shapeEditor = shapeRequestDialog(Kind::FHB, ModflowFHBShapeDialog::edit);
@@ -344,6 +363,7 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     sfr2.shapeEditor = shapeRequestDialog(Kind::SFR2, ModflowSFR2PolylineDialog::edit);
     sfr2.fieldForms = &SFR2FieldForms::forms;
     sfr2.valueWords = &SFR2FieldForms::values;
+    sfr2.propertyCaptions = {"Reaches at [%1, %2, %3]"};
 
     rows[int(Kind::OC)].settingsDialog = outputControlDialog;
 

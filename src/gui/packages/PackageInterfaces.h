@@ -3,6 +3,7 @@
 #include "model/PackageItemFactories.h"
 #include "model/PackageKind.h"
 #include "model/ZModflowPackageDisplay.h"
+#include "packages/PropertyRowCaptions.h"
 
 #include <functional>
 #include <memory>
@@ -44,10 +45,11 @@ public:
         // How the interface names and shows the fields of the kind's records; null for a kind
         // without a record table, or whose record's fields still carry their own labels.
         const RecordFieldForms& (*fieldForms)() = nullptr;
-        // The words of what the kind shows outside its record table's fields: the property
-        // table's heading of a cell (the key "heading", its label the format of the cell's
-        // layer, row and column, or of row and column), and the package's own values its rows
-        // and data tools name by key; null for a kind whose model names them.
+        // How the property table names the header, instance and "None" rows the kind's packages
+        // leave unnamed.
+        PropertyRowCaptions propertyCaptions;
+        // The words of the package's own values, outside its record table's fields, that its
+        // property rows and data tools name by key; null for a kind whose model names them.
         const RecordFieldForms& (*valueWords)() = nullptr;
     };
 

@@ -7,11 +7,7 @@
 #include "model/ZModflowPackage.h"
 #include "packages/PackageInterfaces.h"
 
-#include <QCoreApplication>
-
 namespace {
-
-const char* const kContext = "PackageWords";
 
 // The words of `key` in the kind's field forms, else in its value words; false where neither
 // has words for it.
@@ -23,17 +19,6 @@ bool wordsOf(const PackageInterfaces::Row& kind, const char* key, const ModelUni
     if (kind.fieldForms && kind.fieldForms().fieldWords(key, units, label, tip))
         return true;
     return kind.valueWords && kind.valueWords().fieldWords(key, units, label, tip);
-}
-
-void nameHeader(const PackageInterfaces::Row& kind, CellPropertyRow& row)
-{
-    const RecordFieldForm* heading = kind.valueWords ? kind.valueWords().form("heading") : nullptr;
-    if (!heading || !heading->label())
-        return;
-    const QString format = kind.valueWords().text(heading->label());
-    row.label = row.layer >= 0 ? format.arg(row.layer + 1).arg(row.row + 1).arg(row.column + 1)
-                               : format.arg(row.row + 1).arg(row.column + 1);
-    row.toolTip = heading->tip() ? kind.valueWords().text(heading->tip()) : QString();
 }
 
 }  // namespace
@@ -53,21 +38,11 @@ void PackageWords::nameVariables(ZObjectData* object, ZObjectData::KeyLabelList&
 
 void PackageWords::nameRow(const ZModflowPackage& package, CellPropertyRow& row)
 {
-    if (!row.label.isEmpty())
-        return;
-    if (row.kind == CellPropertyRow::Instance) {
-        row.label = QCoreApplication::translate(kContext, "Instance #%1").arg(row.instance);
-        return;
-    }
-    if (row.kind == CellPropertyRow::None) {
-        row.label = QCoreApplication::translate(kContext, "None");
-        return;
-    }
     const PackageInterfaces::Row* kind = PackageInterfaces::ofType(package.m_Type);
-    if (!kind)
+    if (!kind || !row.label.isEmpty())
         return;
-    if (row.kind == CellPropertyRow::Header) {
-        nameHeader(*kind, row);
+    if (row.kind != CellPropertyRow::Member) {
+        kind->propertyCaptions.name(row);
         return;
     }
     QString tip;

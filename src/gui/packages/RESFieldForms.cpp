@@ -41,8 +41,7 @@ const RecordFieldForms& RESFieldForms::values()
 {
     static const RecordFieldForms words(
         "ZModflowRESPackage",
-        {RecordFieldForm("heading").words("Reservoir at [%1, %2]", nullptr, "cell location is given in [row, column]"),
-         RecordFieldForm("connection").words("Connected to", nullptr)});
+        {RecordFieldForm("connection").words("Connected to", nullptr)});
     return words;
 }
 

@@ -7,16 +7,13 @@ namespace {
 
 using Form = RecordFormPlace;
 
-const char* const kInflowLabel = "<html><head/><body><p>Inflow to this Segment [L<span style=\" vertical-align:super;\">3</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>";
 const char* const kInflowTip = "The streamflow entering the segment. Enter -1, if inflow into this \nsegment is the sum of outflow from its tributary segments.";
 const char* const kInflowWhatsThis = "The streamflow entering the segment. Enter -1, if inflow into this segment is the sum of outflow from its tributary segments,";
 const char* const kStageTip = "Stream Stage is the hydraulic head in the stream. Stream Stage \nis not used if \"Calculate Stream Stage in Reaches\" is checked. ";
-const char* const kRoughnessLabel = "<html><head/><body><p>Manning's Roughness Coefficient [TL<span style=\" vertical-align:super;\">-1/3</span>]:</p></body></html>";
 const char* const kRoughnessTip = "The Manning's roughness coefficient (n) is used in an empirical formula\nfor estimating the average velocity of water flowing in an open channel.\nThe units for n are often left off, as n are usually given for SI units,\ni.e., [s/m^(1/3)]. If other units are used in the model, you should \nconvert the value of n accordingly.";
 const char* const kRoughnessWhatsThis = "The Manning's roughness coefficient (n) is used in an empirical formula for estimating the average velocity of water flowing in an open channel. The units for n are often left off, as n are usually given for SI units, i.e., [s/m^(1/3)]. If other units are used in the model, you should convert the value of n accordingly.";
 const char* const kParameterTip = "Used by PEST for estimating the Streambed Conductance. ";
 const char* const kParameterWhatsThis = "Used by PEST for estimating the Streambed Conductance.";
-const char* const kConcentrationLabel = "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>";
 const char* const kConcentrationLabelTip = "These values are used by the SSM package of MT3D and SEAWAT.";
 
 }  // namespace
@@ -28,15 +25,17 @@ const RecordFieldForms& STRFieldForms::segment()
     static const RecordFieldForms forms(
         "ZModflowSTRPackage",
         {RecordFieldForm("segment")
-             .cell(Form(0, "leSegmentNumber", "Segment Number [-]:").labelName("Qlabel_2").wholeNumber()
+             .words("Segment Number", "-")
+             .cell(Form(0, "leSegmentNumber", nullptr).labelName("Qlabel_2").wholeNumber()
                        .tip("The number of the segment to which the current cell belongs. \nEnter 0 to remove the cell from the segment."))
-             .shape(Form(0, "leSegmentNumber", "Segment Number [-]:").labelName("Qlabel_2").wholeNumber()
+             .shape(Form(0, "leSegmentNumber", nullptr).labelName("Qlabel_2").wholeNumber()
                         .tip("The number of the segment to which the cells along the polyline belong. ")
                         .labelTip("The number of the segment to which the cells along the polyline belong.")),
          RecordFieldForm("inflow")
-             .cell(Form(1, "leInflowToSegment", kInflowLabel).labelName("Plabel_2").tip(kInflowTip)
+             .words("Inflow to this Segment", "L^3/T", "Segment Inflow may only be assigned to \nthe first reach of a segment.")
+             .cell(Form(1, "leInflowToSegment", nullptr).labelName("Plabel_2").tip(kInflowTip)
                        .whatsThis(kInflowWhatsThis).labelWhatsThis(kInflowWhatsThis))
-             .shape(Form(1, "leInflowToSegment", kInflowLabel).labelName("Plabel_2").tip(kInflowTip)
+             .shape(Form(1, "leInflowToSegment", nullptr).labelName("Plabel_2").tip(kInflowTip)
                         .whatsThis(kInflowWhatsThis).labelTip(""))});
     return forms;
 }
@@ -47,20 +46,23 @@ const RecordFieldForms& STRFieldForms::reach()
     static const RecordFieldForms forms(
         "ZModflowSTRPackage",
         {RecordFieldForm("reach")
-             .cell(Form(0, "leReachNumber", "Reach Number [-]: ").labelName("Qlabel").wholeNumber()
+             .words("Reach Number", "-")
+             .cell(Form(0, "leReachNumber", nullptr).labelName("Qlabel").wholeNumber()
                        .tip("Reach Number is a sequential number in a segment that begins with one \nfor the farthest "
                             "upstream reach and continues in downstream order to \nthe last reach in the segment.")),
          RecordFieldForm("stage")
-             .cell(Form(1, "leStreamStage", "Stream Stage (hstr) [L]:").labelName("Qlabel_3").tip(kStageTip))
-             .shape(Form(0, "leStreamStage", "Stream Stage [L]:").labelName("Qlabel_3").tip(kStageTip)
+             .words("Stream Stage (h_{str})", "L")
+             .cell(Form(1, "leStreamStage", nullptr).labelName("Qlabel_3").tip(kStageTip))
+             .shape(Form(0, "leStreamStage", nullptr).labelName("Qlabel_3").tip(kStageTip)
                         .whatsThis("Stream Stage is the hydraulic head in the stream. Stream Stage is not used if "
                                    "\"Calculate Stream Stage in Reaches\" is checked. ")),
          RecordFieldForm("Cond")
-             .cell(Form(2, "leCd", "<html><head/><body><p>Streambed Conductance (Cstr) [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+             .words("Streambed Conductance (C_{str})", "L^2/T")
+             .cell(Form(2, "leCd", nullptr)
                        .labelName("Qlabel_5")
                        .tip("The value describes all of the head loss between the stream and the \naquifer. It depends on "
                             "the material and characteristics of the stream \nbed itself and the immediate environment."))
-             .shape(Form(1, "leCd", "<html><head/><body><p>Streambed Conductance per Unit Length [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+             .shape(Form(1, "leCd", "Streambed Conductance per Unit Length").unit("L/T")
                         .labelName("Qlabel_5")
                         .tip("This value is interpolated to the cells along the polyline. \nFor each of those cells, the "
                              "interpolated cell value is \nmultiplied with the length of the reach within the cell \nto "
@@ -69,34 +71,47 @@ const RecordFieldForms& STRFieldForms::reach()
                                    "the interpolated cell value is multiplied with the length of the reach within the "
                                    "cell to obtain the streambed conductance.")),
          RecordFieldForm("sTop")
-             .cell(Form(3, "leStreambedTopElevation", "Elevation of Streambed Top (Tstr) [L]:").labelName("Qlabel_6")
+             .words("Elevation of Streambed Top (T_{str})", "L")
+             .cell(Form(3, "leStreambedTopElevation", nullptr).labelName("Qlabel_6")
                        .tip(topTip).whatsThis(topTip).labelWhatsThis(topTip))
-             .shape(Form(2, "leStreambedTopElevation", "Elevation of Streambed Top  [L]:").labelName("Qlabel_6")
+             .shape(Form(2, "leStreambedTopElevation", nullptr).labelName("Qlabel_6")
                         .tip("The elevation of the top of the streambed sediments.")),
          RecordFieldForm("sBottom")
-             .cell(Form(4, "leStreambedBottomElevation", "Elevation of Streambed Bottom (Bstr) [L]:").labelName("Qlabel_7")
+             .words("Elevation of Streambed Bottom (B_{str})", "L")
+             .cell(Form(4, "leStreambedBottomElevation", nullptr).labelName("Qlabel_7")
                        .tip("the elevation of the bottom of the streambed sediments"))
-             .shape(Form(3, "leStreambedBottomElevation", "Elevation of Streambed Bottom [L]:").labelName("Qlabel_7")
+             .shape(Form(3, "leStreambedBottomElevation", nullptr).labelName("Qlabel_7")
                         .tip("The elevation of the bottom of the streambed sediments. ")),
          RecordFieldForm("width")
-             .cell(Form(5, "leStreamWidth", "Width of the Stream Channel (Wstr) [L]:").labelName("labelStreamWidth"))
-             .shape(Form(4, "leStreamWidth", "Width of the Stream Channel [L]:").labelName("labelStreamWidth")),
+             .words("Width of the Stream Channel (W_{str})", "L")
+             .cell(Form(5, "leStreamWidth", nullptr).labelName("labelStreamWidth"))
+             .shape(Form(4, "leStreamWidth", nullptr).labelName("labelStreamWidth")),
          RecordFieldForm("slope")
-             .cell(Form(6, "leStreamSlope", "Slope of the Stream Channel [-]:").labelName("labelStreamSlope"))
-             .shape(Form(5, "leStreamSlope", "Slope of the Stream Channel [-]:").labelName("labelStreamSlope")),
+             .words("Slope of the Stream Channel", "-")
+             .cell(Form(6, "leStreamSlope", nullptr).labelName("labelStreamSlope"))
+             .shape(Form(5, "leStreamSlope", nullptr).labelName("labelStreamSlope")),
          RecordFieldForm("rough")
-             .cell(Form(7, "leRoughnessCoefficient", kRoughnessLabel).labelName("labelRoughnessCoefficient")
+             .words("Manning's Roughness Coefficient", "T/L^(1/3)")
+             .cell(Form(7, "leRoughnessCoefficient", nullptr).labelName("labelRoughnessCoefficient")
                        .tip(kRoughnessTip).labelTip(""))
-             .shape(Form(6, "leRoughnessCoefficient", kRoughnessLabel).labelName("labelRoughnessCoefficient")
+             .shape(Form(6, "leRoughnessCoefficient", nullptr).labelName("labelRoughnessCoefficient")
                         .tip(kRoughnessTip).whatsThis(kRoughnessWhatsThis)),
          RecordFieldForm("parameterNumber")
-             .cell(Form(8, "sbParameterNumber", "Parameter Number (PEST) [-]:").labelName("Plabel").tip(kParameterTip)
+             .words("Parameter Number (PEST)", "-")
+             .cell(Form(8, "sbParameterNumber", nullptr).labelName("Plabel").tip(kParameterTip)
                        .labelTip(""))
-             .shape(Form(7, "sbParameterNumber", "Parameter Number (PEST) [-]:").labelName("Plabel").tip(kParameterTip)
+             .shape(Form(7, "sbParameterNumber", nullptr).labelName("Plabel").tip(kParameterTip)
                         .whatsThis(kParameterWhatsThis)),
          RecordFieldForm("conc")
-             .cell(Form(9, "pbConc", kConcentrationLabel).labelName("Plabel_3")
+             .words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the source fluid")
+             .cell(Form(9, "pbConc", nullptr).labelName("Plabel_3")
                        .tip("Click to edit the concentration values for the SSM Package.").labelTip(kConcentrationLabelTip))
-             .shape(Form(8, "pbConc", kConcentrationLabel).labelName("Plabel_3").labelTip(kConcentrationLabelTip))});
+             .shape(Form(8, "pbConc", nullptr).labelName("Plabel_3").labelTip(kConcentrationLabelTip))});
+    return forms;
+}
+
+const RecordFieldForms& STRFieldForms::all()
+{
+    static const RecordFieldForms forms(segment(), reach());
     return forms;
 }

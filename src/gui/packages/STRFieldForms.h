@@ -10,4 +10,6 @@ class STRFieldForms
 public:
     static const RecordFieldForms& segment();
     static const RecordFieldForms& reach();
+    // Both groups, for the places that name any field of a reach.
+    static const RecordFieldForms& all();
 };

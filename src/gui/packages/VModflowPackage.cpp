@@ -1,13 +1,12 @@
 #include "packages/VModflowPackage.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/TwoValuesInputDialog.h"
 #include "common/ValueInputDialog.h"
 #include "common/XCanvas3D.h"
 #include "app/XToolMenu.h"
+#include "app/ZAppContext.h"
 #include "model/PackageShapeMenus.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -57,14 +56,16 @@ QWidget* mainWindow()
 // Takes the visual out of the main view and puts it back when it has something to show.
 void redrawShapes(VShapeVisual* visual)
 {
-    if (!gAppData || !gAppData->mapView().mainRenderer())
+    const ZAppContext* context = appContext();
+    MapView* view = visual->mapView();
+    if (!context || !view || !view->mainRenderer())
         return;
     visual->Hide(false);
     if (visual->Update(false))
         visual->Show(false);
-    if (gAppData->mapView().canvas() && gAppData->viewReady)
-        gAppData->mapView().canvas()->render();
-    gAppData->mapView().updateInteractorStyle();
+    if (view->canvas() && context->viewReady)
+        view->canvas()->render();
+    view->updateInteractorStyle();
 }
 
 void showMenu(std::unique_ptr<QMenu> menu)
@@ -82,7 +83,7 @@ MapView* packageMapView(ZModflowPackage& package, XItem* item)
     const ZFDModel* model = package.model ? modelObjectOf(package.model) : nullptr;
     if (const XItem* modelItem = model ? XItem::of(model->m_pItem) : nullptr)
         return modelItem->mapView();
-    return gAppData ? &gAppData->mapView() : nullptr;
+    return XItem::viewOf(nullptr);
 }
 
 }  // namespace
@@ -169,7 +170,7 @@ double VModflowPackage::planHeight()
 
 bool VModflowPackage::visibleExtent(double& xmin, double& ymin, double& xmax, double& ymax) const
 {
-    return gAppData && gAppData->mapView().mainRenderer() && gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, false, true, 0.0);
+    return m_mapView && m_mapView->mainRenderer() && m_mapView->getViewExtent(xmin, ymin, xmax, ymax, false, true, 0.0);
 }
 
 namespace {
@@ -335,9 +336,9 @@ void VModflowPackage::drawPolylines()
 
 void VModflowPackage::hideShapes()
 {
-    if (gAppData && gAppData->mapView().mainRenderer()) {
+    if (m_mapView && m_mapView->mainRenderer()) {
         polylineVisual->Hide(false);
-        polygonVisual->Hide(gAppData->mapView().renderWindow() != nullptr);
+        polygonVisual->Hide(m_mapView->renderWindow() != nullptr);
     }
 }
 
@@ -387,10 +388,10 @@ bool VModflowPackage::managePolylines()
 // Zooms the main view onto the map rectangle, turned into the view, with a tenth to spare.
 void VModflowPackage::zoomToBox(double xmin, double xmax, double ymin, double ymax)
 {
-    if (!gAppData || !gAppData->mapView().canvas() || xmin > xmax || ymin > ymax)
+    if (!m_mapView || !m_mapView->canvas() || xmin > xmax || ymin > ymax)
         return;
-    const ZPoint2D corners[] = {gAppData->mapView().mapToView(ZPoint2D(xmin, ymin)), gAppData->mapView().mapToView(ZPoint2D(xmax, ymin)),
-                                gAppData->mapView().mapToView(ZPoint2D(xmax, ymax)), gAppData->mapView().mapToView(ZPoint2D(xmin, ymax))};
+    const ZPoint2D corners[] = {m_mapView->mapToView(ZPoint2D(xmin, ymin)), m_mapView->mapToView(ZPoint2D(xmax, ymin)),
+                                m_mapView->mapToView(ZPoint2D(xmax, ymax)), m_mapView->mapToView(ZPoint2D(xmin, ymax))};
     double x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (const ZPoint2D& c : corners) {
         x0 = std::min(x0, c.x);
@@ -400,37 +401,37 @@ void VModflowPackage::zoomToBox(double xmin, double xmax, double ymin, double ym
     }
     const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     const double hx = (x1 - x0) / 2 / 0.9, hy = (y1 - y0) / 2 / 0.9;
-    gAppData->mapView().canvas()->ZoomToExtent(cx - hx, cy - hy, cx + hx, cy + hy, 50);
+    m_mapView->canvas()->ZoomToExtent(cx - hx, cy - hy, cx + hx, cy + hy, 50);
 }
 
 bool VModflowPackage::viewExtent(double& xmin, double& ymin, double& xmax, double& ymax)
 {
-    return gAppData && gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0.0);
+    return m_mapView && m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, false, 0.0);
 }
 
 bool VModflowPackage::lastEventWorldPoint(ZPoint2D& point)
 {
-    if (!gAppData || !gAppData->mapView().interactor() || !gAppData->mapView().mainRenderer())
+    if (!m_mapView || !m_mapView->interactor() || !m_mapView->mainRenderer())
         return false;
-    const int* position = gAppData->mapView().interactor()->GetEventPosition();
+    const int* position = m_mapView->interactor()->GetEventPosition();
     double world[4];
-    vtkInteractorObserver::ComputeDisplayToWorld(gAppData->mapView().mainRenderer(), position[0], position[1], 1.0, world);
+    vtkInteractorObserver::ComputeDisplayToWorld(m_mapView->mainRenderer(), position[0], position[1], 1.0, world);
     point = ZPoint2D(world[0], world[1]);
     return true;
 }
 
 int VModflowPackage::pickedPolylineVertex() const
 {
-    VObject* picked = gAppData ? gAppData->mapView().lastPickedVisual : nullptr;
+    VObject* picked = m_mapView ? m_mapView->lastPickedVisual : nullptr;
     if (!picked || picked->className() != QLatin1String("VBaseline2D"))
         return -1;
-    return gAppData->mapView().lastPickedId.toInt();
+    return m_mapView->lastPickedId.toInt();
 }
 
 void VModflowPackage::clearPickedElement()
 {
-    if (gAppData)
-        gAppData->mapView().lastPickedId.clear();
+    if (m_mapView)
+        m_mapView->lastPickedId.clear();
 }
 
 bool VModflowPackage::askValue(const ValueRequest& request, double& value, int* scope)

@@ -1,9 +1,11 @@
 #include "packages/XModflowModelDRTSettingTable.h"
 
+#include "packages/DRTFieldForms.h"
 #include "packages/ZModflowDRTCell.h"
 
 XModflowModelDRTSettingTable::XModflowModelDRTSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(parent, item, {{tr("Color"), kAllColours}},
-                                      ZModflowDRTCell::fields().settingLabels(), averagedHighlightTip())
+                                      DRTFieldForms::forms().highlightLabels(ZModflowDRTCell::fields(), unitsOf(item)),
+                                      averagedHighlightTip())
 {
 }

@@ -1,13 +1,14 @@
 #include "packages/XModflowModelFHBProperty.h"
 
-#include "packages/RecordFieldTable.h"
+#include "common/RecordFieldForms.h"
+#include "packages/FHBFieldForms.h"
 #include "packages/ZModflowFHBCell.h"
 
 XModflowModelFHBProperty::XModflowModelFHBProperty(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(
           parent, item,
           {{QStringLiteral("Color (Specified Flow)"), 0}, {QStringLiteral("Color (Specified Head)"), 2}},
-          ZModflowFHBCell::fields().rowSettingLabels(),
+          FHBFieldForms::forms().rowHighlightLabels(ZModflowFHBCell::fields(), unitsOf(item)),
           QStringLiteral("When double-clicking on a cell, model cells with the same value\nof the selected parameter "
                          "will appear in the same color "))
 {

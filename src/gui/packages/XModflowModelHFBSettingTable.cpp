@@ -1,5 +1,6 @@
 #include "packages/XModflowModelHFBSettingTable.h"
 
+#include "packages/HFBFieldForms.h"
 #include "packages/ZModflowHFBCell.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ QString hfbTableText(const char* text)
 XModflowModelHFBSettingTable::XModflowModelHFBSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(
           parent, item, {{hfbTableText("Line Width"), kLineWidth}, {hfbTableText("Color"), kAllColours}},
-          ZModflowHFBCell::fields().settingLabels(),
+          HFBFieldForms::forms().highlightLabels(ZModflowHFBCell::fields(), unitsOf(item)),
           hfbTableText("When double-clicking on a cell, all cells with the same parameter value\n"
                        "will be filled with a color. If multiple instances are assigned to a cell,\n"
                        "the average parameter value is used."))

@@ -1,10 +1,12 @@
 #include "packages/XModflowModelSTRSettingTable.h"
 
-#include "packages/RecordFieldTable.h"
+#include "common/RecordFieldForms.h"
+#include "packages/STRFieldForms.h"
 #include "packages/ZModflowSTRCell.h"
 
 XModflowModelSTRSettingTable::XModflowModelSTRSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(parent, item, {{tr("Color"), kAllColours}},
-                                      ZModflowSTRCell::fields().rowSettingLabels(), averagedHighlightTip())
+                                      STRFieldForms::all().rowHighlightLabels(ZModflowSTRCell::fields(), unitsOf(item)),
+                                      averagedHighlightTip())
 {
 }

@@ -1,8 +1,6 @@
 #include "runs/ModflowRunDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
+#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "common/XMenu.h"
 #include "model/XModflowItem.h"
@@ -217,9 +215,16 @@ void ModflowRunDialog::RebuildInputFilesSlot()
     buildInputFiles();
 }
 
+std::function<void()>& ModflowRunDialog::projectSaver()
+{
+    static std::function<void()> saver;
+    return saver;
+}
+
 bool ModflowRunDialog::decideToSaveProject()
 {
-    const int option = gAppData ? gAppData->saveProjectFileOption : 1;
+    const ZAppContext* context = appContext();
+    const int option = context ? context->saveProjectFileOption : 1;
     if (option == 0)
         return true;
     if (option != 2)
@@ -241,8 +246,8 @@ void ModflowRunDialog::accept()
     const bool built = buildInputFiles();
     if (built)
         XDialog::accept();
-    if (save && isProjectChanged() && gAppData && gAppData->mainWindow)
-        gAppData->mainWindow->saveProject();
+    if (save && isProjectChanged() && projectSaver())
+        projectSaver()();
     setButtonsEnabled(true);
 }
 

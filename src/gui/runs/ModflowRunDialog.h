@@ -2,6 +2,8 @@
 
 #include "common/XDialog.h"
 
+#include <functional>
+
 class QAction;
 class QKeyEvent;
 class QLabel;
@@ -25,6 +27,9 @@ public:
 
     ModflowRunModel* runModel() const { return m_runModel; }
     void clearStatus();
+    // The File menu's "Save", which a run asked to save the changed project calls; the main
+    // window installs it and takes it back. Empty: the project is not saved.
+    static std::function<void()>& projectSaver();
 
     QLabel* pathLabel = nullptr;
     QTableView* table = nullptr;

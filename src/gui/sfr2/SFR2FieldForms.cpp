@@ -94,8 +94,7 @@ const RecordFieldForms& SFR2FieldForms::values()
 {
     static const RecordFieldForms words(
         "ZModflowSFR2Package",
-        {RecordFieldForm("heading").words("Reaches at [%1, %2, %3]", nullptr, "cell location is given in [layer, row, column]"),
-         RecordFieldForm("boundaryType").words("Boundary Type (MT3D-USGS)", "-"),
+        {RecordFieldForm("boundaryType").words("Boundary Type (MT3D-USGS)", "-"),
          RecordFieldForm("conc").words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the source fluid")});
     return words;
 }

@@ -4,6 +4,8 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XUpdateTimer.h"
 #include "common/AboutDialog.h"
+#include "common/AppDataElevationHost.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/ToolBarTexts.h"
@@ -17,13 +19,16 @@
 #include "menus/DiscretizationMenu.h"
 #include "menus/HelpMenu.h"
 #include "menus/ModelMenu.h"
+#include "menus/PackageMenu.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
+#include "runs/ModflowRunDialog.h"
 #include "shell/FileMenu.h"
 #include "tree/PreferencesDialog.h"
 #include "tree/XFolder.h"
+#include "tree/XItem.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 #include "tree/XObjectListContents.h"
@@ -63,12 +68,20 @@ Mainform::Mainform(QWidget* parent, Qt::WindowFlags flags) : XMainWindow(parent,
 Mainform::~Mainform()
 {
     XObjectList::saveAsHandler() = nullptr;
+    ModflowRunDialog::projectSaver() = nullptr;
     if (gAppData && gAppData->mainWindow == this) {
+        gAppData->updateTimer->watch(nullptr);
+        setDialogParent(nullptr);
+        XItem::setMainWindow(nullptr);
+        XItem::setDocks(nullptr, nullptr);
+        gAppData->objectTree = nullptr;
         gAppData->mainWindow = nullptr;
         gAppData->mainWindowWidget = nullptr;
         gAppData->mainWindowReady = false;
         gAppData->progressBar = nullptr;
         gAppData->statusLabels = nullptr;
+        AppDataElevationHost::setMapView(nullptr);
+        AppDataElevationHost::setStatusLabels(nullptr);
         gAppData->objectDock = gAppData->settingDock = gAppData->propertyDock = nullptr;
     }
     toolMenuPointer = nullptr;
@@ -100,6 +113,8 @@ void Mainform::init()
     vtkObject::GlobalWarningDisplayOff();
     gAppData->mainWindow = this;
     gAppData->mainWindowWidget = this;
+    setDialogParent(this);
+    XItem::setMainWindow(this);
 
     m_canvas = new XCanvas3D(gAppData->mapView(), this);
     setCentralWidget(m_canvas);
@@ -120,10 +135,15 @@ void Mainform::init()
     auto* labels = new XStatusBarLabels(this);
     statusBar()->addPermanentWidget(labels, 0);
     gAppData->statusLabels = labels;
+    AppDataElevationHost::setMapView(&gAppData->mapView());
+    AppDataElevationHost::setStatusLabels(labels);
 
     m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), this);
     m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
     m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
+    m_tocDock->setRefreshTimer(gAppData->updateTimer);
+    m_settingsDock->setRefreshTimer(gAppData->updateTimer);
+    m_propertiesDock->setRefreshTimer(gAppData->updateTimer);
     m_tocDock->setObjectName(QStringLiteral("TOC"));
     m_settingsDock->setObjectName(QStringLiteral("Settings"));
     m_propertiesDock->setObjectName(QStringLiteral("Properties"));
@@ -134,10 +154,13 @@ void Mainform::init()
     gAppData->objectDock = m_tocDock;
     gAppData->settingDock = m_settingsDock;
     gAppData->propertyDock = m_propertiesDock;
+    gAppData->objectTree = m_tocDock->objectList();
+    XItem::setDocks(m_settingsDock, m_propertiesDock);
 
     m_fileMenu = new FileMenu(tr("&File"), this);
     m_toolMenu = new ToolMenu(tr("&Tools"), this);
     toolMenuPointer = m_toolMenu;
+    m_toolMenu->getPackageMenu()->setProgressBar(progress);
     m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this);
     discretizationMenuPointer = m_discretizationMenu;
     m_parameterMenu = new ParameterMenu(tr("&Parameters"), this);
@@ -147,6 +170,8 @@ void Mainform::init()
     // edited package's input of that kind.
     ModelSelection& selection = ModelSelection::instance();
     connect(&selection, &ModelSelection::modelMenusChanged, this, &Mainform::updateModelMenus);
+    connect(&selection, &ModelSelection::editedDataNameChanged, labels, &XStatusBarLabels::SetDataName);
+    connect(&selection, &ModelSelection::editedDataKindChanged, labels, &XStatusBarLabels::SetDataType);
     connect(m_toolMenu->cellByCellAction, &QAction::triggered, this, [&selection] {
         if (XModflowItem* item = selection.activeModel())
             item->setCBCMode();
@@ -165,7 +190,7 @@ void Mainform::init()
     connect(m_fileMenu, &FileMenu::editModeEndRequested, this, &Mainform::endEditMode);
     connect(m_fileMenu, &FileMenu::settingsWriteRequested, this, &Mainform::writeSettings);
     connect(m_fileMenu, &FileMenu::preferencesRequested, this, [this] {
-        PreferencesDialog dialog(this);
+        PreferencesDialog dialog(gAppData, this);
         if (dialog.exec() == QDialog::Accepted)
             m_canvas->UpdateView();
     });
@@ -179,13 +204,13 @@ void Mainform::init()
         if (m_fileMenu)
             m_fileMenu->fileSaveAs();
     };
+    ModflowRunDialog::projectSaver() = [this] { saveProject(); };
     connect(m_fileMenu, &FileMenu::projectLoaded, objectList, [objectList] { objectList->restoreFolderStates(); });
     connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
     connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
     connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
     // The window's modified state follows the project's change mark.
     connect(gAppData, &ZAppContext::projectChangedStateChanged, this, &QWidget::setWindowModified);
-    gAppData->updateTimer->watch(m_canvas);
     connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
 
     for (QToolBar* bar : findChildren<QToolBar*>())
@@ -194,6 +219,7 @@ void Mainform::init()
     readSettings();
     m_ready = true;
     gAppData->mainWindowReady = true;
+    gAppData->updateTimer->watch(m_canvas);
     setMenusEnabled(false);
 }
 
@@ -320,6 +346,12 @@ void Mainform::showNote(const QString& text)
         return;
     progress->ShowText(text);
     restartNoteTimer();
+}
+
+void Mainform::hideNote()
+{
+    if (XProgressBar* progress = gAppData->progressBar)
+        progress->hide();
 }
 
 void Mainform::setMenusEnabled(bool on)

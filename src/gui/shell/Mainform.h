@@ -41,6 +41,7 @@ public:
     void endEditMode() override;
     void updateModelMenus(XModflowItem* item) override;
     void saveProject() override;
+    void hideNote() override;
     void updateWindowTitle();
 
     bool isReady() const { return m_ready; }

@@ -1,6 +1,7 @@
 #include "shell/ObjectTreeServices.h"
 
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ProjectObjectsCloser.h"
 #include "maps/XCaptionFolder.h"
 #include "maps/XOSMFolder.h"
@@ -19,6 +20,15 @@
 
 namespace {
 
+// A project whose document names no base maps gets the default list.
+XOSMFolder* baseMapFolder(XObjectList* tree)
+{
+    auto* folder = new XOSMFolder(tree, "Base Maps");
+    if (gAppData)
+        QObject::connect(gAppData, &GAppData::defaultBaseMapsRequested, folder, &XOSMFolder::LoadDefaultLayers);
+    return folder;
+}
+
 QList<XFolder*> topLevelFolders(XObjectList* tree)
 {
     struct FolderSpec {
@@ -31,7 +41,7 @@ QList<XFolder*> topLevelFolders(XObjectList* tree)
         {new XCaptionFolder(tree, "Captions"), ":/images/gv/caption.png", false},
         {new XImageFolder(tree, "Image Overlays"), ":/images/landsat16.png", true},
         {new XRasterMapFolder(tree, "Raster Maps"), ":/images/raster.png", true},
-        {new XOSMFolder(tree, "Base Maps"), ":/images/roadsign16.png", true},
+        {baseMapFolder(tree), ":/images/roadsign16.png", true},
         {new XShapeFolder(tree, "Shapefiles"), ":/images/shapefile.png", false},
         {new XModflowFolder(tree, "Models"), ":/images/modflow16.png", false},
     };

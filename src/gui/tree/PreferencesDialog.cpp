@@ -1,5 +1,4 @@
 #include "tree/PreferencesDialog.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "tree/ExecutableFileDialog.h"
@@ -112,8 +111,8 @@ QString PreferencesDialog::engineLabel(int row)
     return row >= 0 && row < kEngineCount ? QString(kEngines[row].label) : QString();
 }
 
-PreferencesDialog::PreferencesDialog(QWidget* parent, int logicalProcessors)
-    : XTableStateDialog(parent, kTableStateVersion), m_logicalProcessors(logicalProcessors)
+PreferencesDialog::PreferencesDialog(GAppData* data, QWidget* parent, int logicalProcessors)
+    : XTableStateDialog(parent, kTableStateVersion), m_data(data), m_logicalProcessors(logicalProcessors)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/PreferencesDialog";
@@ -121,7 +120,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, int logicalProcessors)
     fill();
     table->setToolTip("Double-click a model to select an executable file.");
     restoreState();
-    pbUseCurrentView->setEnabled(gAppData && gAppData->rotationAngle == 0.0);
+    pbUseCurrentView->setEnabled(m_data && m_data->rotationAngle == 0.0);
     sbPrecision->setMaximum(15);
 
     connect(pbOK, &QPushButton::clicked, this, &PreferencesDialog::accept);
@@ -467,12 +466,12 @@ void PreferencesDialog::fill()
     table->setRowCount(kEngineCount);
     for (int row = 0; row < kEngineCount; ++row) {
         table->setItem(row, 0, new QTableWidgetItem(kEngines[row].label));
-        setEnginePath(row, gAppData ? gAppData->*kEngines[row].path : QString());
+        setEnginePath(row, m_data ? m_data->*kEngines[row].path : QString());
     }
     table->selectRow(0);
-    if (!gAppData)
+    if (!m_data)
         return;
-    const GAppData& a = *gAppData;
+    const GAppData& a = *m_data;
     setFrameColor(frameFillColor, a.popupTextColor);
     setFrameColor(frameBackgroundColor, a.backgroundColor);
     setFrameColor(frameScaleColor, a.scaleColor);
@@ -518,9 +517,9 @@ void PreferencesDialog::applyProcessorRule()
     if (!multiCore()) {
         sbNumberOfAgents->setValue(1);
         cbPestVersion->setCurrentIndex(0);
-    } else if (gAppData) {
-        sbNumberOfAgents->setValue(gAppData->numberOfAgents);
-        cbPestVersion->setCurrentIndex(gAppData->pestVersion);
+    } else if (m_data) {
+        sbNumberOfAgents->setValue(m_data->numberOfAgents);
+        cbPestVersion->setCurrentIndex(m_data->pestVersion);
     }
     // The BeoPEST fields follow the version shown, which the rule may just have changed.
     PestVersionChanged();
@@ -598,9 +597,9 @@ void PreferencesDialog::GridCursorColorReleased() { pickColor(GridCursorColor); 
 
 void PreferencesDialog::useCurrentView()
 {
-    if (!gAppData)
+    if (!m_data)
         return;
-    const QList<ZPoint2D> corners = gAppData->mapView().getViewPolygon();
+    const QList<ZPoint2D> corners = m_data->mapView().getViewPolygon();
     if (corners.isEmpty())
         return;
     ZPoint2D low = corners.first();
@@ -609,25 +608,25 @@ void PreferencesDialog::useCurrentView()
         low = ZPoint2D(std::min(low.x, p.x), std::min(low.y, p.y));
         high = ZPoint2D(std::max(high.x, p.x), std::max(high.y, p.y));
     }
-    if (gAppData->coordinateSystemId != 0) {
-        gAppData->lastCartesianP1 = low;
-        gAppData->lastCartesianP2 = high;
-        gAppData->lastCartesianLocationSaved = true;
+    if (m_data->coordinateSystemId != 0) {
+        m_data->lastCartesianP1 = low;
+        m_data->lastCartesianP2 = high;
+        m_data->lastCartesianLocationSaved = true;
     } else {
-        gAppData->lastGeographicP1 = low;
-        gAppData->lastGeographicP2 = high;
-        gAppData->lastGeographicLocationSaved = true;
+        m_data->lastGeographicP1 = low;
+        m_data->lastGeographicP2 = high;
+        m_data->lastGeographicLocationSaved = true;
     }
-    if (gAppData->mainWindow)
-        gAppData->mainWindow->writeSettings();  // window state and the application data
+    if (auto* window = qobject_cast<XMainWindow*>(parentWidget()))
+        window->writeSettings();  // window state and the application data
     else
-        gAppData->writeSettings();
+        m_data->writeSettings();
 }
 
 void PreferencesDialog::accept()
 {
-    if (gAppData) {
-        GAppData& a = *gAppData;
+    if (m_data) {
+        GAppData& a = *m_data;
         for (int row = 0; row < kEngineCount; ++row)
             a.*kEngines[row].path = table->item(row, 1) ? table->item(row, 1)->text() : QString();
         a.popupTextColor = frameColor(frameFillColor);
@@ -673,8 +672,8 @@ void PreferencesDialog::accept()
         a.writeSettings();
     }
     saveState();
-    if (gAppData)
-        gAppData->applyProxySettings();
+    if (m_data)
+        m_data->applyProxySettings();
     QDialog::accept();
     emit closed(this);
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QThread>
 
+class GAppData;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -25,8 +26,10 @@ class PreferencesDialog : public XTableStateDialog
     Q_OBJECT
 
 public:
+    // Edits data's preferences (none: the fields keep their defaults and OK stores nothing);
+    // over the main window (parent when it is one), the default view stores its state too.
     // logicalProcessors: what the machine offers; with one, BeoPEST's parallel agents are off.
-    explicit PreferencesDialog(QWidget* parent, int logicalProcessors = QThread::idealThreadCount());
+    PreferencesDialog(GAppData* data, QWidget* parent, int logicalProcessors = QThread::idealThreadCount());
 
     static const int kEngineCount = 12;
     static QString engineLabel(int row);
@@ -115,6 +118,7 @@ private:
     void pickColor(QFrame* frame);
     bool multiCore() const { return m_logicalProcessors > 1; }
 
+    GAppData* m_data;
     int m_logicalProcessors;
 };
 

@@ -1,12 +1,11 @@
 #include "tree/XItem.h"
 
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "common/MessageFunctions.h"
 #include "common/VObject.h"
@@ -88,15 +87,15 @@ MapView* XItem::viewOf(const XItem* item)
 {
     if (item)
         return item->mapView();
-    return gAppData ? &gAppData->mapView() : nullptr;
+    return MapView::ofRun();
 }
 
 void XItem::initialise()
 {
     // An item made outside an object tree (an import's model before the tree takes it, a test's
     // item) draws on the application's map view.
-    if (!m_mapView && gAppData)
-        m_mapView = &gAppData->mapView();
+    if (!m_mapView)
+        m_mapView = MapView::ofRun();
     m_defaultFolder = QDir::homePath();
     setCheckState(0, Qt::Unchecked);
     setVisible(false, true);
@@ -221,7 +220,7 @@ void XItem::updateObject(bool)
     m_pData->m_bVisible = false;
     if (!isVisibleInTree())
         return;
-    const bool render = gAppData && gAppData->viewReady;
+    const bool render = appContext() && appContext()->viewReady;
     if (m_pVisual->Update(false)) {
         m_pVisual->AddToMainRenderer(render);
         m_pData->m_bVisible = true;
@@ -510,10 +509,10 @@ void XItem::updateDateTime(QDate date, QTime time, bool force)
 
 void XItem::pickObject(vtkProp* prop)
 {
-    if (!m_pVisual || !m_pData || !gAppData)
+    if (!m_pVisual || !m_pData || !appContext())
         return;
     const QString text = m_pVisual->GetPickedText(prop, -1);
-    if (gAppData->pickHover)
+    if (appContext()->pickHover)
         return;
     if (m_pData->m_qsObjectType != QLatin1String("MDT_Grid")) {
         if (QTreeWidget* tree = treeWidget()) {
@@ -529,9 +528,19 @@ void XItem::pickObject(vtkProp* prop)
         FeaturePicked(text, -1);
 }
 
-QWidget* XItem::settingDock() { return gAppData ? gAppData->settingDock : nullptr; }
+QWidget* XItem::settingDock() { return s_settingDock; }
 
-QWidget* XItem::propertyDock() { return gAppData ? gAppData->propertyDock : nullptr; }
+QWidget* XItem::propertyDock() { return s_propertyDock; }
+
+XMainWindow* XItem::mainWindow() { return s_mainWindow; }
+
+void XItem::setMainWindow(XMainWindow* window) { s_mainWindow = window; }
+
+void XItem::setDocks(QWidget* settingDock, QWidget* propertyDock)
+{
+    s_settingDock = settingDock;
+    s_propertyDock = propertyDock;
+}
 
 void XItem::showDefaultTables()
 {
@@ -803,8 +812,8 @@ void XItem::removeAllObjects()
     try {
         if (m_mapView)
             m_mapView->setBaseMapRefresh(true);
-        if (gAppData) {
-            while (gAppData->busy)
+        if (ZAppContext* context = appContext()) {
+            while (context->busy)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
         }
         removeFilesofAllChildren();

@@ -17,6 +17,7 @@ class QTableWidget;
 class QWidget;
 class RXSDialog;
 class VObject;
+class XMainWindow;
 class XPropertyTableWidget;
 class XvtkLogoRepresentation;
 class XvtkLogoWidget;
@@ -127,6 +128,11 @@ public:
     // The main window's docks the items' setting and property tables show in; null without them.
     static QWidget* settingDock();
     static QWidget* propertyDock();
+    // The main window the items work in (its notes, edit modes and menus); null without one.
+    static XMainWindow* mainWindow();
+    // The shell gives the items its window and docks at its set-up, and null ones as it goes.
+    static void setMainWindow(XMainWindow* window);
+    static void setDocks(QWidget* settingDock, QWidget* propertyDock);
     void dropHighlight(bool render);
     // Resets the overlay renderer's clipping range and renders the render window.
     void renderOverlay();
@@ -190,4 +196,7 @@ private:
 
 private:
     static inline int s_redrawOnly = 0;
+    static inline XMainWindow* s_mainWindow = nullptr;
+    static inline QWidget* s_settingDock = nullptr;
+    static inline QWidget* s_propertyDock = nullptr;
 };

@@ -4,6 +4,7 @@
 
 class MapView;
 class XObjectList;
+class XUpdateTimer;
 
 // The "Table of Contents" dock holding the object tree.
 class XObjectDockWindow : public QDockWidget
@@ -14,6 +15,8 @@ public:
     XObjectDockWindow(const QString& title, MapView* view, QWidget* parent);
 
     XObjectList* objectList() const { return m_pObjectList; }
+    // The timer that refreshes the map after the dock was resized (the shell's); none: no refresh.
+    void setRefreshTimer(XUpdateTimer* timer) { m_refreshTimer = timer; }
     QSize sizeHint() const override { return QSize(100, 200); }
     QSize minimumSizeHint() const override { return QSize(0, 30); }
 
@@ -22,4 +25,5 @@ protected:
 
 private:
     XObjectList* m_pObjectList;
+    XUpdateTimer* m_refreshTimer = nullptr;
 };

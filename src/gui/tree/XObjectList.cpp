@@ -1,7 +1,6 @@
 #include "tree/XObjectList.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
@@ -30,8 +29,6 @@ XObjectList::XObjectList(MapView* view, QWidget* parent) : QTreeWidget(parent), 
 
     if (folderMaker())
         m_folders = folderMaker()(this);
-    if (gAppData)
-        gAppData->objectTree = this;
 
     connect(this, &QTreeWidget::itemClicked, this, &XObjectList::ClickedItem);
     connect(this, &QTreeWidget::itemCollapsed, this, &XObjectList::collapsedItem);
@@ -45,8 +42,6 @@ XObjectList::~XObjectList()
 {
     // The items' hide steps must not reach back into a tree that is half gone.
     blockSignals(true);
-    if (gAppData && gAppData->objectTree == this)
-        gAppData->objectTree = nullptr;
 }
 
 std::function<QList<XFolder*>(XObjectList*)>& XObjectList::folderMaker()
@@ -158,20 +153,20 @@ void XObjectList::ClickedItem(QTreeWidgetItem* entry, int)
     if (item && item->isDisabledInTree())
         return;
     setCurrentItem(entry);
-    if (item && !(gAppData && gAppData->busy))
+    if (item && !(appContext() && appContext()->busy))
         item->showSettings();
 }
 
 void XObjectList::currentItemChanged_Slot(QTreeWidgetItem* current, QTreeWidgetItem*)
 {
     XItem* item = XItem::fromTreeItem(current);
-    if (item && !item->isDisabledInTree() && !item->m_bDestroying && !(gAppData && gAppData->closing))
+    if (item && !item->isDisabledInTree() && !item->m_bDestroying && !(appContext() && appContext()->closing))
         item->showSettings();
 }
 
 void XObjectList::itemChangedSlot(QTreeWidgetItem* entry, int column)
 {
-    if (column != 0 || (gAppData && gAppData->closing))
+    if (column != 0 || (appContext() && appContext()->closing))
         return;
     XItem* item = XItem::fromTreeItem(entry);
     if (!item || item->isDisabledInTree() || item->m_bDestroying)

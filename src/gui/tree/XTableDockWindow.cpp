@@ -1,7 +1,5 @@
 #include "tree/XTableDockWindow.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/XPropertyTableWidget.h"
 #include "app/XUpdateTimer.h"
 
@@ -56,10 +54,7 @@ void XTableDockWindow::resizeEvent(QResizeEvent* event)
 {
     // Unlike the tree's dock, these restart the view-refresh timer also while the main window
     // is being built.
-    if (gAppData && gAppData->updateTimer) {
-        gAppData->updateTimer->stop();
-        gAppData->updateTimer->setSingleShot(true);
-        gAppData->updateTimer->start(1000);
-    }
+    if (m_refreshTimer)
+        m_refreshTimer->restart(1000, true);
     QDockWidget::resizeEvent(event);
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class XPropertyTableWidget;
+class XUpdateTimer;
 
 // A dock that shows one table at a time: the current item's table, or its own empty default
 // table with the header labels firstHeader and "Value". The shown tables belong to their items.
@@ -21,6 +22,8 @@ public:
 
     // Closable, movable and floatable, in the left or right dock area.
     static void setUpDock(QDockWidget* dock);
+    // The timer that refreshes the map after the docks were resized (the shell's); none: no refresh.
+    void setRefreshTimer(XUpdateTimer* timer) { m_refreshTimer = timer; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -28,4 +31,5 @@ protected:
 private:
     QPointer<QWidget> m_pCurrentWidget;
     XPropertyTableWidget* m_pDefaultTable;
+    XUpdateTimer* m_refreshTimer = nullptr;
 };

@@ -3,11 +3,26 @@
 #include "tree/XObjectList.h"
 #include "tree/XViewItem.h"
 
+namespace {
+
+XViewFolder* currentInstance = nullptr;
+
+}  // namespace
+
 XViewFolder::XViewFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
 {
     typeName = "View";
     m_stateSlot = 7;
+    currentInstance = this;
 }
+
+XViewFolder::~XViewFolder()
+{
+    if (currentInstance == this)
+        currentInstance = nullptr;
+}
+
+XViewFolder* XViewFolder::instance() { return currentInstance; }
 
 void XViewFolder::showContextMenu() { showFolderMenu("Add Current View..."); }
 

@@ -10,6 +10,11 @@ class XViewFolder : public XFolder
 
 public:
     XViewFolder(XObjectList* tree, const QString& text);
+    ~XViewFolder() override;
+
+    // The views folder of the application's object tree (the last one made while it lives);
+    // null before the tree is built.
+    static XViewFolder* instance();
 
     QString getClassName() const override { return QStringLiteral("XViewFolder"); }
     void showContextMenu() override;

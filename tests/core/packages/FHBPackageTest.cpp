@@ -423,22 +423,27 @@ TEST_F(FHBPackageTest, PropertyRowsShowEachCellOfTheGridCell)
     fhb->periodData.cell_conc.insert(flow.FHBCellID, {0.25});
     const QList<CellPropertyRow> rows = fhb->CellInfoRows(3);
     ASSERT_EQ(rows.size(), 11);
-    EXPECT_EQ(rows.at(0).label, "FHB at [1, 2, 1]");
+    // The interface names the rows by their kind, place and field key.
     EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
-    EXPECT_EQ(rows.at(1).label, "Instance #1");
-    EXPECT_EQ(rows.at(2).label, "Boundary Type [-]");
+    EXPECT_EQ(QString("%1 %2 %3").arg(rows.at(0).cellLayer).arg(rows.at(0).cellRow).arg(rows.at(0).cellColumn), "0 1 0");
+    EXPECT_EQ(rows.at(1).kind, CellPropertyRow::Instance);
+    EXPECT_EQ(rows.at(1).instanceNumber, 1);
+    EXPECT_STREQ(rows.at(2).fieldKey, "mBDType");
     EXPECT_EQ(rows.at(2).value, "Specified flow");
     EXPECT_EQ(rows.at(3).value, "Internally distributed sink/source");
-    EXPECT_EQ(rows.at(4).label, "Time Series of Flow Rate [L^3/T]");
+    EXPECT_STREQ(rows.at(4).fieldKey, ZModflowFHBCell::kFlowSeriesKey);
     EXPECT_EQ(rows.at(4).value, "1.5, 0");
+    EXPECT_STREQ(rows.at(5).fieldKey, "conc");
     EXPECT_TRUE(rows.at(5).value.startsWith("0.25, 0, 0"));
-    EXPECT_EQ(rows.at(6).label, "Instance #2");
+    EXPECT_EQ(rows.at(6).instanceNumber, 2);
     EXPECT_EQ(rows.at(8).value, "Front");
-    EXPECT_EQ(rows.at(9).label, "Time Series of Head [L]");
+    EXPECT_STREQ(rows.at(9).fieldKey, ZModflowFHBCell::kHeadSeriesKey);
     EXPECT_EQ(rows.at(10).value.count("0"), 100) << "no map entry: 100 zeros";
+    for (const CellPropertyRow& row : rows)
+        EXPECT_TRUE(row.label.isEmpty()) << "no words of the model's: " << row.label.toStdString();
     const QList<CellPropertyRow> empty = fhb->CellInfoRows(0);
     ASSERT_EQ(empty.size(), 2);
-    EXPECT_EQ(empty.at(1).label, "None");
+    EXPECT_EQ(empty.at(1).kind, CellPropertyRow::None);
 }
 
 }  // namespace

@@ -145,13 +145,19 @@ TEST_F(HFBPackage, IdentityAndTheStoredDocument)
     EXPECT_EQ(hfb->GetCellValue(146, 1), 3.0);
     EXPECT_EQ(hfb->GetCellValue(0, 0), 0.0);
 
-    // The property table: a header, then per barrier its instance and its three rows.
+    // The property table: a header, then per barrier its instance and its three rows, each by
+    // its field's key (the interface names them).
     QStringList rows;
-    for (const CellPropertyRow& row : hfb->CellInfoRows(146))
-        rows << row.label + "=" + row.value;
-    EXPECT_EQ(rows, QStringList({"HFB at [2, 5, 7]=", "Instance #1=", "Direction [-]=4", "Hydraulic Characteristic=2.5",
-                                 "Parameter Number (PEST) [-]=3"}));
-    EXPECT_EQ(hfb->CellInfoRows(0).value(1).label, QStringLiteral("None"));
+    for (const CellPropertyRow& row : hfb->CellInfoRows(146)) {
+        if (row.kind == CellPropertyRow::Header)
+            rows << QString("at %1 %2 %3").arg(row.cellLayer + 1).arg(row.cellRow + 1).arg(row.cellColumn + 1);
+        else if (row.kind == CellPropertyRow::Instance)
+            rows << QString("instance %1").arg(row.instanceNumber);
+        else
+            rows << QString(row.fieldKey) + "=" + row.value;
+    }
+    EXPECT_EQ(rows, QStringList({"at 2 5 7", "instance 1", "direction=4", "Hydchr=2.5", "parameterNumber=3"}));
+    EXPECT_EQ(hfb->CellInfoRows(0).value(1).kind, CellPropertyRow::None);
 
     // Removing the package's data leaves nothing stored, loaded or drawn.
     hfb->clearData();

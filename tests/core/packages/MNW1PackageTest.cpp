@@ -599,8 +599,8 @@ TEST_F(MNW1Edits, CellsOfSeveralWellsShowTheirSumAndHighlightTheirMean)
     const QList<CellPropertyRow> rows = mnw->CellInfoRows(index);
     ASSERT_EQ(rows.size(), 43);
     // The interface names the rows by kind and field.
-    EXPECT_EQ((QList<int>{rows.at(0).layer, rows.at(0).row, rows.at(0).column}), (QList<int>{0, 2, 3}));
-    EXPECT_EQ(rows.at(1).instance, 1);
+    EXPECT_EQ((QList<int>{rows.at(0).cellLayer, rows.at(0).cellRow, rows.at(0).cellColumn}), (QList<int>{0, 2, 3}));
+    EXPECT_EQ(rows.at(1).instanceNumber, 1);
     EXPECT_STREQ(rows.at(3).fieldKey, "lossType");
     EXPECT_EQ(rows.at(3).value, QStringLiteral("Skin"));
     EXPECT_STREQ(rows.at(5).fieldKey, "Q");

@@ -427,8 +427,8 @@ TEST_F(MNW2Package, TheCellsPropertiesListEachWellThereInSixRows)
     ASSERT_EQ(rows.size(), 1 + 2 * 6);
     // The interface names the heading, the instances and the wells' values.
     EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
-    EXPECT_EQ((QList<int>{rows.at(0).layer, rows.at(0).row, rows.at(0).column}), (QList<int>{0, 1, 2}));
-    EXPECT_EQ(rows.at(1).instance, 1);
+    EXPECT_EQ((QList<int>{rows.at(0).cellLayer, rows.at(0).cellRow, rows.at(0).cellColumn}), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(rows.at(1).instanceNumber, 1);
     QStringList fields;
     for (int i = 2; i < 7; ++i)
         fields << rows.at(i).fieldKey;
@@ -438,7 +438,7 @@ TEST_F(MNW2Package, TheCellsPropertiesListEachWellThereInSixRows)
     EXPECT_EQ(rows.at(4).value, "1/Layer/NONE");
     EXPECT_EQ(rows.at(5).value, "Default");
     EXPECT_EQ(rows.at(6).value, "Off");
-    EXPECT_EQ(rows.at(7).instance, 2);
+    EXPECT_EQ(rows.at(7).instanceNumber, 2);
     EXPECT_EQ(rows.at(10).value, "1/Screen Interval/NONE");
     EXPECT_EQ(mnw->namesAtInspectedCell, (QStringList{"First", "Second"}));
     const QList<CellPropertyRow> none = mnw->CellInfoRows(cell + 2 * 6);  // layer 3

@@ -221,7 +221,7 @@ TEST_F(RESEditsTest, CurrentCellSourcesAndPropertyRows)
     const QList<CellPropertyRow> rows = res->CellInfoRows(1);
     ASSERT_EQ(rows.size(), 1 + 2 * 7);
     EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
-    EXPECT_EQ(std::make_pair(rows.at(0).row, rows.at(0).column), std::make_pair(0, 1)) << "the interface names the cell";
+    EXPECT_EQ(std::make_pair(rows.at(0).cellRow, rows.at(0).cellColumn), std::make_pair(0, 1)) << "the interface names the cell";
     EXPECT_STREQ(rows.at(6).fieldKey, "connection");
     EXPECT_EQ(rows.at(2).value, "4");
     EXPECT_EQ(rows.at(6).value, "Layer 1");

@@ -320,8 +320,8 @@ TEST_F(SFR2Editing, PropertyRowsPerReachFollowIsfropt)
         const int block = option == 0 ? 9 : option == 1 ? 13 : option == 2 ? 16 : 17;
         ASSERT_EQ(rows.size(), 1 + 2 * block) << option;
         EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
-        EXPECT_EQ((QList<int>{rows.at(0).layer, rows.at(0).row, rows.at(0).column}), (QList<int>{1, 1, 2}));
-        EXPECT_EQ(rows.at(1 + block).instance, 2);
+        EXPECT_EQ((QList<int>{rows.at(0).cellLayer, rows.at(0).cellRow, rows.at(0).cellColumn}), (QList<int>{1, 1, 2}));
+        EXPECT_EQ(rows.at(1 + block).instanceNumber, 2);
         EXPECT_EQ(rows.at(2 + block).value, "5");
     }
     const QList<CellPropertyRow> rows = sfr->CellInfoRows(index);

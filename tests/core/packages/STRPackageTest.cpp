@@ -216,17 +216,18 @@ TEST_F(STRPackage, CellPropertiesListEveryReachOfTheCell)
     str->m_PeriodData.Reaches = {strReach(0, 1, 2, 1, 1), strReach(0, 1, 2, 1, 2)};
     QList<CellPropertyRow> rows = str->CellInfoRows(model.GetCellIndex3D(2, 1, 0));
     ASSERT_EQ(rows.size(), 1 + 2 * 13);
-    EXPECT_EQ(rows.first().label, "Reaches at [1, 2, 3]");
-    EXPECT_EQ(rows.at(1).label, "Instance #1");
+    EXPECT_EQ(rows.first().kind, CellPropertyRow::Header);
+    EXPECT_EQ(rows.first().cellColumn, 2);
+    EXPECT_EQ(rows.at(1).instanceNumber, 1);
     EXPECT_EQ(rows.at(3).value, "5") << "reach 1 carries the inflow";
     EXPECT_EQ(rows.at(14 + 2).value, "N/A") << "reach 2 does not";
-    EXPECT_EQ(rows.at(9).label, "Width of the Stream Channel [L]");
+    EXPECT_STREQ(rows.at(9).fieldKey, "width");
     EXPECT_TRUE(rows.at(9).greyed) << "no channel while ICALC is 0";
     str->ICALC = 1;
     EXPECT_FALSE(str->CellInfoRows(model.GetCellIndex3D(2, 1, 0)).at(9).greyed);
     rows = str->CellInfoRows(model.GetCellIndex3D(0, 0, 0));
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.at(1).label, "None");
+    EXPECT_EQ(rows.at(1).kind, CellPropertyRow::None);
 }
 
 // Each reach value the data tools address is the member its property row shows and its variable
@@ -253,19 +254,22 @@ TEST_F(STRPackage, EachDataToolValueIsTheFieldItsPropertyRowShows)
 }
 
 // Each highlight parameter the setting table offers is the reach's property row of that place:
-// its label begins with the parameter's, and the highlight takes the value the row shows.
+// the row shows the parameter's field, and the highlight takes the value the row shows.
 TEST_F(STRPackage, EachHighlightParameterIsThePropertyRowOfItsPlace)
 {
     ZModflowSTRCell reach = strReach(0, 1, 2, 3, 1);
     reach.parameterNumber = 12;
     str->m_PeriodData.Reaches = {reach};
     const QList<CellPropertyRow> rows = str->CellInfoRows(model.GetCellIndex3D(2, 1, 0));
-    const QStringList parameters = ZModflowSTRCell::fields().rowSettingLabels();
+    QList<const RecordField<ZModflowSTRCell>*> parameters;
+    for (const RecordField<ZModflowSTRCell>* field : ZModflowSTRCell::fields().rowFields())
+        if (field->isSetting())
+            parameters << field;
     ASSERT_EQ(parameters.size(), 11);
     for (int parameter = 0; parameter < parameters.size(); ++parameter) {
         SCOPED_TRACE(parameter);
         const CellPropertyRow& row = rows.at(2 + parameter);
-        EXPECT_TRUE(row.label.startsWith(parameters.at(parameter))) << row.label.toStdString();
+        EXPECT_STREQ(row.fieldKey, parameters.at(parameter)->key());
         str->FloodFillParameter = parameter;
         EXPECT_EQ(QString::number(str->highlightValue(reach), 'G', 8), row.value);
     }

@@ -276,10 +276,10 @@ TEST_F(DRTPackage, StoredFormsAndTransportSources)
     drt->m_Cells = {cell, drain(1, 2, 3, 1, 1)};
     const QList<ZModflowListPackageBase::PropertyRow> rows = drt->CellInfoRows(1 * 100 + 2 * 10 + 3);
     ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(rows.at(0).label, QStringLiteral("DRT at [2, 3, 4]"));
+    EXPECT_EQ(QString("%1 %2 %3").arg(rows.at(0).cellLayer).arg(rows.at(0).cellRow).arg(rows.at(0).cellColumn), "1 2 3");
     QStringList recipients;
     for (const auto& row : rows)
-        if (row.label == QStringLiteral("Return Flow to [layer, row, column]"))
+        if (qstrcmp(row.fieldKey, "returnFlow") == 0)
             recipients << row.value;
     EXPECT_EQ(recipients, QStringList({"[3, 2, 1]", "return flow is off"}));
 

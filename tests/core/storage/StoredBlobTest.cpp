@@ -131,6 +131,9 @@ TEST(StoredBlob, RepeatedSegmentsReadAsOneStream)
         const QByteArray stored = StoredBlob::compress(c.bytes);
         EXPECT_EQ(qUncompress(stored), c.bytes);
         EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), c.bytes);
+        QByteArray once;
+        EXPECT_TRUE(StoredBlob::uncompressRepeatedSegment(blobBytes(stored), stored.size(), once));
+        EXPECT_EQ(once, c.bytes);
         StoredBlobReader reader(blobBytes(stored), stored.size());
         ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
         QByteArray read = reader.read(segment + 7);
@@ -141,6 +144,78 @@ TEST(StoredBlob, RepeatedSegmentsReadAsOneStream)
         // Each segment ends in a full flush's marker (an empty stored block).
         EXPECT_GE(stored.count(QByteArray::fromHex("0000ffff")), c.bytes.size() / segment);
     }
+}
+
+// A stream in pieces made as compress makes a constant array's (after each piece a full flush's
+// marker, an empty last block at the end) whose pieces need the bytes before them: a sync flush
+// aligns the blocks but keeps the window.
+QByteArray syncFlushedSegments(const QByteArray& bytes, int segment)
+{
+    z_stream z{};
+    deflateInit(&z, 6);
+    QByteArray out(4 + int(deflateBound(&z, uLong(bytes.size()))) + 64 * (bytes.size() / segment + 2), '\0');
+    for (int b = 0; b < 4; ++b)
+        out[b] = char(quint32(bytes.size()) >> (24 - 8 * b));
+    z.next_out = reinterpret_cast<Bytef*>(out.data()) + 4;
+    z.avail_out = uInt(out.size() - 4);
+    for (int at = bytes.size() % segment, start = 0; at <= bytes.size(); start = at, at += segment) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData())) + start;
+        z.avail_in = uInt(at - start);
+        deflate(&z, Z_SYNC_FLUSH);
+    }
+    deflate(&z, Z_FINISH);
+    out.resize(out.size() - int(z.avail_out));
+    deflateEnd(&z);
+    return out;
+}
+
+// Any bytes that are not a stream of copies of one compressed segment, framed as compress
+// frames it, are read by the whole inflate: the shortcut passes them over, and the program reads
+// what qUncompress reads (nothing from damaged bytes).
+TEST(StoredBlob, OnlyAStreamOfCopiesOfOneSegmentIsReadThroughItsSegment)
+{
+    const int segment = 256 * 1024;
+    const QByteArray constant = storedList(kLargeValues, [](int) { return 10.0; });
+    const QByteArray stored = StoredBlob::compress(constant);
+    const int copies = stored.indexOf(QByteArray::fromHex("0000ffff")) + 4;  // after the first bytes' flush
+    auto changed = [&](int at, char byte) {
+        QByteArray bytes = stored;
+        bytes[at] = byte;
+        return bytes;
+    };
+    auto claiming = [&](quint32 size) {
+        QByteArray bytes = stored;
+        for (int b = 0; b < 4; ++b)
+            bytes[b] = char(size >> (24 - 8 * b));
+        return bytes;
+    };
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a checksum byte changed", changed(stored.size() - 1, char(stored.at(stored.size() - 1) ^ 1))},
+        {"a byte of a later copy changed", changed(stored.size() / 2, char(stored.at(stored.size() / 2) ^ 0x10))},
+        {"a byte of the first copy changed", changed(copies + 3, char(stored.at(copies + 3) ^ 0x10))},
+        {"a count one byte short", claiming(quint32(constant.size() - 1))},
+        {"a count one segment over", claiming(quint32(constant.size() + segment))},
+        {"a byte after the checksum", stored + '\0'},
+        {"the last copy cut short", stored.left(stored.size() - 12) + stored.right(10)},
+        {"segments that refer to the bytes before them", syncFlushedSegments(constant, segment)},
+        {"a varied array", StoredBlob::compress(storedList(kLargeValues, threeDecimals))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray read("untouched");
+        EXPECT_FALSE(StoredBlob::uncompressRepeatedSegment(blobBytes(c.bytes), c.bytes.size(), read));
+        EXPECT_EQ(read, "untouched");
+        EXPECT_EQ(StoredBlob::uncompress(blobBytes(c.bytes), c.bytes.size()), qUncompress(c.bytes));
+    }
+    // The sync-flushed stream ends as compress's streams end, so only its pieces' need of the
+    // bytes before them sets it apart.
+    const QByteArray synced = syncFlushedSegments(constant, segment);
+    EXPECT_EQ(synced.right(10).left(6), stored.right(10).left(6));
+    EXPECT_EQ(qUncompress(synced), constant);
 }
 
 // One byte that differs from its segment anywhere after the first bytes (here the first

@@ -50,7 +50,7 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
         dynamic_cast<XComboBox*>(table->cellWidget(XModflowModelRIVSettingTable::HighlightParameter, 1));
     ASSERT_NE(highlight, nullptr);
     ASSERT_EQ(highlight->count(), 6);
-    EXPECT_EQ(highlight->itemText(5), "Parameter Number");
+    EXPECT_EQ(highlight->itemText(5), "Parameter Number (PEST) [-]");
     highlight->setCurrentIndex(5);
     table->ValueChanged(XModflowModelRIVSettingTable::HighlightParameter, 1);
     EXPECT_EQ(riv->FloodFillParameter, 5);
@@ -107,7 +107,7 @@ TEST_F(RiverDrainItemTest, TheDrainReturnNodeHasSevenRowsAndOneColourForAllDrain
     auto* highlight = dynamic_cast<XComboBox*>(table->cellWidget(XModflowModelDRTSettingTable::HighlightParameter, 1));
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(highlight->count(), 4);
-    EXPECT_EQ(highlight->itemText(2), "Drain Bottom Elevation");
+    EXPECT_EQ(highlight->itemText(2), "Elevation of Drain Bottom (SEAWAT) [m]");
 
     drt->Active = false;
     ASSERT_TRUE(drt->writeXML());

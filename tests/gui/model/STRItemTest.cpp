@@ -52,9 +52,9 @@ TEST_F(STRItemTest, TheTableStoresColourAndHighlightAndAStoredInactivePackageIsG
         dynamic_cast<XComboBox*>(table->cellWidget(XModflowModelSTRSettingTable::HighlightParameter, 1));
     ASSERT_NE(highlight, nullptr);
     ASSERT_EQ(highlight->count(), 11);
-    EXPECT_EQ(highlight->itemText(0), "Segment Number");
-    EXPECT_EQ(highlight->itemText(9), "Manning's Roughness Coefficient");
-    EXPECT_EQ(highlight->itemText(10), "Parameter Number");
+    EXPECT_EQ(highlight->itemText(0), "Segment Number [-]");
+    EXPECT_EQ(highlight->itemText(9), "Manning's Roughness Coefficient [s/m^(1/3)]") << "in the model's units";
+    EXPECT_EQ(highlight->itemText(10), "Parameter Number (PEST) [-]");
     highlight->setCurrentIndex(8);
     table->ValueChanged(XModflowModelSTRSettingTable::HighlightParameter, 1);
     EXPECT_EQ(streams->FloodFillParameter, 8);

@@ -499,8 +499,8 @@ TEST_F(FHBSettingTable, TheHighlightParameterChoosesTheBoundaryTypeOrTheCellFace
         QStringList items;
         for (int i = 0; i < highlight->count(); ++i)
             items << highlight->itemText(i);
-        EXPECT_EQ(items, QStringList({"Boundary Type", "Cell Face"}));
-        highlight->setCurrentIndex(highlight->findText("Cell Face"));
+        EXPECT_EQ(items, QStringList({"Boundary Type", "Cell Face (IAUX)"}));
+        highlight->setCurrentIndex(highlight->findText("Cell Face (IAUX)"));
         table.ValueChanged(XModflowModelFHBProperty::HighlightParameter, 1);
     }
     item.releasePackage();

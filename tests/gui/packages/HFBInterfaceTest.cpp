@@ -150,7 +150,7 @@ TEST_F(HFBInterface, TheSettingTableHasEightRows)
         auto* highlight = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelHFBSettingTable::HighlightParameter, 1));
         ASSERT_NE(highlight, nullptr);
         EXPECT_EQ(highlight->itemText(0), QStringLiteral("Hydraulic Characteristic"));
-        EXPECT_EQ(highlight->itemText(1), QStringLiteral("Parameter Number"));
+        EXPECT_EQ(highlight->itemText(1), QStringLiteral("Parameter Number (PEST) [-]"));
         auto* width = dynamic_cast<XSliderControl*>(table.cellWidget(XModflowModelHFBSettingTable::LineWidth, 1));
         ASSERT_NE(width, nullptr);
         EXPECT_EQ(int(width->value()), 3);

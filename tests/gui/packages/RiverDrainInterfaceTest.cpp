@@ -210,15 +210,18 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     const int index3D = model.GetCellIndex3D(2, 1, 0);
     const QList<ZModflowListPackageBase::PropertyRow> rows = riv->CellInfoRows(index3D);
     ASSERT_EQ(rows.size(), 1 + 2 * 8);
-    EXPECT_EQ(rows.at(0).label, "Rivers at [1, 2, 3]");
-    EXPECT_EQ(rows.at(1).label, "Instance #1");
-    EXPECT_EQ(rows.at(2).label, "Hydraulic Conductance [L^2/T]");
     EXPECT_EQ(rows.at(2).value, "100");
-    EXPECT_EQ(rows.at(3).label, "Stage [L]");
-    EXPECT_EQ(rows.at(9).label, "Instance #2");
     EXPECT_EQ(rows.at(10).value, "0.25");
     EXPECT_TRUE(rows.at(16).value.startsWith("2, 0, 0")) << rows.at(16).value.toStdString();
-    EXPECT_EQ(riv->CellInfoRows(model.GetCellIndex3D(0, 0, 0)).last().label, "None");
+    // Named by the interface, in the model's units.
+    model.lengthUnit = 0;  // feet
+    model.timeUnit = 4;    // years
+    const QStringList named = propertyRowLabels(riv, index3D);
+    ASSERT_EQ(named.size(), rows.size());
+    EXPECT_EQ(named.mid(0, 4), QStringList({"Rivers at [1, 2, 3]", "Instance #1", "Riverbed Conductance (Criv) [ft^2/yr]",
+                                            "River Stage (hriv) [ft]"}));
+    EXPECT_EQ(named.at(9), "Instance #2");
+    EXPECT_EQ(propertyRowLabels(riv, model.GetCellIndex3D(0, 0, 0)).last(), "None");
 
     drn->m_Cells = {drain(1, 0, 1, 4, 2)};
     const QList<ZModflowListPackageBase::PropertyRow> drainRows = drn->CellInfoRows(model.GetCellIndex3D(1, 0, 1));

@@ -175,6 +175,7 @@ TEST_F(StreamStructure, ThePropertyTableShowsTheReachesOfTheCell)
     reach.reach = 1;
     reach.width = 4.5;
     str->m_PeriodData.Reaches = {reach};
+    model.lengthUnit = 2;  // centimetres
     XPropertyTableWidget table(nullptr, nullptr);
     table.setColumnCount(2);
     int row = 0;
@@ -182,7 +183,7 @@ TEST_F(StreamStructure, ThePropertyTableShowsTheReachesOfTheCell)
     EXPECT_EQ(row, 1 + 13);
     EXPECT_EQ(table.item(0, 0)->text(), "Reaches at [1, 1, 4]");
     EXPECT_EQ(table.item(2, 1)->text(), "2");
-    EXPECT_EQ(table.item(9, 0)->text(), "Width of the Stream Channel [L]");
+    EXPECT_EQ(table.item(9, 0)->text(), "Width of the Stream Channel (Wstr) [cm]");
     EXPECT_EQ(table.item(9, 1)->text(), "4.5");
     EXPECT_EQ(table.item(9, 1)->foreground().color(), QColor(Qt::gray));
     EXPECT_NE(table.item(5, 1)->foreground().color(), QColor(Qt::gray));

@@ -141,4 +141,22 @@ TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();
 }
 
+TEST_F(ModflowRunDialogTest, RunSavesTheChangedProjectThroughTheMainWindowOnlyWhenThePreferenceSaysSo)
+{
+    const struct {
+        int option;
+        bool saved;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        appData.saveProjectFileOption = c.option;
+        markProjectChanged();
+        ModflowRunDialog dialog(window.get(), model());
+        dialog.show();
+        dialog.pbRun->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();
+        EXPECT_EQ(isProjectChanged(), !c.saved);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include "storage/ZDatabase.h"
 #include "common/XPropertyTableWidget.h"
 #include "app/XUpdateTimer.h"
+#include "maps/XCaptionFolder.h"
+#include "maps/XOSMFolder.h"
 #include "common/XSliderControl.h"
 #include "tree/ItemNaming.h"
 #include "tree/TreeScopes.h"
@@ -48,10 +50,25 @@ TEST_F(TreeFixture, TreeHoldsTheSevenFoldersInOrder)
     for (int i = 0; i < tree()->topLevelItemCount(); ++i)
         texts << tree()->topLevelItem(i)->text(0);
     EXPECT_EQ(texts, (QStringList{"Views", "Captions", "Image Overlays", "Raster Maps", "Base Maps", "Shapefiles", "Models"}));
-    EXPECT_EQ(gAppData->objectTree, tree());
     EXPECT_EQ(imageFolder()->getDepth(), 1);
     EXPECT_FALSE(viewFolder()->isOn());
     EXPECT_TRUE(imageFolder()->isOn());
+}
+
+TEST_F(TreeFixture, TopLevelFoldersFoundWithoutATreeAreThoseOfTheLivingTree)
+{
+    const auto folders = [this] {
+        return std::vector<XFolder*>{tree()->folderOfType("View"), tree()->folderOfType("Caption"),
+                                     tree()->folderOfType("Base Map")};
+    };
+    const auto instances = [] {
+        return std::vector<XFolder*>{XViewFolder::instance(), XCaptionFolder::instance(), XOSMFolder::instance()};
+    };
+    EXPECT_EQ(instances(), folders());
+    window.reset();
+    EXPECT_EQ(instances(), std::vector<XFolder*>(3, nullptr)) << "none is left pointing into the removed tree";
+    buildDocks();
+    EXPECT_EQ(instances(), folders());
 }
 
 TEST_F(TreeFixture, OverlayNamesFollowTheChildCount)
@@ -346,11 +363,11 @@ TEST(ZImageData, DocumentRoundTrip)
 
 TEST_F(TreeFixture, OnlyABuiltMainWindowLetsTheTreeDockRefreshTheView)
 {
-    QTimer* timer = gAppData->updateTimer;
+    XUpdateTimer* timer = gAppData->updateTimer;
     ASSERT_NE(timer, nullptr);
-    gAppData->mainWindowWidget = window.get();
+    // The timer watches the map once the main window is set up.
     for (bool ready : {false, true}) {
-        gAppData->mainWindowReady = ready;
+        timer->watch(ready ? window.get() : nullptr);
         timer->stop();
         toc->resize(toc->width() + 30, toc->height() + 20);
         QCoreApplication::processEvents();
@@ -363,7 +380,7 @@ TEST_F(TreeFixture, OnlyABuiltMainWindowLetsTheTreeDockRefreshTheView)
             EXPECT_EQ(timer->interval(), 1000);
         }
     }
-    gAppData->mainWindowWidget = nullptr;
+    timer->watch(nullptr);
 }
 
 TEST_F(TreeFixture, ItemStateRulesOfTheBase)

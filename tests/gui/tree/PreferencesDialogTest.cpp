@@ -70,7 +70,7 @@ TEST_F(PreferencesTest, PathsEditorAndProxySurviveARestartWithThePasswordProtect
 {
     const QString editor = folder.filePath("tools/edit");
     QDir().mkpath(folder.filePath("tools"));
-    TestPreferencesDialog dialog(nullptr, 4);
+    TestPreferencesDialog dialog(app.get(), nullptr, 4);
     dialog.executable = editor;
     dialog.ModifyClicked(11, 0);
     dialog.executable = folder.filePath("mf2005");
@@ -112,7 +112,7 @@ TEST_F(PreferencesTest, OneProcessorMeansOneAgentAndStandardPest)
     app->pestVersion = 1;
     app->beopestPort = 5000;
     for (int processors : {1, 8}) {
-        TestPreferencesDialog dialog(nullptr, processors);
+        TestPreferencesDialog dialog(app.get(), nullptr, processors);
         const bool multi = processors > 1;
         EXPECT_EQ(dialog.sbNumberOfAgents->value(), multi ? 6 : 1) << processors;
         EXPECT_EQ(dialog.cbPestVersion->currentIndex(), multi ? 1 : 0) << processors;
@@ -131,7 +131,7 @@ TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
 {
     app->displayPrecision = 20;
     app->polylineOpacity = 55.7;
-    TestPreferencesDialog dialog(nullptr, 2);
+    TestPreferencesDialog dialog(app.get(), nullptr, 2);
     EXPECT_EQ(dialog.sbPrecision->value(), 15);
     EXPECT_EQ(dialog.sbPolylineOpacity->value(), 55);
     EXPECT_EQ(dialog.table->columnWidth(0), 120);
@@ -146,7 +146,7 @@ TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
     EXPECT_EQ(app->displayPrecision, 20);
     EXPECT_EQ(app->proxyType, 1);
 
-    TestPreferencesDialog accepted(nullptr, 2);
+    TestPreferencesDialog accepted(app.get(), nullptr, 2);
     accepted.color = QColor();  // the colour dialog cancelled
     QTest::mouseClick(accepted.pbPolygonColor, Qt::LeftButton);
     accepted.accept();
@@ -158,10 +158,10 @@ TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
 TEST_F(PreferencesTest, DefaultViewIsStoredAtOnceAndOnlyWhileTheMapIsNotTurned)
 {
     app->rotationAngle = 15;
-    EXPECT_FALSE(TestPreferencesDialog(nullptr, 2).pbUseCurrentView->isEnabled());
+    EXPECT_FALSE(TestPreferencesDialog(app.get(), nullptr, 2).pbUseCurrentView->isEnabled());
     app->rotationAngle = 0;
     app->coordinateSystemId = 1;
-    TestPreferencesDialog dialog(nullptr, 2);
+    TestPreferencesDialog dialog(app.get(), nullptr, 2);
     ASSERT_TRUE(dialog.pbUseCurrentView->isEnabled());
     QTest::mouseClick(dialog.pbUseCurrentView, Qt::LeftButton);
     QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
@@ -175,16 +175,16 @@ TEST_F(PreferencesTest, DefaultViewIsStoredAtOnceAndOnlyWhileTheMapIsNotTurned)
 TEST_F(PreferencesTest, EngineTableColumnsComeBackOnlyUnderTheirVersion)
 {
     {
-        TestPreferencesDialog dialog(nullptr, 2);
+        TestPreferencesDialog dialog(app.get(), nullptr, 2);
         dialog.table->setColumnWidth(0, 200);
         QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);  // Cancel saves the state too
     }
-    EXPECT_EQ(TestPreferencesDialog(nullptr, 2).table->columnWidth(0), 200);
+    EXPECT_EQ(TestPreferencesDialog(app.get(), nullptr, 2).table->columnWidth(0), 200);
     {
         QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
         settings.setValue("Dialogs/PreferencesDialog/TableStateVersion", 3);
     }
-    EXPECT_EQ(TestPreferencesDialog(nullptr, 2).table->columnWidth(0), 120);
+    EXPECT_EQ(TestPreferencesDialog(app.get(), nullptr, 2).table->columnWidth(0), 120);
 }
 
 TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
@@ -236,7 +236,7 @@ TEST_F(PreferencesTest, PathsThatNameNoProgramAreMarkedMissing)
     ASSERT_TRUE(testsupport::writeWholeFile(pest, "#!/bin/sh\n"));
     QFile::setPermissions(pest, QFile::permissions(pest) | QFileDevice::ExeOwner);
     app->pestPath = pest;
-    TestPreferencesDialog dialog(nullptr, 2);
+    TestPreferencesDialog dialog(app.get(), nullptr, 2);
     dialog.show();
     auto missing = [&](int row) { return dialog.table->item(row, 1)->foreground().color() == QColor(Qt::red); };
     EXPECT_EQ(dialog.table->item(0, 1)->text(), folder.filePath("bin/engine/mf2005")) << "the path is shown as stored";

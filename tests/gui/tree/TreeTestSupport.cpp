@@ -1,10 +1,12 @@
 #include "TreeTestSupport.h"
 
 #include "app/InterfaceGlobals.h"
+#include "app/XUpdateTimer.h"
 #include "storage/ZDatabase.h"
 #include "project/ZProjectFile.h"
 #include "tree/XImageFolder.h"
 #include "tree/XImageItem.h"
+#include "tree/XItem.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
@@ -65,6 +67,12 @@ void TreeFixture::buildDocks()
     toc = new XObjectDockWindow("Table of Contents", &app->mapView(), window.get());
     settings = new XSettingDockWindow("Settings", window.get());
     properties = new XPropertyDockWindow("Properties", window.get());
+    // As the main window gives them.
+    app->objectTree = toc->objectList();
+    XItem::setDocks(settings, properties);
+    toc->setRefreshTimer(app->updateTimer);
+    settings->setRefreshTimer(app->updateTimer);
+    properties->setRefreshTimer(app->updateTimer);
     for (QDockWidget* dock : std::initializer_list<QDockWidget*>{toc, settings, properties})
         window->addDockWidget(Qt::LeftDockWidgetArea, dock);
     window->show();
@@ -75,6 +83,7 @@ void TreeFixture::TearDown()
 {
     XObjectList::menuHandler() = nullptr;
     XImageItem::imageFileChooser() = nullptr;
+    XItem::setDocks(nullptr, nullptr);
     window.reset();
     ZObjectData::setEnvironment(savedEnvironment);
     gAppData = nullptr;

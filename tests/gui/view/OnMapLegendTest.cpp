@@ -74,7 +74,7 @@ protected:
         window.addDockWidget(Qt::LeftDockWidgetArea, dock);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(appData.objectTree);
+        appData.objectTree = dock->objectList();  // as the main window gives it
         folder = XCanvas3D::topFolder(QStringLiteral("Image Overlays"));
         ASSERT_TRUE(folder);
         folder->setOn(true);

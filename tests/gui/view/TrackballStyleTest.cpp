@@ -346,6 +346,7 @@ public:
 TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
 {
     XObjectList tree(&appData.mapView());
+    appData.objectTree = &tree;  // as the main window gives it
     auto* item = new MapMenuItem(tree.folders().first(), QStringLiteral("Item"));
     tree.setCurrentItem(item);
     send(vtkCommand::MouseMoveEvent, 200, 200);
@@ -355,6 +356,7 @@ TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
     drag(vtkCommand::RightButtonPressEvent, vtkCommand::RightButtonReleaseEvent, 200, 200, 200, 150);
     EXPECT_EQ(item->mapMenus, 1);
     EXPECT_GT(scale(), 100);
+    appData.objectTree = nullptr;
 }
 
 TEST_F(TrackballStyleTest, PanToolReinstallsTheNavigationStyle)
