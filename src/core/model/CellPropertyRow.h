@@ -19,11 +19,15 @@ struct CellPropertyRow
     // interface names a row that carries no label of the model's; null for other rows.
     const char* fieldKey = nullptr;
     // A header, instance or "None" row the interface names (by the package's kind): the cell a
-    // header heads (0-based layer, row and column) and an instance's 1-based number.
+    // header heads (0-based layer, row and column; a layer of -1 for a heading of the row and
+    // column only) and an instance's 1-based number.
     int cellLayer = -1;
     int cellRow = -1;
     int cellColumn = -1;
     int instanceNumber = 0;
+    // The row's tip shows over its label too; without a tip, the label and the value are their
+    // own tips (the stream reaches' rows).
+    bool tipOverBoth = false;
 
     // The heading of a cell's rows: the format's %1, %2, %3 become the cell's layer, row and
     // column, counted from 1.
@@ -48,4 +52,11 @@ struct CellPropertyRow
         return instance;
     }
     static CellPropertyRow unnamedNone() { return {QString(), QString(), QString(), None}; }
+    // A row of a value the interface names by the key `field` among the kind's words.
+    static CellPropertyRow fieldRow(const char* field, const QString& value)
+    {
+        CellPropertyRow shown{QString(), value, QString()};
+        shown.fieldKey = field;
+        return shown;
+    }
 };

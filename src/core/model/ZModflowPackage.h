@@ -69,6 +69,10 @@ public:
     virtual double GetCellValue(int index3D);
     // The same for one variable (position in getVariables); the base has one.
     virtual double GetCellValue(int index3D, int /*variable*/) { return GetCellValue(index3D); }
+    // The field (its key among the kind's fields) that the data tools' variable `variableKey`
+    // holds, by which the interface names a variable that carries no label of the model's; null
+    // in the base.
+    virtual const char* variableField(const QString& /*variableKey*/) const { return nullptr; }
     // Sources and sinks of a stress period (none in the base).
     virtual int GetSinkSourceCount();
     virtual QList<ModflowCell> GetSinkSourceCells(int period);

@@ -93,7 +93,8 @@ public:
         m_counted = true;
         return *this;
     }
-    // The data tools' key and, where they name the field otherwise, their label.
+    // The data tools' key and, where they name the field otherwise, their label (without one, the
+    // interface names the variable by the field's words).
     RecordField& variable(const char* key, const char* label = nullptr)
     {
         m_variableKey = key;

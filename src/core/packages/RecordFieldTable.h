@@ -355,6 +355,8 @@ public:
                 labels << text(m_fields[i].settingLabel());
         return labels;
     }
+    // The fields with a property row, in row order.
+    QList<const Field*> rowFields() const { return fieldsAt(m_byRow); }
     // The highlight parameters of a package that highlights by property row: each row's setting
     // label, in row order.
     QStringList rowSettingLabels() const
@@ -365,8 +367,6 @@ public:
                 labels << text(m_fields[i].settingLabel());
         return labels;
     }
-    // The fields with a row in the property table, in row order.
-    QList<const Field*> rowFields() const { return fieldsAt(m_byRow); }
     // The field at `slot` among a shape's values; null when there is none.
     const Field* shapeField(int slot) const
     {
@@ -469,13 +469,28 @@ public:
     QList<const Field*> shapefileFields() const { return fieldsAt(m_byShapefileColumn); }
 
     // ---- Data tools: the values that name a variable, in value order ----
+    // Each with its label where the field has one of the model's, else with none: the
+    // interface names it by its field (variableField).
     ZObjectData::KeyLabelList variables() const
     {
         ZObjectData::KeyLabelList list;
-        for (int i : m_byValue)
-            if (m_fields[i].variableKey())
-                list.append({text(m_fields[i].variableLabel()), QString::fromLatin1(m_fields[i].variableKey())});
+        for (int i : m_byValue) {
+            const Field& field = m_fields[i];
+            if (field.variableKey())
+                list.append({field.variableLabel() ? text(field.variableLabel()) : QString(),
+                             QString::fromLatin1(field.variableKey())});
+        }
         return list;
+    }
+    // The key of the field that holds the data tools' variable `variableKey`; null for none.
+    const char* variableField(const QString& variableKey) const
+    {
+        for (int i : m_byValue) {
+            const Field& field = m_fields[i];
+            if (field.variableKey() && variableKey == QLatin1String(field.variableKey()))
+                return field.key() ? field.key() : field.widgetKey();
+        }
+        return nullptr;
     }
     void bounds(int index, double& lower, double& upper) const
     {

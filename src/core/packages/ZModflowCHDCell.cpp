@@ -24,17 +24,17 @@ const RecordFieldTable<ZModflowCHDCell>& ZModflowCHDCell::fields()
         {Field("flag", &ZModflowCHDCell::flag)
              .entry(-largest, "Flag must be a numeric value.").row(0, 12).shapeValue(0),
          Field("Shead", &ZModflowCHDCell::Shead)
-             .value(Values::StartHead).setting().variable("shead", "Start Head [L]")
+             .value(Values::StartHead).setting().variable("shead")
              .entry(-largest, "Start Head must be a numeric value.").listColumn(0, "Shead").row(1)
              .cellFileColumn(0, "Shead").shapeValue(1),
          Field("Ehead", &ZModflowCHDCell::Ehead)
-             .value(Values::EndHead).setting().variable("ehead", "End Head [L]")
+             .value(Values::EndHead).setting().variable("ehead")
              .entry(-largest, "End Head must be a numeric value.").listColumn(1, "Ehead").row(2)
              .cellFileColumn(1, "Ehead").shapeValue(2),
          Field("SheadFactor", &ZModflowCHDCell::SheadFactor),
          Field("EheadFactor", &ZModflowCHDCell::EheadFactor),
          Field("density", &ZModflowCHDCell::density)
-             .value(Values::Density).setting().variable("density", "Water Density (SEAWAT) [L]")
+             .value(Values::Density).setting().variable("density")
              .range(1e-20).entry(0.0, "The value for CHDDEN must be >= 0.").auxiliary(1, "CHDDEN").row(4, densityText)
              .cellFileColumn(3, "density").shapeValue(3),
          Field("HeadConversionOption", &ZModflowCHDCell::HeadConversionOption)

@@ -21,21 +21,21 @@ const RecordFieldTable<ZModflowDRNCell>& ZModflowDRNCell::fields()
     static const RecordFieldTable<ZModflowDRNCell> table(
         "ZModflowDRNCell", 'G',
         {Field("Cond", &ZModflowDRNCell::Cond)
-             .value(Values::Conductance, Refinement::Split).setting().variable("cond", "Hydraulic Conductance [L^2/T]")
+             .value(Values::Conductance, Refinement::Split).setting().variable("cond")
              .range(1e-20).imported(Import::PositiveOrLowest).entry(0.0, "Hydraulic Conductance must be >= 0.")
              .pest().listColumn(1, "Cond").row(0).cellFileColumn(1, "Conductance").shapefile("Cond", 2).shapeValue(Values::Conductance),
          Field("Elevation", &ZModflowDRNCell::Elevation)
-             .value(Values::Elevation).setting().variable("elevation", "Elevation [L]")
+             .value(Values::Elevation).setting().variable("elevation")
              .entry(-largest, "Elevation must be a numeric value.").listColumn(0, "Elevation").row(1)
              .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0).shapeValue(Values::Elevation),
          Field("Condfact", &ZModflowDRNCell::Condfact).shapefile("Condfact", 1),
          Field("DrainBottomElevation", &ZModflowDRNCell::DrainBottomElevation).cellFileColumn(2, "DrainBottomElevation")
              .value(Values::BottomElevation).setting()
-             .variable("drainbottomelevation", "Elevation of Drain Bottom (SEAWAT) [L]")
+             .variable("drainbottomelevation")
              .entry(-largest, "Bottom elevation must be a numeric value.")
              .auxiliary(0, "DRNBELEV", &ZMt3dData::DRNBELEV).row(2).shapefile("DbElev", 3).shapeValue(Values::BottomElevation),
          Field("parameterNumber", &ZModflowDRNCell::parameterNumber)
-             .value(Values::ParameterNumber).setting().variable("pn", "Parameter Number (PEST) [-]")
+             .value(Values::ParameterNumber).setting().variable("pn")
              .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3)
              .cellFileColumn(3, "ParameterNumber").shapefile("pn", 4).shapeValue(Values::ParameterNumber)});
     return table;

@@ -33,24 +33,24 @@ const RecordFieldTable<ZModflowGHBCell>& ZModflowGHBCell::fields()
         "ZModflowGHBCell", 'G',
         {Field("BHead", &ZModflowGHBCell::BHead)
              .value(Values::Head).setting()
-             .variable("head", "Hydraulic Head on External Source  [L]")
+             .variable("head")
              .entry(-largest, "Hydraulic Head must be a numeric value.").listColumn(0, "Bhead").row(1)
              .cellFileColumn(0, "Head").shapefile("GHBHead", 0).shapeValue(Values::Head),
          Field("Cond", &ZModflowGHBCell::Cond)
-             .value(Values::Conductance, Refinement::Split).setting().variable("cond", "Hydraulic Conductance [L^2/T]").range(1e-20)
+             .value(Values::Conductance, Refinement::Split).setting().variable("cond").range(1e-20)
              .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0).cellFileColumn(1, "Conductance")
              .shapefile("Cond", 2).shapeValue(Values::Conductance),
          Field("Condfact", &ZModflowGHBCell::Condfact).shapefile("Condfact", 1),
          Field("ElevationOfGHB", &ZModflowGHBCell::ElevationOfGHB)
-             .value(Values::Elevation).setting().variable("elevation", "GHB Elevation (SEAWAT) [L]")
+             .value(Values::Elevation).setting().variable("elevation")
              .entry(-largest, "GHB Elevation must be a numeric value.").auxiliary(0, "GHBELEV", &ZMt3dData::GHBELEV).row(3)
              .cellFileColumn(2, "GHBElevation").shapefile("GHBElev", 3).shapeValue(Values::Elevation),
          Field("density", &ZModflowGHBCell::density)
-             .value(Values::Density).setting().variable("density", "Water Density at GHB (SEAWAT) [M/L^3]").range(1e-20)
+             .value(Values::Density).setting().variable("density").range(1e-20)
              .entry(0.0, "Density of GHB Water must be >= 0.").auxiliary(1, "GHBDENS", &ZMt3dData::GHBDENS).row(4)
              .cellFileColumn(3, "Density").shapefile("Density", 4).shapeValue(Values::Density),
          Field("parameterNumber", &ZModflowGHBCell::parameterNumber)
-             .value(Values::ParameterNumber).setting().variable("pn", "Parameter Number (PEST) [-]").range(0, ListPackagePest::kParameterLimit)
+             .value(Values::ParameterNumber).setting().variable("pn").range(0, ListPackagePest::kParameterLimit)
              .row(2).cellFileColumn(4, "ParameterNumber").shapefile("pn", 5).shapeValue(Values::ParameterNumber),
          Field::shown(nullptr, 5,
                       [](const ZModflowGHBCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })

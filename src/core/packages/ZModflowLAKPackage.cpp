@@ -82,11 +82,27 @@ ZModflowLAKPackage::~ZModflowLAKPackage()
         packageSet->forgetPackage(this);
 }
 
+namespace {
+
+// The data tools' variables, in the order of the arrays; the interface names them by these keys.
+const char* const kVariables[] = {"ILake", "BDLKNC", "pn"};
+
+}  // namespace
+
 ZObjectData::KeyLabelList ZModflowLAKPackage::getVariables(int, int, int)
 {
-    return {{tr("Lake Number [-]"), QStringLiteral("ILake")},
-            {tr("Lakebed Leakance [L]"), QStringLiteral("BDLKNC")},
-            {tr("Parameter Number (PEST) [-]"), QStringLiteral("pn")}};
+    KeyLabelList variables;
+    for (const char* key : kVariables)
+        variables.append({QString(), QString::fromLatin1(key)});
+    return variables;
+}
+
+const char* ZModflowLAKPackage::variableField(const QString& variableKey) const
+{
+    for (const char* key : kVariables)
+        if (variableKey == QLatin1String(key))
+            return key;
+    return nullptr;
 }
 
 int ZModflowLAKPackage::cellCount() const
@@ -371,20 +387,17 @@ QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow::locationHeader(tr("Lake at [%1, %2, %3]"), layer, row, column);
+    rows << CellPropertyRow::unnamedHeader(layer, row, column);
     const int i = row * gridOf(model)->GetNumberOfColumns() + column;
     const double lake = m_LKARR.value(i, 0.0);
     if (lake <= 0.0) {
-        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+        rows << CellPropertyRow::unnamedNone();
         return rows;
     }
     const int precision = appDisplayPrecision();
-    const auto member = [](const QString& label, const QString& value) {
-        return CellPropertyRow{label, value, QString(), CellPropertyRow::Member};
-    };
-    rows << member(tr("Lake Number"), QString::number(lake, 'g', 6));
-    rows << member(tr("Lakebed Leakance [1/T]"), QString::number(m_BDLKNC.value(i), 'G', precision));
-    rows << member(tr("Parameter Number (PEST) [-]"), QString::number(m_PN.value(i), 'G', 12));
+    rows << CellPropertyRow::fieldRow(kVariables[0], QString::number(lake, 'g', 6));
+    rows << CellPropertyRow::fieldRow(kVariables[1], QString::number(m_BDLKNC.value(i), 'G', precision));
+    rows << CellPropertyRow::fieldRow(kVariables[2], QString::number(m_PN.value(i), 'G', 12));
     return rows;
 }
 

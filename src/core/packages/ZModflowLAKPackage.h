@@ -49,6 +49,7 @@ public:
 
     QString getClassName() const override { return QStringLiteral("ZModflowLAKPackage"); }
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    const char* variableField(const QString& variableKey) const override;
 
     // ---- Settings and lakes (ZModflowLAKPackage.cpp) ----
     // Reads the settings row once (a missing row leaves the members and is tried again later).

@@ -125,6 +125,10 @@ public:
     {
         return fieldTable() ? fieldTable()->variables() : ZModflowListPackageBase::getVariables(a, b, c);
     }
+    const char* variableField(const QString& variableKey) const override
+    {
+        return fieldTable() ? fieldTable()->variableField(variableKey) : nullptr;
+    }
     KeyLabelList getGroups(int a, int b) override
     {
         if (m_GroupKey.isEmpty())

@@ -116,50 +116,43 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
     constexpr double largest = std::numeric_limits<double>::max();
     static const RecordFieldTable<NodeRecord> table(
         "ZModflowMNW1Cell", 'G',
-        {Field::shown("Well Name", 0, [](const NodeRecord& c, int) { return c.wellname; }).widget(Field::Widget::Name),
+        {Field::shown(nullptr, 0, [](const NodeRecord& c, int) { return c.wellname; }).widget(Field::Widget::Name),
          Field("WellGUID", &NodeRecord::WellGUID),
          Field("Q", &NodeRecord::Q)
-             .label("Rate [L^3/T]").value(Values::Rate, Refinement::Split).setting("Injection/Extraction Rate")
-             .variable("Q", "Injection/Extraction Rate [L^3/T]").entry(-largest, "Qdes must be a numeric value.")
+             .value(Values::Rate, Refinement::Split).setting()
+             .variable("Q").entry(-largest, "Qdes must be a numeric value.")
              .listColumn(0, "Qdes").row(3),
-         Field("QWval", &NodeRecord::QWval).label("QWval[-]").entry(-largest, "QWval must be a numeric value.")
+         Field("QWval", &NodeRecord::QWval).entry(-largest, "QWval must be a numeric value.")
              .listColumn(1, "QWval").row(4),
-         Field("Iqwgrp", &NodeRecord::Iqwgrp).label("Iqwgrp[-]").range(0, 99999).listColumn(6, "Iqwgrp").row(5),
+         Field("Iqwgrp", &NodeRecord::Iqwgrp).range(0, 99999).listColumn(6, "Iqwgrp").row(5),
          Field("conc", &NodeRecord::conc)
-             .label("Concentration (MT3D/SEAWAT) [M/L^3]").tip("Concentration of the injection fluid")
              .row(6, [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations),
          Field("CWCMethod", &NodeRecord::CWCMethod)
-             .label("CWC Method").tip("Method for calculating NodeRecord-to-Well Conductance")
              .row(14, [](const NodeRecord& c, int) { return conductanceMethodText(c.CWCMethod); }),
-         Field("Rw", &NodeRecord::Rw).label("Rw [L]").tip("Radius of the well").entry(0.0, "Rw must be >= 0.")
+         Field("Rw", &NodeRecord::Rw).entry(0.0, "Rw must be >= 0.")
              .listColumn(2, "Rw").listForm(radiusText, readRadius).row(15),
-         Field("skin", &NodeRecord::skin).label("Skin [-]").entry(0.0, "Skin must be >= 0.").listColumn(3, "Skin").row(16)
-             .tip("Skin defines the friction losses to the well owing to the screen \nand to formation damage. This value is used only if the Loss Type \nis Skin."),
-         Field("B", &NodeRecord::B).label("Coefficient B [T/L^2]").entry(0.0, "Coefficient B must be >= 0.").row(17)
-             .tip("This is the coefficient B of the general well-loss equation and is used\nonly when the Loss Type is Linear or Nonlinear. The coefficient B accounts \nfor head losses that occur adjacent to and within the borehole and well."),
-         Field("C", &NodeRecord::C).label("Coefficient C [T^P/L^(3P-1)]").entry(0.0, "Coefficient C must be >= 0.").row(18)
-             .tip("This is the coefficient C accounting for the nonlinear well-loss due to \nturbulent flow near the well. P is the power (exponent) of the nonlinear\ndischarge component of well loss. The coefficient C is used only when \nthe Loss Type is Nonlinear."),
-         Field("CWC", &NodeRecord::CWC).label("CWC [L^2/T]").tip("This value is the user-specified cell-to-well conductance.")
-             .entry(0.0, "CWC must be >= 0.").row(19),
+         Field("skin", &NodeRecord::skin).entry(0.0, "Skin must be >= 0.").listColumn(3, "Skin").row(16),
+         Field("B", &NodeRecord::B).entry(0.0, "Coefficient B must be >= 0.").row(17),
+         Field("C", &NodeRecord::C).entry(0.0, "Coefficient C must be >= 0.").row(18),
+         Field("CWC", &NodeRecord::CWC).entry(0.0, "CWC must be >= 0.").row(19),
          Field("IsQLimitOn", &NodeRecord::IsQLimitOn)
-             .label("Pumping/Injection Limit").row(7, [](const NodeRecord& c, int) { return onOff(c.IsQLimitOn); }),
+             .row(7, [](const NodeRecord& c, int) { return onOff(c.IsQLimitOn); }),
          Field("UseQCutPercentage", &NodeRecord::UseQCutPercentage),
          // The rate limits in percent of Qdes (whole percentages), and as rates.
-         Field("Qfrcmn", &NodeRecord::Qfrcmn).label("Qfrcmn [-]").tip("Minimum rate (Qfrcmn)").range(0, 100)
+         Field("Qfrcmn", &NodeRecord::Qfrcmn).range(0, 100)
              .row(8, [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmn, c.QfrcmnD, c.UseQCutPercentage, p); }),
-         Field("Qfrcmx", &NodeRecord::Qfrcmx).label("Qfrcmx [-]").tip("Rate to reactivate").range(0, 100)
+         Field("Qfrcmx", &NodeRecord::Qfrcmx).range(0, 100)
              .row(9, [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); }),
          Field("QfrcmnD", &NodeRecord::QfrcmnD), Field("QfrcmxD", &NodeRecord::QfrcmxD),
          Field("IsHeadLimitOn", &NodeRecord::IsHeadLimitOn)
-             .label("Head Limit").row(10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
-         Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level")
+             .row(10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
+         Field("Hlim", &NodeRecord::Hlim)
              .entry(-largest, "Hlim must be a numeric value.").listColumn(4, "Hlim")
              .listForm(headLimitText, readHeadLimit).row(11),
-         Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation")
+         Field("Href", &NodeRecord::Href)
              .entry(-largest, "Href must be a numeric value.").listColumn(5, "Href").row(12),
-         Field("DD", &NodeRecord::DD).label("DD [-]")
-             .tip("If DD is on, limiting water level is a drawdown or build-up from the Href")
+         Field("DD", &NodeRecord::DD)
              .row(13, [](const NodeRecord& c, int) { return onOff(c.DD); })});
     return table;
 }

@@ -228,13 +228,9 @@ void ZModflowMNW1Package::RefreshDisplayCells(int)
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(int index3D)
 {
-    QList<PropertyRow> rows = cellInfoRows(index3D, mnw1Text("Multinode Wells at [%1, %2, %3]"), mnw1Text("Instance #%1"));
-    const int precision = appDisplayPrecision();
-    const PropertyRow loss{mnw1Text("Loss Type"), lossTypeText(lossType), {}};
-    const PropertyRow power{mnw1Text("Exponent P"), QString::number(exponent, 'G', precision),
-                            mnw1Text("P is the power (exponent) of the nonlinear discharge component of well\n"
-                                     "loss and is used only when Loss Type is Nonlinear. The same value of \n"
-                                     "P applies to all MNW1 wells.")};
+    QList<PropertyRow> rows = cellInfoRows(index3D);
+    const PropertyRow loss = PropertyRow::fieldRow("lossType", lossTypeText(lossType));
+    const PropertyRow power = PropertyRow::fieldRow("exponent", QString::number(exponent, 'G', appDisplayPrecision()));
     int column = 0, row = 0, layer = 0;
     if (model)
         gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
@@ -247,10 +243,14 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(in
         // After the instance's first row, its well's name.
         rows.insert(i + 2, loss);
         rows.insert(i + 3, power);
+        // Rate limits given as rates are the fields of the rates.
         if (!here.value(instance).UseQCutPercentage)
-            for (int j = i + 1; j < rows.size() && rows.at(j).kind == PropertyRow::Member; ++j)
-                if (rows.at(j).label.startsWith(QLatin1String("Qfrcm")))
-                    rows[j].label.replace(QLatin1String("[-]"), QLatin1String("[L^3/T]"));
+            for (int j = i + 1; j < rows.size() && rows.at(j).kind == PropertyRow::Member; ++j) {
+                if (qstrcmp(rows.at(j).fieldKey, "Qfrcmn") == 0)
+                    rows[j].fieldKey = "QfrcmnD";
+                else if (qstrcmp(rows.at(j).fieldKey, "Qfrcmx") == 0)
+                    rows[j].fieldKey = "QfrcmxD";
+            }
     }
     return rows;
 }

@@ -60,9 +60,21 @@ ZModflowMNW2Package::~ZModflowMNW2Package()
         packageSet->forgetPackage(this);
 }
 
+namespace {
+
+// The data tools' one variable, the wells' desired rate; the interface names it by this key.
+const char* const kRateVariable = "QDes";
+
+}  // namespace
+
 ZObjectData::KeyLabelList ZModflowMNW2Package::getVariables(int, int, int)
 {
-    return {{tr("Injection/Extraction Rate [L^3/T]"), QStringLiteral("QDes")}};
+    return {{QString(), QString::fromLatin1(kRateVariable)}};
+}
+
+const char* ZModflowMNW2Package::variableField(const QString& variableKey) const
+{
+    return variableKey == QLatin1String(kRateVariable) ? kRateVariable : nullptr;
 }
 
 // ---- Storage ----
@@ -185,7 +197,7 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
         return {};
     const int precision = appDisplayPrecision();
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow::locationHeader(tr("Multi-node Wells at [%1, %2, %3]"), layer, row, column);
+    rows << CellPropertyRow::unnamedHeader(layer, row, column);
     namesAtInspectedCell.clear();
     for (const MNW2Well& well : qAsConst(wells)) {
         if (!well.IsInCell(model, layer, row, column))
@@ -193,22 +205,17 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
         namesAtInspectedCell << well.WellID;
         bool found = false;
         const double rate = well.GetPumping(gridOf(model)->currentStressPeriod, found).QDes;
-        rows << CellPropertyRow{tr("Instance #%1").arg(namesAtInspectedCell.size()), QString(), QString(),
-                                CellPropertyRow::Instance}
-             << CellPropertyRow{tr("WellID"), well.WellID, tr("Unique well identifier")}
-             << CellPropertyRow{tr("QDes [L^3/T]"), QString::number(rate, 'G', precision),
-                                tr("Desired pumping/injection rate")}
-             << CellPropertyRow{tr("Nodes"),
-                                QStringLiteral("%1/%2/%3")
-                                    .arg(well.Nodes.size())
-                                    .arg(well.NodeTypeText(), well.LossTypeText()),
-                                tr("Number of Nodes/Node Type/Loss Type")}
-             << CellPropertyRow{tr("Pumploc"), well.PumplocText(), tr("Pump location")}
-             << CellPropertyRow{tr("Pumpcap"), well.Pumpcap != 0 ? tr("On") : tr("Off"),
-                                tr("Adjust pumping for changes in the lift.")};
+        rows << CellPropertyRow::unnamedInstance(namesAtInspectedCell.size())
+             << CellPropertyRow::fieldRow("WellID", well.WellID)
+             << CellPropertyRow::fieldRow(kRateVariable, QString::number(rate, 'G', precision))
+             << CellPropertyRow::fieldRow("Nodes", QStringLiteral("%1/%2/%3")
+                                                       .arg(well.Nodes.size())
+                                                       .arg(well.NodeTypeText(), well.LossTypeText()))
+             << CellPropertyRow::fieldRow("Pumploc", well.PumplocText())
+             << CellPropertyRow::fieldRow("Pumpcap", well.Pumpcap != 0 ? tr("On") : tr("Off"));
     }
     if (namesAtInspectedCell.isEmpty())
-        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+        rows << CellPropertyRow::unnamedNone();
     return rows;
 }
 

@@ -57,6 +57,7 @@ public:
     QString getClassName() const override { return QStringLiteral("ZModflowMNW2Package"); }
     const ZModflowPackageOutputs* outputs() const override { return this; }
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    const char* variableField(const QString& variableKey) const override;
 
     // ---- Storage ----
     // The stored record: the data version, the three MNWI file names and switches, the wells,

@@ -26,34 +26,32 @@ const RecordFieldTable<ZModflowRESCell>& ZModflowRESCell::fields()
     static const RecordFieldTable<ZModflowRESCell> table(
         "ZModflowRESPackage", 'G',
         {Field("IRES", &ZModflowRESCell::IRES)
-             .label("Reservoir Number").setting("Reservoir Number").value(0).variable("reservoir number", "Reservoir Number [-]").row(0)
+             .setting().value(0).variable("reservoir number").row(0)
              .shapefile("IRES", 0).cellFileColumn(0, "ReservoirNumber"),
          Field("BRES", &ZModflowRESCell::BRES)
-             .label("Land surface elevation [L]").setting("Land Surface Elevation").value(1).variable("elevation", "Land Surface Elevation (BRES) [L]")
+             .setting().value(1).variable("elevation")
              .entry(-largest, "Land surface elevation must be a numeric value.").row(1).shapefile("BRES", 1)
              .cellFileColumn(4, "Elevation"),
          Field("HCRES", &ZModflowRESCell::HCRES)
-             .label("Reservoir Bed Vertical K [L/T]").setting("Vertical Hydraulic Conductivity").value(2)
-             .variable("vertical K", "Vertical Hydraulic Conductivity [L/T]")
+             .setting().value(2).variable("vertical K")
              .entry(0.0, "Vertical hydraulic conductivity must be >= 0.").row(2).shapefile("HCRES", 2)
              .cellFileColumn(5, "RBVerticalK"),
          Field("RBTHCK", &ZModflowRESCell::RBTHCK)
-             .label("Reservoir Bed Thickness [L]").setting("Reservoir Bed Thickness").value(3).variable("bedthickness")
+             .setting().value(3).variable("bedthickness")
              .entry(0.0, "Thickness must be >= 0.").row(3).shapefile("RBTHCK", 3)
              .cellFileColumn(6, "RBThickness"),
-         Field("IRESL", &ZModflowRESCell::IRESL).setting("Reservoir Connection Layer").value(4).variable("IRESL", "Layer Number [-]").shapefile("IRESL", 4)
+         Field("IRESL", &ZModflowRESCell::IRESL).setting().value(4).variable("IRESL").shapefile("IRESL", 4)
              .cellFileColumn(1, "IRESL"),
          Field("parameterNumber", &ZModflowRESCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(5).variable("pn").row(4).shapefile("pn", 5)
+             .setting().value(5).variable("pn").row(4).shapefile("pn", 5)
              .cellFileColumn(7, "ParameterNumber"),
          // Whether IRESL follows the land surface (the polygon's value after the six).
          Field("AutoLayerNumber", &ZModflowRESCell::AutoLayerNumber),
          // The cell file gives the reservoir's number and layer before the cell's place.
          Field(nullptr, &ZModflowRESCell::Row).counted().cellFileColumn(2, "Row"),
          Field(nullptr, &ZModflowRESCell::Column).counted().cellFileColumn(3, "Column"),
-         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
-                      [](const ZModflowRESCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
-                      "Concentration of the source fluid")
+         Field::shown(nullptr, 6,
+                      [](const ZModflowRESCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations)});
     return table;
 }

@@ -85,6 +85,11 @@ ZObjectData::KeyLabelList ZModflowRESPackage::getVariables(int, int, int)
     return ZModflowRESCell::fields().variables();
 }
 
+const char* ZModflowRESPackage::variableField(const QString& variableKey) const
+{
+    return ZModflowRESCell::fields().variableField(variableKey);
+}
+
 QMap<QString, QList<double>> ZModflowRESPackage::GetDataMap() const
 {
     QMap<QString, QList<double>> map;

@@ -64,6 +64,7 @@ public:
 
     QString getClassName() const override { return QStringLiteral("ZModflowRESPackage"); }
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    const char* variableField(const QString& variableKey) const override;
     // The matrix view: each variable as an array of the current layer, a cell holding the value
     // of its first reservoir cell (0 without one); an edited value writes back into that cell,
     // and no cell is made.

@@ -492,11 +492,10 @@ QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
         return {};
     const int precision = appDisplayPrecision();
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow{tr("Reservoir at [%1, %2]").arg(row + 1).arg(column + 1), QString(),
-                            tr("cell location is given in [row, column]"), CellPropertyRow::Header};
+    rows << CellPropertyRow::unnamedHeader(-1, row, column);
     const QList<ZModflowRESCell> here = cellsAt(column, row);
     if (here.isEmpty()) {
-        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+        rows << CellPropertyRow::unnamedNone();
         return rows;
     }
     for (const ZModflowRESCell& c : here) {
@@ -506,7 +505,7 @@ QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
         else if (NRESOP == 2)
             connection = QStringLiteral("Layer %1").arg(c.IRESL);
         QList<CellPropertyRow> cellRows = ZModflowRESCell::fields().propertyRows(c, precision);
-        cellRows.insert(5, CellPropertyRow{QStringLiteral("Connected to"), connection, QString(), CellPropertyRow::Member});
+        cellRows.insert(5, CellPropertyRow::fieldRow("connection", connection));
         rows << cellRows;
     }
     return rows;

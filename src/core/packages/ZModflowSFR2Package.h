@@ -202,6 +202,7 @@ public:
     static constexpr int kReachFileFormat = 100;
     // The attributes' labels, keyed as the matrix view's arrays.
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    const char* variableField(const QString& variableKey) const override;
     static QStringList attributeKeys();
     KeyLabelList getImportVariables() override;
     KeyLabelList getExportVariables() override;

@@ -94,59 +94,59 @@ const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
     constexpr double largest = std::numeric_limits<double>::max();
     static const RecordFieldTable<ZModflowSFR2Cell> table(
         "ZModflowSFR2Package", 'g',
-        {Field("iseg", &Reach::iseg).label("Segment Number [-]").row(0).setting("Segment Number").cellFileColumn(0, "iseg")
+        {Field("iseg", &Reach::iseg).row(0).setting().cellFileColumn(0, "iseg")
              .listColumn(0, "ISEG").shapefile("segment", 0)
              .entry(Entry::whole(0, 100000, "ISEG must be a number that lies between 0 and 100000.\n\n")),
          Field("ireach", &Reach::ireach)
-             .label("Reach Number [-]").row(1).setting("Reach Number").cellFileColumn(1, "ireach")
+             .row(1).setting().cellFileColumn(1, "ireach")
              .listColumn(1, "IREACH").shapefile("reach", 1)
              .entry(Entry::whole(0, 100000, "IREACH must be a number that lies between 0 and 100000.\n\n")),
          Field("rchlen", &Reach::rchlen)
-             .label("RCHLEN [L]").setting("RCHLEN").value(0).variable("RCHLEN", "Reach Length [L]").range(1e-20).row(2, 12).tip("Reach length")
+             .setting().value(0).variable("RCHLEN").range(1e-20).row(2, 12)
              .cellFileColumn(2, "rchlen")
              .listColumn(2, "RCHLEN").listDigits(6).shapefile("rchlen", 2).entry(0.0, "Reach Length must be >= 0.\n\n"),
          Field("slope", &Reach::slope)
-             .label("SLOPE [-]").setting("SLOPE").value(1).variable("SLOPE", "Stream Slope [-]").row(3).rowWhile(1).tip("Stream slope")
+             .setting().value(1).variable("SLOPE").row(3).rowWhile(1)
              .cellFileColumn(3, "slope")
              .listColumn(4, "SLOPE").listedFrom(1).shapefile("slope", 3).shapeValue(0)
              .entry(-largest, "Stream Slope must be a numeric value.\n\n"),
          Field("strtop", &Reach::strtop)
-             .label("STRTOP [L]").setting("STRTOP").value(2).variable("STRTOP", "Top Elevation of the Streambed [L]").row(4).rowWhile(1)
-             .tip("Top elevation of the streambed").cellFileColumn(4, "strtop")
+             .setting().value(2).variable("STRTOP").row(4).rowWhile(1)
+             .cellFileColumn(4, "strtop")
              .listColumn(3, "STRTOP").listedFrom(1).shapefile("strtop", 4).shapeValue(1)
              .entry(-largest, "Top elevation of the streambed must be a numeric value.\n\n"),
          Field("strthick", &Reach::strthick)
-             .label("STRTHICK [L]").setting("STRTHICK").value(3).variable("STRTHICK", "Thickness of the Streambed [L]").row(5).rowWhile(1)
-             .tip("Thickness of the streambed").cellFileColumn(5, "strthick")
+             .setting().value(3).variable("STRTHICK").row(5).rowWhile(1)
+             .cellFileColumn(5, "strthick")
              .listColumn(5, "STRTHICK").listedFrom(1).shapefile("strthick", 5).shapeValue(2),
          Field("strhc1", &Reach::strhc1)
-             .label("STRHC1 [L/T]").setting("STRHC1").value(4).variable("STRHC1", "Streambed Hydraulic Conductivity [L/T]").row(6)
-             .rowWhile(1).tip("Streambed hydraulic conductivity").cellFileColumn(6, "strhc1")
+             .setting().value(4).variable("STRHC1").row(6)
+             .rowWhile(1).cellFileColumn(6, "strhc1")
              .listColumn(6, "STRHC1").listedFrom(1).pest().shapefile("strhc1", 6).shapeValue(3),
          Field("thts", &Reach::thts)
-             .label("THTS [-]").setting("THTS").value(5).variable("THTS", "Saturated Volumetric Water Content [-]").row(7).rowWhile(2)
-             .tip("Saturated volumetric water content\nof the unsaturated zone").cellFileColumn(7, "thts")
+             .setting().value(5).variable("THTS").row(7).rowWhile(2)
+             .cellFileColumn(7, "thts")
              .listColumn(7, "THTS").listedFrom(2)
              .shapefile("thts", 7).shapeValue(4),
          Field("thti", &Reach::thti)
-             .label("THTI [-]").setting("THTI").value(6).variable("THTI", "Initial Volumetric Water Content [-]").row(8).rowWhile(2)
-             .tip("Initial volumetric water content\nof the unsaturated zone").cellFileColumn(8, "thti")
+             .setting().value(6).variable("THTI").row(8).rowWhile(2)
+             .cellFileColumn(8, "thti")
              .listColumn(8, "THTI").listedFrom(2)
              .shapefile("thti", 8).shapeValue(5),
          Field("eps", &Reach::eps)
-             .label("EPS [-]").setting("EPS").value(7).variable("EPS", "Brooks-Corey Exponent [-]").row(9).rowWhile(2)
-             .tip("Brook-Corey Exponent\nof the unsaturated zone").cellFileColumn(9, "eps")
+             .setting().value(7).variable("EPS").row(9).rowWhile(2)
+             .cellFileColumn(9, "eps")
              .listColumn(9, "EPS").listedFrom(2).shapefile("eps", 9).shapeValue(6)
              .entry(Entry::above(0.0, "Brooks-Corey exponent must be > 0.\n\n")),
          Field("uhc", &Reach::uhc)
-             .label("UHC [L/T]").setting("UHC").value(8).variable("UHC", "Vertical Saturated Hydraulic Conductivity [L/T]").row(10)
-             .rowWhile(3, 3).tip("Vertical saturated hydraulic conductivity\nof the unsaturated zone")
+             .setting().value(8).variable("UHC").row(10)
+             .rowWhile(3, 3)
              .cellFileColumn(10, "uhc")
              .listColumn(10, "UHC").listedFrom(3).shapefile("uhc", 10).shapeValue(7)
              .entry(Entry::above(0.0, "Vertical saturated hydraulic conductivity must be > 0.\n\n")),
-         Field("isObservationPoint", &Reach::isObservationPoint).value(kGageAttribute).variable("GAGE", "Gage [0/1]").range(0, 1),
+         Field("isObservationPoint", &Reach::isObservationPoint).value(kGageAttribute).variable("GAGE").range(0, 1),
          Field("parameterNumber", &Reach::parameterNumber)
-             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(kParameterAttribute).variable("pn").row(11)
+             .setting().value(kParameterAttribute).variable("pn").row(11)
              .range(0, kParameterNumberLimit)
              .cellFileColumn(11, "ParameterNumber").shapefile("pn", 11).shapeValue(kVertexParameterNumber)
              .entry(Entry::whole(0, kParameterNumberLimit - 1, "PN must be a number that lies between 0 and %1.\n\n")),
@@ -225,6 +225,11 @@ double ZModflowSFR2Package::GetCellValue(int index3D, int k)
 ZObjectData::KeyLabelList ZModflowSFR2Package::getVariables(int, int, int)
 {
     return reachFields().variables();
+}
+
+const char* ZModflowSFR2Package::variableField(const QString& variableKey) const
+{
+    return reachFields().variableField(variableKey);
 }
 
 QStringList ZModflowSFR2Package::attributeKeys()
@@ -445,22 +450,14 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int precision = appDisplayPrecision();
-    const auto member = [&rows](const QString& label, const QString& value, const QString& labelTip,
-                                const QString& valueTip) {
-        CellPropertyRow r{label, value, valueTip, CellPropertyRow::Member};
-        r.labelToolTip = labelTip;
+    // A reach's row shows its tip (without one, its label and value) over its label and value.
+    const auto reachRow = [&rows](const char* field, const QString& value) {
+        CellPropertyRow r = CellPropertyRow::fieldRow(field, value);
+        r.tipOverBoth = true;
         rows.append(r);
     };
-    const auto plain = [&member](const QString& label, const QString& value) { member(label, value, label, value); };
-    // A reach row without a tip of its own shows its label and its value as their tips.
-    const auto reachRow = [&member](const CellPropertyRow& r) {
-        if (r.toolTip.isEmpty())
-            member(r.label, r.value, r.label, r.value);
-        else
-            member(r.label, r.value, r.toolTip, r.toolTip);
-    };
 
-    rows.append(CellPropertyRow::locationHeader(QStringLiteral("Reaches at [%1, %2, %3]"), layer, row, column));
+    rows.append(CellPropertyRow::unnamedHeader(layer, row, column));
     int instance = 0;
     for (ZModflowSFR2Cell& reach : Reaches) {
         if (reach.Layer != layer || reach.Row != row || reach.Column != column)
@@ -470,19 +467,15 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
         if (!m_PeriodData.reach_conc.contains(reach.reach_id))
             m_PeriodData.reach_conc.insert(reach.reach_id,
                                            QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList());
-        rows.append({QStringLiteral("Instance #%1").arg(++instance), {}, {}, CellPropertyRow::Instance});
+        rows.append(CellPropertyRow::unnamedInstance(++instance));
         for (const CellPropertyRow& r : reachFields().propertyRows(reach, precision, isfropt))
-            reachRow(r);
-        plain(QStringLiteral("Boundary Type (MT3D-USGS) [-]"), getBoundaryTypeName(reach.boundaryType));
-        member(QStringLiteral("Dispersion Coefficient (MT3D-USGS) [L^2/T]"), speciesText(reach.dispsf, precision), {},
-               QStringLiteral("Dispersion coefficient to be used by the \nStreamflow Transport (SFT) package of MT3D-USGS."));
-        member(QStringLiteral("Initial Concentration (MT3D-USGS) [M/L^3]"), speciesText(reach.cinitsf, precision), {},
-               QStringLiteral("Initial Concentration to be used by the \nStreamflow Transport (SFT) package of MT3D-USGS."));
-        member(QStringLiteral("Concentration (MT3D/SEAWAT) [M/L^3]"),
-               speciesText(m_PeriodData.reach_conc.value(reach.reach_id), precision), {},
-               QStringLiteral("Concentration of the source fluid"));
+            reachRow(r.fieldKey, r.value);
+        reachRow("boundaryType", getBoundaryTypeName(reach.boundaryType));
+        rows.append(CellPropertyRow::fieldRow("dispsf", speciesText(reach.dispsf, precision)));
+        rows.append(CellPropertyRow::fieldRow("cinitsf", speciesText(reach.cinitsf, precision)));
+        rows.append(CellPropertyRow::fieldRow("conc", speciesText(m_PeriodData.reach_conc.value(reach.reach_id), precision)));
     }
     if (instance == 0)
-        rows.append({QStringLiteral("None"), {}, {}, CellPropertyRow::None});
+        rows.append(CellPropertyRow::unnamedNone());
     return rows;
 }

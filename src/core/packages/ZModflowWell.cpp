@@ -33,17 +33,17 @@ const RecordFieldTable<ZModflowWell>& ZModflowWell::fields()
              .widget(Field::Widget::Name),
          Field("Q", &ZModflowWell::Q)
              .value(Values::Rate, Refinement::Split).setting()
-             .variable("Q", "Injection/Extraction Rate [L^3/T]")
+             .variable("Q")
              .entry(-std::numeric_limits<double>::max(), "Injection rate must be a numeric value.").pest().listColumn(0, "Q").row(1)
              .cellFileColumn(0, "Q").shapefile("Q", 0).shapeValue(Values::Rate),
          Field("density", &ZModflowWell::density)
              .value(Values::Density).setting()
-             .variable("Density", "Injection Fluid Density (SEAWAT) [M/L^3]").range(1e-20)
+             .variable("Density").range(1e-20)
              .entry(0.0, "Fluid density must be >= 0.").auxiliary(0, "WELDENS", &ZMt3dData::WELDENS).row(3)
              .cellFileColumn(1, "Density")
              .shapefile("Density", 1).shapeValue(Values::Density),
          Field("parameterNumber", &ZModflowWell::parameterNumber)
-             .value(Values::ParameterNumber).setting().variable("PN", "Parameter Number (PEST) [-]")
+             .value(Values::ParameterNumber).setting().variable("PN")
              .range(0, ListPackagePest::kParameterLimit)
              .row(2).cellFileColumn(2, "ParameterNumber").shapefile("pn", 2).shapeValue(Values::ParameterNumber),
          Field::shown(nullptr, 4,

@@ -93,7 +93,10 @@ QString RecordFieldForms::placeLabel(const RecordFieldForm& form, const RecordFo
         return withScripts(text(place.label()), true) + QStringLiteral(" [") + units.shown(place.unit()) + QStringLiteral("]:");
     if (place.label())
         return text(place.label());
-    return form.label() ? richFieldLabel(form, units) + QLatin1Char(':') : QString();
+    if (!form.label())
+        return QString();
+    const QString label = richFieldLabel(form, units) + QLatin1Char(':');
+    return place.isIndented() ? QStringLiteral("   ") + label : label;
 }
 
 QString RecordFieldForms::placeTip(const RecordFieldForm& form, const RecordFormPlace& place) const

@@ -161,6 +161,12 @@ public:
         m_inverted = true;
         return *this;
     }
+    // The field's label shown a step in, under the row it belongs to.
+    RecordFormPlace& indented()
+    {
+        m_indented = true;
+        return *this;
+    }
 
     int position() const { return m_position; }
     const char* name() const { return m_name; }
@@ -191,6 +197,7 @@ public:
     int width() const { return m_width; }
     bool isHidden() const { return m_hidden; }
     bool isInverted() const { return m_inverted; }
+    bool isIndented() const { return m_indented; }
 
     // `base` with what this place gives in its stead (the polyline form over the polygon's).
     RecordFormPlace over(const RecordFormPlace& base) const
@@ -251,4 +258,5 @@ private:
     int m_width = -1;
     bool m_hidden = false;
     bool m_inverted = false;
+    bool m_indented = false;
 };

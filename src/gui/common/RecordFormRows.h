@@ -43,7 +43,7 @@ public:
         const bool cell = form == Form::Cell;
         for (const RecordFieldForm* shown : cell ? forms.cellForms() : forms.shapeForms()) {
             const RecordFormPlace& place = cell ? shown->cellPlace() : shown->shapePlace(form == Form::Polygon);
-            m_rows.push_back(createRow(forms.fieldOf(Record::fields(), *shown), place, forms.placeLabel(*shown, place, units)));
+            m_rows.push_back(createRow(*shown, forms.fieldOf(Record::fields(), *shown), place, units));
         }
     }
 
@@ -136,14 +136,15 @@ public:
 private:
     QString text(const char* source) const { return source ? m_forms.text(source) : QString(); }
 
-    Row createRow(const Field& field, const RecordFormPlace& place, const QString& label) const
+    Row createRow(const RecordFieldForm& form, const Field& field, const RecordFormPlace& place,
+                  const ModelUnitText& units) const
     {
         Row row{&field, &place, nullptr, RecordFormWidget<Record>(m_forms).create(field, place)};
-        const QString tip = text(place.tip());
+        const QString tip = m_forms.placeTip(form, place);
         const QString whatsThis = place.whatsThis() ? text(place.whatsThis()) : tip;
         setTips(row.widget, tip, whatsThis);
         if (!qobject_cast<QCheckBox*>(row.widget) && !qobject_cast<QGroupBox*>(row.widget)) {
-            row.label = new QLabel(label);
+            row.label = new QLabel(m_forms.placeLabel(form, place, units));
             if (place.labelName())
                 row.label->setObjectName(QLatin1String(place.labelName()));
             if (place.labelTip())

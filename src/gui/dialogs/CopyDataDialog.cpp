@@ -1,5 +1,6 @@
 #include "dialogs/CopyDataDialog.h"
 
+#include "common/DataToolVariables.h"
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "common/MapView.h"
@@ -103,7 +104,7 @@ CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowData* model) : XDialog(p
     if (!twoDimensional)
         cbSourceLayer->addItem(QStringLiteral("Entire Model"), -1);
     if (m_package)
-        for (const auto& variable : m_package->getVariables(0, 0, 0))
+        for (const auto& variable : DataToolVariables::of(m_package))
             cbDesinationParameter->addItem(variable.first, variable.second);
     cbDesinationParameter->setCurrentIndex(0);
     cbPeriod->setEnabled(m_package && m_package->periodDependent);

@@ -1,5 +1,6 @@
 #include "dialogs/ImportDataDialog.h"
 
+#include "common/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
 #include "app/AppGlobals.h"
 #include "tree/ZItemLink.h"
@@ -283,7 +284,7 @@ void ImportDataDialog::fillFromPackage()
     cbFileType->setCurrentIndex(stored >= 0 ? stored : 0);
     const int code = currentCode();
     gbInterpolationParameters->setEnabled(code == 4 || code == 5 || code == 6);
-    for (const auto& variable : m_package->getImportVariables())
+    for (const auto& variable : DataToolVariables::importedBy(m_package))
         cbParameter->addItem(variable.first, variable.second);
     parameterChanged(0);
     logTransformChanged(cbLogTransform->checkState());

@@ -1,5 +1,6 @@
 #include "dialogs/MatrixDialog.h"
 
+#include "common/DataToolVariables.h"
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
@@ -62,7 +63,7 @@ MatrixDialog::MatrixDialog(QWidget* parent, ZModflowData* model) : XDialog(paren
     buildForm();
     m_package = model ? packagesOf(model)->editedPackage() : nullptr;
     if (m_package) {
-        for (const auto& variable : m_package->getVariables(0, 0, 0))
+        for (const auto& variable : DataToolVariables::of(m_package))
             cbParameter->addItem(variable.first, variable.second);
         m_dataMap = m_package->GetDataMap();
         m_rangeMap = m_package->GetValueRangeMap();

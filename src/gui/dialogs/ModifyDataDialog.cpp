@@ -1,5 +1,6 @@
 #include "dialogs/ModifyDataDialog.h"
 
+#include "common/DataToolVariables.h"
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
@@ -66,7 +67,7 @@ ModifyDataDialog::ModifyDataDialog(QWidget* parent, ZModflowData* model) : XDial
     restoreState();
     m_package = model ? packagesOf(model)->editedPackage() : nullptr;
     if (m_package)
-        for (const auto& variable : m_package->getVariables(0, 0, 0))
+        for (const auto& variable : DataToolVariables::of(m_package))
             cbParameter->addItem(variable.first, variable.second);
     DataToolDialogs::fillAreas(cbArea, m_package, QStringLiteral("Model Extent"), QStringLiteral("all"));
     cbLayer->setEnabled(m_package && !m_package->twoDimensional);

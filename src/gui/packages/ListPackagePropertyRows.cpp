@@ -1,12 +1,10 @@
 #include "packages/ListPackagePropertyRows.h"
 
-#include "common/ModelUnitText.h"
-#include "common/RecordFieldForms.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "packages/PackageInterfaces.h"
+#include "packages/PackageWords.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -21,21 +19,6 @@ const QColor kListHeaderBackground(Qt::yellow);
 const QColor kListInstanceBackground(255, 240, 187);
 const QColor kListNoneBackground(245, 245, 245);
 
-// A row the model leaves unnamed, named by the kind's interface: a header, instance or "None" row
-// by its captions, a record field's row by the field forms, its unit in the model's units.
-void nameByFieldForms(const ZModflowPackage& package, CellPropertyRow& row)
-{
-    const PackageInterfaces::Row* interface = PackageInterfaces::ofType(package.m_Type);
-    if (interface)
-        interface->propertyCaptions.name(row);
-    if (!row.label.isEmpty() || !row.fieldKey || !interface || !interface->fieldForms)
-        return;
-    QString tip;
-    if (interface->fieldForms().fieldWords(row.fieldKey, ModelUnitText::of(package.model), row.label, tip)
-        && row.toolTip.isEmpty())
-        row.toolTip = tip;
-}
-
 }  // namespace
 
 void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row)
@@ -46,7 +29,7 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
         return;
     QList<CellPropertyRow> rows = package->CellInfoRows(cellIndex);
     for (CellPropertyRow& r : rows)
-        nameByFieldForms(*package, r);
+        PackageWords::nameRow(*package, r);
     if (rows.isEmpty())
         return;
     const bool open =

@@ -1,5 +1,8 @@
 #include "packages/ModflowLAKDialog.h"
 
+#include "common/ModelUnitText.h"
+#include "packages/LAKWords.h"
+
 #include "common/DialogParent.h"
 #include "app/ZAppContext.h"
 #include "values/Base64ValueCodec.h"
@@ -258,28 +261,28 @@ void ModflowLAKDialog::buildParametersTab()
 
     groupBox_2 = new QGroupBox(tr("Cell Properties"), tab);
     setTip(groupBox_2, QStringLiteral("This group defines the cell properties of the current stress period."));
-    labelLKARR = new QLabel(tr("Lake Number (LKARR) [-]:"), groupBox_2);
+    const RecordFieldForms& words = LAKWords::values();
+    const ModelUnitText units = ModelUnitText::of(m_model);
+    const auto labelOf = [&](const char* key) { return words.placeLabel(*words.form(key), RecordFormPlace(), units); };
+    const auto tipOf = [&](const char* key) { return words.text(words.form(key)->tip()); };
+    labelLKARR = new QLabel(labelOf("ILake"), groupBox_2);
     sbLakeNumber = new QSpinBox(groupBox_2);
     sbLakeNumber->setObjectName(QStringLiteral("sbLakeNumber"));
     sbLakeNumber->setRange(0, 9999);
     sbLakeNumber->setMinimumWidth(60);
-    labelBDLKNC = new QLabel(tr("Lakebed Leakance (BDLKNC) [1/T]:"), groupBox_2);
+    labelBDLKNC = new QLabel(labelOf("BDLKNC"), groupBox_2);
     leLeakance = new QLineEdit(groupBox_2);
     leLeakance->setObjectName(QStringLiteral("leLeakance"));
-    labelPN = new QLabel(tr("Parameter Number (PEST) [-]:"), groupBox_2);
+    labelPN = new QLabel(labelOf("pn"), groupBox_2);
     sbParameterNumber = new QSpinBox(groupBox_2);
     sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
     sbParameterNumber->setMinimumWidth(60);
-    const QString lakeTip = QStringLiteral("This is the identification number of the lake occupying the grid cell. ");
-    const QString leakanceTip = QStringLiteral("This is the lakebed leakance that will be assigned to lake/aquifer \n"
-                                               "interfaces that occur in the corresponding grid cell.");
-    const QString pestTip = QStringLiteral("Used by PEST for estimating the Lakebed Leakance");
     for (QWidget* widget : {static_cast<QWidget*>(labelLKARR), static_cast<QWidget*>(sbLakeNumber)})
-        setTip(widget, lakeTip);
+        setTip(widget, tipOf("ILake"));
     for (QWidget* widget : {static_cast<QWidget*>(labelBDLKNC), static_cast<QWidget*>(leLeakance)})
-        setTip(widget, leakanceTip);
+        setTip(widget, tipOf("BDLKNC"));
     for (QWidget* widget : {static_cast<QWidget*>(labelPN), static_cast<QWidget*>(sbParameterNumber)})
-        setTip(widget, pestTip);
+        setTip(widget, tipOf("pn"));
     auto* cells = new QGridLayout(groupBox_2);
     cells->addWidget(labelLKARR, 0, 0);
     cells->addWidget(sbLakeNumber, 0, 1);

@@ -1,6 +1,7 @@
 #include "packages/ModflowMNW1Dialog.h"
 
 #include "common/MessageFunctions.h"
+#include "common/ModelUnitText.h"
 #include "common/RecordFormWidget.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
@@ -66,11 +67,12 @@ bool showsOwnLabel(const QWidget* widget)
     return qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QGroupBox*>(widget);
 }
 
-// A form's label, with the tips of its widget unless the form gives the label a tip of its own.
-QLabel* formLabel(const RecordFormPlace& place, QWidget* widget)
+// A form's label, its unit in `units`, with the tips of its widget unless the form gives the
+// label a tip of its own.
+QLabel* formLabel(const RecordFieldForm& form, const RecordFormPlace& place, QWidget* widget, const ModelUnitText& units)
 {
     const RecordFieldForms& forms = MNW1FieldForms::forms();
-    QLabel* label = labelFor(widget, forms.text(place.label()), place.labelName());
+    QLabel* label = labelFor(widget, forms.placeLabel(form, place, units), place.labelName());
     if (place.labelTip()) {
         label->setToolTip(forms.text(place.labelTip()));
         label->setWhatsThis(QString());
@@ -161,14 +163,13 @@ QWidget* ModflowMNW1Dialog::buildSettings()
 void ModflowMNW1Dialog::buildFieldForms()
 {
     const RecordFieldForms& forms = MNW1FieldForms::forms();
-    const auto text = [&forms](const char* source) { return source ? forms.text(source) : QString(); };
+    const ModelUnitText units = ModelUnitText::of(m_model);
     const RecordFormWidget<Node> widgets(forms);
     for (const RecordFieldForm* form : forms.cellForms()) {
         const RecordField<Node>& field = forms.fieldOf(Node::fields(), *form);
         const RecordFormPlace& place = form->cellPlace();
-        QWidget* widget = namedWidget(widgets.create(field, place), place.name(),
-                                      text(place.tip() ? place.tip() : field.toolTip()));
-        QLabel* label = showsOwnLabel(widget) ? nullptr : formLabel(place, widget);
+        QWidget* widget = namedWidget(widgets.create(field, place), place.name(), forms.placeTip(*form, place));
+        QLabel* label = showsOwnLabel(widget) ? nullptr : formLabel(*form, place, widget, units);
         m_formFields.append({form->key(), &field, &place, widget, label});
     }
 }

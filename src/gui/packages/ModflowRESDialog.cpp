@@ -51,7 +51,7 @@ void ModflowRESDialog::buildForm()
     setWindowTitle(QStringLiteral("Reservoir Package"));
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
     resize(525, 387);
-    buildFields(Rows::Form::Cell);
+    buildFields(Rows::Form::Cell, ModelUnitText::of(m_model));
     QGroupBox* settings = buildSettings(false);
 
     auto* properties = new QGroupBox(QStringLiteral("Cell Properties"));

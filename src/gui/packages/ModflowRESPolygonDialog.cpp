@@ -50,7 +50,7 @@ void ModflowRESPolygonDialog::buildForm()
     setWindowTitle(QStringLiteral("Reservoir Package"));
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
     resize(525, 390);
-    buildFields(Rows::Form::Polygon);
+    buildFields(Rows::Form::Polygon, ModelUnitText::of(m_model));
     QGroupBox* settings = buildSettings(true);
 
     auto* properties = new QGroupBox(QStringLiteral("Polygon Properties"));

@@ -9,9 +9,13 @@
 #include "packages/FHBFieldForms.h"
 #include "packages/GHBFieldForms.h"
 #include "packages/HFBFieldForms.h"
+#include "packages/LAKWords.h"
 #include "packages/ListCellEditors.h"
+#include "packages/MNW1FieldForms.h"
+#include "packages/MNW2Words.h"
 #include "packages/RIVFieldForms.h"
 #include "packages/STRFieldForms.h"
+#include "sfr2/SFR2FieldForms.h"
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
@@ -42,6 +46,7 @@
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowRESDialog.h"
 #include "packages/ModflowRESPolygonDialog.h"
+#include "packages/RESFieldForms.h"
 #include "packages/ModflowRIVDialog.h"
 #include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowSIPDialog.h"
@@ -205,6 +210,9 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& mnw1 = rows[int(Kind::MNW1)];
     mnw1.cellEditor = listCellEditor<ZModflowMNW1Cell, ModflowMNW1Dialog, &ModflowMNW1Dialog::GetResultCells, true>(Kind::MNW1);
+    mnw1.fieldForms = &MNW1FieldForms::forms;
+    mnw1.valueWords = &MNW1FieldForms::values;
+    mnw1.propertyCaptions = {"Multinode Wells at [%1, %2, %3]"};
     mnw1.treeItem = packageItemFactoryOf<XModflowModelMNW1Item>();
     mnw1.settingTable = settingTableOf<XModflowModelMNW1SettingTable>();
 
@@ -212,6 +220,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     mnw2.treeItem = packageItemFactoryOf<XModflowModelMNW2Item>();
     mnw2.settingTable = settingTableOf<XModflowModelMNW2SettingTable>();
     mnw2.cellEditor = cellRequestDialog(Kind::MNW2, ModflowMNW2Dialog::edit);
+    mnw2.valueWords = &MNW2Words::values;
+    mnw2.propertyCaptions = {"Multi-node Wells at [%1, %2, %3]"};
     mnw2.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowMNW2Package>(package);
     };
@@ -274,6 +284,9 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& res = rows[int(Kind::RES)];
     res.cellEditor = cellRequestDialog(Kind::RES, ModflowRESDialog::edit);
     res.shapeEditor = shapeRequestDialog(Kind::RES, ModflowRESPolygonDialog::edit);
+    res.fieldForms = &RESFieldForms::forms;
+    res.valueWords = &RESFieldForms::values;
+    res.propertyCaptions = {"Reservoir at [%1, %2]"};
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
     Row& str = rows[int(Kind::STR)];
@@ -286,6 +299,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& lak = rows[int(Kind::LAK)];
     lak.cellEditor = cellRequestDialog(Kind::LAK, ModflowLAKDialog::edit);
+    lak.valueWords = &LAKWords::values;
+    lak.propertyCaptions = {"Lake at [%1, %2, %3]"};
     lak.treeItem = packageItemFactoryOf<XModflowModelLAKItem>();
     lak.settingTable = settingTableOf<XModflowModelLAKSettingTable>();
     lak.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
@@ -346,6 +361,9 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     sfr2.treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
     sfr2.cellEditor = cellRequestDialog(Kind::SFR2, ModflowSFR2Dialog::edit);
     sfr2.shapeEditor = shapeRequestDialog(Kind::SFR2, ModflowSFR2PolylineDialog::edit);
+    sfr2.fieldForms = &SFR2FieldForms::forms;
+    sfr2.valueWords = &SFR2FieldForms::values;
+    sfr2.propertyCaptions = {"Reaches at [%1, %2, %3]"};
 
     rows[int(Kind::OC)].settingsDialog = outputControlDialog;
 

@@ -48,6 +48,9 @@ public:
         // How the property table names the header, instance and "None" rows the kind's packages
         // leave unnamed.
         PropertyRowCaptions propertyCaptions;
+        // The words of the package's own values, outside its record table's fields, that its
+        // property rows and data tools name by key; null for a kind whose model names them.
+        const RecordFieldForms& (*valueWords)() = nullptr;
     };
 
     // The kind's row; an empty one for a kind without an interface.

@@ -17,7 +17,10 @@ void PropertyRowCaptions::name(CellPropertyRow& row) const
 {
     if (!header || !row.label.isEmpty())
         return;
-    if (row.kind == CellPropertyRow::Header)
+    if (row.kind == CellPropertyRow::Header && row.cellLayer < 0) {
+        row.label = captionText(header).arg(row.cellRow + 1).arg(row.cellColumn + 1);
+        row.toolTip = captionText("cell location is given in [row, column]");
+    } else if (row.kind == CellPropertyRow::Header)
         row = CellPropertyRow::locationHeader(captionText(header), row.cellLayer, row.cellRow, row.cellColumn);
     else if (row.kind == CellPropertyRow::Instance)
         row.label = captionText(instance).arg(row.instanceNumber);

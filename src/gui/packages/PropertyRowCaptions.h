@@ -3,7 +3,8 @@
 struct CellPropertyRow;
 
 // How the property table names the rows a kind's package leaves unnamed at a cell: the header
-// over the cell's records ("Rivers at [%1, %2, %3]": the layer, row and column, counted from 1),
+// over the cell's records ("Rivers at [%1, %2, %3]": the layer, row and column, counted from 1;
+// "Reservoir at [%1, %2]", row and column, for a header without a layer),
 // each record's instance row ("Instance #%1") and the row of a cell without records ("None").
 struct PropertyRowCaptions
 {

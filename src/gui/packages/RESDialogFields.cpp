@@ -25,9 +25,9 @@ QPushButton* RESDialogFields::applyButton(const char* name)
     return button;
 }
 
-void RESDialogFields::buildFields(Rows::Form form)
+void RESDialogFields::buildFields(Rows::Form form, const ModelUnitText& units)
 {
-    rows = std::make_unique<Rows>(RESFieldForms::forms(), form);
+    rows = std::make_unique<Rows>(RESFieldForms::forms(), form, units);
     sbReservoirNumber = rows->widget<QSpinBox>("sbReservoirNumber");
     sbReservoirNumber->setRange(0, 5000);
     leLandSurfaceElevation = rows->widget<QLineEdit>("leLandSurfaceElevation");

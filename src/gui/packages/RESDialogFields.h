@@ -41,7 +41,7 @@ struct RESDialogFields
 
     // The rows of the cell or the polygon form, the buttons of the bottom row and the value
     // ranges the forms keep to.
-    void buildFields(Rows::Form form);
+    void buildFields(Rows::Form form, const ModelUnitText& units);
     // The settings box; withApply puts pbApplyIRESL between IRESL and the Auto box.
     QGroupBox* buildSettings(bool withApply);
     static QPushButton* applyButton(const char* name);

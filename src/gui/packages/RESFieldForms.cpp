@@ -13,31 +13,36 @@ const RecordFieldForms& RESFieldForms::forms()
 {
     using Form = RecordFormPlace;
     // A field both forms show alike, at its row of each, the polygon's with its apply button.
-    const auto alike = [](const char* key, int cellRow, int polygonRow, const char* name, const char* label,
-                          const char* apply) {
-        return RecordFieldForm(key).cell(Form(cellRow, name, label)).shape(Form(polygonRow, name, label).apply(apply));
+    const auto alike = [](RecordFieldForm form, int cellRow, int polygonRow, const char* name, const char* apply) {
+        return form.cell(Form(cellRow, name, nullptr)).shape(Form(polygonRow, name, nullptr).apply(apply));
     };
     // The cell dialog's grid leaves row 5 empty: its concentration row is row 6. IRESL and Auto
     // stand in the settings box.
     static const RecordFieldForms forms(
         "ZModflowRESPackage",
-        {RecordFieldForm("IRES")
-             .cell(Form(0, "sbReservoirNumber", "Reservoir Number (IRES) [-]:"))
-             .shape(Form(0, "sbReservoirNumber", "Reservoir Number [-]:").apply("pbApplyReservoirNumber")),
-         alike("BRES", 1, 1, "leLandSurfaceElevation", "Land Surface Elevation (Bres) [L]:", "pbApplyLandSurfaceElevation"),
-         alike("HCRES", 2, 2, "leConductivity",
-               "<html><head/><body><p>Vertical Hydraulic Conductivity (HCres) [LT<span style=\" "
-               "vertical-align:super;\">-1</span>]:</p></body></html>",
+        {alike(RecordFieldForm("IRES").words("Reservoir Number (IRES)", "-"), 0, 0, "sbReservoirNumber",
+               "pbApplyReservoirNumber"),
+         alike(RecordFieldForm("BRES").words("Land Surface Elevation (Bres)", "L"), 1, 1, "leLandSurfaceElevation",
+               "pbApplyLandSurfaceElevation"),
+         alike(RecordFieldForm("HCRES").words("Vertical Hydraulic Conductivity (HCres)", "L/T"), 2, 2, "leConductivity",
                "pbApplyConductivity"),
-         alike("RBTHCK", 3, 3, "leThickness", "Reservoir Bed Thickness (Rbthck) [L]:", "pbApplyThickness"),
-         alike("parameterNumber", 4, 4, "sbParameterNumber", "Parameter Number (PEST) [-]:", "pbApplyPN"),
-         alike("conc", 6, 5, "pbConc",
-               "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" "
-               "vertical-align:super;\">-3</span>]:</p></body></html>",
-               "pbApplyConc"),
-         alike("IRESL", 7, 7, kLayerName, "Layer Number [IRESL]:", "pbApplyIRESL"),
+         alike(RecordFieldForm("RBTHCK").words("Reservoir Bed Thickness (Rbthck)", "L"), 3, 3, "leThickness",
+               "pbApplyThickness"),
+         alike(RecordFieldForm("parameterNumber").words("Parameter Number (PEST)", "-"), 4, 4, "sbParameterNumber",
+               "pbApplyPN"),
+         alike(RecordFieldForm("conc").words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the source fluid"),
+               6, 5, "pbConc", "pbApplyConc"),
+         alike(RecordFieldForm("IRESL").words("Layer Number (IRESL)", "-"), 7, 7, kLayerName, "pbApplyIRESL"),
          RecordFieldForm("AutoLayerNumber").cell(Form(8, kAutoName, "Auto ")).shape(Form(8, kAutoName, "Auto"))});
     return forms;
+}
+
+const RecordFieldForms& RESFieldForms::values()
+{
+    static const RecordFieldForms words(
+        "ZModflowRESPackage",
+        {RecordFieldForm("connection").words("Connected to", nullptr)});
+    return words;
 }
 
 bool RESFieldForms::isSettingRow(const RecordFormPlace& place)

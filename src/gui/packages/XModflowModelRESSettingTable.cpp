@@ -1,10 +1,11 @@
 #include "packages/XModflowModelRESSettingTable.h"
 
-#include "packages/RecordFieldTable.h"
+#include "packages/RESFieldForms.h"
 #include "packages/ZModflowRESCell.h"
 
 XModflowModelRESSettingTable::XModflowModelRESSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(parent, item, {{QStringLiteral("Color"), kAllColours}},
-                                      ZModflowRESCell::fields().settingLabels(), averagedHighlightTip())
+                                      RESFieldForms::forms().highlightLabels(ZModflowRESCell::fields(), unitsOf(item)),
+                                      averagedHighlightTip())
 {
 }

@@ -5,13 +5,15 @@
 #include "model/ZModflowPackage.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "sfr2/SFR2FieldForms.h"
 
 #include <QPixmap>
 
 XModflowModelSFR2SettingTable::XModflowModelSFR2SettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(
           parent, item, {{QStringLiteral("Color"), kAllColours}},
-          ZModflowSFR2Package::reachFields().rowSettingLabels() << QStringLiteral("Boundary Type"),
+          SFR2FieldForms::forms().rowHighlightLabels(ZModflowSFR2Package::reachFields(), unitsOf(item))
+              << QStringLiteral("Boundary Type"),
           averagedHighlightTip())
 {
     if (!m_package)

@@ -29,11 +29,6 @@ namespace {
 
 const char* const kNoObservationPoint = "-999999999";
 
-QList<SFR2VariableRow> reachTableRows()
-{
-    return sfr2FieldRows(SFR2Table::Reach);
-}
-
 QList<SFR2VariableRow> periodTableRows()
 {
     return {{QObject::tr("Segments"), QObject::tr("Click [Edit...] to define segment properties."), {}},
@@ -124,7 +119,7 @@ QWidget* ModflowSFR2Dialog::propertiesTab()
     auto* reachGroup = new QGroupBox(tr("Time-Independent Reach Properties"), splitter);
     table = new XTableWidget(reachGroup);
     table->setObjectName(QStringLiteral("table"));
-    setVariableRows(table, reachTableRows());
+    setVariableRows(table, sfr2FieldRows(SFR2Table::Reach, ModelUnitText::of(m_model)));
     (new QVBoxLayout(reachGroup))->addWidget(table);
 
     auto* periodGroup = new QGroupBox(splitter);

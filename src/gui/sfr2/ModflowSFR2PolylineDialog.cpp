@@ -31,11 +31,6 @@ namespace {
 const char* const kNoVertexObservationPoint = "-999999999";
 const double kPolylineFeetPerMetre = 3.28084;
 
-QList<SFR2VariableRow> vertexTableRows()
-{
-    return sfr2FieldRows(SFR2Table::Vertex);
-}
-
 QList<SFR2VariableRow> vertexPeriodRows()
 {
     return {{QObject::tr("Segment Properties"), QObject::tr("Click [Edit...] to define segment properties."), {}},
@@ -170,7 +165,7 @@ QWidget* ModflowSFR2PolylineDialog::propertiesTab()
     reachGroup->setFlat(true);
     table = new XTableWidget(reachGroup);
     table->setObjectName(QStringLiteral("table"));
-    setVariableRows(table, vertexTableRows());
+    setVariableRows(table, sfr2FieldRows(SFR2Table::Vertex, ModelUnitText::of(m_model)));
     (new QVBoxLayout(reachGroup))->addWidget(table);
     auto* upperLayout = new QVBoxLayout(upper);
     upperLayout->addWidget(segmentGroup(upper));

@@ -22,59 +22,81 @@ const RecordFieldForms& SFR2FieldForms::forms()
     using Form = RecordFormPlace;
     static const RecordFieldForms forms(
         "ZModflowSFR2Package",
-        {RecordFieldForm("iseg").cell(Form(0, nullptr, "ISEG [-]").tip("Segment number")),
-         RecordFieldForm("ireach").cell(Form(1, nullptr, "IREACH [-]").tip("Reach number")),
-         RecordFieldForm("rchlen").cell(Form(2, nullptr, "RCHLEN [L]").tip("Reach length")),
-         RecordFieldForm("slope").cell(Form(3, nullptr, "SLOPE [-]").tip("Stream slope")),
-         RecordFieldForm("strtop").cell(Form(4, nullptr, "STRTOP [L]").tip("Top elevation of the streambed")),
-         RecordFieldForm("strthick").cell(Form(5, nullptr, "STRTHICK [L]").tip("Thickness of the streambed")),
-         RecordFieldForm("strhc1").cell(Form(6, nullptr, "STRHC1 [L/T]").tip("Hydraulic conductivity of the streambed")),
-         RecordFieldForm("thts").cell(
-             Form(7, nullptr, "THTS [-]")
-                 .tip("Saturated volumetric water content of the unsaturated zone beneath the stream reach")),
-         RecordFieldForm("thti").cell(
-             Form(8, nullptr, "THTI [-]")
-                 .tip("Initial volumetric water content of the unsaturated zone beneath the stream reach")),
-         RecordFieldForm("eps").cell(
-             Form(9, nullptr, "EPS [-]")
-                 .tip("Brooks-Corey Exponent. The Brooks-Corey exponent is used in the relation between water "
-                      "content and hydraulic conductivity within the unsaturated zone.")),
-         RecordFieldForm("uhc").cell(
-             Form(10, nullptr, "UHC [L/T]")
-                 .tip("Vertical saturated hydraulic conductivity of the unsaturated zone beneath the stream reach")),
+        {RecordFieldForm("iseg").words("ISEG", "-", "Segment number").cell(Form(0, nullptr, nullptr)),
+         RecordFieldForm("ireach").words("IREACH", "-", "Reach number").cell(Form(1, nullptr, nullptr)),
+         RecordFieldForm("rchlen").words("RCHLEN", "L", "Reach length").cell(Form(2, nullptr, nullptr)),
+         RecordFieldForm("slope").words("SLOPE", "-", "Stream slope").cell(Form(3, nullptr, nullptr)),
+         RecordFieldForm("strtop").words("STRTOP", "L", "Top elevation of the streambed").cell(Form(4, nullptr, nullptr)),
+         RecordFieldForm("strthick").words("STRTHICK", "L", "Thickness of the streambed").cell(Form(5, nullptr, nullptr)),
+         RecordFieldForm("strhc1").words("STRHC1", "L/T", "Hydraulic conductivity of the streambed").cell(Form(6, nullptr, nullptr)),
+         RecordFieldForm("thts")
+             .words("THTS", "-",
+                    "Saturated volumetric water content of the unsaturated zone beneath the stream reach")
+             .cell(Form(7, nullptr, nullptr)),
+         RecordFieldForm("thti")
+             .words("THTI", "-",
+                    "Initial volumetric water content of the unsaturated zone beneath the stream reach")
+             .cell(Form(8, nullptr, nullptr)),
+         RecordFieldForm("eps")
+             .words("EPS", "-",
+                    "Brooks-Corey Exponent. The Brooks-Corey exponent is used in the relation between water "
+                    "content and hydraulic conductivity within the unsaturated zone.")
+             .cell(Form(9, nullptr, nullptr)),
+         RecordFieldForm("uhc")
+             .words("UHC", "L/T",
+                    "Vertical saturated hydraulic conductivity of the unsaturated zone beneath the stream reach")
+             .cell(Form(10, nullptr, nullptr)),
          RecordFieldForm("parameterNumber")
-             .cell(Form(11, nullptr, "PN [-]")
-                       .tip("Parameter Number that is used to group cells, where the value of STRHC1 is to be "
-                            "estimated by PEST")),
+             .words("PN", "-",
+                    "Parameter Number that is used to group cells, where the value of STRHC1 is to be estimated by PEST")
+             .cell(Form(11, nullptr, nullptr)),
+         // The gage and its observation point say otherwise at a vertex.
          RecordFieldForm("isObservationPoint")
-             .cell(Form(12, nullptr, "GAGE [-]")
+             .words("GAGE", "-")
+             .cell(Form(12, nullptr, nullptr)
                        .tip("Check this box to designate the stream reach as a gaging reach, and instruct the Gage "
                             "Package to output the simulation results (streamflow, depth, etc) at the gaging reach."))
-             .shape(Form(9, nullptr, "GAGE [-]")
+             .shape(Form(9, nullptr, nullptr)
                         .tip("Check this box to designate the stream reach at the vertex as a gaging reach, and "
                              "instruct the Gage Package to output the simulation results (streamflow, depth, etc) at "
                              "the gaging reach.")),
          RecordFieldForm("observationPointName")
-             .cell(Form(13, nullptr, "OBSPT [-]").dialogChoices()
+             .words("OBSPT", "-")
+             .cell(Form(13, nullptr, nullptr).dialogChoices()
                        .tip("If GAGE is checked and an observation point with streamflow observations is selected, "
                             "they will be used by PEST in the parameter estimation process.")
                        .valueTip("If GAGE is checked and an observation point is selected, the calculated "
                                  "streamflows at the gaging reach will be used by PEST to compare with the observed "
                                  "streamflow at the observation point."))
-             .shape(Form(10, nullptr, "OBSPT [-]").dialogChoices()
+             .shape(Form(10, nullptr, nullptr).dialogChoices()
                         .tip("If GAGE is checked and an observation point is selected, the calculated streamflows "
                              "at the gaging reach will be used by PEST to compare with the observed streamflow at "
                              "the observation point.\n")),
          RecordFieldForm("weight")
-             .cell(Form(14, nullptr, "WEIGHT [-]").tip(kWeightText))
-             .shape(Form(11, nullptr, "WEIGHT [-]").tip(kWeightText)),
+             .words("WEIGHT", "-", kWeightText)
+             .cell(Form(14, nullptr, nullptr))
+             .shape(Form(11, nullptr, nullptr)),
+         // The dialogs' tips of the species' values say how to edit them.
          RecordFieldForm("dispsf")
-             .cell(Form(15, nullptr, "DISPCOEF [L^2/T]").tip(kDispersionText))
-             .shape(Form(12, nullptr, "DISPCOEF [L^2/T]").tip(kDispersionText)),
+             .words("DISPCOEF", "L^2/T",
+                    "Dispersion coefficient to be used by the \nStreamflow Transport (SFT) package of MT3D-USGS.")
+             .cell(Form(15, nullptr, nullptr).tip(kDispersionText))
+             .shape(Form(12, nullptr, nullptr).tip(kDispersionText)),
          RecordFieldForm("cinitsf")
-             .cell(Form(16, nullptr, "INITCONC [M/L^3]").tip(kInitialConcentrationText))
-             .shape(Form(13, nullptr, "INITCONC [M/L^3]").tip(kInitialConcentrationText))});
+             .words("INITCONC", "M/L^3",
+                    "Initial Concentration to be used by the \nStreamflow Transport (SFT) package of MT3D-USGS.")
+             .cell(Form(16, nullptr, nullptr).tip(kInitialConcentrationText))
+             .shape(Form(13, nullptr, nullptr).tip(kInitialConcentrationText))});
     return forms;
+}
+
+const RecordFieldForms& SFR2FieldForms::values()
+{
+    static const RecordFieldForms words(
+        "ZModflowSFR2Package",
+        {RecordFieldForm("boundaryType").words("Boundary Type (MT3D-USGS)", "-"),
+         RecordFieldForm("conc").words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the source fluid")});
+    return words;
 }
 
 // The tab's labels and boxes have no What's This help of their own.

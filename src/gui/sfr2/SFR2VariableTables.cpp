@@ -93,16 +93,17 @@ using ReachField = RecordField<ZModflowSFR2Cell>;
 
 struct TableRow {
     const ReachField* field = nullptr;
+    const RecordFieldForm* form = nullptr;
     const RecordFormPlace* place = nullptr;
 };
 
-// The reach dialog's place of the field, whose texts the vertex table's value rows show too.
-const RecordFormPlace* cellPlaceOf(const ReachField* field)
+// The reach dialog's form of the field, whose texts the vertex table's value rows show too.
+const RecordFieldForm* cellFormOf(const ReachField* field)
 {
     const RecordFieldForms& forms = SFR2FieldForms::forms();
     for (const RecordFieldForm* form : forms.cellForms())
         if (&forms.fieldOf(ZModflowSFR2Package::reachFields(), *form) == field)
-            return &form->cellPlace();
+            return form;
     return nullptr;
 }
 
@@ -113,13 +114,15 @@ QList<TableRow> buildRows(SFR2Table kind)
     QList<TableRow> rows;
     if (kind == SFR2Table::Reach) {
         for (const RecordFieldForm* form : forms.cellForms())
-            rows.append({&forms.fieldOf(fields, *form), &form->cellPlace()});
+            rows.append({&forms.fieldOf(fields, *form), form, &form->cellPlace()});
         return rows;
     }
-    for (int slot = 0; slot < ZModflowSFR2Package::kVertexValueCount; ++slot)
-        rows.append({fields.shapeField(slot), cellPlaceOf(fields.shapeField(slot))});
+    for (int slot = 0; slot < ZModflowSFR2Package::kVertexValueCount; ++slot) {
+        const RecordFieldForm* form = cellFormOf(fields.shapeField(slot));
+        rows.append({fields.shapeField(slot), form, &form->cellPlace()});
+    }
     for (const RecordFieldForm* form : forms.shapeForms())
-        rows.append({&forms.fieldOf(fields, *form), &form->shapePlace(false)});
+        rows.append({&forms.fieldOf(fields, *form), form, &form->shapePlace(false)});
     return rows;
 }
 
@@ -149,11 +152,13 @@ QString formText(const char* source)
 
 }  // namespace
 
-QList<SFR2VariableRow> sfr2FieldRows(SFR2Table kind)
+QList<SFR2VariableRow> sfr2FieldRows(SFR2Table kind, const ModelUnitText& units)
 {
+    const RecordFieldForms& forms = SFR2FieldForms::forms();
     QList<SFR2VariableRow> rows;
     for (const TableRow& row : tableRows(kind))
-        rows.append({QString::fromLatin1(row.place->label()), formText(row.place->tip()), formText(row.place->valueTip())});
+        rows.append({forms.fieldLabel(*row.form, units), forms.placeTip(*row.form, *row.place),
+                     formText(row.place->valueTip())});
     return rows;
 }
 

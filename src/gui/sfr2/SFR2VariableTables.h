@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ModelUnitText.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -45,7 +47,7 @@ void setVariableRows(QTableWidget* table, const QList<SFR2VariableRow>& rows);
 // the gage flag in a check item, the observation point in a choice of the dialog's points and a
 // per-species list as an "Edit..." button.
 enum class SFR2Table { Reach, Vertex };
-QList<SFR2VariableRow> sfr2FieldRows(SFR2Table table);
+QList<SFR2VariableRow> sfr2FieldRows(SFR2Table table, const ModelUnitText& units);
 // Whether the row shows a number (an editable value cell, checked as it is typed).
 bool sfr2IsValueRow(SFR2Table table, int row);
 

@@ -29,6 +29,7 @@
 #include "observations/ZObservation.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListPackagePropertyRows.h"
+#include "packages/PackageWords.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
@@ -68,6 +69,8 @@ void install()
     registerBasicPackageFactories();
     // The property-table rows of the edited list package (rivers, drains, GHB) at the picked cell.
     ListPackagePropertyRows::install();
+    // The data tools' variables named as the packages' interface names their fields.
+    PackageWords::install();
     XModflowGridItem::registerRestoreFactory();
     XObservationItem::registerFactory();
     // A right click of the Observation Tool opens the observation editor on the picked point.

@@ -68,7 +68,8 @@ TEST_F(DRNPackage, IdentityVariablesAndNameFileLine)
     EXPECT_EQ(drn->GetNameFileEntry(), QStringLiteral("DRN              106 modflow.drn\r\n"));
     const auto variables = drn->getVariables();
     ASSERT_EQ(variables.size(), 4);
-    EXPECT_EQ(variables.at(1), qMakePair(QString("Elevation [L]"), QString("elevation")));
+    EXPECT_EQ(variables.at(1).second, QString("elevation"));
+    EXPECT_STREQ(drn->variableField("elevation"), "Elevation");
     EXPECT_EQ(variables.at(2).second, QStringLiteral("drainbottomelevation"));
     EXPECT_EQ(drn->getGroups(0, 0).constFirst().second, QStringLiteral("Drains"));
 

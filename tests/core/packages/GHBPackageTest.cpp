@@ -63,7 +63,8 @@ TEST_F(GHBPackage, IdentityVariablesAndNameFileLine)
     EXPECT_EQ(ghb->shapeValueCount, 6);
     const auto variables = ghb->getVariables();
     ASSERT_EQ(variables.size(), 5);
-    EXPECT_EQ(variables.at(1).first, QStringLiteral("Hydraulic Head on External Source  [L]"));
+    EXPECT_EQ(variables.at(1).second, QStringLiteral("head"));
+    EXPECT_STREQ(ghb->variableField("head"), "BHead");
     EXPECT_EQ(variables.at(4).second, QStringLiteral("pn"));
     ghb->m_qsOutputFileName.clear();
     EXPECT_EQ(ghb->GetNameFileEntry(), QStringLiteral("GHB") + QString(14, ' ') + QStringLiteral("111 modflow.ghb\r\n"));

@@ -111,8 +111,11 @@ TYPED_TEST(ListRecordTables, EachPlaceOfTheTableIsNumberedWithoutGaps)
     for (int i = 0; i < shapefile.size(); ++i)
         EXPECT_EQ(shapefile.at(i)->shapefileColumn(), i);
     std::set<QString> variableKeys;
-    for (const auto& variable : table.variables())
+    for (const auto& variable : table.variables()) {
         EXPECT_TRUE(variableKeys.insert(variable.second).second) << variable.second.toStdString();
+        EXPECT_TRUE(!variable.first.isEmpty() || this->package->variableField(variable.second))
+            << "a variable without a label names the field the interface names: " << variable.second.toStdString();
+    }
     EXPECT_EQ(int(table.variables().size()), int(this->package->getVariables().size()));
 }
 

@@ -598,11 +598,12 @@ TEST_F(MNW1Edits, CellsOfSeveralWellsShowTheirSumAndHighlightTheirMean)
     const int index = model.GetCellIndex3D(3, 2, 0);
     const QList<CellPropertyRow> rows = mnw->CellInfoRows(index);
     ASSERT_EQ(rows.size(), 43);
-    EXPECT_EQ(rows.at(0).label, QStringLiteral("Multinode Wells at [1, 3, 4]"));
-    EXPECT_EQ(rows.at(1).label, QStringLiteral("Instance #1"));
-    EXPECT_EQ(rows.at(3).label, QStringLiteral("Loss Type"));
+    // The interface names the rows by kind and field.
+    EXPECT_EQ((QList<int>{rows.at(0).cellLayer, rows.at(0).cellRow, rows.at(0).cellColumn}), (QList<int>{0, 2, 3}));
+    EXPECT_EQ(rows.at(1).instanceNumber, 1);
+    EXPECT_STREQ(rows.at(3).fieldKey, "lossType");
     EXPECT_EQ(rows.at(3).value, QStringLiteral("Skin"));
-    EXPECT_EQ(rows.at(5).label, QStringLiteral("Rate [L^3/T]"));
+    EXPECT_STREQ(rows.at(5).fieldKey, "Q");
     EXPECT_EQ(rows.at(5).value, QStringLiteral("-100"));
     EXPECT_EQ(mnw->CellInfoRows(model.GetCellIndex3D(0, 0, 0)).size(), 2);
 }

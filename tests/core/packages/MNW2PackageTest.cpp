@@ -69,7 +69,8 @@ TEST_F(MNW2Package, IdentityAndTheNameFileLinesOfBothPackages)
     EXPECT_EQ(mnw->mnwi()->GetNameFileEntry(), "MNWI" + QString(13, ' ') + "128 modflow.mnwi\r\n");
     mnw->Active = false;
     EXPECT_EQ(mnw->mnwi()->GetNameFileEntry(), QString());
-    EXPECT_EQ(mnw->getVariables(), (ZObjectData::KeyLabelList{{"Injection/Extraction Rate [L^3/T]", "QDes"}}));
+    EXPECT_EQ(mnw->getVariables(), (ZObjectData::KeyLabelList{{QString(), "QDes"}})) << "the interface names the rate";
+    EXPECT_STREQ(mnw->variableField("QDes"), "QDes");
     EXPECT_EQ(mnw->mnwiOutputFileName(1), "modflow_mnwi_wel1.txt");
     mnw->BYNDflag = false;
     EXPECT_EQ(mnw->mnwiOutputFileName(2), QString());
@@ -424,19 +425,25 @@ TEST_F(MNW2Package, TheCellsPropertiesListEachWellThereInSixRows)
     const int cell = 2 + 1 * 3;  // layer 1, row 2, column 3 (1-based)
     const QList<CellPropertyRow> rows = mnw->CellInfoRows(cell);
     ASSERT_EQ(rows.size(), 1 + 2 * 6);
-    EXPECT_EQ(rows.at(0).label, "Multi-node Wells at [1, 2, 3]");
-    EXPECT_EQ(rows.at(1).label, "Instance #1");
+    // The interface names the heading, the instances and the wells' values.
+    EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
+    EXPECT_EQ((QList<int>{rows.at(0).cellLayer, rows.at(0).cellRow, rows.at(0).cellColumn}), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(rows.at(1).instanceNumber, 1);
+    QStringList fields;
+    for (int i = 2; i < 7; ++i)
+        fields << rows.at(i).fieldKey;
+    EXPECT_EQ(fields, (QStringList{"WellID", "QDes", "Nodes", "Pumploc", "Pumpcap"}));
     EXPECT_EQ(rows.at(2).value, "First");
     EXPECT_EQ(rows.at(3).value, "-12.5");
     EXPECT_EQ(rows.at(4).value, "1/Layer/NONE");
     EXPECT_EQ(rows.at(5).value, "Default");
     EXPECT_EQ(rows.at(6).value, "Off");
-    EXPECT_EQ(rows.at(7).label, "Instance #2");
+    EXPECT_EQ(rows.at(7).instanceNumber, 2);
     EXPECT_EQ(rows.at(10).value, "1/Screen Interval/NONE");
     EXPECT_EQ(mnw->namesAtInspectedCell, (QStringList{"First", "Second"}));
     const QList<CellPropertyRow> none = mnw->CellInfoRows(cell + 2 * 6);  // layer 3
     ASSERT_EQ(none.size(), 2);
-    EXPECT_EQ(none.at(1).label, "None");
+    EXPECT_EQ(none.at(1).kind, CellPropertyRow::None);
     EXPECT_TRUE(mnw->namesAtInspectedCell.isEmpty());
 }
 

@@ -220,7 +220,9 @@ TEST_F(RESEditsTest, CurrentCellSourcesAndPropertyRows)
     res->NRESOP = 2;
     const QList<CellPropertyRow> rows = res->CellInfoRows(1);
     ASSERT_EQ(rows.size(), 1 + 2 * 7);
-    EXPECT_EQ(rows.at(0).label, "Reservoir at [1, 2]");
+    EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
+    EXPECT_EQ(std::make_pair(rows.at(0).cellRow, rows.at(0).cellColumn), std::make_pair(0, 1)) << "the interface names the cell";
+    EXPECT_STREQ(rows.at(6).fieldKey, "connection");
     EXPECT_EQ(rows.at(2).value, "4");
     EXPECT_EQ(rows.at(6).value, "Layer 1");
     EXPECT_TRUE(rows.at(7).value.startsWith("0, 0, "));

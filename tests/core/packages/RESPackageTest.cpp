@@ -76,7 +76,8 @@ TEST_F(RESPackage, IdentityFlagsAndVariables)
     EXPECT_EQ(res->NPTS, 15);
     const auto variables = res->getVariables();
     ASSERT_EQ(variables.size(), 6);
-    EXPECT_EQ(variables.at(3), qMakePair(QStringLiteral("Reservoir Bed Thickness [L]"), QStringLiteral("bedthickness")));
+    EXPECT_EQ(variables.at(3), qMakePair(QString(), QStringLiteral("bedthickness")));
+    EXPECT_STREQ(res->variableField("bedthickness"), "RBTHCK");
     EXPECT_EQ(variables.at(4).second, "IRESL");
     const ZModflowRESCell fresh;
     EXPECT_EQ(fresh.DataVersion, 2.0);

@@ -215,7 +215,8 @@ TEST_F(SFR2Editing, DataDialogListsAndCellValues)
     EXPECT_EQ(fields.value(11), QList<int>({0, 1}));
     EXPECT_EQ(sfr->GetExportFields(), QList<int>({0, 1}));
     EXPECT_EQ(sfr->getImportVariables().value(0).first, "Streams");
-    EXPECT_EQ(sfr->getVariables().value(9), qMakePair(QString("Gage [0/1]"), QString("GAGE")));
+    EXPECT_EQ(sfr->getVariables().value(9), qMakePair(QString(), QString("GAGE"))) << "the interface names it";
+    EXPECT_STREQ(sfr->variableField("GAGE"), "isObservationPoint");
     EXPECT_EQ(sfr->getExportFormats().size(), 1);
 
     ZModflowSFR2Cell gaged = reachAt(1, 0, 2);
@@ -318,17 +319,17 @@ TEST_F(SFR2Editing, PropertyRowsPerReachFollowIsfropt)
         const QList<CellPropertyRow> rows = sfr->CellInfoRows(index);
         const int block = option == 0 ? 9 : option == 1 ? 13 : option == 2 ? 16 : 17;
         ASSERT_EQ(rows.size(), 1 + 2 * block) << option;
-        EXPECT_EQ(rows.at(0).label, "Reaches at [2, 2, 3]");
         EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
-        EXPECT_EQ(rows.at(1 + block).label, "Instance #2");
+        EXPECT_EQ((QList<int>{rows.at(0).cellLayer, rows.at(0).cellRow, rows.at(0).cellColumn}), (QList<int>{1, 1, 2}));
+        EXPECT_EQ(rows.at(1 + block).instanceNumber, 2);
         EXPECT_EQ(rows.at(2 + block).value, "5");
     }
     const QList<CellPropertyRow> rows = sfr->CellInfoRows(index);
     const CellPropertyRow& dispersion = rows.at(rows.size() - 3);
-    EXPECT_EQ(dispersion.label, "Dispersion Coefficient (MT3D-USGS) [L^2/T]");
+    EXPECT_STREQ(dispersion.fieldKey, "dispsf");
     EXPECT_TRUE(dispersion.value.startsWith("1.5, 0, 0"));
-    EXPECT_EQ(rows.at(4).label, "RCHLEN [L]");
-    EXPECT_EQ(rows.at(4).labelToolTip, "Reach length");
+    EXPECT_STREQ(rows.at(4).fieldKey, "rchlen");
+    EXPECT_TRUE(rows.at(4).tipOverBoth);
     // The missing concentrations are completed as no value, shown as 0.
     EXPECT_EQ(sfr->m_PeriodData.reach_conc.value(second.reach_id), sameValues(ModflowCell::NoValue, 100));
     EXPECT_EQ(rows.last().value.count("0"), 100);
@@ -336,13 +337,11 @@ TEST_F(SFR2Editing, PropertyRowsPerReachFollowIsfropt)
 
     const QList<CellPropertyRow> empty = sfr->CellInfoRows(0);
     ASSERT_EQ(empty.size(), 2);
-    EXPECT_EQ(empty.at(1).label, "None");
     EXPECT_EQ(empty.at(1).kind, CellPropertyRow::None);
 }
 
 // Each attribute the data tools address is the member its property row shows and its reach-file
-// column holds, and it comes back from the file; a row without a tip of its own shows its label
-// and value as tips.
+// column holds, and it comes back from the file.
 TEST_F(SFR2Editing, EachAttributeIsTheFieldItsRowAndFileColumnShow)
 {
     sfr->isfropt = 3;
@@ -368,16 +367,13 @@ TEST_F(SFR2Editing, EachAttributeIsTheFieldItsRowAndFileColumnShow)
         EXPECT_EQ(ZModflowSFR2Package::attribute(sfr->Reaches.first(), k), inFile ? expected : 0.0);
     }
     const QList<CellPropertyRow> rows = sfr->CellInfoRows(index);
-    EXPECT_EQ(rows.at(2).label, "Segment Number [-]");
-    EXPECT_EQ(rows.at(2).labelToolTip, "Segment Number [-]");
-    EXPECT_EQ(rows.at(2).toolTip, rows.at(2).value);
-    EXPECT_EQ(rows.at(12).label, "UHC [L/T]");
-    EXPECT_EQ(rows.at(12).toolTip, "Vertical saturated hydraulic conductivity\nof the unsaturated zone");
-    EXPECT_EQ(rows.at(13).label, "Parameter Number (PEST) [-]");
+    EXPECT_STREQ(rows.at(2).fieldKey, "iseg");
+    EXPECT_STREQ(rows.at(12).fieldKey, "uhc");
+    EXPECT_STREQ(rows.at(13).fieldKey, "parameterNumber");
 }
 
-// Each highlight parameter but the boundary type is the reach's property row of that place: its
-// label begins with the parameter's, and the highlight takes the value the row shows.
+// Each highlight parameter but the boundary type is the reach's property row of that place: it
+// shows the parameter's field, and the highlight takes the value the row shows.
 TEST_F(SFR2Editing, EachHighlightParameterIsThePropertyRowOfItsPlace)
 {
     sfr->isfropt = 3;
@@ -387,12 +383,15 @@ TEST_F(SFR2Editing, EachHighlightParameterIsThePropertyRowOfItsPlace)
     reach.boundaryType = 2;
     place({reach});
     const QList<CellPropertyRow> rows = sfr->CellInfoRows(2 + 3 + 6);
-    const QStringList parameters = ZModflowSFR2Package::reachFields().rowSettingLabels();
+    QList<const char*> parameters;
+    for (const auto* field : ZModflowSFR2Package::reachFields().rowFields())
+        if (field->isSetting())
+            parameters << field->key();
     ASSERT_EQ(parameters.size(), ZModflowSFR2Package::kBoundaryTypeHighlight);
     for (int parameter = 0; parameter < parameters.size(); ++parameter) {
         SCOPED_TRACE(parameter);
         const CellPropertyRow& row = rows.at(2 + parameter);
-        EXPECT_TRUE(row.label.startsWith(parameters.at(parameter))) << row.label.toStdString();
+        EXPECT_STREQ(row.fieldKey, parameters.at(parameter));
         sfr->FloodFillParameter = parameter;
         EXPECT_EQ(QString::number(sfr->highlightValue(reach), 'g', 8), row.value);
     }

@@ -95,10 +95,13 @@ TEST_F(WellChdDataTools, WellCellFileLinesAndLists)
     const ZObjectData::KeyLabelList variables = wel->getImportVariables();
     ASSERT_EQ(variables.size(), 4);
     EXPECT_EQ(variables.at(0), qMakePair(QStringLiteral("Wells"), QStringLiteral("Wells")));
-    EXPECT_EQ(variables.at(1), qMakePair(QStringLiteral("Injection/Extraction Rate [L^3/T]"), QStringLiteral("Q")));
+    EXPECT_EQ(variables.at(1), qMakePair(QString(), QStringLiteral("Q"))) << "the interface names the rate";
+    EXPECT_STREQ(wel->variableField("Q"), "Q");
     EXPECT_EQ(variables.at(3).second, QStringLiteral("PN"));
     EXPECT_EQ(chd->getImportVariables().at(0).first, QStringLiteral("CHD Cells"));
-    EXPECT_EQ(chd->getVariables().at(2), qMakePair(QStringLiteral("Water Density (SEAWAT) [L]"), QStringLiteral("density")));
+    EXPECT_EQ(chd->getVariables().at(2).second, QStringLiteral("density"));
+    EXPECT_STREQ(chd->variableField("density"), "density");
+    EXPECT_EQ(chd->variableField("Density"), nullptr) << "variable keys are matched as written";
 }
 
 TEST_F(WellChdDataTools, WellCellFileReading)

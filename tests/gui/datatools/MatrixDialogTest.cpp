@@ -127,6 +127,7 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
         MatrixDialog dialog(nullptr, &model);
         ASSERT_EQ(dialog.cbParameter->count(), 3);
         EXPECT_EQ(dialog.cbParameter->currentData().toString(), "Q");
+        EXPECT_EQ(dialog.cbParameter->currentText(), "Flow Rate (Q) [m^3/s]") << "named by the field, in the model's units";
         EXPECT_EQ(dialog.matrixModel()->getValues(), QList<double>({0, -50, 0, 0, 0, -20}));
         ASSERT_TRUE(type(dialog, 0, 1, "-80"));
         dialog.pbCancel->click();

@@ -125,7 +125,7 @@ TEST_F(LAKDialogTest, PickedCellsShowTheirLakeOrNone)
     EXPECT_EQ(table.item(0, 0)->toolTip(), "cell location is given in [layer, row, column]");
     EXPECT_EQ(table.item(0, 0)->background().color(), QColor(Qt::yellow));
     const QList<QPair<QString, QString>> expected = {
-        {"Lake Number", "2"}, {"Lakebed Leakance [1/T]", "0.3333"}, {"Parameter Number (PEST) [-]", "4"}};
+        {"Lake Number (LKARR) [-]", "2"}, {"Lakebed Leakance (BDLKNC) [1/s]", "0.3333"}, {"Parameter Number (PEST) [-]", "4"}};
     for (int i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(table.item(1 + i, 0)->text(), expected[i].first);
         EXPECT_EQ(table.item(1 + i, 1)->text(), expected[i].second);
@@ -150,6 +150,8 @@ TEST_F(LAKDialogTest, ShowsTheCellAndRefusesBadSettingsInFormOrder)
     EXPECT_EQ(dialog->label->text(), "Cell [Layer, Row, Column] = [1, 5, 7]");
     EXPECT_EQ(dialog->sbLakeNumber->value(), 1);
     EXPECT_EQ(dialog->leLeakance->text(), "0.5");
+    EXPECT_EQ(dialog->labelBDLKNC->text(), "Lakebed Leakance (BDLKNC) [1/s]:") << "in the model's units";
+    EXPECT_TRUE(dialog->leLeakance->toolTip().startsWith("This is the lakebed leakance"));
     EXPECT_EQ(dialog->sbParameterNumber->value(), 3);
     for (const QString& bad : {QString("0"), QString("-0.00001"), QString("abc")}) {
         typeInto(dialog->leSSCNCR, bad);

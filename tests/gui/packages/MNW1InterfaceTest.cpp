@@ -162,6 +162,21 @@ TEST_F(MNW1Interface, AMultiNodeWellLocksTheConductanceMethod)
     EXPECT_TRUE(dialog.cbCWCMethod->isEnabled());
 }
 
+// The dialog's labels are the fields' words in the model's units; a limit's second field stands a
+// step in; a field's tip without one of the dialog's own is its words' tip.
+TEST_F(MNW1Interface, TheLabelsNameTheFieldsInTheModelsUnits)
+{
+    model.lengthUnit = 1;
+    model.timeUnit = 3;
+    ModflowMNW1Dialog dialog(&model, {node(1, -1, single.GUID)}, 0, 0, 1);
+    const QStringList labels = labelTexts(dialog);
+    for (const char* shown : {"Desired Rate (Qdes) [m^3/d]:", "   QWval [-]:", "Coefficient C [d^P/m^(3P-1)]:",
+                              "Minimum Rate (Qfrcmn) [-]:", "   Rate to Reactivate (Qfrcmx) [m^3/d]:",
+                              "   Reference Elevation (Href) [m]:"})
+        EXPECT_TRUE(labels.contains(shown)) << shown << " in " << labels.join(" | ").toStdString();
+    EXPECT_TRUE(dialog.leSkin->toolTip().startsWith("Skin defines the friction losses"));
+}
+
 TEST_F(MNW1Interface, OkWritesTheSettingsAndKeepsWhatWasNotEdited)
 {
     Node kept = node(1, -50, single.GUID);

@@ -414,7 +414,11 @@ TEST_F(ReservoirDialogs, ThePropertyTableShowsTheCellsOfTheColumnAndRow)
     ListPackagePropertyRows::AppendCellProperties(res, 0, model.GetCellIndex3D(2, 1, 0), &table, &row);
     EXPECT_EQ(row, 1 + 2 * 7);
     EXPECT_EQ(table.item(0, 0)->text(), "Reservoir at [2, 3]");
-    EXPECT_EQ(table.item(1, 0)->text(), "Reservoir Number");
+    EXPECT_EQ(table.item(1, 0)->text(), "Reservoir Number (IRES) [-]");
+    EXPECT_EQ(table.item(2, 0)->text(), "Land Surface Elevation (Bres) [m]");
+    EXPECT_EQ(table.item(6, 0)->text(), "Connected to");
+    EXPECT_EQ(table.item(7, 0)->text(), "Concentration (MT3D/SEAWAT) [M/m^3]");
+    EXPECT_EQ(table.item(7, 1)->toolTip(), "Concentration of the source fluid");
     EXPECT_EQ(table.item(8, 1)->text(), "3");
     EXPECT_EQ(table.item(9, 1)->text(), "50");
     EXPECT_EQ(table.item(6, 1)->text(), "Top Layer");
@@ -485,10 +489,9 @@ TEST_F(ReservoirDialogs, FieldsAreCheckedInFormOrder)
 // in columns 0, 1 and 2; IRESL and Auto stand in the settings box.
 TEST_F(ReservoirDialogs, EveryFieldStandsInItsRowBesideItsLabel)
 {
-    const QString conductivity = "<html><head/><body><p>Vertical Hydraulic Conductivity (HCres) [LT<span style=\" "
-                                 "vertical-align:super;\">-1</span>]:</p></body></html>";
-    const QString concentration = "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" "
-                                  "vertical-align:super;\">-3</span>]:</p></body></html>";
+    // The model's units: metres and seconds.
+    const QString conductivity = "Vertical Hydraulic Conductivity (HCres) [m/s]:";
+    const QString concentration = "Concentration (MT3D/SEAWAT) [M/m^3]:";
     struct Place {
         const char* field;
         int row;
@@ -510,9 +513,9 @@ TEST_F(ReservoirDialogs, EveryFieldStandsInItsRowBesideItsLabel)
     };
     ModflowRESDialog cell(&model, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr);
     for (const Place& p : {Place{"sbReservoirNumber", 0, "Reservoir Number (IRES) [-]:", nullptr},
-                           {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [L]:", nullptr},
+                           {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [m]:", nullptr},
                            {"leConductivity", 2, conductivity, nullptr},
-                           {"leThickness", 3, "Reservoir Bed Thickness (Rbthck) [L]:", nullptr},
+                           {"leThickness", 3, "Reservoir Bed Thickness (Rbthck) [m]:", nullptr},
                            {"sbParameterNumber", 4, "Parameter Number (PEST) [-]:", nullptr},
                            {"pbConc", 6, concentration, nullptr}}) {
         int row = -1, column = -1;
@@ -522,10 +525,10 @@ TEST_F(ReservoirDialogs, EveryFieldStandsInItsRowBesideItsLabel)
         EXPECT_EQ(labelAt(grid, row), p.label) << p.field;
     }
     ModflowRESPolygonDialog polygon(&model, {}, nullptr);
-    for (const Place& p : {Place{"sbReservoirNumber", 0, "Reservoir Number [-]:", "pbApplyReservoirNumber"},
-                           {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [L]:", "pbApplyLandSurfaceElevation"},
+    for (const Place& p : {Place{"sbReservoirNumber", 0, "Reservoir Number (IRES) [-]:", "pbApplyReservoirNumber"},
+                           {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [m]:", "pbApplyLandSurfaceElevation"},
                            {"leConductivity", 2, conductivity, "pbApplyConductivity"},
-                           {"leThickness", 3, "Reservoir Bed Thickness (Rbthck) [L]:", "pbApplyThickness"},
+                           {"leThickness", 3, "Reservoir Bed Thickness (Rbthck) [m]:", "pbApplyThickness"},
                            {"sbParameterNumber", 4, "Parameter Number (PEST) [-]:", "pbApplyPN"},
                            {"pbConc", 5, concentration, "pbApplyConc"}}) {
         int row = -1, column = -1;
@@ -539,7 +542,7 @@ TEST_F(ReservoirDialogs, EveryFieldStandsInItsRowBesideItsLabel)
         int row = -1, column = -1;
         QGridLayout* settings = placeOf(*dialog, "cbConnectionOption", row, column);
         ASSERT_NE(settings, nullptr);
-        EXPECT_EQ(labelAt(settings, 1), "Layer Number [IRESL]:");
+        EXPECT_EQ(labelAt(settings, 1), "Layer Number (IRESL) [-]:");
         EXPECT_EQ(dialog->findChild<QSpinBox*>("sbIRESL")->parentWidget(), settings->parentWidget());
         EXPECT_EQ(dialog->findChild<QCheckBox*>("cbAutoLayerNumber")->text(), autoText);
     }
@@ -621,7 +624,8 @@ TEST(ReservoirSettingTable, GroupsFoldAndValuesReachThePackage)
         auto* highlight = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelRESSettingTable::HighlightParameter, 1));
         ASSERT_NE(highlight, nullptr);
         ASSERT_EQ(highlight->count(), 6);
-        highlight->setCurrentIndex(highlight->findText("Reservoir Bed Thickness"));
+        EXPECT_EQ(highlight->itemText(2), "Vertical Hydraulic Conductivity (HCres) [m/s]");
+        highlight->setCurrentIndex(highlight->findText("Reservoir Bed Thickness (Rbthck) [m]"));
         table.ValueChanged(XModflowModelRESSettingTable::HighlightParameter, 1);
     }
     item.releasePackage();

@@ -46,6 +46,8 @@ TEST(SFR2SettingTable, RowsChoicesFoldingAndValues)
         ASSERT_NE(highlight, nullptr);
         ASSERT_NE(vertex, nullptr);
         EXPECT_EQ(highlight->count(), 13);
+        EXPECT_EQ(highlight->itemText(0), "ISEG [-]");
+        EXPECT_EQ(highlight->itemText(2), "RCHLEN [m]") << "named by the reach's forms, in the model's units";
         EXPECT_EQ(highlight->itemText(12), "Boundary Type");
         EXPECT_EQ(highlight->currentIndex(), 4);
         EXPECT_EQ(vertex->count(), 9);
@@ -109,11 +111,15 @@ TEST(SFR2PropertyRows, ReachesOfTheCellInThePropertyTable)
     EXPECT_EQ(table.item(0, 0)->toolTip(), "cell location is given in [layer, row, column]");
     EXPECT_EQ(table.item(1, 0)->text(), "Instance #1");
     EXPECT_EQ(table.item(2, 1)->text(), "3");
-    EXPECT_EQ(table.item(4, 0)->text(), "RCHLEN [L]");
+    EXPECT_EQ(table.item(2, 0)->text(), "ISEG [-]");
+    EXPECT_EQ(table.item(4, 0)->text(), "RCHLEN [m]") << "in the model's units";
     EXPECT_EQ(table.item(4, 0)->toolTip(), "Reach length");
     EXPECT_EQ(table.item(4, 1)->text(), "12.5");
     EXPECT_EQ(table.item(4, 1)->toolTip(), "Reach length");
     EXPECT_EQ(table.item(6, 1)->text(), "None") << "the boundary type";
+    EXPECT_EQ(table.item(6, 0)->text(), "Boundary Type (MT3D-USGS) [-]");
+    EXPECT_EQ(table.item(6, 0)->toolTip(), table.item(6, 0)->text()) << "without a tip, the label is its own";
+    EXPECT_EQ(table.item(7, 0)->text(), "DISPCOEF [m^2/s]");
     EXPECT_EQ(table.item(7, 1)->toolTip(),
               "Dispersion coefficient to be used by the \nStreamflow Transport (SFT) package of MT3D-USGS.");
 

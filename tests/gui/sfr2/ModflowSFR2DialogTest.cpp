@@ -141,6 +141,10 @@ TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
     EXPECT_EQ(dialog.windowTitle(), "Streamflow-Routing Package (SFR2)");
     EXPECT_EQ(value(dialog, ReachRow::RCHLEN), "10");
     EXPECT_EQ(dialog.table->item(ReachRow::EPS, 0)->text(), "EPS [-]");
+    EXPECT_EQ(dialog.table->item(ReachRow::STRHC1, 0)->text(), "STRHC1 [m/s]") << "in the model's units";
+    EXPECT_EQ(dialog.table->item(ReachRow::STRHC1, 2)->text(), "Hydraulic conductivity of the streambed");
+    EXPECT_TRUE(dialog.table->item(ReachRow::DISPCOEF, 2)->text().startsWith("Click the Edit button"))
+        << "the dialog's own description";
     EXPECT_TRUE(dialog.comboBox->isHidden());
     auto* period = qobject_cast<QGroupBox*>(dialog.table1->parentWidget());
     ASSERT_NE(period, nullptr);

@@ -1,0 +1,61 @@
+#include "packages/PackageWords.h"
+
+#include "common/DataToolVariables.h"
+#include "common/ModelUnitText.h"
+#include "common/RecordFieldForms.h"
+#include "model/CellPropertyRow.h"
+#include "model/ZModflowPackage.h"
+#include "packages/PackageInterfaces.h"
+
+namespace {
+
+// The words of `key` in the kind's field forms, else in its value words; false where neither
+// has words for it.
+bool wordsOf(const PackageInterfaces::Row& kind, const char* key, const ModelUnitText& units, QString& label,
+             QString& tip)
+{
+    if (!key)
+        return false;
+    if (kind.fieldForms && kind.fieldForms().fieldWords(key, units, label, tip))
+        return true;
+    return kind.valueWords && kind.valueWords().fieldWords(key, units, label, tip);
+}
+
+}  // namespace
+
+void PackageWords::nameVariables(ZObjectData* object, ZObjectData::KeyLabelList& variables)
+{
+    const ZModflowPackage* package = ZObjectData::packageOf(object);
+    const PackageInterfaces::Row* kind = package ? PackageInterfaces::ofType(package->m_Type) : nullptr;
+    if (!kind)
+        return;
+    const ModelUnitText units = ModelUnitText::of(package->model);
+    QString tip;
+    for (auto& variable : variables)
+        if (variable.first.isEmpty())
+            wordsOf(*kind, package->variableField(variable.second), units, variable.first, tip);
+}
+
+void PackageWords::nameRow(const ZModflowPackage& package, CellPropertyRow& row)
+{
+    const PackageInterfaces::Row* kind = PackageInterfaces::ofType(package.m_Type);
+    if (!kind || !row.label.isEmpty())
+        return;
+    if (row.kind != CellPropertyRow::Member) {
+        kind->propertyCaptions.name(row);
+        return;
+    }
+    QString tip;
+    if (wordsOf(*kind, row.fieldKey, ModelUnitText::of(package.model), row.label, tip) && row.toolTip.isEmpty())
+        row.toolTip = tip;
+    if (row.tipOverBoth) {
+        row.labelToolTip = row.toolTip.isEmpty() ? row.label : row.toolTip;
+        if (row.toolTip.isEmpty())
+            row.toolTip = row.value;
+    }
+}
+
+void PackageWords::install()
+{
+    DataToolVariables::install(nameVariables);
+}
