@@ -127,8 +127,6 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/engines/BasicFilesSubstitutionTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/engines/EvapotranspirationFixturesTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/engines/ModelRunTest.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/maps/XCaptionFolder.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/maps/XOSMFolder.cpp
   ${CMAKE_SOURCE_DIR}/tests/engines/RoundTripTableTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/dialogs/ClassesDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/dialogs/LocationDialogTest.cpp
