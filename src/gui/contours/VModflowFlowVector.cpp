@@ -7,6 +7,7 @@
 #include "common/MapView.h"
 #include "common/TextLabels.h"
 #include "interaction/UserInteraction.h"
+#include "tree/XItem.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "model/ModelGrid.h"

@@ -1,6 +1,7 @@
 #include "dialogs/PrintPreviewDialog.h"
 
 #include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"

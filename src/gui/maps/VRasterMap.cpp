@@ -5,6 +5,7 @@
 #include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
+#include "tree/XItem.h"
 #include "maps/RasterMapPlacement.h"
 #include "maps/ZRasterMapData.h"
 

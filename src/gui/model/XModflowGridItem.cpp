@@ -18,6 +18,7 @@
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
+#include "model/ZModflowData.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowGridData.h"
 #include "tree/XObjectList.h"
