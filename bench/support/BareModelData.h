@@ -169,6 +169,28 @@ inline bool bareStoredForm(const unsigned char* data, size_t size, std::vector<u
     return bareStoredBlob(data, size, bareStoredLevel(data, size), out);
 }
 
+// One raw-deflate piece inflated on its own (no dictionary) into out with one call.
+struct BareRawInflate
+{
+    BareRawInflate(const unsigned char* in, size_t length, unsigned char* out, size_t capacity, int flush)
+    {
+        z_stream z{};
+        if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+            return;
+        z.next_in = const_cast<unsigned char*>(in);
+        z.avail_in = uInt(length);
+        z.next_out = out;
+        z.avail_out = uInt(capacity);
+        result = inflate(&z, flush);
+        allRead = z.avail_in == 0;
+        written = z.total_out;
+        inflateEnd(&z);
+    }
+    int result = Z_STREAM_ERROR;
+    bool allRead = false;
+    size_t written = 0;
+};
+
 // A stored blob of the repeated-segment form read as a reader that knows the form reads it: the
 // first bytes and one segment inflated, the segment's compressed bytes checked against each
 // further copy and the segment copied; the segment must inflate on its own (no reference to the
@@ -216,31 +238,14 @@ inline bool bareReadRepeatedSegment(const unsigned char* stream, size_t length, 
             return false;
     // The segment alone, and the stream's end after the last copy.
     std::vector<unsigned char> alone(kBareSegment);
-    uLongf aloneSize = kBareSegment;
-    z_stream y{};
-    if (inflateInit2(&y, -MAX_WBITS) != Z_OK)
-        return false;
-    y.next_in = const_cast<unsigned char*>(piece);
-    y.avail_in = uInt(pieceLength);
-    y.next_out = alone.data();
-    y.avail_out = uInt(aloneSize);
-    const int aloneResult = inflate(&y, Z_SYNC_FLUSH);
-    const bool aloneRead = (aloneResult == Z_OK || aloneResult == Z_BUF_ERROR) && y.avail_in == 0 && y.avail_out == 0;
-    inflateEnd(&y);
-    if (!aloneRead || std::memcmp(alone.data(), out.data() + first, kBareSegment) != 0)
+    const BareRawInflate segmentAlone(piece, pieceLength, alone.data(), kBareSegment, Z_SYNC_FLUSH);
+    if (!(segmentAlone.result == Z_OK || segmentAlone.result == Z_BUF_ERROR) || !segmentAlone.allRead
+        || segmentAlone.written != kBareSegment || std::memcmp(alone.data(), out.data() + first, kBareSegment) != 0)
         return false;
     const size_t tailStart = segmentStart + repeats * pieceLength;
     unsigned char none = 0;
-    z_stream t{};
-    if (inflateInit2(&t, -MAX_WBITS) != Z_OK)
-        return false;
-    t.next_in = const_cast<unsigned char*>(deflated + tailStart);
-    t.avail_in = uInt(deflatedLength - tailStart);
-    t.next_out = &none;
-    t.avail_out = 1;
-    const bool ended = inflate(&t, Z_FINISH) == Z_STREAM_END && t.total_out == 0 && t.avail_in == 0;
-    inflateEnd(&t);
-    if (!ended)
+    const BareRawInflate tail(deflated + tailStart, deflatedLength - tailStart, &none, 1, Z_FINISH);
+    if (tail.result != Z_STREAM_END || tail.written != 0 || !tail.allRead)
         return false;
     for (size_t r = 1; r < repeats; ++r)
         std::memcpy(out.data() + first + r * kBareSegment, out.data() + first, kBareSegment);

@@ -25,8 +25,16 @@ public:
         questions << text;
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
-    QString openFileName(const QString&, const QString&) override { return fileNames.isEmpty() ? QString() : fileNames.takeFirst(); }
-    QString saveFileName(const QString&, const QString&) override { return fileNames.isEmpty() ? QString() : fileNames.takeFirst(); }
+    QString openFileName(const QString& caption, const QString& filter) override
+    {
+        fileDialogs << FileDialog{caption, filter};
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    QString saveFileName(const QString& caption, const QString& filter) override
+    {
+        fileDialogs << FileDialog{caption, filter};
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
     // Every scripted file name at once.
     QStringList openFileNames(const QString&, const QString&) override
     {
@@ -58,6 +66,13 @@ public:
     QStringList shownTextFiles;
     QList<Answer> answers;
     QStringList fileNames;
+    // The title and filter of each file dialog asked for (openFileName, saveFileName).
+    struct FileDialog
+    {
+        QString caption;
+        QString filter;
+    };
+    QList<FileDialog> fileDialogs;
 
 private:
     UserInteraction* m_previous = nullptr;

@@ -1,5 +1,6 @@
 #include "contours/ZModflowContour.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "geometry/MapCoordinates.h"
 #include "geometry/PlaneGeometry.h"
 #include "interaction/UserInteraction.h"
@@ -42,15 +43,12 @@ bool isExportNoValue(double value)
 
 ZObjectData::FilterFormatList ZModflowContour::getExportFormats()
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("ZModflowContour", text); };
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0);
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
-    formats << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), 2);
+    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray3D)};
     if (model && model->discretization && model->discretization->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5);
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster) << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv);
     return formats;
 }
 

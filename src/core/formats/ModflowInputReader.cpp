@@ -220,20 +220,26 @@ QString ModflowInputReader::location(const QString& fileName, qint64 line)
     return QStringLiteral("%1, line %2").arg(fileName).arg(line);
 }
 
+QStringView ModflowInputReader::nextFreeField(QStringView line, int& at)
+{
+    const int size = int(line.size());
+    const QChar* data = line.data();
+    int i = at;
+    while (i < size && isFieldSeparator(data[i]))
+        ++i;
+    const int start = i;
+    while (i < size && !isFieldSeparator(data[i]))
+        ++i;
+    at = i;
+    return line.mid(start, i - start);
+}
+
 QStringList ModflowInputReader::freeFields(const QString& line)
 {
     QStringList fields;
-    const int size = line.size();
-    const QChar* data = line.constData();
-    for (int i = 0; i < size;) {
-        while (i < size && isFieldSeparator(data[i]))
-            ++i;
-        const int start = i;
-        while (i < size && !isFieldSeparator(data[i]))
-            ++i;
-        if (i > start)
-            fields << line.mid(start, i - start);
-    }
+    int at = 0;
+    for (QStringView field = nextFreeField(line, at); !field.isEmpty(); field = nextFreeField(line, at))
+        fields << field.toString();
     return fields;
 }
 

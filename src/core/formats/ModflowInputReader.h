@@ -84,6 +84,9 @@ public:
     // ---- Fields and numbers ----
     // Split at commas and white space, empty parts dropped.
     static QStringList freeFields(const QString& line);
+    // The free-format field that starts at or after `at`, with `at` moved past it; empty when
+    // the line has no more. Reads a line's fields without a string each.
+    static QStringView nextFreeField(QStringView line, int& at);
     // The free fields up to the first one that is not a number: the values of a line that may
     // end in comment words.
     static QStringList leadingNumbers(const QString& line);

@@ -61,6 +61,6 @@ FlowPropertyUse FlowPropertyUse::of(const ZModflowData& model)
     const ZModflowDiscretization* dis = model.discretization;
     if (!dis)
         return FlowPropertyUse();
-    const QList<Layer> layers = dis->layers.mid(0, qMax(0, dis->NLAY));
+    const QList<Layer> layers = dis->layers.mid(0, qMax(0, int(dis->NLAY)));
     return of(model.PrimaryFlowPackage, layers, dis->hasTransientPeriod());
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -75,6 +76,33 @@ void ZKeptLayerFiles::setLast(const QString& key, const Layers* layers) const
     m_lastKeyLayers = layers;
     m_lastLayers = layers ? layers->data() : nullptr;
     m_lastLayerCount = layers ? unsigned(layers->size()) : 0;
+    refreshFast();
+}
+
+void ZKeptLayerFiles::refreshFast() const
+{
+    const unsigned count = std::min(m_lastLayerCount, m_gridLayers);
+    m_fastLayers.assign(count, FastLayer{});
+    for (unsigned layer = 0; layer < count; ++layer) {
+        const Layer& copy = m_lastLayers[layer];
+        if (!copy.values)
+            continue;
+        const quint64 first = quint64(layer) * m_cellsPerLayer;
+        m_fastLayers[layer].origin = quintptr(copy.values.get()) - quintptr(first * sizeof(double));
+        m_fastLayers[layer].end = unsigned(first + quint64(std::min<qint64>(copy.count, m_cellsPerLayer)));
+    }
+    m_fastLayerCount = count;
+}
+
+void ZKeptLayerFiles::setGrid(qint64 cellsPerLayer, qint64 layers)
+{
+    // The fast path reads grids of two cells a layer or more whose every cell has an int index;
+    // others (none at all among them) are left to the callers' slow paths.
+    const bool readable = cellsPerLayer >= 2 && layers > 0 && cellsPerLayer <= std::numeric_limits<int>::max();
+    m_cellsPerLayer = readable ? unsigned(cellsPerLayer) : 0;
+    m_gridLayers = readable ? unsigned(std::min<qint64>(layers, (qint64(1) << 31) / cellsPerLayer)) : 0;
+    m_layerReciprocal = readable ? reciprocal(m_cellsPerLayer) : 0;
+    refreshFast();
 }
 
 ZKeptLayerFiles::Layer* ZKeptLayerFiles::findMutable(const QString& key, int layer)
@@ -90,6 +118,9 @@ void ZKeptLayerFiles::release(Layer& copy)
 {
     m_keptValues -= copy.count;
     copy = Layer{};
+    const std::less<const Layer*> before;
+    if (!before(&copy, m_lastLayers) && before(&copy, m_lastLayers + m_lastLayerCount))
+        refreshFast();  // one of the last key's layers
 }
 
 void ZKeptLayerFiles::makeRoomFor(qint64 values)
@@ -132,6 +163,7 @@ bool ZKeptLayerFiles::keep(const QString& key, int layer, const QString& path)
     }
     layers[size_t(layer)] = std::move(copy);
     m_keptValues += layers[size_t(layer)].count;
+    refreshFast();
     m_order.erase(std::remove(m_order.begin(), m_order.end(), std::make_pair(key, layer)), m_order.end());
     m_order.emplace_back(key, layer);
     return true;
@@ -152,6 +184,7 @@ void ZKeptLayerFiles::forget(const QString& key, int layer)
 
 void ZKeptLayerFiles::forgetKey(const QString& key)
 {
+    clearLast();  // before the layers it reads go
     for (auto it = m_layers.begin(); it != m_layers.end();) {
         if (it->first.compare(key, Qt::CaseInsensitive) == 0) {
             for (Layer& copy : it->second)
@@ -161,7 +194,6 @@ void ZKeptLayerFiles::forgetKey(const QString& key)
             ++it;
         }
     }
-    clearLast();
 }
 
 void ZKeptLayerFiles::forgetAll()

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <cstring>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -35,18 +37,37 @@ public:
         value = copy->values[size_t(index)];
         return true;
     }
-    // The same value when key is the very string read last (shares its text); false when it is
-    // not or when read() would give none. An identity test, two index tests and the loads, for
-    // the callers' fast paths: a forgotten layer counts no values, so its test is the index's.
-    bool value(const QString& key, unsigned layer, quint64 index, double& value) const
+    // The cell `index3D` of the grid set last (setGrid), in its layer `layer`, when key is the
+    // very string read last (shares its text); false when it is not or when read() would give
+    // none. An identity test, one multiplication for the layer, two index tests and the loads,
+    // for the callers' fast paths: a layer not kept ends where it begins, a negative index is a
+    // layer beyond the grid, and the 3-D index itself finds the value in its layer's copy.
+    bool cellValue(const QString& key, int index3D, unsigned& layer, double& value) const
     {
-        if (!key.isSharedWith(m_lastKey) || layer >= m_lastLayerCount)
+        if (!key.isSharedWith(m_lastKey))
             return false;
-        const Layer& copy = m_lastLayers[layer];
-        if (index >= quint64(copy.count))
+        const unsigned index = unsigned(index3D);
+        layer = layerOf(index, m_layerReciprocal);
+        if (layer >= m_fastLayerCount)
             return false;
-        value = copy.values[index];
+        const FastLayer& fast = m_fastLayers[layer];
+        if (index >= fast.end)
+            return false;
+        std::memcpy(&value, reinterpret_cast<const char*>(fast.origin + quintptr(index) * sizeof(double)), sizeof value);
         return true;
+    }
+    // The grid the 3-D indexes of cellValue count in: cells a layer and layers. Whoever changes
+    // the grid's size sets it again; without a grid (0) cellValue gives nothing.
+    void setGrid(qint64 cellsPerLayer, qint64 layers);
+    unsigned cellsPerLayer() const { return m_cellsPerLayer; }
+
+    // index / cellsPerLayer without a division, from reciprocal(cellsPerLayer): the high half of
+    // the index's product with it, exact for every 32-bit index and cellsPerLayer >= 2. A
+    // division by a number known only at run time costs more than the load it finds.
+    static quint64 reciprocal(unsigned cellsPerLayer) { return std::numeric_limits<quint64>::max() / cellsPerLayer + 1; }
+    static unsigned layerOf(unsigned index, quint64 reciprocal)
+    {
+        return unsigned((static_cast<unsigned __int128>(index) * reciprocal) >> 64);
     }
     // Reads the file at path whole and keeps its doubles as the layer of key (a trailing part of
     // a double is left out); false, and nothing kept, when it cannot be opened or read.
@@ -116,4 +137,19 @@ private:
     mutable const Layers* m_lastKeyLayers = nullptr;
     mutable const Layer* m_lastLayers = nullptr;
     mutable unsigned m_lastLayerCount = 0;
+    // The grid of cellValue: its cells a layer, the layers its indexes reach and the reciprocal
+    // of the cells a layer. The last key's layers among them as cellValue reads them: where 3-D
+    // index 0 would lie in the layer's copy (the copy's address less the layer's first index,
+    // as a number) and the 3-D index its values end at. Made again whenever the last key, its
+    // layers or the grid change (refreshFast).
+    struct FastLayer {
+        quintptr origin = 0;
+        unsigned end = 0;
+    };
+    void refreshFast() const;
+    unsigned m_cellsPerLayer = 0;
+    unsigned m_gridLayers = 0;
+    quint64 m_layerReciprocal = 0;
+    mutable std::vector<FastLayer> m_fastLayers;
+    mutable unsigned m_fastLayerCount = 0;
 };

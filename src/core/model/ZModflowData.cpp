@@ -172,6 +172,7 @@ void ZModflowData::RemoveModel()
     }
     delete discretization;  // one that never joined the list
     discretization = nullptr;
+    gridSizeChanged();
     forgetTypedPackages();
     layerFiles.forgetAll();
     layerFileKeys.clear();
@@ -471,7 +472,7 @@ bool ZModflowData::bcfUsesLayerElevations() const
 {
     if (!discretization)
         return false;
-    const int layerCount = std::min(discretization->NLAY, int(discretization->layers.size()));
+    const int layerCount = std::min(int(discretization->NLAY), int(discretization->layers.size()));
     for (int i = 0; i < layerCount; ++i) {
         const Layer& layer = discretization->layers[i];
         if (layer.LAY_T == 1 || layer.LAY_S == 1 || layer.LAY_VCONT == 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/ProgressTask.h"
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
@@ -166,10 +167,11 @@ public:
     // under UPW) and its WETDRY value is not 0.
     bool IsWettableCell(int index3D) const;
 
-    // The flows out of the stream locations of a file the person picks, per time step of the
-    // SFR listing "modflow.sfr2.list" in the model folder, into a CSV file the person names.
-    // cancelled(line, lines) is asked before each listing line; true stops (and gives false).
-    bool ExtractFlowData(const std::function<bool(int, int)>& cancelled = {});
+    // The flows out of the stream locations of a location file, per time step of the SFR
+    // listing "modflow.sfr2.list" in the model folder, into a CSV file. cancelled(line, lines) is
+    // asked before each listing line; true stops (and gives false).
+    bool ExtractFlowData(const QString& locationName, const QString& outputName,
+                         const std::function<bool(int, int)>& cancelled = {});
 
     // Values per line of written arrays from wrapOption: 1 → 10, 2 → 20, 3 → 50, 4 → 100, else 0 (no wrapping).
     int GetValuesPerLine() const override;
@@ -296,6 +298,9 @@ public:
     // Writes one cell into the layer's file (made first when missing) and the caches; the stored
     // rows stay as they are. True also when the cell lies beyond the end of an older file.
     bool SetCellValue(int index2D, int layer, double value, const QString& typeKey);
+    // Told by the discretization when the model gets or loses one, or one of its counts changes:
+    // the kept layers read cells by the grid's size as it is now.
+    void gridSizeChanged();
     // (Re)writes a layer's file from the stored row, the rest of the layer (or all of it without
     // a row) at defaultValue. False for a layer outside the grid, an array that has no row at
     // all, a read-only file the person does not let us change, or a file that cannot be written.
@@ -336,12 +341,12 @@ public:
     // The array types refined once, in their order, and those refined per stress period.
     static const QList<int>& refinedArrayTypes();
     static const QList<int>& refinedPeriodArrayTypes();
-    // The progress dialog of long operations (label, number of steps); the interface installs
-    // it. Without one no progress is shown.
-    using ProgressDialogFactory = std::function<std::unique_ptr<ProgressSteps>(const QString& label, int steps)>;
+    // The progress dialog of long operations (which one, number of steps); the interface
+    // installs it. Without one no progress is shown.
+    using ProgressDialogFactory = std::function<std::unique_ptr<ProgressSteps>(ProgressTask task, int steps)>;
     static void setProgressDialogFactory(const ProgressDialogFactory& factory);
     // The installed progress dialog, or one that shows nothing; never null.
-    static std::unique_ptr<ProgressSteps> showProgress(const QString& label, int steps);
+    static std::unique_ptr<ProgressSteps> showProgress(ProgressTask task, int steps);
 
     // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
     // file holds such data gets status 6 (data changed), and the packages that list the type in
@@ -377,16 +382,15 @@ public:
     static const QList<PackageKind>& inspectedBoundaryKinds();
 
     // ---- Volume summary (ZModflowStorageReport.cpp) ----
-    // Asks for a CSV file and writes the water held in storage per layer and time step (the
-    // starting heads first), then offers to open it. False when no file was chosen or it could
-    // not be opened.
-    bool CreateStorageReport();
+    // Writes the water held in storage per layer and time step (the starting heads first) into
+    // a CSV file, then offers to open it. False without a name or when it could not be opened.
+    bool CreateStorageReport(const QString& fileName);
     // The report's lines: a header, then per time step one line per layer with the volume of
     // the step on its last layer's line.
     void WriteStorageReport(QTextStream& out);
-    // Asks for a report file to write (save-file dialog with the filter) and opens it; false when
-    // none was chosen or it cannot be opened (said in an error message, else a warning).
-    bool openReportFile(QFile& file, const QString& filter, bool critical) const;
+    // Opens the report file to write; false without a name or when it cannot be opened (said in
+    // an error message, else a warning).
+    bool openReportFile(QFile& file, const QString& fileName, bool critical) const;
     // Asks the question (Yes, No) after a report was written; Yes opens the file with the
     // desktop's handler, else with the text editor of the preferences.
     void offerToOpenReport(const QString& fileName, const QString& question) const;
@@ -575,18 +579,14 @@ private:
 // cellValueNotKept's.
 inline double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
 {
-    const ZModflowDiscretization* dis = discretization;
-    const int perLayer = dis ? dis->NCOL * dis->NROW : 0;
-    if (perLayer > 0 && index3D >= 0) {
-        // One division gives both the layer and the cell in it.
-        const unsigned layer = unsigned(index3D) / unsigned(perLayer);
-        const unsigned index2D = unsigned(index3D) % unsigned(perLayer);
-        // The layer before the edit buffer: one load against the buffer's three, which outweighs
-        // the branch missed when cells of random layers meet the current one.
-        double value;
-        if (layer < unsigned(dis->NLAY) && (int(layer) != currentLayer || currentLayerIBOUND.size() != perLayer)
-            && layerFiles.value(arrayName, layer, index2D, value))
-            return value;
-    }
+    unsigned layer;
+    double value;
+    // The layer before the edit buffer: one load against the buffer's three, which outweighs the
+    // branch missed when cells of random layers meet the current one.
+    // Marked likely, so that a loop over cells keeps its own locals in registers on this path and
+    // saves them only around the call below.
+    if (Q_LIKELY(layerFiles.cellValue(arrayName, index3D, layer, value)
+                 && (int(layer) != currentLayer || currentLayerIBOUND.size() != int(layerFiles.cellsPerLayer()))))
+        return value;
     return cellValueNotKept(index3D, arrayName);
 }

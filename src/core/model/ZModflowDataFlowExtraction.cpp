@@ -28,7 +28,8 @@ int countLines(QFile& file)
 
 }  // namespace
 
-bool ZModflowData::ExtractFlowData(const std::function<bool(int, int)>& cancelled)
+bool ZModflowData::ExtractFlowData(const QString& locationName, const QString& outputName,
+                                   const std::function<bool(int, int)>& cancelled)
 {
     QFile listing(GetModelFolderPath(true) + QStringLiteral("modflow.sfr2.list"));
     if (!listing.exists()) {
@@ -39,19 +40,13 @@ bool ZModflowData::ExtractFlowData(const std::function<bool(int, int)>& cancelle
         UserInteraction::error(translatedText("Could not open the modflow.sfr2.list file for reading.\n"));
         return false;
     }
-    const QString locationName = UserInteraction::current()
-                                     .openFileName(translatedText("Open File"),
-                                                   translatedText("Stream Location Files (*.csv)"))
-                                     .trimmed();
-    if (locationName.isEmpty())
+    if (locationName.trimmed().isEmpty())
         return false;
-    QFile locationFile(locationName);
+    QFile locationFile(locationName.trimmed());
     if (!locationFile.open(QIODevice::ReadOnly)) {
         UserInteraction::error(translatedText("Could not open the selected file for reading.\n"));
         return false;
     }
-    const QString outputName =
-        UserInteraction::current().saveFileName(translatedText("Save File"), translatedText("Output Files (*.csv)"));
     if (outputName.trimmed().isEmpty())
         return false;
     QFile output(outputName);

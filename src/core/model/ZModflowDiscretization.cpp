@@ -76,8 +76,10 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
           std::numeric_limits<double>::max(), 1)
 {
-    if (model)
+    if (model) {
         model->discretization = this;
+        model->gridSizeChanged();
+    }
     m_qsObjectType = modelDataTypeName(kDisType);
     key = m_qsObjectType;
     m_Type = kDisType;
@@ -94,8 +96,16 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
 
 ZModflowDiscretization::~ZModflowDiscretization()
 {
-    if (model && model->discretization == this)
+    if (model && model->discretization == this) {
         model->discretization = nullptr;
+        model->gridSizeChanged();
+    }
+}
+
+void ZModflowDiscretization::gridCountChanged()
+{
+    if (model && model->discretization == this)
+        model->gridSizeChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,10 +219,15 @@ bool ZModflowDiscretization::loadDetails(const QString& rowName, const char* rea
 template <typename Visit>
 void ZModflowDiscretization::visitModelSize(const Visit& visit)
 {
-    visit("NCOL", NCOL);
-    visit("NROW", NROW);
-    visit("NLAY", NLAY);
+    // The counts are read into numbers and set once each, so that the model hears of a change.
+    qint32 ncol = NCOL, nrow = NROW, nlay = NLAY;
+    visit("NCOL", ncol);
+    visit("NROW", nrow);
+    visit("NLAY", nlay);
     visit("NPER", NPER);
+    NCOL = ncol;
+    NROW = nrow;
+    NLAY = nlay;
 }
 
 template <typename Visit>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GridCount.h"
 #include "model/Layer.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowPackage.h"
@@ -41,6 +42,8 @@ public:
 
     explicit ZModflowDiscretization(ZModflowData* model);
     ~ZModflowDiscretization() override;
+    // Called by NCOL, NROW and NLAY when one of them changes: the model of this grid is told.
+    void gridCountChanged();
 
     bool readXML() override;
     bool writeXML() override;
@@ -198,9 +201,9 @@ public:
     QVector<ZPoint2D> cellCenters;
     QVector<ZPoint2D> worldGridNodes;
     QVector<ZPoint2D> worldCellCenters;
-    qint32 NCOL = 0;
-    qint32 NROW = 0;
-    qint32 NLAY = 0;
+    GridCount NCOL{this};
+    GridCount NROW{this};
+    GridCount NLAY{this};
     qint32 NPER = 0;
     QList<double> DELR;
     QList<double> DELC;

@@ -103,12 +103,11 @@ public:
     bool applyCarriedValues(bool carryWidths, bool carrySplits);
 
     // ---- Shapefile export (ZModflowGridExport.cpp) ----
-    // Asks for a zip archive and writes into it what the plan view shows of the grid: the model
-    // box, the grid lines and the seven cell classes of the current layer, each a shapefile
-    // with one integer field "ID" ("modelbox", "grid", "consthead", "noflow", "dry",
-    // "variablehead", "constconc", "inactiveconc", "activeconc"); hidden or empty ones are left out.
-    virtual void ExportToShapefile();
-    // The same into a named archive; false (after a message) when the archive was not written.
+    // Writes into a zip archive what the plan view shows of the grid: the model box, the grid
+    // lines and the seven cell classes of the current layer, each a shapefile with one integer
+    // field "ID" ("modelbox", "grid", "consthead", "noflow", "dry", "variablehead", "constconc",
+    // "inactiveconc", "activeconc"); hidden or empty ones are left out. False (after a message)
+    // when the archive was not written.
     bool ExportToArchive(const QString& zipFileName);
     // The nine exports into a folder (no trailing slash); each lists its files in
     // m_exportedFiles once its shapefile is complete.

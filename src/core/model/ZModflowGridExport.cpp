@@ -185,14 +185,6 @@ void writeFilledCells(GridShapefile& file, ZModflowDiscretization& dis, const Ce
 
 }  // namespace
 
-void ZModflowGridData::ExportToShapefile()
-{
-    const QString name = UserInteraction::current().saveFileName(QString(), QStringLiteral("Zip Files (*.zip)"));
-    if (name.simplified().isEmpty())
-        return;
-    ExportToArchive(name);
-}
-
 bool ZModflowGridData::ExportToArchive(const QString& zipFileName)
 {
     QTemporaryDir folder;

@@ -75,10 +75,10 @@ void ZModflowData::setProgressDialogFactory(const ProgressDialogFactory& factory
     progressDialogFactory() = factory;
 }
 
-std::unique_ptr<ProgressSteps> ZModflowData::showProgress(const QString& label, int steps)
+std::unique_ptr<ProgressSteps> ZModflowData::showProgress(ProgressTask task, int steps)
 {
     if (progressDialogFactory())
-        if (auto dialog = progressDialogFactory()(label, steps))
+        if (auto dialog = progressDialogFactory()(task, steps))
             return dialog;
     return std::make_unique<NoProgress>();
 }
@@ -138,7 +138,7 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     const int steps = kFixedSteps + refinedArrayTypes().size() + steady.size()
                       + (lastPeriod + 1) * (refinedPeriodArrayTypes().size() + periodic.size())
                       + (mt3dData ? mt3dData->refineStepCount() : 0);
-    const std::unique_ptr<ProgressSteps> progress = showProgress(QObject::tr("Refine Model Grid"), steps);
+    const std::unique_ptr<ProgressSteps> progress = showProgress(ProgressTask::RefineGrid, steps);
 
     const int period = currentStressPeriod;
     const int layer = currentLayer;

@@ -288,6 +288,13 @@ double ZModflowData::cellValueNotKept(int index3D, const QString& arrayName) con
     return readLayerFileValue(arrayName, layer, index2D);
 }
 
+void ZModflowData::gridSizeChanged()
+{
+    const ZModflowDiscretization* dis = discretization;
+    const bool sized = dis && dis->NCOL > 0 && dis->NROW > 0;
+    layerFiles.setGrid(sized ? qint64(dis->NCOL) * dis->NROW : 0, sized ? int(dis->NLAY) : 0);
+}
+
 double ZModflowData::readLayerFileValue(const QString& typeKey, int layer, int index2D) const
 {
     double value = kNotAvailable;

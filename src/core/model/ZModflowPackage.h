@@ -87,7 +87,9 @@ public:
     // Stores the package's first data when it has none; nothing in the base.
     virtual void InitializeData() {}
     virtual void RefreshDisplayCells(int /*layer*/) {}
-    virtual bool ImportWells() { return false; }
+    // Appends the wells of a well file (Tools > Package > "Append Wells..."); the well
+    // packages read one, the others none.
+    virtual bool ImportWellFile(const QString& /*fileName*/) { return false; }
     virtual void ModifyFlowRates() {}
     // Moves the package's features to the layers that hold their elevations (every period, or
     // only the current one); packages without elevations do nothing.
@@ -403,7 +405,7 @@ public:
     void EmitPolygonChanged() { emit PolygonChanged(); }
     void EmitPolylineChanged() { emit PolylineChanged(); }
 
-    // The shape files without their file dialogs; false after the message the slots show.
+    // The shape files; false after a message.
     bool SavePolygonsToFile(const QString& fileName);
     bool LoadPolygonsFromFile(const QString& fileName);
     bool SavePolylinesToFile(const QString& fileName);
@@ -497,10 +499,11 @@ public:
     virtual void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value,
                             double minimum, double maximum, int layer, int period, int species, bool allLayers,
                             bool allPeriods);
-    // The display cells of the current layer as polygons with "ID", "Layer", "Row" and "Column"
-    // into a shapefile the person names.
-    virtual void ExportToShapefile();
-    // The same into the named file; false when it cannot be written.
+    // The package's shapefile export into the named file: here the display cells of the current
+    // layer as polygons with "ID", "Layer", "Row" and "Column" (ExportCellsToShapefile); the
+    // list packages write their records.
+    virtual void ExportToShapefile(const QString& fileName);
+    // The display cells' export; false when the file cannot be written.
     bool ExportCellsToShapefile(const QString& fileName);
     // ---- Point data along polylines and point-file cropping (ZModflowPackagePointData.cpp) ----
     // Settings of the extraction along polylines: neighbours of the raster interpolation and the
@@ -558,14 +561,9 @@ public slots:
     virtual void EditPolygonData() {}
     virtual void EditPolylineVertexData() {}
     virtual void DisplayPolygonStatistics() {}
-    virtual void LoadPolygons();
-    virtual void SavePolygons();
-    virtual void LoadPolylines();
-    virtual void SavePolylines();
-    virtual void exportPolygonsToShapefile();
-    virtual void exportPolylinesToShapefile();
-    // Asks for a point file and writes its points outside the polygon of pickedVertex.
-    void CropData();
+    // The polygons or polylines with their names into the shapefile.
+    void exportPolygonsToShapefile(const QString& fileName);
+    void exportPolylinesToShapefile(const QString& fileName);
 
     // Stores the loaded layer's array (the layer's row of the current period and species).
     virtual void UpdateBinaryFile(int layer);

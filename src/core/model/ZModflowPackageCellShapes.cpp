@@ -35,11 +35,9 @@ OGRPolygon cellPolygon(ZModflowDiscretization& grid, int column, int row)
 
 }  // namespace
 
-void ZModflowPackage::ExportToShapefile()
+void ZModflowPackage::ExportToShapefile(const QString& fileName)
 {
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportCellsToShapefile(fileName);
+    ExportCellsToShapefile(fileName);
 }
 
 bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)

@@ -1,5 +1,6 @@
 #include "model/ZModflowPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
@@ -87,34 +88,28 @@ void combineCell(ZModflowPackage& package, QList<double>& target, int index, dou
 
 ZObjectData::FilterFormatList ZModflowPackage::getImportFormats()
 {
-    using namespace ArrayExchange;
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix)"), int(Matrix2D));
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray)"), int(ModflowArray2D));
+    FilterFormatList formats{ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
     if (!twoDimensional)
-        formats << qMakePair(tr("3D Modflow Array (*.3DArray)"), int(ModflowArray3D));
+        formats << ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray3D);
     if (packageGrid(*this) && packageGrid(*this)->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), int(SurferGrid));
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), int(PointCsv));
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), int(AsciiRaster));
+        formats << ArrayExchangeFormats::forImport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forImport(ExchangeFormat::PointCsv) << ArrayExchangeFormats::forImport(ExchangeFormat::AsciiRaster);
     if (isGeographicProject())
-        formats << qMakePair(tr("Shapefile (*.shp)"), int(Shapefile));
+        formats << ArrayExchangeFormats::forImport(ExchangeFormat::Shapefile);
     return formats;
 }
 
 ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
 {
-    using namespace ArrayExchange;
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), int(Matrix2D));
-    formats << qMakePair(tr("2D Weighted Matrix (*.2DMatrix *.txt)"), int(WeightedMatrix2D));
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), int(ModflowArray2D));
+    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::WeightedMatrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D)};
     if (!twoDimensional)
-        formats << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), int(ModflowArray3D));
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray3D);
     if (packageGrid(*this) && packageGrid(*this)->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), int(SurferGrid));
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), int(AsciiRaster));
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), int(PointCsv));
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster) << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv);
     return formats;
 }
 
@@ -122,7 +117,7 @@ QMap<int, QList<int>> ZModflowPackage::GetImportFields()
 {
     QList<int> codes;
     for (const auto& format : getImportFormats())
-        codes << format.second;
+        codes << format.code;
     QMap<int, QList<int>> fields;
     const int count = getImportVariables().size();
     for (int parameter = 0; parameter < count; ++parameter)
@@ -135,8 +130,8 @@ QList<int> ZModflowPackage::GetOperationFormats()
     // The package cell files (100 and up) replace records; they take no operation.
     QList<int> codes;
     for (const auto& format : getImportFormats())
-        if (format.second < 100)
-            codes << format.second;
+        if (format.code < 100)
+            codes << format.code;
     return codes;
 }
 
@@ -412,7 +407,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
     }
     // Every layer is read before any is stored, so an unreadable layer leaves the model as it was.
     QList<ReadMatrix> layers;
-    for (int layer = 0; layer < std::min(nlay, grid->NLAY); ++layer) {
+    for (int layer = 0; layer < std::min(nlay, int(grid->NLAY)); ++layer) {
         ReadMatrix matrix;
         if (!readModflowArrayLayer(*model, in, ncol, nrow, matrix, message)) {
             UserInteraction::error(message);
@@ -542,8 +537,8 @@ bool ZModflowPackage::ImportEsriAsciiGrid(const QString& fileName, int format, c
 
     QVector<int> cells;
     QVector<double> qx, qy;
-    for (int row = std::max(firstRow, 1); row <= std::min(lastRow, grid->NROW); ++row)
-        for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, grid->NCOL); ++column) {
+    for (int row = std::max(firstRow, 1); row <= std::min(lastRow, int(grid->NROW)); ++row)
+        for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, int(grid->NCOL)); ++column) {
             double x = 0.0, y = 0.0;
             if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
                 continue;

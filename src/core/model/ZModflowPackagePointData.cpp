@@ -132,19 +132,3 @@ bool ZModflowPackage::CropPointFile(const QString& inputFile, const QString& out
     }
     return true;
 }
-
-void ZModflowPackage::CropData()
-{
-    const QString input = UserInteraction::current().openFileName(QString(), QStringLiteral("CSV files (*.csv)"));
-    if (input.isEmpty())
-        return;
-    int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon)
-        return;
-    const ZPolygon2D crop = *polygon;
-    const QString output = UserInteraction::current().saveFileName(QString(), tr("CSV files (*.csv)"));
-    if (output.isEmpty())
-        return;
-    CropPointFile(input, output, crop);
-}

@@ -18,9 +18,6 @@
 
 namespace {
 
-const QString kPolygonFilter = QStringLiteral("Polygon Files (*.polygon);;All files (*)");
-const QString kPolylineFilter = QStringLiteral("Polyline Files (*.polyline);;All files (*)");
-
 ZPoint2D midpoint(const ZPoint2D& a, const ZPoint2D& b)
 {
     return ZPoint2D((a.x + b.x) / 2, (a.y + b.y) / 2);
@@ -394,48 +391,20 @@ bool ZModflowPackage::LoadPolylinesFromFile(const QString& fileName)
     return true;
 }
 
-void ZModflowPackage::SavePolygons()
-{
-    const QString name = UserInteraction::current().saveFileName(tr("Save Polygons"), kPolygonFilter);
-    if (!name.isEmpty())
-        SavePolygonsToFile(name);
-}
-
-void ZModflowPackage::LoadPolygons()
-{
-    const QString name = UserInteraction::current().openFileName(tr("Load Polygons"), kPolygonFilter);
-    if (!name.isEmpty())
-        LoadPolygonsFromFile(name);
-}
-
-void ZModflowPackage::SavePolylines()
-{
-    const QString name = UserInteraction::current().saveFileName(tr("Save Polylines"), kPolylineFilter);
-    if (!name.isEmpty())
-        SavePolylinesToFile(name);
-}
-
-void ZModflowPackage::LoadPolylines()
-{
-    const QString name = UserInteraction::current().openFileName(tr("Load Polylines"), kPolylineFilter);
-    if (!name.isEmpty())
-        LoadPolylinesFromFile(name);
-}
-
-void ZModflowPackage::exportPolygonsToShapefile()
+void ZModflowPackage::exportPolygonsToShapefile(const QString& fileName)
 {
     QList<ZPolygon2D*> list;
     for (ZPolygon2D& polygon : polygons)
         list.append(&polygon);
-    writePolygonsToShapefile(list, geographicProject());
+    writePolygonsToShapefile(fileName, list, geographicProject());
 }
 
-void ZModflowPackage::exportPolylinesToShapefile()
+void ZModflowPackage::exportPolylinesToShapefile(const QString& fileName)
 {
     QList<ZBaseline2D*> list;
     for (ZBaseline2D& polyline : polylines)
         list.append(&polyline);
-    writePolylinesToShapefile(list, geographicProject());
+    writePolylinesToShapefile(fileName, list, geographicProject());
 }
 
 void ZModflowPackage::showContextMenu()

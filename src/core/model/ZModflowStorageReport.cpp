@@ -89,14 +89,13 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
     }
 }
 
-bool ZModflowData::CreateStorageReport()
+bool ZModflowData::CreateStorageReport(const QString& fileName)
 {
     if (ZModflowResultReaders* reader = resultReaders())
         reader->scanHeads();
     QFile file;
-    if (!openReportFile(file, QStringLiteral("Report Files (*.csv)"), true))
+    if (!openReportFile(file, fileName, true))
         return false;
-    const QString fileName = file.fileName();
     {
         WaitScope wait;
         QTextStream out(&file);
@@ -108,9 +107,8 @@ bool ZModflowData::CreateStorageReport()
     return true;
 }
 
-bool ZModflowData::openReportFile(QFile& file, const QString& filter, bool critical) const
+bool ZModflowData::openReportFile(QFile& file, const QString& fileName, bool critical) const
 {
-    const QString fileName = UserInteraction::current().saveFileName(QString(), filter);
     if (fileName.trimmed().isEmpty())
         return false;
     file.setFileName(fileName);

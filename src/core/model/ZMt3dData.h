@@ -116,11 +116,11 @@ public:
     // and asks (on success of an MT3D import, on failure of either) whether to open it.
     bool importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile);
     bool importSeawatModel(const QString& seawatNameFile);
-    // One file of a package the person picks. A failed import puts the package back as it was
-    // before (its rows and settings), where a cleared package would lose its settings too.
-    bool importADVFile(bool ask);
-    bool importLKTFile(bool ask);
-    bool importSFTFile(bool ask);
+    // One file of a package; false without a name. A failed import puts the package back as it
+    // was before (its rows and settings), where a cleared package would lose its settings too.
+    bool importADVFile(const QString& fileName, bool ask);
+    bool importLKTFile(const QString& fileName, bool ask);
+    bool importSFTFile(const QString& fileName, bool ask);
     // Replaces inputFiles by the entries of a name file whose files exist (types and units lower
     // case, files resolved beside the name file without regard to letter case); a listed input
     // file that is missing is logged. False only when the name file does not open.
@@ -262,7 +262,7 @@ private:
     bool importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra);
     bool importPackageWalk(QTextStream* log, const QString& nameFile, bool seawat);
     void passOver(QTextStream* log, const Mt3dInputFile& entry);
-    bool importOnePackageFile(ZModflowPackage* package, const QString& filter, const QString& logName, bool ask);
+    bool importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName, bool ask);
     bool finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
     void refineArray(int type, int period, int species, const QList<int>& columns, const QList<int>& rows,
                      const QList<int>& layers, ProgressSteps* progress);

@@ -164,7 +164,7 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         return false;
     }
     const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
-        seawat ? QObject::tr("Importing Transport Model Data...") : QObject::tr("Importing Model Data..."), count);
+        seawat ? ProgressTask::ImportTransportModelData : ProgressTask::ImportModelData, count);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto announce = [](const QString& type) {
         UserInteraction::current().statusNote(QObject::tr("Importing the ") + type.toUpper() + QObject::tr(" Package... "));
@@ -284,14 +284,12 @@ bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
                              QStringLiteral("Failed to read the input files of the transport model."));
 }
 
-bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& filter, const QString& logName, bool ask)
+bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName,
+                                     bool ask)
 {
-    if (!package || !model)
+    if (!package || !model || fileName.isEmpty())
         return false;
     const QString folder = model->GetModelFolder(true);
-    const QString fileName = UserInteraction::current().openFileName(QObject::tr("Open File"), filter);
-    if (fileName.isEmpty())
-        return false;
     // The package as it was, settings included, comes back when the file cannot be read.
     package->SetBasicSettingsXML();
     package->BackupBeforeImport();
@@ -299,7 +297,7 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
     const QString logPath = folder + logName;
     {
         WaitScope wait;
-        const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(QObject::tr("Importing..."), 0);
+        const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(ProgressTask::ImportPackageFile, 0);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QFile logFile(logPath);
         QTextStream logStream(&logFile);
@@ -331,20 +329,17 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
     return imported;
 }
 
-bool ZMt3dData::importADVFile(bool ask)
+bool ZMt3dData::importADVFile(const QString& fileName, bool ask)
 {
-    return importOnePackageFile(packages.value(ADVPlace), QObject::tr("ADV Package File (*.adv *)"),
-                                QStringLiteral("/adv_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(ADVPlace), fileName, QStringLiteral("/adv_import_log.txt"), ask);
 }
 
-bool ZMt3dData::importLKTFile(bool ask)
+bool ZMt3dData::importLKTFile(const QString& fileName, bool ask)
 {
-    return importOnePackageFile(packages.value(LKTPlace), QObject::tr("LKT Package File (*.lkt *)"),
-                                QStringLiteral("/lkt_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(LKTPlace), fileName, QStringLiteral("/lkt_import_log.txt"), ask);
 }
 
-bool ZMt3dData::importSFTFile(bool ask)
+bool ZMt3dData::importSFTFile(const QString& fileName, bool ask)
 {
-    return importOnePackageFile(packages.value(SFTPlace), QObject::tr("SFT Package File (*.sft *)"),
-                                QStringLiteral("/sft_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(SFTPlace), fileName, QStringLiteral("/sft_import_log.txt"), ask);
 }

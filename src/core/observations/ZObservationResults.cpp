@@ -188,7 +188,7 @@ void ZObservation::computeCalculated(const ResultKind& kind)
     const int progressStep = std::max(1, int(index.size()) / 100);
     std::unique_ptr<ProgressSteps> progress;
     if (!index.isEmpty())
-        progress = ZModflowData::showProgress(tr("Please wait..."), (int(index.size()) + progressStep - 1) / progressStep);
+        progress = ZModflowData::showProgress(ProgressTask::CalculatedHeads, (int(index.size()) + progressStep - 1) / progressStep);
     for (int i = 0; i < index.size(); ++i) {
         if (progress && i % progressStep == 0)
             progress->advance();

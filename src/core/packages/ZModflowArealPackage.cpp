@@ -1,5 +1,6 @@
 #include "packages/ZModflowArealPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
@@ -497,13 +498,11 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
 
 ZObjectData::FilterFormatList ZModflowArealPackage::getExportFormats()
 {
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0);
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
+    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D)};
     if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5);
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv) << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster);
     return formats;
 }
 
@@ -511,7 +510,7 @@ QMap<int, QList<int>> ZModflowArealPackage::GetImportFields()
 {
     QList<int> types;
     for (const auto& format : getImportFormats())
-        types << format.second;
+        types << format.code;
     QMap<int, QList<int>> fields;
     for (int v = 0; v < variableCount(); ++v)
         fields.insert(v, types);

@@ -14,8 +14,9 @@ ZModflowDRNPackage::CellFileLayout ZModflowDRNPackage::cellFileLayout() const
 
 ZObjectData::FilterFormatList ZModflowDRNPackage::getExportFormats()
 {
-    return {{QStringLiteral("All Drain Cells (*.DRNCells)"), kAllCellsFormat},
-            {QStringLiteral("Drain Cells in the current layer (*.DRNCells)"), kLayerCellsFormat}};
+    const QString drains = QStringLiteral("Drain Cells");
+    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, drains, QStringLiteral("*.DRNCells")),
+            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, drains, QStringLiteral("*.DRNCells"))};
 }
 
 ZModflowDRNCell ZModflowDRNPackage::createdRecord(int layer, int row, int column) const

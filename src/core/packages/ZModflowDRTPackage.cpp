@@ -255,8 +255,9 @@ ZModflowDRTPackage::CellFileLayout ZModflowDRTPackage::cellFileLayout() const
 
 ZObjectData::FilterFormatList ZModflowDRTPackage::getExportFormats()
 {
-    return {{QStringLiteral("All Drain Cells (*.DRTCells)"), kAllCellsFormat},
-            {QStringLiteral("Drain Cells in the current layer (*.DRTCells)"), kLayerCellsFormat}};
+    const QString drains = QStringLiteral("Drain Cells");
+    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, drains, QStringLiteral("*.DRTCells")),
+            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, drains, QStringLiteral("*.DRTCells"))};
 }
 
 ZObjectData::KeyLabelList ZModflowDRTPackage::getImportVariables()

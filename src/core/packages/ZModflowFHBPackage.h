@@ -141,7 +141,7 @@ public:
     void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
                           int period, ProgressSteps* progress) override;
     // The current layer's cells as the shapefile "cells"; ID counts the whole list.
-    void ExportToShapefile() override;
+    void ExportToShapefile(const QString& fileName) override;
     bool ExportCellsToShapefile(const QString& fileName);
     // The shapes' values make new cells of the current layer (whatever the operation: every one
     // replaces), or one value (selector 0 type, 1 face, 2 series, 3 concentrations) changes the

@@ -521,11 +521,9 @@ void ZModflowFHBPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
 
 // ---- Shapefile ----
 
-void ZModflowFHBPackage::ExportToShapefile()
+void ZModflowFHBPackage::ExportToShapefile(const QString& fileName)
 {
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportCellsToShapefile(fileName);
+    ExportCellsToShapefile(fileName);
 }
 
 bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)

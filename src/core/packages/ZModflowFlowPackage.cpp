@@ -1,5 +1,6 @@
 #include "packages/ZModflowFlowPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/AppGlobals.h"
 #include "storage/StoredBlob.h"
 #include "storage/StoredBlobReader.h"
@@ -139,17 +140,16 @@ void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueInde
 
 ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayFormats(bool forImport)
 {
-    FilterFormatList formats;
-    formats << qMakePair(forImport ? tr("2D Matrix (*.2DMatrix)") : tr("2D Matrix (*.2DMatrix *.txt)"), 0)
-            << qMakePair(forImport ? tr("2D Modflow Array (*.2DArray)") : tr("2D Modflow Array (*.2DArray *.txt)"), 1);
+    const auto format = forImport ? &ArrayExchangeFormats::forImport : &ArrayExchangeFormats::forExport;
+    FilterFormatList formats{format(ExchangeFormat::Matrix2D), format(ExchangeFormat::ModflowArray2D)};
     if (model && model->discretization && model->discretization->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+        formats << format(ExchangeFormat::SurferGrid);
+    formats << format(ExchangeFormat::PointCsv) << format(ExchangeFormat::AsciiRaster);
     const Environment& env = environment();
     const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
                                                    : appContext() && appContext()->coordinateSystemId == 0;
     if (forImport && geographic)
-        formats << qMakePair(tr("Shapefile (*.shp)"), 6);
+        formats << format(ExchangeFormat::Shapefile);
     return formats;
 }
 
@@ -157,7 +157,7 @@ QMap<int, QList<int>> ZModflowFlowPackage::everyFieldTakesEveryImportFormat()
 {
     QList<int> codes;
     for (const auto& format : getImportFormats())
-        codes << format.second;
+        codes << format.code;
     QMap<int, QList<int>> fields;
     const int count = getVariables(0, 0, 0).size();
     for (int field = 0; field < count; ++field)

@@ -286,8 +286,9 @@ ZObjectData::KeyLabelList ZModflowHFBPackage::getImportVariables()
 
 ZObjectData::FilterFormatList ZModflowHFBPackage::getExportFormats()
 {
-    return {{QStringLiteral("All HFB Cells (*.HFBCells)"), kAllCellsFormat},
-            {QStringLiteral("HFB Cells in the current layer (*.HFBCells)"), kLayerCellsFormat}};
+    const QString barriers = QStringLiteral("HFB Cells");
+    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, barriers, QStringLiteral("*.HFBCells")),
+            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, barriers, QStringLiteral("*.HFBCells"))};
 }
 
 ZModflowHFBPackage::CellFileLayout ZModflowHFBPackage::cellFileLayout() const
@@ -306,11 +307,9 @@ QString ZModflowHFBPackage::cellFileRecordProblem(const ZModflowHFBCell& record)
     return record.onFace() ? QString() : hfbText("direction %1 is no cell face (1 to 4)").arg(record.direction);
 }
 
-void ZModflowHFBPackage::ExportToShapefile()
+void ZModflowHFBPackage::ExportToShapefile(const QString& fileName)
 {
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportBarriersToShapefile(fileName);
+    ExportBarriersToShapefile(fileName);
 }
 
 bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)

@@ -94,7 +94,7 @@ public:
     FilterFormatList getExportFormats() override;
     CellFileLayout cellFileLayout() const override;
     // The line shapefile "hfb": one line along each barrier's face, with its fields.
-    void ExportToShapefile() override;
+    void ExportToShapefile(const QString& fileName) override;
     bool ExportBarriersToShapefile(const QString& fileName);
 
 protected:

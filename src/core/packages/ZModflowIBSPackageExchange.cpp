@@ -3,6 +3,7 @@
 // operations and takes the result back.
 #include "packages/ZModflowIBSPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "interaction/ProgressSteps.h"
@@ -25,6 +26,20 @@ bool geographicProject()
     return env.coordinateSystemId ? env.coordinateSystemId() == 0 : appContext() && appContext()->coordinateSystemId == 0;
 }
 
+// The array formats of the interbed fields, the Surfer grid on a uniform grid only.
+ZObjectData::FilterFormatList interbedArrayFormats(ExchangeFormat (*format)(ExchangeFormat::Kind), const ModelGrid* grid,
+                                           bool withShapefile)
+{
+    ZObjectData::FilterFormatList formats{format(ExchangeFormat::Matrix2D), format(ExchangeFormat::ModflowArray2D),
+                                          format(ExchangeFormat::ModflowArray3D)};
+    if (uniformGrid(grid))
+        formats << format(ExchangeFormat::SurferGrid);
+    formats << format(ExchangeFormat::PointCsv) << format(ExchangeFormat::AsciiRaster);
+    if (withShapefile)
+        formats << format(ExchangeFormat::Shapefile);
+    return formats;
+}
+
 int sum(const QList<int>& counts)
 {
     int total = 0;
@@ -39,33 +54,19 @@ int sum(const QList<int>& counts)
 // import reads (a geographic project's); nothing writes an array as one, so export does not offer it.
 ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
 {
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray)"), 1)
-            << qMakePair(tr("3D Modflow Array (*.3DArray)"), 2);
-    if (uniformGrid(gridOf(model)))
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    if (geographicProject())
-        formats << qMakePair(tr("Shapefile (.shp)"), 6);
-    return formats;
+    return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), geographicProject());
 }
 
 ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()
 {
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1)
-            << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), 2);
-    if (uniformGrid(gridOf(model)))
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    return formats;
+    return interbedArrayFormats(&ArrayExchangeFormats::forExport, gridOf(model), false);
 }
 
 QMap<int, QList<int>> ZModflowIBSPackage::GetImportFields()
 {
     QList<int> codes;
     for (const auto& format : getImportFormats())
-        codes << format.second;
+        codes << format.code;
     QMap<int, QList<int>> map;
     for (int field = 0; field < kFieldCount; ++field)
         map.insert(field, codes);

@@ -152,7 +152,7 @@ public:
                     double minimum, double maximum, int layer, int period, int species, bool allLayers,
                     bool allPeriods) override;
     // The lake cells of the loaded layer as the "cells" shapefile with "LakeNo", "Leakance" and "pn".
-    void ExportToShapefile() override;
+    void ExportToShapefile(const QString& fileName) override;
     bool exportCellsToShapefile(const QString& fileName);
 
     // ---- Gages ----

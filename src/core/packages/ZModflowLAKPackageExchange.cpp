@@ -2,6 +2,7 @@
 // to a shapefile.
 #include "packages/ZModflowLAKPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "shapes/ShapefileExport.h"
@@ -31,15 +32,12 @@ QList<double>* ZModflowLAKPackage::loadedArray(int variable)
 
 ZObjectData::FilterFormatList ZModflowLAKPackage::getExportFormats()
 {
-    using namespace ArrayExchange;
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), int(Matrix2D));
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), int(ModflowArray2D));
-    formats << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), int(ModflowArray3D));
+    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray3D)};
     if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), int(SurferGrid));
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), int(PointCsv));
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), int(AsciiRaster));
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv) << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster);
     return formats;
 }
 
@@ -126,11 +124,9 @@ void ZModflowLAKPackage::ModifyData(const QString&, int variable, int code, cons
     afterExchange(loaded && layer == loadedLayer ? layer : (model ? gridOf(model)->currentLayer : 0));
 }
 
-void ZModflowLAKPackage::ExportToShapefile()
+void ZModflowLAKPackage::ExportToShapefile(const QString& fileName)
 {
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        exportCellsToShapefile(fileName);
+    exportCellsToShapefile(fileName);
 }
 
 bool ZModflowLAKPackage::exportCellsToShapefile(const QString& fileName)

@@ -408,7 +408,7 @@ public:
     virtual QList<ShapefileField> shapefileFields() const;
     // The current layer's records as cell polygons with shapefileFields() (asks for the file
     // name); a record without shapefile fields exports as every package does.
-    void ExportToShapefile() override;
+    void ExportToShapefile(const QString& fileName) override;
 
     KeyLabelList getImportVariables() override;  // the entry of whole records, then getVariables()
     KeyLabelList getExportVariables() override;  // the entry of whole records only
@@ -1447,15 +1447,17 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 log << QStringLiteral("....Read Period %1\r\n").arg(period + 1);
                 plain.clear();
                 QString line;
+                ListLine parsed;  // one for every line: its lists keep their room
+                const int valueCount = importLineValueCount();
                 for (int k = 0; k < itmp; ++k) {
                     // What was being read is named only when the file ends early: made for every
                     // line, the text cost more than reading the line.
                     if (!lines.next(line))
                         lines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
-                    ListLine parsed;
-                    requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
+                    requireUsableRecord(lines, line, splitListLine(line, freeFormat, valueCount, parsed), parsed,
                                         readAuxiliaries);
                     plain.append(withOthers(importedRecord(parsed, nullptr), parsed));
+                    setIndices(plain.last());
                 }
             }
             RecordList fromParameters;
@@ -1487,10 +1489,15 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 lines.refuse(periodProblem);
             largestPeriod = std::max(largestPeriod, active);
             previousHadParameterRecords = !fromParameters.isEmpty();
+            // A period of its lines alone stores the very list read (indexed as it was read);
+            // indexing it again here would copy every record of it.
+            const bool linesAlone = records.isEmpty() && fromParameters.isEmpty();
             records += plain;
-            records += fromParameters;
-            for (Record& record : records)
-                setIndices(record);
+            if (!fromParameters.isEmpty())  // adding even none to the shared list copies it
+                records += fromParameters;
+            if (!linesAlone)
+                for (Record& record : records)
+                    setIndices(record);
             // Every stored period holds data of its own, whether the import adds to the package
             // or replaces it.
             if (!SaveCells(period, importedPeriodForm(records), true))

@@ -26,6 +26,7 @@
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -434,7 +435,7 @@ namespace {
 // A list value: a Fortran "D" exponent reads as "E"; notNumber is set for a field that is no
 // finite number (NaN, infinity and overflow included; a blank fixed-column field is 0 and no
 // fault).
-double listValue(const QString& field, bool& notNumber)
+double listValue(QStringView field, bool& notNumber)
 {
     double value = 0.0;
     if (ModflowInputReader::toReal(field, value))
@@ -475,32 +476,48 @@ QStringList ZModflowListPackageBase::freeFields(const QString& line)
 bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed)
 {
     const int needed = 3 + valueCount;
-    QStringList numbers;
+    // The fields are read in place: a line makes no string but those of its faults and of the
+    // auxiliary fields it carries.
+    QVarLengthArray<QStringView, 16> numbers;
+    QVarLengthArray<QString, 16> fixedTexts;
+    parsed.auxiliary.clear();
     if (freeFormat) {
-        const QStringList fields = freeFields(line);
-        if (fields.size() < needed)
-            return false;
-        numbers = fields.mid(0, needed);
-        parsed.auxiliary = fields.mid(needed);
+        int at = 0;
+        for (int i = 0; i < needed; ++i) {
+            const QStringView field = ModflowInputReader::nextFreeField(line, at);
+            if (field.isEmpty())
+                return false;
+            numbers.append(field);
+        }
+        for (QStringView field = ModflowInputReader::nextFreeField(line, at); !field.isEmpty();
+             field = ModflowInputReader::nextFreeField(line, at))
+            parsed.auxiliary << field.toString();
     } else {
         // A short line is read as padded with blanks, as the engine reads fixed columns: a
         // missing column reads as 0.
         for (int i = 0; i < needed; ++i)
-            numbers << ModflowInputReader::fixedFieldText(ModflowInputReader::fixedColumns(line, i * 10 + 1, i * 10 + 10));
+            fixedTexts.append(ModflowInputReader::fixedFieldText(ModflowInputReader::fixedColumns(line, i * 10 + 1, i * 10 + 10)));
+        for (const QString& text : fixedTexts)
+            numbers.append(text);
         parsed.auxiliary = freeFields(line.mid(needed * 10));
     }
     parsed.notNumbers.clear();
-    parsed.values.clear();
+    // The values of the line before are overwritten in place when there are as many.
+    if (parsed.values.size() != valueCount) {
+        parsed.values.clear();
+        for (int i = 0; i < valueCount; ++i)
+            parsed.values.append(0.0);
+    }
     int place[3] = {0, 0, 0};
     for (int i = 0; i < needed; ++i) {
         bool notNumber = false;
-        const double value = listValue(numbers.at(i), notNumber);
+        const double value = listValue(numbers[i], notNumber);
         if (notNumber)
-            parsed.notNumbers << numbers.at(i).trimmed();
+            parsed.notNumbers << numbers[i].trimmed().toString();
         if (i >= 3)
-            parsed.values << value;
+            parsed.values[i - 3] = value;
         else if (std::trunc(value) != value || std::fabs(value) >= 2147483647.0)
-            parsed.notNumbers << numbers.at(i).trimmed();
+            parsed.notNumbers << numbers[i].trimmed().toString();
         else
             place[i] = int(value);
     }

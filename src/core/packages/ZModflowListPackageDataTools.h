@@ -3,6 +3,7 @@
 // The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
 
 #include "shapes/ShapefileExport.h"
+#include "exchange/ArrayExchangeFormats.h"
 #include "model/EqualValueDisplay.h"
 #include "model/ModelDataStore.h"
 #include "interaction/UserInteraction.h"
@@ -116,17 +117,17 @@ ZObjectData::KeyLabelList ZModflowListPackage<Record>::getExportVariables()
 template <class Record>
 ZObjectData::FilterFormatList ZModflowListPackage<Record>::getExportFormats()
 {
-    const QString suffix = fileType() + QStringLiteral("Cells");
-    return {{QStringLiteral("All %1 (*.%2)").arg(cellsEntryName(), suffix), kAllCellsFormat},
-            {QStringLiteral("%1 in the current layer (*.%2)").arg(cellsEntryName(), suffix), kLayerCellsFormat}};
+    const QString patterns = QStringLiteral("*.%1Cells").arg(fileType());
+    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, cellsEntryName(), patterns),
+            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, cellsEntryName(), patterns)};
 }
 
 template <class Record>
 ZObjectData::FilterFormatList ZModflowListPackage<Record>::getImportFormats()
 {
     return getExportFormats()
-           + FilterFormatList{{QCoreApplication::translate("ZModflowListPackage", "2D Matrix (*.2DMatrix)"), 0},
-                              {QCoreApplication::translate("ZModflowListPackage", "2D Modflow Array (*.2DArray)"), 1}};
+           + FilterFormatList{ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+                              ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 template <class Record>
@@ -384,13 +385,11 @@ QList<typename ZModflowListPackage<Record>::ShapefileField> ZModflowListPackage<
 }
 
 template <class Record>
-void ZModflowListPackage<Record>::ExportToShapefile()
+void ZModflowListPackage<Record>::ExportToShapefile(const QString& fileName)
 {
     if (shapefileFields().isEmpty())
-        return ZModflowListPackageBase::ExportToShapefile();
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportRecordsToShapefile(fileName);
+        return ZModflowListPackageBase::ExportToShapefile(fileName);
+    ExportRecordsToShapefile(fileName);
 }
 
 // ---- Modification ----

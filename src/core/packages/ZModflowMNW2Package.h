@@ -169,13 +169,11 @@ public:
     // the whole file: nothing is kept.
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
-    // Tools > Package > "Append Wells...": the wells of a well file the person chooses.
-    bool ImportWells() override;
-    // Each well of the file inside the grid becomes a screened well (THIEM, the line's radius)
+    // Tools > Package > "Append Wells...": each well of the file inside the grid becomes a screened well (THIEM, the line's radius)
     // with a pumping record per stress period the file gives, appended under a name of its own.
     // A file without "#WELLFILE" or without its "#PERIOD" ("#PUMPING") line is refused, and
     // concentrations of a species beyond the model's slots are left out with a warning.
-    bool ImportWellFile(const QString& fileName);
+    bool ImportWellFile(const QString& fileName) override;
 
     // ---- MNWI outputs ----
     QString mnwiOutputFileName(int option) const override;

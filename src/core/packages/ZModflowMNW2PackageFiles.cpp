@@ -854,15 +854,6 @@ MNW2Well screenedWell(const temWell2& line)
 
 }  // namespace
 
-bool ZModflowMNW2Package::ImportWells()
-{
-    const QString fileName = UserInteraction::current().openFileName(
-        QStringLiteral("Open File"), QStringLiteral("Well Files (*.csv *.txt);;All Files (*)"));
-    if (fileName.simplified().isEmpty())
-        return false;
-    return ImportWellFile(fileName);
-}
-
 bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
 {
     ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;

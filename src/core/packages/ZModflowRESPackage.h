@@ -180,7 +180,7 @@ public:
     virtual bool ImportCellsFile(const QString& fileName);
     virtual bool ImportArrayValues(const QString& fileName, int format, int variable, int operation,
                                    const QString& area);
-    void ExportToShapefile() override;
+    void ExportToShapefile(const QString& fileName) override;
     // The current layer's cells into the named shapefile; false when it cannot be written.
     bool exportCellsToShapefile(const QString& fileName);
 

@@ -2,6 +2,7 @@
 // from a 2-D array file, and the current layer's cells as a shapefile.
 #include "packages/ZModflowRESPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "packages/RecordFieldTable.h"
 
 #include "tree/ZItemLink.h"
@@ -23,7 +24,11 @@ constexpr int kReservoirCellsFormat = 100;
 constexpr int kMatrixFormat = 0;
 constexpr int kModflowArrayFormat = 1;
 constexpr int kCreateReservoirCells = 9;
-const char* const kReservoirCellsFilter = "All Reservior Cells (*.RESCells)";
+ExchangeFormat reservoirCells()
+{
+    return ExchangeFormat::cellFile(ExchangeFormat::AllCells, kReservoirCellsFormat, QStringLiteral("Reservior Cells"),
+                                    QStringLiteral("*.RESCells"));
+}
 const char* const kReservoirCellsMarker = "#ReservoirCells";
 const char* const kWholeCells = "Reservior";
 
@@ -36,14 +41,13 @@ QString cellFileReal(double value)
 
 ZObjectData::FilterFormatList ZModflowRESPackage::getImportFormats()
 {
-    return {{QString::fromLatin1(kReservoirCellsFilter), kReservoirCellsFormat},
-            {tr("2D Matrix (*.2DMatrix)"), kMatrixFormat},
-            {tr("2D Modflow Array (*.2DArray)"), kModflowArrayFormat}};
+    return {reservoirCells(), ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+            ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::FilterFormatList ZModflowRESPackage::getExportFormats()
 {
-    return {{QString::fromLatin1(kReservoirCellsFilter), kReservoirCellsFormat}};
+    return {reservoirCells()};
 }
 
 ZObjectData::KeyLabelList ZModflowRESPackage::getImportVariables()
@@ -219,11 +223,9 @@ bool ZModflowRESPackage::ImportData(const QString& fileName, int format, int par
 
 // ---- Shapefile ----
 
-void ZModflowRESPackage::ExportToShapefile()
+void ZModflowRESPackage::ExportToShapefile(const QString& fileName)
 {
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        exportCellsToShapefile(fileName);
+    exportCellsToShapefile(fileName);
 }
 
 bool ZModflowRESPackage::exportCellsToShapefile(const QString& fileName)

@@ -14,16 +14,17 @@ ZModflowRIVPackage::CellFileLayout ZModflowRIVPackage::cellFileLayout() const
 
 ZObjectData::FilterFormatList ZModflowRIVPackage::getExportFormats()
 {
-    return {{QStringLiteral("All River Cells (*.RIVCells)"), kAllCellsFormat},
-            {QStringLiteral("River Cells in the current layer (*.RIVCells)"), kLayerCellsFormat}};
+    const QString rivers = QStringLiteral("River Cells");
+    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, rivers, QStringLiteral("*.RIVCells")),
+            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, rivers, QStringLiteral("*.RIVCells"))};
 }
 
 ZObjectData::FilterFormatList ZModflowRIVPackage::getImportFormats()
 {
     FilterFormatList formats = ZModflowListPackage::getImportFormats();
     for (auto& format : formats)
-        if (format.second == kLayerCellsFormat)
-            format.first = QStringLiteral("River Cells in the current layer (*)");
+        if (format.code == kLayerCellsFormat)
+            format.patterns = QStringLiteral("*");
     return formats;
 }
 

@@ -3,6 +3,7 @@
 // rows of the property table.
 #include "packages/ZModflowSFR2Package.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
@@ -69,6 +70,12 @@ void fillSpecies(QList<double>& values, double with)
 {
     while (values.size() < ModflowCell::MaximumSpecies)
         values.append(with);
+}
+
+ExchangeFormat sfr2ReachFile()
+{
+    return ExchangeFormat::cellFile(ExchangeFormat::AllCells, ZModflowSFR2Package::kReachFileFormat,
+                                    QStringLiteral("Stream Cells"), QStringLiteral("*.SFR2Cells"));
 }
 
 }  // namespace
@@ -240,21 +247,20 @@ ZObjectData::KeyLabelList ZModflowSFR2Package::getExportVariables()
 
 ZObjectData::FilterFormatList ZModflowSFR2Package::getImportFormats()
 {
-    return {{QStringLiteral("All Stream Cells (*.SFR2Cells)"), kReachFileFormat},
-            {QCoreApplication::translate("ZModflowSFR2Package", "2D Matrix (*.2DMatrix)"), 0},
-            {QCoreApplication::translate("ZModflowSFR2Package", "2D Modflow Array (*.2DArray)"), 1}};
+    return {sfr2ReachFile(), ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+            ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::FilterFormatList ZModflowSFR2Package::getExportFormats()
 {
-    return {{QStringLiteral("All Stream Cells (*.SFR2Cells)"), kReachFileFormat}};
+    return {sfr2ReachFile()};
 }
 
 QList<int> ZModflowSFR2Package::GetExportFields()
 {
     QList<int> formats;
     for (const auto& format : getImportFormats().mid(1))
-        formats.append(format.second);
+        formats.append(format.code);
     return formats;
 }
 

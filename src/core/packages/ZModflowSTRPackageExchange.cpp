@@ -2,6 +2,7 @@
 // file, single cell values and the shapefile of the reaches.
 #include "packages/ZModflowSTRPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "packages/RecordFieldTable.h"
 
 #include "tree/ZItemLink.h"
@@ -19,7 +20,11 @@
 
 namespace {
 
-const char* const kStrReachFileLabel = "All Stream Cells (*.STRCells)";
+ExchangeFormat strReachFile()
+{
+    return ExchangeFormat::cellFile(ExchangeFormat::AllCells, ZModflowSTRPackage::kReachFileFormat,
+                                    QStringLiteral("Stream Cells"), QStringLiteral("*.STRCells"));
+}
 
 QString strFileReal(double value)
 {
@@ -65,14 +70,13 @@ ZObjectData::KeyLabelList ZModflowSTRPackage::getExportVariables()
 
 ZObjectData::FilterFormatList ZModflowSTRPackage::getImportFormats()
 {
-    return {{QString::fromLatin1(kStrReachFileLabel), kReachFileFormat},
-            {tr("2D Matrix (*.2DMatrix)"), kMatrixFormat},
-            {tr("2D Modflow Array (*.2DArray)"), kModflowArrayFormat}};
+    return {strReachFile(), ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+            ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::FilterFormatList ZModflowSTRPackage::getExportFormats()
 {
-    return {{QString::fromLatin1(kStrReachFileLabel), kReachFileFormat}};
+    return {strReachFile()};
 }
 
 QMap<int, QList<int>> ZModflowSTRPackage::GetImportFields()

@@ -86,11 +86,9 @@ bool ZModflowStreamPackage::readPeriodDocument(int period, QByteArray& bytes) co
                                              -1, bytes);
 }
 
-void ZModflowStreamPackage::ExportToShapefile()
+void ZModflowStreamPackage::ExportToShapefile(const QString& fileName)
 {
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportReachesToShapefile(fileName);
+    ExportReachesToShapefile(fileName);
 }
 
 void ZModflowStreamPackage::editedCell(CellEditPlace place, int& layer, int& row, int& column) const

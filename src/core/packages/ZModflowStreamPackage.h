@@ -33,7 +33,7 @@ public:
     // it cannot be written.
     virtual bool ExportReachesToShapefile(const QString& fileName) = 0;
     // The same into the file the person chooses.
-    void ExportToShapefile() override;
+    void ExportToShapefile(const QString& fileName) override;
 
 protected:
     // The cell an edit at `place` works on: the model's current cell for the map's edit and a

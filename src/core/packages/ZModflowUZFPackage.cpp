@@ -1,5 +1,6 @@
 #include "packages/ZModflowUZFPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
@@ -298,7 +299,7 @@ ZObjectData::FilterFormatList ZModflowUZFPackage::getExportFormats()
     const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
                                                    : appContext() && appContext()->coordinateSystemId == 0;
     if (geographic)
-        formats << qMakePair(tr("Shapefile (*.shp)"), 6);
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::Shapefile);
     return formats;
 }
 

@@ -48,13 +48,11 @@ public:
     CellFileLayout cellFileLayout() const override;
 
     // ---- Well files and the removal of wells by rate (ZModflowWELPackageWells.cpp) ----
-    // Asks for a well file ("Open File") and appends its wells; false without a name.
-    bool ImportWells() override;
     // Appends the wells of a well file: each well's rate of a period split over the layers by
     // the transmissivity of its screens, injection wells with their concentrations; every period
     // gets a list of its own first. False after a message when the file cannot be opened or has
     // no "#WELLFILE" line. A well keeps the rate column of its line, skipped lines included.
-    bool ImportWellFile(const QString& fileName);
+    bool ImportWellFile(const QString& fileName) override;
     // Asks for two rates (the interface installs the asker) and removes the wells between them.
     using RateRangeAsker = std::function<bool(double& first, double& second)>;
     static RateRangeAsker& rateRangeAsker();

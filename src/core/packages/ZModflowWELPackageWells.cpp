@@ -30,15 +30,6 @@ QList<double> wellLayerArray(const QString& modelId, XEnum::ModelDataType type, 
 
 }  // namespace
 
-bool ZModflowWELPackage::ImportWells()
-{
-    const QString fileName = UserInteraction::current().openFileName(QStringLiteral("Open File"),
-                                                                      QStringLiteral("Well Files (*.csv *.txt);;All Files (*)"));
-    if (fileName.trimmed().isEmpty())
-        return false;
-    return ImportWellFile(fileName);
-}
-
 bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
 {
     const ModelGrid* modelGrid = gridOf(model);

@@ -29,24 +29,12 @@ QList<NamedShape> namedShapesOf(const QList<ZPolygon2D*>& polygons)
     return shapes;
 }
 
-namespace {
-
-bool exportShapes(const QList<NamedShape>& shapes, bool asPolygons, bool worldMercator)
+bool writePolylinesToShapefile(const QString& fileName, const QList<ZBaseline2D*>& polylines, bool worldMercator)
 {
-    const QString fileName = getSaveShapefileName();
-    if (fileName.isEmpty())
-        return false;
-    return writeNamedShapesToShapefile(fileName, shapes, asPolygons, worldMercator);
+    return writeNamedShapesToShapefile(fileName, namedShapesOf(polylines), false, worldMercator);
 }
 
-}  // namespace
-
-bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines, bool worldMercator)
+bool writePolygonsToShapefile(const QString& fileName, const QList<ZPolygon2D*>& polygons, bool worldMercator)
 {
-    return exportShapes(namedShapesOf(polylines), false, worldMercator);
-}
-
-bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons, bool worldMercator)
-{
-    return exportShapes(namedShapesOf(polygons), true, worldMercator);
+    return writeNamedShapesToShapefile(fileName, namedShapesOf(polygons), true, worldMercator);
 }

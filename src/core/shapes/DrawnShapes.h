@@ -14,12 +14,12 @@ class ZPolygon2D;
 // The ring test of isPointInRing against a polygon's ring and kept bounding box.
 bool isPointInPolygon(const ZPolygon2D& polygon, const ZPoint2D& p);
 
-// Asks for a file name and exports the polylines (line strings through their vertices) or the
-// polygons (one closed ring each; holes are not exported) with their names. With worldMercator
-// (the projects in geographic coordinates) the World Mercator projection file is written beside
-// them. False when cancelled or failed.
-bool writePolylinesToShapefile(const QList<ZBaseline2D*>& polylines, bool worldMercator);
-bool writePolygonsToShapefile(const QList<ZPolygon2D*>& polygons, bool worldMercator);
+// Exports the polylines (line strings through their vertices) or the polygons (one closed ring
+// each; holes are not exported) with their names to the shapefile. With worldMercator (the
+// projects in geographic coordinates) the World Mercator projection file is written beside them.
+// False when failed.
+bool writePolylinesToShapefile(const QString& fileName, const QList<ZBaseline2D*>& polylines, bool worldMercator);
+bool writePolygonsToShapefile(const QString& fileName, const QList<ZPolygon2D*>& polygons, bool worldMercator);
 
 // The named shapes of polylines and polygons, as the exports write them.
 QList<NamedShape> namedShapesOf(const QList<ZBaseline2D*>& polylines);

@@ -45,15 +45,6 @@ using DatasetHandle = std::unique_ptr<GDALDataset, DatasetCloser>;
 
 }  // namespace
 
-QString getSaveShapefileName()
-{
-    const QString fileName = UserInteraction::current().saveFileName("Save As", "Shapefile Files (*.shp)");
-    if (fileName.simplified().isEmpty())
-        return QString();
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
-    return clearShapefileParts(fileName) ? fileName : QString();
-}
-
 bool clearShapefileParts(const QString& fileName)
 {
     for (const QFileInfo& part : shapefileParts(fileName)) {

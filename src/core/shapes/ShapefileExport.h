@@ -7,12 +7,8 @@
 
 class GDALDataset;
 
-// Shapefile export steps shared by every exporter: the file name, clearing the way for the new
-// files, the data source with its layer, and whole exports of named lines or rings.
-
-// Asks for a shapefile name and clears its parts (see clearShapefileParts); empty when cancelled
-// or when an existing part cannot be replaced.
-QString getSaveShapefileName();
+// Shapefile export steps shared by every exporter: clearing the way for the new files, the data
+// source with its layer, and whole exports of named lines or rings.
 
 // Makes the existing ".shp", ".shx", ".dbf" and ".prj" parts of the shapefile writable and deletes
 // them, so no stale part mixes with the new ones; other files of the same base name stay. False,

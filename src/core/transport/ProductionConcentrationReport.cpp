@@ -104,8 +104,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
     }
 }
 
-bool ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species,
-                                                                       QString& fileName, bool offerToOpen)
+bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, int species)
 {
     ZModflowData* model = wells.model;
     if (!model)
@@ -124,24 +123,26 @@ bool ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowW
             "Output Control, \n then run the model to generate the file. "));
         return false;
     }
+    return true;
+}
+
+bool ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species,
+                                                                       const QString& fileName, bool offerToOpen)
+{
+    ZModflowData* model = wells.model;
+    if (!model || !resultFilesExist(wells, species))
+        return false;
+    const QString concentrationFile =
+        ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(species, 0));
     QFile file;
-    if (fileName.isEmpty()) {
-        if (!model->openReportFile(file, QStringLiteral("Report File (*.csv)"), false))
-            return false;
-        fileName = file.fileName();
-    } else {
-        file.setFileName(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            UserInteraction::warning(QStringLiteral("Could not open the selected file for writing.\n"));
-            return false;
-        }
-    }
+    if (!model->openReportFile(file, fileName, false))
+        return false;
     {
         ZMt3dConcResult times(model);
         times.setFileName(concentrationFile);
         times.buildTimeIndex();
         const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
-            QStringLiteral("Creating Production Concentration Summary"), int(outputTimes(times).size()));
+            ProgressTask::ProductionConcentrationSummary, int(outputTimes(times).size()));
         QTextStream out(&file);
         write(wells, concentrationFile, out, progress.get());
         out.flush();

@@ -15,11 +15,14 @@ class ZModflowWELPackage;
 class ProductionConcentrationReport
 {
 public:
-    // The report of species number n (1-based place among the active species) into fileName
-    // (asked for when empty). Messages and false when the budget file or the species' file is
-    // missing or no file could be opened; offers to open the report when asked to.
-    static bool WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species, QString& fileName,
+    // The report of species number n (1-based place among the active species) into fileName.
+    // Messages and false when the budget file or the species' file is missing (see
+    // resultFilesExist) or the file could not be opened; offers to open the report when asked to.
+    static bool WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species, const QString& fileName,
                                                    bool offerToOpen);
+    // Whether the budget file and the species' concentration file the report reads exist; a
+    // warning says which one does not.
+    static bool resultFilesExist(ZModflowWELPackage& wells, int species);
     // The report's lines.
     static void write(ZModflowWELPackage& wells, const QString& concentrationFile, QTextStream& out,
                       ProgressSteps* progress = nullptr);

@@ -115,10 +115,11 @@ void ZMt3dConcentrationReport::write(ZModflowData& model, const QString& concent
     }
 }
 
-bool ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, const QString& concentrationFile)
+bool ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, const QString& concentrationFile,
+                                                   const QString& reportFile)
 {
     QFile file;
-    if (!model.openReportFile(file, QStringLiteral("Report File (*.csv)"), false))
+    if (!model.openReportFile(file, reportFile, false))
         return false;
     {
         WaitScope wait;
@@ -126,7 +127,7 @@ bool ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, const QS
         times.setFileName(concentrationFile);
         times.buildTimeIndex();
         const std::unique_ptr<ProgressSteps> progress =
-            ZModflowData::showProgress(QStringLiteral("Creating Concentration Summary"), int(distinctTimes(times.index()).size()));
+            ZModflowData::showProgress(ProgressTask::ConcentrationSummary, int(distinctTimes(times.index()).size()));
         QTextStream out(&file);
         write(model, concentrationFile, out, progress.get());
         out.flush();

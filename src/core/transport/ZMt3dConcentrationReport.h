@@ -17,9 +17,9 @@ class ZModflowData;
 class ZMt3dConcentrationReport
 {
 public:
-    // Asks for the report file, writes the report with a progress display and offers to open it.
-    // False when no file was chosen or it could not be opened.
-    static bool concentrationReport(ZModflowData& model, const QString& concentrationFile);
+    // Writes the report into reportFile with a progress display and offers to open it. False
+    // without a name or when it could not be opened.
+    static bool concentrationReport(ZModflowData& model, const QString& concentrationFile, const QString& reportFile);
     // The report's lines.
     static void write(ZModflowData& model, const QString& concentrationFile, QTextStream& out,
                       ProgressSteps* progress = nullptr);

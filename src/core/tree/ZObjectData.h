@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tree/ExchangeFormat.h"
 #include "display/LogoData.h"
 #include "display/ClassificationParameters.h"
 
@@ -24,7 +25,7 @@ class ZObjectData
 {
 public:
     using KeyLabelList = QList<QPair<QString, QString>>;
-    using FilterFormatList = QList<QPair<QString, int>>;
+    using FilterFormatList = ExchangeFormatList;
 
     explicit ZObjectData(ZItemLink* item = nullptr);
     virtual ~ZObjectData();

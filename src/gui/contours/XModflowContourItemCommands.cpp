@@ -2,6 +2,7 @@
 // into the sandbox arrays.
 #include "common/DialogParent.h"
 #include "app/ZAppContext.h"
+#include "common/FileChoices.h"
 #include "contours/XModflowContourItem.h"
 
 #include "app/XEnum.h"
@@ -86,7 +87,7 @@ void XModflowContourItem::ExportToShapefile()
     ZModflowContour* c = contour();
     if (!c)
         return;
-    const QString fileName = getSaveShapefileName();
+    const QString fileName = FileChoices::saveShapefile();
     if (fileName.isEmpty())
         return;
     const bool rotated = appContext() && appContext()->rotationAngle != 0;

@@ -1,6 +1,7 @@
 #include "contours/XModflowFlowVectorItem.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/FileChoices.h"
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 
@@ -364,7 +365,7 @@ void XModflowFlowVectorItem::ExportToShapefile()
 {
     if (!m_vectors)
         return;
-    const QString fileName = getSaveShapefileName();
+    const QString fileName = FileChoices::saveShapefile();
     if (fileName.isEmpty())
         return;
     m_vectors->BuildLayerVectors(m_vectors->m_currentDateTime, m_vectors->layer, true);

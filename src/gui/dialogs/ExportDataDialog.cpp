@@ -1,5 +1,6 @@
 #include "dialogs/ExportDataDialog.h"
 
+#include "dialogs/ExchangeFormatTexts.h"
 #include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "interaction/UserInteraction.h"
@@ -69,9 +70,9 @@ ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, ZObject
     if (m_object) {
         for (const auto& variable : m_object->getExportVariables())
             cbParameter->addItem(variable.first, variable.second);
-        for (const auto& format : m_object->getExportFormats()) {
-            cbFileType->addItem(format.first, format.second);
-            filters << format.first;
+        for (const ExchangeFormat& format : m_object->getExportFormats()) {
+            cbFileType->addItem(ExchangeFormatTexts::filter(format), format.code);
+            filters << ExchangeFormatTexts::filter(format);
         }
     }
     const int stored = cbFileType->findData(m_settings.format);

@@ -1,5 +1,6 @@
 #include "dialogs/ImportDataDialog.h"
 
+#include "dialogs/ExchangeFormatTexts.h"
 #include "app/AppGlobals.h"
 #include "tree/ZItemLink.h"
 #include "tree/ZObjectData.h"
@@ -276,8 +277,8 @@ void ImportDataDialog::fillFromPackage()
     sbReplaceValue->setValue(m_package->replaceValue);
     cbLogTransform->setChecked(m_package->logTransform);
     sbNumberofPoints->setValue(m_package->numberofNeighbors);
-    for (const auto& format : m_package->getImportFormats())
-        cbFileType->addItem(format.first, format.second);
+    for (const ExchangeFormat& format : m_package->getImportFormats())
+        cbFileType->addItem(ExchangeFormatTexts::filter(format), format.code);
     const int stored = cbFileType->findData(m_model->importFormat);
     cbFileType->setCurrentIndex(stored >= 0 ? stored : 0);
     const int code = currentCode();
@@ -443,10 +444,7 @@ void ImportDataDialog::parameterChanged(int index)
     if (!m_package)
         return;
     const QList<int> accepted = m_package->GetImportFields().value(index);
-    QStringList names;
-    for (const auto& format : m_package->getImportFormats())
-        names << format.first;
-    m_fileFilter = names.join(QStringLiteral(";;"));
+    m_fileFilter = ExchangeFormatTexts::filters(m_package->getImportFormats()).join(QStringLiteral(";;"));
     if (accepted.contains(currentCode()))
         return;
     for (int item = 0; item < cbFileType->count(); ++item) {

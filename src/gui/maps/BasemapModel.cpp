@@ -2,6 +2,7 @@
 
 #include "maps/BaseMapListFile.h"
 #include "app/ZAppContext.h"
+#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "values/GuidKey.h"

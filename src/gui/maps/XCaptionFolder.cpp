@@ -11,7 +11,7 @@
 
 namespace {
 
-XCaptionFolder* currentInstance = nullptr;
+XCaptionFolder* currentCaptionFolder = nullptr;
 
 }  // namespace
 
@@ -19,16 +19,16 @@ XCaptionFolder::XCaptionFolder(XObjectList* tree, const QString& text) : XFolder
 {
     typeName = QStringLiteral("Caption");
     m_stateSlot = 4;
-    currentInstance = this;
+    currentCaptionFolder = this;
 }
 
 XCaptionFolder::~XCaptionFolder()
 {
-    if (currentInstance == this)
-        currentInstance = nullptr;
+    if (currentCaptionFolder == this)
+        currentCaptionFolder = nullptr;
 }
 
-XCaptionFolder* XCaptionFolder::instance() { return currentInstance; }
+XCaptionFolder* XCaptionFolder::instance() { return currentCaptionFolder; }
 
 void XCaptionFolder::setVisible(bool on, bool)
 {

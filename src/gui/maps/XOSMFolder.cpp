@@ -16,7 +16,7 @@
 
 namespace {
 
-XOSMFolder* currentInstance = nullptr;
+XOSMFolder* currentOsmFolder = nullptr;
 
 bool baseMapsAllowed()
 {
@@ -38,16 +38,16 @@ XOSMFolder::XOSMFolder(XObjectList* tree, const QString& text) : XFolder(tree, t
     m_stateSlot = 3;
     if (mapView())
         connect(mapView(), &MapView::baseMapRefreshChanged, this, [this](int stop) { SetStopLoading(stop != 0); });
-    currentInstance = this;
+    currentOsmFolder = this;
 }
 
 XOSMFolder::~XOSMFolder()
 {
-    if (currentInstance == this)
-        currentInstance = nullptr;
+    if (currentOsmFolder == this)
+        currentOsmFolder = nullptr;
 }
 
-XOSMFolder* XOSMFolder::instance() { return currentInstance; }
+XOSMFolder* XOSMFolder::instance() { return currentOsmFolder; }
 
 QList<XOSMItem*> XOSMFolder::layers() const
 {

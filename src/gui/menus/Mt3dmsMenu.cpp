@@ -3,6 +3,7 @@
 #include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
+#include "common/FileChoices.h"
 #include "common/DialogParent.h"
 #include "common/SelectItemDialog.h"
 #include "interaction/UserInteraction.h"
@@ -532,7 +533,9 @@ void Mt3dmsMenu::ConcentrationReport_slot()
             "Output Control, \n then run the model to generate the file. "));
         return;
     }
-    ZMt3dConcentrationReport::concentrationReport(*item->model(), path);
+    const QString report = FileChoices::saveReport(tr("Report File (*.csv)"));
+    if (!report.isEmpty())
+        ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report);
 }
 
 void Mt3dmsMenu::ProductionConcentration_Slot()
@@ -542,6 +545,9 @@ void Mt3dmsMenu::ProductionConcentration_Slot()
     int number = 0;
     if (!wells || !chooseSpecies(*item->model(), number))
         return;
-    QString fileName;
-    ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName, true);
+    if (!ProductionConcentrationReport::resultFilesExist(*wells, number))
+        return;
+    const QString fileName = FileChoices::saveReport(tr("Report File (*.csv)"));
+    if (!fileName.isEmpty())
+        ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName, true);
 }

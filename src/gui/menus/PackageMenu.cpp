@@ -1,6 +1,7 @@
 #include "menus/PackageMenu.h"
 
 #include "common/DialogParent.h"
+#include "common/FileChoices.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/XProgressBar.h"
@@ -216,10 +217,13 @@ void PackageMenu::AppendFromFileClicked()
     XModflowItem* item = activeItem();
     if (!item)
         return;
-    if (ZModflowPackage* package = editedPackage())
-        showInformation(package->ImportWells() ? QStringLiteral("The selected file has been imported successfully")
-                                               : QStringLiteral("Failed to import the selected file."),
+    if (ZModflowPackage* package = editedPackage()) {
+        const QString fileName = FileChoices::openWellFile();
+        const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
+        showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
+                                 : QStringLiteral("Failed to import the selected file."),
                         dialogParent(), QStringLiteral("Append Wells"));
+    }
     item->ShowData(-1);
 }
 

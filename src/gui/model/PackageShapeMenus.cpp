@@ -1,6 +1,8 @@
 #include "model/PackageShapeMenus.h"
 
+#include "common/FileChoices.h"
 #include "common/XMenu.h"
+#include "interaction/UserInteraction.h"
 #include "app/XToolMenu.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -19,6 +21,16 @@ namespace PackageShapeMenus {
 namespace {
 
 using Slot = void (ZModflowPackage::*)();
+
+QString polygonFilter()
+{
+    return QObject::tr("Polygon Files (*.polygon);;All files (*)");
+}
+
+QString polylineFilter()
+{
+    return QObject::tr("Polyline Files (*.polyline);;All files (*)");
+}
 
 QAction* addEntry(QMenu* menu, ZModflowPackage& package, const QString& text, const QString& icon,
                   const std::function<void()>& run, bool enabled = true, const QString& toolTip = QString())
@@ -70,12 +82,44 @@ void addPolygonOperations(XMenu* menu, ZModflowPackage& p, const QList<Slot>& op
         addEntry(menu, p, texts.at(i), QString(), operations.at(i), enabled, tips.at(i));
 }
 
+using FileStep = bool (ZModflowPackage::*)(const QString&);
+
+// A shape file named in a dialog, then read or written by the package.
+std::function<void()> loadFile(ZModflowPackage& p, const QString& title, const QString& filter, FileStep load)
+{
+    return [&p, title, filter, load] {
+        const QString name = UserInteraction::current().openFileName(title, filter);
+        if (!name.isEmpty())
+            (p.*load)(name);
+    };
+}
+
+std::function<void()> saveFile(ZModflowPackage& p, const QString& title, const QString& filter, FileStep save)
+{
+    return [&p, title, filter, save] {
+        const QString name = UserInteraction::current().saveFileName(title, filter);
+        if (!name.isEmpty())
+            (p.*save)(name);
+    };
+}
+
+std::function<void()> exportShapefile(ZModflowPackage& p, void (ZModflowPackage::*write)(const QString&))
+{
+    return [&p, write] {
+        const QString name = FileChoices::saveShapefile();
+        if (!name.isEmpty())
+            (p.*write)(name);
+    };
+}
+
 // The entries of a general menu: its shape kind's names and slots.
 struct GeneralMenu
 {
     QString shape;
     QString shapes;
-    Slot add, load, save, exportShapefile, manage, deleteAll;
+    Slot add;
+    std::function<void()> load, save, exportShapefile;
+    Slot manage, deleteAll;
     // The entries that write the shapes' values into the cells (enabled when any shape is on).
     std::function<void(QMenu*, bool on)> applyEntries;
 };
@@ -107,8 +151,9 @@ std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p)
 {
     return generalShapeMenu(p, p.polygons,
                             {QStringLiteral("Polygon"), QStringLiteral("Polygons"), &ZModflowPackage::AddPolygon,
-                             &ZModflowPackage::LoadPolygons, &ZModflowPackage::SavePolygons,
-                             &ZModflowPackage::exportPolygonsToShapefile, &ZModflowPackage::ManagePolygons,
+                             loadFile(p, QObject::tr("Load Polygons"), polygonFilter(), &ZModflowPackage::LoadPolygonsFromFile),
+                             saveFile(p, QObject::tr("Save Polygons"), polygonFilter(), &ZModflowPackage::SavePolygonsToFile),
+                             exportShapefile(p, &ZModflowPackage::exportPolygonsToShapefile), &ZModflowPackage::ManagePolygons,
                              &ZModflowPackage::DeleteAllPolygons, [&p](QMenu* menu, bool on) {
                                  // A boundary package's polygons carry its records: they replace.
                                  if (p.shapesMakeCellRecords()) {
@@ -136,8 +181,9 @@ std::unique_ptr<QMenu> polylineMenu(ZModflowPackage& p)
 {
     return generalShapeMenu(p, p.polylines,
                             {QStringLiteral("Polyline"), QStringLiteral("Polylines"), &ZModflowPackage::AddPolyline,
-                             &ZModflowPackage::LoadPolylines, &ZModflowPackage::SavePolylines,
-                             &ZModflowPackage::exportPolylinesToShapefile, &ZModflowPackage::ManagePolylines,
+                             loadFile(p, QObject::tr("Load Polylines"), polylineFilter(), &ZModflowPackage::LoadPolylinesFromFile),
+                             saveFile(p, QObject::tr("Save Polylines"), polylineFilter(), &ZModflowPackage::SavePolylinesToFile),
+                             exportShapefile(p, &ZModflowPackage::exportPolylinesToShapefile), &ZModflowPackage::ManagePolylines,
                              &ZModflowPackage::DeleteAllPolylines, [&p](QMenu* menu, bool on) {
                                  addEntry(menu, p, QObject::tr("Apply all Polylines"), ":/images/apply.png",
                                           &ZModflowPackage::ReplaceWithAllPolylineData, on,

@@ -2,6 +2,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
+#include "interaction/UserInteraction.h"
 #include "model/VModflowGridMask.h"
 #include "tree/XObjectList.h"
 #include <QIcon>
@@ -190,8 +191,11 @@ void XModflowGridItem::showPickMenu(const QString&)
 
 void XModflowGridItem::ExportToShapefile()
 {
-    if (m_settings)
-        m_settings->ExportToShapefile();
+    if (!m_settings)
+        return;
+    const QString name = UserInteraction::current().saveFileName(QString(), tr("Zip Files (*.zip)"));
+    if (!name.simplified().isEmpty())
+        m_settings->ExportToArchive(name);
 }
 
 void XModflowGridItem::showContextMenu()

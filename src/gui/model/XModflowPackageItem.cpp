@@ -1,5 +1,6 @@
 #include "model/XModflowPackageItem.h"
 
+#include "common/FileChoices.h"
 #include "common/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
@@ -159,8 +160,12 @@ void XModflowPackageItem::removePackage()
 
 void XModflowPackageItem::ExportToShapefile()
 {
-    if (ZModflowPackage* exported = package())
-        exported->ExportToShapefile();
+    ZModflowPackage* exported = package();
+    if (!exported)
+        return;
+    const QString fileName = FileChoices::saveShapefile();
+    if (!fileName.isEmpty())
+        exported->ExportToShapefile(fileName);
 }
 
 void XModflowPackageItem::showContextMenu()

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "common/DialogParent.h"
+#include "common/FileChoices.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
 #include "common/XMenu.h"
@@ -263,7 +264,7 @@ void XObservationItem::ImportFromExcelFile()
 
 void XObservationItem::ExportToShapefile()
 {
-    const QString fileName = getSaveShapefileName();
+    const QString fileName = FileChoices::saveShapefile();
     if (!fileName.isEmpty())
         exportToShapefile(fileName);
 }

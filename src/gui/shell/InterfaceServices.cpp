@@ -6,6 +6,7 @@
 #include "common/AppDataElevationHost.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
+#include "common/ProgressTaskTexts.h"
 #include "common/StatusBarNestedProgress.h"
 #include "contours/ContourMapFactories.h"
 #include "contours/XModflowParameterContourSettingTable.h"
@@ -57,8 +58,9 @@ void install()
         });
     ZObservation::setElevationFactory(
         [] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation()); });
-    ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
-        return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
+    ZModflowData::setProgressDialogFactory([](ProgressTask task, int steps) -> std::unique_ptr<ProgressSteps> {
+        return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), ProgressTaskTexts::caption(task),
+                                                     steps);
     });
     // The second bar of the status bar for the per-period steps of a package operation.
     static StatusBarNestedProgress nestedProgress([] { return gAppData ? gAppData->progressBar : nullptr; });

@@ -1,5 +1,6 @@
 #include "transport/Mt3dADVDialog.h"
 
+#include "common/FileChoices.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/XTableWidget.h"
@@ -252,7 +253,7 @@ void Mt3dADVDialog::storeSettings()
 void Mt3dADVDialog::import_slot()
 {
     if (m_transport)
-        m_transport->importADVFile(true);
+        m_transport->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV")), true);
     LoadSettings();
 }
 

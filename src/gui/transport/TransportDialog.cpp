@@ -1,5 +1,6 @@
 #include "transport/TransportDialog.h"
 
+#include "common/FileChoices.h"
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
@@ -748,18 +749,18 @@ void TransportDialog::writeToTransportModel()
 void TransportDialog::import_adv_slot()
 {
     if (mt3dData)
-        mt3dData->importADVFile(true);
+        mt3dData->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV")), true);
 }
 
 void TransportDialog::import_lkt_slot()
 {
-    if (mt3dData && mt3dData->importLKTFile(true))
+    if (mt3dData && mt3dData->importLKTFile(FileChoices::openTransportPackageFile(QStringLiteral("LKT")), true))
         loadFromTransportModel();
 }
 
 void TransportDialog::import_sft_slot()
 {
-    if (mt3dData && mt3dData->importSFTFile(true))
+    if (mt3dData && mt3dData->importSFTFile(FileChoices::openTransportPackageFile(QStringLiteral("SFT")), true))
         loadFromTransportModel();
 }
 

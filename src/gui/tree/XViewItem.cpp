@@ -2,6 +2,7 @@
 
 #include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
+#include "common/FileChoices.h"
 #include "common/MapView.h"
 #include "shapes/ShapefileExport.h"
 #include "tree/ItemNaming.h"
@@ -140,7 +141,7 @@ void XViewItem::ZoomTo()
 
 void XViewItem::exportToShapefile()
 {
-    const QString fileName = getSaveShapefileName();
+    const QString fileName = FileChoices::saveShapefile();
     if (fileName.isEmpty())
         return;
     QList<NamedShape> shapes;

@@ -94,8 +94,8 @@ TEST_F(ContourExportTest, SurferGridIsOfferedOnlyForUniformGrids)
 {
     makeGrid(3, 2, 1, 10);
     auto offers = [this](int format) {
-        for (const auto& pair : contour->getExportFormats())
-            if (pair.second == format)
+        for (const ExchangeFormat& offered : contour->getExportFormats())
+            if (offered.code == format)
                 return true;
         return false;
     };

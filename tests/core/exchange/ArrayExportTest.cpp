@@ -199,12 +199,13 @@ TEST(ArrayExport, FormatListsFollowTheArrayAndTheGrid)
     auto codes = [](const ZObjectData::FilterFormatList& list) {
         QList<int> result;
         for (const auto& entry : list)
-            result << entry.second;
+            result << entry.code;
         return result;
     };
     EXPECT_EQ(codes(project.package->getExportFormats()), (QList<int>{0, 7, 1, 2, 3, 4, 5}));
     EXPECT_EQ(codes(project.package->getImportFormats()), (QList<int>{0, 1, 2, 3, 5, 4}));
-    EXPECT_EQ(project.package->getImportFormats().at(4).first, "Comma-Separaterd Values File (*.csv)");
+    EXPECT_EQ(project.package->getImportFormats().at(4).kind, ExchangeFormat::PointCsv);
+    EXPECT_EQ(project.package->getImportFormats().at(4).patterns, "*.csv");
     project.package->twoDimensional = true;
     project.dis->DELR[1] = 20.0;
     EXPECT_EQ(codes(project.package->getExportFormats()), (QList<int>{0, 7, 1, 4, 5}));

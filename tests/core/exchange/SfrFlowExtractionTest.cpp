@@ -40,8 +40,7 @@ TEST_F(SfrListing, FlowsOutOfTheNamedReachesPerTimeStep)
 {
     prepare();
     const QString locations = writeText("locations.csv", "# name, segment, reach\nOutlet,1,2\nSpring 3 6\n");
-    recorder.fileNames = QStringList{locations, path("flows.csv")};
-    ASSERT_TRUE(model->ExtractFlowData());
+    ASSERT_TRUE(model->ExtractFlowData(locations, path("flows.csv")));
     const QStringList lines = csvLines(path("flows.csv"));
     ASSERT_EQ(lines.size(), 31);
     EXPECT_EQ(lines.first(), "StressPeriod,TimeStep,TimeStepLength,Date,Outlet,Spring");
@@ -55,8 +54,7 @@ TEST_F(SfrListing, CancelledScanWritesTheBlockInProgress)
 {
     prepare();
     const QString locations = writeText("locations.csv", "Outlet,1,2\n");
-    recorder.fileNames = QStringList{locations, path("flows.csv")};
-    EXPECT_FALSE(model->ExtractFlowData([](int line, int) { return line >= 10; }));
+    EXPECT_FALSE(model->ExtractFlowData(locations, path("flows.csv"), [](int line, int) { return line >= 10; }));
     const QStringList lines = csvLines(path("flows.csv"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines.at(1).endsWith(",22.007"));
@@ -64,7 +62,7 @@ TEST_F(SfrListing, CancelledScanWritesTheBlockInProgress)
 
 TEST_F(SfrListing, MissingListingIsReported)
 {
-    EXPECT_FALSE(model->ExtractFlowData());
+    EXPECT_FALSE(model->ExtractFlowData(path("locations.csv"), path("flows.csv")));
     EXPECT_EQ(messages, QStringList{"The modflow.sfr2.list file does not exist.\n"});
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // The progress dialogs the model asks for, with the steps each was advanced.
 struct ShownProgress {
-    QString label;
+    ProgressTask task;
     int maximum = 0;
     int advanced = 0;
 };
@@ -33,8 +33,8 @@ class GridRefinement : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ZModflowData::setProgressDialogFactory([this](const QString& label, int maximum) {
-            shown.append({label, maximum, 0});
+        ZModflowData::setProgressDialogFactory([this](ProgressTask task, int maximum) {
+            shown.append({task, maximum, 0});
             return std::make_unique<RecordedProgress>(shown.last());
         });
         model.gridData = &gridData;
@@ -102,7 +102,7 @@ TEST_F(GridRefinement, EveryArrayPackageAndPeriodFollowsTheRefinedGrid)
         << "the result views of the old grid go";
 
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].label, "Refine Model Grid");
+    EXPECT_EQ(shown[0].task, ProgressTask::RefineGrid);
     const int arrayTypes = ZModflowData::refinedArrayTypes().size();
     EXPECT_EQ(arrayTypes, 33) << "the confining-bed, wetting and their parameter arrays are refined too";
     EXPECT_EQ(shown[0].maximum, 3 + arrayTypes + 1 + 2 * (3 + 1)) << "one steady and one period package";

@@ -217,52 +217,61 @@ TEST_F(KeptLayerFiles, TheLimitDropsTheLayersKeptLongest)
     EXPECT_EQ(files.keptValues(), 50);
 }
 
-// The inline read answers for the very string read last, and then exactly what read() answers,
-// through every change of that key's layers: a layer kept beyond the last one (its layers move),
-// a write, a layer forgotten, the key forgotten. Another string of the same text is answered once
-// read() has seen it.
-TEST_F(KeptLayerFiles, TheInlineReadFollowsTheKeyReadLast)
+// The inline read answers for the very string read last, and then exactly what read() answers
+// for the layer and cell of its 3-D index in the grid set last, through every change of that
+// key's layers and of the grid: a layer kept beyond the last one (its layers move), a write, a
+// layer forgotten, the key forgotten, a grid of another size, no grid. Another string of the same
+// text is answered once read() has seen it.
+TEST_F(KeptLayerFiles, TheInlineReadFollowsTheKeyReadLastAndTheGrid)
 {
     files.setLimit(100);
     ASSERT_TRUE(writeDoubles(path("e.bin"), {1, 2, 3}));
     const QString key = QStringLiteral("MDT_IBOUND");
-    // The inline read of every layer and index against read(): false when they differ.
+    int perLayer = 3, layers = 7;
+    files.setGrid(perLayer, layers);
+    auto inlineRead = [&](const QString& k, int index3D) {
+        double value = kNone;
+        unsigned layer = 0;
+        if (!files.cellValue(k, index3D, layer, value))
+            return kNone;
+        return layer == unsigned(index3D / perLayer) ? value : -1.0;
+    };
+    // The inline read of every index of the grid and around it against read(): false when they
+    // differ; nothing outside the grid.
     auto agrees = [&](const QString& k) {
-        for (int layer = -1; layer <= 6; ++layer)
-            for (qint64 index = -1; index <= 3; ++index) {
-                double inline_ = kNone;
-                if (!files.value(k, unsigned(layer), quint64(index), inline_))
-                    inline_ = kNone;
-                if (inline_ != read(k, layer, index))
-                    return false;
-            }
+        for (int index = -2; index <= layers * perLayer + 2; ++index) {
+            const bool inGrid = perLayer > 0 && index >= 0 && index < layers * perLayer;
+            if (inlineRead(k, index) != (inGrid ? read(k, index / perLayer, index % perLayer) : kNone))
+                return false;
+        }
         return true;
     };
-    auto inlineRead = [&](const QString& k, int layer, qint64 index) {
-        double value = kNone;
-        return files.value(k, unsigned(layer), quint64(index), value) ? value : kNone;
-    };
     ASSERT_TRUE(files.keep(key, 0, path("e.bin")));
-    EXPECT_EQ(inlineRead(key, 0, 1), kNone) << "not read yet";
+    EXPECT_EQ(inlineRead(key, 1), kNone) << "not read yet";
     EXPECT_EQ(read(key, 0, 1), 2.0);
-    EXPECT_EQ(inlineRead(key, 0, 1), 2.0);
+    EXPECT_EQ(inlineRead(key, 1), 2.0);
     EXPECT_TRUE(agrees(key));
 
     const QString sameText = QString::fromLatin1("MDT_IBOUND");
-    EXPECT_EQ(inlineRead(sameText, 0, 1), kNone) << "another string";
+    EXPECT_EQ(inlineRead(sameText, 1), kNone) << "another string";
     EXPECT_EQ(read(sameText, 0, 1), 2.0);
-    EXPECT_EQ(inlineRead(sameText, 0, 1), 2.0);
+    EXPECT_EQ(inlineRead(sameText, 1), 2.0);
 
     struct Step {
         const char* what;
         std::function<void()> change;
-        std::vector<double> cells;  // the inline reads of layer 0 index 1, layer 2 index 0, layer 5 index 2
+        std::vector<double> cells;  // the inline reads of the 3-D indexes 1, 6, 17 (layers 0, 2, 5 of 3 cells)
     };
     const Step steps[] = {
         {"a layer kept beyond the last", [&] { ASSERT_TRUE(files.keep(key, 5, path("e.bin"))); }, {2, kNone, 3}},
         {"a value written", [&] { files.write(key, 5, 2, 30.0); }, {2, kNone, 30}},
         {"a layer forgotten", [&] { files.forget(key, 0); }, {kNone, kNone, 30}},
         {"another key kept", [&] { ASSERT_TRUE(files.keep(QStringLiteral("MDT_HK"), 0, path("e.bin"))); }, {kNone, kNone, 30}},
+        {"a grid of two cells a layer", [&] { files.setGrid(perLayer = 2, layers); }, {kNone, kNone, kNone}},
+        {"a grid of fewer layers", [&] { files.setGrid(perLayer = 3, layers = 5); }, {kNone, kNone, kNone}},
+        {"the grid as it was", [&] { files.setGrid(perLayer = 3, layers = 7); }, {kNone, kNone, 30}},
+        {"no grid", [&] { files.setGrid(perLayer = 0, layers = 0); }, {kNone, kNone, kNone}},
+        {"a grid again", [&] { files.setGrid(perLayer = 3, layers = 7); }, {kNone, kNone, 30}},
         {"the key forgotten", [&] { files.forgetKey(key); }, {kNone, kNone, kNone}},
         {"kept again", [&] { ASSERT_TRUE(files.keep(key, 2, path("e.bin"))); }, {kNone, 1, kNone}},
         {"everything forgotten", [&] { files.forgetAll(); }, {kNone, kNone, kNone}},
@@ -271,9 +280,27 @@ TEST_F(KeptLayerFiles, TheInlineReadFollowsTheKeyReadLast)
         SCOPED_TRACE(step.what);
         step.change();
         read(sameText, 0, 0);  // the text read last, whatever it now holds
-        EXPECT_EQ((std::vector<double>{inlineRead(sameText, 0, 1), inlineRead(sameText, 2, 0), inlineRead(sameText, 5, 2)}),
+        EXPECT_EQ((std::vector<double>{inlineRead(sameText, 1), inlineRead(sameText, 6), inlineRead(sameText, 17)}),
                   step.cells);
         EXPECT_TRUE(agrees(sameText));
+    }
+}
+
+// The layer of an index found by the reciprocal is the quotient, for layers of 2 cells to the
+// largest int and indexes up to the largest 32-bit number, at and around every edge.
+TEST(KeptLayerFilesReciprocal, GivesTheQuotient)
+{
+    const unsigned sizes[] = {2, 3, 7, 10, 641, 1000, 65537, 999983, 1000000, 1u << 20, 6700417, (1u << 31) - 1, 1u << 31};
+    for (unsigned size : sizes) {
+        SCOPED_TRACE(size);
+        const quint64 reciprocal = ZKeptLayerFiles::reciprocal(size);
+        std::vector<quint64> indexes = {0, 1, 0xFFFFFFFFu, 0xFFFFFFFEu, 0x7FFFFFFFu, 0x80000000u};
+        for (quint64 k : {quint64(1), quint64(2), quint64(3), quint64(10), quint64(0xFFFFFFFFu / size), quint64(0x7FFFFFFFu / size)})
+            for (qint64 d : {-1, 0, 1})
+                if (k * size + quint64(d) <= 0xFFFFFFFFu && qint64(k * size) + d >= 0)
+                    indexes.push_back(k * size + quint64(d));
+        for (quint64 index : indexes)
+            EXPECT_EQ(ZKeptLayerFiles::layerOf(unsigned(index), reciprocal), unsigned(index / size)) << index;
     }
 }
 

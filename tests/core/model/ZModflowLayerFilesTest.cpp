@@ -384,6 +384,46 @@ TEST_F(LayerFiles, AKeptLayerFollowsEveryChangeOfItsFile)
     }
 }
 
+// Cells read again and again (so that the model keeps the layers) while the grid's counts
+// change under them: every read takes the layer and cell of the grid as it is now, past the end
+// of a layer's file and outside the grid nothing.
+TEST_F(LayerFiles, KeptLayersReadByTheGridAsItIsNow)
+{
+    for (int layer = 0; layer < 3; ++layer) {
+        QList<double> values;
+        for (int cell = 0; cell < kCells; ++cell)
+            values.append(10.0 * layer + cell);
+        ASSERT_TRUE(model->WriteLayerBinaryFile("MDT_IBOUND", layer, values));
+    }
+    const QString key = QStringLiteral("MDT_IBOUND");
+    const auto expected = [&](int index) {
+        const int perLayer = dis->NCOL * dis->NROW;
+        if (perLayer <= 0 || index < 0 || index / perLayer >= dis->NLAY || index % perLayer >= kCells)
+            return kLargest;
+        return 10.0 * (index / perLayer) + index % perLayer;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Change changes[] = {
+        {"as made", [] {}},
+        {"four columns, beyond the files' ends", [&] { dis->NCOL = 4; }},
+        {"two columns", [&] { dis->NCOL = 2; }},
+        {"one row", [&] { dis->NROW = 1; }},
+        {"two layers", [&] { dis->NLAY = 2; }},
+        {"no columns", [&] { dis->NCOL = 0; }},
+        {"as made again", [&] { dis->NCOL = 3, dis->NROW = 2, dis->NLAY = 3; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        for (int pass = 0; pass < 2; ++pass)
+            for (int index = -1; index <= 3 * kCells + 1; ++index)
+                ASSERT_EQ(model->GetCellValue(index, key), expected(index)) << index << " pass " << pass;
+    }
+}
+
 TEST_F(LayerFiles, RefiningElevationsRewritesTheStoredTopsAndBottoms)
 {
     for (int layer = 0; layer < 3; ++layer) {

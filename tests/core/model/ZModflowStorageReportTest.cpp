@@ -119,15 +119,13 @@ TEST_F(StorageReportTest, DryCellsAndInactiveCellsHoldNothing)
 TEST_F(StorageReportTest, ReportGoesToTheChosenFile)
 {
     writeHeads(5);
-    EXPECT_FALSE(model->CreateStorageReport());  // no file chosen
-    recorder.fileNames = QStringList{folder.filePath("missing/report.csv")};
-    EXPECT_FALSE(model->CreateStorageReport());
+    EXPECT_FALSE(model->CreateStorageReport(QString()));  // no file chosen
+    EXPECT_FALSE(model->CreateStorageReport(folder.filePath("missing/report.csv")));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(), "Could not open the selected file for writing.\n");
     const QString file = folder.filePath("report.csv");
-    recorder.fileNames = QStringList{file};
     recorder.answers = {UserInteraction::No};
-    EXPECT_TRUE(model->CreateStorageReport());
+    EXPECT_TRUE(model->CreateStorageReport(file));
     ASSERT_EQ(recorder.questions.size(), 1);
     EXPECT_EQ(recorder.questions.first(), "The report has been succesfully created.\nDo you want to open the file?");
     const QString text = QString::fromLatin1(testsupport::readWholeFile(file));

@@ -194,10 +194,10 @@ TEST_F(CalculatedHeadsTest, TheProgressAdvancesOncePerHundredthOfTheRecords)
     ASSERT_TRUE(place("tr2k_s3.hed", model->headFileName));
     set = std::make_unique<ZObservation>(model.get());
     addPoint("p", 1, 1, 0);
-    QString label;
+    ProgressTask shown = ProgressTask::RefineGrid;
     int steps = 0, advanced = 0;
-    ZModflowData::setProgressDialogFactory([&](const QString& text, int count) -> std::unique_ptr<ProgressSteps> {
-        label = text;
+    ZModflowData::setProgressDialogFactory([&](ProgressTask task, int count) -> std::unique_ptr<ProgressSteps> {
+        shown = task;
         steps = count;
         return std::make_unique<CountedProgress>(&advanced);
     });
@@ -205,7 +205,7 @@ TEST_F(CalculatedHeadsTest, TheProgressAdvancesOncePerHundredthOfTheRecords)
     ZModflowData::setProgressDialogFactory({});
     const int records = model->GetHeadResult()->index().size();
     ASSERT_GT(records, 0);
-    EXPECT_EQ(label, "Please wait...");
+    EXPECT_EQ(shown, ProgressTask::CalculatedHeads);
     EXPECT_EQ(steps, (records + std::max(1, records / 100) - 1) / std::max(1, records / 100));
     EXPECT_EQ(advanced, steps);
 }

@@ -184,12 +184,6 @@ TEST_F(GridExport, AnArchiveThatCannotBeWrittenIsReported)
     EXPECT_FALSE(grid.ExportToArchive(folder.filePath("plain/grid.zip"))) << "a folder that is a file";
     ASSERT_EQ(interaction.messages.size(), 1);
     EXPECT_TRUE(interaction.messages[0].startsWith("Failed to write the zip file")) << interaction.messages[0].toStdString();
-
-    // Cancelling the file choice writes nothing.
-    interaction.fileNames = QStringList{QStringLiteral("  ")};
-    grid.ExportToShapefile();
-    EXPECT_EQ(interaction.messages.size(), 1);
-    EXPECT_TRUE(grid.m_exportedFiles.isEmpty());
 }
 
 TEST(GridExportFixture, LakeModelLayerOneWithDefaultSettings)

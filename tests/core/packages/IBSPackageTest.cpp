@@ -349,7 +349,7 @@ TEST_F(IBSPackageTest, DataToolsOfferTheGridsFormatsAndLendOneField)
     auto codes = [](const ZObjectData::FilterFormatList& formats) {
         QList<int> ids;
         for (const auto& format : formats)
-            ids << format.second;
+            ids << format.code;
         return ids;
     };
     EXPECT_EQ(codes(ibs->getImportFormats()), (QList<int>{0, 1, 2, 3, 5, 4})) << "a Cartesian project";

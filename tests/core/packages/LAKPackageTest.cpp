@@ -716,28 +716,26 @@ protected:
         env.coordinateSystemId = [id] { return id; };
         ZObjectData::setEnvironment(env);
     }
-    static QStringList labels(const ZObjectData::FilterFormatList& formats)
+    static QStringList patterns(const ZObjectData::FilterFormatList& formats)
     {
         QStringList texts;
-        for (const auto& format : formats)
-            texts << format.first;
+        for (const ExchangeFormat& format : formats)
+            texts << format.patterns;
         return texts;
     }
 };
 
 TEST_F(LAKExchangeTest, FormatsFollowTheGridAndTheCoordinateSystem)
 {
-    EXPECT_EQ(labels(lak->getExportFormats()),
-              QStringList({"2D Matrix (*.2DMatrix *.txt)", "2D Modflow Array (*.2DArray *.txt)",
-                           "3D Modflow Array (*.3DArray *.txt)", "SURFER ASCII GRD File (*.grd)",
-                           "Comma-Separaterd Values File (*.csv)", "ASCII Raster (*.asc)"}));
-    EXPECT_FALSE(labels(lak->getImportFormats()).contains("Shapefile (*.shp)")) << "a Cartesian project";
+    EXPECT_EQ(patterns(lak->getExportFormats()),
+              QStringList({"*.2DMatrix *.txt", "*.2DArray *.txt", "*.3DArray *.txt", "*.grd", "*.csv", "*.asc"}));
+    EXPECT_FALSE(patterns(lak->getImportFormats()).contains("*.shp")) << "a Cartesian project";
     setCoordinateSystem(0);
-    EXPECT_TRUE(labels(lak->getImportFormats()).contains("Shapefile (*.shp)"));
+    EXPECT_TRUE(patterns(lak->getImportFormats()).contains("*.shp"));
     dis->DELR = {10, 20, 10};
     dis->UpdateEdgeCoordinates();
-    EXPECT_FALSE(labels(lak->getExportFormats()).contains("SURFER ASCII GRD File (*.grd)"));
-    EXPECT_FALSE(labels(lak->getImportFormats()).contains("SURFER ASCII GRD File (*.grd)"));
+    EXPECT_FALSE(patterns(lak->getExportFormats()).contains("*.grd"));
+    EXPECT_FALSE(patterns(lak->getImportFormats()).contains("*.grd"));
 }
 
 TEST_F(LAKExchangeTest, AMatrixOfLeakancesComesBackIntoTheLeakancesOnly)

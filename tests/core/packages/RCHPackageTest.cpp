@@ -276,7 +276,7 @@ TEST_F(RCHPackageTest, ArrayFilesAndDataTools)
 
     auto offered = [](const ZObjectData::FilterFormatList& formats, int type) {
         for (const auto& format : formats)
-            if (format.second == type)
+            if (format.code == type)
                 return true;
         return false;
     };

@@ -373,8 +373,7 @@ TEST_F(RESEditsTest, ShapefileHoldsTheCurrentLayersCellsWithTheirListPositions)
     ZModflowRESCell second = reservoirTestCell(1, 1, 2, 4, 3.5);
     second.parameterNumber = 6;
     res->m_cells = {reservoirTestCell(0, 0, 0, 1, 1), second};
-    recorder.fileNames << path("reservoirs.shp");
-    res->ExportToShapefile();
+    res->ExportToShapefile(path("reservoirs.shp"));
     const OpenedShapefile shapefile(path("reservoirs.shp"));
     OGRLayer* layer = shapefile.layer();
     ASSERT_NE(layer, nullptr);

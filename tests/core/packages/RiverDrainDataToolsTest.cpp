@@ -61,10 +61,14 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
     riv->m_Cells = {first, reach(0, 9, 9, 1.0 / 3.0, 250, 0)};
     const ZObjectData::FilterFormatList imports = riv->getImportFormats();
     ASSERT_EQ(imports.size(), 4);
-    EXPECT_EQ(imports.at(0).first, "All River Cells (*.RIVCells)");
-    EXPECT_EQ(imports.at(1).first, "River Cells in the current layer (*)");
-    EXPECT_EQ(imports.at(1).second, 101);
-    EXPECT_EQ(drn->getImportFormats().at(1).first, "Drain Cells in the current layer (*.DRNCells)");
+    EXPECT_EQ(imports.at(0).kind, ExchangeFormat::AllCells);
+    EXPECT_EQ(imports.at(0).subject, "River Cells");
+    EXPECT_EQ(imports.at(0).patterns, "*.RIVCells");
+    EXPECT_EQ(imports.at(1).kind, ExchangeFormat::LayerCells);
+    EXPECT_EQ(imports.at(1).patterns, "*") << "a layer's cells are read from any file";
+    EXPECT_EQ(imports.at(1).code, 101);
+    EXPECT_EQ(drn->getImportFormats().at(1).subject, "Drain Cells");
+    EXPECT_EQ(drn->getImportFormats().at(1).patterns, "*.DRNCells");
     EXPECT_EQ(riv->getImportVariables().at(0).first, "Rivers");
     EXPECT_EQ(drn->getImportVariables().at(4).second, "pn");
     ASSERT_TRUE(riv->exportToFile(path("all.RIVCells"), 100, 0, {}));
@@ -195,8 +199,7 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
         environment.coordinateSystemId = [coordinateSystem] { return coordinateSystem; };
         ZObjectData::setEnvironment(environment);
         const QString file = path(QStringLiteral("rivers%1.shp").arg(coordinateSystem));
-        recorder.fileNames << file;
-        riv->ExportToShapefile();
+        riv->ExportToShapefile(file);
         ZObjectData::setEnvironment(projectEnvironment);
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("rivers%1.prj").arg(coordinateSystem))), coordinateSystem == 0);
 
@@ -216,8 +219,7 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
 
     model.editingData = drn;
     drn->m_Cells = {drain(1, 4, 4, 3, 2, 5)};
-    recorder.fileNames << path("drains.shp");
-    drn->ExportToShapefile();
+    drn->ExportToShapefile(path("drains.shp"));
     const OpenedShapefile shapefile(path("drains.shp"));
     OGRLayer* layer = shapefile.layer();
     ASSERT_NE(layer, nullptr);

@@ -455,18 +455,18 @@ TEST_F(SUBPackageTest, DataToolsWorkOnTheFieldsArrayOnly)
     EXPECT_FALSE(sub->ApplySourceData("MDT_SUB_SFV.0", -1, -1, -1, 0, 0, 3, "ALL", -1));
     EXPECT_EQ(sub->arrays(Sub::Com)[0], (QList<double>{1, 2}));
 
-    const auto filters = [](const ZObjectData::FilterFormatList& list) {
-        QStringList texts;
-        for (const auto& entry : list)
-            texts << entry.first;
-        return texts;
+    const auto kinds = [](const ZObjectData::FilterFormatList& list) {
+        QList<ExchangeFormat::Kind> offered;
+        for (const ExchangeFormat& entry : list)
+            offered << entry.kind;
+        return offered;
     };
-    EXPECT_TRUE(filters(sub->getExportFormats()).contains("SURFER ASCII GRD File (*.grd)"));
+    EXPECT_TRUE(kinds(sub->getExportFormats()).contains(ExchangeFormat::SurferGrid));
     dis->DELR = {10, 20, 10};
     dis->UpdateEdgeCoordinates();
-    EXPECT_FALSE(filters(sub->getImportFormats()).contains("SURFER ASCII GRD File (*.grd)"));
-    EXPECT_FALSE(filters(sub->getExportFormats()).contains("SURFER ASCII GRD File (*.grd)"));
-    EXPECT_EQ(filters(sub->getImportFormats()).last(), "ASCII Raster (*.asc)") << "a Cartesian project";
+    EXPECT_FALSE(kinds(sub->getImportFormats()).contains(ExchangeFormat::SurferGrid));
+    EXPECT_FALSE(kinds(sub->getExportFormats()).contains(ExchangeFormat::SurferGrid));
+    EXPECT_EQ(kinds(sub->getImportFormats()).last(), ExchangeFormat::AsciiRaster) << "a Cartesian project";
 }
 
 TEST_F(SUBPackageTest, PropertyRowsDataMapsAndHighlight)

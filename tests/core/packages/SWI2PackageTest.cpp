@@ -566,7 +566,7 @@ TEST_F(SWI2PackageTest, DataMapsHoldIsourceAndTheActiveSurfaces)
     auto codes = [](const ZObjectData::FilterFormatList& formats) {
         QList<int> ids;
         for (const auto& format : formats)
-            ids << format.second;
+            ids << format.code;
         return ids;
     };
     EXPECT_EQ(codes(swi->getImportFormats()), (QList<int>{0, 1, 3, 5, 4})) << "a Cartesian project, no 3-D array";

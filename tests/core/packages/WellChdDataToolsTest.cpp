@@ -79,10 +79,19 @@ TEST_F(WellChdDataTools, WellCellFileLinesAndLists)
     EXPECT_EQ(readFile("none.WELCells"),
               QByteArray("#Wells -- Exported from Gravale\r\n1.0 -- file version\r\n0 -- number of wells\r\n"));
 
-    EXPECT_EQ(wel->getExportFormats(), (ZObjectData::FilterFormatList{{"All Wells (*.WELCells)", 100},
-                                                                      {"Wells in the current layer (*.WELCells)", 101}}));
+    const ZObjectData::FilterFormatList exports = wel->getExportFormats();
+    ASSERT_EQ(exports.size(), 2);
+    for (const ExchangeFormat& format : exports) {
+        EXPECT_EQ(format.subject, "Wells");
+        EXPECT_EQ(format.patterns, "*.WELCells");
+    }
+    EXPECT_EQ(exports.at(0).code, 100);
+    EXPECT_EQ(exports.at(1).code, 101);
+    EXPECT_EQ(exports.at(1).kind, ExchangeFormat::LayerCells);
     EXPECT_EQ(wel->getImportFormats().size(), 4);
-    EXPECT_EQ(wel->getImportFormats().at(3), qMakePair(QStringLiteral("2D Modflow Array (*.2DArray)"), 1));
+    EXPECT_EQ(wel->getImportFormats().at(3).kind, ExchangeFormat::ModflowArray2D);
+    EXPECT_EQ(wel->getImportFormats().at(3).code, 1);
+    EXPECT_EQ(wel->getImportFormats().at(3).patterns, "*.2DArray");
     const ZObjectData::KeyLabelList variables = wel->getImportVariables();
     ASSERT_EQ(variables.size(), 4);
     EXPECT_EQ(variables.at(0), qMakePair(QStringLiteral("Wells"), QStringLiteral("Wells")));
@@ -222,8 +231,7 @@ TEST_F(WellChdDataTools, WellShapefileHoldsTheCurrentLayer)
     model.editingData = wel;
     wel->m_Cells = {dataWell(0, 0, 0, -1), dataWell(1, 2, 3, -4.5, 1025, 9)};
     const QString file = path("wells.shp");
-    recorder.fileNames << file;
-    wel->ExportToShapefile();
+    wel->ExportToShapefile(file);
     const OpenedShapefile shapefile(file);
     OGRLayer* layer = shapefile.layer();
     ASSERT_NE(layer, nullptr);

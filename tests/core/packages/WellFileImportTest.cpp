@@ -88,8 +88,7 @@ TEST_F(WellFileImport, RatesSplitByScreenTransmissivity)
                                "2, 7, 8, 9\n"
                                "0, 1, 1, 1\n"
                                "4, 1, 1, 1\n");
-    recorder.fileNames << name;
-    ASSERT_TRUE(wel->ImportWells());
+    ASSERT_TRUE(wel->ImportWellFile(name));
     EXPECT_EQ(period(0).size(), 1);
     const QVector<ZModflowWell> second = period(1);
     ASSERT_EQ(second.size(), 1 + 3 + 1) << "the earlier well, now the period's own, and the new ones";
@@ -130,7 +129,7 @@ TEST_F(WellFileImport, HeadOptionAndRefusedFiles)
     EXPECT_EQ(recorder.messages.last(), QStringLiteral("The file does not contain valid data."));
     EXPECT_FALSE(wel->ImportWellFile(project.folder.filePath("missing.csv")));
     EXPECT_EQ(recorder.messages.last(), QStringLiteral("Could not open the selected file for reading.\n"));
-    EXPECT_FALSE(wel->ImportWells()) << "no file name";
+    EXPECT_FALSE(wel->ImportWellFile(QString())) << "no file name";
     EXPECT_EQ(period(0).size(), 2);
 }
 

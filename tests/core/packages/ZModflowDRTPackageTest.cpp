@@ -606,7 +606,8 @@ TEST_F(DRTDataTools, VariableListsAndArrayImports)
     EXPECT_EQ(imports.at(0).first, "Drains");
     EXPECT_EQ(imports.at(4).second, "pn");
     EXPECT_EQ(drt->GetImportFields().size(), 5);
-    EXPECT_EQ(drt->getImportFormats().at(1).first, "Drain Cells in the current layer (*.DRTCells)");
+    EXPECT_EQ(drt->getImportFormats().at(1).kind, ExchangeFormat::LayerCells);
+    EXPECT_EQ(drt->getImportFormats().at(1).patterns, "*.DRTCells");
 
     drt->m_Cells = {drain(0, 0, 0, 1.0, 8.0)};
     writeMatrix("create.2DMatrix", {{1, 5.0}, {2, ModflowCell::NoValue}});
@@ -694,8 +695,7 @@ TEST_F(DRTDataTools, ShapefileHoldsTheCurrentLayersDrainsAndARefusedFieldLeavesN
     exported.DrainBottomElevation = -2;
     drt->m_Cells = {drain(0, 0, 0, 1, 1), exported};
     model.currentLayer = 1;
-    recorder.fileNames << path("drains.shp");
-    drt->ExportToShapefile();
+    drt->ExportToShapefile(path("drains.shp"));
     const OpenedShapefile shapefile(path("drains.shp"));
     OGRLayer* layer = shapefile.layer();
     ASSERT_NE(layer, nullptr);

@@ -324,8 +324,7 @@ TEST_F(Mt3dModelImportTest, FailedSingleFileImportKeepsThePackage)
     transport.adv->Active = true;
     ASSERT_TRUE(transport.adv->SetBasicSettingsXML());
     ASSERT_TRUE(QDir(folder.path()).mkpath("unreadable.adv"));  // a folder: the file does not open
-    interaction.fileNames << folder.filePath("unreadable.adv");
-    EXPECT_FALSE(transport.importADVFile(true));
+    EXPECT_FALSE(transport.importADVFile(folder.filePath("unreadable.adv"), true));
     EXPECT_TRUE(transport.adv->Active) << "the import switched the package off before it failed";
     EXPECT_TRUE(interaction.questions.last().startsWith("Failed to import the selected file."));
     EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::MMOC);
@@ -335,12 +334,11 @@ TEST_F(Mt3dModelImportTest, FailedSingleFileImportKeepsThePackage)
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "adv_import_log.txt"));
     EXPECT_TRUE(log.startsWith(QString(108, '-') + "\r\nDateTime: "));
 
-    interaction.fileNames << QString(testsupport::fixturesDir() + "/mt3dusgs/p7/p7.adv");
-    EXPECT_TRUE(transport.importADVFile(true));
+    EXPECT_TRUE(transport.importADVFile(testsupport::fixturesDir() + "/mt3dusgs/p7/p7.adv", true));
     EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::TVD);
 
     const int questions = interaction.questions.size();
-    EXPECT_FALSE(transport.importADVFile(true)) << "no file chosen";
+    EXPECT_FALSE(transport.importADVFile(QString(), true)) << "no file chosen";
     EXPECT_EQ(interaction.questions.size(), questions);
 }
 

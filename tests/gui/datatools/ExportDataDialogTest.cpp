@@ -32,6 +32,13 @@ TEST_F(ExportDataDialogTest, WritesTheChosenLayoutAndSaysSo)
 {
     ExportDataDialog dialog(nullptr, &model);
     EXPECT_EQ(dialog.cbParameter->currentText(), "Horizontal Hydraulic Conductivity [L/T]");
+    QStringList offered;
+    for (int i = 0; i < dialog.cbFileType->count(); ++i)
+        offered << dialog.cbFileType->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"2D Matrix (*.2DMatrix *.txt)", "2D Weighted Matrix (*.2DMatrix *.txt)",
+                                    "2D Modflow Array (*.2DArray *.txt)", "3D Modflow Array (*.3DArray *.txt)",
+                                    "SURFER ASCII GRD File (*.grd)", "ASCII Raster (*.asc)",
+                                    "Comma-Separaterd Values File (*.csv)"}));
     choose(dialog, 1);
     dialog.leFile->setText(path("hk.2DArray"));
     dialog.pbOK->click();

@@ -12,11 +12,13 @@
 #include "support/ModalWatcher.h"
 #include "support/InertPackage.h"
 #include "support/PopupChooser.h"
+#include "support/RecordingInteraction.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
@@ -564,6 +566,50 @@ TEST_F(PackageShapesTest, ShapeFilesRoundTripThroughThePackage)
     EXPECT_EQ(other.polygons.size(), 3);
     EXPECT_EQ(other.polylines.size(), 1);
     EXPECT_FALSE(other.modified);
+}
+
+TEST_F(PackageShapesTest, ShapeMenusAskForTheirFilesAndHandThemToThePackage)
+{
+    QTemporaryDir dir;
+    testsupport::RecordingInteraction interaction;
+    package.polygons = {square(0, 10, 10)};
+    package.polylines = {line({0, 100, 200})};
+    const QString polygons = QStringLiteral("Polygon Files (*.polygon);;All files (*)");
+    const QString polylines = QStringLiteral("Polyline Files (*.polyline);;All files (*)");
+    const QString shapefiles = QStringLiteral("Shapefile Files (*.shp)");
+    struct Case
+    {
+        QAction* tool;
+        QString entry, caption, filter, file;
+    };
+    const QList<Case> cases{
+        {tools->polygonAction, "Export Polygons", "Save Polygons", polygons, dir.filePath("zones.polygon")},
+        {tools->polygonAction, "Import Polygons", "Load Polygons", polygons, dir.filePath("zones.polygon")},
+        {tools->polygonAction, "Export Polygons to Shapefile", "Save As", shapefiles, dir.filePath("zones.shp")},
+        {tools->polylineAction, "Export Polylines", "Save Polylines", polylines, dir.filePath("river.polyline")},
+        {tools->polylineAction, "Import Polylines", "Load Polylines", polylines, dir.filePath("river.polyline")},
+        {tools->polylineAction, "Export Polylines to Shapefile", "Save As", shapefiles, dir.filePath("river.shp")},
+    };
+    for (const Case& c : cases) {
+        c.tool->setChecked(true);
+        interaction.fileNames = QStringList{c.file};
+        interaction.fileDialogs.clear();
+        entry(*PackageShapeMenus::generalMenu(package), c.entry)->trigger();
+        ASSERT_EQ(interaction.fileDialogs.size(), 1) << c.entry.toStdString();
+        EXPECT_EQ(interaction.fileDialogs[0].caption, c.caption) << c.entry.toStdString();
+        EXPECT_EQ(interaction.fileDialogs[0].filter, c.filter) << c.entry.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(c.file)) << c.entry.toStdString();
+    }
+    EXPECT_EQ(package.polygons.size(), 2) << "the exported polygon read back";
+    EXPECT_EQ(package.polylines.size(), 2) << "the exported polyline read back";
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join("|").toStdString();
+
+    // A cancelled choice reads and writes nothing.
+    tools->polygonAction->setChecked(true);
+    interaction.fileNames.clear();
+    entry(*PackageShapeMenus::generalMenu(package), "Import Polygons")->trigger();
+    entry(*PackageShapeMenus::generalMenu(package), "Export Polygons to Shapefile")->trigger();
+    EXPECT_EQ(package.polygons.size(), 2);
 }
 
 TEST_F(PackageShapesTest, ApplyOperationTruncatesIntegerResultsAndClamps)
