@@ -1,9 +1,11 @@
 // The stored documents of the stream, barrier and multi-node well packages, and the settings
-// documents of output control and the gage package (the common frame alone), keep their bytes: each sample below, every member set, is written as the project files of earlier
+// documents of output control, the gage package (the common frame alone) and the grid's size and
+// wetting rows, keep their bytes: each sample below, every member set, is written as the project files of earlier
 // versions hold it (the digests are those of the documents as they were written when each
 // attribute was still written by hand).
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowMNW1Package.h"
@@ -107,6 +109,13 @@ QByteArray storedSettings(ZModflowPackage& package)
     return bytes;
 }
 
+QByteArray storedRow(const ZModflowPackage& package, const char* row)
+{
+    QByteArray bytes;
+    ModelDataStore::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"), QLatin1String(row), bytes);
+    return bytes;
+}
+
 class StoredDocumentBytes : public ::testing::Test, protected SmallGridProject
 {
 protected:
@@ -137,6 +146,16 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     const QByteArray ocSettings = storedSettings(*oc);
     const QByteArray gageSettings = storedSettings(*new ZModflowGagePackage(model.get()));
 
+    dis->NPER = 4;
+    dis->IWETIT = 7;
+    dis->IWDFLG = 0;
+    dis->WETFCT = 0.25;
+    dis->IHDWET = 1;
+    ASSERT_TRUE(dis->write_modelsizeXML());
+    ASSERT_TRUE(dis->write_wettingsettingsXML());
+    const QByteArray modelSize = storedRow(*dis, "Discretization_ModelSizeXML");
+    const QByteArray wetting = storedRow(*dis, "Discretization_WettingSettingsXML");
+
     const struct
     {
         const char* document;
@@ -149,6 +168,8 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         {"MNW1 settings and wells", wells, "54427c47754179c2b1e3b6d47c116a4fc88b74dd"},
         {"OC settings", ocSettings, "62def457987baa61eac3bf79b0acaf7c5cc89fbd"},
         {"gage settings", gageSettings, "39fb817e763870dc094272f7d298d2f3cfdd9068"},
+        {"grid size", modelSize, "57def5f85c9b5d29daab5a744b9f1f3f2f431762"},
+        {"wetting settings", wetting, "1df406593f1d44512b24686587c9a6e8a6679da6"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(documentDigest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();
@@ -183,6 +204,31 @@ TEST_F(StoredDocumentBytes, OutputControlSettingsReadBackAsStored)
     ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, QStringLiteral("ModelData"),
                                                     loaded->key + QStringLiteral("_BasicSettingsXML"), again));
     EXPECT_EQ(again, stored);
+}
+
+// The grid's size and wetting rows read back: the counts the model hears of and the wetting
+// settings.
+TEST_F(StoredDocumentBytes, GridSizeAndWettingRowsReadBackAsStored)
+{
+    dis->NPER = 4;
+    dis->IWETIT = 7;
+    dis->WETFCT = 0.25;
+    ASSERT_TRUE(dis->write_modelsizeXML());
+    ASSERT_TRUE(dis->write_wettingsettingsXML());
+    dis->NCOL = 5;
+    dis->NLAY = 1;
+    dis->NPER = 1;
+    dis->IWETIT = 1;
+    dis->WETFCT = 0.1;
+
+    ASSERT_TRUE(dis->read_modelsizeXML());
+    ASSERT_TRUE(dis->read_wettingsettingsXML());
+    EXPECT_EQ(int(dis->NCOL), 3);
+    EXPECT_EQ(int(dis->NROW), 2);
+    EXPECT_EQ(int(dis->NLAY), 2);
+    EXPECT_EQ(dis->NPER, 4);
+    EXPECT_EQ(dis->IWETIT, 7);
+    EXPECT_DOUBLE_EQ(dis->WETFCT, 0.25);
 }
 
 }  // namespace
