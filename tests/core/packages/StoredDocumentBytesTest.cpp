@@ -99,21 +99,18 @@ void fixFrame(ZModflowPackage& package)
     package.Status = 2;
 }
 
-QByteArray storedSettings(ZModflowPackage& package)
+QByteArray storedRow(const ZModflowPackage& package, const QString& row)
 {
-    fixFrame(package);
     QByteArray bytes;
-    if (package.SetBasicSettingsXML())
-        ModelDataStore::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
-                                            package.key + QStringLiteral("_BasicSettingsXML"), bytes);
+    ModelDataStore::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"), row, bytes);
     return bytes;
 }
 
-QByteArray storedRow(const ZModflowPackage& package, const char* row)
+QByteArray storedSettings(ZModflowPackage& package)
 {
-    QByteArray bytes;
-    ModelDataStore::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"), QLatin1String(row), bytes);
-    return bytes;
+    fixFrame(package);
+    return package.SetBasicSettingsXML() ? storedRow(package, package.key + QStringLiteral("_BasicSettingsXML"))
+                                         : QByteArray();
 }
 
 class StoredDocumentBytes : public ::testing::Test, protected SmallGridProject
@@ -153,8 +150,8 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     dis->IHDWET = 1;
     ASSERT_TRUE(dis->write_modelsizeXML());
     ASSERT_TRUE(dis->write_wettingsettingsXML());
-    const QByteArray modelSize = storedRow(*dis, "Discretization_ModelSizeXML");
-    const QByteArray wetting = storedRow(*dis, "Discretization_WettingSettingsXML");
+    const QByteArray modelSize = storedRow(*dis, QStringLiteral("Discretization_ModelSizeXML"));
+    const QByteArray wetting = storedRow(*dis, QStringLiteral("Discretization_WettingSettingsXML"));
 
     const struct
     {
@@ -200,10 +197,7 @@ TEST_F(StoredDocumentBytes, OutputControlSettingsReadBackAsStored)
 
     loaded->m_id = QStringLiteral("package-1");
     ASSERT_TRUE(loaded->SetBasicSettingsXML());
-    QByteArray again;
-    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, QStringLiteral("ModelData"),
-                                                    loaded->key + QStringLiteral("_BasicSettingsXML"), again));
-    EXPECT_EQ(again, stored);
+    EXPECT_EQ(storedRow(*loaded, loaded->key + QStringLiteral("_BasicSettingsXML")), stored);
 }
 
 // The grid's size and wetting rows read back: the counts the model hears of and the wetting
