@@ -7,6 +7,7 @@
 #include "model/ZModflowGridData.h"
 #include "model/ModelDataStore.h"
 #include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "geometry/ZCell3D.h"
 #include "geometry/PlaneGeometry.h"
 #include "geometry/PlaneRotation.h"
@@ -68,6 +69,30 @@ double clampFraction(double f)
     if (f >= 1.0)
         return 0.99999999;
     return f;
+}
+
+// The model-size row: the counts are set through the grid, so that the model hears of a change.
+const SettingTable<ZModflowDiscretization>& modelSizeSettings()
+{
+    using Dis = ZModflowDiscretization;
+    static const SettingTable<Dis> table{
+        {"NCOL", [](const Dis& dis) { return qint32(dis.NCOL); }, [](Dis& dis, qint32 count) { dis.NCOL = count; }},
+        {"NROW", [](const Dis& dis) { return qint32(dis.NROW); }, [](Dis& dis, qint32 count) { dis.NROW = count; }},
+        {"NLAY", [](const Dis& dis) { return qint32(dis.NLAY); }, [](Dis& dis, qint32 count) { dis.NLAY = count; }},
+        {"NPER", &Dis::NPER},
+    };
+    return table;
+}
+
+const SettingTable<ZModflowDiscretization>& wettingSettings()
+{
+    static const SettingTable<ZModflowDiscretization> table{
+        {"IWETIT", &ZModflowDiscretization::IWETIT},
+        {"IWDFLG", &ZModflowDiscretization::IWDFLG},
+        {"WETFCT", &ZModflowDiscretization::WETFCT},
+        {"IHDWET", &ZModflowDiscretization::IHDWET},
+    };
+    return table;
 }
 
 }  // namespace
@@ -215,39 +240,15 @@ bool ZModflowDiscretization::loadDetails(const QString& rowName, const char* rea
     });
 }
 
-// The model-size and wetting rows: one field list each, for the writer and the reader.
-template <typename Visit>
-void ZModflowDiscretization::visitModelSize(const Visit& visit)
-{
-    // The counts are read into numbers and set once each, so that the model hears of a change.
-    qint32 ncol = NCOL, nrow = NROW, nlay = NLAY;
-    visit("NCOL", ncol);
-    visit("NROW", nrow);
-    visit("NLAY", nlay);
-    visit("NPER", NPER);
-    NCOL = ncol;
-    NROW = nrow;
-    NLAY = nlay;
-}
-
-template <typename Visit>
-void ZModflowDiscretization::visitWettingSettings(const Visit& visit)
-{
-    visit("IWETIT", IWETIT);
-    visit("IWDFLG", IWDFLG);
-    visit("WETFCT", WETFCT);
-    visit("IHDWET", IHDWET);
-}
-
 bool ZModflowDiscretization::write_modelsizeXML()
 {
-    return storeDetails(kModelSizeRow, [this](QXmlStreamWriter& w) { visitModelSize(RecordXml::Writer{w}); });
+    return storeDetails(kModelSizeRow, [this](QXmlStreamWriter& w) { modelSizeSettings().write(w, *this); });
 }
 
 bool ZModflowDiscretization::read_modelsizeXML()
 {
     return loadDetails(kModelSizeRow, "ZModflowDiscretization::read_modelsizeXML",
-                       [this](const QXmlStreamAttributes& a) { visitModelSize(RecordXml::Reader{a}); });
+                       [this](const QXmlStreamAttributes& a) { modelSizeSettings().read(a, *this); });
 }
 
 bool ZModflowDiscretization::write_time_discretizationXML()
@@ -277,13 +278,13 @@ bool ZModflowDiscretization::read_time_discretizationXML()
 
 bool ZModflowDiscretization::write_wettingsettingsXML()
 {
-    return storeDetails(kWettingRow, [this](QXmlStreamWriter& w) { visitWettingSettings(RecordXml::Writer{w}); });
+    return storeDetails(kWettingRow, [this](QXmlStreamWriter& w) { wettingSettings().write(w, *this); });
 }
 
 bool ZModflowDiscretization::read_wettingsettingsXML()
 {
     return loadDetails(kWettingRow, "ZModflowDiscretization::read_wettingsettingsXML",
-                       [this](const QXmlStreamAttributes& a) { visitWettingSettings(RecordXml::Reader{a}); });
+                       [this](const QXmlStreamAttributes& a) { wettingSettings().read(a, *this); });
 }
 
 bool ZModflowDiscretization::SaveLayersToDatabaseXML()

@@ -235,10 +235,6 @@ public:
     qint32 fixedHeadCellCount = -1;
 
 private:
-    template <typename Visit>
-    void visitModelSize(const Visit& visit);
-    template <typename Visit>
-    void visitWettingSettings(const Visit& visit);
     void readFile(ModflowInputReader& reader, int unit);
     void readPeriods(ModflowInputReader& reader, const DiscretizationLimits& limits);
 

@@ -5,7 +5,6 @@
 #include "interaction/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "values/RecordXml.h"
 #include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelParts.h"
@@ -253,12 +252,22 @@ void logImportException(ZModflowData* model, QTextStream* log)
 
 namespace {
 
-// The common attributes of the settings document: these before the package's own ("PackageName"
-// between them, the class name, which no reader needs), the others after them.
-const SettingTable<ZModflowPackage>& leadingSettings()
+// The package a settings document stores and the class name it is stored under.
+struct SettingsFrame
 {
-    static const SettingTable<ZModflowPackage> table{
-        {"DataVersion", &ZModflowPackage::m_DataVersion},
+    ZModflowPackage& package;
+    QString className;
+};
+
+// The common attributes of the settings document: these before the package's own (the class
+// name is written for the document's readers of other versions and never read back), the others
+// after them.
+const SettingTable<SettingsFrame>& leadingSettings()
+{
+    static const SettingTable<SettingsFrame> table{
+        {"DataVersion", [](const SettingsFrame& frame) { return frame.package.m_DataVersion; },
+         [](SettingsFrame& frame, const QString& version) { frame.package.m_DataVersion = version; }},
+        {"PackageName", [](const SettingsFrame& frame) { return frame.className; }, [](SettingsFrame&, const QString&) {}},
     };
     return table;
 }
@@ -285,8 +294,7 @@ QByteArray composeSettings(ZModflowPackage& package, const QString& className,
     w.writeStartElement(QStringLiteral("ObjectData"));
     package.writeHeaderXML(w);
     w.writeStartElement(QStringLiteral("Details"));
-    leadingSettings().write(w, package);
-    RecordXml::write(w, "PackageName", className);
+    leadingSettings().write(w, SettingsFrame{package, className});
     if (ownAttributes)
         ownAttributes(w);
     trailingSettings().write(w, package);
@@ -309,7 +317,8 @@ bool parseSettings(ZModflowPackage& package, const QByteArray& bytes,
         }
         if (r.name() == QLatin1String("Details")) {
             const QXmlStreamAttributes attributes = r.attributes();
-            leadingSettings().read(attributes, package);
+            SettingsFrame frame{package, QString()};
+            leadingSettings().read(attributes, frame);
             if (ownAttributes)
                 ownAttributes(attributes);
             trailingSettings().read(attributes, package);

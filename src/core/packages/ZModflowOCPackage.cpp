@@ -25,10 +25,51 @@ namespace {
 
 const char* const kOCClassName = "ZModflowOCPackage";
 
+// A flag the document holds: none where the attribute is absent or unreadable (read with either
+// fallback, it reads as that fallback).
+std::optional<bool> storedFlag(const QXmlStreamAttributes& attributes, const char* key)
+{
+    bool asFalse = false;
+    bool asTrue = true;
+    RecordXml::read(attributes, key, asFalse);
+    RecordXml::read(attributes, key, asTrue);
+    return asFalse == asTrue ? std::optional<bool>(asFalse) : std::nullopt;
+}
+
+// The stream flags of documents older than the two stream output options, read only where the
+// document holds no option (-1): the first flag present decides it.
+void readOlderStreamflowOut(const QXmlStreamAttributes& attributes, const char* key, ZModflowOCPackage& oc)
+{
+    if (oc.STROutputOption >= 0)
+        return;
+    if (const std::optional<bool> streamflowOut = storedFlag(attributes, key))
+        oc.STROutputOption = *streamflowOut ? 0 : 1;
+}
+
+void readOlderStreamTerms(const QXmlStreamAttributes& attributes, const char* key, ZModflowOCPackage& oc)
+{
+    if (oc.SFR2OutputOption >= 0)
+        return;
+    if (const std::optional<bool> streamTerms = storedFlag(attributes, key))
+        oc.SFR2OutputOption = *streamTerms ? 1 : (oc.STROutputOption != 0 ? 2 : 0);
+}
+
+// An option neither the document nor an older flag gives: what a document without the flags
+// meant (no streamflow saved).
+void settleStreamOutputOptions(ZModflowOCPackage& oc)
+{
+    if (oc.STROutputOption < 0)
+        oc.STROutputOption = 1;
+    if (oc.SFR2OutputOption < 0)
+        oc.SFR2OutputOption = oc.STROutputOption != 0 ? 2 : 0;
+}
+
 // The stored settings, in written order; a document without the stream output options reads
-// them as -1, for the older stream flags to decide.
+// them as -1, for the older stream flags after them to decide. Of the two older streamflow keys
+// the later one decides where both are present, so it is read first.
 const SettingTable<ZModflowOCPackage>& ocSettings()
 {
+    using Setting = SettingTable<ZModflowOCPackage>::Setting;
     static const SettingTable<ZModflowOCPackage> table{
         {"CompactBudget", &ZModflowOCPackage::CompactBudget},
         {"SaveHead", &ZModflowOCPackage::SaveHead},
@@ -49,6 +90,9 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
         {"InlcudeLastTimeStep", &ZModflowOCPackage::IncludeLastTimeStep},
         {"OutputFrequencyPeriod", &ZModflowOCPackage::OutputFrequencyPeriod},
         {"OutputFrequencyTimeStep", &ZModflowOCPackage::OutputFrequencyTimeStep},
+        Setting::readOnly("SaveStreamflowOut", readOlderStreamflowOut),
+        Setting::readOnly("SaveSTRStreamflowOut", readOlderStreamflowOut),
+        Setting::readOnly("PrintStreamTerms", readOlderStreamTerms),
     };
     return table;
 }
@@ -177,18 +221,7 @@ bool ZModflowOCPackage::GetBasicSettingsXML()
     return PackageFileSteps::loadSettings(
         *this, QStringLiteral("ZModflowOCPackage::GetBasicSettingsXML"), [this](const QXmlStreamAttributes& a) {
             ocSettings().read(a, *this);
-            // Documents from before the two output options carry the older stream flags.
-            if (STROutputOption < 0) {
-                bool streamflowOut = false;
-                RecordXml::read(a, "SaveSTRStreamflowOut", streamflowOut);
-                RecordXml::read(a, "SaveStreamflowOut", streamflowOut);
-                STROutputOption = streamflowOut ? 0 : 1;
-            }
-            if (SFR2OutputOption < 0) {
-                bool streamTerms = false;
-                RecordXml::read(a, "PrintStreamTerms", streamTerms);
-                SFR2OutputOption = streamTerms ? 1 : (STROutputOption != 0 ? 2 : 0);
-            }
+            settleStreamOutputOptions(*this);
         });
 }
 

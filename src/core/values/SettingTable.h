@@ -22,7 +22,8 @@
 // decoder; a value the class keeps elsewhere (in a part it owns) names its getter and setter; a
 // value only the whole object can give or take (written from one member and read into another,
 // or read with a fallback known only when reading) is encoded and decoded by the object; a
-// plain-text attribute is written as it is and read as empty when absent. A setting that older
+// plain-text attribute is written as it is and read as empty when absent; a key only older
+// documents hold is read and never written. A setting that older
 // documents lack where it holds its default may be written only when it differs from its
 // fallback, or only when a condition holds.
 template <class Object>
@@ -98,6 +99,13 @@ public:
             return Setting(
                 key, [encode](QXmlStreamWriter& w, const char* k, const Object& o) { w.writeAttribute(QLatin1String(k), encode(o)); },
                 std::move(decode));
+        }
+
+        // A key only older documents hold: `decode` reads the attribute named `key` into the
+        // object; it is never written.
+        static Setting readOnly(const char* key, std::function<void(const QXmlStreamAttributes&, const char*, Object&)> decode)
+        {
+            return Setting(key, [](QXmlStreamWriter&, const char*, const Object&) {}, std::move(decode));
         }
 
         // This setting written only where the member differs from the fallback it names.

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 
+#include <vector>
+
 namespace {
 
 class OCPackageTest : public ::testing::Test
@@ -147,26 +149,49 @@ TEST_F(OCPackageTest, NameFileLineAndSettingsRoundTrip)
 // A document written before the two stream output options existed.
 TEST_F(OCPackageTest, OlderDocumentsGiveTheStreamOptionsFromTheirFlags)
 {
-    struct Case {
+    struct Flag {
         const char* attribute;
+        bool value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Flag> flags;
         int stream, routing;
     };
-    const Case cases[] = {{"SaveStreamflowOut", 0, 0}, {"PrintStreamTerms", 1, 1}, {nullptr, 1, 2}};
+    const Case cases[] = {
+        {"streamflow saved", {{"SaveStreamflowOut", true}}, 0, 0},
+        {"stream-package streamflow saved", {{"SaveSTRStreamflowOut", true}}, 0, 0},
+        {"the later streamflow key decides", {{"SaveSTRStreamflowOut", true}, {"SaveStreamflowOut", false}}, 1, 2},
+        {"stream terms printed", {{"PrintStreamTerms", true}}, 1, 1},
+        {"terms not printed, streamflow saved", {{"SaveStreamflowOut", true}, {"PrintStreamTerms", false}}, 0, 0},
+        {"no flag", {}, 1, 2},
+    };
     for (const Case& c : cases) {
         QByteArray bytes;
         QXmlStreamWriter w(&bytes);
         w.writeStartElement("ObjectData");
         w.writeStartElement("Details");
-        if (c.attribute)
-            RecordXml::write(w, c.attribute, true);
+        for (const Flag& flag : c.flags)
+            RecordXml::write(w, flag.attribute, flag.value);
         w.writeEndElement();
         w.writeEndElement();
         ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", bytes));
         delete project.model->packageCreatedOnUse(PackageKind::OC);
         auto* loaded = new ZModflowOCPackage(project.model.get());
-        EXPECT_EQ(loaded->STROutputOption, c.stream) << (c.attribute ? c.attribute : "none");
-        EXPECT_EQ(loaded->SFR2OutputOption, c.routing) << (c.attribute ? c.attribute : "none");
+        EXPECT_EQ(loaded->STROutputOption, c.stream) << c.what;
+        EXPECT_EQ(loaded->SFR2OutputOption, c.routing) << c.what;
     }
+}
+
+// The older flags are read, never written: a stored document holds the two options only.
+TEST_F(OCPackageTest, StoredDocumentsHoldNoOlderStreamFlag)
+{
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    QByteArray bytes;
+    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", bytes));
+    EXPECT_TRUE(bytes.contains("STROutputOption="));
+    for (const char* older : {"SaveStreamflowOut", "SaveSTRStreamflowOut", "PrintStreamTerms"})
+        EXPECT_FALSE(bytes.contains(older)) << older;
 }
 
 TEST_F(OCPackageTest, ImportTakesCompactBudgetFromTheWordFormOnly)

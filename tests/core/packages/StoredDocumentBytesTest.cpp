@@ -1,11 +1,15 @@
-// The stored documents of the stream, barrier and multi-node well packages keep
-// their bytes: each sample below, every member set, is written as the project files of earlier
+// The stored documents of the stream, barrier and multi-node well packages, and the settings
+// documents of output control, the gage package (the common frame alone) and the grid's size and
+// wetting rows, keep their bytes: each sample below, every member set, is written as the project files of earlier
 // versions hold it (the digests are those of the documents as they were written when each
 // attribute was still written by hand).
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowHFBPackage.h"
+#include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowMNW1Package.h"
+#include "packages/ZModflowOCPackage.h"
 #include "packages/ZSFR2PeriodData.h"
 #include "packages/ZSTRPeriodData.h"
 #include "core/values/StoredDocumentDigest.h"
@@ -62,6 +66,53 @@ QByteArray strPeriodDocument()
     return objectDataElement([&](QXmlStreamWriter& w) { period.writeXML(w); });
 }
 
+// Every stored member away from its default.
+void setEveryOCSetting(ZModflowOCPackage& oc)
+{
+    oc.CompactBudget = 1;
+    oc.SaveHead = false;
+    oc.SaveDrawdown = false;
+    oc.SaveFlow = false;
+    oc.SaveUnsatZoneETAndInfiltration = true;
+    oc.SaveLinkMT3D = false;
+    oc.SFR2OutputOption = 1;
+    oc.STROutputOption = 0;
+    oc.SaveSFR = false;
+    oc.SaveLAK = false;
+    oc.SaveUZF = false;
+    oc.PrintHead = true;
+    oc.PrintDrawdown = true;
+    oc.PrintInputValues = true;
+    oc.IncludeFirstTimeStep = false;
+    oc.IncludeLastTimeStep = false;
+    oc.OutputFrequencyPeriod = 3;
+    oc.OutputFrequencyTimeStep = 4;
+}
+
+// The identity and time stamps fixed, the common frame's flags away from their defaults.
+void fixFrame(ZModflowPackage& package)
+{
+    package.m_id = QStringLiteral("package-1");
+    package.ModifiedDateTime = QDateTime(QDate(2019, 5, 6), QTime(7, 8, 9), Qt::UTC);
+    package.BuildDateTime = QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    package.Active = false;
+    package.Status = 2;
+}
+
+QByteArray storedRow(const ZModflowPackage& package, const QString& row)
+{
+    QByteArray bytes;
+    ModelDataStore::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"), row, bytes);
+    return bytes;
+}
+
+QByteArray storedSettings(ZModflowPackage& package)
+{
+    fixFrame(package);
+    return package.SetBasicSettingsXML() ? storedRow(package, package.key + QStringLiteral("_BasicSettingsXML"))
+                                         : QByteArray();
+}
+
 class StoredDocumentBytes : public ::testing::Test, protected SmallGridProject
 {
 protected:
@@ -87,6 +138,21 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, QStringLiteral("ModelData"),
                                                     mnw->key + QStringLiteral("_SettingsXML"), wells));
 
+    auto* oc = new ZModflowOCPackage(model.get());
+    setEveryOCSetting(*oc);
+    const QByteArray ocSettings = storedSettings(*oc);
+    const QByteArray gageSettings = storedSettings(*new ZModflowGagePackage(model.get()));
+
+    dis->NPER = 4;
+    dis->IWETIT = 7;
+    dis->IWDFLG = 0;
+    dis->WETFCT = 0.25;
+    dis->IHDWET = 1;
+    ASSERT_TRUE(dis->write_modelsizeXML());
+    ASSERT_TRUE(dis->write_wettingsettingsXML());
+    const QByteArray modelSize = storedRow(*dis, QStringLiteral("Discretization_ModelSizeXML"));
+    const QByteArray wetting = storedRow(*dis, QStringLiteral("Discretization_WettingSettingsXML"));
+
     const struct
     {
         const char* document;
@@ -97,9 +163,66 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         {"STR period", strPeriodDocument(), "b375d9904f4c836e27c923e3bafa49230a33d6d6"},
         {"HFB cells", barriers, "2b2ab69a773f91c446e87fb4f09af0dc327fa9fe"},
         {"MNW1 settings and wells", wells, "54427c47754179c2b1e3b6d47c116a4fc88b74dd"},
+        {"OC settings", ocSettings, "62def457987baa61eac3bf79b0acaf7c5cc89fbd"},
+        {"gage settings", gageSettings, "39fb817e763870dc094272f7d298d2f3cfdd9068"},
+        {"grid size", modelSize, "57def5f85c9b5d29daab5a744b9f1f3f2f431762"},
+        {"wetting settings", wetting, "1df406593f1d44512b24686587c9a6e8a6679da6"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(documentDigest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();
+}
+
+// The stored output-control document read into a new package: every setting and the frame's own
+// come back, and storing them again gives the same bytes.
+TEST_F(StoredDocumentBytes, OutputControlSettingsReadBackAsStored)
+{
+    auto* oc = new ZModflowOCPackage(model.get());
+    setEveryOCSetting(*oc);
+    const QByteArray stored = storedSettings(*oc);
+    ASSERT_FALSE(stored.isEmpty());
+    delete oc;
+
+    auto* loaded = new ZModflowOCPackage(model.get());
+    EXPECT_EQ(loaded->CompactBudget, 1);
+    EXPECT_FALSE(loaded->SaveHead);
+    EXPECT_TRUE(loaded->SaveUnsatZoneETAndInfiltration);
+    EXPECT_EQ(loaded->SFR2OutputOption, 1);
+    EXPECT_EQ(loaded->STROutputOption, 0);
+    EXPECT_FALSE(loaded->IncludeFirstTimeStep);
+    EXPECT_EQ(loaded->OutputFrequencyPeriod, 3);
+    EXPECT_EQ(loaded->OutputFrequencyTimeStep, 4);
+    EXPECT_FALSE(loaded->Active);
+    EXPECT_EQ(loaded->Status, 2);
+    EXPECT_EQ(loaded->BuildDateTime, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC));
+
+    loaded->m_id = QStringLiteral("package-1");
+    ASSERT_TRUE(loaded->SetBasicSettingsXML());
+    EXPECT_EQ(storedRow(*loaded, loaded->key + QStringLiteral("_BasicSettingsXML")), stored);
+}
+
+// The grid's size and wetting rows read back: the counts the model hears of and the wetting
+// settings.
+TEST_F(StoredDocumentBytes, GridSizeAndWettingRowsReadBackAsStored)
+{
+    dis->NPER = 4;
+    dis->IWETIT = 7;
+    dis->WETFCT = 0.25;
+    ASSERT_TRUE(dis->write_modelsizeXML());
+    ASSERT_TRUE(dis->write_wettingsettingsXML());
+    dis->NCOL = 5;
+    dis->NLAY = 1;
+    dis->NPER = 1;
+    dis->IWETIT = 1;
+    dis->WETFCT = 0.1;
+
+    ASSERT_TRUE(dis->read_modelsizeXML());
+    ASSERT_TRUE(dis->read_wettingsettingsXML());
+    EXPECT_EQ(int(dis->NCOL), 3);
+    EXPECT_EQ(int(dis->NROW), 2);
+    EXPECT_EQ(int(dis->NLAY), 2);
+    EXPECT_EQ(dis->NPER, 4);
+    EXPECT_EQ(dis->IWETIT, 7);
+    EXPECT_DOUBLE_EQ(dis->WETFCT, 0.25);
 }
 
 }  // namespace
