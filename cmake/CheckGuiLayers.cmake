@@ -31,7 +31,7 @@ set(waiting_includes
   "common/XCanvas3D.cpp|model/XModflowGridItem.h"  # the same: the active model's grid item
   "common/XCanvas3D.cpp|model/XModflowItem.h"  # the same: the active model item
   "common/XCanvas3D.cpp|view/XVtkCommand.h"  # the canvas makes the map's event command
-  "common/XCanvas3D.cpp|view/ActiveModelAccess.h"  # the canvas's key and mouse steps act on the active model
+  "common/XCanvas3D.cpp|model/ActiveModelAccess.h"  # the canvas's key and mouse steps act on the active model
   "common/XCanvas3D.cpp|view/XInteractorStyleRubberBandZoom.h"  # the canvas makes the map's interactor styles
   "common/XCanvas3D.cpp|view/XInteractorStyleTrackball.h"  # the same
   "common/XCanvas3D.cpp|view/XInteractorStyle_MeasureTool.h"  # the same
@@ -40,12 +40,6 @@ set(waiting_includes
   "common/XCanvas3D.cpp|tree/XObjectList.h"  # the same: through the object tree
   "common/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
   "dialogs/DataToolDialogs.cpp|menus/DataMenu.h"  # the data tools register their dialogs in the Data menu
-  "menus/ToolMenu.cpp|view/ActiveModelAccess.h"  # the Tools menu switches the map styles
-  "menus/ToolMenu.cpp|modpath/XInteractorStyle_Modpath.h"  # the same
-  "menus/ToolMenu.cpp|modpath/XInteractorStyle_Observation.h"  # the same
-  "menus/ToolMenu.cpp|view/XInteractorStyleRubberBandZoom.h"  # the same
-  "menus/ToolMenu.cpp|view/XInteractorStyleTrackball.h"  # the same
-  "menus/ToolMenu.cpp|view/XInteractorStyle_MeasureTool.h"  # the same
   "model/VModflowGridMask.cpp|packages/SectionView.h"  # the grid mask marks its cells in a package's section view
   "model/XContourFolder.cpp|dialogs/SelectResultContourItemDialog.h"  # the result-map folder asks which result to map
   "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual

@@ -10,7 +10,7 @@
 #include "common/XStatusBarLabels.h"
 #include "view/XVtkCommand.h"
 #include "model/ZModflowPackage.h"
-#include "view/ActiveModelAccess.h"
+#include "model/ActiveModelAccess.h"
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 #include "view/XInteractorStyle_MeasureTool.h"

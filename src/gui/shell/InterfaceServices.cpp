@@ -21,6 +21,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZMt3dData.h"
+#include "modpath/MapToolStyles.h"
 #include "modpath/XInteractorStyle_Observation.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "observations/ObservationDialog.h"
@@ -86,6 +87,8 @@ void install()
     // Maps of results, flows and input arrays.
     ContourMapFactories::registerAll();
 
+    // The map styles of the Tools menu's tools.
+    MapToolStyles::install();
     // Row and column cross-section windows of the Tools menu.
     XSDialog::installToolMenuOpener();
     // The Models menu's ZoneBudget entry.

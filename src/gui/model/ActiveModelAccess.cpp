@@ -1,4 +1,4 @@
-#include "view/ActiveModelAccess.h"
+#include "model/ActiveModelAccess.h"
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
