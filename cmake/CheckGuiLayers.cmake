@@ -27,11 +27,7 @@ set(waiting_includes
   "app/GAppDataGlobalData.cpp|common/MessageFunctions.h"  # a malformed global-data document is shown in a message box
   "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
   "common/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
-  "common/XCanvas3D.cpp|model/VModflowGrid.h"  # the canvas draws the georeference-editing grid of the active model
-  "common/XCanvas3D.cpp|model/XModflowGridItem.h"  # the same: the active model's grid item
-  "common/XCanvas3D.cpp|model/XModflowItem.h"  # the same: the active model item
   "common/XCanvas3D.cpp|view/XVtkCommand.h"  # the canvas makes the map's event command
-  "common/XCanvas3D.cpp|model/ActiveModelAccess.h"  # the canvas's key and mouse steps act on the active model
   "common/XCanvas3D.cpp|view/XInteractorStyleRubberBandZoom.h"  # the canvas makes the map's interactor styles
   "common/XCanvas3D.cpp|view/XInteractorStyleTrackball.h"  # the same
   "common/XCanvas3D.cpp|view/XInteractorStyle_MeasureTool.h"  # the same

@@ -7,6 +7,7 @@
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "common/StatusBarNestedProgress.h"
+#include "common/XCanvas3D.h"
 #include "contours/ContourMapFactories.h"
 #include "contours/XModflowParameterContourSettingTable.h"
 #include "contours/ZModflowParameterContour.h"
@@ -16,6 +17,7 @@
 #include "menus/Mt3dmsMenu.h"
 #include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
+#include "model/ActiveModelAccess.h"
 #include "model/species.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
@@ -87,6 +89,8 @@ void install()
     // Maps of results, flows and input arrays.
     ContourMapFactories::registerAll();
 
+    // The active model's marks that keep their size in pixels when the map's extent changes.
+    XCanvas3D::setExtentFollower(ActiveModelAccess::redrawExtentMarks);
     // The map styles of the Tools menu's tools.
     MapToolStyles::install();
     // Row and column cross-section windows of the Tools menu.
