@@ -36,7 +36,6 @@ set(waiting_includes
   "common/XCanvas3D.cpp|tree/XObjectList.h"  # the same: through the object tree
   "common/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
   "dialogs/DataToolDialogs.cpp|menus/DataMenu.h"  # the data tools register their dialogs in the Data menu
-  "model/VModflowGridMask.cpp|packages/SectionView.h"  # the grid mask marks its cells in a package's section view
   "model/XContourFolder.cpp|dialogs/SelectResultContourItemDialog.h"  # the result-map folder asks which result to map
   "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual
   "model/XModflowItem.cpp|observations/XObservationItem.h"  # the model item makes its observation-points item
@@ -45,8 +44,6 @@ set(waiting_includes
   "model/XModflowItemRuns.cpp|contours/XModflowContourItem.h"  # a finished run refreshes the model's result maps
   "model/XModflowItemRuns.cpp|contours/XMt3dConcItem.h"  # the same: the concentration maps
   "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing
-  "tree/XItem.cpp|view/CXSDialog.h"  # every tree item draws itself in the row and column section windows
-  "tree/XItem.cpp|view/RXSDialog.h"  # the same
 )
 
 set(LAYER_DIR "${GUI_DIR}")
