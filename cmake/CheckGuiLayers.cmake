@@ -39,8 +39,6 @@ set(waiting_includes
   "model/XContourFolder.cpp|dialogs/SelectResultContourItemDialog.h"  # the result-map folder asks which result to map
   "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual
   "model/XModflowItem.cpp|observations/XObservationItem.h"  # the model item makes its observation-points item
-  "model/XModflowItemRuns.cpp|contours/XModflowContourItem.h"  # a finished run refreshes the model's result maps
-  "model/XModflowItemRuns.cpp|contours/XMt3dConcItem.h"  # the same: the concentration maps
   "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing
 )
 
