@@ -37,7 +37,6 @@ set(waiting_includes
   "common/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
   "dialogs/DataToolDialogs.cpp|menus/DataMenu.h"  # the data tools register their dialogs in the Data menu
   "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual
-  "model/XModflowItem.cpp|observations/XObservationItem.h"  # the model item makes its observation-points item
   "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing
 )
 
