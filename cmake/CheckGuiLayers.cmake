@@ -35,7 +35,6 @@ set(waiting_includes
   "common/XCanvas3D.cpp|tree/XFolder.h"  # the canvas finds the base-map and image folders to redraw
   "common/XCanvas3D.cpp|tree/XObjectList.h"  # the same: through the object tree
   "common/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
-  "dialogs/DataToolDialogs.cpp|menus/DataMenu.h"  # the data tools register their dialogs in the Data menu
   "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual
   "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing
 )

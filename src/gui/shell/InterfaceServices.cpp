@@ -12,6 +12,7 @@
 #include "contours/XModflowParameterContourSettingTable.h"
 #include "contours/ZModflowParameterContour.h"
 #include "dialogs/DataToolDialogs.h"
+#include "menus/DataMenu.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/GsflowMenu.h"
 #include "menus/Mt3dmsMenu.h"
@@ -80,6 +81,7 @@ void install()
     // through the tree items.
     PackageInterfaces::install();
     DataToolDialogs::install();
+    DataMenu::registerToolDialogs();
 
     // Grid edit: the cell-size dialog of the current cell.
 
