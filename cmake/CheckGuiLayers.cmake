@@ -27,11 +27,7 @@ set(waiting_includes
   "app/GAppDataGlobalData.cpp|common/MessageFunctions.h"  # a malformed global-data document is shown in a message box
   "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
   "common/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
-  "common/XCanvas3D.cpp|model/VModflowGrid.h"  # the canvas draws the georeference-editing grid of the active model
-  "common/XCanvas3D.cpp|model/XModflowGridItem.h"  # the same: the active model's grid item
-  "common/XCanvas3D.cpp|model/XModflowItem.h"  # the same: the active model item
   "common/XCanvas3D.cpp|view/XVtkCommand.h"  # the canvas makes the map's event command
-  "common/XCanvas3D.cpp|view/ActiveModelAccess.h"  # the canvas's key and mouse steps act on the active model
   "common/XCanvas3D.cpp|view/XInteractorStyleRubberBandZoom.h"  # the canvas makes the map's interactor styles
   "common/XCanvas3D.cpp|view/XInteractorStyleTrackball.h"  # the same
   "common/XCanvas3D.cpp|view/XInteractorStyle_MeasureTool.h"  # the same
@@ -39,24 +35,8 @@ set(waiting_includes
   "common/XCanvas3D.cpp|tree/XFolder.h"  # the canvas finds the base-map and image folders to redraw
   "common/XCanvas3D.cpp|tree/XObjectList.h"  # the same: through the object tree
   "common/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
-  "dialogs/DataToolDialogs.cpp|menus/DataMenu.h"  # the data tools register their dialogs in the Data menu
-  "menus/ToolMenu.cpp|view/ActiveModelAccess.h"  # the Tools menu switches the map styles
-  "menus/ToolMenu.cpp|modpath/XInteractorStyle_Modpath.h"  # the same
-  "menus/ToolMenu.cpp|modpath/XInteractorStyle_Observation.h"  # the same
-  "menus/ToolMenu.cpp|view/XInteractorStyleRubberBandZoom.h"  # the same
-  "menus/ToolMenu.cpp|view/XInteractorStyleTrackball.h"  # the same
-  "menus/ToolMenu.cpp|view/XInteractorStyle_MeasureTool.h"  # the same
-  "model/VModflowGridMask.cpp|packages/SectionView.h"  # the grid mask marks its cells in a package's section view
-  "model/XContourFolder.cpp|dialogs/SelectResultContourItemDialog.h"  # the result-map folder asks which result to map
   "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual
-  "model/XModflowItem.cpp|observations/XObservationItem.h"  # the model item makes its observation-points item
-  "model/XModflowItemCharts.cpp|charts/ObservationCharts.h"  # the model item opens the observation charts
-  "model/XModflowItemPest.cpp|pest/PestRunDialog.h"  # the model item's PEST run opens the PEST run dialog
-  "model/XModflowItemRuns.cpp|contours/XModflowContourItem.h"  # a finished run refreshes the model's result maps
-  "model/XModflowItemRuns.cpp|contours/XMt3dConcItem.h"  # the same: the concentration maps
   "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing
-  "tree/XItem.cpp|view/CXSDialog.h"  # every tree item draws itself in the row and column section windows
-  "tree/XItem.cpp|view/RXSDialog.h"  # the same
 )
 
 set(LAYER_DIR "${GUI_DIR}")

@@ -11,6 +11,7 @@
 #include "charts/StreamflowLineChartDialog.h"
 #include "charts/StreamflowScatterChartDialog.h"
 #include "menus/ModflowMenu.h"
+#include "model/ModelItemOpeners.h"
 #include "model/XModflowItem.h"
 
 namespace ObservationCharts {
@@ -81,6 +82,7 @@ void install()
     services.showChart = [](XModflowItem* item, const QString& kind, bool scatter) { item->ShowChart(kind, scatter); };
     services.chartKinds = builtKinds();
     ModflowMenu::setServices(services);
+    ModelItemOpeners::installed().chart = show;
 }
 
 }  // namespace ObservationCharts

@@ -20,7 +20,8 @@ QStringList builtKinds();
 std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter);
 // Builds, loads and runs the chart modally; false when the kind has no chart or there is no set.
 bool show(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter);
-// Registers the MODFLOW menu's chart service (the model item's ShowChart) and the built kinds.
+// Registers the MODFLOW menu's chart service (the model item's ShowChart) and the built kinds, and
+// gives the model item its chart opener (show).
 void install();
 
 }  // namespace ObservationCharts

@@ -1,16 +1,11 @@
 #include "common/XCanvas3D.h"
 #include "common/MapView.h"
-#include "model/VModflowGrid.h"
-#include "model/XModflowGridItem.h"
-#include "model/XModflowItem.h"
 
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/VtkFunctions.h"
 #include "common/XStatusBarLabels.h"
 #include "view/XVtkCommand.h"
-#include "model/ZModflowPackage.h"
-#include "view/ActiveModelAccess.h"
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 #include "view/XInteractorStyle_MeasureTool.h"
@@ -43,6 +38,12 @@ namespace {
 const double kPi = 3.141592653589793;
 bool animateCamera = true;
 void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+std::function<void()>& extentFollower()
+{
+    static std::function<void()> follower;
+    return follower;
+}
 
 // The map's widget: whatever paints it (the window, a grab of its picture) shows a frame the
 // canvas still owes.
@@ -414,17 +415,8 @@ void XCanvas3D::UpdateView()
     redrawShownObjects();
     context.viewReady = true;
     requestRender();
-    // The shapes of the package in edit follow the new extent (their markers keep their size).
-    if (ZModflowPackage* package = ZObjectData::packageOf(ActiveModelAccess::editingData())) {
-        package->DrawPolylines();
-        package->DrawPolygons();
-    }
-    // The grid's georeference markers keep their size in pixels.
-    if (XModflowItem* model = ActiveModelAccess::item(); model && model->IsGeoreferenceEditing())
-        if (XModflowGridItem* grid = model->gridItem(); grid && grid->grid()) {
-            grid->grid()->DrawShiftedOutline(false, ZPoint2D(0, 0));
-            grid->grid()->DrawCornerMarkers();
-        }
+    if (extentFollower())
+        extentFollower()();
     context.busy = wasBusy;
     m_updatingView = false;
     m_view.updateViewScaleFactors();
@@ -481,6 +473,8 @@ void XCanvas3D::setMeasureColors(const QColor& lineColor, const QColor& pathColo
             measure.first->Create();
     }
 }
+
+void XCanvas3D::setExtentFollower(const std::function<void()>& follower) { extentFollower() = follower; }
 
 void XCanvas3D::setObjectTree(XObjectList* tree) { m_objectTree = tree; }
 

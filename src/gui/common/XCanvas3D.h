@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class MapView;
 class QVTKOpenGLNativeWidget;
 class VObject;
@@ -95,6 +97,9 @@ public:
     // look into, and the status bar's labels the canvas and its styles write the mouse's place
     // to; the main window gives both. Without them nothing is redrawn and nothing is shown.
     void setObjectTree(XObjectList* tree);
+    // Draws again, after UpdateView, what of the models keeps its size in pixels (the shapes of
+    // the package in edit, the grid's georeference markers); installed at start-up.
+    static void setExtentFollower(const std::function<void()>& follower);
     XObjectList* objectTree() const;
     void setStatusLabels(XStatusBarLabels* labels);
     XStatusBarLabels* statusLabels() const;

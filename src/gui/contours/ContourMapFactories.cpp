@@ -4,14 +4,26 @@
 #include "contours/XModflowFlowContourItem.h"
 #include "contours/XModflowFlowVectorItem.h"
 #include "contours/XModflowHeadItem.h"
+#include "contours/XModflowContourItem.h"
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
 #include "contours/XModflowSUBContourItem.h"
 #include "contours/XModflowSWI2ContourItem.h"
 #include "contours/XMt3dConcItem.h"
+#include "model/ResultMapHooks.h"
 
 void ContourMapFactories::registerAll()
 {
+    ResultMapHooks& hooks = ResultMapHooks::installed();
+    hooks.concentrationFiles = [](XItem& item, bool written) {
+        if (auto* map = dynamic_cast<XMt3dConcItem*>(&item)) {
+            if (written)
+                map->UpdateResultFile();
+            else
+                map->clearResultIndex();
+        }
+    };
+    hooks.refreshingAfterRun = XModflowContourItem::setRefreshingAfterRun;
     XModflowHeadItem::registerFactory();
     XModflowDrawdownItem::registerFactory();
     XMt3dConcItem::registerFactory();

@@ -3,7 +3,7 @@
 
 #include "interaction/UserInteraction.h"
 #include "contours/ZModflowContour.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 
 #include <vtkActor.h>
 #include <vtkFloatArray.h>

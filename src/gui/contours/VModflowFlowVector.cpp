@@ -12,7 +12,7 @@
 #include "common/XCanvas3D.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 #include "results/FlowVectorGlyphs.h"
 #include "results/ZModflowFlowVector.h"
 

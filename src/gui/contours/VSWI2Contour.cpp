@@ -9,7 +9,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 
 #include <vtkCellArray.h>
 #include <vtkPoints.h>

@@ -1,15 +1,9 @@
 #include "dialogs/DataToolDialogs.h"
 
-#include "dialogs/CopyDataDialog.h"
 #include "dialogs/CopyPeriodDataDialog.h"
-#include "dialogs/ExportDataDialog.h"
-#include "dialogs/ImportDataDialog.h"
 #include "dialogs/InterpolateDataDialog.h"
-#include "dialogs/MatrixDialog.h"
-#include "dialogs/ModifyDataDialog.h"
 #include "dialogs/TransformationDialog.h"
 #include "model/ImportTargetArea.h"
-#include "menus/DataMenu.h"
 #include "model/StressPeriodDataDialog.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XViewFolder.h"
@@ -25,17 +19,6 @@
 #include <QInputDialog>
 
 namespace {
-
-template <class Dialog>
-DataMenu::ToolDialog modalToolDialog(Qt::WindowFlags flags = Qt::WindowFlags())
-{
-    return [flags](QWidget* parent, ZModflowData* model) {
-        Dialog dialog(parent, model);
-        if (flags)
-            dialog.setWindowFlags(flags);
-        return dialog.exec();
-    };
-}
 
 template <class Dialog>
 StressPeriodDataDialog::DataToolRunner periodToolRunner()
@@ -73,17 +56,6 @@ QString chooseShapefileColumn(const QStringList& fields)
 void DataToolDialogs::install()
 {
     TransformationDialog::installLayerEditor();
-    DataMenu::registerToolDialog(DataMenu::Tool::Matrix,
-                                 modalToolDialog<MatrixDialog>(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                                               | Qt::WindowMaximizeButtonHint
-                                                               | Qt::WindowCloseButtonHint));
-    DataMenu::registerToolDialog(DataMenu::Tool::Modify, modalToolDialog<ModifyDataDialog>());
-    DataMenu::registerToolDialog(DataMenu::Tool::Import, modalToolDialog<ImportDataDialog>());
-    DataMenu::registerToolDialog(DataMenu::Tool::Copy, modalToolDialog<CopyDataDialog>());
-    DataMenu::registerToolDialog(DataMenu::Tool::Export, [](QWidget* parent, ZModflowData* model) {
-        ExportDataDialog dialog(parent, model);
-        return dialog.exec();
-    });
     StressPeriodDataDialog::copyPeriodDataRunner = periodToolRunner<CopyPeriodDataDialog>();
     StressPeriodDataDialog::interpolateDataRunner = periodToolRunner<InterpolateDataDialog>();
     ImportTargetArea::setViewFinder(findSavedView);

@@ -13,14 +13,15 @@ class ZModflowPackage;
 class ZViewData;
 
 // What the data-tool dialogs (matrix, modify, import, copy, export, copy period, interpolate)
-// share: their registration with the Data menu and the stress-period dialog, the saved-view
-// look-up and shapefile column choice of the imports, and the list of areas they offer.
+// share: their registration with the stress-period dialog, the saved-view look-up and shapefile
+// column choice of the imports, and the list of areas they offer. The Data menu registers the
+// first five itself (DataMenu::registerToolDialogs).
 class DataToolDialogs
 {
 public:
-    // Registers the five Data menu tools and the two stress-period runners, and installs the
-    // saved-view finder and the shapefile column chooser of the package imports, and the placement
-    // editor of shapefile layers.
+    // Registers the two stress-period runners, and installs the saved-view finder and the
+    // shapefile column chooser of the package imports, and the placement editor of shapefile
+    // layers.
     static void install();
 
     // The saved views of the "Views" folder in folder order: display name and view data.

@@ -1,6 +1,11 @@
 #include "menus/DataMenu.h"
 
 #include "common/DialogParent.h"
+#include "dialogs/CopyDataDialog.h"
+#include "dialogs/ExportDataDialog.h"
+#include "dialogs/ImportDataDialog.h"
+#include "dialogs/MatrixDialog.h"
+#include "dialogs/ModifyDataDialog.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
@@ -16,6 +21,17 @@
 #include <QIcon>
 
 namespace {
+
+template <class Dialog>
+DataMenu::ToolDialog modalToolDialog(Qt::WindowFlags flags = Qt::WindowFlags())
+{
+    return [flags](QWidget* parent, ZModflowData* model) {
+        Dialog dialog(parent, model);
+        if (flags)
+            dialog.setWindowFlags(flags);
+        return dialog.exec();
+    };
+}
 
 QHash<int, DataMenu::ToolDialog>& dataToolDialogs()
 {
@@ -42,6 +58,20 @@ ZModflowPackage* dataEditedPackage()
 }
 
 }  // namespace
+
+void DataMenu::registerToolDialogs()
+{
+    registerToolDialog(Tool::Matrix, modalToolDialog<MatrixDialog>(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                                                   | Qt::WindowMaximizeButtonHint
+                                                                   | Qt::WindowCloseButtonHint));
+    registerToolDialog(Tool::Modify, modalToolDialog<ModifyDataDialog>());
+    registerToolDialog(Tool::Import, modalToolDialog<ImportDataDialog>());
+    registerToolDialog(Tool::Copy, modalToolDialog<CopyDataDialog>());
+    registerToolDialog(Tool::Export, [](QWidget* parent, ZModflowData* model) {
+        ExportDataDialog dialog(parent, model);
+        return dialog.exec();
+    });
+}
 
 void DataMenu::registerToolDialog(Tool tool, const ToolDialog& dialog)
 {

@@ -24,6 +24,8 @@ public:
     // Sets (or, with an empty function, removes) the dialog of a tool.
     static void registerToolDialog(Tool tool, const ToolDialog& dialog);
     static bool hasToolDialog(Tool tool);
+    // Registers the data tools' own dialogs for the five tools (at start-up).
+    static void registerToolDialogs();
 
     explicit DataMenu(QWidget* parent);
 

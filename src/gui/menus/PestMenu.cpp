@@ -2,12 +2,14 @@
 
 #include "common/DialogParent.h"
 #include "menus/ModelMenu.h"
+#include "model/ModelItemOpeners.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "pest/PestData.h"
 #include "pest/PestDialog.h"
+#include "pest/PestRunDialog.h"
 #include "pest/PestchekAction.h"
 #include "runs/PestRunSteps.h"
 
@@ -78,6 +80,13 @@ void PestMenu::registerInModelMenu()
             pest->updateActions(item);
     };
     ModelMenu::registerEngineMenu(ModelMenu::Engine::Pest, menu);
+    ModelItemOpeners::installed().pestRun = [](QWidget* parent, ZModflowData* model) {
+        PestRunDialog dialog(parent, model);
+        dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        dialog.setModal(true);
+        dialog.clearStatus();
+        return dialog.exec() == QDialog::Accepted;
+    };
 }
 
 QList<QPair<QAction*, QString>> PestMenu::fileActions() const

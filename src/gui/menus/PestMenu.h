@@ -22,7 +22,8 @@ public:
     // holds the PEST files and the PESTCHEK of the preferences can run; a disabled entry says
     // why below its tool tip.
     static QString pestchekToolTip();
-    // Makes the menu the Models menu's PEST entry (before the main window is built).
+    // Makes the menu the Models menu's PEST entry (before the main window is built) and gives the
+    // model item its PEST run dialog.
     static void registerInModelMenu();
 
     QAction* settingsAction = nullptr;

@@ -8,12 +8,7 @@
 #include "model/XModflowItem.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
-#include "view/ActiveModelAccess.h"
-#include "modpath/XInteractorStyle_Modpath.h"
-#include "modpath/XInteractorStyle_Observation.h"
-#include "view/XInteractorStyleRubberBandZoom.h"
-#include "view/XInteractorStyleTrackball.h"
-#include "view/XInteractorStyle_MeasureTool.h"
+#include "model/ActiveModelAccess.h"
 #include "dialogs/LocationDialog.h"
 #include "menus/ModflowMenu.h"
 #include "menus/PackageMenu.h"
@@ -58,6 +53,12 @@ ToolMenu::SectionWindowOpener& sectionWindowOpener()
 {
     static ToolMenu::SectionWindowOpener opener;
     return opener;
+}
+
+ToolMenu::StyleSwitch& installedStyleSwitch()
+{
+    static ToolMenu::StyleSwitch styleSwitch;
+    return styleSwitch;
 }
 
 ZModflowData* toolModelData()
@@ -107,6 +108,8 @@ void ToolMenu::setSectionWindowOpener(const SectionWindowOpener& opener)
 {
     sectionWindowOpener() = opener;
 }
+
+void ToolMenu::setStyleSwitch(const StyleSwitch& installed) { installedStyleSwitch() = installed; }
 
 ToolMenu* ToolMenu::instance() { return qobject_cast<ToolMenu*>(toolMenuPointer); }
 
@@ -221,53 +224,17 @@ void ToolMenu::CBC_slot() { m_toolMode = CellByCellMode; }
 void ToolMenu::Polyline_slot() { m_toolMode = PolylineMode; }
 void ToolMenu::Polygon_slot() { m_toolMode = PolygonMode; }
 
-template <class Style>
-void ToolMenu::activateStyle(Style* style, int toolMode)
+void ToolMenu::activateTool(ToolMode mode)
 {
-    XCanvas3D* canvas = m_view.canvas();
-    if (canvas && style) {
-        style->setMapView(m_view);
-        canvas->m_interactor->SetInteractorStyle(style);
-        style->State = 99;
-        style->OnMouseMove();
-    }
-    m_toolMode = toolMode;
+    if (installedStyleSwitch())
+        installedStyleSwitch()(m_view, mode);
+    m_toolMode = mode;
 }
 
-void ToolMenu::Navigation_slot()
-{
-    XCanvas3D* canvas = m_view.canvas();
-    activateStyle(canvas ? canvas->m_trackballStyle : nullptr, PanMode);
-}
-
-void ToolMenu::Zoom_slot()
-{
-    XCanvas3D* canvas = m_view.canvas();
-    activateStyle(canvas ? canvas->m_zoomStyle : nullptr, ZoomMode);
-}
-
-template <class Style>
-void ToolMenu::activateOwnStyle(XInteractorStyleRubberBandZoom*& slot, int toolMode)
-{
-    XCanvas3D* canvas = m_view.canvas();
-    if (canvas && !slot) {
-        Style* style = Style::New();
-        style->SetCurrentRenderer(canvas->m_renderer);
-        slot = style;
-        connect(this, &QObject::destroyed, [style] { style->Delete(); });
-    }
-    activateStyle(slot, toolMode);
-}
-
-void ToolMenu::Modpath_slot()
-{
-    activateOwnStyle<XInteractorStyle_Modpath>(m_modpathStyle, ModpathMode);
-}
-
-void ToolMenu::Observation_slot()
-{
-    activateOwnStyle<XInteractorStyle_Observation>(m_observationStyle, ObservationMode);
-}
+void ToolMenu::Navigation_slot() { activateTool(PanMode); }
+void ToolMenu::Zoom_slot() { activateTool(ZoomMode); }
+void ToolMenu::Modpath_slot() { activateTool(ModpathMode); }
+void ToolMenu::Observation_slot() { activateTool(ObservationMode); }
 
 void ToolMenu::Measure_slot(bool on)
 {
@@ -280,8 +247,7 @@ void ToolMenu::Measure_slot(bool on)
     m_ruler->setWindowTitle(tr("Measure"));
     m_ruler->SetUnit();
     m_ruler->show();
-    XCanvas3D* canvas = m_view.canvas();
-    activateStyle(canvas ? canvas->m_measureStyle : nullptr, MeasureMode);
+    activateTool(MeasureMode);
 }
 
 void ToolMenu::rulerClosed()

@@ -12,8 +12,6 @@ class QMainWindow;
 class QToolBar;
 class PackageMenu;
 class RulerDialog;
-class XInteractorStyleRubberBandZoom;
-class XInteractorStyleTrackball;
 
 // The main window's "&Tools" menu: map tools, section windows, pinning, rotation, location, the
 // model-editor controls and the dock toggles. Its actions also sit on the "Navigation" and
@@ -58,6 +56,11 @@ public:
     // the section tools stay disabled until one is set.
     using SectionWindowOpener = std::function<void(bool column)>;
     static void setSectionWindowOpener(const SectionWindowOpener& opener);
+    // Makes the map style of a tool (Pan, Zoom, Measure, Modpath or Observation) the interactor
+    // style of the view's map; installed at start-up by the area of the map styles. Without one
+    // the tools only record their mode.
+    using StyleSwitch = std::function<void(MapView& view, ToolMode mode)>;
+    static void setStyleSwitch(const StyleSwitch& styleSwitch);
     QToolBar* navigationToolBar() const { return m_navigationToolBar; }
     QToolBar* modelEditorToolBar() const { return m_modelEditorToolBar; }
 
@@ -95,12 +98,8 @@ signals:
     void editModeEndRequested();
 
 private:
-    // Makes the style the map's interactor style, resets its state and lets it follow the mouse.
-    template <class Style>
-    void activateStyle(Style* style, int toolMode);
-    // The same for a style the menu makes at first use and keeps in slot.
-    template <class Style>
-    void activateOwnStyle(XInteractorStyleRubberBandZoom*& slot, int toolMode);
+    // Switches the map to the tool's style and records the tool.
+    void activateTool(ToolMode mode);
     void createActions(QMainWindow* mainWindow);
     void fillMenu(QMainWindow* mainWindow);
     void fillToolBars(QMainWindow* mainWindow);
@@ -109,8 +108,6 @@ private:
     MapView& m_view;
     QMainWindow* m_mainWindow;
     RulerDialog* m_ruler = nullptr;
-    XInteractorStyleRubberBandZoom* m_modpathStyle = nullptr;  // made at first use
-    XInteractorStyleRubberBandZoom* m_observationStyle = nullptr;  // made at first use
     DataMenu* m_dataMenu = nullptr;
     QToolBar* m_navigationToolBar = nullptr;
     QToolBar* m_modelEditorToolBar = nullptr;

@@ -27,6 +27,8 @@ enum class ModelChildItemKind {
     ParameterMap,
     TransientParameterMap,
     Package,
+    // Not stored: a model's first observation points, which the model item asks for.
+    NewObservationPoints,
 };
 
 // Where and how a stored child object of one data type comes back.

@@ -7,7 +7,7 @@
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 #include "tree/XItem.h"
 
 #include <QCoreApplication>

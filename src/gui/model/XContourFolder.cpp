@@ -13,7 +13,7 @@
 #include "model/ZModflowPackage.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
-#include "dialogs/SelectResultContourItemDialog.h"
+#include "model/SelectResultContourItemDialog.h"
 #include "interaction/UserInteraction.h"
 
 #include <QComboBox>

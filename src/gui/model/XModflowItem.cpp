@@ -23,7 +23,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "observations/XObservationItem.h"
 #include "app/AppGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
@@ -319,8 +318,15 @@ void XModflowItem::CreateObservationItem()
 {
     if (!m_inputFolder || !m_model || m_model->observationSet)
         return;
+    const ModelChildItemFactory& create = modelChildItemFactory(ModelChildItemKind::NewObservationPoints);
+    if (!create)
+        return;
     UserInteraction::current().statusNote(tr("Building Model (Observation Points)..."));
-    new XObservationItem(this, m_inputFolder, tr("Observation Points"));
+    ModelChildItemRequest request;
+    request.modelItem = this;
+    request.parent = m_inputFolder;
+    request.caption = tr("Observation Points");
+    create(request);
 }
 
 // ---------------------------------------------------------------------------------------------

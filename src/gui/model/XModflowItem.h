@@ -14,7 +14,6 @@
 class ModflowOutputDialog;
 class QKeyEvent;
 class XModflowFolder;
-class XMt3dConcItem;
 class XModflowGridItem;
 class XModflowModelChildItem;
 class ZModflowData;
@@ -228,7 +227,9 @@ public slots:
     // The console's line for a program that could not be started or crashed.
     void processStartError(QProcess::ProcessError error);
     void refreshResultsAfterRun();
-    void forEachConcentrationMap(const std::function<void(XMt3dConcItem&)>& visit) const;
+    // Tells the concentration maps that a transport run is about to rewrite (false) or has
+    // written (true) their files.
+    void announceConcentrationFiles(bool written) const;
     void engineOutput(const QString& line, bool standardError);
     void ModflowOutputDialogClosed();
 

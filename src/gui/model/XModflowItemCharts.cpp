@@ -1,14 +1,14 @@
 #include "common/DialogParent.h"
 #include "model/XModflowItem.h"
 
-#include "charts/ObservationCharts.h"
+#include "model/ModelItemOpeners.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowObservationSet.h"
 
 bool XModflowItem::ShowChart(const QString& kind, bool scatter)
 {
-    if (!m_model || !m_model->observationSet)
+    const auto& chart = ModelItemOpeners::installed().chart;
+    if (!m_model || !m_model->observationSet || !chart)
         return false;
-    return ObservationCharts::show(dialogParent(), m_model->observationSet->observations(),
-                                   kind, scatter);
+    return chart(dialogParent(), m_model->observationSet->observations(), kind, scatter);
 }

@@ -8,7 +8,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"
-#include "pest/PestRunDialog.h"
+#include "model/ModelItemOpeners.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunSteps.h"
 #include "runs/PestRunSteps.h"
@@ -54,14 +54,9 @@ void XModflowItem::RunPest()
         }
     }
     // The dialog builds the PEST files; that needs none of the programs a run needs.
-    {
-        PestRunDialog dialog(dialogParent(), m_model);
-        dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        dialog.setModal(true);
-        dialog.clearStatus();
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-    }
+    const auto& pestRun = ModelItemOpeners::installed().pestRun;
+    if (!pestRun || !pestRun(dialogParent(), m_model))
+        return;
     const QStringList problems = pestRunProblems(beopest);
     if (!problems.isEmpty()) {
         UserInteraction::warning(problems.join(QStringLiteral("\n\n")));

@@ -3,12 +3,11 @@
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "model/ModelSelection.h"
+#include "model/ResultMapHooks.h"
 #include "model/XModflowItem.h"
 
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
-#include "contours/XModflowContourItem.h"
-#include "contours/XMt3dConcItem.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
@@ -129,7 +128,7 @@ void XModflowItem::RunMt3d()
             return;
     }
     // The concentration maps read the files the run writes afresh.
-    forEachConcentrationMap([](XMt3dConcItem& map) { map.clearResultIndex(); });
+    announceConcentrationFiles(false);
     ModflowRunSteps::removeFiles(results);
     const QString title = QStringLiteral("%1 Output").arg(Mt3dRunSteps::engineName(*m_model));
     prepareConsole(title, 1, QStringLiteral(" Starting ") + Mt3dRunSteps::engineName(*m_model) + QStringLiteral("..."));
@@ -304,7 +303,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         refreshResultsAfterRun();
     }
     if (engineKind == 1 && m_model && EngineProcess::engineStarted(outcome)) {
-        forEachConcentrationMap([](XMt3dConcItem& map) { map.UpdateResultFile(); });
+        announceConcentrationFiles(true);
         m_model->InvalidateConcentrationValues();
         refreshResultsAfterRun();
     }
@@ -317,13 +316,14 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         UserInteraction::warning(m_engine.outcomeText());
 }
 
-void XModflowItem::forEachConcentrationMap(const std::function<void(XMt3dConcItem&)>& visit) const
+void XModflowItem::announceConcentrationFiles(bool written) const
 {
-    if (!m_contourFolder)
+    const auto& concentrationFiles = ResultMapHooks::installed().concentrationFiles;
+    if (!m_contourFolder || !concentrationFiles)
         return;
     for (int i = 0; i < m_contourFolder->childCount(); ++i)
-        if (auto* map = dynamic_cast<XMt3dConcItem*>(XItem::fromTreeItem(m_contourFolder->child(i))))
-            visit(*map);
+        if (XItem* map = XItem::fromTreeItem(m_contourFolder->child(i)))
+            concentrationFiles(*map, written);
 }
 
 // Every shown result reads the new files, even where period, step and layer stay the same. The
@@ -331,12 +331,15 @@ void XModflowItem::forEachConcentrationMap(const std::function<void(XMt3dConcIte
 void XModflowItem::refreshResultsAfterRun()
 {
     XItem::RedrawOnly redraw;
-    XModflowContourItem::setRefreshingAfterRun(m_model, true);
+    const auto& refreshing = ResultMapHooks::installed().refreshingAfterRun;
+    if (refreshing)
+        refreshing(m_model, true);
     RefreshGridView();
     if (m_visualizationFolder)
         m_visualizationFolder->refreshShownChildren();
     ShowData(-1);
-    XModflowContourItem::setRefreshingAfterRun(m_model, false);
+    if (refreshing)
+        refreshing(m_model, false);
     if (mapView())
         mapView()->render();
 }

@@ -13,7 +13,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 
 #include <QImage>
 #include <QPainter>

@@ -117,6 +117,9 @@ void XObservationItem::registerFactory()
     registerModelChildItemFactory(ModelChildItemKind::ObservationPoints, [](const ModelChildItemRequest& request) -> XItem* {
         return new XObservationItem(request.modelItem, request.parent, request.key, request.caption);
     });
+    registerModelChildItemFactory(ModelChildItemKind::NewObservationPoints, [](const ModelChildItemRequest& request) -> XItem* {
+        return new XObservationItem(request.modelItem, request.parent, request.caption);
+    });
 }
 
 void XObservationItem::setWorkbookOpener(const std::function<void(const QString&)>& open)

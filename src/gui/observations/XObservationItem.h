@@ -27,7 +27,8 @@ public:
     XObservationItem(XModflowItem* modelItem, XItem* parent, const QString& key, const QString& text);
     ~XObservationItem() override;
 
-    // Re-creates the item of a stored observation set when a model is loaded.
+    // Re-creates the item of a stored observation set when a model is loaded, and makes the item
+    // of a model's first observation points (CreateObservationItem).
     static void registerFactory();
     // How a saved workbook is opened; an empty function restores the desktop's default application.
     static void setWorkbookOpener(const std::function<void(const QString&)>& open);

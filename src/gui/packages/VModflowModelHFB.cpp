@@ -4,7 +4,7 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 #include "packages/ZModflowHFBCell.h"
 
 #include <vtkCellArray.h>

@@ -33,7 +33,7 @@
 #include "model/PackageCellRuns.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PlanRingArrays.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 
 #include <vtkCellArray.h>
 #include <vtkDoubleArray.h>

@@ -8,20 +8,24 @@
 #include "common/ProgressStepsDialog.h"
 #include "common/ProgressTaskTexts.h"
 #include "common/StatusBarNestedProgress.h"
+#include "common/XCanvas3D.h"
 #include "contours/ContourMapFactories.h"
 #include "contours/XModflowParameterContourSettingTable.h"
 #include "contours/ZModflowParameterContour.h"
 #include "dialogs/DataToolDialogs.h"
+#include "menus/DataMenu.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/GsflowMenu.h"
 #include "menus/Mt3dmsMenu.h"
 #include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
+#include "model/ActiveModelAccess.h"
 #include "model/species.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZMt3dData.h"
+#include "modpath/MapToolStyles.h"
 #include "modpath/XInteractorStyle_Observation.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "observations/ObservationDialog.h"
@@ -82,6 +86,7 @@ void install()
     // through the tree items.
     PackageInterfaces::install();
     DataToolDialogs::install();
+    DataMenu::registerToolDialogs();
 
     // Grid edit: the cell-size dialog of the current cell.
 
@@ -91,6 +96,10 @@ void install()
     // Maps of results, flows and input arrays.
     ContourMapFactories::registerAll();
 
+    // The active model's marks that keep their size in pixels when the map's extent changes.
+    XCanvas3D::setExtentFollower(ActiveModelAccess::redrawExtentMarks);
+    // The map styles of the Tools menu's tools.
+    MapToolStyles::install();
     // Row and column cross-section windows of the Tools menu.
     XSDialog::installToolMenuOpener();
     // The Models menu's ZoneBudget entry.

@@ -2,12 +2,11 @@
 
 #include "common/DialogParent.h"
 #include "common/MapView.h"
-#include "view/CXSDialog.h"
-#include "view/RXSDialog.h"
 
 #include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "common/MessageFunctions.h"
+#include "common/SectionView.h"
 #include "common/VObject.h"
 #include "common/XPropertyTableWidget.h"
 #include "tree/TreeScopes.h"
@@ -243,7 +242,7 @@ void XItem::setOpacity(double percent)
         m_mapView->render();
 }
 
-void XItem::UpdateRowSectionView(int row, RXSDialog* view)
+void XItem::UpdateRowSectionView(int row, SectionView* view)
 {
     // The item's time-dependent content first, then its visual draws into the window.
     if (!m_pVisual)
@@ -253,7 +252,7 @@ void XItem::UpdateRowSectionView(int row, RXSDialog* view)
         m_pVisual->UpdateSectionView(row, *view);
 }
 
-void XItem::UpdateColumnSectionView(int column, CXSDialog* view)
+void XItem::UpdateColumnSectionView(int column, SectionView* view)
 {
     if (!m_pVisual)
         return;

@@ -9,13 +9,12 @@
 #include <QTime>
 #include <QTreeWidgetItem>
 
-class CXSDialog;
 class MapView;
 class QMenu;
 class QWidget;
 class QTableWidget;
 class QWidget;
-class RXSDialog;
+class SectionView;
 class VObject;
 class XMainWindow;
 class XPropertyTableWidget;
@@ -61,8 +60,9 @@ public:
     void setCaption(const QString& caption) override { setText(0, caption); }
     void setEnabled(bool enabled) override { setDisabled(!enabled); }
     virtual void setOpacity(double percent);
-    virtual void UpdateRowSectionView(int row, RXSDialog* view);
-    virtual void UpdateColumnSectionView(int column, CXSDialog* view);
+    // Draws the item in a row or column cross-section window.
+    virtual void UpdateRowSectionView(int row, SectionView* view);
+    virtual void UpdateColumnSectionView(int column, SectionView* view);
     virtual QTreeWidgetItem* firstChild() const;
     virtual void AppendCellValueRow() {}
     // The rows a map adds to the cell information table for a cell (its name and its value

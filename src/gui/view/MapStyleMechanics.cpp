@@ -20,7 +20,7 @@
 #include "model/ZModflowPackage.h"
 #include "tree/XFolder.h"
 #include "tree/XItem.h"
-#include "view/ActiveModelAccess.h"
+#include "model/ActiveModelAccess.h"
 #include "common/VScale.h"
 #include "tree/XObjectList.h"
 

@@ -5,7 +5,7 @@
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
-#include "view/ActiveModelAccess.h"
+#include "model/ActiveModelAccess.h"
 #include "view/MapMouseReadout.h"
 #include "view/MapStyleMechanics.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/VObject.h"
 #include "common/XDialog.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 
 #include <QList>
 

@@ -10,7 +10,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "tree/XItem.h"
 #include "tree/XObjectList.h"
-#include "view/ActiveModelAccess.h"
+#include "model/ActiveModelAccess.h"
 
 #include <QDebug>
 #include <QKeyEvent>

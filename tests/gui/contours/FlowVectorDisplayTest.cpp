@@ -6,7 +6,7 @@
 #include "core/results/BudgetFileWriter.h"
 #include "model/StressPeriod.h"
 #include "model/ModelDataStore.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 #include "results/ZModflowFlowVector.h"
 #include "support/TestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "contours/XModflowFlowVectorItem.h"
 #include "contours/XModflowFlowVectorSettingTable.h"
 #include "contours/ZModflowFlowContour.h"
-#include "dialogs/SelectResultContourItemDialog.h"
+#include "model/SelectResultContourItemDialog.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

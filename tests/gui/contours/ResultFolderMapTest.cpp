@@ -2,7 +2,7 @@
 #include "gui/model/MainWindowProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "dialogs/SelectResultContourItemDialog.h"
+#include "model/SelectResultContourItemDialog.h"
 #include "contours/XClassCheckListItem.h"
 #include "contours/VModflowContour.h"
 #include "contours/XModflowContourSettingTable.h"

@@ -5,7 +5,7 @@
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "dialogs/SelectResultContourItemDialog.h"
+#include "model/SelectResultContourItemDialog.h"
 #include "model/XContourFolder.h"
 #include "model/XParameterContourFolder.h"
 #include "model/ModelDataStore.h"

@@ -19,7 +19,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "modpath/ZModflowPathline.h"
 #include "app/GAppData.h"
 #include "common/XCanvas3D.h"
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 
 #include <vtkActor.h>
 #include <vtkMapper.h>

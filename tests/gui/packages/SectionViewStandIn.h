@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/SectionView.h"
+#include "common/SectionView.h"
 
 #include <vtkNew.h>
 #include <vtkRenderer.h>

@@ -1,4 +1,4 @@
-#include "dialogs/SelectResultContourItemDialog.h"
+#include "model/SelectResultContourItemDialog.h"
 
 #include "common/MessageFunctions.h"
 #include "model/ModelParts.h"

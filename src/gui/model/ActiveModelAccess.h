@@ -14,5 +14,9 @@ XModflowItem* item();
 ZModflowData* model();
 // The active model's data object in edit mode; null when nothing is edited.
 ZObjectData* editingData();
+// Draws again for a new view extent what keeps its size in pixels: the shapes of the package in
+// edit (their markers) and, while the grid's georeference is edited, its outline and corner
+// markers.
+void redrawExtentMarks();
 
 }  // namespace ActiveModelAccess

@@ -1,0 +1,7 @@
+#include "model/ModelItemOpeners.h"
+
+ModelItemOpeners& ModelItemOpeners::installed()
+{
+    static ModelItemOpeners openers;
+    return openers;
+}

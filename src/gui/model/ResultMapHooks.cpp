@@ -1,0 +1,7 @@
+#include "model/ResultMapHooks.h"
+
+ResultMapHooks& ResultMapHooks::installed()
+{
+    static ResultMapHooks hooks;
+    return hooks;
+}
