@@ -12,7 +12,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZMt3dData.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <map>
@@ -261,6 +260,5 @@ ZModflowListPackage<ZModflowCHDCell>::RecordList ZModflowCHDPackage::importedPer
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowCHDPackage::CellInfoRows(int index3D)
 {
-    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowCHDPackage", "CHD at [%1, %2, %3]"),
-                        QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
+    return cellInfoRows(index3D);
 }

@@ -133,7 +133,6 @@ void ZModflowDRNPackage::AutoLayer(bool allPeriods)
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowDRNPackage::CellInfoRows(int index3D)
 {
-    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "DRN at [%1, %2, %3]"),
-                        QCoreApplication::translate("ZModflowPackage", "Instance %1"));
+    return cellInfoRows(index3D);
 }
 

@@ -136,7 +136,7 @@ void ZModflowGHBPackage::AutoLayer(bool allPeriods)
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowGHBPackage::CellInfoRows(int index3D)
 {
-    return cellInfoRows(index3D, ghbText("GHB at [%1, %2, %3]"), ghbText("Instance #%1"));
+    return cellInfoRows(index3D);
 }
 
 // ---- Data tools ----

@@ -226,11 +226,9 @@ public:
         else
             return true;
     }
-    // The property-table rows of the loaded period's records at a cell: the header (headerFormat
-    // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
-    // 1-based number) and its own rows; "None" after the header when the cell holds none.
-    QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat, const QString& instanceFormat) const;
-    // The same rows, the header, instance and "None" rows left for the interface to name.
+    // The property-table rows of the loaded period's records at a cell: the header, per record an
+    // instance row and its own rows, and a "None" row after the header when the cell holds none;
+    // the header, instance and "None" rows are left for the interface to name.
     QList<PropertyRow> cellInfoRows(int index3D) const;
 
     // The value `valueIndex` of the first record at the 3-D index; 0.0 without one.
@@ -694,23 +692,6 @@ private:
 };
 
 // ---- Identity and the conductance packages' PEST names ----
-
-template <class Record>
-QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInfoRows(int index3D,
-                                                                                     const QString& headerFormat,
-                                                                                     const QString& instanceFormat) const
-{
-    QList<PropertyRow> rows = cellInfoRows(index3D);
-    for (PropertyRow& row : rows) {
-        if (row.kind == PropertyRow::Header)
-            row = CellPropertyRow::locationHeader(headerFormat, row.cellLayer, row.cellRow, row.cellColumn);
-        else if (row.kind == PropertyRow::Instance)
-            row.label = instanceFormat.arg(row.instanceNumber);
-        else if (row.kind == PropertyRow::None)
-            row.label = QCoreApplication::translate("ZModflowPackage", "None");
-    }
-    return rows;
-}
 
 template <class Record>
 QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInfoRows(int index3D) const

@@ -11,7 +11,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZMt3dData.h"
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QTextStream>
 
@@ -179,6 +178,5 @@ std::unique_ptr<ConcentrationCells> ZModflowWELPackage::concentrationCells(int p
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowWELPackage::CellInfoRows(int index3D)
 {
-    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowWELPackage", "Wells at [%1, %2, %3]"),
-                        QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
+    return cellInfoRows(index3D);
 }

@@ -204,6 +204,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     wel.cellEditor = listCellEditor<ZModflowWell, ModflowWellDialog, &ModflowWellDialog::GetCells, true>(Kind::WEL);
     wel.shapeEditor = listShapeDialog<ZModflowWell>(Kind::WEL, ModflowWellShapeDialog::edit);
     wel.fieldForms = &WELFieldForms::forms;
+    wel.propertyCaptions = {"Wells at [%1, %2, %3]"};
     wel.questions = [] { ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange; };
     wel.treeItem = packageItemFactoryOf<XModflowModelWellItem>();
     wel.settingTable = settingTableOf<XModflowModelWellSettingTable>();
@@ -230,6 +231,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>(Kind::GHB);
     ghb.shapeEditor = listShapeDialog<ZModflowGHBCell>(Kind::GHB, ModflowGHBShapeDialog::edit);
     ghb.fieldForms = &GHBFieldForms::forms;
+    ghb.propertyCaptions = {"GHB at [%1, %2, %3]"};
     ghb.treeItem = packageItemFactoryOf<XModflowModelGHBItem>();
     ghb.settingTable = settingTableOf<XModflowModelGHBSettingTable>();
 
@@ -237,6 +239,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     chd.cellEditor = listCellEditor<ZModflowCHDCell, ModflowCHDDialog, &ModflowCHDDialog::GetCells, false>(Kind::CHD);
     chd.shapeEditor = listShapeDialog<ZModflowCHDCell>(Kind::CHD, ModflowCHDShapeDialog::edit);
     chd.fieldForms = &CHDFieldForms::forms;
+    chd.propertyCaptions = {"CHD at [%1, %2, %3]"};
     chd.treeItem = packageItemFactoryOf<XModflowModelCHDItem>();
     chd.settingTable = settingTableOf<XModflowModelCHDSettingTable>();
 
@@ -252,6 +255,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     drn.cellEditor = listCellEditor<ZModflowDRNCell, ModflowDRNDialog, &ModflowDRNDialog::GetCells, true>(Kind::DRN);
     drn.shapeEditor = listShapeDialog<ZModflowDRNCell>(Kind::DRN, ModflowDRNShapeDialog::edit);
     drn.fieldForms = &DRNFieldForms::forms;
+    drn.propertyCaptions = {"DRN at [%1, %2, %3]", "Instance %1"};
     drn.treeItem = packageItemFactoryOf<XModflowModelDRNItem>();
     drn.settingTable = settingTableOf<XModflowModelDRNSettingTable>();
 

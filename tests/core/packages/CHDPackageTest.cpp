@@ -110,8 +110,9 @@ TEST_F(CHDPackage, ThePropertyRowsListTheCellsRecords)
     chd->m_Cells = {chdCell(1, 2, 3, 1, 2), converted, chdCell(0, 0, 0, 7, 7)};
     const QList<ZModflowListPackageBase::PropertyRow> rows = chd->CellInfoRows(model.GetCellIndex3D(3, 2, 1));
     ASSERT_EQ(rows.size(), 1 + 2 * 6);
-    EXPECT_EQ(rows.at(0).label, "CHD at [2, 3, 4]");
-    EXPECT_EQ(rows.at(1).label, "Instance #1");
+    EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
+    EXPECT_EQ(rows.at(0).cellLayer, 1);
+    EXPECT_EQ(rows.at(1).instanceNumber, 1);
     QStringList fields;
     for (int i = 8; i < 13; ++i)
         fields << rows.at(i).fieldKey;
@@ -120,7 +121,7 @@ TEST_F(CHDPackage, ThePropertyRowsListTheCellsRecords)
     EXPECT_EQ(rows.at(9).value, "4.5");
     EXPECT_EQ(rows.at(6).value, "N/A");
     EXPECT_EQ(rows.at(12).value, "1025");
-    EXPECT_EQ(chd->CellInfoRows(model.GetCellIndex3D(1, 1, 1)).at(1).label, "None");
+    EXPECT_EQ(chd->CellInfoRows(model.GetCellIndex3D(1, 1, 1)).at(1).kind, CellPropertyRow::None);
 }
 
 TEST_F(CHDPackage, VersionOneRecordsWithoutFactorsReadOne)

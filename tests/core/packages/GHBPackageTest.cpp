@@ -471,11 +471,12 @@ TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
     ghb->m_Cells = {c, c};
     const QList<ZModflowListPackageBase::PropertyRow> rows = ghb->CellInfoRows(3 + (2 + 10) * 10);
     ASSERT_EQ(rows.size(), 1 + 2 * 7);
-    EXPECT_EQ(rows.at(0).label, QStringLiteral("GHB at [2, 3, 4]"));
-    EXPECT_EQ(rows.at(8).label, QStringLiteral("Instance #2"));
+    EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
+    EXPECT_EQ(rows.at(0).cellColumn, 3);
+    EXPECT_EQ(rows.at(8).instanceNumber, 2);
     EXPECT_EQ(rows.at(2).value, QStringLiteral("5"));
     EXPECT_TRUE(rows.at(7).value.startsWith(QStringLiteral("0, 2.5, ")));
-    EXPECT_EQ(ghb->CellInfoRows(0).at(1).label, QStringLiteral("None"));
+    EXPECT_EQ(ghb->CellInfoRows(0).at(1).kind, CellPropertyRow::None);
 }
 
 TEST(GHBCellStoredForm, IsFieldByFieldInStreamOrder)

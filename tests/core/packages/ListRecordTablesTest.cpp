@@ -386,13 +386,13 @@ TYPED_TEST(ListRecordTables, PropertyRowsFollowTheHeaderAndEachInstance)
     using Record = typename TestFixture::Record;
     const Record record = this->distinctRecord();
     this->package->m_Cells = {record, record};
-    const auto rows = this->package->cellInfoRows(record.cellindex3D, QStringLiteral("At [%1, %2, %3]"),
-                                                  QStringLiteral("Instance %1"));
+    const auto rows = this->package->cellInfoRows(record.cellindex3D);
     const int perRecord = record.propertyRows(6).size();
     ASSERT_EQ(rows.size(), 1 + 2 * (1 + perRecord));
     EXPECT_EQ(rows.at(0).kind, ZModflowListPackageBase::PropertyRow::Header);
     EXPECT_EQ(rows.at(1).kind, ZModflowListPackageBase::PropertyRow::Instance);
     EXPECT_EQ(rows.at(2 + perRecord).kind, ZModflowListPackageBase::PropertyRow::Instance);
+    EXPECT_EQ(rows.at(2 + perRecord).instanceNumber, 2);
 }
 
 }  // namespace

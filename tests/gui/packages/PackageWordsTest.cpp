@@ -78,6 +78,43 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
     }
 }
 
+// Two default records of `Record` at column 3 of the first row and layer.
+template <class Record, class Package>
+ZModflowPackage* withRecordAtColumn3(Package* package)
+{
+    Record record;
+    record.Layer = 0;
+    record.Row = 0;
+    record.Column = 2;
+    package->m_Cells = {record, record};
+    return package;
+}
+
+// The list kinds whose heading and instance rows the model leaves unnamed take the kind's captions.
+TEST_F(PackageWords, TheListKindsHeadingsAndInstancesAreNamedByKind)
+{
+    struct Case {
+        ZModflowPackage* package;
+        const char* heading;   // at column 3, then at column 1 over "None"
+        const char* instance;  // each record's row, numbered from 1
+    };
+    const Case cases[] = {
+        {withRecordAtColumn3<ZModflowWell>(new ZModflowWELPackage(&model)), "Wells at [1, 1, %1]", "Instance #%1"},
+        {withRecordAtColumn3<ZModflowCHDCell>(new ZModflowCHDPackage(&model)), "CHD at [1, 1, %1]", "Instance #%1"},
+        {withRecordAtColumn3<ZModflowGHBCell>(new ZModflowGHBPackage(&model)), "GHB at [1, 1, %1]", "Instance #%1"},
+        {withRecordAtColumn3<ZModflowDRNCell>(new ZModflowDRNPackage(&model)), "DRN at [1, 1, %1]", "Instance %1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const QStringList rows = propertyRowLabels(c.package, 2);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.first(), QString(c.heading).arg(3));
+        EXPECT_EQ(rows.at(1), QString(c.instance).arg(1));
+        EXPECT_EQ(rows.at(rows.size() / 2 + 1), QString(c.instance).arg(2)) << qPrintable(rows.join(" | "));
+        EXPECT_EQ(propertyRowLabels(c.package, 0), QStringList({QString(c.heading).arg(1), "None"}));
+    }
+}
+
 // The property table names a cell's heading, its instances and the values of the kinds whose
 // rows the model leaves unnamed, by the kind, in the model's units (here feet and seconds).
 TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)

@@ -226,8 +226,8 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     drn->m_Cells = {drain(1, 0, 1, 4, 2)};
     const QList<ZModflowListPackageBase::PropertyRow> drainRows = drn->CellInfoRows(model.GetCellIndex3D(1, 0, 1));
     ASSERT_EQ(drainRows.size(), 6);
-    EXPECT_EQ(drainRows.at(0).label, "DRN at [2, 1, 2]");
-    EXPECT_EQ(drainRows.at(1).label, "Instance 1");
+    EXPECT_EQ(propertyRowLabels(drn, model.GetCellIndex3D(1, 0, 1)).mid(0, 2),
+              QStringList({"DRN at [2, 1, 2]", "Instance 1"}));
     EXPECT_STREQ(drainRows.at(4).fieldKey, "DrainBottomElevation") << "named by the interface's forms";
 
     // Written into the property table after its own rows; collapsed, only the header shows.
