@@ -49,7 +49,7 @@ const RecordFieldTable<ZModflowHFBCell>& ZModflowHFBCell::fields()
     static const RecordFieldTable<ZModflowHFBCell> table(
         "ZModflowHFBCell", 'G',
         {Field("Hydchr", &ZModflowHFBCell::Hydchr)
-             .value(Values::HydraulicCharacteristic).setting().variable("hydr", "Hydraulic Characteristic").range(1e-20)
+             .value(Values::HydraulicCharacteristic).setting().variable("hydr").range(1e-20)
              .entry(0.0, "Hydraulic characteristic must be >= 0.").pest().listColumn(2, "Hydchr").row(1)
              .cellFileColumn(1, "Hydchr").shapefile("Hydchr", 1),
          Field::listed(0, "IROW2", neighbourRowText, readNeighbourRow),
@@ -59,7 +59,7 @@ const RecordFieldTable<ZModflowHFBCell>& ZModflowHFBCell::fields()
              .row(0).cellFileColumn(0, "direction").shapefile("direction", 0),
          Field("parameterNumber", &ZModflowHFBCell::parameterNumber)
              .value(Values::ParameterNumber).setting()
-             .variable("pn", "Parameter Number (PEST) [-]").range(0, ListPackagePest::kParameterLimit).row(2)
+             .variable("pn").range(0, ListPackagePest::kParameterLimit).row(2)
              .cellFileColumn(2, "parameterNumber").shapefile("pn", 3)});
     return table;
 }

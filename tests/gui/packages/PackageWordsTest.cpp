@@ -5,6 +5,7 @@
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
@@ -54,6 +55,7 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         {"DRN", [&] { return new ZModflowDRNPackage(&model); },
          {"Drain Conductance (Cd) [m^2/d]", "Drain Elevation (hd) [m]", "Elevation of Drain Bottom (SEAWAT) [m]",
           "Parameter Number (PEST) [-]"}},
+        {"HFB", [&] { return new ZModflowHFBPackage(&model); }, {"Hydraulic Characteristic", "Parameter Number (PEST) [-]"}},
         {"RES", [&] { return new ZModflowRESPackage(&model, nullptr); },
          {"Reservoir Number (IRES) [-]", "Land Surface Elevation (Bres) [m]",
           "Vertical Hydraulic Conductivity (HCres) [m/d]", "Reservoir Bed Thickness (Rbthck) [m]",
