@@ -35,32 +35,32 @@ const RecordFieldTable<ZModflowRiverCell>& ZModflowRiverCell::fields()
     static const RecordFieldTable<ZModflowRiverCell> table(
         "ZModflowRiverCell", 'G',
         {Field("Stage", &ZModflowRiverCell::Stage)
-             .value(Values::Stage).setting().variable("stage", "River Stage [L]")
+             .value(Values::Stage).setting().variable("stage")
              .entry(-largest, "River Stage must be a numeric value.").listColumn(0, "Stage").row(1).cellFileColumn(0, "Stage")
              .shapefile("Stage", 0).shapeValue(Values::Stage),
          Field("Rbot", &ZModflowRiverCell::Rbot)
              .value(Values::RiverbedBottom).setting()
-             .variable("RBelevation", "Elevation of the Riverbed Bottom [L]")
+             .variable("RBelevation")
              .entry(-largest, "Elevation of the Riverbed Bottom must be a numeric value.").listColumn(2, "Rbot").row(2)
              .cellFileColumn(2, "RiverbedBottomElevation")
              .shapefile("Rbot", 3).shapeValue(Values::RiverbedBottom),
          Field("Cond", &ZModflowRiverCell::Cond)
-             .value(Values::Conductance, Refinement::Split).setting().variable("cond", "Hydraulic Conductance [L^2/T]").range(1e-20)
+             .value(Values::Conductance, Refinement::Split).setting().variable("cond").range(1e-20)
              .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0).cellFileColumn(1, "Conductance")
              .shapefile("Cond", 2).shapeValue(Values::Conductance),
          Field("Condfact", &ZModflowRiverCell::Condfact).shapefile("Condfact", 1),
          Field("density", &ZModflowRiverCell::density)
-             .value(Values::Density).setting().variable("density", "River Water Density (SEAWAT) [M/L^3]").range(1e-20)
+             .value(Values::Density).setting().variable("density").range(1e-20)
              .entry(0.0, "Density of River Water must be >= 0.").auxiliary(1, "RIVDEN", &ZMt3dData::RIVDEN).row(5)
              .cellFileColumn(4, "WaterDensity").shapefile("density", 5).shapeValue(Values::Density),
          Field("RiverbedSedimentThickness", &ZModflowRiverCell::RiverbedSedimentThickness)
              .value(Values::Thickness).setting()
-             .variable("RBthickness", "Thickness of Riverbed Sediments (SEAWAT) [L]").range(1e-20)
+             .variable("RBthickness").range(1e-20)
              .entry(0.0, "Thickness of Riverbed Sediments must be >= 0.")
              .auxiliary(0, "RBDTHK", &ZMt3dData::RBDTHK).row(4).cellFileColumn(3, "RiverbedSedimentThickness")
              .shapefile("RbThick", 4).shapeValue(Values::Thickness),
          Field("parameterNumber", &ZModflowRiverCell::parameterNumber)
-             .value(Values::ParameterNumber).setting().variable("pn", "Parameter Number (PEST) [-]").range(0, ListPackagePest::kParameterLimit)
+             .value(Values::ParameterNumber).setting().variable("pn").range(0, ListPackagePest::kParameterLimit)
              .row(3).cellFileColumn(5, "ParameterNumber").shapefile("pn", 6).shapeValue(Values::ParameterNumber),
          Field::shown(nullptr, 6,
                       [](const ZModflowRiverCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })

@@ -54,7 +54,7 @@ TEST_F(RIVPackage, IdentityVariablesAndNameFileLine)
 
     const auto variables = riv->getVariables();
     ASSERT_EQ(variables.size(), 6);
-    EXPECT_EQ(variables.at(0), qMakePair(QString("Hydraulic Conductance [L^2/T]"), QString("cond")));
+    EXPECT_EQ(variables.at(0), qMakePair(QString(), QString("cond"))) << "named by the interface";
     EXPECT_EQ(variables.at(2).second, QStringLiteral("RBelevation"));
     EXPECT_EQ(variables.at(5).second, QStringLiteral("pn"));
     EXPECT_EQ(riv->getGroupsAndVariables(0, 0, 0).size(), 7);

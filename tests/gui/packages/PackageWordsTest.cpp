@@ -6,6 +6,7 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowHFBPackage.h"
+#include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
@@ -54,6 +55,10 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
           "Water Density at GHB (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"}},
         {"DRN", [&] { return new ZModflowDRNPackage(&model); },
          {"Drain Conductance (Cd) [m^2/d]", "Drain Elevation (hd) [m]", "Elevation of Drain Bottom (SEAWAT) [m]",
+          "Parameter Number (PEST) [-]"}},
+        {"RIV", [&] { return new ZModflowRIVPackage(&model); },
+         {"Riverbed Conductance (Criv) [m^2/d]", "River Stage (hriv) [m]", "Elevation of the Riverbed Bottom (Briv) [m]",
+          "Thickness of Riverbed Sediments (SEAWAT) [m]", "River Water Density (SEAWAT) [M/m^3]",
           "Parameter Number (PEST) [-]"}},
         {"HFB", [&] { return new ZModflowHFBPackage(&model); }, {"Hydraulic Characteristic", "Parameter Number (PEST) [-]"}},
         {"RES", [&] { return new ZModflowRESPackage(&model, nullptr); },
