@@ -119,9 +119,17 @@ ZObjectData::KeyLabelList ZModflowArealPackage::getVariables(int, int, int)
     KeyLabelList variables;
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
-        variables << qMakePair(array.label, array.key);
+        variables << qMakePair(array.field ? QString() : array.label, array.key);
     }
     return variables;
+}
+
+const char* ZModflowArealPackage::variableField(const QString& variableKey) const
+{
+    for (const ArealArray& array : m_arrays)
+        if (array.key == variableKey)
+            return array.field;
+    return nullptr;
 }
 
 QMap<QString, QList<double>> ZModflowArealPackage::GetDataMap() const
@@ -442,8 +450,9 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int 
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
         const double value = variableArray(v)->at(i);
-        rows << PropertyRow{array.cellLabel, QString::number(value, 'G', wholeNumbers(array) ? 12 : precision), QString(),
-                            PropertyRow::Member};
+        const QString shown = QString::number(value, 'G', wholeNumbers(array) ? 12 : precision);
+        rows << (array.field ? PropertyRow::fieldRow(array.field, shown)
+                             : PropertyRow{array.cellLabel, shown, QString(), PropertyRow::Member});
     }
     return rows;
 }

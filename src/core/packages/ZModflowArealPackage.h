@@ -65,7 +65,15 @@ public:
             QString means;
         };
         std::optional<ImportRange> importRange{};
+        // The key the interface names the array by among its kind's words; with one, the
+        // labels above stay empty and the data tools and property table take the interface's.
+        const char* field = nullptr;
 
+        ArealArray& named(const char* fieldKey)
+        {
+            field = fieldKey;
+            return *this;
+        }
         ArealArray& entry(const QString& message)
         {
             entryMessage = message;
@@ -124,6 +132,7 @@ public:
     virtual int variableCount() const { return m_arrays.size(); }
     virtual int arrayOfVariable(int variable) const;
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    const char* variableField(const QString& variableKey) const override;
     QMap<QString, QList<double>> GetDataMap() const override;
     QMap<QString, QList<double>> GetValueRangeMap() const override;
     void SetDataMap(const QMap<QString, QList<double>>& map) override;

@@ -42,12 +42,12 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
     declareArrays({
-        ArealArray{variableKey(Flux), tr("Recharge Flux [L/T]"), tr("Recharge Flux [L/T]"), ArealArray::Real, 0.0, true}
+        ArealArray{variableKey(Flux), QString(), QString(), ArealArray::Real, 0.0, true}
+            .named("RECH")
             .entry(tr("Recharge flux must be a numeric value.")),
-        ArealArray{variableKey(Layer), tr("Layer Indicator IRCH [-]"), tr("Layer Indicator [-]"),
-                   ArealArray::LayerIndicator, 1.0, false},
-        ArealArray{variableKey(ParameterNumber), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
-                   ArealArray::ParameterNumber, 0.0, false},
+        ArealArray{variableKey(Layer), QString(), QString(), ArealArray::LayerIndicator, 1.0, false}.named("IRCH"),
+        ArealArray{variableKey(ParameterNumber), QString(), QString(), ArealArray::ParameterNumber, 0.0, false}.named(
+            "PN"),
     });
     joinModel();
 }

@@ -22,6 +22,15 @@ const QVector<ArealFieldForm>& ArealFieldForms::rch()
     return forms;
 }
 
+const RecordFieldForms& ArealFieldForms::rchWords()
+{
+    static const RecordFieldForms words("ZModflowRCHPackage",
+                                        {RecordFieldForm("RECH").words("Recharge Flux (RECH)", "L/T"),
+                                         RecordFieldForm("IRCH").words("Layer Indicator (IRCH)", "-"),
+                                         RecordFieldForm("PN").words("Parameter Number (PEST)", "-")});
+    return words;
+}
+
 const QVector<ArealFieldForm>& ArealFieldForms::evt()
 {
     using EVT = ZModflowEVTPackage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RecordFieldForms.h"
 #include "packages/ArealFieldForm.h"
 
 #include <QVector>
@@ -10,6 +11,9 @@ class ArealFieldForms
 {
 public:
     static const QVector<ArealFieldForm>& rch();
+    // The words of the recharge arrays in the data tools and the property table, by the array's
+    // field key, units in the model's units.
+    static const RecordFieldForms& rchWords();
     static const QVector<ArealFieldForm>& evt();
     static const QVector<ArealFieldForm>& ets();
 };

@@ -4,6 +4,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
+#include "packages/ArealFieldForms.h"
 #include "packages/DRNFieldForms.h"
 #include "packages/DRTFieldForms.h"
 #include "packages/FHBFieldForms.h"
@@ -284,6 +285,7 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     rch.cellEditor = cellRequestDialog(Kind::RCH, ModflowRCHDialog::edit);
     rch.shapeEditor = shapeRequestDialog(Kind::RCH, ModflowRCHDialog::edit);
     rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
+    rch.valueWords = &ArealFieldForms::rchWords;
 
     Row& res = rows[int(Kind::RES)];
     res.cellEditor = cellRequestDialog(Kind::RES, ModflowRESDialog::edit);

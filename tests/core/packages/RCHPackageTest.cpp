@@ -125,7 +125,8 @@ TEST_F(RCHPackageTest, VariableMapsAndInterpolatedArrays)
     const auto rows = rch->CellInfoRows(6 + 5);  // layer 2, row 2, column 3
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].label, "Recharge at [2, 3]");
-    EXPECT_EQ(rows[1].label, "Recharge Flux [L/T]");
+    EXPECT_STREQ(rows[1].fieldKey, "RECH");
+    EXPECT_STREQ(rows[2].fieldKey, "IRCH");
     EXPECT_EQ(rows[1].value, "0.33333333");
     EXPECT_EQ(rows[2].value, "1");
     EXPECT_EQ(rows[3].value, "12");

@@ -10,6 +10,7 @@
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
+#include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowWELPackage.h"
@@ -70,6 +71,8 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
          {"Lake Number (LKARR) [-]", "Lakebed Leakance (BDLKNC) [1/d]", "Parameter Number (PEST) [-]"}},
         {"MNW2", [&] { return new ZModflowMNW2Package(&model, nullptr); }, {"Injection/Extraction Rate (QDes) [m^3/d]"}},
         {"MNW1", [&] { return new ZModflowMNW1Package(&model); }, {"Desired Rate (Qdes) [m^3/d]"}},
+        {"RCH", [&] { return new ZModflowRCHPackage(&model, nullptr); },
+         {"Recharge Flux (RECH) [m/d]", "Layer Indicator (IRCH) [-]", "Parameter Number (PEST) [-]"}},
         {"SFR2", [&] { return new ZModflowSFR2Package(&model, nullptr); },
          {"RCHLEN [m]", "SLOPE [-]", "STRTOP [m]", "STRTHICK [m]", "STRHC1 [m/d]", "THTS [-]", "THTI [-]", "EPS [-]",
           "UHC [m/d]", "GAGE [-]", "PN [-]"}},
@@ -176,6 +179,20 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
         EXPECT_EQ(propertyRowLabels(c.package, 2).join(" | ").toStdString(), c.atTheWell.join(" | ").toStdString());
         EXPECT_EQ(propertyRowLabels(c.package, 0).join(" | ").toStdString(), std::string(c.elsewhere) + " | None");
     }
+}
+
+// An areal package's cell rows take the same words as its data-tool variables.
+TEST_F(PackageWords, TheAreaPackagesCellRowsTakeTheirArraysWords)
+{
+    model.lengthUnit = 0;
+    model.timeUnit = 0;
+    auto* rch = new ZModflowRCHPackage(&model, nullptr);
+    rch->RECH = {0, 0, 0.001, 0, 0};
+    rch->IRCH = {1, 1, 1, 1, 1};
+    rch->parameterNumber = {0, 0, 0, 0, 0};
+    EXPECT_EQ(propertyRowLabels(rch, 2).join(" | ").toStdString(),
+              "Recharge at [1, 3] | Recharge Flux (RECH) [ft/s] | Layer Indicator (IRCH) [-] | "
+              "Parameter Number (PEST) [-]");
 }
 
 }  // namespace
