@@ -110,7 +110,6 @@ public:
     XStatusBarLabels* statusLabels = nullptr;
     QWidget* propertyDock = nullptr;
     QWidget* settingDock = nullptr;
-    QWidget* objectDock = nullptr;
 
     // Owned objects.
     XUpdateTimer* updateTimer = nullptr;

@@ -82,7 +82,7 @@ Mainform::~Mainform()
         gAppData->statusLabels = nullptr;
         AppDataElevationHost::setMapView(nullptr);
         AppDataElevationHost::setStatusLabels(nullptr);
-        gAppData->objectDock = gAppData->settingDock = gAppData->propertyDock = nullptr;
+        gAppData->settingDock = gAppData->propertyDock = nullptr;
     }
     toolMenuPointer = nullptr;
     discretizationMenuPointer = nullptr;
@@ -153,7 +153,6 @@ void Mainform::init()
                               static_cast<QDockWidget*>(m_propertiesDock)})
         addDockWidget(Qt::LeftDockWidgetArea, dock);
     resizeDocks({m_tocDock, m_settingsDock, m_propertiesDock}, {280, 280, 280}, Qt::Horizontal);
-    gAppData->objectDock = m_tocDock;
     gAppData->settingDock = m_settingsDock;
     gAppData->propertyDock = m_propertiesDock;
     gAppData->objectTree = m_tocDock->objectList();
