@@ -119,7 +119,7 @@ bool checkArrayValues(const ModflowFileModel& model, int ncol, int nrow, int con
                       const QList<double>& mask, QTextStream* log, int layer);
 
 // Writes "<array name>_Layer<layer + 1>.bin" (raw little-endian doubles) into the model's binary
-// folder and records its MD5 digest in the model's binaryFileChecksum.
+// folder (through the model's layer-file writer).
 bool writeLayerBinaryFile(ModflowFileModel& model, int layer, const QString& arrayName, const QList<double>& values);
 
 void fillDoubleList(QList<double>& list, int count, double value);

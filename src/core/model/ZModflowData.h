@@ -421,7 +421,9 @@ public:
     int wrapOption = 2;
     QString importNameFile;    // path of the imported name file
     QString importFolder;      // its absolute folder
-    QMap<QString, QByteArray> binaryFileChecksum;  // MD5 of the last per-layer binary file, by array name
+    // MD5 digests of per-layer binary files by array name, as older projects stored them; kept and
+    // written back unchanged, an entry dropped when its array's file is written again.
+    QMap<QString, QByteArray> binaryFileChecksum;
 
     // Settings stored in the model's document.
     quint32 MagicNumber = 0;

@@ -13,7 +13,6 @@
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -429,7 +428,10 @@ bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByte
         QFile::remove(path);
         return false;
     }
-    binaryFileChecksum.insert(typeKey, QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
+    // A digest recorded for this key described the file just replaced. None is recorded for the
+    // new one: every write rewrites its file whatever it held, the working files go when the edit
+    // ends, and nothing compares a digest, so hashing each file would only cost the edit time.
+    binaryFileChecksum.remove(typeKey);
     if (QList<double>* cache = elevationCache(typeKey))
         cache->clear();
     QStringList& keys = layerFileKeys[typeKey.toUpper()];

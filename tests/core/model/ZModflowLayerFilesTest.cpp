@@ -72,7 +72,18 @@ TEST_F(LayerFiles, ALayerFileHoldsTheCellsRowByRowAtEightBytesEach)
             EXPECT_EQ(model->GetCellValue(column + row * 3, "MDT_HK"), value);
         }
     }
-    EXPECT_EQ(model->binaryFileChecksum.value("MDT_HK").size(), 16);
+}
+
+// A digest an older project stored for an array describes a file that a write replaces: the write
+// drops it and records none; the other arrays' digests stay as stored.
+TEST_F(LayerFiles, AWriteDropsTheArraysStoredDigestOnly)
+{
+    model->binaryFileChecksum.insert("MDT_HK", QByteArray(16, '\x01'));
+    model->binaryFileChecksum.insert("MDT_VK", QByteArray(16, '\x02'));
+    store("MDT_HK", 0, {1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(model->CreateLayerBinaryFile("MDT_HK", true, 0, 99));
+    EXPECT_FALSE(model->binaryFileChecksum.contains("MDT_HK"));
+    EXPECT_EQ(model->binaryFileChecksum.value("MDT_VK"), QByteArray(16, '\x02'));
 }
 
 // What the file of layer 1 holds for the stored row of that layer, the rest of the layer being

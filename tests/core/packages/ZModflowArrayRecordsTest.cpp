@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QCryptographicHash>
 
 #include <cstdlib>
 #include <cstring>
@@ -405,7 +404,7 @@ TEST(ArrayCheck, ReportsFailingCellsAndExcusesInactiveOnes)
     EXPECT_EQ(log, "[Passed]\r\n    The size of the data array does not match the size of the model.\r\n");
 }
 
-TEST(ArrayCheck, LayerBinaryFileHoldsRawDoublesAndChecksum)
+TEST(ArrayCheck, LayerBinaryFileHoldsRawDoubles)
 {
     QTemporaryDir dir;
     ZModflowData model;
@@ -417,7 +416,6 @@ TEST(ArrayCheck, LayerBinaryFileHoldsRawDoublesAndChecksum)
     double first = 0;
     std::memcpy(&first, bytes.constData(), 8);
     EXPECT_EQ(first, 1.5);
-    EXPECT_EQ(model.binaryFileChecksum.value("MDT_HK"), QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
 }
 
 }  // namespace
