@@ -119,7 +119,7 @@ ZObjectData::KeyLabelList ZModflowArealPackage::getVariables(int, int, int)
     KeyLabelList variables;
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
-        variables << qMakePair(array.field ? QString() : array.label, array.key);
+        variables << qMakePair(QString(), array.key);
     }
     return variables;
 }
@@ -445,14 +445,12 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int 
             return {};
     const int precision = appDisplayPrecision();
     QList<PropertyRow> rows;
-    rows << PropertyRow{tr("%1 at [%2, %3]").arg(cellRowsTitle()).arg(i / ncol + 1).arg(i % ncol + 1), QString(),
-                        tr("cell location is given in [row, column]"), PropertyRow::Header};
+    rows << PropertyRow::unnamedHeader(-1, i / ncol, i % ncol);
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
         const double value = variableArray(v)->at(i);
         const QString shown = QString::number(value, 'G', wholeNumbers(array) ? 12 : precision);
-        rows << (array.field ? PropertyRow::fieldRow(array.field, shown)
-                             : PropertyRow{array.cellLabel, shown, QString(), PropertyRow::Member});
+        rows << PropertyRow::fieldRow(array.field, shown);
     }
     return rows;
 }

@@ -45,9 +45,10 @@ public:
         enum Kind { Real, LayerIndicator, ParameterNumber, Proportion, WholeNumber };
         // Where a layer indicator of an old layer goes when layers are refined.
         enum LayerRefinement { ToBottom, ToTop };
-        QString key;        // the ModelData row name
-        QString label;      // in the list of variables (data tools)
-        QString cellLabel;  // in the property table's cell rows
+        QString key;  // the ModelData row name
+        // The key the interface names the array by among its kind's words, in the data tools'
+        // variables and the property table's cell rows alike.
+        const char* field = nullptr;
         Kind kind = Real;
         double defaultValue = 0.0;
         bool interpolated = false;  // GetDataArrayNames: linear in time between periods
@@ -65,15 +66,7 @@ public:
             QString means;
         };
         std::optional<ImportRange> importRange{};
-        // The key the interface names the array by among its kind's words; with one, the
-        // labels above stay empty and the data tools and property table take the interface's.
-        const char* field = nullptr;
 
-        ArealArray& named(const char* fieldKey)
-        {
-            field = fieldKey;
-            return *this;
-        }
         ArealArray& entry(const QString& message)
         {
             entryMessage = message;
@@ -170,9 +163,9 @@ public:
     // lies outside the arrays or nothing changes.
     bool SetCurrentCellValue() override;
     void ShowEqualValueCells();
-    // The Properties dock's rows of one cell: the header cellRowsTitle() at [row, column]
-    // (1-based) and a row per variable; real arrays use the display precision. Empty when the
-    // cell lies outside the loaded arrays.
+    // The Properties dock's rows of one cell: the header of the cell's row and column, then a row
+    // per variable by its array's field; real arrays use the display precision. The interface
+    // names them by the package's kind. Empty when the cell lies outside the loaded arrays.
     QList<PropertyRow> CellInfoRows(int index3D) override;
 
     // ---- Edits (ZModflowArealPackageEditor.cpp): the interface asks for the values its editor
@@ -295,8 +288,7 @@ protected:
     virtual bool editorAlwaysModifies() const { return false; }
 
     // ---- What a package says of itself ----
-    virtual QString cellRowsTitle() const = 0;            // "Recharge"
-    virtual QString pestPrefix() const = 0;               // "RCH"
+    virtual QString pestPrefix() const = 0;  // "RCH"
     // Name-file type ("RCH") and unit (119): the package-kind table's row of the package's data
     // type (as is the default file name, "modflow.rch").
     QString fileType() const;

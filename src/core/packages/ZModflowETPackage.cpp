@@ -15,18 +15,16 @@ QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays() const
 {
     const auto key = [this](int array) { return modelDataTypeName(m_names.keys[array]); };
     return {
-        ArealArray{key(RateVariable), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"), ArealArray::Real, 0.0, true}
+        ArealArray{key(RateVariable), m_names.rate, ArealArray::Real, 0.0, true}
             .entry(tr("Maximuum ET Flux must be a numeric value."))
             .namedOutside(0.0, std::numeric_limits<double>::max(),
                           QStringLiteral("the engine runs on with it and adds water to the cells there")),
-        ArealArray{key(SurfaceVariable), tr("Elevation of ET Surface [L]"), tr("Elevation of ET Surface [L]"),
-                   ArealArray::Real, 0.0, true}
-            .entry(tr("Elevation of ET Surface must be a numeric value.")),
-        ArealArray{key(DepthVariable), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"), ArealArray::Real, 0.0, true}
-            .entry(tr("ET Extinction Depth must be a numeric value.")),
-        ArealArray{key(LayerVariable), m_names.layerLabel, tr("Layer Indicator [-]"), ArealArray::LayerIndicator, 1.0, false},
-        ArealArray{key(ParameterVariable), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
-                   ArealArray::ParameterNumber, 0.0, false},
+        ArealArray{key(SurfaceVariable), m_names.surface, ArealArray::Real, 0.0, true}.entry(
+            tr("Elevation of ET Surface must be a numeric value.")),
+        ArealArray{key(DepthVariable), m_names.depth, ArealArray::Real, 0.0, true}.entry(
+            tr("ET Extinction Depth must be a numeric value.")),
+        ArealArray{key(LayerVariable), m_names.layer, ArealArray::LayerIndicator, 1.0, false},
+        ArealArray{key(ParameterVariable), "PN", ArealArray::ParameterNumber, 0.0, false},
     };
 }
 

@@ -9,9 +9,9 @@
 
 // What the evapotranspiration packages EVT and ETS share: the five arrays of a period (maximum
 // ET flux, ET surface, extinction depth, layer indicator, PEST parameter number) in this
-// storage order, their rows in the variables and their entry messages, and how a period writes
-// and reads them. Each package gives the arrays its own names (EVTR SURF EXDP IEVT, ETSR ETSS ETSX
-// IETS) and its own file lines.
+// storage order, their entry messages, and how a period writes and reads them. Each package
+// gives the arrays its own names (EVTR SURF EXDP IEVT, ETSR ETSS ETSX IETS), by which the
+// interface names them too, and its own file lines.
 class ZModflowETPackage : public ZModflowArealPackage
 {
     Q_OBJECT
@@ -32,10 +32,14 @@ public:
 
 protected:
     // A package's names of the five arrays.
+    // The file's names ("EVTR" "SURF" "EXDP" "IEVT") are also the keys the interface names the
+    // arrays by.
     struct ETNames {
         XEnum::ModelDataType keys[kETArrayCount];  // the ModelData row names, in storage order
-        QString rate, surface, depth, layer;       // the file's names: "EVTR" "SURF" "EXDP" "IEVT"
-        QString layerLabel;                        // in the variables: "Layer Indicator IEVT [-]"
+        const char* rate;
+        const char* surface;
+        const char* depth;
+        const char* layer;
     };
     // What a period line of the file says (-1: reuse the previous period's array).
     struct ETFlags {

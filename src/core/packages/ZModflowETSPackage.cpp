@@ -20,6 +20,11 @@
 namespace {
 
 constexpr int kBoundaries = ZModflowETSPackage::MaxSegments - 1;
+// The keys the interface names each boundary's proportions by (segment 1 ... 9).
+const char* const kPxdpFields[kBoundaries] = {"PXDP1", "PXDP2", "PXDP3", "PXDP4", "PXDP5",
+                                              "PXDP6", "PXDP7", "PXDP8", "PXDP9"};
+const char* const kPetmFields[kBoundaries] = {"PETM1", "PETM2", "PETM3", "PETM4", "PETM5",
+                                              "PETM6", "PETM7", "PETM8", "PETM9"};
 // A proportion array the file lacks is written as 1 (the straight line of EVT).
 constexpr double kMissingProportion = 1.0;
 
@@ -45,11 +50,10 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowETPackage(model, item,
                         ETNames{{XEnum::MDT_ETS_RATE, XEnum::MDT_ETS_SURFACE, XEnum::MDT_ETS_DEPTH, XEnum::MDT_ETS_IETS,
                                  XEnum::MDT_ETS_PN},
-                                QStringLiteral("ETSR"),
-                                QStringLiteral("ETSS"),
-                                QStringLiteral("ETSX"),
-                                QStringLiteral("IETS"),
-                                tr("Layer Indicator IETS [-]")})
+                                "ETSR",
+                                "ETSS",
+                                "ETSX",
+                                "IETS"})
 {
     setKindIdentity(PackageKind::ETS);
     importLogStyle = ImportLogStyle::Plain;
@@ -58,13 +62,11 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
     QVector<ArealArray> arrays = etArrays();
     // Stored as the cell values run: PXDP and PETM of each boundary in turn.
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
-        const QString pxdp = tr("PXDP (Segment %1) [L]").arg(boundary + 1);
-        const QString petm = tr("PETM (Segment %1) [L]").arg(boundary + 1);
-        arrays << ArealArray{pxdpKey(boundary), pxdp, pxdp, ArealArray::Proportion, 0.0, true}.refusedOutside(
+        arrays << ArealArray{pxdpKey(boundary), kPxdpFields[boundary], ArealArray::Proportion, 0.0, true}.refusedOutside(
             0.0, 1.0,
             QStringLiteral("the engine's ET curve then breaks off at the ET surface or the extinction depth and never "
                            "reaches the segments below"));
-        arrays << ArealArray{petmKey(boundary), petm, petm, ArealArray::Proportion, 0.0, true}.namedOutside(
+        arrays << ArealArray{petmKey(boundary), kPetmFields[boundary], ArealArray::Proportion, 0.0, true}.namedOutside(
             0.0, 1.0,
             QStringLiteral("the engine runs on with it: below 0 its ET adds water there, above 1 it exceeds the "
                            "maximum ET flux"));
@@ -147,20 +149,12 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowETSPackage::CellInfoRows(int in
         }
         return values.join(QStringLiteral(", "));
     };
-    rows << PropertyRow{tr("Number of Segments [-]"), QString::number(NETSEG), QString(), PropertyRow::Member};
-    rows << PropertyRow{QStringLiteral("PXDP array [-]"), joined(PXDP, pxdpKey),
-                        QStringLiteral("Proportions of the extinction depth, measured downward from\n"
-                                       "the ET surface, at the bottom of the respective segments."),
-                        PropertyRow::Member};
-    rows << PropertyRow{tr("PETM array [-]"), joined(PETM, petmKey),
-                        tr("Proportions of the maximum evapotranspiration flux at the\n"
-                           "bottom of the respective segments, which, with PXDP, define\n"
-                           "the shape of the relation between the evapotranspiration\n"
-                           "flux and head."),
-                        PropertyRow::Member};
+    rows << PropertyRow::fieldRow("NETSEG", QString::number(NETSEG));
+    rows << PropertyRow::fieldRow("PXDP", joined(PXDP, pxdpKey));
+    rows << PropertyRow::fieldRow("PETM", joined(PETM, petmKey));
     // An array's row explains the array on its label as on its value.
     for (PropertyRow& row : rows)
-        row.labelToolTip = row.toolTip;
+        row.tipOverBoth = row.kind == PropertyRow::Member;
     return rows;
 }
 

@@ -39,8 +39,9 @@ public:
     // Each period interpolates the five arrays and the segment pairs in use.
     int GetDataRecordCount(int periods, int layers) override;
 
-    // The five arrays' rows and, with more than one segment, "Number of Segments [-]" and the
-    // PXDP and PETM values of the boundaries in use, joined by ", ".
+    // The five arrays' rows and, with more than one segment, the rows of NETSEG and of the PXDP
+    // and PETM values of the boundaries in use, joined by ", " (field keys "NETSEG", "PXDP" and
+    // "PETM").
     QList<PropertyRow> CellInfoRows(int index3D) override;
     // The framework's interpolation of the five arrays, then the segment arrays in use.
     void InterpolatePeriods(int first, int last, int species) override;
@@ -76,7 +77,6 @@ signals:
 
 protected:
     QList<double>* storedArray(int index) override;
-    QString cellRowsTitle() const override { return QStringLiteral("ETS"); }
     QString pestPrefix() const override { return QStringLiteral("ETS"); }
     void readSettings(const QXmlStreamAttributes& attributes) override;
     void writeSettings(QXmlStreamWriter& writer) const override;

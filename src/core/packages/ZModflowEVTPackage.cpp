@@ -21,11 +21,10 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowETPackage(model, item,
                         ETNames{{XEnum::MDT_EVT_RATE, XEnum::MDT_EVT_SURFACE, XEnum::MDT_EVT_DEPTH, XEnum::MDT_EVT_IEVT,
                                  XEnum::MDT_EVT_PN},
-                                QStringLiteral("EVTR"),
-                                QStringLiteral("SURF"),
-                                QStringLiteral("EXDP"),
-                                QStringLiteral("IEVT"),
-                                tr("Layer Indicator IEVT [-]")})
+                                "EVTR",
+                                "SURF",
+                                "EXDP",
+                                "IEVT"})
 {
     setKindIdentity(PackageKind::EVT);
     importLogStyle = ImportLogStyle::Plain;

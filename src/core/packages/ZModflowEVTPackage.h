@@ -38,7 +38,6 @@ public:
     int INIEVT = 0;
 
 protected:
-    QString cellRowsTitle() const override { return QStringLiteral("EVT"); }
     QString pestPrefix() const override { return QStringLiteral("EVT"); }
     void readSettings(const QXmlStreamAttributes& attributes) override;
     void writeSettings(QXmlStreamWriter& writer) const override;

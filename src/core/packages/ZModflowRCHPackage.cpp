@@ -42,12 +42,10 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
     declareArrays({
-        ArealArray{variableKey(Flux), QString(), QString(), ArealArray::Real, 0.0, true}
-            .named("RECH")
-            .entry(tr("Recharge flux must be a numeric value.")),
-        ArealArray{variableKey(Layer), QString(), QString(), ArealArray::LayerIndicator, 1.0, false}.named("IRCH"),
-        ArealArray{variableKey(ParameterNumber), QString(), QString(), ArealArray::ParameterNumber, 0.0, false}.named(
-            "PN"),
+        ArealArray{variableKey(Flux), "RECH", ArealArray::Real, 0.0, true}.entry(
+            tr("Recharge flux must be a numeric value.")),
+        ArealArray{variableKey(Layer), "IRCH", ArealArray::LayerIndicator, 1.0, false},
+        ArealArray{variableKey(ParameterNumber), "PN", ArealArray::ParameterNumber, 0.0, false},
     });
     joinModel();
 }
@@ -65,11 +63,6 @@ QList<double>* ZModflowRCHPackage::storedArray(int index)
     case ParameterNumber: return &parameterNumber;
     default: return nullptr;
     }
-}
-
-QString ZModflowRCHPackage::cellRowsTitle() const
-{
-    return tr("Recharge");
 }
 
 namespace {

@@ -43,44 +43,30 @@ ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : Z
     appliesShapeOperations = true;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
-    const auto wholeRun = [](const QString& key, const QString& label, const QString& cellLabel,
-                             ArealArray::Kind kind, bool interpolated) {
-        ArealArray array{key, label, cellLabel, kind, 0.0, interpolated};
+    const auto wholeRun = [](XEnum::ModelDataType type, const char* field, ArealArray::Kind kind, bool interpolated) {
+        ArealArray array{modelDataTypeName(type), field, kind, 0.0, interpolated};
         array.wholeRun = true;
         return array;
     };
-    const auto perPeriod = [](const QString& key, const QString& label, const QString& cellLabel,
-                              ArealArray::Kind kind, bool interpolated) {
-        return ArealArray{key, label, cellLabel, kind, 0.0, interpolated};
+    const auto perPeriod = [](XEnum::ModelDataType type, const char* field, ArealArray::Kind kind, bool interpolated) {
+        return ArealArray{modelDataTypeName(type), field, kind, 0.0, interpolated};
     };
-    ArealArray boundary = wholeRun(modelDataTypeName(XEnum::MDT_UZF_BND), tr("Aerial Extent (IUZFBND) [-]"),
-                                   tr("IUZFBND [-]:"), ArealArray::LayerIndicator, false);
+    ArealArray boundary = wholeRun(XEnum::MDT_UZF_BND, "IUZFBND", ArealArray::LayerIndicator, false);
     // IUZFBND names the top of the unsaturated zone: a refined layer keeps its top.
     boundary.layerRefinement = ArealArray::ToTop;
     declareArrays({
         boundary,
-        wholeRun(modelDataTypeName(XEnum::MDT_UZF_VKS), tr("Vertical Saturated Hydraulic Conductivity (VKS) [L/T]"),
-                 tr("VKS [L/T]"), ArealArray::Real, true),
-        wholeRun(modelDataTypeName(XEnum::MDT_UZF_EPS), tr("Brooks-Corey Epsilon (EPS) [-]"), tr("EPS [-]"),
-                 ArealArray::Real, true),
-        wholeRun(modelDataTypeName(XEnum::MDT_UZF_THTS), tr("Saturated Water Content (THTS) [L^3/L^3]"),
-                 tr("THTS [L^3/L^3]"), ArealArray::Real, true),
-        wholeRun(modelDataTypeName(XEnum::MDT_UZF_THTR), tr("Residual Water Content (THTR) [L^3/L^3]"),
-                 tr("THTR [L^3/L^3]"), ArealArray::Real, true),
-        wholeRun(modelDataTypeName(XEnum::MDT_UZF_THTI), tr("Initial Water Content (THTI) [L^3/L^3]"),
-                 tr("THTI [L^3/L^3]"), ArealArray::Real, true),
-        perPeriod(modelDataTypeName(XEnum::MDT_UZF_FINF), tr("Infiltration Rate (FINF) [L/T]"), tr("FINF [L/T]"),
-                  ArealArray::Real, true),
-        perPeriod(modelDataTypeName(XEnum::MDT_UZF_PET), tr("Potential ET (PET) [L/T)"), tr("PET [L/T]"),
-                  ArealArray::Real, true),
-        perPeriod(modelDataTypeName(XEnum::MDT_UZF_EXTDP), tr("ET Extinction Depth (EXTDP) [L]"), tr("EXTDP [L]"),
-                  ArealArray::Real, true),
-        perPeriod(modelDataTypeName(XEnum::MDT_UZF_EXTWC), tr("ET Extinction Water Content (EXTWC) [L^3/L^3]"),
-                  tr("EXTWC [L^3/L^3]"), ArealArray::Real, true),
-        perPeriod(modelDataTypeName(XEnum::MDT_UZF_PN_FINF), tr("Parameter Number (PEST) [-]"),
-                  tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, false),
-        wholeRun(modelDataTypeName(XEnum::MDT_UZF_IRUNBND), tr("Overland Runoff (IRUNBND) [-]"), tr("IRUNBND [-]:"),
-                 ArealArray::WholeNumber, false),
+        wholeRun(XEnum::MDT_UZF_VKS, "VKS", ArealArray::Real, true),
+        wholeRun(XEnum::MDT_UZF_EPS, "EPS", ArealArray::Real, true),
+        wholeRun(XEnum::MDT_UZF_THTS, "THTS", ArealArray::Real, true),
+        wholeRun(XEnum::MDT_UZF_THTR, "THTR", ArealArray::Real, true),
+        wholeRun(XEnum::MDT_UZF_THTI, "THTI", ArealArray::Real, true),
+        perPeriod(XEnum::MDT_UZF_FINF, "FINF", ArealArray::Real, true),
+        perPeriod(XEnum::MDT_UZF_PET, "PET", ArealArray::Real, true),
+        perPeriod(XEnum::MDT_UZF_EXTDP, "EXTDP", ArealArray::Real, true),
+        perPeriod(XEnum::MDT_UZF_EXTWC, "EXTWC", ArealArray::Real, true),
+        perPeriod(XEnum::MDT_UZF_PN_FINF, "PN", ArealArray::ParameterNumber, false),
+        wholeRun(XEnum::MDT_UZF_IRUNBND, "IRUNBND", ArealArray::WholeNumber, false),
     });
     // The data tools' period interpolation leaves IRUNBND alone.
     dataArrayNames.remove(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));
@@ -310,32 +296,31 @@ QList<ZModflowUZFPackage::PropertyRow> ZModflowUZFPackage::CellInfoRows(int inde
     const QList<PropertyRow> all = ZModflowArealPackage::CellInfoRows(index3D);
     if (all.size() < 1 + kVariableCount)
         return all;
-    const auto member = [&](int variable, const char* toolTip) {
+    // A variable's row explains it on its label as on its value.
+    const auto member = [&](int variable) {
         PropertyRow row = all.at(1 + variable);
-        row.toolTip = tr(toolTip);
-        row.labelToolTip = row.toolTip;
+        row.tipOverBoth = true;
         return row;
     };
     QList<PropertyRow> rows{all.constFirst()};
-    rows << member(BoundaryVariable, "This indicates the layer from which ET is removed.");
+    rows << member(BoundaryVariable);
     if (IRUNFLG)
-        rows << member(RunoffVariable, "The stream segment or lake number in the which overland runoff from \n"
-                                       "excess infiltration and groundwater discharge to land surface will \nbe added.");
+        rows << member(RunoffVariable);
     if (IUZFOPT) {
-        rows << member(VksVariable, "vertical saturated hydraulic conductivity");
-        rows << member(EpsVariable, "epsilon exponent");
-        rows << member(ThtsVariable, "saturated water content");
+        rows << member(VksVariable);
+        rows << member(EpsVariable);
+        rows << member(ThtsVariable);
         if (SPECIFYTHTR)
-            rows << member(ThtrVariable, "residual water content");
+            rows << member(ThtrVariable);
         if (SPECIFYTHTI)
-            rows << member(ThtiVariable, "initial water content");
+            rows << member(ThtiVariable);
     }
-    rows << member(InfiltrationVariable, "infiltration rate");
+    rows << member(InfiltrationVariable);
     if (IETFLG) {
-        rows << member(PetVariable, "Potential ET");
-        rows << member(ExtinctionDepthVariable, "ET Extinction Depth");
+        rows << member(PetVariable);
+        rows << member(ExtinctionDepthVariable);
         if (IUZFOPT)
-            rows << member(ExtinctionWaterContentVariable, "ET Extinction Water Content");
+            rows << member(ExtinctionWaterContentVariable);
     }
     rows << all.at(1 + ParameterVariable);
     return rows;

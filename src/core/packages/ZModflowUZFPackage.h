@@ -151,7 +151,6 @@ public:
 
 protected:
     QList<double>* storedArray(int index) override;
-    QString cellRowsTitle() const override { return QStringLiteral("UZF"); }
     QString pestPrefix() const override { return QStringLiteral("UZF"); }
     int pestValueArray() const override { return InfiltrationVariable; }
     bool layerIndicatorsRefined() const override { return NUZTOP > 0; }

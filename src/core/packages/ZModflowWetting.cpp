@@ -10,11 +10,13 @@
 #include "model/ShapeValueApplication.h"
 #include "shapes/ShapeValues.h"
 
-#include <QCoreApplication>
 
 namespace {
 
 const QString kWettingTable = QStringLiteral("ModelData");
+// The name and notes a new array's settings document stores (the interface captions the tree
+// item itself).
+const QString kStoredName = QStringLiteral("Wetting Capability");
 
 void showModelData(ZModelTreeLink* modelItem, int index3D)
 {
@@ -25,10 +27,8 @@ void showModelData(ZModelTreeLink* modelItem, int index3D)
 }  // namespace
 
 ZModflowWetting::ZModflowWetting(ZModflowData* model, ZItemLink* item)
-    : ZModflowAquiferProperty(XEnum::MDT_WETDRY, model, item,
-                              QCoreApplication::translate("ZModflowWetting", "Wetting Capability"),
-                              QCoreApplication::translate("ZModflowWetting", "Wetting Capability"), 0.0, 1, -1e30,
-                              1e30, QString(), true)
+    : ZModflowAquiferProperty(XEnum::MDT_WETDRY, model, item, kStoredName, kStoredName, 0.0, 1, -1e30, 1e30,
+                              QString(), true)
 {
     unloadAfterDrawing = true;
     excludedFromBuild = true;  // the flow packages write the thresholds

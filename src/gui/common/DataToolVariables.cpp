@@ -25,6 +25,11 @@ ZObjectData::KeyLabelList DataToolVariables::importedBy(ZObjectData* object)
     return object ? named(object, object->getImportVariables()) : ZObjectData::KeyLabelList();
 }
 
+ZObjectData::KeyLabelList DataToolVariables::exportedBy(ZObjectData* object)
+{
+    return object ? named(object, object->getExportVariables()) : ZObjectData::KeyLabelList();
+}
+
 ZObjectData::KeyLabelList DataToolVariables::named(ZObjectData* object, ZObjectData::KeyLabelList variables)
 {
     if (installedNaming())

@@ -3,7 +3,7 @@
 #include "tree/ZObjectData.h"
 
 // The data tools' variables of an object as the interface names them: the model's list
-// (getVariables, getImportVariables) with each variable that carries no label of the model's
+// (getVariables, getImportVariables, getExportVariables) with each variable that carries no label of the model's
 // named by its kind's words. The packages' interface installs the naming at start-up; without
 // it the lists stay as the model gives them.
 class DataToolVariables
@@ -14,6 +14,7 @@ public:
 
     static ZObjectData::KeyLabelList of(ZObjectData* object);
     static ZObjectData::KeyLabelList importedBy(ZObjectData* object);
+    static ZObjectData::KeyLabelList exportedBy(ZObjectData* object);
 
 private:
     static ZObjectData::KeyLabelList named(ZObjectData* object, ZObjectData::KeyLabelList variables);

@@ -1,5 +1,6 @@
 #include "dialogs/ExportDataDialog.h"
 
+#include "common/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
 #include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
@@ -68,7 +69,7 @@ ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, ZObject
     restoreState();
     QStringList filters;
     if (m_object) {
-        for (const auto& variable : m_object->getExportVariables())
+        for (const auto& variable : DataToolVariables::exportedBy(m_object))
             cbParameter->addItem(variable.first, variable.second);
         for (const ExchangeFormat& format : m_object->getExportFormats()) {
             cbFileType->addItem(ExchangeFormatTexts::filter(format), format.code);

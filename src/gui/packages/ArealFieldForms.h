@@ -6,14 +6,19 @@
 #include <QVector>
 
 // The value rows of the areal packages' cell dialogs (recharge, evapotranspiration and its
-// segmented form), one per shown array in the rows' order.
+// segmented form), one per shown array in the rows' order, and the words of the areal
+// packages' arrays in the data tools and the property table, by the array's field key, units in
+// the model's units.
 class ArealFieldForms
 {
 public:
     static const QVector<ArealFieldForm>& rch();
-    // The words of the recharge arrays in the data tools and the property table, by the array's
-    // field key, units in the model's units.
     static const RecordFieldForms& rchWords();
     static const QVector<ArealFieldForm>& evt();
+    static const RecordFieldForms& evtWords();
     static const QVector<ArealFieldForm>& ets();
+    // With the segment boundaries' proportions, one field each ("PXDP1" ...), and the property
+    // table's rows of the segments in use.
+    static const RecordFieldForms& etsWords();
+    static const RecordFieldForms& uzfWords();
 };

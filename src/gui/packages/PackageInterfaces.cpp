@@ -285,6 +285,7 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     rch.cellEditor = cellRequestDialog(Kind::RCH, ModflowRCHDialog::edit);
     rch.shapeEditor = shapeRequestDialog(Kind::RCH, ModflowRCHDialog::edit);
     rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
+    rch.propertyCaptions = {"Recharge at [%1, %2]"};
     rch.valueWords = &ArealFieldForms::rchWords;
 
     Row& res = rows[int(Kind::RES)];
@@ -317,11 +318,15 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     evt.cellEditor = cellRequestDialog(Kind::EVT, ModflowEVTDialog::edit);
     evt.shapeEditor = shapeRequestDialog(Kind::EVT, ModflowEVTDialog::edit);
     evt.treeItem = packageItemFactoryOf<XModflowModelEVTItem>();
+    evt.valueWords = &ArealFieldForms::evtWords;
+    evt.propertyCaptions = {"EVT at [%1, %2]"};
 
     Row& ets = rows[int(Kind::ETS)];
     ets.cellEditor = cellRequestDialog(Kind::ETS, ModflowETSDialog::edit);
     ets.shapeEditor = shapeRequestDialog(Kind::ETS, ModflowETSDialog::edit);
     ets.treeItem = packageItemFactoryOf<XModflowModelETSItem>();
+    ets.valueWords = &ArealFieldForms::etsWords;
+    ets.propertyCaptions = {"ETS at [%1, %2]"};
 
     Row& sub = rows[int(Kind::SUB)];
     sub.treeItem = packageItemFactoryOf<XModflowModelSUBItem>();
@@ -356,6 +361,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     uzf.cellEditor = cellRequestDialog(Kind::UZF, ModflowUZFDialog::edit);
     uzf.shapeEditor = shapeRequestDialog(Kind::UZF, ModflowUZFDialog::edit);
     uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();
+    uzf.valueWords = &ArealFieldForms::uzfWords;
+    uzf.propertyCaptions = {"UZF at [%1, %2]"};
     uzf.settingTable = settingTableOf<XModflowModelUZFSettingTable>();
 
     Row& wetting = rows[int(Kind::Wetting)];

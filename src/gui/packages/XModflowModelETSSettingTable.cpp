@@ -1,24 +1,10 @@
 #include "packages/XModflowModelETSSettingTable.h"
 
 #include "packages/ZModflowETSPackage.h"
-#include "tree/XItem.h"
-
-namespace {
-
-QStringList variableLabels(ZModflowPackage* package)
-{
-    QStringList labels;
-    if (package)
-        for (const auto& variable : package->getVariables(0, 0, 0))
-            labels << variable.first;
-    return labels;
-}
-
-}  // namespace
 
 XModflowModelETSSettingTable::XModflowModelETSSettingTable(QWidget* parent, XItem* item,
                                                            ZModflowETSPackage* segments)
-    : XModflowPackageHighlightSettingTable(parent, item, variableLabels(segments))
+    : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(segments))
 {
     if (segments)
         connect(segments, &ZModflowETSPackage::SegmentCountChanged, this, &XModflowModelETSSettingTable::UpdateTimeRows);
@@ -26,5 +12,5 @@ XModflowModelETSSettingTable::XModflowModelETSSettingTable(QWidget* parent, XIte
 
 void XModflowModelETSSettingTable::UpdateTimeRows()
 {
-    setHighlightChoices(variableLabels(package()));
+    setHighlightChoices(fieldLabels(package()));
 }

@@ -1,6 +1,7 @@
 #include "packages/XModflowPackageHighlightSettingTable.h"
 
 #include "app/ZAppContext.h"
+#include "common/DataToolVariables.h"
 #include "common/XComboBox.h"
 #include "common/XLabelPushButton.h"
 #include "model/ZModflowPackage.h"
@@ -53,10 +54,14 @@ XModflowPackageHighlightSettingTable::XModflowPackageHighlightSettingTable(QWidg
 
 QStringList XModflowPackageHighlightSettingTable::fieldLabels(XItem* item)
 {
+    return fieldLabels(item ? item->getData() : nullptr);
+}
+
+QStringList XModflowPackageHighlightSettingTable::fieldLabels(ZObjectData* object)
+{
     QStringList labels;
-    if (ZObjectData* data = item ? item->getData() : nullptr)
-        for (const auto& variable : data->getVariables(0, 0, 0))
-            labels << variable.first;
+    for (const auto& variable : DataToolVariables::of(object))
+        labels << variable.first;
     return labels;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class ZModflowPackage;
+class ZObjectData;
 
 // The Settings dock's table of a package drawn as cell values: the notes and the value that
 // equal-value highlighting compares, in two foldable sections.
@@ -21,8 +22,10 @@ public slots:
     void CellClicked(int row, int column) override;
     void ValueChanged(int row, int column);
 
-    // The labels of the item's package's fields (getVariables), in order; none without one.
+    // The labels of the item's package's (the object's) variables as the data tools name them,
+    // in order; none without one.
     static QStringList fieldLabels(XItem* item);
+    static QStringList fieldLabels(ZObjectData* object);
 
 protected:
     // Replaces the choices and shows the package's FloodFillParameter again (none when it lies

@@ -17,6 +17,7 @@
 
 #include <QSignalSpy>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -282,9 +283,9 @@ TEST_F(EvapotranspirationEdits, SegmentVariablesFollowNetseg)
     ets->NETSEG = 4;
     const auto variables = ets->getVariables();
     ASSERT_EQ(variables.size(), 11);
-    EXPECT_EQ(variables.at(5).first, "PXDP (Segment 1) [L]");
-    EXPECT_EQ(variables.at(7).first, "PXDP (Segment 3) [L]");
-    EXPECT_EQ(variables.at(8).first, "PETM (Segment 1) [L]");
+    EXPECT_STREQ(ets->variableField(variables.at(5).second), "PXDP1");
+    EXPECT_STREQ(ets->variableField(variables.at(7).second), "PXDP3");
+    EXPECT_STREQ(ets->variableField(variables.at(8).second), "PETM1");
     EXPECT_EQ(variables.at(10).second, "MDT_ETS_PETM2");
     EXPECT_EQ(ets->GetImportFields().keys().size(), 11);
     EXPECT_FALSE(ets->exportToFile(folder.filePath("out.txt"), 0, 11, {}));
@@ -317,21 +318,22 @@ TEST_F(EvapotranspirationEdits, CellRowsJoinTheSegmentsInUse)
     ets->PETM["MDT_ETS_PETM1"][4] = 0.125;
     const auto rows = ets->CellInfoRows(2 * 6 + 4);  // layer 3, row 2, column 2
     ASSERT_EQ(rows.size(), 9);
-    EXPECT_EQ(rows[0].label, "ETS at [2, 2]");
-    EXPECT_EQ(rows[0].toolTip, "cell location is given in [row, column]");
-    EXPECT_EQ(rows[4].label, "Layer Indicator [-]");
-    EXPECT_EQ(rows[6].label, "Number of Segments [-]");
+    EXPECT_EQ((std::array<int, 3>{rows[0].cellLayer, rows[0].cellRow, rows[0].cellColumn}),
+              (std::array<int, 3>{-1, 1, 1}));
+    EXPECT_STREQ(rows[4].fieldKey, "IETS");
+    EXPECT_STREQ(rows[6].fieldKey, "NETSEG");
     EXPECT_EQ(rows[6].value, "3");
-    EXPECT_EQ(rows[7].label, "PXDP array [-]");
+    EXPECT_STREQ(rows[7].fieldKey, "PXDP");
     EXPECT_EQ(rows[7].value, "0.25, 0.5");
+    EXPECT_STREQ(rows[8].fieldKey, "PETM");
     EXPECT_EQ(rows[8].value, "0, 0.125");
-    EXPECT_TRUE(rows[8].toolTip.startsWith("Proportions of the maximum evapotranspiration flux"));
 
     ets->NETSEG = 1;
     EXPECT_EQ(ets->CellInfoRows(4).size(), 6);
     const auto evtRows = evt->CellInfoRows(1 * 3 + 0);
     ASSERT_EQ(evtRows.size(), 6);
-    EXPECT_EQ(evtRows[0].label, "EVT at [2, 1]");
+    EXPECT_EQ((std::array<int, 2>{evtRows[0].cellRow, evtRows[0].cellColumn}), (std::array<int, 2>{1, 0}));
+    EXPECT_STREQ(evtRows[1].fieldKey, "EVTR");
 }
 
 TEST_F(EvapotranspirationEdits, DataToolsWorkOnTheLoadedPeriodOnly)

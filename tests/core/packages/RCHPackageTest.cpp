@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -124,7 +125,10 @@ TEST_F(RCHPackageTest, VariableMapsAndInterpolatedArrays)
     rch->parameterNumber[5] = 12;
     const auto rows = rch->CellInfoRows(6 + 5);  // layer 2, row 2, column 3
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].label, "Recharge at [2, 3]");
+    EXPECT_EQ(rows[0].kind, CellPropertyRow::Header);
+    EXPECT_EQ((std::array<int, 3>{rows[0].cellLayer, rows[0].cellRow, rows[0].cellColumn}),
+              (std::array<int, 3>{-1, 1, 2}))
+        << "the header names row and column only";
     EXPECT_STREQ(rows[1].fieldKey, "RECH");
     EXPECT_STREQ(rows[2].fieldKey, "IRCH");
     EXPECT_EQ(rows[1].value, "0.33333333");

@@ -580,7 +580,7 @@ TEST_F(UZFPackageTest, DataToolsStoreWholeRunArraysOnceAndKeepVksPositive)
     EXPECT_EQ(ranges.value("MDT_UZF_PN_FINF"), (QList<double>{0, 99999, 1}));
     EXPECT_FALSE(ranges.contains("MDT_UZF_IRUNBND"));
     EXPECT_EQ(uzf->getVariables().size(), 12);
-    EXPECT_EQ(uzf->getVariables().at(11).first, "Overland Runoff (IRUNBND) [-]");
+    EXPECT_STREQ(uzf->variableField(uzf->getVariables().at(11).second), "IRUNBND");
     EXPECT_FALSE(uzf->GetDataArrayNames().contains("MDT_UZF_IRUNBND"));
 
     EXPECT_EQ(uzf->getImportFormats().size(), 5) << "the uniform grid offers SURFER grids";

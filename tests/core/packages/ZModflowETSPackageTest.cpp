@@ -75,7 +75,7 @@ TEST_F(ETSPackageTest, EverySegmentPairIsStoredAndTheValueIndexFollowsNetseg)
     EXPECT_EQ(variables.at(5).second, "MDT_ETS_PXDP0");
     EXPECT_EQ(variables.at(6).second, "MDT_ETS_PXDP1");
     EXPECT_EQ(variables.at(7).second, "MDT_ETS_PETM0");
-    EXPECT_EQ(variables.at(8).first, "PETM (Segment 2) [L]");
+    EXPECT_STREQ(ets->variableField(variables.at(8).second), "PETM2");
     EXPECT_EQ(ets->GetCellValue(0, 6), 0.5);
     EXPECT_EQ(ets->GetCellValue(0, 9), 0.0) << "beyond the segments in use";
 

@@ -2,6 +2,7 @@
 
 #include "app/ZAppContext.h"
 #include "dialogs/ExportDataDialog.h"
+#include "packages/ZModflowRCHPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,20 @@ TEST_F(ExportDataDialogTest, WritesTheChosenLayoutAndSaysSo)
     EXPECT_EQ(recorder.messages, QStringList({"The data has been exported to the selected file."}));
     EXPECT_TRUE(readFile("hk.2DArray").contains("\n40,25 -- NCOL NROW")) << readFile("hk.2DArray").left(120).toStdString();
     EXPECT_EQ(model.exportFormat, 1);
+}
+
+// A package whose variables the interface names offers them by the interface's words.
+TEST_F(ExportDataDialogTest, OffersThePackagesVariablesByTheirWords)
+{
+    model.lengthUnit = 1;
+    model.timeUnit = 3;
+    auto* rch = new ZModflowRCHPackage(&model, nullptr);
+    ExportDataDialog dialog(nullptr, &model, rch);
+    QStringList offered;
+    for (int i = 0; i < dialog.cbParameter->count(); ++i)
+        offered << dialog.cbParameter->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"Recharge Flux (RECH) [m/d]", "Layer Indicator (IRCH) [-]",
+                                    "Parameter Number (PEST) [-]"}));
 }
 
 TEST_F(ExportDataDialogTest, InterpolationGroupAndExtensionFollowTheFormat)

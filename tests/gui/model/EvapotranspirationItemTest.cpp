@@ -104,7 +104,7 @@ TEST_F(EvapotranspirationItemTest, StoredPackagesComeBackInactiveOrWithTheirSegm
     XComboBox* choice = highlightChoice(reread);
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 9);
-    EXPECT_EQ(choice->itemText(8), "PETM (Segment 2) [L]");
+    EXPECT_EQ(choice->itemText(8), "PETM (Segment 2) [-]");
 }
 
 }  // namespace

@@ -437,7 +437,7 @@ TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
     auto* etsChoice = dynamic_cast<XComboBox*>(etsTable.cellWidget(XModflowModelETSSettingTable::HighlightParameter, 1));
     ASSERT_NE(etsChoice, nullptr);
     ASSERT_EQ(etsChoice->count(), 9);
-    EXPECT_EQ(etsChoice->itemText(8), "PETM (Segment 2) [L]");
+    EXPECT_EQ(etsChoice->itemText(8), "PETM (Segment 2) [-]");
     etsChoice->setCurrentIndex(2);
     {
         ModalDriver<ModflowETSDialog> driver([&](ModflowETSDialog* dialog) {

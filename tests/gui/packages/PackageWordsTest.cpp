@@ -4,6 +4,8 @@
 #include "gui/packages/PackageRowProject.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowETSPackage.h"
+#include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -13,6 +15,7 @@
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowUZFPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include <QStringList>
@@ -73,6 +76,26 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         {"MNW1", [&] { return new ZModflowMNW1Package(&model); }, {"Desired Rate (Qdes) [m^3/d]"}},
         {"RCH", [&] { return new ZModflowRCHPackage(&model, nullptr); },
          {"Recharge Flux (RECH) [m/d]", "Layer Indicator (IRCH) [-]", "Parameter Number (PEST) [-]"}},
+        {"EVT", [&] { return new ZModflowEVTPackage(&model, nullptr); },
+         {"Maximum ET Flux (EVTR) [m/d]", "Elevation of ET Surface (SURF) [m]", "ET Extinction Depth (EXDP) [m]",
+          "Layer Indicator (IEVT) [-]", "Parameter Number (PEST) [-]"}},
+        // Three segments: the proportions of their two boundaries, PXDP first.
+        {"ETS",
+         [&] {
+             auto* ets = new ZModflowETSPackage(&model, nullptr);
+             ets->NETSEG = 3;
+             return ets;
+         },
+         {"Maximum ET Flux (ETSR) [m/d]", "Elevation of ET Surface (ETSS) [m]", "ET Extinction Depth (ETSX) [m]",
+          "Layer Indicator (IETS) [-]", "Parameter Number (PEST) [-]", "PXDP (Segment 1) [-]", "PXDP (Segment 2) [-]",
+          "PETM (Segment 1) [-]", "PETM (Segment 2) [-]"}},
+        {"UZF", [&] { return new ZModflowUZFPackage(&model, nullptr); },
+         {"Aerial Extent (IUZFBND) [-]", "Vertical Saturated Hydraulic Conductivity (VKS) [m/d]",
+          "Brooks-Corey Epsilon (EPS) [-]", "Saturated Water Content (THTS) [m^3/m^3]",
+          "Residual Water Content (THTR) [m^3/m^3]", "Initial Water Content (THTI) [m^3/m^3]",
+          "Infiltration Rate (FINF) [m/d]", "Potential ET (PET) [m/d]", "ET Extinction Depth (EXTDP) [m]",
+          "ET Extinction Water Content (EXTWC) [m^3/m^3]", "Parameter Number (PEST) [-]",
+          "Overland Runoff (IRUNBND) [-]"}},
         {"SFR2", [&] { return new ZModflowSFR2Package(&model, nullptr); },
          {"RCHLEN [m]", "SLOPE [-]", "STRTOP [m]", "STRTHICK [m]", "STRHC1 [m/d]", "THTS [-]", "THTI [-]", "EPS [-]",
           "UHC [m/d]", "GAGE [-]", "PN [-]"}},
@@ -181,8 +204,38 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
     }
 }
 
-// An areal package's cell rows take the same words as its data-tool variables.
-TEST_F(PackageWords, TheAreaPackagesCellRowsTakeTheirArraysWords)
+// The first column of the property table's rows at the cell and, where a row's label or value
+// shows a tip other than its own text, the tips: "label (label's tip | value's tip)", "same"
+// for a value showing the label's tip, only the label's tip for a row without a value.
+QStringList rowsWithTips(ZModflowPackage* package, int cellIndex)
+{
+    XPropertyTableWidget table(nullptr, nullptr);
+    table.setColumnCount(2);
+    int count = 0;
+    ListPackagePropertyRows::AppendCellProperties(package, 0, cellIndex, &table, &count);
+    const auto ownTip = [](const QTableWidgetItem* item) {
+        return !item || item->toolTip() == item->text() ? QString() : item->toolTip();
+    };
+    QStringList rows;
+    for (int r = 0; r < count; ++r) {
+        const QTableWidgetItem* label = table.item(r, 0);
+        const QTableWidgetItem* value = table.item(r, 1);
+        const QString labelTip = ownTip(label);
+        const QString valueTip = ownTip(value);
+        QString row = label->text();
+        if (!value && !labelTip.isEmpty())
+            row += QString(" (%1)").arg(labelTip);
+        else if (!labelTip.isEmpty() || !valueTip.isEmpty())
+            row += QString(" (%1 | %2)").arg(labelTip, valueTip == labelTip ? QString("same") : valueTip);
+        rows << row;
+    }
+    return rows;
+}
+
+// An areal package's cell rows take the same words as its data-tool variables, under the
+// kind's heading of the cell's row and column; a word's tip shows over the row's label as over
+// its value.
+TEST_F(PackageWords, TheArealPackagesCellRowsTakeTheirArraysWords)
 {
     model.lengthUnit = 0;
     model.timeUnit = 0;
@@ -190,9 +243,40 @@ TEST_F(PackageWords, TheAreaPackagesCellRowsTakeTheirArraysWords)
     rch->RECH = {0, 0, 0.001, 0, 0};
     rch->IRCH = {1, 1, 1, 1, 1};
     rch->parameterNumber = {0, 0, 0, 0, 0};
-    EXPECT_EQ(propertyRowLabels(rch, 2).join(" | ").toStdString(),
-              "Recharge at [1, 3] | Recharge Flux (RECH) [ft/s] | Layer Indicator (IRCH) [-] | "
-              "Parameter Number (PEST) [-]");
+    auto* ets = new ZModflowETSPackage(&model, nullptr);
+    ets->LoadData(0, -1, -1, true, false);
+    ets->NETSEG = 2;
+    auto* uzf = new ZModflowUZFPackage(&model, nullptr);
+    uzf->LoadData(0, -1, -1, true, false);
+
+    const char* const heading = " (cell location is given in [row, column])";
+    struct Case {
+        ZModflowPackage* package;
+        QStringList rows;  // at column 3
+    };
+    const Case cases[] = {
+        {rch,
+         {QString("Recharge at [1, 3]") + heading, "Recharge Flux (RECH) [ft/s]", "Layer Indicator (IRCH) [-]",
+          "Parameter Number (PEST) [-]"}},
+        {ets,
+         {QString("ETS at [1, 3]") + heading, "Maximum ET Flux (ETSR) [ft/s]", "Elevation of ET Surface (ETSS) [ft]",
+          "ET Extinction Depth (ETSX) [ft]", "Layer Indicator (IETS) [-]", "Parameter Number (PEST) [-]",
+          "Number of Segments [-]",
+          "PXDP array [-] (Proportions of the extinction depth, measured downward from\nthe ET surface, at the bottom "
+          "of the respective segments. | same)",
+          "PETM array [-] (Proportions of the maximum evapotranspiration flux at the\nbottom of the respective "
+          "segments, which, with PXDP, define\nthe shape of the relation between the evapotranspiration\nflux and "
+          "head. | same)"}},
+        {uzf,
+         {QString("UZF at [1, 3]") + heading,
+          "Aerial Extent (IUZFBND) [-] (This indicates the layer from which ET is removed. | same)",
+          "Infiltration Rate (FINF) [ft/s] (infiltration rate | same)", "Potential ET (PET) [ft/s] (Potential ET | same)",
+          "ET Extinction Depth (EXTDP) [ft] (ET Extinction Depth | same)", "Parameter Number (PEST) [-]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.first().toStdString());
+        EXPECT_EQ(rowsWithTips(c.package, 2).join("\n").toStdString(), c.rows.join("\n").toStdString());
+    }
 }
 
 }  // namespace

@@ -205,19 +205,18 @@ TEST_F(UZFDialogs, HighlightChoiceAndCellRows)
 
     uzf->LoadData(0, -1, -1, true, false);
     uzf->IRUNBND[0] = 4;
-    QStringList labels;
-    for (const auto& row : uzf->CellInfoRows(0))
-        labels << row.label;
-    EXPECT_EQ(labels, (QStringList{"UZF at [1, 1]", "IUZFBND [-]:", "FINF [L/T]", "PET [L/T]", "EXTDP [L]",
-                                   "Parameter Number (PEST) [-]"}));
+    // The rows the settings use, by their fields (the header first).
+    const auto rowFields = [&] {
+        QStringList fields;
+        for (const auto& row : uzf->CellInfoRows(0))
+            fields << (row.fieldKey ? row.fieldKey : "header");
+        return fields;
+    };
+    EXPECT_EQ(rowFields(), (QStringList{"header", "IUZFBND", "FINF", "PET", "EXTDP", "PN"}));
     uzf->IRUNFLG = true;
     uzf->IUZFOPT = true;
-    labels.clear();
-    for (const auto& row : uzf->CellInfoRows(0))
-        labels << row.label;
-    EXPECT_EQ(labels, (QStringList{"UZF at [1, 1]", "IUZFBND [-]:", "IRUNBND [-]:", "VKS [L/T]", "EPS [-]",
-                                   "THTS [L^3/L^3]", "FINF [L/T]", "PET [L/T]", "EXTDP [L]", "EXTWC [L^3/L^3]",
-                                   "Parameter Number (PEST) [-]"}));
+    EXPECT_EQ(rowFields(), (QStringList{"header", "IUZFBND", "IRUNBND", "VKS", "EPS", "THTS", "FINF", "PET",
+                                        "EXTDP", "EXTWC", "PN"}));
     EXPECT_EQ(uzf->CellInfoRows(0).at(2).value, "4");
 }
 
