@@ -1,13 +1,14 @@
-// The stored documents of the stream, barrier and multi-node well packages, a lake's elements,
-// and the settings documents of output control, the gage package (the common frame alone) and the
-// grid's size, time, wetting and layer rows, keep their bytes: each sample below, every member set, is written as the project files of earlier
-// versions hold it (the digests are those of the documents as they were written when each
-// attribute was still written by hand).
+// The stored documents of the stream, barrier, lake and multi-node well packages, a lake's
+// elements, and the settings documents of output control, the gage package (the common frame
+// alone) and the grid's size, time, wetting and layer rows, keep their bytes: each sample below,
+// every member set, is written as the project files of earlier versions hold it (the digests are
+// those of the documents as they were written when each attribute was still written by hand).
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowGagePackage.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowLake.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowOCPackage.h"
@@ -70,8 +71,8 @@ QByteArray strPeriodDocument()
     return objectDataElement([&](QXmlStreamWriter& w) { period.writeXML(w); });
 }
 
-// A lake's settings and period elements, every member away from its default.
-QByteArray lakeDocument()
+// A lake with every member away from its default.
+ZModflowLake sampleLake()
 {
     ZModflowLake lake;
     lake.m_DataVersion = 1.5;
@@ -92,6 +93,13 @@ QByteArray lakeDocument()
     lake.m_SSMN = 95.0;
     lake.m_SSMX = 105.0;
     lake.setConcentration(ZModflowLake::Cprecip, 1, 0.75);
+    return lake;
+}
+
+// A lake's settings and period elements.
+QByteArray lakeDocument()
+{
+    const ZModflowLake lake = sampleLake();
     return objectDataElement([&](QXmlStreamWriter& w) {
         lake.writeSettingsXML(w);
         lake.writePeriodXML(w);
@@ -195,6 +203,20 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     ASSERT_TRUE(dis->SaveLayersToDatabaseXML());
     const QByteArray layers = storedRow(*dis, QStringLiteral("MDT_LAYER_PROPERTIESXML"));
 
+    auto* lak = new ZModflowLAKPackage(model.get(), nullptr);
+    lak->m_SettingsVersion = QStringLiteral("1.10");
+    lak->m_Theta = 0.5;
+    lak->m_Nssitr = 12;
+    lak->m_Sscncr = 0.002;
+    lak->m_Surfdep = 0.25;
+    lak->m_Lakes = {{0, sampleLake()}, {1, sampleLake()}};
+    ASSERT_TRUE(lak->SavePackageSettings());
+    const QByteArray lakeSettings = storedRow(*lak, lak->key + QStringLiteral("_SettingsXML"));
+    ZSubLake sublake(2, 10.5);
+    sublake.m_DataVersion = 1.5;
+    const QByteArray lakePeriod =
+        lak->periodDocument(lak->m_Lakes, {{0, {sublake, ZSubLake(1, 3.0)}}, {1, {ZSubLake(2, 4.0)}}}, true);
+
     const struct
     {
         const char* document;
@@ -212,6 +234,8 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         {"time discretization", time, "99a002e7f0b1033c8cab5c9c54d37bf07f772346"},
         {"layers", layers, "9cc3d043848619ca7f2258ed6a136f3e4930fceb"},
         {"lake", lakeDocument(), "c28f2ea2c917f835a0eb1abe1d1e49eeaaf3386d"},
+        {"LAK settings", lakeSettings, "eef031ae1dbae8efcc9526b11f6385c6d1618ad8"},
+        {"LAK period", lakePeriod, "d610f3e2eacd537e1252e1cd9180ac691f197bbd"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(documentDigest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();
