@@ -1,8 +1,9 @@
 // The stored documents of the stream, barrier, lake and multi-node well packages, a lake's
 // elements, and the settings documents of output control, the gage package (the common frame
-// alone) and the grid's size, time, wetting and layer rows, keep their bytes: each sample below,
-// every member set, is written as the project files of earlier versions hold it (the digests are
-// those of the documents as they were written when each attribute was still written by hand).
+// alone), LPF's options and the grid's size, time, wetting and layer rows, keep their bytes: each
+// sample below, every member set, is written as the project files of earlier versions hold it
+// (the digests are those of the documents as they were written when each attribute was still
+// written by hand).
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowDiscretization.h"
@@ -10,6 +11,7 @@
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowLake.h"
+#include "packages/ZModflowLPFPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZSFR2PeriodData.h"
@@ -217,6 +219,13 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     const QByteArray lakePeriod =
         lak->periodDocument(lak->m_Lakes, {{0, {sublake, ZSubLake(1, 3.0)}}, {1, {ZSubLake(2, 4.0)}}}, true);
 
+    auto* lpf = new ZModflowLPFPackage(model.get());
+    lpf->options.storageCoefficient = 1;
+    lpf->options.noCVCorrection = 1;
+    lpf->layerWet = {1, 0};
+    ASSERT_TRUE(lpf->writeXML());
+    const QByteArray lpfDetails = storedRow(*lpf, QStringLiteral("ZModflowLPFPackage_SettingsXML"));
+
     const struct
     {
         const char* document;
@@ -236,6 +245,7 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         {"lake", lakeDocument(), "c28f2ea2c917f835a0eb1abe1d1e49eeaaf3386d"},
         {"LAK settings", lakeSettings, "eef031ae1dbae8efcc9526b11f6385c6d1618ad8"},
         {"LAK period", lakePeriod, "d610f3e2eacd537e1252e1cd9180ac691f197bbd"},
+        {"LPF details", lpfDetails, "de8e69d753269fb1245bb2ce4c1847fb8ab99c8b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(documentDigest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();
