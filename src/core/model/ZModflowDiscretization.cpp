@@ -99,8 +99,9 @@ const SettingTable<ZModflowDiscretization>& wettingSettings()
 const SettingTable<ZModflowDiscretization>& timeSettings()
 {
     using Dis = ZModflowDiscretization;
+    using Setting = SettingTable<Dis>::Setting;
     static const SettingTable<Dis> table{
-        SettingTable<Dis>::Setting::writtenOnly("nStressPeriods", [](const Dis& dis) { return qint32(dis.periods.size()); }),
+        Setting::writtenOnly("nStressPeriods", [](const Dis& dis) { return qint32(dis.periods.size()); }),
     };
     return table;
 }
@@ -109,8 +110,9 @@ const SettingTable<ZModflowDiscretization>& timeSettings()
 const SettingTable<ZModflowDiscretization>& layerRowSettings()
 {
     using Dis = ZModflowDiscretization;
+    using Setting = SettingTable<Dis>::Setting;
     static const SettingTable<Dis> table{
-        SettingTable<Dis>::Setting::writtenOnly("NumberofLayers", [](const Dis& dis) { return qint32(dis.layers.size()); }),
+        Setting::writtenOnly("NumberofLayers", [](const Dis& dis) { return qint32(dis.layers.size()); }),
     };
     return table;
 }
@@ -125,7 +127,8 @@ const SettingTable<ZModflowDiscretization>& detailsVersion()
     return table;
 }
 
-void writeDetails(QXmlStreamWriter& w, const ZModflowDiscretization& dis, const SettingTable<ZModflowDiscretization>& settings)
+void writeDetails(QXmlStreamWriter& w, const ZModflowDiscretization& dis,
+                  const SettingTable<ZModflowDiscretization>& settings)
 {
     w.writeStartElement("Details");
     detailsVersion().write(w, dis);
@@ -257,7 +260,8 @@ bool ZModflowDiscretization::loadDocument(const QString& rowName, const char* re
     return true;
 }
 
-bool ZModflowDiscretization::storeDetails(const QString& rowName, const SettingTable<ZModflowDiscretization>& settings) const
+bool ZModflowDiscretization::storeDetails(const QString& rowName,
+    const SettingTable<ZModflowDiscretization>& settings) const
 {
     return storeDocument(rowName, [this, &settings](QXmlStreamWriter& w) { writeDetails(w, *this, settings); });
 }

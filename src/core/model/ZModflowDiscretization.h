@@ -287,7 +287,8 @@ private:
         const std::function<bool(QXmlStreamReader&)>& element, bool* rowMissing = nullptr);
     // A document of one "Details" element (with "_version") holding the given settings.
     bool storeDetails(const QString& rowName, const SettingTable<ZModflowDiscretization>& settings) const;
-    bool loadDetails(const QString& rowName, const char* readerName, const SettingTable<ZModflowDiscretization>& settings);
+    bool loadDetails(const QString& rowName, const char* readerName,
+        const SettingTable<ZModflowDiscretization>& settings);
     QList<double> readWidths(const char* rowName, int count, const char* what);
 
     // Empties widths, edges, periods and layers before a new grid is built or read.
