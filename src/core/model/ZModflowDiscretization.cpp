@@ -6,7 +6,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
 #include "model/ModelDataStore.h"
-#include "values/RecordXml.h"
 #include "values/SettingTable.h"
 #include "geometry/ZCell3D.h"
 #include "geometry/PlaneGeometry.h"
@@ -93,6 +92,48 @@ const SettingTable<ZModflowDiscretization>& wettingSettings()
         {"IHDWET", &ZModflowDiscretization::IHDWET},
     };
     return table;
+}
+
+// The time row's count of the stress periods that follow its details; the periods are read
+// until the document ends.
+const SettingTable<ZModflowDiscretization>& timeSettings()
+{
+    using Dis = ZModflowDiscretization;
+    using Setting = SettingTable<Dis>::Setting;
+    static const SettingTable<Dis> table{
+        Setting::writtenOnly("nStressPeriods", [](const Dis& dis) { return qint32(dis.periods.size()); }),
+    };
+    return table;
+}
+
+// The layer row's count of the layer elements it holds; the layers are read until it ends.
+const SettingTable<ZModflowDiscretization>& layerRowSettings()
+{
+    using Dis = ZModflowDiscretization;
+    using Setting = SettingTable<Dis>::Setting;
+    static const SettingTable<Dis> table{
+        Setting::writtenOnly("NumberofLayers", [](const Dis& dis) { return qint32(dis.layers.size()); }),
+    };
+    return table;
+}
+
+// The version each details element leads with; there has been only the one.
+const SettingTable<ZModflowDiscretization>& detailsVersion()
+{
+    using Dis = ZModflowDiscretization;
+    static const SettingTable<Dis> table{
+        SettingTable<Dis>::Setting::writtenOnly("_version", [](const Dis&) { return 1.0; }),
+    };
+    return table;
+}
+
+void writeDetails(QXmlStreamWriter& w, const ZModflowDiscretization& dis,
+                  const SettingTable<ZModflowDiscretization>& settings)
+{
+    w.writeStartElement("Details");
+    detailsVersion().write(w, dis);
+    settings.write(w, dis);
+    w.writeEndElement();
 }
 
 }  // namespace
@@ -220,44 +261,35 @@ bool ZModflowDiscretization::loadDocument(const QString& rowName, const char* re
 }
 
 bool ZModflowDiscretization::storeDetails(const QString& rowName,
-    const std::function<void(QXmlStreamWriter&)>& attributes) const
+    const SettingTable<ZModflowDiscretization>& settings) const
 {
-    return storeDocument(rowName, [&attributes](QXmlStreamWriter& w) {
-        w.writeStartElement("Details");
-        RecordXml::write(w, "_version", 1.0);
-        attributes(w);
-        w.writeEndElement();
-    });
+    return storeDocument(rowName, [this, &settings](QXmlStreamWriter& w) { writeDetails(w, *this, settings); });
 }
 
 bool ZModflowDiscretization::loadDetails(const QString& rowName, const char* readerName,
-    const std::function<void(const QXmlStreamAttributes&)>& attributes)
+    const SettingTable<ZModflowDiscretization>& settings)
 {
-    return loadDocument(rowName, readerName, [&attributes](QXmlStreamReader& r) {
+    return loadDocument(rowName, readerName, [this, &settings](QXmlStreamReader& r) {
         if (r.name() == QLatin1String("Details"))
-            attributes(r.attributes());
+            settings.read(r.attributes(), *this);
         return false;
     });
 }
 
 bool ZModflowDiscretization::write_modelsizeXML()
 {
-    return storeDetails(kModelSizeRow, [this](QXmlStreamWriter& w) { modelSizeSettings().write(w, *this); });
+    return storeDetails(kModelSizeRow, modelSizeSettings());
 }
 
 bool ZModflowDiscretization::read_modelsizeXML()
 {
-    return loadDetails(kModelSizeRow, "ZModflowDiscretization::read_modelsizeXML",
-                       [this](const QXmlStreamAttributes& a) { modelSizeSettings().read(a, *this); });
+    return loadDetails(kModelSizeRow, "ZModflowDiscretization::read_modelsizeXML", modelSizeSettings());
 }
 
 bool ZModflowDiscretization::write_time_discretizationXML()
 {
     return storeDocument(kTimeRow, [this](QXmlStreamWriter& w) {
-        w.writeStartElement("Details");
-        RecordXml::write(w, "_version", 1.0);
-        RecordXml::write(w, "nStressPeriods", static_cast<qint32>(periods.size()));
-        w.writeEndElement();
+        writeDetails(w, *this, timeSettings());
         for (const StressPeriod& period : periods)
             period.writeXML(w);
     });
@@ -278,19 +310,18 @@ bool ZModflowDiscretization::read_time_discretizationXML()
 
 bool ZModflowDiscretization::write_wettingsettingsXML()
 {
-    return storeDetails(kWettingRow, [this](QXmlStreamWriter& w) { wettingSettings().write(w, *this); });
+    return storeDetails(kWettingRow, wettingSettings());
 }
 
 bool ZModflowDiscretization::read_wettingsettingsXML()
 {
-    return loadDetails(kWettingRow, "ZModflowDiscretization::read_wettingsettingsXML",
-                       [this](const QXmlStreamAttributes& a) { wettingSettings().read(a, *this); });
+    return loadDetails(kWettingRow, "ZModflowDiscretization::read_wettingsettingsXML", wettingSettings());
 }
 
 bool ZModflowDiscretization::SaveLayersToDatabaseXML()
 {
     return storeDocument(layerRowName(), [this](QXmlStreamWriter& w) {
-        RecordXml::write(w, "NumberofLayers", static_cast<qint32>(layers.size()));
+        layerRowSettings().write(w, *this);
         for (Layer& layer : layers)
             layer.writeXML(w);
     });

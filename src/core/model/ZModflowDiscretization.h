@@ -13,7 +13,6 @@
 #include <functional>
 
 class ProgressSteps;
-class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -22,6 +21,8 @@ class ModflowInputReader;
 class QTextStream;
 class ZCell3D;
 class ZModflowData;
+template <class Object>
+class SettingTable;
 
 // The MODFLOW discretization (DIS) of a model: columns, rows, layers, widths, layer records,
 // stress periods and the wetting settings, stored in the model's ModelData rows, with the grid
@@ -284,10 +285,10 @@ private:
     // is missing or the XML is damaged (reported with the reader's name).
     bool loadDocument(const QString& rowName, const char* readerName,
         const std::function<bool(QXmlStreamReader&)>& element, bool* rowMissing = nullptr);
-    // A document of one "Details" element (with "_version") holding the given attributes.
-    bool storeDetails(const QString& rowName, const std::function<void(QXmlStreamWriter&)>& attributes) const;
+    // A document of one "Details" element (with "_version") holding the given settings.
+    bool storeDetails(const QString& rowName, const SettingTable<ZModflowDiscretization>& settings) const;
     bool loadDetails(const QString& rowName, const char* readerName,
-        const std::function<void(const QXmlStreamAttributes&)>& attributes);
+        const SettingTable<ZModflowDiscretization>& settings);
     QList<double> readWidths(const char* rowName, int count, const char* what);
 
     // Empties widths, edges, periods and layers before a new grid is built or read.

@@ -11,6 +11,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
 #include "packages/PackageOutputUnits.h"
+#include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -33,10 +34,24 @@ QByteArray readLakeRow(const QString& modelId, const QString& name, int period)
     return bytes;
 }
 
-template <class T>
-void takeLakeAttribute(const QXmlStreamAttributes& attributes, const char* name, T& field)
+// The counts of the lake and sublake elements that follow, and the sublake systems' sizes.
+const char* const kLakeCount = "nLakes";
+const char* const kSystemCount = "nSublakeSystems";
+const char* const kFirstSystemSize = "nSublakes";
+const char* const kSystemSizes = "SystemSizes";
+
+// The package's stored settings, in written order; the lakes follow.
+const SettingTable<ZModflowLAKPackage>& lakePackageSettings()
 {
-    field = fromBase64Value(attributes.value(QLatin1String(name)).toString(), field);
+    using P = ZModflowLAKPackage;
+    static const SettingTable<P> table{
+        {"DataVersion", &P::m_SettingsVersion},
+        {"THETA", &P::m_Theta},
+        {"NSSITR", &P::m_Nssitr},
+        {"SSCNCR", &P::m_Sscncr},
+        {"SURFDEP", &P::m_Surfdep},
+    };
+    return table;
 }
 
 QList<double> zeroLakeArray(int count)
@@ -160,13 +175,9 @@ void ZModflowLAKPackage::LoadPackageSettings()
     if (!reader.readNextStartElement())
         return;
     const QXmlStreamAttributes attributes = reader.attributes();
-    takeLakeAttribute(attributes, "DataVersion", m_SettingsVersion);
-    takeLakeAttribute(attributes, "THETA", m_Theta);
-    takeLakeAttribute(attributes, "NSSITR", m_Nssitr);
-    takeLakeAttribute(attributes, "SSCNCR", m_Sscncr);
-    takeLakeAttribute(attributes, "SURFDEP", m_Surfdep);
+    lakePackageSettings().read(attributes, *this);
     m_Lakes.clear();
-    takeLakeAttribute(attributes, "nLakes", m_NumberOfLakes);
+    RecordXml::read(attributes, kLakeCount, m_NumberOfLakes);
     for (int i = 0; i < m_NumberOfLakes; ++i) {
         ZModflowLake lake;
         lake.readSettingsXML(reader);
@@ -181,12 +192,8 @@ bool ZModflowLAKPackage::SavePackageSettings()
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Package"));
-    writer.writeAttribute(QStringLiteral("DataVersion"), toBase64Value(m_SettingsVersion));
-    writer.writeAttribute(QStringLiteral("THETA"), toBase64Value(m_Theta));
-    writer.writeAttribute(QStringLiteral("NSSITR"), toBase64Value(m_Nssitr));
-    writer.writeAttribute(QStringLiteral("SSCNCR"), toBase64Value(m_Sscncr));
-    writer.writeAttribute(QStringLiteral("SURFDEP"), toBase64Value(m_Surfdep));
-    writer.writeAttribute(QStringLiteral("nLakes"), toBase64Value(int(m_Lakes.size())));
+    lakePackageSettings().write(writer, *this);
+    RecordXml::write(writer, kLakeCount, int(m_Lakes.size()));
     for (int i = 0; i < m_Lakes.size(); ++i)
         m_Lakes.value(i).writeSettingsXML(writer);
     writer.writeEndElement();
@@ -204,21 +211,21 @@ QByteArray ZModflowLAKPackage::periodDocument(const Lakes& lakes, const SublakeS
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Settings"));
-    writer.writeAttribute(QStringLiteral("LakeDataVersion"), toBase64Value(m_LakeDataVersion));
-    writer.writeAttribute(QLatin1String(kNewRatesAttribute), toBase64Value(newRates));
+    RecordXml::write(writer, "LakeDataVersion", m_LakeDataVersion);
+    RecordXml::write(writer, kNewRatesAttribute, newRates);
     writer.writeStartElement(QStringLiteral("Lakes"));
-    writer.writeAttribute(QStringLiteral("nLakes"), toBase64Value(int(lakes.size())));
+    RecordXml::write(writer, kLakeCount, int(lakes.size()));
     for (const ZModflowLake& lake : lakes)
         lake.writePeriodXML(writer);
     writer.writeEndElement();
     writer.writeStartElement(QStringLiteral("SublakeSystems"));
-    writer.writeAttribute(QStringLiteral("nSublakeSystems"), toBase64Value(int(systems.size())));
+    RecordXml::write(writer, kSystemCount, int(systems.size()));
     if (!systems.isEmpty()) {
-        writer.writeAttribute(QStringLiteral("nSublakes"), toBase64Value(int(systems.first().size())));
+        RecordXml::write(writer, kFirstSystemSize, int(systems.first().size()));
         QList<int> sizes;
         for (const QList<ZSubLake>& system : systems)
             sizes.append(system.size());
-        writer.writeAttribute(QStringLiteral("SystemSizes"), toBase64Value(sizes));
+        RecordXml::write(writer, kSystemSizes, sizes);
     }
     for (const QList<ZSubLake>& system : systems)
         for (const ZSubLake& entry : system)
@@ -238,7 +245,7 @@ bool ZModflowLAKPackage::readPeriodRecord(int period, Lakes& lakes, SublakeSyste
     reader.readNextStartElement();  // "Settings"
     reader.readNextStartElement();  // "Lakes"
     int count = 0;
-    takeLakeAttribute(reader.attributes(), "nLakes", count);
+    RecordXml::read(reader.attributes(), kLakeCount, count);
     for (int index = 0; index < count && lakes.contains(index); ++index)
         lakes[index].readPeriodXML(reader);
     reader.skipCurrentElement();
@@ -248,9 +255,9 @@ bool ZModflowLAKPackage::readPeriodRecord(int period, Lakes& lakes, SublakeSyste
     int systemCount = 0;
     int sublakes = 0;
     QList<int> sizes;
-    takeLakeAttribute(attributes, "nSublakeSystems", systemCount);
-    takeLakeAttribute(attributes, "nSublakes", sublakes);
-    takeLakeAttribute(attributes, "SystemSizes", sizes);
+    RecordXml::read(attributes, kSystemCount, systemCount);
+    RecordXml::read(attributes, kFirstSystemSize, sublakes);
+    RecordXml::read(attributes, kSystemSizes, sizes);
     systems.clear();
     for (int f = 0; f < systemCount; ++f) {
         const int size = sizes.size() == systemCount ? sizes.at(f) : sublakes;

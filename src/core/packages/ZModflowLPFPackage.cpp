@@ -20,11 +20,13 @@ namespace {
 
 const QString kLpfSettingsName = QStringLiteral("ZModflowLPFPackage_SettingsXML");
 
-// The stored options, in written order; LAYWET follows them where it was imported.
+// The details' version and the stored options, in written order; LAYWET follows them where it
+// was imported.
 const SettingTable<LayerPropertyFlowFile::Options>& optionSettings()
 {
     using O = LayerPropertyFlowFile::Options;
     static const SettingTable<O> table{
+        SettingTable<O>::Setting::writtenOnly("_version", [](const O&) { return 1.0; }),
         {"STORAGECOEFFICIENT", &O::storageCoefficient},
         {"CONSTANTCV", &O::constantCV},
         {"THICKSTRT", &O::thickStrt},
@@ -124,7 +126,6 @@ bool ZModflowLPFPackage::writeXML()
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("ObjectData"));
     writer.writeStartElement(QStringLiteral("Details"));
-    writer.writeAttribute(QStringLiteral("_version"), toBase64Value(1.0));
     optionSettings().write(writer, options);
     if (!layerWet.isEmpty())
         writer.writeAttribute(QLatin1String(kLayerWetKey), toBase64Value(joinLayerWet(layerWet)));

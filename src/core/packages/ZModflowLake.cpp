@@ -1,12 +1,11 @@
 #include "packages/ZModflowLake.h"
 
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cstdlib>
-#include <functional>
 
 namespace {
 
@@ -18,11 +17,57 @@ QList<double> zeroLakeSlots()
     return values;
 }
 
-void writeLakeElement(QXmlStreamWriter& writer, const std::function<void(QXmlStreamWriter&)>& attributes)
+// The static part kept with the package settings, in stored order.
+const SettingTable<ZModflowLake>& lakeSettings()
+{
+    using L = ZModflowLake;
+    static const SettingTable<L> table{
+        {"DataVersion", &L::m_DataVersion},
+        {"color", &L::m_Color},
+        {"InitialStage", &L::m_InitialStage},
+        {"LakeName", &L::m_LakeName},
+        {"gage", &L::m_Gage},
+        {"weight", &L::m_Weight},
+        {"ObsptID", &L::m_ObsptID},
+        {"TableUnit", &L::m_TableUnit},
+        {"TableFileName", &L::m_TableFileName},
+        {"TableText", &L::m_TableText},
+        {"GageOutputs", &L::m_GageOutputs},
+    };
+    return table;
+}
+
+// The values of one stress period, in stored order.
+const SettingTable<ZModflowLake>& lakePeriodSettings()
+{
+    using L = ZModflowLake;
+    static const SettingTable<L> table{
+        {"DataVersion", &L::m_DataVersion},
+        {"Precipitation", &L::m_Precipitation},
+        {"Evaporation", &L::m_Evaporation},
+        {"Runoff", &L::m_Runoff},
+        {"Withdraw", &L::m_Withdraw},
+        {"SSMN", &L::m_SSMN},
+        {"SSMX", &L::m_SSMX},
+        {"Conc", &L::m_Conc},
+    };
+    return table;
+}
+
+void writeLakeElement(QXmlStreamWriter& writer, const ZModflowLake& lake, const SettingTable<ZModflowLake>& settings)
 {
     writer.writeStartElement(QStringLiteral("Lake"));
-    attributes(writer);
+    settings.write(writer, lake);
     writer.writeEndElement();
+}
+
+// The next start element's attributes; the reader is left at its end.
+void readLakeElement(QXmlStreamReader& reader, ZModflowLake& lake, const SettingTable<ZModflowLake>& settings)
+{
+    if (!reader.readNextStartElement())
+        return;
+    settings.read(reader.attributes(), lake);
+    reader.skipCurrentElement();
 }
 
 }  // namespace
@@ -53,42 +98,22 @@ void ZModflowLake::setConcentration(Concentration kind, int slot, double value)
 
 void ZModflowLake::writeSettingsXML(QXmlStreamWriter& writer) const
 {
-    writeLakeElement(writer, [this](QXmlStreamWriter& w) {
-        visitSettingsFields(*this, [&w](const char* name, const auto& field) {
-            w.writeAttribute(QLatin1String(name), toBase64Value(field));
-        });
-    });
+    writeLakeElement(writer, *this, lakeSettings());
 }
 
 void ZModflowLake::writePeriodXML(QXmlStreamWriter& writer) const
 {
-    writeLakeElement(writer, [this](QXmlStreamWriter& w) {
-        visitPeriodFields(*this, [&w](const char* name, const auto& field) {
-            w.writeAttribute(QLatin1String(name), toBase64Value(field));
-        });
-    });
+    writeLakeElement(writer, *this, lakePeriodSettings());
 }
 
 bool ZModflowLake::readSettingsXML(QXmlStreamReader& reader)
 {
-    if (reader.readNextStartElement()) {
-        const QXmlStreamAttributes attributes = reader.attributes();
-        visitSettingsFields(*this, [&attributes](const char* name, auto& field) {
-            field = fromBase64Value(attributes.value(QLatin1String(name)).toString(), field);
-        });
-        reader.skipCurrentElement();
-    }
+    readLakeElement(reader, *this, lakeSettings());
     return true;
 }
 
 bool ZModflowLake::readPeriodXML(QXmlStreamReader& reader)
 {
-    if (reader.readNextStartElement()) {
-        const QXmlStreamAttributes attributes = reader.attributes();
-        visitPeriodFields(*this, [&attributes](const char* name, auto& field) {
-            field = fromBase64Value(attributes.value(QLatin1String(name)).toString(), field);
-        });
-        reader.skipCurrentElement();
-    }
+    readLakeElement(reader, *this, lakePeriodSettings());
     return true;
 }

@@ -30,35 +30,6 @@ public:
     void writePeriodXML(QXmlStreamWriter& writer) const;
     bool readPeriodXML(QXmlStreamReader& reader);
 
-    // Every field of one part, by attribute name, in the stored order; `visit(name, field)`.
-    template <class Lake, class Visit>
-    static void visitSettingsFields(Lake& lake, Visit&& visit)
-    {
-        visit("DataVersion", lake.m_DataVersion);
-        visit("color", lake.m_Color);
-        visit("InitialStage", lake.m_InitialStage);
-        visit("LakeName", lake.m_LakeName);
-        visit("gage", lake.m_Gage);
-        visit("weight", lake.m_Weight);
-        visit("ObsptID", lake.m_ObsptID);
-        visit("TableUnit", lake.m_TableUnit);
-        visit("TableFileName", lake.m_TableFileName);
-        visit("TableText", lake.m_TableText);
-        visit("GageOutputs", lake.m_GageOutputs);
-    }
-    template <class Lake, class Visit>
-    static void visitPeriodFields(Lake& lake, Visit&& visit)
-    {
-        visit("DataVersion", lake.m_DataVersion);
-        visit("Precipitation", lake.m_Precipitation);
-        visit("Evaporation", lake.m_Evaporation);
-        visit("Runoff", lake.m_Runoff);
-        visit("Withdraw", lake.m_Withdraw);
-        visit("SSMN", lake.m_SSMN);
-        visit("SSMX", lake.m_SSMX);
-        visit("Conc", lake.m_Conc);
-    }
-
     // The concentration of one kind for a species slot; 0 outside the list.
     double concentration(Concentration kind, int slot) const;
     void setConcentration(Concentration kind, int slot, double value);

@@ -1,6 +1,5 @@
 #include "packages/ZModflowStreamSegment.h"
 
-#include "values/RecordXml.h"
 #include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
@@ -10,19 +9,27 @@
 
 namespace {
 
-QByteArray tributaryAttribute(int i)
-{
-    return QByteArrayLiteral("tribs") + QByteArray::number(i);
-}
-
-// The stored attributes, in written order.
+// The stored attributes, in written order; an absent tributary reads as none.
 const SettingTable<ZModflowStreamSegment>& segmentSettings()
 {
-    static const SettingTable<ZModflowStreamSegment> table{
-        {"m_DataVersion", &ZModflowStreamSegment::m_DataVersion},
-        {"SegmentNumber", &ZModflowStreamSegment::SegmentNumber},
-        {"Iupseg", &ZModflowStreamSegment::Iupseg},
-        {"name", &ZModflowStreamSegment::name},
+    using S = ZModflowStreamSegment;
+    using Setting = SettingTable<S>::Setting;
+    static_assert(S::kTributaries == 10, "one tributary key per slot");
+    static const SettingTable<S> table{
+        {"m_DataVersion", &S::m_DataVersion},
+        {"SegmentNumber", &S::SegmentNumber},
+        {"Iupseg", &S::Iupseg},
+        {"name", &S::name},
+        Setting::element("tribs0", &S::tribs, 0, 0),
+        Setting::element("tribs1", &S::tribs, 1, 0),
+        Setting::element("tribs2", &S::tribs, 2, 0),
+        Setting::element("tribs3", &S::tribs, 3, 0),
+        Setting::element("tribs4", &S::tribs, 4, 0),
+        Setting::element("tribs5", &S::tribs, 5, 0),
+        Setting::element("tribs6", &S::tribs, 6, 0),
+        Setting::element("tribs7", &S::tribs, 7, 0),
+        Setting::element("tribs8", &S::tribs, 8, 0),
+        Setting::element("tribs9", &S::tribs, 9, 0),
     };
     return table;
 }
@@ -39,17 +46,10 @@ void ZModflowStreamSegment::writeXML(QXmlStreamWriter& w) const
 {
     w.writeStartElement(QStringLiteral("Segment"));
     segmentSettings().write(w, *this);
-    for (int i = 0; i < kTributaries; ++i)
-        RecordXml::write(w, tributaryAttribute(i).constData(), tribs[i]);
     w.writeEndElement();
 }
 
 void ZModflowStreamSegment::readXML(QXmlStreamReader& reader)
 {
-    const QXmlStreamAttributes a = reader.attributes();
-    segmentSettings().read(a, *this);
-    for (int i = 0; i < kTributaries; ++i) {
-        tribs[i] = 0;
-        RecordXml::read(a, tributaryAttribute(i).constData(), tribs[i]);
-    }
+    segmentSettings().read(reader.attributes(), *this);
 }

@@ -1,26 +1,36 @@
 #include "packages/ZSubLake.h"
 
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+namespace {
+
+// The stored attributes, in written order.
+const SettingTable<ZSubLake>& sublakeSettings()
+{
+    static const SettingTable<ZSubLake> table{
+        {"DataVersion", &ZSubLake::m_DataVersion},
+        {"LakeID", &ZSubLake::m_LakeID},
+        {"SILLVT", &ZSubLake::m_Sillvt},
+    };
+    return table;
+}
+
+}  // namespace
+
 void ZSubLake::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement(QStringLiteral("Sublake"));
-    writer.writeAttribute(QStringLiteral("DataVersion"), toBase64Value(m_DataVersion));
-    writer.writeAttribute(QStringLiteral("LakeID"), toBase64Value(m_LakeID));
-    writer.writeAttribute(QStringLiteral("SILLVT"), toBase64Value(m_Sillvt));
+    sublakeSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
 bool ZSubLake::readXML(QXmlStreamReader& reader)
 {
     if (reader.readNextStartElement()) {
-        const QXmlStreamAttributes attributes = reader.attributes();
-        m_DataVersion = fromBase64Value(attributes.value(QStringLiteral("DataVersion")).toString(), m_DataVersion);
-        m_LakeID = fromBase64Value(attributes.value(QStringLiteral("LakeID")).toString(), m_LakeID);
-        m_Sillvt = fromBase64Value(attributes.value(QStringLiteral("SILLVT")).toString(), m_Sillvt);
+        sublakeSettings().read(reader.attributes(), *this);
         reader.skipCurrentElement();
     }
     return true;

@@ -6,6 +6,7 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -23,7 +24,9 @@
 // value only the whole object can give or take (written from one member and read into another,
 // or read with a fallback known only when reading) is encoded and decoded by the object; a
 // plain-text attribute is written as it is and read as empty when absent; a key only older
-// documents hold is read and never written. A setting that older
+// documents hold is read and never written, and a value the document carries for no reader of
+// this class (a fixed version, a count) is written and never read. An element of an array
+// member is read as its fallback when absent. A setting that older
 // documents lack where it holds its default may be written only when it differs from its
 // fallback, or only when a condition holds.
 template <class Object>
@@ -106,6 +109,28 @@ public:
         static Setting readOnly(const char* key, std::function<void(const QXmlStreamAttributes&, const char*, Object&)> decode)
         {
             return Setting(key, [](QXmlStreamWriter&, const char*, const Object&) {}, std::move(decode));
+        }
+
+        // A value written from `value(object)` and never read.
+        template <class Value>
+        static Setting writtenOnly(const char* key, Value value)
+        {
+            return Setting(
+                key, [value](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, value(o)); },
+                [](const QXmlStreamAttributes&, const char*, Object&) {});
+        }
+
+        // Element `index` of an array member; an absent attribute reads as `fallback`.
+        template <class Member, std::size_t N, class Owner, class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
+        static Setting element(const char* key, Member (Owner::*array)[N], std::size_t index, const Member& fallback)
+        {
+            Q_ASSERT(index < N);
+            return Setting(
+                key,
+                [array, index](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, (o.*array)[index]); },
+                [array, index, fallback](const QXmlStreamAttributes& a, const char* k, Object& o) {
+                    RecordXml::Reader{a}(k, (o.*array)[index], fallback);
+                });
         }
 
         // This setting written only where the member differs from the fallback it names.

@@ -4,6 +4,7 @@
 #include "storage/ZDatabase.h"
 #include "storage/ZProjectFormat.h"
 #include "values/SettingTable.h"
+#include "values/TextElementTable.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "maps/BasemapModel.h"
@@ -29,6 +30,28 @@ template <typename T>
 T attribute(const QXmlStreamAttributes& attributes, const char* name, const T& defaultValue)
 {
     return fromBase64Value(attributes.value(QLatin1String(name)).toString(), defaultValue);
+}
+
+// The text elements that lead the document, in written order.
+const TextElementTable<GAppData>& leadingElements()
+{
+    using G = GAppData;
+    using Element = TextElementTable<G>::Element;
+    static const TextElementTable<G> table{
+        Element::text("ActiveModelID", &G::activeModelId),
+        // There has been one version of the document only.
+        Element::marker(
+            "DataVersion", [](const G& data) { return data.globalDataVersion; },
+            [](G& data) { data.globalDataVersion = QStringLiteral("1.0"); }),
+        Element::encoded(
+            "Basemaps", [](const G& data) { return toBase64Value(data.baseMaps); },
+            [](const QString& text, G& data) {
+                data.baseMaps = fromBase64Value(text, QMap<QString, OSMData>());
+                BasemapModel::readOwnMaps();  // its servers, not the project's, are the person's choice
+            }),
+        {"CoordinateSystemID", &G::coordinateSystemId, 0},
+    };
+    return table;
 }
 
 // "VisualAttributes", in written order; absent ones read as these fallbacks.
@@ -113,10 +136,7 @@ QByteArray GAppData::globalDataDocument()
     xml.setAutoFormatting(false);
     xml.writeStartDocument();
     xml.writeStartElement("GlobalSettings");
-    xml.writeTextElement("ActiveModelID", activeModelId);
-    xml.writeTextElement("DataVersion", globalDataVersion);
-    xml.writeTextElement("Basemaps", toBase64Value(baseMaps));
-    xml.writeTextElement("CoordinateSystemID", toBase64Value(coordinateSystemId));
+    leadingElements().write(xml, *this);
 
     xml.writeStartElement("VisualAttributes");
     visualSettings().write(xml, *this);
@@ -189,16 +209,8 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
         const QXmlStreamAttributes a = xml.attributes();
         if (name == QLatin1String("GlobalSettings")) {
             continue;  // its children are read next
-        } else if (name == QLatin1String("ActiveModelID")) {
-            activeModelId = xml.readElementText();
-        } else if (name == QLatin1String("DataVersion")) {
-            globalDataVersion = QStringLiteral("1.0");
-            xml.skipCurrentElement();
-        } else if (name == QLatin1String("Basemaps")) {
-            baseMaps = fromBase64Value(xml.readElementText(), QMap<QString, OSMData>());
-            BasemapModel::readOwnMaps();  // its servers, not the project's, are the person's choice
-        } else if (name == QLatin1String("CoordinateSystemID")) {
-            coordinateSystemId = fromBase64Value(xml.readElementText(), 0);
+        } else if (leadingElements().read(xml, *this)) {
+            continue;
         } else if (name == QLatin1String("VisualAttributes")) {
             visualSettings().read(a, *this);
             xml.skipCurrentElement();

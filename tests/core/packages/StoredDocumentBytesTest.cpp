@@ -1,13 +1,17 @@
-// The stored documents of the stream, barrier and multi-node well packages, and the settings
-// documents of output control, the gage package (the common frame alone) and the grid's size and
-// wetting rows, keep their bytes: each sample below, every member set, is written as the project files of earlier
-// versions hold it (the digests are those of the documents as they were written when each
-// attribute was still written by hand).
+// The stored documents of the stream, barrier, lake and multi-node well packages, a lake's
+// elements, and the settings documents of output control, the gage package (the common frame
+// alone), LPF's options and the grid's size, time, wetting and layer rows, keep their bytes: each
+// sample below, every member set, is written as the project files of earlier versions hold it
+// (the digests are those of the documents as they were written when each attribute was still
+// written by hand).
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowGagePackage.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowLake.h"
+#include "packages/ZModflowLPFPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZSFR2PeriodData.h"
@@ -61,9 +65,47 @@ QByteArray strPeriodDocument()
     period.Reaches = {reach};
     ZModflowStreamSegment segment;
     segment.SegmentNumber = 1;
+    segment.Iupseg = 4;
+    segment.tribs[0] = 2;
+    segment.tribs[9] = 3;
     segment.name = QStringLiteral("main");
     period.Segments = {segment};
     return objectDataElement([&](QXmlStreamWriter& w) { period.writeXML(w); });
+}
+
+// A lake with every member away from its default.
+ZModflowLake sampleLake()
+{
+    ZModflowLake lake;
+    lake.m_DataVersion = 1.5;
+    lake.m_Color = QColor(10, 20, 30);
+    lake.m_InitialStage = 101.25;
+    lake.m_LakeName = QStringLiteral("North");
+    lake.m_Gage = true;
+    lake.m_Weight = 0.5;
+    lake.m_ObsptID = QStringLiteral("obs-7");
+    lake.m_TableUnit = 44;
+    lake.m_TableFileName = QStringLiteral("north.tab");
+    lake.m_TableText = QStringLiteral("1 2 3");
+    lake.m_GageOutputs = {61, 2};
+    lake.m_Precipitation = 0.002;
+    lake.m_Evaporation = 0.003;
+    lake.m_Runoff = 12.0;
+    lake.m_Withdraw = 4.0;
+    lake.m_SSMN = 95.0;
+    lake.m_SSMX = 105.0;
+    lake.setConcentration(ZModflowLake::Cprecip, 1, 0.75);
+    return lake;
+}
+
+// A lake's settings and period elements.
+QByteArray lakeDocument()
+{
+    const ZModflowLake lake = sampleLake();
+    return objectDataElement([&](QXmlStreamWriter& w) {
+        lake.writeSettingsXML(w);
+        lake.writePeriodXML(w);
+    });
 }
 
 // Every stored member away from its default.
@@ -152,6 +194,37 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     ASSERT_TRUE(dis->write_wettingsettingsXML());
     const QByteArray modelSize = storedRow(*dis, QStringLiteral("Discretization_ModelSizeXML"));
     const QByteArray wetting = storedRow(*dis, QStringLiteral("Discretization_WettingSettingsXML"));
+    StressPeriod period;
+    period.m_id = QStringLiteral("period-1");
+    period.Length = 30.0;
+    dis->periods = {period, period};
+    ASSERT_TRUE(dis->write_time_discretizationXML());
+    const QByteArray time = storedRow(*dis, QStringLiteral("Discretization_TimeXML"));
+    dis->layers.first().m_id = QStringLiteral("layer-1");
+    dis->layers.last().m_id = QStringLiteral("layer-2");
+    ASSERT_TRUE(dis->SaveLayersToDatabaseXML());
+    const QByteArray layers = storedRow(*dis, QStringLiteral("MDT_LAYER_PROPERTIESXML"));
+
+    auto* lak = new ZModflowLAKPackage(model.get(), nullptr);
+    lak->m_SettingsVersion = QStringLiteral("1.10");
+    lak->m_Theta = 0.5;
+    lak->m_Nssitr = 12;
+    lak->m_Sscncr = 0.002;
+    lak->m_Surfdep = 0.25;
+    lak->m_Lakes = {{0, sampleLake()}, {1, sampleLake()}};
+    ASSERT_TRUE(lak->SavePackageSettings());
+    const QByteArray lakeSettings = storedRow(*lak, lak->key + QStringLiteral("_SettingsXML"));
+    ZSubLake sublake(2, 10.5);
+    sublake.m_DataVersion = 1.5;
+    const QByteArray lakePeriod =
+        lak->periodDocument(lak->m_Lakes, {{0, {sublake, ZSubLake(1, 3.0)}}, {1, {ZSubLake(2, 4.0)}}}, true);
+
+    auto* lpf = new ZModflowLPFPackage(model.get());
+    lpf->options.storageCoefficient = 1;
+    lpf->options.noCVCorrection = 1;
+    lpf->layerWet = {1, 0};
+    ASSERT_TRUE(lpf->writeXML());
+    const QByteArray lpfDetails = storedRow(*lpf, QStringLiteral("ZModflowLPFPackage_SettingsXML"));
 
     const struct
     {
@@ -160,13 +233,19 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         const char* digest;
     } cases[] = {
         {"SFR2 period", sfr2PeriodDocument(), "99c66974bbe7ec56dfe6c4d1f410a7d97ee4e1c8"},
-        {"STR period", strPeriodDocument(), "b375d9904f4c836e27c923e3bafa49230a33d6d6"},
+        {"STR period", strPeriodDocument(), "ec7bb6de5a846d244f0672ab6ca4a5f5543a7562"},
         {"HFB cells", barriers, "2b2ab69a773f91c446e87fb4f09af0dc327fa9fe"},
         {"MNW1 settings and wells", wells, "54427c47754179c2b1e3b6d47c116a4fc88b74dd"},
         {"OC settings", ocSettings, "62def457987baa61eac3bf79b0acaf7c5cc89fbd"},
         {"gage settings", gageSettings, "39fb817e763870dc094272f7d298d2f3cfdd9068"},
         {"grid size", modelSize, "57def5f85c9b5d29daab5a744b9f1f3f2f431762"},
         {"wetting settings", wetting, "1df406593f1d44512b24686587c9a6e8a6679da6"},
+        {"time discretization", time, "99a002e7f0b1033c8cab5c9c54d37bf07f772346"},
+        {"layers", layers, "9cc3d043848619ca7f2258ed6a136f3e4930fceb"},
+        {"lake", lakeDocument(), "c28f2ea2c917f835a0eb1abe1d1e49eeaaf3386d"},
+        {"LAK settings", lakeSettings, "eef031ae1dbae8efcc9526b11f6385c6d1618ad8"},
+        {"LAK period", lakePeriod, "d610f3e2eacd537e1252e1cd9180ac691f197bbd"},
+        {"LPF details", lpfDetails, "de8e69d753269fb1245bb2ce4c1847fb8ab99c8b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(documentDigest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();

@@ -279,3 +279,53 @@ TEST(SettingTable, PlainTextAndEncodedSettings)
     labelledTable().read(attributesOf("<Details/>"), older);
     EXPECT_TRUE(older.label.isEmpty());
 }
+
+namespace {
+
+struct Counted
+{
+    int places[3] = {};
+    QList<int> entries;
+};
+
+const SettingTable<Counted>& countedTable()
+{
+    using Setting = SettingTable<Counted>::Setting;
+    static const SettingTable<Counted> settings{
+        Setting::writtenOnly("count", [](const Counted& c) { return int(c.entries.size()); }),
+        Setting::element("place0", &Counted::places, 0, -1),
+        Setting::element("place2", &Counted::places, 2, -1),
+    };
+    return settings;
+}
+
+}  // namespace
+
+// Array elements are written in table order and an absent one reads as its fallback over what the
+// member held; a written-only value gives its attribute from the object.
+TEST(SettingTable, ArrayElementsAndWrittenOnlyValues)
+{
+    Counted written;
+    written.places[0] = 5;
+    written.places[1] = 6;
+    written.places[2] = 7;
+    written.entries = {1, 2};
+    const QByteArray bytes = element([&](QXmlStreamWriter& w) { countedTable().write(w, written); });
+    EXPECT_EQ(bytes, element([&](QXmlStreamWriter& w) {
+                  RecordXml::write(w, "count", 2);
+                  RecordXml::write(w, "place0", 5);
+                  RecordXml::write(w, "place2", 7);
+              }));
+
+    Counted read;
+    read.places[1] = 9;
+    countedTable().read(attributesOf(bytes), read);
+    EXPECT_EQ(read.places[0], 5);
+    EXPECT_EQ(read.places[1], 9) << "a place the table leaves out is not touched";
+    EXPECT_EQ(read.places[2], 7);
+
+    Counted older = written;
+    countedTable().read(attributesOf("<Details place2=\"\"/>"), older);
+    EXPECT_EQ(older.places[0], -1);
+    EXPECT_EQ(older.places[2], -1);
+}

@@ -168,6 +168,11 @@ TEST(GlobalData, TheDocumentKeepsItsBytes)
     data.activeModelId = "model-2";
     data.globalDataVersion = "1.0";
     data.coordinateSystemId = 4;
+    OSMData map;
+    map.id = "map-1";
+    map.name = "Terrain";
+    map.serverURL = "https://tiles.example/[z]/[x]/[y].png";
+    data.baseMaps.insert(map.id, map);
     data.xScale = 1.5f;
     data.yScale = 2.5f;
     data.zScale = 20.0f;
@@ -211,6 +216,6 @@ TEST(GlobalData, TheDocumentKeepsItsBytes)
     data.lastUtmHemisphere = 1;
     data.lastDatum = 3;
     const QByteArray document = data.globalDataDocument();
-    EXPECT_EQ(documentDigest(document), "470c31a4d5eddef4d58de3980bb304d89bc9204c")
+    EXPECT_EQ(documentDigest(document), "f3dc0fe8f19f0b7334810308feed530d5b12ca61")
         << document.toStdString();
 }
