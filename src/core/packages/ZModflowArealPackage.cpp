@@ -445,8 +445,12 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int 
             return {};
     const int precision = appDisplayPrecision();
     QList<PropertyRow> rows;
-    rows << PropertyRow{tr("%1 at [%2, %3]").arg(cellRowsTitle()).arg(i / ncol + 1).arg(i % ncol + 1), QString(),
-                        tr("cell location is given in [row, column]"), PropertyRow::Header};
+    const QString title = cellRowsTitle();
+    if (title.isEmpty())
+        rows << PropertyRow::unnamedHeader(-1, i / ncol, i % ncol);
+    else
+        rows << PropertyRow{tr("%1 at [%2, %3]").arg(title).arg(i / ncol + 1).arg(i % ncol + 1), QString(),
+                            tr("cell location is given in [row, column]"), PropertyRow::Header};
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
         const double value = variableArray(v)->at(i);

@@ -171,8 +171,9 @@ public:
     bool SetCurrentCellValue() override;
     void ShowEqualValueCells();
     // The Properties dock's rows of one cell: the header cellRowsTitle() at [row, column]
-    // (1-based) and a row per variable; real arrays use the display precision. Empty when the
-    // cell lies outside the loaded arrays.
+    // (1-based; without a title, a header the interface names by the kind) and a row per
+    // variable; real arrays use the display precision. Empty when the cell lies outside the
+    // loaded arrays.
     QList<PropertyRow> CellInfoRows(int index3D) override;
 
     // ---- Edits (ZModflowArealPackageEditor.cpp): the interface asks for the values its editor
@@ -295,7 +296,7 @@ protected:
     virtual bool editorAlwaysModifies() const { return false; }
 
     // ---- What a package says of itself ----
-    virtual QString cellRowsTitle() const = 0;            // "Recharge"
+    virtual QString cellRowsTitle() const = 0;            // "EVT"; empty: the interface's
     virtual QString pestPrefix() const = 0;               // "RCH"
     // Name-file type ("RCH") and unit (119): the package-kind table's row of the package's data
     // type (as is the default file name, "modflow.rch").

@@ -67,11 +67,6 @@ QList<double>* ZModflowRCHPackage::storedArray(int index)
     }
 }
 
-QString ZModflowRCHPackage::cellRowsTitle() const
-{
-    return tr("Recharge");
-}
-
 namespace {
 
 // The package's one stored setting: its option for the cells the flux applies to.

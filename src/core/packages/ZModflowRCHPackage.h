@@ -47,7 +47,7 @@ public:
 
 protected:
     QList<double>* storedArray(int index) override;
-    QString cellRowsTitle() const override;
+    QString cellRowsTitle() const override { return QString(); }
     QString pestPrefix() const override { return QStringLiteral("RCH"); }
     void readSettings(const QXmlStreamAttributes& attributes) override;
     void writeSettings(QXmlStreamWriter& writer) const override;

@@ -10,9 +10,10 @@
 class ArealFieldForms
 {
 public:
+    // The recharge rows take their labels from rchWords().
     static const QVector<ArealFieldForm>& rch();
-    // The words of the recharge arrays in the data tools and the property table, by the array's
-    // field key, units in the model's units.
+    // The words of the recharge arrays in the cell dialog, the data tools, the property table and
+    // the highlight list, by the array's field key, units in the model's units.
     static const RecordFieldForms& rchWords();
     static const QVector<ArealFieldForm>& evt();
     static const QVector<ArealFieldForm>& ets();

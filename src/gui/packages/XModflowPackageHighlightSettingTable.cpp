@@ -1,6 +1,7 @@
 #include "packages/XModflowPackageHighlightSettingTable.h"
 
 #include "app/ZAppContext.h"
+#include "common/DataToolVariables.h"
 #include "common/XComboBox.h"
 #include "common/XLabelPushButton.h"
 #include "model/ZModflowPackage.h"
@@ -55,7 +56,7 @@ QStringList XModflowPackageHighlightSettingTable::fieldLabels(XItem* item)
 {
     QStringList labels;
     if (ZObjectData* data = item ? item->getData() : nullptr)
-        for (const auto& variable : data->getVariables(0, 0, 0))
+        for (const auto& variable : DataToolVariables::of(data))
             labels << variable.first;
     return labels;
 }

@@ -21,7 +21,8 @@ public slots:
     void CellClicked(int row, int column) override;
     void ValueChanged(int row, int column);
 
-    // The labels of the item's package's fields (getVariables), in order; none without one.
+    // The labels of the item's package's fields (its data-tool variables, as the interface names
+    // them), in order; none without one.
     static QStringList fieldLabels(XItem* item);
 
 protected:

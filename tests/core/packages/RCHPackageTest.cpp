@@ -124,7 +124,9 @@ TEST_F(RCHPackageTest, VariableMapsAndInterpolatedArrays)
     rch->parameterNumber[5] = 12;
     const auto rows = rch->CellInfoRows(6 + 5);  // layer 2, row 2, column 3
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].label, "Recharge at [2, 3]");
+    EXPECT_EQ(rows[0].kind, CellPropertyRow::Header);
+    EXPECT_TRUE(rows[0].label.isEmpty()) << "the interface names it";
+    EXPECT_EQ(QList<int>({rows[0].cellLayer, rows[0].cellRow, rows[0].cellColumn}), QList<int>({-1, 1, 2}));
     EXPECT_STREQ(rows[1].fieldKey, "RECH");
     EXPECT_STREQ(rows[2].fieldKey, "IRCH");
     EXPECT_EQ(rows[1].value, "0.33333333");
