@@ -4,7 +4,7 @@ const RecordFieldForms& SWI2Words::values()
 {
     static const RecordFieldForms words(
         "ZModflowSWI2Package",
-        {RecordFieldForm("NSRF").words("Number of Zeta Surfaces", "-",
+        {RecordFieldForm("NSRF").words("Number of ZETA Surfaces (NSRF)", "-",
                                        "Number of active zeta surfaces\n(i.e.,interfaces between zones)."),
          RecordFieldForm("ISOURCE").words(
              "ISOURCE", "-",

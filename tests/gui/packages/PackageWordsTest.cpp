@@ -5,6 +5,7 @@
 #include "model/CellPropertyRow.h"
 #include "packages/ModflowIBSDialog.h"
 #include "packages/ModflowRCHDialog.h"
+#include "packages/ModflowSWI2Dialog.h"
 #include "packages/PackageWords.h"
 #include "packages/XModflowModelIBSSettingTable.h"
 #include "packages/XModflowModelRCHSettingTable.h"
@@ -235,7 +236,7 @@ TEST_F(PackageWords, NumberedArraysAreNamedByTheirFieldAndNumber)
         {new ZModflowIBSPackage(&model, nullptr),
          "IBS at [1, 1, 3] | Preconsolidation Head (HC) [ft] | Elastic Storage Factor (Sfe) [-] | "
          "Inelastic Storage Factor (Sfv) [-] | Starting Compaction (COM) [ft] | Parameter Number (PEST) [-]"},
-        {swi, "SWI2 at [1, 1, 3] | Number of Zeta Surfaces [-] | ISOURCE [-] | ZETA [ft]"},
+        {swi, "SWI2 at [1, 1, 3] | Number of ZETA Surfaces (NSRF) [-] | ISOURCE [-] | ZETA [ft]"},
         {sub, "SUB at [1, 3] | HC [ft] | Sfe [-] | Sfv [-] | Com [ft] | RNB [-] | Dstart [ft] | DHC [ft] | DCOM [ft] | "
               "DZ [ft] | NZ [-]"},
     };
@@ -265,8 +266,8 @@ TEST_F(PackageWords, TheCellRowsTipsComeWithTheirWords)
     }
 }
 
-// The recharge and interbed dialogs' rows and their highlight lists name each array by its words,
-// the unit in the model's units.
+// The recharge, interbed and seawater-intrusion dialogs' rows and their highlight lists name each
+// value by its words, the unit in the model's units.
 TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
 {
     auto* rch = new ZModflowRCHPackage(&model, nullptr);
@@ -286,6 +287,11 @@ TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
     EXPECT_EQ(highlightChoices<XModflowModelIBSSettingTable>(ibs, "Interbed Storage").join(" | ").toStdString(),
               "Preconsolidation Head (HC) [m] | Elastic Storage Factor (Sfe) [-] | Inelastic Storage Factor (Sfv) [-] | "
               "Starting Compaction (COM) [m] | Parameter Number (PEST) [-]");
+
+    new ZModflowSWI2Package(&model, nullptr);
+    const QStringList seawaterRows = labelTexts(ModflowSWI2Dialog(&model));
+    for (const char* row : {"Number of ZETA Surfaces (NSRF) [-]:", "ISOURCE [-]:"})
+        EXPECT_TRUE(seawaterRows.contains(row)) << row << " in " << qPrintable(seawaterRows.join(" | "));
 }
 
 }  // namespace
