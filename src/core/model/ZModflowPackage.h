@@ -73,6 +73,9 @@ public:
     // holds, by which the interface names a variable that carries no label of the model's; null
     // in the base.
     virtual const char* variableField(const QString& /*variableKey*/) const { return nullptr; }
+    // Which one, counted from 1, of the package's numbered arrays of that field (a system of
+    // interbeds, a surface) the variable holds; 0 for a field held once.
+    virtual int variableNumber(const QString& /*variableKey*/) const { return 0; }
     // Sources and sinks of a stress period (none in the base).
     virtual int GetSinkSourceCount();
     virtual QList<ModflowCell> GetSinkSourceCells(int period);

@@ -22,15 +22,15 @@ const std::array<ZModflowIBSPackage::FieldInfo, ZModflowIBSPackage::kFieldCount>
 {
     // clang-format off
     static const std::array<FieldInfo, kFieldCount> table = {{
-        {HC, XEnum::MDT_IBS_HC, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Preconsolidation Head [L]"),
+        {HC, XEnum::MDT_IBS_HC, "HC",
          "-- 3. HC(NCOL,NROW) of Layer %1", "HC of layer %1"},
-        {Sfe, XEnum::MDT_IBS_SFE, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Elastic Storage Factor [-]"),
+        {Sfe, XEnum::MDT_IBS_SFE, "Sfe",
          "-- 4. Sfe(NCOL,NROW) of Layer %1", "Sfe of layer %1"},
-        {Sfv, XEnum::MDT_IBS_SFV, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Inelastic Storage Factor [-]"),
+        {Sfv, XEnum::MDT_IBS_SFV, "Sfv",
          "-- 5. Sfv(NCOL,NROW) of Layer %1", "Sfv of layer %1"},
-        {Com, XEnum::MDT_IBS_COM, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Starting Compaction [L]"),
+        {Com, XEnum::MDT_IBS_COM, "Com",
          "-- 6. COM(NCOL,NROW) of Layer %1", "Com of layer %1"},
-        {PN, XEnum::MDT_IBS_PN, QT_TRANSLATE_NOOP("ZModflowIBSPackage", "Parameter Number (PEST) [-]"),
+        {PN, XEnum::MDT_IBS_PN, "PN",
          nullptr, nullptr},
     }};
     // clang-format on
@@ -227,8 +227,16 @@ ZObjectData::KeyLabelList ZModflowIBSPackage::getVariables(int, int, int)
 {
     KeyLabelList variables;
     for (const FieldInfo& info : fields())
-        variables << qMakePair(tr(info.label), fieldName(info.field));
+        variables << qMakePair(QString(), fieldName(info.field));
     return variables;
+}
+
+const char* ZModflowIBSPackage::variableField(const QString& variableKey) const
+{
+    for (const FieldInfo& info : fields())
+        if (fieldName(info.field) == variableKey)
+            return info.key;
+    return nullptr;
 }
 
 // ---- Values of cells ----
@@ -299,13 +307,13 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
     const int precision = appDisplayPrecision();
-    rows << CellPropertyRow::locationHeader(tr("IBS at [%1, %2, %3]"), layer, row, column);
+    rows << CellPropertyRow::unnamedHeader(layer, row, column);
     for (const FieldInfo& info : fields()) {
         const QList<double>& values = *fieldArray(info.field);
         const double value = cell >= 0 && cell < values.size() ? values.at(cell) : 0.0;
-        CellPropertyRow shown;
-        shown.label = tr(info.label);
-        shown.value = QString::number(value, 'G', info.field == PN ? 12 : precision);
+        const QString text = QString::number(value, 'G', info.field == PN ? 12 : precision);
+        CellPropertyRow shown = CellPropertyRow::fieldRow(info.key, text);
+        shown.tipOverBoth = true;
         rows << shown;
     }
     return rows;

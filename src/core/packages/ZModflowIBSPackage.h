@@ -36,7 +36,7 @@ public:
     struct FieldInfo {
         Field field;
         int dataType;            // XEnum::ModelDataType; its key names the stored rows
-        const char* label;       // variables, property rows
+        const char* key;         // the field's key among the kind's words ("HC")
         const char* fileItem;    // the input file's comment, %1 the layer from 1
         const char* importName;  // what a refusal names, %1 the layer from 1
     };
@@ -85,7 +85,9 @@ public:
     // The field's array of the loaded layer (nullptr outside 0 ... 4).
     QList<double>* fieldArray(int field);
     const QList<double>* fieldArray(int field) const;
+    // The variables carry no labels: the interface names them by their fields.
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    const char* variableField(const QString& variableKey) const override;
 
     // ---- The current cell and the editor ----
     double GetCurrentCellValue() override;

@@ -18,46 +18,26 @@ const std::array<ZModflowSUBPackage::ArrayKindInfo, ZModflowSUBPackage::kArrayKi
 {
     // clang-format off
     static const std::array<ArrayKindInfo, kArrayKindCount> kinds = {{
-        {HC, XEnum::MDT_SUB_HC, false, "HC", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "HC (no-delay interbed #%1) [L] "),
-         "-- 8. HC(NCOL,NROW) for no-delay interbed #%1", "......Read 8. HC(NCOL,NROW) of interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "HC [L]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Preconsolidation head [L] for systems of no-delay interbeds.")},
-        {Sfe, XEnum::MDT_SUB_SFE, false, "Sfe", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Sfe (no-delay interbed #%1) [-] "),
-         "-- 9. Sfe(NCOL,NROW) for no-delay interbed #%1", "......Read 9. Sfe(NCOL,NROW) of interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Sfe [-]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Elastic skeletal storage coefficient [-] for systems of no-delay interbeds.")},
-        {Sfv, XEnum::MDT_SUB_SFV, false, "Sfv", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Sfv (no-delay interbed #%1) [-] "),
-         "-- 10. Sfv(NCOL,NROW) for no-delay interbed #%1", "......Read 10. Sfv(NCOL,NROW) of interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Sfv [-]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Inelastic skeletal storage coefficient [-] for systems of no-delay interbeds.")},
-        {Com, XEnum::MDT_SUB_COM, false, "Com", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Com (no-delay interbed #%1) [L] "),
-         "-- 11. Com(NCOL,NROW) for no-delay interbed #%1", "......Read 11. Com(NCOL,NROW) of interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Com [L]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Starting compaction [L] for systems of no-delay interbeds.")},
-        {RNB, XEnum::MDT_SUB_RNB, true, "RNB", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "RNB (delay interbed #%1) [-] "),
-         "-- 4. RNB(NCOL,NROW) for delay interbed #%1", "......Read 7. RNB(NCOL,NROW) of interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "RNB [-]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "The factor Nequiv (in eq. 20) for systems of delay interbeds.")},
-        {Dstart, XEnum::MDT_SUB_DSTART, true, "Dstart", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Dstart (delay interbed #%1) [L] "),
-         "-- 14. Dstart(NCOL,NROW) for delay interbed #%1", "......Read 14. Dstart(NCOL,NROW) of delay interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Dstart [L]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Starting head [L] for systems of delay interbeds.")},
-        {DHC, XEnum::MDT_SUB_DHC, true, "DHC", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DHC (delay interbed #%1) [L] "),
-         "-- 15. DHC(NCOL,NROW) for delay interbed #%1", "......Read 15. DHC(NCOL,NROW) of delay interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DHC [L]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Starting preconsolidation head [L] for systems of delay interbeds.")},
-        {DCOM, XEnum::MDT_SUB_DCOM, true, "DCOM", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DCOM (delay interbed #%1) [L] "),
-         "-- 16. DCOM(NCOL,NROW) for delay interbed #%1", "......Read 16. DCOM(NCOL,NROW) of delay interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DCOM [L]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Starting compaction [L] for systems of delay interbeds.")},
-        {DZ, XEnum::MDT_SUB_DZ, true, "DZ", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DZ (delay interbed #%1) [L] "),
-         "-- 18. DZ(NCOL,NROW) for delay interbed #%1", "......Read 18. DZ(NCOL,NROW) of delay interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "DZ [L]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Equivalent thickness[L] for systems of delay interbeds.")},
-        {NZ, XEnum::MDT_SUB_NZ, true, "NZ", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "NZ (delay interbed #%1) [-] "),
-         "-- 19. NZ(NCOL,NROW) for delay interbed #%1", "......Read 19. NZ(NCOL,NROW) of delay interbed %1",
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "NZ [-]"),
-         QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Material zone number [-] for systems of delay interbeds.")},
+        {HC, XEnum::MDT_SUB_HC, false, "HC",
+         "-- 8. HC(NCOL,NROW) for no-delay interbed #%1", "......Read 8. HC(NCOL,NROW) of interbed %1"},
+        {Sfe, XEnum::MDT_SUB_SFE, false, "Sfe",
+         "-- 9. Sfe(NCOL,NROW) for no-delay interbed #%1", "......Read 9. Sfe(NCOL,NROW) of interbed %1"},
+        {Sfv, XEnum::MDT_SUB_SFV, false, "Sfv",
+         "-- 10. Sfv(NCOL,NROW) for no-delay interbed #%1", "......Read 10. Sfv(NCOL,NROW) of interbed %1"},
+        {Com, XEnum::MDT_SUB_COM, false, "Com",
+         "-- 11. Com(NCOL,NROW) for no-delay interbed #%1", "......Read 11. Com(NCOL,NROW) of interbed %1"},
+        {RNB, XEnum::MDT_SUB_RNB, true, "RNB",
+         "-- 4. RNB(NCOL,NROW) for delay interbed #%1", "......Read 7. RNB(NCOL,NROW) of interbed %1"},
+        {Dstart, XEnum::MDT_SUB_DSTART, true, "Dstart",
+         "-- 14. Dstart(NCOL,NROW) for delay interbed #%1", "......Read 14. Dstart(NCOL,NROW) of delay interbed %1"},
+        {DHC, XEnum::MDT_SUB_DHC, true, "DHC",
+         "-- 15. DHC(NCOL,NROW) for delay interbed #%1", "......Read 15. DHC(NCOL,NROW) of delay interbed %1"},
+        {DCOM, XEnum::MDT_SUB_DCOM, true, "DCOM",
+         "-- 16. DCOM(NCOL,NROW) for delay interbed #%1", "......Read 16. DCOM(NCOL,NROW) of delay interbed %1"},
+        {DZ, XEnum::MDT_SUB_DZ, true, "DZ",
+         "-- 18. DZ(NCOL,NROW) for delay interbed #%1", "......Read 18. DZ(NCOL,NROW) of delay interbed %1"},
+        {NZ, XEnum::MDT_SUB_NZ, true, "NZ",
+         "-- 19. NZ(NCOL,NROW) for delay interbed #%1", "......Read 19. NZ(NCOL,NROW) of delay interbed %1"},
     }};
     // clang-format on
     return kinds;
@@ -247,11 +227,25 @@ ZObjectData::KeyLabelList ZModflowSUBPackage::getVariables(int, int, int)
             for (const ArrayKind kind : kindsOf(delay)) {
                 const QString name = arrayName(kind, system);
                 if (ModelDataStore::modelDataExists(model, name, -1, -1, -1))
-                    variables << qMakePair(tr(arrayKind(kind).variableLabel).arg(system + 1), name);
+                    variables << qMakePair(QString(), name);
             }
         }
     }
     return variables;
+}
+
+const char* ZModflowSUBPackage::variableField(const QString& variableKey) const
+{
+    ArrayKind kind;
+    int system = 0;
+    return parseArrayName(variableKey, kind, system) ? arrayKind(kind).name : nullptr;
+}
+
+int ZModflowSUBPackage::variableNumber(const QString& variableKey) const
+{
+    ArrayKind kind;
+    int system = 0;
+    return parseArrayName(variableKey, kind, system) ? system + 1 : 0;
 }
 
 // ---- Current cell and the editor ----

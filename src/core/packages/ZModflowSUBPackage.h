@@ -43,12 +43,9 @@ public:
         ArrayKind kind;
         int dataType;               // XEnum::ModelDataType; its key names the stored rows
         bool delay;                 // a kind of the delay systems
-        const char* name;           // "HC"
-        const char* variableLabel;  // the data tools' label, %1 the system from 1
+        const char* name;           // "HC"; also the kind's key among the interface's words
         const char* fileItem;       // the input file's comment, %1 the system from 1
         const char* importItem;     // the import log's label, %1 the system from 1
-        const char* propertyLabel;  // the property table's row
-        const char* propertyTip;
     };
     static const std::array<ArrayKindInfo, kArrayKindCount>& arrayKinds();
     static const ArrayKindInfo& arrayKind(ArrayKind kind) { return arrayKinds()[kind]; }
@@ -82,7 +79,11 @@ public:
     void ClearCurrentData() override;
     bool CopyLayerData(int, int, int, int) override { return true; }
     void ChangeLayer(int, int, int, int) override {}
+    // The stored arrays; they carry no labels: the interface names each by its kind's name and
+    // its system, numbered from 1.
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    const char* variableField(const QString& variableKey) const override;
+    int variableNumber(const QString& variableKey) const override;
 
     // The arrays of one kind by system; systems beyond NNDB or NDB may be held too.
     QMap<int, QList<double>>& arrays(ArrayKind kind) { return m_arrays[kind]; }

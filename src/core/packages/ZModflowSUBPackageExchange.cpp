@@ -201,21 +201,15 @@ QList<CellPropertyRow> ZModflowSUBPackage::CellInfoRows(int index3D)
     model->GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * model->GetNumberOfColumns() + column;
     const int precision = appContext() ? appContext()->displayPrecision : 6;
-    CellPropertyRow header;
-    header.kind = CellPropertyRow::Header;
-    header.label = tr("SUB at [%1, %2]").arg(row + 1).arg(column + 1);
-    header.toolTip = tr("cell location is given in [row, column]");
-    rows << header;
+    rows << CellPropertyRow::unnamedHeader(-1, row, column);
     for (const ArrayKindInfo& info : arrayKinds()) {
         QStringList texts;
         for (const QList<double>& values : m_arrays[info.kind])
             if (cell >= 0 && cell < values.size())
                 texts << QStringLiteral("%1").arg(values.at(cell), 0, 'G', precision);
-        CellPropertyRow shown;
-        shown.label = tr(info.propertyLabel);
-        shown.value = texts.isEmpty() ? tr("N/A") : texts.join(QStringLiteral(", "));
-        shown.toolTip = tr(info.propertyTip);
-        shown.labelToolTip = shown.toolTip;
+        CellPropertyRow shown =
+            CellPropertyRow::fieldRow(info.name, texts.isEmpty() ? tr("N/A") : texts.join(QStringLiteral(", ")));
+        shown.tipOverBoth = true;
         rows << shown;
     }
     return rows;

@@ -16,6 +16,7 @@
 #include "packages/ZModflowAquiferProperty.h"
 
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -235,10 +236,27 @@ QMap<QString, bool> ZModflowSWI2Package::GetDataArrayNames() const
 ZObjectData::KeyLabelList ZModflowSWI2Package::getVariables(int, int, int)
 {
     KeyLabelList variables;
-    variables << qMakePair(tr("ISOURCE [-]"), isourceName());
+    variables << qMakePair(QString(), isourceName());
     for (int surface = 0; surface < NSRF; ++surface)
-        variables << qMakePair(tr("ZETA (Surface %1) [L]").arg(surface + 1), zetaName(surface));
+        variables << qMakePair(QString(), zetaName(surface));
     return variables;
+}
+
+const char* ZModflowSWI2Package::variableField(const QString& variableKey) const
+{
+    if (variableKey == isourceName())
+        return "ISOURCE";
+    return variableNumber(variableKey) > 0 ? "ZETA" : nullptr;
+}
+
+int ZModflowSWI2Package::variableNumber(const QString& variableKey) const
+{
+    const QString prefix = modelDataTypeName(XEnum::MDT_SWI2_ZETA);
+    if (!variableKey.startsWith(prefix))
+        return 0;
+    bool ok = false;
+    const int surface = variableKey.mid(prefix.size()).toInt(&ok);
+    return ok && surface >= 0 ? surface + 1 : 0;
 }
 
 // ---- Current cell and the editor ----
@@ -339,34 +357,21 @@ QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
     const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
     const int precision = appContext() ? appContext()->displayPrecision : 6;
     auto text = [precision](double value) { return QStringLiteral("%1").arg(value, 0, 'G', precision); };
-    rows << CellPropertyRow::locationHeader(tr("SWI2 at [%1, %2, %3]"), layer, row, column);
+    rows << CellPropertyRow::unnamedHeader(layer, row, column);
     QStringList zeta;
     for (int surface = 0; surface < NSRF; ++surface) {
         const QList<double> values = CurrentZeta.value(surface);
         zeta << (cell >= 0 && cell < values.size() ? text(values.at(cell)) : tr("N/A"));
     }
     const bool hasSource = cell >= 0 && cell < CurrentISOURCE.size();
-    const QString values[] = {QString::number(NSRF), hasSource ? text(CurrentISOURCE.at(cell)) : QStringLiteral("0"),
-                              zeta.join(QStringLiteral(", "))};
-    const char* const labels[] = {QT_TR_NOOP("Number of Zeta Surfaces [-]"), QT_TR_NOOP("ISOURCE [-]"),
-                                  QT_TR_NOOP("ZETA Surface Elevation [L]")};
-    const char* const tips[] = {
-        QT_TR_NOOP("Number of active zeta surfaces\n(i.e.,interfaces between zones)."),
-        QT_TR_NOOP("Type of any external sources or sinks, specified with another\npackage, e.g., WEL, RCH, GHB, "
-                   "etc.\n\nIf ISOURCE > 0: Sources and sinks have the same fluid density as the\nzone ISOURCE.\n\n If "
-                   "ISOURCE = 0: Sources and sinks have the same fluid density as the\nactive zone at the top of the "
-                   "aquifer.\n\nIf ISOURCE < 0: Sources have the same fluid density as the zone with\n a number equal "
-                   "to the absolute value of ISOURCE. Sinks have the same\nfluid density as the active zone at the top "
-                   "of the aquifer."),
-        QT_TR_NOOP("ZETA surface elevation [L]."),
-    };
-    for (int i = 0; i < 3; ++i) {
-        CellPropertyRow shown;
-        shown.label = tr(labels[i]);
-        shown.value = values[i];
-        shown.toolTip = tr(tips[i]);
-        shown.labelToolTip = shown.toolTip;
-        rows << shown;
+    const std::pair<const char*, QString> shown[] = {
+        {"NSRF", QString::number(NSRF)},
+        {"ISOURCE", hasSource ? text(CurrentISOURCE.at(cell)) : QStringLiteral("0")},
+        {"ZETA", zeta.join(QStringLiteral(", "))}};
+    for (const auto& [field, value] : shown) {
+        CellPropertyRow fieldRow = CellPropertyRow::fieldRow(field, value);
+        fieldRow.tipOverBoth = true;
+        rows << fieldRow;
     }
     return rows;
 }

@@ -69,7 +69,11 @@ public:
     void InitializeData() override;
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     QMap<QString, bool> GetDataArrayNames() const override;
+    // The variables carry no labels: the interface names them by their fields, "ISOURCE" and
+    // "ZETA" (numbered by the surface from 1).
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+    const char* variableField(const QString& variableKey) const override;
+    int variableNumber(const QString& variableKey) const override;
 
     // ---- Current cell and the editor ----
     double GetCurrentCellValue() override;

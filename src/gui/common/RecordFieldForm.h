@@ -20,6 +20,13 @@ public:
         m_tip = tip;
         return *this;
     }
+    // A field the package holds once per system or surface: what names one of them, %1 its
+    // number from 1 ("Surface %1"), shown in brackets after the label ("ZETA (Surface 2) [m]").
+    RecordFieldForm& numbered(const char* which)
+    {
+        m_numbered = which;
+        return *this;
+    }
     RecordFieldForm& cell(RecordFormPlace place)
     {
         m_cell = std::move(place);
@@ -42,6 +49,7 @@ public:
     const char* label() const { return m_label; }
     const char* unit() const { return m_unit; }
     const char* tip() const { return m_tip; }
+    const char* numbered() const { return m_numbered; }
     const RecordFormPlace& cellPlace() const { return m_cell; }
     const RecordFormPlace& shapePlace(bool polygon) const { return polygon ? m_polygon : m_polyline; }
     int cellPosition() const { return m_cell.position(); }
@@ -54,6 +62,7 @@ private:
     const char* m_label = nullptr;
     const char* m_unit = nullptr;
     const char* m_tip = nullptr;
+    const char* m_numbered = nullptr;
     RecordFormPlace m_cell;
     RecordFormPlace m_polygon;
     RecordFormPlace m_polyline;

@@ -68,9 +68,9 @@ QString RecordFieldForms::text(const char* source) const
     return QCoreApplication::translate(m_tableName, source);
 }
 
-QString RecordFieldForms::fieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const
+QString RecordFieldForms::fieldLabel(const RecordFieldForm& form, const ModelUnitText& units, int number) const
 {
-    return labelWithUnit(form, units, false);
+    return labelWithUnit(form, units, false, number);
 }
 
 QString RecordFieldForms::richFieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const
@@ -78,11 +78,14 @@ QString RecordFieldForms::richFieldLabel(const RecordFieldForm& form, const Mode
     return labelWithUnit(form, units, true);
 }
 
-QString RecordFieldForms::labelWithUnit(const RecordFieldForm& form, const ModelUnitText& units, bool rich) const
+QString RecordFieldForms::labelWithUnit(const RecordFieldForm& form, const ModelUnitText& units, bool rich,
+                                        int number) const
 {
     if (!form.label())
         return QString();
-    const QString label = withScripts(text(form.label()), rich);
+    QString label = withScripts(text(form.label()), rich);
+    if (number > 0 && form.numbered())
+        label += QStringLiteral(" (") + text(form.numbered()).arg(number) + QLatin1Char(')');
     return form.unit() ? label + QStringLiteral(" [") + units.shown(form.unit()) + QLatin1Char(']') : label;
 }
 
@@ -106,12 +109,13 @@ QString RecordFieldForms::placeTip(const RecordFieldForm& form, const RecordForm
     return form.tip() && !place.labelTip() ? text(form.tip()) : QString();
 }
 
-bool RecordFieldForms::fieldWords(const char* key, const ModelUnitText& units, QString& label, QString& tip) const
+bool RecordFieldForms::fieldWords(const char* key, const ModelUnitText& units, QString& label, QString& tip,
+                                  int number) const
 {
     const RecordFieldForm* shown = key ? form(key) : nullptr;
     if (!shown || !shown->label())
         return false;
-    label = fieldLabel(*shown, units);
+    label = fieldLabel(*shown, units, number);
     tip = shown->tip() ? text(shown->tip()) : QString();
     return true;
 }

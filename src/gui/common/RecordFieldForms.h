@@ -40,7 +40,8 @@ public:
     // text; empty for a form without words. A label may mark a symbol's subscript "_{...}" or
     // superscript "^{...}" ("River Stage (h_{riv})"): plain text drops the marks ("hriv"), the
     // dialogs' rich text sets the part lowered or raised ("h<sub>riv</sub>").
-    QString fieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const;
+    // `number` (from 1) names which one of a numbered field's arrays the label is of; 0 for none.
+    QString fieldLabel(const RecordFieldForm& form, const ModelUnitText& units, int number = 0) const;
     QString richFieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const;
     // What a dialog's place shows: its own label (with its own unit where it gives one), else the
     // field's rich label and a colon; its own tip,
@@ -48,7 +49,7 @@ public:
     QString placeLabel(const RecordFieldForm& form, const RecordFormPlace& place, const ModelUnitText& units) const;
     QString placeTip(const RecordFieldForm& form, const RecordFormPlace& place) const;
     // The field's label and tip where `key` has a form with words; false (and nothing set) where not.
-    bool fieldWords(const char* key, const ModelUnitText& units, QString& label, QString& tip) const;
+    bool fieldWords(const char* key, const ModelUnitText& units, QString& label, QString& tip, int number = 0) const;
     // The setting table's highlight parameters, in value order: each value field the table marks
     // as one, named by its form's label (or, without words, by the field's own setting label).
     template <class Record>
@@ -99,7 +100,7 @@ private:
         }
         return labels;
     }
-    QString labelWithUnit(const RecordFieldForm& form, const ModelUnitText& units, bool rich) const;
+    QString labelWithUnit(const RecordFieldForm& form, const ModelUnitText& units, bool rich, int number = 0) const;
     std::vector<const RecordFieldForm*> ordered(int (RecordFieldForm::*position)() const) const;
     [[noreturn]] void failLookup(const char* table, const char* key) const;
 

@@ -1,6 +1,7 @@
 #include "packages/ArealDialogRows.h"
 
 #include "common/MessageFunctions.h"
+#include "common/RecordFieldForms.h"
 #include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/RESDialogFields.h"
@@ -18,8 +19,24 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+QString rowLabel(const ArealFieldForm& form, const ZModflowArealPackage::ArealArray& array,
+                 const RecordFieldForms* words, const ModelUnitText& units)
+{
+    if (form.label)
+        return QCoreApplication::translate("ArealFieldForms", form.label);
+    const RecordFieldForm* named = words && array.field ? words->form(array.field) : nullptr;
+    if (!named || !named->label())
+        throw std::logic_error(std::string("no label for the row ") + form.name);
+    return words->richFieldLabel(*named, units) + QLatin1Char(':');
+}
+
+}  // namespace
+
 ArealDialogRows::ArealDialogRows(const QVector<ArealArray>& arrays, const QVector<ArealFieldForm>& forms,
-                                 int layerCount, QGridLayout* grid)
+                                 int layerCount, QGridLayout* grid, const RecordFieldForms* words,
+                                 const ModelUnitText& units)
 {
     // Every field first, then the rows: the fields keep their place in the focus chain.
     for (const ArealFieldForm& form : forms) {
@@ -44,7 +61,7 @@ ArealDialogRows::ArealDialogRows(const QVector<ArealArray>& arrays, const QVecto
     }
     for (int i = 0; i < count(); ++i) {
         Row& row = m_rows[i];
-        row.label = new QLabel(QCoreApplication::translate("ArealFieldForms", forms.at(i).label));
+        row.label = new QLabel(rowLabel(forms.at(i), arrays.at(forms.at(i).array), words, units));
         row.apply = RESDialogFields::applyButton(forms.at(i).applyName);
         grid->addWidget(row.label, i, 0);
         grid->addWidget(row.line ? static_cast<QWidget*>(row.line) : row.spin, i, 1);

@@ -19,11 +19,9 @@ const QVector<ArealFieldForm>& ArealFieldForms::rch()
 {
     using RCH = ZModflowRCHPackage;
     static const QVector<ArealFieldForm> forms{
-        {RCH::Flux,
-         "<html><head/><body><p>Recharge Flux (RECH) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>",
-         "leRechargeFlux", "pbApplyRECH"},
-        {RCH::Layer, "Layer Indicator (IRCH) [-]:", "sbIRCH", "pbApplyIRCH"},
-        {RCH::ParameterNumber, kParameterLabel, "sbParameterNumber", "pbApplyPN"}};
+        {RCH::Flux, nullptr, "leRechargeFlux", "pbApplyRECH"},
+        {RCH::Layer, nullptr, "sbIRCH", "pbApplyIRCH"},
+        {RCH::ParameterNumber, nullptr, "sbParameterNumber", "pbApplyPN"}};
     return forms;
 }
 

@@ -12,6 +12,7 @@
 class ArealFieldForms
 {
 public:
+    // The recharge rows take their labels from rchWords().
     static const QVector<ArealFieldForm>& rch();
     static const RecordFieldForms& rchWords();
     static const QVector<ArealFieldForm>& evt();

@@ -2,12 +2,14 @@
 
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
+#include "common/ModelUnitText.h"
 #include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "packages/ArealPackageEditor.h"
+#include "packages/IBSWords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,23 +29,6 @@
 #include <limits>
 
 namespace {
-
-const char* const kHCTip =
-    "Preconsolidation head (HC) is the previous minimum head value in the aquifer. \nFor any model cells in which "
-    "specified HC is greater than the corresponding \nvalue of starting head, value of HC will be set to that of "
-    "starting head.";
-const char* const kSfeTip =
-    "Elastic Storage Factor factor for interbeds present in model layer \nmay be estimated as the sum of the "
-    "products of elastic skeletal\nspecific storage and thickness of all interbeds in a model layer.";
-const char* const kSfvTip =
-    "Inelastic storage factor for interbeds present in model layer may be \nestimated as the sum of the products "
-    "of inelastic skeletal specific \nstorage and thickness of all interbeds in a model layer.";
-const char* const kComTip =
-    "Compaction values computed by the package are added to values of starting \ncompaction so that the final "
-    "values of compaction and land subsidence may \ninclude previous components. Values of starting compaction do "
-    "not affect \ncalculations of storage changes or resulting compaction. For simulations \nin which output "
-    "values are to reflect compaction and subsidence since the \nstart of the simulation, enter zero.";
-const char* const kPNTip = "Used by PEST for estimating the inelastic storage factor";
 
 // The tool tip's text on one line: each line break, with the blank before it, one blank.
 QString ibsWhatsThis(const QString& tip)
@@ -66,10 +51,14 @@ QPushButton* ibsApplyButton(const char* name)
     return button;
 }
 
-void addFieldRow(QGridLayout* grid, int row, const QString& text, const char* tip, QWidget* field, QPushButton* apply)
+// The row of the field `key`, named by the package's words in the model's units.
+void addFieldRow(QGridLayout* grid, int row, const char* key, const ModelUnitText& units, QWidget* field,
+                 QPushButton* apply)
 {
-    auto* label = new QLabel(text);
-    const QString toolTip = ModflowIBSDialog::tr(tip);
+    const RecordFieldForms& words = IBSWords::values();
+    const RecordFieldForm& form = *words.form(key);
+    auto* label = new QLabel(words.richFieldLabel(form, units) + QLatin1Char(':'));
+    const QString toolTip = words.text(form.tip());
     for (QWidget* widget : {static_cast<QWidget*>(label), field}) {
         widget->setToolTip(toolTip);
         widget->setWhatsThis(ibsWhatsThis(toolTip));
@@ -174,13 +163,12 @@ QWidget* ModflowIBSDialog::buildDataTab()
     pbApplyStartingCompaction = ibsApplyButton("pbApplyStartingCompaction");
     pbApplyPN = ibsApplyButton("pbApplyPN");
     auto* grid = new QGridLayout(group);
-    addFieldRow(grid, 0, tr("Preconsolidation Head (HC) [L]:"), kHCTip, lePreconsolidationHead, pbApplyPreconsolidationHead);
-    addFieldRow(grid, 1, tr("Elastic Storage Factor (Sfe) [-]:"), kSfeTip, leElasticStorageFactor,
-           pbApplyElasticStorageFactor);
-    addFieldRow(grid, 2, tr("Inelastic Storage Factor (Sfv) [-]:"), kSfvTip, leInelasticStorageFactor,
-           pbApplyInelasticStorageFactor);
-    addFieldRow(grid, 3, tr("Starting Compaction (COM) [L]:"), kComTip, leStartingCompaction, pbApplyStartingCompaction);
-    addFieldRow(grid, 4, tr("Parameter Number (PEST) [-]:"), kPNTip, sbParameterNumber, pbApplyPN);
+    const ModelUnitText units = ModelUnitText::of(m_model);
+    addFieldRow(grid, 0, "HC", units, lePreconsolidationHead, pbApplyPreconsolidationHead);
+    addFieldRow(grid, 1, "Sfe", units, leElasticStorageFactor, pbApplyElasticStorageFactor);
+    addFieldRow(grid, 2, "Sfv", units, leInelasticStorageFactor, pbApplyInelasticStorageFactor);
+    addFieldRow(grid, 3, "Com", units, leStartingCompaction, pbApplyStartingCompaction);
+    addFieldRow(grid, 4, "PN", units, sbParameterNumber, pbApplyPN);
 
     label = new QLabel(tr("IBS"));
     label->setObjectName(QStringLiteral("label"));

@@ -1,6 +1,7 @@
 #include "packages/ModflowRCHDialog.h"
 
 #include "common/DialogParent.h"
+#include "common/ModelUnitText.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -65,7 +66,8 @@ void ModflowRCHDialog::buildForm()
 
     gbCellProperties = new QGroupBox(QStringLiteral("Cell Properties"));
     m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ArealFieldForms::rch(),
-                                               gridOf(m_model)->GetNumberOfLayers(), new QGridLayout(gbCellProperties));
+                                               gridOf(m_model)->GetNumberOfLayers(), new QGridLayout(gbCellProperties),
+                                               &ArealFieldForms::rchWords(), ModelUnitText::of(m_model));
     leRechargeFlux = m_rows->lineEdit(ZModflowRCHPackage::Flux);
     sbIRCH = m_rows->spinBox(ZModflowRCHPackage::Layer);
     sbParameterNumber = m_rows->spinBox(ZModflowRCHPackage::ParameterNumber);

@@ -3,6 +3,7 @@
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
+#include "common/ModelUnitText.h"
 #include "common/TableCellHelpers.h"
 #include "common/TableCellRefusal.h"
 #include "values/ValueFunctions.h"
@@ -13,6 +14,7 @@
 #include "model/ModelParts.h"
 #include "packages/LayerAssignmentDialog.h"
 #include "packages/MZPropertiesDialog.h"
+#include "packages/SUBWords.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -36,11 +38,10 @@ namespace {
 using Sub = ZModflowSUBPackage;
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-// A value column of an interbed table: heading, tool tip and check.
+// A value column of an interbed table: tool tip and check; the kind's words head it.
 enum class Rule { AnyNumber, NotNegative, Positive, ZoneNumber };
 struct SystemColumn {
     Sub::ArrayKind kind;
-    const char* heading;
     const char* tip;
     Rule rule;
     const char* message;
@@ -49,23 +50,23 @@ struct SystemColumn {
 
 // clang-format off
 const SystemColumn kNoDelayColumns[] = {
-    {Sub::HC, "HC [L]", "preconsolidation head", Rule::AnyNumber, "HC must be a numeric value.\n\n", 0},
-    {Sub::Sfe, "Sfe [-]", "elastic skeletal storage coefficient", Rule::NotNegative, "Sfe must be >= 0.\n\n", 0},
-    {Sub::Sfv, "Sfv [-]", "inelastic skeletal storage coefficient", Rule::NotNegative, "Sfv must be >= 0.\n\n", 0},
-    {Sub::Com, "Com [L]", "starting compaction", Rule::AnyNumber, "Com must be a numeric value.\n\n", 0},
+    {Sub::HC, "preconsolidation head", Rule::AnyNumber, "HC must be a numeric value.\n\n", 0},
+    {Sub::Sfe, "elastic skeletal storage coefficient", Rule::NotNegative, "Sfe must be >= 0.\n\n", 0},
+    {Sub::Sfv, "inelastic skeletal storage coefficient", Rule::NotNegative, "Sfv must be >= 0.\n\n", 0},
+    {Sub::Com, "starting compaction", Rule::AnyNumber, "Com must be a numeric value.\n\n", 0},
 };
 const SystemColumn kDelayColumns[] = {
-    {Sub::RNB, "RNB [-]",
+    {Sub::RNB,
      "<html><head/><body><p>RNB is an array specifying the factor nequiv (equation 20) at each cell for each system "
      "of delay interbeds. The array also is used to define the areal extent of each system of interbeds. For cells "
      "beyond the areal extent of the system of interbeds, enter a number less than 1.0 in the corresponding element "
      "of this array.</p></body></html>",
      Rule::AnyNumber, "RNB must be a numeric value.\n\n", 0},
-    {Sub::Dstart, "Dstart [L]", "starting head in interbed", Rule::AnyNumber, "Dstart must be a numeric value.\n\n", 0},
-    {Sub::DHC, "DHC [L]", " starting preconsolidation head", Rule::AnyNumber, "DHC must be a numeric value.\n\n", 0},
-    {Sub::DCOM, "DCOM [L]", "starting compaction", Rule::AnyNumber, "DCOM must be a numeric value.\n\n", 0},
-    {Sub::DZ, "DZ [L]", "equivalent thickness", Rule::Positive, "DZ must be > 0.\n\n", 1},
-    {Sub::NZ, "NZ [-]", "material zone numbers", Rule::ZoneNumber, "NZ must lie between 1 and %1, inclusive.\n\n", 1},
+    {Sub::Dstart, "starting head in interbed", Rule::AnyNumber, "Dstart must be a numeric value.\n\n", 0},
+    {Sub::DHC, " starting preconsolidation head", Rule::AnyNumber, "DHC must be a numeric value.\n\n", 0},
+    {Sub::DCOM, "starting compaction", Rule::AnyNumber, "DCOM must be a numeric value.\n\n", 0},
+    {Sub::DZ, "equivalent thickness", Rule::Positive, "DZ must be > 0.\n\n", 1},
+    {Sub::NZ, "material zone numbers", Rule::ZoneNumber, "NZ must lie between 1 and %1, inclusive.\n\n", 1},
 };
 
 struct OutputRowText {
@@ -180,8 +181,12 @@ XPropertyTableWidget* ModflowSUBDialog::makeSystemTable(bool delay)
         table->setHorizontalHeaderItem(column, header);
     };
     setHeader(0, tr("System #"), tr("interbed system number "));
-    for (int i = 0; i < count; ++i)
-        setHeader(i + 1, tr(columns[i].heading), tr(columns[i].tip));
+    const RecordFieldForms& words = SUBWords::values();
+    const ModelUnitText units = ModelUnitText::of(m_model);
+    for (int i = 0; i < count; ++i) {
+        const RecordFieldForm* kind = words.form(Sub::arrayKind(columns[i].kind).name);
+        setHeader(i + 1, words.fieldLabel(*kind, units), tr(columns[i].tip));
+    }
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSelectionMode(QAbstractItemView::NoSelection);

@@ -5,6 +5,7 @@
 
 #include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"
+#include "common/ModelUnitText.h"
 #include "values/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/ModelGrid.h"
@@ -14,6 +15,7 @@
 #include "model/ZModflowShapeCells.h"
 #include "packages/ArealPackageEditor.h"
 #include "packages/DensityDialog.h"
+#include "packages/SWI2Words.h"
 #include "packages/ZModflowSWI2Package.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
@@ -144,6 +146,12 @@ QWidget* ModflowSWI2Dialog::buildDataTab()
     gpSimulationSettings->setObjectName(QStringLiteral("gpSimulationSettings"));
     setSwiTip(tr("Simulation Settings apply to the entire simulation."), gpSimulationSettings);
     auto* settings = new QGridLayout(gpSimulationSettings);
+    // A value the property table shows too is named by the package's words.
+    const ModelUnitText units = ModelUnitText::of(m_model);
+    auto cellWords = [&units](const char* key) {
+        const RecordFieldForms& words = SWI2Words::values();
+        return words.richFieldLabel(*words.form(key), units) + QLatin1Char(':');
+    };
     auto caption = [&](const QString& text, int row, int column) {
         auto* c = new QLabel(text, gpSimulationSettings);
         settings->addWidget(c, row, column);
@@ -154,7 +162,7 @@ QWidget* ModflowSWI2Dialog::buildDataTab()
     sbNSRF->setMaximumWidth(100);
     setSwiTip(tr("<html><head/><body><p>Number of ZETA surfaces (i.e., interfaces between zones). This equals the "
               "number of zones minus one.</p></body></html>"),
-           caption(tr("Number of ZETA Surfaces (NSRF) [-]:"), 0, 0), sbNSRF);
+           caption(cellWords("NSRF"), 0, 0), sbNSRF);
     settings->addWidget(sbNSRF, 0, 1);
     dsToeslope = swiDecimalBox(gpSimulationSettings, 5, 0, 1);
     setSwiTip(tr("Maximum slope of toe cells"), caption(tr("Toe Slope (TOESLOPE) [-]:"), 2, 0), dsToeslope);
@@ -185,7 +193,7 @@ QWidget* ModflowSWI2Dialog::buildDataTab()
     Values = new QGroupBox(tr("Cell Properties "), tab);
     Values->setObjectName(QStringLiteral("Values"));
     auto* cell = new QGridLayout(Values);
-    auto* isourceCaption = new QLabel(tr("<html><head/><body><p>ISOURCE:</p></body></html>"), Values);
+    auto* isourceCaption = new QLabel(cellWords("ISOURCE"), Values);
     sbISource = swiSpinBox(Values, -99999999, 99999999);
     setSwiTip(tr("<html><head/><body><p>Source type of any external sources or sinks, specified with any outside "
               "package. </p><p>If ISOURCE &gt; 0 – Sources and sinks have the same fluid density as the zone "

@@ -1,5 +1,6 @@
 #include "packages/PackageInterfaces.h"
 
+#include "common/DataToolVariables.h"
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/PackageRequestEditors.h"
@@ -10,12 +11,15 @@
 #include "packages/FHBFieldForms.h"
 #include "packages/GHBFieldForms.h"
 #include "packages/HFBFieldForms.h"
+#include "packages/IBSWords.h"
 #include "packages/LAKWords.h"
 #include "packages/ListCellEditors.h"
 #include "packages/MNW1FieldForms.h"
 #include "packages/MNW2Words.h"
 #include "packages/RIVFieldForms.h"
 #include "packages/STRFieldForms.h"
+#include "packages/SUBWords.h"
+#include "packages/SWI2Words.h"
 #include "sfr2/SFR2FieldForms.h"
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
@@ -287,6 +291,7 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
     rch.propertyCaptions = {"Recharge at [%1, %2]"};
     rch.valueWords = &ArealFieldForms::rchWords;
+    rch.propertyCaptions = {"Recharge at [%1, %2]"};
 
     Row& res = rows[int(Kind::RES)];
     res.cellEditor = cellRequestDialog(Kind::RES, ModflowRESDialog::edit);
@@ -334,13 +339,17 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
         cellRequestDialog(Kind::SUB, ModflowSUBDialog::edit)();
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
             auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB);
-            return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
+            return sub ? DataToolVariables::of(sub) : ZObjectData::KeyLabelList();
         });
     };
+    sub.valueWords = &SUBWords::values;
+    sub.propertyCaptions = {"SUB at [%1, %2]"};
     Row& swi2 = rows[int(Kind::SWI2)];
     swi2.treeItem = packageItemFactoryOf<XModflowModelSWI2Item>();
     swi2.cellEditor = cellRequestDialog(Kind::SWI2, ModflowSWI2Dialog::edit);
     swi2.shapeEditor = shapeRequestDialog(Kind::SWI2, ModflowSWI2Dialog::edit);
+    swi2.valueWords = &SWI2Words::values;
+    swi2.propertyCaptions = {"SWI2 at [%1, %2, %3]"};
     Row& fhb = rows[int(Kind::FHB)];
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
     fhb.fieldForms = &FHBFieldForms::forms;
@@ -356,6 +365,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     ibs.settingTable = settingTableOf<XModflowModelIBSSettingTable>();
     ibs.cellEditor = cellRequestDialog(Kind::IBS, ModflowIBSDialog::edit);
     ibs.shapeEditor = shapeRequestDialog(Kind::IBS, ModflowIBSDialog::edit);
+    ibs.valueWords = &IBSWords::values;
+    ibs.propertyCaptions = {"IBS at [%1, %2, %3]"};
 
     Row& uzf = rows[int(Kind::UZF)];
     uzf.cellEditor = cellRequestDialog(Kind::UZF, ModflowUZFDialog::edit);

@@ -12,13 +12,13 @@ namespace {
 // The words of `key` in the kind's field forms, else in its value words; false where neither
 // has words for it.
 bool wordsOf(const PackageInterfaces::Row& kind, const char* key, const ModelUnitText& units, QString& label,
-             QString& tip)
+             QString& tip, int number = 0)
 {
     if (!key)
         return false;
-    if (kind.fieldForms && kind.fieldForms().fieldWords(key, units, label, tip))
+    if (kind.fieldForms && kind.fieldForms().fieldWords(key, units, label, tip, number))
         return true;
-    return kind.valueWords && kind.valueWords().fieldWords(key, units, label, tip);
+    return kind.valueWords && kind.valueWords().fieldWords(key, units, label, tip, number);
 }
 
 }  // namespace
@@ -33,7 +33,8 @@ void PackageWords::nameVariables(ZObjectData* object, ZObjectData::KeyLabelList&
     QString tip;
     for (auto& variable : variables)
         if (variable.first.isEmpty())
-            wordsOf(*kind, package->variableField(variable.second), units, variable.first, tip);
+            wordsOf(*kind, package->variableField(variable.second), units, variable.first, tip,
+                    package->variableNumber(variable.second));
 }
 
 void PackageWords::nameRow(const ZModflowPackage& package, CellPropertyRow& row)

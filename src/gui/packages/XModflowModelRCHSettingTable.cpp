@@ -1,8 +1,6 @@
 #include "packages/XModflowModelRCHSettingTable.h"
 
 XModflowModelRCHSettingTable::XModflowModelRCHSettingTable(QWidget* parent, XItem* item)
-    : XModflowPackageHighlightSettingTable(
-          parent, item,
-          {QStringLiteral("Recharge Flux"), QStringLiteral("Recharge Layer"), QStringLiteral("Parameter Number")})
+    : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item))
 {
 }

@@ -227,8 +227,10 @@ TEST_F(IBSPackageTest, ArraysOfALayerAreStoredAndWrongSizedRowsLoadAsZeros)
     EXPECT_EQ(reopened.parameterNumber[5], 3);
     const auto rows = reopened.CellInfoRows(model->GetCellIndex3D(2, 1, 1));
     ASSERT_EQ(rows.size(), 6);
-    EXPECT_EQ(rows[0].label, "IBS at [2, 2, 3]");
-    EXPECT_EQ(rows[5].label, "Parameter Number (PEST) [-]");
+    EXPECT_EQ(rows[0].kind, CellPropertyRow::Header);
+    EXPECT_EQ(QList<int>({rows[0].cellLayer, rows[0].cellRow, rows[0].cellColumn}), QList<int>({1, 1, 2}));
+    EXPECT_STREQ(rows[1].fieldKey, "HC");
+    EXPECT_STREQ(rows[5].fieldKey, "PN");
     EXPECT_EQ(rows[5].value, "3");
 }
 

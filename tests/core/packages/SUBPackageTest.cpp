@@ -112,22 +112,6 @@ TEST_F(SUBPackageTest, SettingsAndOutputControlAreStoredAndMissingOnesKeepTheirD
     EXPECT_TRUE(sub->SaveCompaction);
 }
 
-// Each array's unit, as the engine's documentation gives it: heads, compaction and thickness are
-// lengths; storage coefficients, the equivalent number of beds and the zone number are
-// dimensionless. The data tools' label and the property row carry the same unit.
-TEST_F(SUBPackageTest, EachArraysLabelsCarryItsUnit)
-{
-    const std::pair<Sub::ArrayKind, const char*> units[] = {
-        {Sub::HC, "[L]"},  {Sub::Sfe, "[-]"},  {Sub::Sfv, "[-]"},  {Sub::Com, "[L]"}, {Sub::RNB, "[-]"},
-        {Sub::Dstart, "[L]"}, {Sub::DHC, "[L]"}, {Sub::DCOM, "[L]"}, {Sub::DZ, "[L]"}, {Sub::NZ, "[-]"}};
-    for (const auto& [kind, unit] : units) {
-        const Sub::ArrayKindInfo& info = Sub::arrayKind(kind);
-        SCOPED_TRACE(info.name);
-        EXPECT_TRUE(QString(info.variableLabel).endsWith(QLatin1String(unit) + ' ')) << info.variableLabel;
-        EXPECT_EQ(QString(info.propertyLabel), QString("%1 %2").arg(info.name, unit));
-    }
-}
-
 TEST_F(SUBPackageTest, ArraysAreStoredPerSystemAndWrongSizedRowsLoadAsZeros)
 {
     // Nothing stored: no array row, and the settings rows only.
@@ -145,8 +129,14 @@ TEST_F(SUBPackageTest, ArraysAreStoredPerSystemAndWrongSizedRowsLoadAsZeros)
     EXPECT_EQ(stored("MDT_SUB_COM.1"), filled(6, 9));
     const auto variables = sub->getVariables();
     ASSERT_EQ(variables.size(), 3);
-    EXPECT_EQ(variables[0], qMakePair(QString("HC (no-delay interbed #1) [L] "), QString("MDT_SUB_HC.0")));
-    EXPECT_EQ(variables[2], qMakePair(QString("Com (no-delay interbed #2) [L] "), QString("MDT_SUB_COM.1")));
+    EXPECT_EQ(variables[0], qMakePair(QString(), QString("MDT_SUB_HC.0"))) << "the interface names it";
+    EXPECT_EQ(variables[2].second, "MDT_SUB_COM.1");
+    // Each by its kind and its system from 1.
+    EXPECT_STREQ(sub->variableField("MDT_SUB_COM.1"), "Com");
+    EXPECT_EQ(sub->variableNumber("MDT_SUB_COM.1"), 2);
+    EXPECT_STREQ(sub->variableField("MDT_SUB_NZ.0"), "NZ");
+    EXPECT_EQ(sub->variableField("MDT_LPF_HK.0"), nullptr);
+    EXPECT_EQ(sub->variableNumber("MDT_SUB_HC"), 0);
 
     store("MDT_SUB_SFE.0", {1, 2, 3, 4, 5});  // one value too few
     ASSERT_TRUE(sub->LoadData(-1, -1, -1, true, false));
@@ -478,12 +468,13 @@ TEST_F(SUBPackageTest, PropertyRowsDataMapsAndHighlight)
     sub->arrays(Sub::Sfe)[0] = {0, 0, 0, 0, 0, 3e-5};
     const QList<CellPropertyRow> rows = sub->CellInfoRows(2 * 6 + 1 * 3 + 2);
     ASSERT_EQ(rows.size(), 11);
-    EXPECT_EQ(rows[0].label, "SUB at [2, 3]");
     EXPECT_EQ(rows[0].kind, CellPropertyRow::Header);
+    EXPECT_EQ(QList<int>({rows[0].cellLayer, rows[0].cellRow, rows[0].cellColumn}), QList<int>({-1, 1, 2}));
+    EXPECT_STREQ(rows[1].fieldKey, "HC");
     EXPECT_EQ(rows[1].value, "1.5, 2.5");
     EXPECT_EQ(rows[2].value, "3E-05");
     EXPECT_EQ(rows[3].value, "N/A");
-    EXPECT_EQ(rows[10].label, "NZ [-]");
+    EXPECT_STREQ(rows[10].fieldKey, "NZ");
     EXPECT_EQ(rows[10].value, "N/A");
 
     const QMap<QString, QList<double>> map = sub->GetDataMap();

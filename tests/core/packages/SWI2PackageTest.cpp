@@ -285,7 +285,13 @@ TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
     EXPECT_EQ(swi->CurrentZeta.value(2), filled(6, 0));
     const auto variables = swi->getVariables();
     ASSERT_EQ(variables.size(), 4);
-    EXPECT_EQ(variables[1], qMakePair(QString("ZETA (Surface 1) [L]"), QString("MDT_SWI2_ZETA0")));
+    EXPECT_EQ(variables[1], qMakePair(QString(), QString("MDT_SWI2_ZETA0"))) << "the interface names it";
+    // ISOURCE, then each surface's zeta by its number from 1.
+    EXPECT_STREQ(swi->variableField(variables[0].second), "ISOURCE");
+    EXPECT_EQ(swi->variableNumber(variables[0].second), 0);
+    EXPECT_STREQ(swi->variableField(variables[3].second), "ZETA");
+    EXPECT_EQ(swi->variableNumber(variables[3].second), 3);
+    EXPECT_EQ(swi->variableField("MDT_SWI2_ZETAx"), nullptr);
 
     // The current cell: ISOURCE, then ten zeta values; fewer than eleven change nothing.
     model->currentRow = 1;
@@ -307,7 +313,9 @@ TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
     // The property rows of the picked cell.
     const QList<CellPropertyRow> rows = swi->CellInfoRows(model->GetCellIndex3D(2, 1, 1));
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].label, "SWI2 at [2, 2, 3]");
+    EXPECT_EQ(rows[0].kind, CellPropertyRow::Header);
+    EXPECT_EQ(QList<int>({rows[0].cellLayer, rows[0].cellRow, rows[0].cellColumn}), QList<int>({1, 1, 2}));
+    EXPECT_STREQ(rows[3].fieldKey, "ZETA");
     EXPECT_EQ(rows[1].value, "3");
     EXPECT_EQ(rows[2].value, "100");
     EXPECT_EQ(rows[3].value, "101, 102, 103");

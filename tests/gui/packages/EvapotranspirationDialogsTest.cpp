@@ -126,7 +126,10 @@ TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithI
             grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
             auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->text(), QLatin1String(form.label));
+            if (form.label)
+                EXPECT_EQ(label->text(), QLatin1String(form.label));
+            else
+                EXPECT_TRUE(label->text().endsWith(':')) << "named by the array's words";
             EXPECT_EQ(grid->itemAtPosition(row, 2)->widget()->objectName(), form.applyName);
             auto* line = qobject_cast<QLineEdit*>(field);
             EXPECT_EQ(line != nullptr, array.kind == ZModflowArealPackage::ArealArray::Real);

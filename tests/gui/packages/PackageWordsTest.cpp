@@ -2,12 +2,20 @@
 #include "core/packages/MNW2TestRecords.h"
 #include "core/packages/ReservoirTestRecords.h"
 #include "gui/packages/PackageRowProject.h"
+#include "model/CellPropertyRow.h"
+#include "packages/ModflowIBSDialog.h"
+#include "packages/ModflowRCHDialog.h"
+#include "packages/ModflowSWI2Dialog.h"
+#include "packages/PackageWords.h"
+#include "packages/XModflowModelIBSSettingTable.h"
+#include "packages/XModflowModelRCHSettingTable.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowHFBPackage.h"
+#include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
@@ -16,6 +24,8 @@
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowUZFPackage.h"
+#include "packages/ZModflowSUBPackage.h"
+#include "packages/ZModflowSWI2Package.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include <QStringList>
@@ -96,6 +106,9 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
           "Infiltration Rate (FINF) [m/d]", "Potential ET (PET) [m/d]", "ET Extinction Depth (EXTDP) [m]",
           "ET Extinction Water Content (EXTWC) [m^3/m^3]", "Parameter Number (PEST) [-]",
           "Overland Runoff (IRUNBND) [-]"}},
+        {"IBS", [&] { return new ZModflowIBSPackage(&model, nullptr); },
+         {"Preconsolidation Head (HC) [m]", "Elastic Storage Factor (Sfe) [-]", "Inelastic Storage Factor (Sfv) [-]",
+          "Starting Compaction (COM) [m]", "Parameter Number (PEST) [-]"}},
         {"SFR2", [&] { return new ZModflowSFR2Package(&model, nullptr); },
          {"RCHLEN [m]", "SLOPE [-]", "STRTOP [m]", "STRTHICK [m]", "STRHC1 [m/d]", "THTS [-]", "THTI [-]", "EPS [-]",
           "UHC [m/d]", "GAGE [-]", "PN [-]"}},
@@ -277,6 +290,92 @@ TEST_F(PackageWords, TheArealPackagesCellRowsTakeTheirArraysWords)
         SCOPED_TRACE(c.rows.first().toStdString());
         EXPECT_EQ(rowsWithTips(c.package, 2).join("\n").toStdString(), c.rows.join("\n").toStdString());
     }
+}
+
+// The kinds that hold an array per system or surface name each one by its field's words and its
+// number; their cell rows name each field once, without a number.
+TEST_F(PackageWords, NumberedArraysAreNamedByTheirFieldAndNumber)
+{
+    model.lengthUnit = 0;
+    model.timeUnit = 0;
+    auto* swi = new ZModflowSWI2Package(&model, nullptr);
+    swi->NSRF = 2;
+    EXPECT_EQ(labelsOf(DataToolVariables::of(swi)).join(" | ").toStdString(),
+              "ISOURCE [-] | ZETA (Surface 1) [ft] | ZETA (Surface 2) [ft]");
+
+    auto* sub = new ZModflowSUBPackage(&model, nullptr);
+    sub->NNDB = 2;
+    sub->NDB = 1;
+    sub->arrays(ZModflowSUBPackage::Com)[1] = {0, 0, 0, 0, 0};
+    sub->arrays(ZModflowSUBPackage::DZ)[0] = {1, 1, 1, 1, 1};
+    ASSERT_TRUE(sub->SaveData(-1, -1, -1));
+    EXPECT_EQ(labelsOf(DataToolVariables::of(sub)).join(" | ").toStdString(),
+              "Com (no-delay interbed #2) [ft] | DZ (delay interbed #1) [ft]");
+
+    struct Case {
+        ZModflowPackage* package;
+        const char* rows;  // at column 3
+    };
+    const Case cases[] = {
+        {new ZModflowIBSPackage(&model, nullptr),
+         "IBS at [1, 1, 3] | Preconsolidation Head (HC) [ft] | Elastic Storage Factor (Sfe) [-] | "
+         "Inelastic Storage Factor (Sfv) [-] | Starting Compaction (COM) [ft] | Parameter Number (PEST) [-]"},
+        {swi, "SWI2 at [1, 1, 3] | Number of ZETA Surfaces (NSRF) [-] | ISOURCE [-] | ZETA [ft]"},
+        {sub, "SUB at [1, 3] | HC [ft] | Sfe [-] | Sfv [-] | Com [ft] | RNB [-] | Dstart [ft] | DHC [ft] | DCOM [ft] | "
+              "DZ [ft] | NZ [-]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        EXPECT_EQ(propertyRowLabels(c.package, 2).join(" | ").toStdString(), c.rows);
+    }
+}
+
+// A row's tip comes with its words and shows over the label and the value alike.
+TEST_F(PackageWords, TheCellRowsTipsComeWithTheirWords)
+{
+    auto* sub = new ZModflowSUBPackage(&model, nullptr);
+    auto* ibs = new ZModflowIBSPackage(&model, nullptr);
+    const std::pair<ZModflowPackage*, const char*> cases[] = {
+        {sub, "Preconsolidation head [L] for systems of no-delay interbeds."},
+        {ibs, "Preconsolidation head (HC) is the previous minimum head value in the aquifer."},
+    };
+    for (const auto& [package, tip] : cases) {
+        SCOPED_TRACE(tip);
+        const QList<CellPropertyRow> rows = package->CellInfoRows(2);
+        ASSERT_GE(rows.size(), 2);
+        CellPropertyRow hc = rows.at(1);
+        ::PackageWords::nameRow(*package, hc);
+        EXPECT_TRUE(hc.toolTip.startsWith(tip)) << qPrintable(hc.toolTip);
+        EXPECT_EQ(hc.labelToolTip, hc.toolTip);
+    }
+}
+
+// The recharge, interbed and seawater-intrusion dialogs' rows and their highlight lists name each
+// value by its words, the unit in the model's units.
+TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
+{
+    auto* rch = new ZModflowRCHPackage(&model, nullptr);
+    auto* ibs = new ZModflowIBSPackage(&model, nullptr);
+    const QStringList rechargeRows = labelTexts(ModflowRCHDialog(&model, {0, 1, 0, 0}));
+    for (const char* row :
+         {"Recharge Flux (RECH) [m/s]:", "Layer Indicator (IRCH) [-]:", "Parameter Number (PEST) [-]:"})
+        EXPECT_TRUE(rechargeRows.contains(row)) << row << " in " << qPrintable(rechargeRows.join(" | "));
+    EXPECT_EQ(highlightChoices<XModflowModelRCHSettingTable>(rch, "Recharge"),
+              QStringList({"Recharge Flux (RECH) [m/s]", "Layer Indicator (IRCH) [-]", "Parameter Number (PEST) [-]"}));
+
+    const QStringList interbedRows = labelTexts(ModflowIBSDialog(&model, {0, 0, 0, 0, 0}));
+    for (const char* row : {"Preconsolidation Head (HC) [m]:", "Elastic Storage Factor (Sfe) [-]:",
+                            "Inelastic Storage Factor (Sfv) [-]:", "Starting Compaction (COM) [m]:",
+                            "Parameter Number (PEST) [-]:"})
+        EXPECT_TRUE(interbedRows.contains(row)) << row << " in " << qPrintable(interbedRows.join(" | "));
+    EXPECT_EQ(highlightChoices<XModflowModelIBSSettingTable>(ibs, "Interbed Storage").join(" | ").toStdString(),
+              "Preconsolidation Head (HC) [m] | Elastic Storage Factor (Sfe) [-] | Inelastic Storage Factor (Sfv) [-] | "
+              "Starting Compaction (COM) [m] | Parameter Number (PEST) [-]");
+
+    new ZModflowSWI2Package(&model, nullptr);
+    const QStringList seawaterRows = labelTexts(ModflowSWI2Dialog(&model));
+    for (const char* row : {"Number of ZETA Surfaces (NSRF) [-]:", "ISOURCE [-]:"})
+        EXPECT_TRUE(seawaterRows.contains(row)) << row << " in " << qPrintable(seawaterRows.join(" | "));
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(RCHDialogTest, HighlightParameterChoosesTheComparedArray)
     auto* highlight = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelRCHSettingTable::HighlightParameter, 1));
     ASSERT_NE(highlight, nullptr);
     ASSERT_EQ(highlight->count(), 3);
-    EXPECT_EQ(highlight->itemText(2), "Parameter Number");
+    EXPECT_EQ(highlight->itemText(2), "Parameter Number (PEST) [-]");
     ZAppContext context;
     ZAppContext* previous = appContext();
     setAppContext(&context);

@@ -89,18 +89,20 @@ TEST_F(SUBDialogs, ShowsThePackageAtTheCurrentCell)
     EXPECT_EQ(again.GetCurrentCellValues().mid(10), (QList<double>{0, 0, 0, 0, 1, 1}));
 }
 
-// The interbed tables head each array's column as the property table names the array, unit
-// and all.
-TEST_F(SUBDialogs, ColumnHeadingsAreThePropertyLabels)
+// The interbed tables head each array's column by the kind's words, the unit in the model's units.
+TEST_F(SUBDialogs, ColumnHeadingsAreTheKindsWordsInTheModelsUnits)
 {
+    project.model->lengthUnit = 0;
     ModflowSUBDialog dialog(project.model.get());
-    for (bool delay : {false, true}) {
-        const QTableWidget* table = delay ? dialog.DelayTable : dialog.NoDelayTable;
-        const QList<Sub::ArrayKind> kinds = Sub::kindsOf(delay);
-        ASSERT_EQ(table->columnCount(), kinds.size() + 1);
-        for (int i = 0; i < kinds.size(); ++i)
-            EXPECT_EQ(table->horizontalHeaderItem(i + 1)->text(), QString(Sub::arrayKind(kinds.at(i)).propertyLabel));
-    }
+    const auto headings = [](const QTableWidget* table) {
+        QStringList texts;
+        for (int i = 0; i < table->columnCount(); ++i)
+            texts << table->horizontalHeaderItem(i)->text();
+        return texts.join(" | ").toStdString();
+    };
+    EXPECT_EQ(headings(dialog.NoDelayTable), "System # | HC [ft] | Sfe [-] | Sfv [-] | Com [ft]");
+    EXPECT_EQ(headings(dialog.DelayTable),
+              "System # | RNB [-] | Dstart [ft] | DHC [ft] | DCOM [ft] | DZ [ft] | NZ [-]");
 }
 
 TEST_F(SUBDialogs, ALeftCellThatFailsItsCheckGetsItsOldTextBack)

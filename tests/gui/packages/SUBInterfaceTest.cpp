@@ -64,8 +64,8 @@ TEST_F(SUBInterface, AStoredPackageComesBackAndItsStoredArraysAreParameterMaps)
     for (const auto& record : parameters->parameterList())
         if (record->m_DataType == XEnum::MDT_SUB)
             offered << record->m_qsLabel + "|" + record->m_qsKey;
-    EXPECT_EQ(offered, (QStringList{"HC (no-delay interbed #1) [L] |MDT_SUB_HC.0Contour",
-                                    "Com (no-delay interbed #1) [L] |MDT_SUB_COM.0Contour"}));
+    EXPECT_EQ(offered, (QStringList{"HC (no-delay interbed #1) [m]|MDT_SUB_HC.0Contour",
+                                    "Com (no-delay interbed #1) [m]|MDT_SUB_COM.0Contour"}));
 }
 
 // The highlight choice is an array name: it stays with its array when the list of stored arrays

@@ -55,8 +55,8 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
     EXPECT_EQ(item->text(0), "Seawater Intrusion");
     XComboBox* highlight = highlightOf(item);
     ASSERT_NE(highlight, nullptr);
-    EXPECT_EQ(entries(highlight), (QStringList{"ISOURCE [-]", "ZETA (Surface 1) [L]", "ZETA (Surface 2) [L]",
-                                               "ZETA (Surface 3) [L]"}));
+    EXPECT_EQ(entries(highlight), (QStringList{"ISOURCE [-]", "ZETA (Surface 1) [m]", "ZETA (Surface 2) [m]",
+                                               "ZETA (Surface 3) [m]"}));
     appData.setProjectChanged(false);
     highlight->setCurrentIndex(2);
     EXPECT_EQ(swi->FloodFillParameter, 2);
@@ -68,7 +68,7 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
         return true;
     });
     ASSERT_EQ(highlight->count(), 5);
-    EXPECT_EQ(entries(highlight).count("ZETA (Surface 4) [L]"), 1);
+    EXPECT_EQ(entries(highlight).count("ZETA (Surface 4) [m]"), 1);
     EXPECT_EQ(highlight->currentIndex(), 2) << "the choice stays";
     EXPECT_EQ(swi->FloodFillParameter, 2);
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/RecordFieldForms.h"
+
+// How the interface names the interbed-storage package's five arrays (by the keys of the
+// package's fields: the cell dialog, the property table, the data tools, the highlight list).
+class IBSWords
+{
+public:
+    static const RecordFieldForms& values();
+};
