@@ -249,8 +249,10 @@ TEST_F(STRPackage, EachDataToolValueIsTheFieldItsPropertyRowShows)
         EXPECT_EQ(rows.at(2 + rowOf[field]).value, QString::number(expected, 'G', 8));
     }
     EXPECT_EQ(reach.fieldValue(ZModflowSTRCell::kFieldCount), 0.0) << "no field beyond the last";
-    EXPECT_EQ(variables.first().first, "Inflow to this Segment [L^3/T]");
-    EXPECT_EQ(variables.at(ZModflowSTRCell::Conductance).first, "Streambed Conductance [L^2/T]");
+    EXPECT_EQ(variables.at(ZModflowSTRCell::Conductance), qMakePair(QString(), QString("cond"))) << "the interface names it";
+    EXPECT_STREQ(str->variableField("cond"), "Cond");
+    EXPECT_STREQ(str->variableField("inflow"), "inflow");
+    EXPECT_EQ(str->variableField("Streams"), nullptr) << "the whole-record entry holds no field";
 }
 
 // Each highlight parameter the setting table offers is the reach's property row of that place:
