@@ -39,14 +39,17 @@ const RecordFieldForms& DRTFieldForms::forms()
              .shape(Form(3, "sbParameterNumber", nullptr)
                         .tip(numberTip)
                         .labelTip("Used by PEST for parameter estimation").passed(ShapeValue::ParameterNumber)),
-         // The return flow's line, outside the rows.
+         // The return flow's line, outside the rows, with labels of its own.
          RecordFieldForm("LayerReturn")
+             .words("Layer Return", "-")
              .cell(Form(-1, "sbLayer", "Layer:").tip(layerTip))
              .shape(Form(-1, "sbLayer", "Layer:").tip(layerTip)),
          RecordFieldForm("RowReturn")
+             .words("Row Return", "-")
              .cell(Form(-1, "sbRow", "  Row:").tip(rowTip))
              .shape(Form(-1, "sbRow", "  Row:").tip(rowTip)),
          RecordFieldForm("ColumnReturn")
+             .words("Column Return", "-")
              .cell(Form(-1, "sbColumn", "Column:").tip(columnTip))
              .shape(Form(-1, "sbColumn", "  Column:").tip(columnTip), Form().label("   Column:")),
          RecordFieldForm("ReturnFlowProportion")

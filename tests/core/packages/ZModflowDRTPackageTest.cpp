@@ -597,9 +597,9 @@ TEST_F(DRTDataTools, VariableListsAndArrayImports)
 {
     const ZObjectData::KeyLabelList variables = drt->getVariables();
     ASSERT_EQ(variables.size(), 8);
-    EXPECT_EQ(variables.at(2),
-              qMakePair(QString("Elevation of Drain Bottom (SEAWAT) [L]"), QString("drainbottomelevation")));
-    EXPECT_EQ(variables.at(4), qMakePair(QString("Column Return [-]"), QString("Column Return")));
+    EXPECT_EQ(variables.at(2), qMakePair(QString(), QString("drainbottomelevation"))) << "the interface names it";
+    EXPECT_EQ(variables.at(4).second, "Column Return");
+    EXPECT_STREQ(drt->variableField("Column Return"), "ColumnReturn");
     EXPECT_EQ(variables.at(7).second, "returnflowproportion");
     const ZObjectData::KeyLabelList imports = drt->getImportVariables();
     ASSERT_EQ(imports.size(), 5) << "arrays reach the drain's own values only";

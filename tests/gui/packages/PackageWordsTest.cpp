@@ -4,6 +4,7 @@
 #include "gui/packages/PackageRowProject.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -13,6 +14,7 @@
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include <QStringList>
@@ -45,6 +47,7 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         const char* kind;
         std::function<ZModflowPackage*()> create;  // the package, owned by the model
         QStringList labels;
+        int importedValues = -1;  // how many of the values, from the first, arrays import; -1: all
     };
     const Case cases[] = {
         {"WEL", [&] { return new ZModflowWELPackage(&model); },
@@ -61,6 +64,17 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
          {"Riverbed Conductance (Criv) [m^2/d]", "River Stage (hriv) [m]", "Elevation of the Riverbed Bottom (Briv) [m]",
           "Thickness of Riverbed Sediments (SEAWAT) [m]", "River Water Density (SEAWAT) [M/m^3]",
           "Parameter Number (PEST) [-]"}},
+        // Arrays import the drain's own values, not its return flow's.
+        {"DRT", [&] { return new ZModflowDRTPackage(&model); },
+         {"Hydraulic Conductance [m^2/d]", "Elevation [m]", "Elevation of Drain Bottom (SEAWAT) [m]",
+          "Parameter Number (PEST) [-]", "Column Return [-]", "Row Return [-]", "Layer Return [-]",
+          "Return-Flow Proportion [-]"},
+         4},
+        {"STR", [&] { return new ZModflowSTRPackage(&model, nullptr); },
+         {"Inflow to this Segment [m^3/d]", "Stream Stage (hstr) [m]", "Streambed Conductance (Cstr) [m^2/d]",
+          "Elevation of Streambed Top (Tstr) [m]", "Elevation of Streambed Bottom (Bstr) [m]",
+          "Width of the Stream Channel (Wstr) [m]", "Slope of the Stream Channel [-]",
+          "Manning's Roughness Coefficient [d/m^(1/3)]", "Parameter Number (PEST) [-]"}},
         {"HFB", [&] { return new ZModflowHFBPackage(&model); }, {"Hydraulic Characteristic", "Parameter Number (PEST) [-]"}},
         {"RES", [&] { return new ZModflowRESPackage(&model, nullptr); },
          {"Reservoir Number (IRES) [-]", "Land Surface Elevation (Bres) [m]",
@@ -84,7 +98,8 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         const ZObjectData::KeyLabelList imported = DataToolVariables::importedBy(package);
         ASSERT_FALSE(imported.isEmpty());
         EXPECT_FALSE(imported.constFirst().first.isEmpty()) << "the whole-record entry keeps the model's label";
-        EXPECT_EQ(labelsOf(imported).mid(imported.size() - c.labels.size()), c.labels);
+        const QStringList importedLabels = c.importedValues < 0 ? c.labels : QStringList(c.labels.mid(0, c.importedValues));
+        EXPECT_EQ(labelsOf(imported).mid(imported.size() - importedLabels.size()), importedLabels);
     }
 }
 
