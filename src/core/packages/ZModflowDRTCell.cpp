@@ -24,14 +24,10 @@ ZModflowDRTCell::ZModflowDRTCell(int layer, int column, int row, double elevatio
 
 namespace {
 
-QString drtRowText(const char* text)
+// The return flow's rows name a drain that returns nothing (the interface's first name of them).
+int returnFlowName(const ZModflowDRTCell& c)
 {
-    return QCoreApplication::translate("ZModflowDRTCell", text);
-}
-
-QString returnFlowOff()
-{
-    return drtRowText("return flow is off");
+    return c.IsReturnFlowOn ? -1 : 0;
 }
 
 // The recipient as a RETURNFLOW line gives it: counted from 1, "0 0 0 0" for a drain that
@@ -114,18 +110,14 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
              .shapeValue(ShapeValue::Proportion),
          Field::shown(nullptr, 4,
                       [](const ZModflowDRTCell& c, int) {
-                          return c.IsReturnFlowOn ? QStringLiteral("[%1, %2, %3]")
-                                                        .arg(c.LayerReturn + 1)
-                                                        .arg(c.RowReturn + 1)
-                                                        .arg(c.ColumnReturn + 1)
-                                                  : returnFlowOff();
+                          return QStringLiteral("[%1, %2, %3]").arg(c.LayerReturn + 1).arg(c.RowReturn + 1).arg(c.ColumnReturn + 1);
                       })
-             .rowKey("returnFlow"),
+             .rowKey("returnFlow").rowName(returnFlowName),
          Field::shown(nullptr, 5,
                       [](const ZModflowDRTCell& c, int precision) {
-                          return c.IsReturnFlowOn ? QString::number(c.ReturnFlowProportion, 'G', precision) : returnFlowOff();
+                          return QString::number(c.ReturnFlowProportion, 'G', precision);
                       })
-             .rowKey("ReturnFlowProportion"),
+             .rowKey("ReturnFlowProportion").rowName(returnFlowName),
          Field::shown(nullptr, 6,
                       [](const ZModflowDRTCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations).shapeValue(ShapeValue::Concentrations)});

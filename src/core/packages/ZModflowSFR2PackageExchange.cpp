@@ -451,8 +451,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int precision = appDisplayPrecision();
     // A reach's row shows its tip (without one, its label and value) over its label and value.
-    const auto reachRow = [&rows](const char* field, const QString& value) {
-        CellPropertyRow r = CellPropertyRow::fieldRow(field, value);
+    const auto reachRow = [&rows](CellPropertyRow r) {
         r.tipOverBoth = true;
         rows.append(r);
     };
@@ -469,8 +468,8 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
                                            QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList());
         rows.append(CellPropertyRow::unnamedInstance(++instance));
         for (const CellPropertyRow& r : reachFields().propertyRows(reach, precision, isfropt))
-            reachRow(r.fieldKey, r.value);
-        reachRow("boundaryType", getBoundaryTypeName(reach.boundaryType));
+            reachRow(CellPropertyRow::fieldRow(r.fieldKey, r.value));
+        reachRow(CellPropertyRow::namedValueRow("boundaryType", boundaryTypeName(reach.boundaryType)));
         rows.append(CellPropertyRow::fieldRow("dispsf", speciesText(reach.dispsf, precision)));
         rows.append(CellPropertyRow::fieldRow("cinitsf", speciesText(reach.cinitsf, precision)));
         rows.append(CellPropertyRow::fieldRow("conc", speciesText(m_PeriodData.reach_conc.value(reach.reach_id), precision)));

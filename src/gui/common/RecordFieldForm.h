@@ -20,6 +20,13 @@ public:
         m_tip = tip;
         return *this;
     }
+    // The names of the field's values where the property table shows a name (a code's or a
+    // switched-off state's), by the index the model gives the value.
+    RecordFieldForm& valueNames(std::vector<const char*> names)
+    {
+        m_valueNames = std::move(names);
+        return *this;
+    }
     RecordFieldForm& cell(RecordFormPlace place)
     {
         m_cell = std::move(place);
@@ -42,6 +49,7 @@ public:
     const char* label() const { return m_label; }
     const char* unit() const { return m_unit; }
     const char* tip() const { return m_tip; }
+    const std::vector<const char*>& valueNames() const { return m_valueNames; }
     const RecordFormPlace& cellPlace() const { return m_cell; }
     const RecordFormPlace& shapePlace(bool polygon) const { return polygon ? m_polygon : m_polyline; }
     int cellPosition() const { return m_cell.position(); }
@@ -54,6 +62,7 @@ private:
     const char* m_label = nullptr;
     const char* m_unit = nullptr;
     const char* m_tip = nullptr;
+    std::vector<const char*> m_valueNames;
     RecordFormPlace m_cell;
     RecordFormPlace m_polygon;
     RecordFormPlace m_polyline;

@@ -11,6 +11,8 @@ const RecordFieldForms& DRTFieldForms::forms()
     const char* rowTip = "Row number of the return flow recipient cell ";
     const char* columnTip = "Column number of the return flow recipient cell ";
     const char* proportionTip = "Return flow proportion. Valid values are in the range 0.0 to 1.0.";
+    // The return flow's property rows of a drain that returns nothing.
+    const char* returnFlowOff = "return flow is off";
     static const RecordFieldForms forms(
         "ZModflowDRTCell",
         {RecordFieldForm("Cond")
@@ -54,10 +56,11 @@ const RecordFieldForms& DRTFieldForms::forms()
              .shape(Form(-1, "sbColumn", "  Column:").tip(columnTip), Form().label("   Column:")),
          RecordFieldForm("ReturnFlowProportion")
              .words("Return-Flow Proportion", "-")
+             .valueNames({returnFlowOff})
              .cell(Form(-1, "sbFactor", "   Proportion:").tip(proportionTip))
              .shape(Form(-1, "sbFactor", "  Proportion:").tip(proportionTip), Form().label("   Proportion:")),
          // The property table's row of the return flow's recipient cell.
-         RecordFieldForm("returnFlow").words("Return Flow to [layer, row, column]", nullptr),
+         RecordFieldForm("returnFlow").words("Return Flow to [layer, row, column]", nullptr).valueNames({returnFlowOff}),
          RecordFieldForm("conc")
              .words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the return fluid")
              .cell(Form(4, "pbConc", nullptr)

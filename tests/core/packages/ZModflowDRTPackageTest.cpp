@@ -278,10 +278,14 @@ TEST_F(DRTPackage, StoredFormsAndTransportSources)
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(QString("%1 %2 %3").arg(rows.at(0).cellLayer).arg(rows.at(0).cellRow).arg(rows.at(0).cellColumn), "1 2 3");
     QStringList recipients;
+    QList<int> names;
     for (const auto& row : rows)
-        if (qstrcmp(row.fieldKey, "returnFlow") == 0)
+        if (qstrcmp(row.fieldKey, "returnFlow") == 0) {
             recipients << row.value;
-    EXPECT_EQ(recipients, QStringList({"[3, 2, 1]", "return flow is off"}));
+            names << row.valueName;
+        }
+    EXPECT_EQ(recipients, QStringList({"[3, 2, 1]", QString()}));
+    EXPECT_EQ(names, QList<int>({-1, 0})) << "the interface names a drain that returns nothing";
 
     // ITYPE 28 with the drains' concentrations, only while active and included.
     drt->includeConcInTransportModel = true;

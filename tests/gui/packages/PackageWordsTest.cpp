@@ -196,6 +196,50 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
     }
 }
 
+// The values of the rows labelled `label` among the property table's rows of the cell `cellIndex`.
+QStringList propertyValues(ZObjectData* package, int cellIndex, const QString& label)
+{
+    XPropertyTableWidget table(nullptr, nullptr);
+    table.setColumnCount(2);
+    int row = 0;
+    ListPackagePropertyRows::AppendCellProperties(package, 0, cellIndex, &table, &row);
+    QStringList values;
+    for (int r = 0; r < row; ++r)
+        if (table.item(r, 0)->text() == label)
+            values << table.item(r, 1)->text();
+    return values;
+}
+
+// A value the model leaves to the interface (a code, a switched-off state) takes its field's
+// value name; the other values show as the model gives them.
+TEST_F(PackageWords, ThePropertyTableNamesTheValuesTheModelLeavesToIt)
+{
+    auto* drt = new ZModflowDRTPackage(&model);
+    ZModflowDRTCell returning(0, 2, 0, 5.0, 1.0);
+    returning.IsReturnFlowOn = true;
+    returning.ColumnReturn = 4;
+    returning.ReturnFlowProportion = 0.25;
+    ZModflowDRTCell notReturning = returning;
+    notReturning.IsReturnFlowOn = false;
+    drt->m_Cells = {returning, notReturning};
+    auto* sfr = new ZModflowSFR2Package(&model, nullptr);
+    ZModflowSFR2Cell reach;
+    reach.Column = 2;
+    QList<ZModflowSFR2Cell> reaches;
+    for (int type : {-1, 0, 3, 7}) {
+        reach.boundaryType = type;
+        reaches << reach;
+    }
+    sfr->Reaches = reaches;
+
+    EXPECT_EQ(propertyValues(drt, 2, "Return Flow to [layer, row, column]"),
+              QStringList({"[1, 1, 5]", "return flow is off"}));
+    EXPECT_EQ(propertyValues(drt, 2, "Return-Flow Proportion [-]"), QStringList({"0.25", "return flow is off"}));
+    EXPECT_EQ(propertyValues(sfr, 2, "Boundary Type (MT3D-USGS) [-]"),
+              QStringList({"None", "Headwater", "Constant-concentration", "None"}))
+        << "a type the engine does not know shows as none";
+}
+
 // An areal package's cell rows take the same words as its data-tool variables.
 TEST_F(PackageWords, TheAreaPackagesCellRowsTakeTheirArraysWords)
 {
