@@ -45,10 +45,9 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
     using Field = RecordField<ZModflowSTRCell>;
     using Entry = RecordEntryRule;
     constexpr double largest = std::numeric_limits<double>::max();
-    // A segment's inflow is written for its first reach only.
-    const Field::RowText inflowText = [](const ZModflowSTRCell& r, int precision) {
-        return r.reach == 1 ? QString::number(r.inflow, 'G', precision) : QStringLiteral("N/A");
-    };
+    // A segment's inflow is written for its first reach only; the others' rows say it does not
+    // apply (the interface's name of it).
+    const Field::RowName inflowName = [](const ZModflowSTRCell& r) { return r.reach == 1 ? -1 : 0; };
     static const RecordFieldTable<ZModflowSTRCell> table(
         "ZModflowSTRPackage", 'G',
         {Field("segment", &ZModflowSTRCell::segment)
@@ -59,7 +58,7 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
              .row(2).setting().listColumn(1, "Reach").cellFileColumn(1, "Reach").shapefile("reach", 1)
              .entry(Entry::whole(1, std::numeric_limits<int>::max(), "Reach Number must be >= 1.")),
          Field("inflow", &ZModflowSTRCell::inflow)
-             .setting().value(Inflow).variable("inflow").row(1, inflowText)
+             .setting().value(Inflow).variable("inflow").row(1).rowName(inflowName)
              .listColumn(2, "Flow").cellFileColumn(2, "SegmentInflow").shapefile("inflow", 2)
              .entry(Entry(0.0, "Inflow to Segment must be >= 0 or equal to -1.").orWhole(-1)),
          Field("stage", &ZModflowSTRCell::stage)

@@ -5,6 +5,7 @@
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowDRTPackage.h"
+#include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -214,6 +215,8 @@ QStringList propertyValues(ZObjectData* package, int cellIndex, const QString& l
 // value name; the other values show as the model gives them.
 TEST_F(PackageWords, ThePropertyTableNamesTheValuesTheModelLeavesToIt)
 {
+    model.lengthUnit = 0;
+    model.timeUnit = 0;
     auto* drt = new ZModflowDRTPackage(&model);
     ZModflowDRTCell returning(0, 2, 0, 5.0, 1.0);
     returning.IsReturnFlowOn = true;
@@ -222,22 +225,51 @@ TEST_F(PackageWords, ThePropertyTableNamesTheValuesTheModelLeavesToIt)
     ZModflowDRTCell notReturning = returning;
     notReturning.IsReturnFlowOn = false;
     drt->m_Cells = {returning, notReturning};
+
     auto* sfr = new ZModflowSFR2Package(&model, nullptr);
     ZModflowSFR2Cell reach;
     reach.Column = 2;
-    QList<ZModflowSFR2Cell> reaches;
     for (int type : {-1, 0, 3, 7}) {
         reach.boundaryType = type;
-        reaches << reach;
+        sfr->Reaches << reach;
     }
-    sfr->Reaches = reaches;
 
-    EXPECT_EQ(propertyValues(drt, 2, "Return Flow to [layer, row, column]"),
-              QStringList({"[1, 1, 5]", "return flow is off"}));
-    EXPECT_EQ(propertyValues(drt, 2, "Return-Flow Proportion [-]"), QStringList({"0.25", "return flow is off"}));
-    EXPECT_EQ(propertyValues(sfr, 2, "Boundary Type (MT3D-USGS) [-]"),
-              QStringList({"None", "Headwater", "Constant-concentration", "None"}))
-        << "a type the engine does not know shows as none";
+    auto* str = new ZModflowSTRPackage(&model, nullptr);
+    ZModflowSTRCell first(0, 2, 0);
+    first.segment = 1;
+    first.reach = 1;
+    first.inflow = 4.5;
+    ZModflowSTRCell second = first;
+    second.reach = 2;
+    str->m_PeriodData.Reaches = {first, second};
+
+    auto* fhb = new ZModflowFHBPackage(&model, nullptr);
+    ZModflowFHBCell flow(0, 2, 0, ZModflowFHBCell::SpecifiedFlow);
+    ZModflowFHBCell head(0, 2, 0, ZModflowFHBCell::SpecifiedHead);
+    head.direction = ZModflowFHBCell::kLateralFaces;
+    ZModflowFHBCell untyped(0, 2, 0, 0);
+    untyped.direction = 9;
+    fhb->m_cells = {flow, head, untyped};
+
+    struct Case {
+        ZModflowPackage* package;
+        const char* label;
+        QStringList values;  // of the records at column 3, in order
+    };
+    const Case cases[] = {
+        {drt, "Return Flow to [layer, row, column]", {"[1, 1, 5]", "return flow is off"}},
+        {drt, "Return-Flow Proportion [-]", {"0.25", "return flow is off"}},
+        // A type the engine does not know shows as none.
+        {sfr, "Boundary Type (MT3D-USGS) [-]", {"None", "Headwater", "Constant-concentration", "None"}},
+        {str, "Inflow to this Segment [ft^3/s]", {"4.5", "N/A"}},
+        {fhb, "Boundary Type", {"Specified flow", "Specified head", "none"}},
+        // A face outside the codes shows nothing.
+        {fhb, "Cell Face (IAUX)", {"Internally distributed sink/source", "Lateral cell faces", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(propertyValues(c.package, 2, c.label), c.values);
+    }
 }
 
 // An areal package's cell rows take the same words as its data-tool variables.
