@@ -161,7 +161,8 @@ public:
         m_rowText = text;
         return *this;
     }
-    // Where the row shows one of the interface's names of its values (a switched-off state).
+    // Where the row shows one of the interface's names of its values (a code's or a switched-off
+    // state's).
     RecordField& rowName(RowName name)
     {
         m_rowName = name;

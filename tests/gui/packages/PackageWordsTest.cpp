@@ -200,14 +200,10 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
 // The values of the rows labelled `label` among the property table's rows of the cell `cellIndex`.
 QStringList propertyValues(ZObjectData* package, int cellIndex, const QString& label)
 {
-    XPropertyTableWidget table(nullptr, nullptr);
-    table.setColumnCount(2);
-    int row = 0;
-    ListPackagePropertyRows::AppendCellProperties(package, 0, cellIndex, &table, &row);
     QStringList values;
-    for (int r = 0; r < row; ++r)
-        if (table.item(r, 0)->text() == label)
-            values << table.item(r, 1)->text();
+    for (const auto& row : propertyRowTexts(package, cellIndex))
+        if (row.first == label)
+            values << row.second;
     return values;
 }
 
