@@ -28,6 +28,9 @@ struct CellPropertyRow
     // The row's tip shows over its label too; without a tip, the label and the value are their
     // own tips (the stream reaches' rows).
     bool tipOverBoth = false;
+    // A value the interface names: the index of its name among the names the kind's words give
+    // the field's values; -1 for a value shown as `value` gives it.
+    int valueName = -1;
 
     // The heading of a cell's rows: the format's %1, %2, %3 become the cell's layer, row and
     // column, counted from 1.
@@ -57,6 +60,13 @@ struct CellPropertyRow
     {
         CellPropertyRow shown{QString(), value, QString()};
         shown.fieldKey = field;
+        return shown;
+    }
+    // A row of a value the interface names both the field and the value of.
+    static CellPropertyRow namedValueRow(const char* field, int valueName)
+    {
+        CellPropertyRow shown = fieldRow(field, QString());
+        shown.valueName = valueName;
         return shown;
     }
 };

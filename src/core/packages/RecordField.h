@@ -32,6 +32,9 @@ public:
     using Refinement = ZModflowListPackageBase::ValueRefinement;
     // The property-table text of a field that a plain number does not show.
     using RowText = QString (*)(const Record& record, int precision);
+    // Where a property row shows a name rather than its text: the index of the name among the
+    // interface's names of the row's values, or -1 where the row's text shows.
+    using RowName = int (*)(const Record& record);
     // A list column's text where the line carries the field otherwise than its member (or a
     // column made of several members), and what a value read from the line sets.
     using ListText = QString (*)(const Record& record);
@@ -156,6 +159,13 @@ public:
     {
         m_row = position;
         m_rowText = text;
+        return *this;
+    }
+    // Where the row shows one of the interface's names of its values (a code's or a switched-off
+    // state's).
+    RecordField& rowName(RowName name)
+    {
+        m_rowName = name;
         return *this;
     }
     // The property row shows only while the package's option (the table's propertyRows) lies
@@ -308,6 +318,7 @@ public:
     int row() const { return m_row; }
     int rowPrecision() const { return m_rowPrecision; }
     RowText rowText() const { return m_rowText; }
+    RowName rowName() const { return m_rowName; }
     bool rowShownFor(int option) const { return option >= m_rowLowest && option <= m_rowHighest; }
     const char* toolTip() const { return m_toolTip; }
     const char* settingLabel() const { return m_settingLabel; }
@@ -374,6 +385,7 @@ private:
     int m_row = -1;
     int m_rowPrecision = 0;
     RowText m_rowText = nullptr;
+    RowName m_rowName = nullptr;
     int m_rowLowest = std::numeric_limits<int>::min();
     int m_rowHighest = std::numeric_limits<int>::max();
     const char* m_toolTip = nullptr;

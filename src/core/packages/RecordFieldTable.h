@@ -548,10 +548,12 @@ private:
             const Field& field = m_fields[i];
             if (!shown(field))
                 continue;
+            const int name = field.rowName() ? field.rowName()(record) : -1;
             ZModflowListPackageBase::PropertyRow row{field.label() ? text(field.label()) : QString(),
-                                                     rowValue(field, record, precision),
+                                                     name < 0 ? rowValue(field, record, precision) : QString(),
                                                      field.toolTip() ? text(field.toolTip()) : QString()};
             row.fieldKey = field.key() ? field.key() : field.widgetKey();
+            row.valueName = name;
             rows.append(row);
         }
         return rows;

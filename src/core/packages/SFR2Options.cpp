@@ -18,15 +18,15 @@ const RecordFieldTable<SFR2Options>& SFR2Options::fields()
     using Field = RecordField<SFR2Options>;
     static const RecordFieldTable<SFR2Options> table(
         "SFR2Options", 'g',
-        {Field("isfropt", &SFR2Options::isfropt).label("ISFROPT").choices({0, 1, 2, 3}),
+        {Field("isfropt", &SFR2Options::isfropt).choices({0, 1, 2, 3}),
          Field("includeConcInTransportModel", &SFR2Options::includeConcentrations),
-         Field("transientRoute", &SFR2Options::transientRoute).label("TRANSROUTE"),
-         Field("numtim", &SFR2Options::numtim).label("NUMTIM").range(0, 99),
-         Field("weight", &SFR2Options::weight).label("WEIGHT"),
-         Field("flwtol", &SFR2Options::flwtol).label("FLWTOL"),
-         Field("Nstrail", &SFR2Options::nstrail).label("NSTRAIL").range(1, 99),
-         Field("Isuzn", &SFR2Options::isuzn).label("ISUZN").range(1, 999),
-         Field("Nsfrsets", &SFR2Options::nsfrsets).label("NSFRSETS").range(1, 999)});
+         Field("transientRoute", &SFR2Options::transientRoute),
+         Field("numtim", &SFR2Options::numtim).range(0, 99),
+         Field("weight", &SFR2Options::weight),
+         Field("flwtol", &SFR2Options::flwtol),
+         Field("Nstrail", &SFR2Options::nstrail).range(1, 99),
+         Field("Isuzn", &SFR2Options::isuzn).range(1, 999),
+         Field("Nsfrsets", &SFR2Options::nsfrsets).range(1, 999)});
     return table;
 }
 

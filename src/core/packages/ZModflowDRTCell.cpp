@@ -24,14 +24,10 @@ ZModflowDRTCell::ZModflowDRTCell(int layer, int column, int row, double elevatio
 
 namespace {
 
-QString drtRowText(const char* text)
+// The return flow's rows name a drain that returns nothing (the interface's first name of them).
+int returnFlowName(const ZModflowDRTCell& c)
 {
-    return QCoreApplication::translate("ZModflowDRTCell", text);
-}
-
-QString returnFlowOff()
-{
-    return drtRowText("return flow is off");
+    return c.IsReturnFlowOn ? -1 : 0;
 }
 
 // The recipient as a RETURNFLOW line gives it: counted from 1, "0 0 0 0" for a drain that
@@ -74,58 +70,54 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
         "ZModflowDRTCell", 'G',
         {Field("Cond", &ZModflowDRTCell::Cond)
              .value(Values::Conductance, Refinement::Split).setting()
-             .variable("cond", "Hydraulic Conductance [L^2/T]").range(1e-20).imported(Import::PositiveOrLowest)
+             .variable("cond").range(1e-20).imported(Import::PositiveOrLowest)
              .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0)
              .cellFileColumn(1, "Conductance").shapefile("Cond", 2).shapeValue(ShapeValue::Conductance),
          Field("Elevation", &ZModflowDRTCell::Elevation)
-             .value(Values::Elevation).setting().variable("elevation", "Elevation [L]")
+             .value(Values::Elevation).setting().variable("elevation")
              .entry(-largest, "Elevation must be a numeric value.").listColumn(0, "Elevation").row(1)
              .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0).shapeValue(ShapeValue::Elevation),
          Field("Condfact", &ZModflowDRTCell::Condfact).shapefile("Condfact", 1),
          Field("DrainBottomElevation", &ZModflowDRTCell::DrainBottomElevation)
              .value(Values::BottomElevation).setting()
              .entry(-largest, "Bottom elevation must be a numeric value.")
-             .variable("drainbottomelevation", "Elevation of Drain Bottom (SEAWAT) [L]")
+             .variable("drainbottomelevation")
              .auxiliary(0, "DRTBELEV", &ZMt3dData::DRTBELEV).row(2).cellFileColumn(6, "DrainBottomElevation")
              .shapefile("DbElev", 3).shapeValue(ShapeValue::BottomElevation),
          Field("parameterNumber", &ZModflowDRTCell::parameterNumber)
-             .value(Values::ParameterNumber).setting().variable("pn", "Parameter Number (PEST) [-]")
+             .value(Values::ParameterNumber).setting().variable("pn")
              .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3)
              .cellFileColumn(7, "ParameterNumber").shapefile("pn", 4).shapeValue(ShapeValue::ParameterNumber),
          Field("ColumnReturn", &ZModflowDRTCell::ColumnReturn)
-             .counted().value(Values::ColumnReturn).variable("Column Return", "Column Return [-]")
+             .counted().value(Values::ColumnReturn).variable("Column Return")
              .listColumn(4, "ColR").listedFrom(1)
              .listForm(recipientText<&ZModflowDRTCell::ColumnReturn>, readRecipient<&ZModflowDRTCell::ColumnReturn>)
              .cellFileColumn(4, "ColumnReturn").shapefile("ColumnRtn", 7).shapeValue(ShapeValue::ColumnReturn),
          Field("RowReturn", &ZModflowDRTCell::RowReturn)
-             .counted().value(Values::RowReturn).variable("Row Return", "Row Return [-]")
+             .counted().value(Values::RowReturn).variable("Row Return")
              .listColumn(3, "RowR").listedFrom(1)
              .listForm(recipientText<&ZModflowDRTCell::RowReturn>, readRecipient<&ZModflowDRTCell::RowReturn>)
              .cellFileColumn(3, "RowReturn").shapefile("RowRtn", 6).shapeValue(ShapeValue::RowReturn),
          Field("LayerReturn", &ZModflowDRTCell::LayerReturn)
-             .counted().value(Values::LayerReturn).variable("Layer Return", "Layer Return [-]")
+             .counted().value(Values::LayerReturn).variable("Layer Return")
              .listColumn(2, "LayR").listedFrom(1)
              .listForm(recipientText<&ZModflowDRTCell::LayerReturn>, readRecipientLayer)
              .cellFileColumn(2, "LayerReturn").shapefile("LayerRtn", 5).shapeValue(ShapeValue::LayerReturn),
          Field("ReturnFlowProportion", &ZModflowDRTCell::ReturnFlowProportion)
-             .value(Values::ReturnFlowProportion).variable("returnflowproportion", "Return Flow Proportion [-]")
+             .value(Values::ReturnFlowProportion).variable("returnflowproportion")
              .range(0.0, 1.0).listColumn(5, "Rfprop").listedFrom(1).listForm(proportionText, readProportion)
              .cellFileColumn(5, "ReturnFlowProportion").shapefile("RtnProp", 8)
              .shapeValue(ShapeValue::Proportion),
          Field::shown(nullptr, 4,
                       [](const ZModflowDRTCell& c, int) {
-                          return c.IsReturnFlowOn ? QStringLiteral("[%1, %2, %3]")
-                                                        .arg(c.LayerReturn + 1)
-                                                        .arg(c.RowReturn + 1)
-                                                        .arg(c.ColumnReturn + 1)
-                                                  : returnFlowOff();
+                          return QStringLiteral("[%1, %2, %3]").arg(c.LayerReturn + 1).arg(c.RowReturn + 1).arg(c.ColumnReturn + 1);
                       })
-             .rowKey("returnFlow"),
+             .rowKey("returnFlow").rowName(returnFlowName),
          Field::shown(nullptr, 5,
                       [](const ZModflowDRTCell& c, int precision) {
-                          return c.IsReturnFlowOn ? QString::number(c.ReturnFlowProportion, 'G', precision) : returnFlowOff();
+                          return QString::number(c.ReturnFlowProportion, 'G', precision);
                       })
-             .rowKey("ReturnFlowProportion"),
+             .rowKey("ReturnFlowProportion").rowName(returnFlowName),
          Field::shown(nullptr, 6,
                       [](const ZModflowDRTCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations).shapeValue(ShapeValue::Concentrations)});

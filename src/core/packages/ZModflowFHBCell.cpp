@@ -11,25 +11,22 @@
 
 namespace {
 
-QString boundaryTypeText(const ZModflowFHBCell& cell, int)
+// The property rows name the boundary type (none, then the types by their codes) and the face.
+int boundaryTypeName(const ZModflowFHBCell& cell)
 {
-    switch (cell.mBDType) {
-    case ZModflowFHBCell::SpecifiedFlow:
-        return QCoreApplication::translate("ZModflowFHBPackage", "Specified flow");
-    case ZModflowFHBCell::SpecifiedHead:
-        return QCoreApplication::translate("ZModflowFHBPackage", "Specified head");
-    default:
-        return QCoreApplication::translate("ZModflowFHBPackage", "none");
-    }
+    const int type = cell.mBDType;
+    return type == ZModflowFHBCell::SpecifiedHead || type == ZModflowFHBCell::SpecifiedFlow ? type : 0;
 }
 
-QString faceText(const ZModflowFHBCell& cell, int)
+int faceName(const ZModflowFHBCell& cell)
 {
-    static const char* const faces[] = {"Internally distributed sink/source", "Left", "Right", "Front", "Rear",
-                                        "Bottom", "Top", "Lateral cell faces"};
-    if (cell.direction < 0 || cell.direction > ZModflowFHBCell::kLateralFaces)
-        return QString();
-    return QCoreApplication::translate("ZModflowFHBPackage", faces[cell.direction]);
+    return cell.direction >= 0 && cell.direction <= ZModflowFHBCell::kLateralFaces ? cell.direction : -1;
+}
+
+// A face outside the codes shows nothing.
+QString noFaceText(const ZModflowFHBCell&, int)
+{
+    return QString();
 }
 
 }  // namespace
@@ -52,8 +49,8 @@ const RecordFieldTable<ZModflowFHBCell>& ZModflowFHBCell::fields()
     using Field = RecordField<ZModflowFHBCell>;
     static const RecordFieldTable<ZModflowFHBCell> table(
         "ZModflowFHBPackage", 'G',
-        {Field("mBDType", &ZModflowFHBCell::mBDType).setting().row(0, boundaryTypeText),
-         Field("direction", &ZModflowFHBCell::direction).setting().row(1, faceText)
+        {Field("mBDType", &ZModflowFHBCell::mBDType).setting().row(0).rowName(boundaryTypeName),
+         Field("direction", &ZModflowFHBCell::direction).setting().row(1, noFaceText).rowName(faceName)
              .listColumn(0, "IAUX").alsoOnListLine(HeadList).listCoded(iauxOf, faceCode),
          Field("parameterNumber", &ZModflowFHBCell::parameterNumber),
          // One series of the cell: flow rates in the flow list, heads in the head list.

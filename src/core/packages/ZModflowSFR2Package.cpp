@@ -519,20 +519,9 @@ QStringList ZModflowSFR2Package::SearchPestParameters(bool onlyDefined)
     return onlyDefined ? PestParameterNames::filterPestParameters(model, entries) : entries;
 }
 
-QString ZModflowSFR2Package::getBoundaryTypeName(int type)
+int ZModflowSFR2Package::boundaryTypeName(int type)
 {
-    switch (type) {
-    case 0:
-        return QStringLiteral("Headwater");
-    case 1:
-        return QStringLiteral("Precipitation");
-    case 2:
-        return QStringLiteral("Runoff");
-    case 3:
-        return QStringLiteral("Constant-concentration");
-    default:
-        return QStringLiteral("None");
-    }
+    return type >= 0 && type <= kLastBoundaryType ? type + 1 : 0;
 }
 
 QMap<QString, int> ZModflowSFR2Package::tabularSeriesSizes() const

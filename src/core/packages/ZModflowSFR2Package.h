@@ -81,7 +81,10 @@ public:
     void SetReachDispersionCoefficients(int species, const QList<double>& values);
     QList<ss> GetSinkSourceCells(ZModflowPackage* requester, int period) override;
     QStringList SearchPestParameters(bool onlyDefined) override;
-    static QString getBoundaryTypeName(int type);
+    // A reach's transport boundary type (-1 none; 0 headwater, 1 precipitation, 2 runoff, 3
+    // constant concentration) as the index of its name among the interface's names, "none" first.
+    static constexpr int kLastBoundaryType = 3;
+    static int boundaryTypeName(int type);
     static bool segmentNumberLess(const ZModflowSFR2Segment& a, const ZModflowSFR2Segment& b);
     // Segment numbers ascending, reach numbers ascending within a segment; of reaches sharing
     // both numbers the last in the list.

@@ -157,7 +157,7 @@ const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
     return table;
 }
 
-// The values of a segment in the segment editor's column order, named as the input file names them,
+// The values of a segment in the segment editor's column order, keyed as the input file names them,
 // the segment numbers in the range the editor takes, and their columns in a segments file.
 const RecordFieldTable<ZModflowSFR2Segment>& ZModflowSFR2Package::segmentFields()
 {
@@ -165,27 +165,27 @@ const RecordFieldTable<ZModflowSFR2Segment>& ZModflowSFR2Package::segmentFields(
     using Segment = ZModflowSFR2Segment;
     static const RecordFieldTable<ZModflowSFR2Segment> table(
         "ZModflowSFR2Segment", 'g',
-        {Field("nseg", &Segment::nseg).label("NSEG").range(1, 10000).value(0).cellFileColumn(0),
-         Field("icalc", &Segment::icalc).label("ICALC").choices({0, 1, 2}).value(1).cellFileColumn(1),
-         Field("outseg", &Segment::outseg).label("OUTSEG").range(-10000, 10000).value(2).cellFileColumn(2),
-         Field("iupseg", &Segment::iupseg).label("IUPSEG").range(-10000, 10000).value(3).cellFileColumn(3),
-         Field("iprior", &Segment::iprior).label("IPRIOR").choices({0, -1, -2, -3}).value(4).cellFileColumn(4),
-         Field("flow", &Segment::flow).label("FLOW").value(5).cellFileColumn(5),
-         Field("runoff", &Segment::runoff).label("RUNOFF").value(6).cellFileColumn(6),
-         Field("etsw", &Segment::etsw).label("ETSW").value(7).cellFileColumn(7),
-         Field("pptsw", &Segment::pptsw).label("PPTSW").value(8).cellFileColumn(8),
-         Field("roughch", &Segment::roughch).label("ROUGHCH").value(9).cellFileColumn(9),
-         Field("roughbk", &Segment::roughbk).label("ROUGHBK").value(10).cellFileColumn(10),
-         Field("hcond1", &Segment::hcond1).label("HCOND1").value(11).cellFileColumn(15),
-         Field("hcond2", &Segment::hcond2).label("HCOND2").value(12).cellFileColumn(16),
-         Field("thickm1", &Segment::thickm1).label("THICKM1").value(13).cellFileColumn(17),
-         Field("thickm2", &Segment::thickm2).label("THICKM2").value(14).cellFileColumn(18),
-         Field("elevup", &Segment::elevup).label("ELEVUP").value(15).cellFileColumn(19),
-         Field("elevdn", &Segment::elevdn).label("ELEVDN").value(16).cellFileColumn(20),
-         Field("width1", &Segment::width1).label("WIDTH1").value(17).cellFileColumn(11),
-         Field("width2", &Segment::width2).label("WIDTH2").value(18).cellFileColumn(12),
-         Field("depth1", &Segment::depth1).label("DEPTH1").value(19).cellFileColumn(13),
-         Field("depth2", &Segment::depth2).label("DEPTH2").value(20).cellFileColumn(14)});
+        {Field("nseg", &Segment::nseg).range(1, 10000).value(0).cellFileColumn(0),
+         Field("icalc", &Segment::icalc).choices({0, 1, 2}).value(1).cellFileColumn(1),
+         Field("outseg", &Segment::outseg).range(-10000, 10000).value(2).cellFileColumn(2),
+         Field("iupseg", &Segment::iupseg).range(-10000, 10000).value(3).cellFileColumn(3),
+         Field("iprior", &Segment::iprior).choices({0, -1, -2, -3}).value(4).cellFileColumn(4),
+         Field("flow", &Segment::flow).value(5).cellFileColumn(5),
+         Field("runoff", &Segment::runoff).value(6).cellFileColumn(6),
+         Field("etsw", &Segment::etsw).value(7).cellFileColumn(7),
+         Field("pptsw", &Segment::pptsw).value(8).cellFileColumn(8),
+         Field("roughch", &Segment::roughch).value(9).cellFileColumn(9),
+         Field("roughbk", &Segment::roughbk).value(10).cellFileColumn(10),
+         Field("hcond1", &Segment::hcond1).value(11).cellFileColumn(15),
+         Field("hcond2", &Segment::hcond2).value(12).cellFileColumn(16),
+         Field("thickm1", &Segment::thickm1).value(13).cellFileColumn(17),
+         Field("thickm2", &Segment::thickm2).value(14).cellFileColumn(18),
+         Field("elevup", &Segment::elevup).value(15).cellFileColumn(19),
+         Field("elevdn", &Segment::elevdn).value(16).cellFileColumn(20),
+         Field("width1", &Segment::width1).value(17).cellFileColumn(11),
+         Field("width2", &Segment::width2).value(18).cellFileColumn(12),
+         Field("depth1", &Segment::depth1).value(19).cellFileColumn(13),
+         Field("depth2", &Segment::depth2).value(20).cellFileColumn(14)});
     return table;
 }
 
@@ -196,8 +196,8 @@ const RecordFieldTable<ZModflowSFR2Package::CrossSectionPoint>& ZModflowSFR2Pack
     using Field = RecordField<CrossSectionPoint>;
     static const RecordFieldTable<CrossSectionPoint> table(
         "ZModflowSFR2CrossSection", 'g',
-        {Field("xcpt", &CrossSectionPoint::first).label("XCPT").value(0).entry(0.0, "XCPT must be >= 0.\n\n"),
-         Field("zcpt", &CrossSectionPoint::second).label("ZCPT").value(1).entry(0.0, "ZCPT must be >= 0.\n\n")});
+        {Field("xcpt", &CrossSectionPoint::first).value(0).entry(0.0, "XCPT must be >= 0.\n\n"),
+         Field("zcpt", &CrossSectionPoint::second).value(1).entry(0.0, "ZCPT must be >= 0.\n\n")});
     return table;
 }
 
@@ -451,8 +451,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int precision = appDisplayPrecision();
     // A reach's row shows its tip (without one, its label and value) over its label and value.
-    const auto reachRow = [&rows](const char* field, const QString& value) {
-        CellPropertyRow r = CellPropertyRow::fieldRow(field, value);
+    const auto reachRow = [&rows](CellPropertyRow r) {
         r.tipOverBoth = true;
         rows.append(r);
     };
@@ -469,8 +468,8 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
                                            QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList());
         rows.append(CellPropertyRow::unnamedInstance(++instance));
         for (const CellPropertyRow& r : reachFields().propertyRows(reach, precision, isfropt))
-            reachRow(r.fieldKey, r.value);
-        reachRow("boundaryType", getBoundaryTypeName(reach.boundaryType));
+            reachRow(CellPropertyRow::fieldRow(r.fieldKey, r.value));
+        reachRow(CellPropertyRow::namedValueRow("boundaryType", boundaryTypeName(reach.boundaryType)));
         rows.append(CellPropertyRow::fieldRow("dispsf", speciesText(reach.dispsf, precision)));
         rows.append(CellPropertyRow::fieldRow("cinitsf", speciesText(reach.cinitsf, precision)));
         rows.append(CellPropertyRow::fieldRow("conc", speciesText(m_PeriodData.reach_conc.value(reach.reach_id), precision)));

@@ -45,10 +45,9 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
     using Field = RecordField<ZModflowSTRCell>;
     using Entry = RecordEntryRule;
     constexpr double largest = std::numeric_limits<double>::max();
-    // A segment's inflow is written for its first reach only.
-    const Field::RowText inflowText = [](const ZModflowSTRCell& r, int precision) {
-        return r.reach == 1 ? QString::number(r.inflow, 'G', precision) : QStringLiteral("N/A");
-    };
+    // A segment's inflow is written for its first reach only; the others' rows say it does not
+    // apply (the interface's name of it).
+    const Field::RowName inflowName = [](const ZModflowSTRCell& r) { return r.reach == 1 ? -1 : 0; };
     static const RecordFieldTable<ZModflowSTRCell> table(
         "ZModflowSTRPackage", 'G',
         {Field("segment", &ZModflowSTRCell::segment)
@@ -59,45 +58,45 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
              .row(2).setting().listColumn(1, "Reach").cellFileColumn(1, "Reach").shapefile("reach", 1)
              .entry(Entry::whole(1, std::numeric_limits<int>::max(), "Reach Number must be >= 1.")),
          Field("inflow", &ZModflowSTRCell::inflow)
-             .setting().value(Inflow).variable("inflow", "Inflow to this Segment [L^3/T]").row(1, inflowText)
+             .setting().value(Inflow).variable("inflow").row(1).rowName(inflowName)
              .listColumn(2, "Flow").cellFileColumn(2, "SegmentInflow").shapefile("inflow", 2)
              .entry(Entry(0.0, "Inflow to Segment must be >= 0 or equal to -1.").orWhole(-1)),
          Field("stage", &ZModflowSTRCell::stage)
-             .setting().value(Stage).variable("stage", "Stream Stage [L]").row(3).listColumn(3, "Stage")
+             .setting().value(Stage).variable("stage").row(3).listColumn(3, "Stage")
              .cellFileColumn(3, "Stage").shapefile("stage", 3).shapeValue(kVertexStage)
              .entry(-largest, "Stream Stage must be a numeric value."),
          Field("condfact", &ZModflowSTRCell::condfact).shapefile("Condfact", 6),
          Field("sBottom", &ZModflowSTRCell::sBottom)
-             .setting().value(StreambedBottom).variable("streambedbottom", "Elevation of Streambed Bottom [L]").row(6)
+             .setting().value(StreambedBottom).variable("streambedbottom").row(6)
              .listColumn(5, "Sbot").cellFileColumn(5, "StreambedBottomElevation").shapefile("sBottom", 4)
              .shapeValue(kVertexStreambedBottom).entry(-largest, "Elevation of the Streambed Bottom must be a numeric value."),
          Field("sTop", &ZModflowSTRCell::sTop)
-             .setting().value(StreambedTop).variable("streambedtop", "Elevation of Streambed Top [L]").row(5)
+             .setting().value(StreambedTop).variable("streambedtop").row(5)
              .listColumn(6, "Stop").cellFileColumn(6, "StreambedTopElevation").shapefile("sTop", 5)
              .shapeValue(kVertexStreambedTop).entry(-largest, "Elevation of the Streambed Top must be a numeric value."),
          Field("Cond", &ZModflowSTRCell::Cond)
              .setting().value(Conductance)
-             .variable("cond", "Streambed Conductance [L^2/T]").row(4).range(1e-20).pest().listColumn(4, "Cond")
+             .variable("cond").row(4).range(1e-20).pest().listColumn(4, "Cond")
              .cellFileColumn(4, "Conductance").shapefile("Cond", 7).shapeValue(kVertexConductancePerLength)
              .entry(0.0, "Streambed Hydraulic Conductance must be >= 0."),
          Field("width", &ZModflowSTRCell::width)
-             .setting().value(Width).variable("width", "Width of the Stream Channel [L]").row(7).range(1e-20)
+             .setting().value(Width).variable("width").row(7).range(1e-20)
              .listColumn(0, "Width").onListLine(1).listedFrom(1)
              .cellFileColumn(7, "Width").shapefile("width", 8).shapeValue(kVertexWidth)
              .entry(Entry::above(0.0, "Stream Width must be > 0.")),
          Field("slope", &ZModflowSTRCell::slope)
-             .setting().value(Slope).variable("slope", "Slope of the Stream Channel [-]").row(8)
+             .setting().value(Slope).variable("slope").row(8)
              .listColumn(1, "Slope").onListLine(1).listedFrom(1)
              .cellFileColumn(8, "Slope").shapefile("slope", 9).shapeValue(kVertexSlope)
              .entry(-largest, "Stream Slope must be a numeric value."),
          Field("rough", &ZModflowSTRCell::rough)
              .setting().value(Roughness)
-             .variable("rough", "Manning's Roughness Coefficient [T/L^(1/3)]").row(9)
+             .variable("rough").row(9)
              .listColumn(2, "Rough").onListLine(1).listedFrom(1)
              .cellFileColumn(9, "Roughness").shapefile("rough", 10).shapeValue(kVertexRoughness)
              .entry(Entry::above(0.0, "Manning's Roughness Coefficient must be > 0.")),
          Field("parameterNumber", &ZModflowSTRCell::parameterNumber)
-             .setting().value(ParameterNumber).variable("pn", "Parameter Number (PEST) [-]").row(10)
+             .setting().value(ParameterNumber).variable("pn").row(10)
              .range(0, ZModflowSTRPackage::kParameterNumberLimit)
              .cellFileColumn(10, "ParameterNumber").shapefile("pn", 11).shapeValue(kVertexParameterNumber),
          Field::shown(nullptr, 11,

@@ -186,8 +186,10 @@ public:
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     // ---- Data tools ----
-    // The reach fields in the order of ZModflowSTRCell::Field, keyed as the matrix view's arrays.
+    // The reach fields in the order of ZModflowSTRCell::Field, keyed as the matrix view's arrays;
+    // the interface names each by its field.
     KeyLabelList getVariables(int a, int b, int c) override;
+    const char* variableField(const QString& variableKey) const override;
     static QStringList reachValueKeys();
     // The matrix view: each reach field as an array of the current layer, a cell holding the
     // value of its first reach of the loaded period (0 without one); an edited cell writes back

@@ -40,6 +40,11 @@ ZObjectData::KeyLabelList ZModflowSTRPackage::getVariables(int, int, int)
     return ZModflowSTRCell::fields().variables();
 }
 
+const char* ZModflowSTRPackage::variableField(const QString& variableKey) const
+{
+    return ZModflowSTRCell::fields().variableField(variableKey);
+}
+
 QStringList ZModflowSTRPackage::reachValueKeys()
 {
     QStringList keys;

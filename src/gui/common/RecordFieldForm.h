@@ -27,6 +27,13 @@ public:
         m_numbered = which;
         return *this;
     }
+    // The names of the field's values where the property table shows a name (a code's or a
+    // switched-off state's), by the index the model gives the value.
+    RecordFieldForm& valueNames(std::vector<const char*> names)
+    {
+        m_valueNames = std::move(names);
+        return *this;
+    }
     RecordFieldForm& cell(RecordFormPlace place)
     {
         m_cell = std::move(place);
@@ -50,6 +57,7 @@ public:
     const char* unit() const { return m_unit; }
     const char* tip() const { return m_tip; }
     const char* numbered() const { return m_numbered; }
+    const std::vector<const char*>& valueNames() const { return m_valueNames; }
     const RecordFormPlace& cellPlace() const { return m_cell; }
     const RecordFormPlace& shapePlace(bool polygon) const { return polygon ? m_polygon : m_polyline; }
     int cellPosition() const { return m_cell.position(); }
@@ -63,6 +71,7 @@ private:
     const char* m_unit = nullptr;
     const char* m_tip = nullptr;
     const char* m_numbered = nullptr;
+    std::vector<const char*> m_valueNames;
     RecordFormPlace m_cell;
     RecordFormPlace m_polygon;
     RecordFormPlace m_polyline;

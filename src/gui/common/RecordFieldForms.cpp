@@ -120,6 +120,15 @@ bool RecordFieldForms::fieldWords(const char* key, const ModelUnitText& units, Q
     return true;
 }
 
+bool RecordFieldForms::valueName(const char* key, int index, QString& name) const
+{
+    const RecordFieldForm* shown = key ? form(key) : nullptr;
+    if (!shown || index < 0 || index >= int(shown->valueNames().size()))
+        return false;
+    name = text(shown->valueNames()[size_t(index)]);
+    return true;
+}
+
 const RecordFieldForm* RecordFieldForms::form(const char* key) const
 {
     for (const RecordFieldForm& form : m_forms)

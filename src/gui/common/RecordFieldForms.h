@@ -50,6 +50,9 @@ public:
     QString placeTip(const RecordFieldForm& form, const RecordFormPlace& place) const;
     // The field's label and tip where `key` has a form with words; false (and nothing set) where not.
     bool fieldWords(const char* key, const ModelUnitText& units, QString& label, QString& tip, int number = 0) const;
+    // The name of value `index` of the field `key` (RecordFieldForm::valueNames); false (and
+    // nothing set) where the field's form names no such value.
+    bool valueName(const char* key, int index, QString& name) const;
     // The setting table's highlight parameters, in value order: each value field the table marks
     // as one, named by its form's label (or, without words, by the field's own setting label).
     template <class Record>

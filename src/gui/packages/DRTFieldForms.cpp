@@ -11,6 +11,8 @@ const RecordFieldForms& DRTFieldForms::forms()
     const char* rowTip = "Row number of the return flow recipient cell ";
     const char* columnTip = "Column number of the return flow recipient cell ";
     const char* proportionTip = "Return flow proportion. Valid values are in the range 0.0 to 1.0.";
+    // The return flow's property rows of a drain that returns nothing.
+    const char* returnFlowOff = "return flow is off";
     static const RecordFieldForms forms(
         "ZModflowDRTCell",
         {RecordFieldForm("Cond")
@@ -39,22 +41,26 @@ const RecordFieldForms& DRTFieldForms::forms()
              .shape(Form(3, "sbParameterNumber", nullptr)
                         .tip(numberTip)
                         .labelTip("Used by PEST for parameter estimation").passed(ShapeValue::ParameterNumber)),
-         // The return flow's line, outside the rows.
+         // The return flow's line, outside the rows, with labels of its own.
          RecordFieldForm("LayerReturn")
+             .words("Layer Return", "-")
              .cell(Form(-1, "sbLayer", "Layer:").tip(layerTip))
              .shape(Form(-1, "sbLayer", "Layer:").tip(layerTip)),
          RecordFieldForm("RowReturn")
+             .words("Row Return", "-")
              .cell(Form(-1, "sbRow", "  Row:").tip(rowTip))
              .shape(Form(-1, "sbRow", "  Row:").tip(rowTip)),
          RecordFieldForm("ColumnReturn")
+             .words("Column Return", "-")
              .cell(Form(-1, "sbColumn", "Column:").tip(columnTip))
              .shape(Form(-1, "sbColumn", "  Column:").tip(columnTip), Form().label("   Column:")),
          RecordFieldForm("ReturnFlowProportion")
              .words("Return-Flow Proportion", "-")
+             .valueNames({returnFlowOff})
              .cell(Form(-1, "sbFactor", "   Proportion:").tip(proportionTip))
              .shape(Form(-1, "sbFactor", "  Proportion:").tip(proportionTip), Form().label("   Proportion:")),
          // The property table's row of the return flow's recipient cell.
-         RecordFieldForm("returnFlow").words("Return Flow to [layer, row, column]", nullptr),
+         RecordFieldForm("returnFlow").words("Return Flow to [layer, row, column]", nullptr).valueNames({returnFlowOff}),
          RecordFieldForm("conc")
              .words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the return fluid")
              .cell(Form(4, "pbConc", nullptr)

@@ -23,11 +23,14 @@ const RecordFieldForms& FHBFieldForms::forms()
         "ZModflowFHBPackage",
         {RecordFieldForm("mBDType")
              .words("Boundary Type", nullptr)
+             .valueNames({"none", "Specified head", "Specified flow"})
              .cell(Form(0, "cbBoundary", nullptr).labelName("label_3").choices(types))
              .shape(Form(0, "cbBoundary", nullptr).labelName("label_3").choices(types).apply("pbApplyBoundary"),
                     Form().tip("This applies to the polyline.").whatsThis("").labelTip("")),
          RecordFieldForm("direction")
              .words("Cell Face (IAUX)", nullptr)
+             .valueNames({"Internally distributed sink/source", "Left", "Right", "Front", "Rear", "Bottom", "Top",
+                          "Lateral cell faces"})
              .cell(Form(1, "cbFace", nullptr).labelName("label_4").choices(faces).tip(faceTip).whatsThis(faceHelp))
              .shape(Form(1, "cbFace", nullptr).labelName("label_4").choices(faces).tip(faceTip)
                         .whatsThis(faceHelp).apply("pbApplyFace"),

@@ -21,6 +21,14 @@ bool wordsOf(const PackageInterfaces::Row& kind, const char* key, const ModelUni
     return kind.valueWords && kind.valueWords().fieldWords(key, units, label, tip, number);
 }
 
+// The name the kind's words give value `index` of the field `key`; false where they give none.
+bool valueNameOf(const PackageInterfaces::Row& kind, const char* key, int index, QString& name)
+{
+    if (kind.fieldForms && kind.fieldForms().valueName(key, index, name))
+        return true;
+    return kind.valueWords && kind.valueWords().valueName(key, index, name);
+}
+
 }  // namespace
 
 void PackageWords::nameVariables(ZObjectData* object, ZObjectData::KeyLabelList& variables)
@@ -40,7 +48,11 @@ void PackageWords::nameVariables(ZObjectData* object, ZObjectData::KeyLabelList&
 void PackageWords::nameRow(const ZModflowPackage& package, CellPropertyRow& row)
 {
     const PackageInterfaces::Row* kind = PackageInterfaces::ofType(package.m_Type);
-    if (!kind || !row.label.isEmpty())
+    if (!kind)
+        return;
+    if (row.valueName >= 0)
+        valueNameOf(*kind, row.fieldKey, row.valueName, row.value);
+    if (!row.label.isEmpty())
         return;
     if (row.kind != CellPropertyRow::Member) {
         kind->propertyCaptions.name(row);

@@ -33,6 +33,7 @@ const RecordFieldForms& STRFieldForms::segment()
                         .labelTip("The number of the segment to which the cells along the polyline belong.")),
          RecordFieldForm("inflow")
              .words("Inflow to this Segment", "L^3/T", "Segment Inflow may only be assigned to \nthe first reach of a segment.")
+             .valueNames({"N/A"})
              .cell(Form(1, "leInflowToSegment", nullptr).labelName("Plabel_2").tip(kInflowTip)
                        .whatsThis(kInflowWhatsThis).labelWhatsThis(kInflowWhatsThis))
              .shape(Form(1, "leInflowToSegment", nullptr).labelName("Plabel_2").tip(kInflowTip)

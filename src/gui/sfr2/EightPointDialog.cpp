@@ -73,7 +73,7 @@ void EightPointDialog::buildForm()
     table->verticalHeader()->setDefaultSectionSize(26);
     const RecordFieldForms& forms = SFR2CrossSectionForms::forms();
     for (const RecordFieldForm* form : forms.cellForms()) {
-        auto* header = new QTableWidgetItem(QString::fromLatin1(forms.fieldOf(pointFields(), *form).label()));
+        auto* header = new QTableWidgetItem(forms.fieldLabel(*form, ModelUnitText()));
         header->setToolTip(forms.text(form->cellPlace().tip()));
         header->setWhatsThis(forms.text(form->cellPlace().whatsThis()));
         table->setHorizontalHeaderItem(form->cellPosition(), header);

@@ -2,9 +2,9 @@
 
 #include "common/RecordFieldForms.h"
 
-// How the eight-point cross-section editor shows a point's values
-// (ZModflowSFR2Package::crossSectionFields): each value's column and its header's tip and
-// What's This text.
+// How the eight-point cross-section editor names and shows a point's values
+// (ZModflowSFR2Package::crossSectionFields): each value's header, its column and the header's
+// tip and What's This text.
 class SFR2CrossSectionForms
 {
 public:

@@ -94,7 +94,9 @@ const RecordFieldForms& SFR2FieldForms::values()
 {
     static const RecordFieldForms words(
         "ZModflowSFR2Package",
-        {RecordFieldForm("boundaryType").words("Boundary Type (MT3D-USGS)", "-"),
+        {RecordFieldForm("boundaryType")
+             .words("Boundary Type (MT3D-USGS)", "-")
+             .valueNames({"None", "Headwater", "Precipitation", "Runoff", "Constant-concentration"}),
          RecordFieldForm("conc").words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the source fluid")});
     return words;
 }

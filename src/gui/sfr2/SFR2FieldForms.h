@@ -13,7 +13,7 @@ class SFR2FieldForms
 public:
     static const RecordFieldForms& forms();
     // The words of the property table's heading of a cell and of the package's values it shows
-    // with each reach (the transport boundary type and the source concentrations).
+    // with each reach (the transport boundary type, with the names of its types, and the source concentrations).
     static const RecordFieldForms& values();
     // The Options tab's rows of the package's options (SFR2Options::fields), in the tab's order.
     static const RecordFieldForms& options();

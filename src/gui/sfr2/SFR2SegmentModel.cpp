@@ -29,14 +29,27 @@ const SegmentField* columnField(int column)
     return ZModflowSFR2Package::segmentFields().valueField(column);
 }
 
+// The form of a value column; null for the cross section's column.
+const RecordFieldForm* segmentColumnForm(int column)
+{
+    for (const RecordFieldForm* form : SFR2SegmentForms::forms().cellForms())
+        if (form->cellPosition() == column)
+            return form;
+    return nullptr;
+}
+
 // The tip of a value column's header.
 QString segmentColumnTip(int column)
 {
-    const RecordFieldForms& forms = SFR2SegmentForms::forms();
-    for (const RecordFieldForm* form : forms.cellForms())
-        if (form->cellPosition() == column)
-            return forms.text(form->cellPlace().tip());
-    return QString();
+    const RecordFieldForm* form = segmentColumnForm(column);
+    return form ? SFR2SegmentForms::forms().text(form->cellPlace().tip()) : QString();
+}
+
+// A value column's header: its field's label, as the input file names the value.
+QString segmentColumnLabel(int column)
+{
+    const RecordFieldForm* form = segmentColumnForm(column);
+    return form ? SFR2SegmentForms::forms().fieldLabel(*form, ModelUnitText()) : QString();
 }
 
 }  // namespace
@@ -55,7 +68,7 @@ bool SFR2SegmentModel::SetupModelData()
     m_ColumnWidths.clear();
     m_SortTypes.clear();
     for (int column = 0; column < EightPoint; ++column)
-        m_HeaderLabels << QString::fromLatin1(columnField(column)->label());
+        m_HeaderLabels << segmentColumnLabel(column);
     m_HeaderLabels << QStringLiteral("EightPoint");
     for (int column = 0; column < ColumnCount; ++column) {
         m_ColumnWidths << (column <= IPRIOR ? 60 : 80);

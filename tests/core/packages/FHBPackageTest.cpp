@@ -429,14 +429,16 @@ TEST_F(FHBPackageTest, PropertyRowsShowEachCellOfTheGridCell)
     EXPECT_EQ(rows.at(1).kind, CellPropertyRow::Instance);
     EXPECT_EQ(rows.at(1).instanceNumber, 1);
     EXPECT_STREQ(rows.at(2).fieldKey, "mBDType");
-    EXPECT_EQ(rows.at(2).value, "Specified flow");
-    EXPECT_EQ(rows.at(3).value, "Internally distributed sink/source");
+    // The interface names the type (none first, then by code) and the face (by code).
+    EXPECT_EQ(rows.at(2).valueName, ZModflowFHBCell::SpecifiedFlow);
+    EXPECT_EQ(rows.at(3).valueName, 0);
     EXPECT_STREQ(rows.at(4).fieldKey, ZModflowFHBCell::kFlowSeriesKey);
     EXPECT_EQ(rows.at(4).value, "1.5, 0");
     EXPECT_STREQ(rows.at(5).fieldKey, "conc");
     EXPECT_TRUE(rows.at(5).value.startsWith("0.25, 0, 0"));
     EXPECT_EQ(rows.at(6).instanceNumber, 2);
-    EXPECT_EQ(rows.at(8).value, "Front");
+    EXPECT_EQ(rows.at(7).valueName, ZModflowFHBCell::SpecifiedHead);
+    EXPECT_EQ(rows.at(8).valueName, 3);
     EXPECT_STREQ(rows.at(9).fieldKey, ZModflowFHBCell::kHeadSeriesKey);
     EXPECT_EQ(rows.at(10).value.count("0"), 100) << "no map entry: 100 zeros";
     for (const CellPropertyRow& row : rows)

@@ -220,7 +220,9 @@ TEST_F(STRPackage, CellPropertiesListEveryReachOfTheCell)
     EXPECT_EQ(rows.first().cellColumn, 2);
     EXPECT_EQ(rows.at(1).instanceNumber, 1);
     EXPECT_EQ(rows.at(3).value, "5") << "reach 1 carries the inflow";
-    EXPECT_EQ(rows.at(14 + 2).value, "N/A") << "reach 2 does not";
+    EXPECT_EQ(rows.at(3).valueName, -1);
+    EXPECT_EQ(rows.at(14 + 2).valueName, 0) << "reach 2 does not: the interface says so";
+    EXPECT_TRUE(rows.at(14 + 2).value.isEmpty());
     EXPECT_STREQ(rows.at(9).fieldKey, "width");
     EXPECT_TRUE(rows.at(9).greyed) << "no channel while ICALC is 0";
     str->ICALC = 1;
@@ -249,8 +251,10 @@ TEST_F(STRPackage, EachDataToolValueIsTheFieldItsPropertyRowShows)
         EXPECT_EQ(rows.at(2 + rowOf[field]).value, QString::number(expected, 'G', 8));
     }
     EXPECT_EQ(reach.fieldValue(ZModflowSTRCell::kFieldCount), 0.0) << "no field beyond the last";
-    EXPECT_EQ(variables.first().first, "Inflow to this Segment [L^3/T]");
-    EXPECT_EQ(variables.at(ZModflowSTRCell::Conductance).first, "Streambed Conductance [L^2/T]");
+    EXPECT_EQ(variables.at(ZModflowSTRCell::Conductance), qMakePair(QString(), QString("cond"))) << "the interface names it";
+    EXPECT_STREQ(str->variableField("cond"), "Cond");
+    EXPECT_STREQ(str->variableField("inflow"), "inflow");
+    EXPECT_EQ(str->variableField("Streams"), nullptr) << "the whole-record entry holds no field";
 }
 
 // Each highlight parameter the setting table offers is the reach's property row of that place:

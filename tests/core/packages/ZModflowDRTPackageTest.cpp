@@ -278,10 +278,14 @@ TEST_F(DRTPackage, StoredFormsAndTransportSources)
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(QString("%1 %2 %3").arg(rows.at(0).cellLayer).arg(rows.at(0).cellRow).arg(rows.at(0).cellColumn), "1 2 3");
     QStringList recipients;
+    QList<int> names;
     for (const auto& row : rows)
-        if (qstrcmp(row.fieldKey, "returnFlow") == 0)
+        if (qstrcmp(row.fieldKey, "returnFlow") == 0) {
             recipients << row.value;
-    EXPECT_EQ(recipients, QStringList({"[3, 2, 1]", "return flow is off"}));
+            names << row.valueName;
+        }
+    EXPECT_EQ(recipients, QStringList({"[3, 2, 1]", QString()}));
+    EXPECT_EQ(names, QList<int>({-1, 0})) << "the interface names a drain that returns nothing";
 
     // ITYPE 28 with the drains' concentrations, only while active and included.
     drt->includeConcInTransportModel = true;
@@ -597,9 +601,9 @@ TEST_F(DRTDataTools, VariableListsAndArrayImports)
 {
     const ZObjectData::KeyLabelList variables = drt->getVariables();
     ASSERT_EQ(variables.size(), 8);
-    EXPECT_EQ(variables.at(2),
-              qMakePair(QString("Elevation of Drain Bottom (SEAWAT) [L]"), QString("drainbottomelevation")));
-    EXPECT_EQ(variables.at(4), qMakePair(QString("Column Return [-]"), QString("Column Return")));
+    EXPECT_EQ(variables.at(2), qMakePair(QString(), QString("drainbottomelevation"))) << "the interface names it";
+    EXPECT_EQ(variables.at(4).second, "Column Return");
+    EXPECT_STREQ(drt->variableField("Column Return"), "ColumnReturn");
     EXPECT_EQ(variables.at(7).second, "returnflowproportion");
     const ZObjectData::KeyLabelList imports = drt->getImportVariables();
     ASSERT_EQ(imports.size(), 5) << "arrays reach the drain's own values only";

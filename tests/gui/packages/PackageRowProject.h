@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QTest>
 
@@ -45,16 +46,26 @@ inline QStringList labelTexts(const QWidget& dialog)
     return texts;
 }
 
-// The first column of the property table's rows for the cell `cellIndex` of layer 1 of `package`.
-inline QStringList propertyRowLabels(ZObjectData* package, int cellIndex)
+// The property table's rows for the cell `cellIndex` of layer 1 of `package`: each row's label
+// and value (empty for a heading or instance row).
+inline QList<QPair<QString, QString>> propertyRowTexts(ZObjectData* package, int cellIndex)
 {
     XPropertyTableWidget table(nullptr, nullptr);
     table.setColumnCount(2);
     int row = 0;
     ListPackagePropertyRows::AppendCellProperties(package, 0, cellIndex, &table, &row);
-    QStringList labels;
+    QList<QPair<QString, QString>> texts;
     for (int r = 0; r < row; ++r)
-        labels << table.item(r, 0)->text();
+        texts.append({table.item(r, 0)->text(), table.item(r, 1) ? table.item(r, 1)->text() : QString()});
+    return texts;
+}
+
+// The first column of those rows.
+inline QStringList propertyRowLabels(ZObjectData* package, int cellIndex)
+{
+    QStringList labels;
+    for (const auto& row : propertyRowTexts(package, cellIndex))
+        labels << row.first;
     return labels;
 }
 

@@ -13,6 +13,8 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowEVTPackage.h"
+#include "packages/ZModflowDRTPackage.h"
+#include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowIBSPackage.h"
@@ -26,6 +28,7 @@
 #include "packages/ZModflowUZFPackage.h"
 #include "packages/ZModflowSUBPackage.h"
 #include "packages/ZModflowSWI2Package.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include <QStringList>
@@ -58,6 +61,7 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         const char* kind;
         std::function<ZModflowPackage*()> create;  // the package, owned by the model
         QStringList labels;
+        int importedValues = -1;  // how many of the values, from the first, arrays import; -1: all
     };
     const Case cases[] = {
         {"WEL", [&] { return new ZModflowWELPackage(&model); },
@@ -74,6 +78,17 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
          {"Riverbed Conductance (Criv) [m^2/d]", "River Stage (hriv) [m]", "Elevation of the Riverbed Bottom (Briv) [m]",
           "Thickness of Riverbed Sediments (SEAWAT) [m]", "River Water Density (SEAWAT) [M/m^3]",
           "Parameter Number (PEST) [-]"}},
+        // Arrays import the drain's own values, not its return flow's.
+        {"DRT", [&] { return new ZModflowDRTPackage(&model); },
+         {"Hydraulic Conductance [m^2/d]", "Elevation [m]", "Elevation of Drain Bottom (SEAWAT) [m]",
+          "Parameter Number (PEST) [-]", "Column Return [-]", "Row Return [-]", "Layer Return [-]",
+          "Return-Flow Proportion [-]"},
+         4},
+        {"STR", [&] { return new ZModflowSTRPackage(&model, nullptr); },
+         {"Inflow to this Segment [m^3/d]", "Stream Stage (hstr) [m]", "Streambed Conductance (Cstr) [m^2/d]",
+          "Elevation of Streambed Top (Tstr) [m]", "Elevation of Streambed Bottom (Bstr) [m]",
+          "Width of the Stream Channel (Wstr) [m]", "Slope of the Stream Channel [-]",
+          "Manning's Roughness Coefficient [d/m^(1/3)]", "Parameter Number (PEST) [-]"}},
         {"HFB", [&] { return new ZModflowHFBPackage(&model); }, {"Hydraulic Characteristic", "Parameter Number (PEST) [-]"}},
         {"RES", [&] { return new ZModflowRESPackage(&model, nullptr); },
          {"Reservoir Number (IRES) [-]", "Land Surface Elevation (Bres) [m]",
@@ -120,7 +135,8 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         const ZObjectData::KeyLabelList imported = DataToolVariables::importedBy(package);
         ASSERT_FALSE(imported.isEmpty());
         EXPECT_FALSE(imported.constFirst().first.isEmpty()) << "the whole-record entry keeps the model's label";
-        EXPECT_EQ(labelsOf(imported).mid(imported.size() - c.labels.size()), c.labels);
+        const QStringList importedLabels = c.importedValues < 0 ? c.labels : QStringList(c.labels.mid(0, c.importedValues));
+        EXPECT_EQ(labelsOf(imported).mid(imported.size() - importedLabels.size()), importedLabels);
     }
 }
 
@@ -214,6 +230,77 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
         SCOPED_TRACE(c.elsewhere);
         EXPECT_EQ(propertyRowLabels(c.package, 2).join(" | ").toStdString(), c.atTheWell.join(" | ").toStdString());
         EXPECT_EQ(propertyRowLabels(c.package, 0).join(" | ").toStdString(), std::string(c.elsewhere) + " | None");
+    }
+}
+
+// The values of the rows labelled `label` among the property table's rows of the cell `cellIndex`.
+QStringList propertyValues(ZObjectData* package, int cellIndex, const QString& label)
+{
+    QStringList values;
+    for (const auto& row : propertyRowTexts(package, cellIndex))
+        if (row.first == label)
+            values << row.second;
+    return values;
+}
+
+// A value the model leaves to the interface (a code, a switched-off state) takes its field's
+// value name; the other values show as the model gives them.
+TEST_F(PackageWords, ThePropertyTableNamesTheValuesTheModelLeavesToIt)
+{
+    model.lengthUnit = 0;
+    model.timeUnit = 0;
+    auto* drt = new ZModflowDRTPackage(&model);
+    ZModflowDRTCell returning(0, 2, 0, 5.0, 1.0);
+    returning.IsReturnFlowOn = true;
+    returning.ColumnReturn = 4;
+    returning.ReturnFlowProportion = 0.25;
+    ZModflowDRTCell notReturning = returning;
+    notReturning.IsReturnFlowOn = false;
+    drt->m_Cells = {returning, notReturning};
+
+    auto* sfr = new ZModflowSFR2Package(&model, nullptr);
+    ZModflowSFR2Cell reach;
+    reach.Column = 2;
+    for (int type : {-1, 0, 3, 7}) {
+        reach.boundaryType = type;
+        sfr->Reaches << reach;
+    }
+
+    auto* str = new ZModflowSTRPackage(&model, nullptr);
+    ZModflowSTRCell first(0, 2, 0);
+    first.segment = 1;
+    first.reach = 1;
+    first.inflow = 4.5;
+    ZModflowSTRCell second = first;
+    second.reach = 2;
+    str->m_PeriodData.Reaches = {first, second};
+
+    auto* fhb = new ZModflowFHBPackage(&model, nullptr);
+    ZModflowFHBCell flow(0, 2, 0, ZModflowFHBCell::SpecifiedFlow);
+    ZModflowFHBCell head(0, 2, 0, ZModflowFHBCell::SpecifiedHead);
+    head.direction = ZModflowFHBCell::kLateralFaces;
+    ZModflowFHBCell untyped(0, 2, 0, 0);
+    untyped.direction = 9;
+    fhb->m_cells = {flow, head, untyped};
+
+    struct Case {
+        ZModflowPackage* package;
+        const char* label;
+        QStringList values;  // of the records at column 3, in order
+    };
+    const Case cases[] = {
+        {drt, "Return Flow to [layer, row, column]", {"[1, 1, 5]", "return flow is off"}},
+        {drt, "Return-Flow Proportion [-]", {"0.25", "return flow is off"}},
+        // A type the engine does not know shows as none.
+        {sfr, "Boundary Type (MT3D-USGS) [-]", {"None", "Headwater", "Constant-concentration", "None"}},
+        {str, "Inflow to this Segment [ft^3/s]", {"4.5", "N/A"}},
+        {fhb, "Boundary Type", {"Specified flow", "Specified head", "none"}},
+        // A face outside the codes shows nothing.
+        {fhb, "Cell Face (IAUX)", {"Internally distributed sink/source", "Lateral cell faces", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(propertyValues(c.package, 2, c.label), c.values);
     }
 }
 

@@ -52,6 +52,8 @@ TEST_F(EightPointDialogTest, ShowsTheValuesWithTwelveDigits)
     EXPECT_EQ(shown.getPoints().at(1), qMakePair(1.0 / 3.0, 1234567.891234567));
     EXPECT_EQ(shown.table->rowCount(), 2);
     EXPECT_EQ(dialog.windowTitle(), "Eight-point Cross Section");
+    EXPECT_EQ(dialog.table->horizontalHeaderItem(0)->text(), "XCPT") << "the interface's words of the point's fields";
+    EXPECT_EQ(dialog.table->horizontalHeaderItem(1)->text(), "ZCPT");
 }
 
 TEST_F(EightPointDialogTest, ALeftCellThatIsNoNumberFromZeroUpGetsItsTextBack)
