@@ -28,6 +28,9 @@ struct CellPropertyRow
     // The row's tip shows over its label too; without a tip, the label and the value are their
     // own tips (the stream reaches' rows).
     bool tipOverBoth = false;
+    // A whole value (a switch, a choice among the field's codes) that the interface puts into
+    // `value` in words, at its %1; -1 for a row whose value is its own text.
+    int valueCode = -1;
 
     // The heading of a cell's rows: the format's %1, %2, %3 become the cell's layer, row and
     // column, counted from 1.
@@ -57,6 +60,14 @@ struct CellPropertyRow
     {
         CellPropertyRow shown{QString(), value, QString()};
         shown.fieldKey = field;
+        return shown;
+    }
+    // A row of a whole value the interface names and shows in words: `value`'s %1 is the word
+    // of `code` among the field's value words ("%1" alone for a value that is only the word).
+    static CellPropertyRow codeRow(const char* field, int code, const QString& value = QStringLiteral("%1"))
+    {
+        CellPropertyRow shown = fieldRow(field, value);
+        shown.valueCode = code;
         return shown;
     }
 };

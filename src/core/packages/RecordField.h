@@ -158,6 +158,14 @@ public:
         m_rowText = text;
         return *this;
     }
+    // Its place among the property-table rows, its whole value (a switch, a method's code)
+    // shown by the interface's words of the field's values.
+    RecordField& codeRow(int position)
+    {
+        m_row = position;
+        m_rowCode = true;
+        return *this;
+    }
     // The property row shows only while the package's option (the table's propertyRows) lies
     // between `lowest` and `highest`.
     RecordField& rowWhile(int lowest, int highest = std::numeric_limits<int>::max())
@@ -308,6 +316,7 @@ public:
     int row() const { return m_row; }
     int rowPrecision() const { return m_rowPrecision; }
     RowText rowText() const { return m_rowText; }
+    bool rowShowsCode() const { return m_rowCode; }
     bool rowShownFor(int option) const { return option >= m_rowLowest && option <= m_rowHighest; }
     const char* toolTip() const { return m_toolTip; }
     const char* settingLabel() const { return m_settingLabel; }
@@ -374,6 +383,7 @@ private:
     int m_row = -1;
     int m_rowPrecision = 0;
     RowText m_rowText = nullptr;
+    bool m_rowCode = false;
     int m_rowLowest = std::numeric_limits<int>::min();
     int m_rowHighest = std::numeric_limits<int>::max();
     const char* m_toolTip = nullptr;

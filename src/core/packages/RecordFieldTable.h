@@ -552,6 +552,10 @@ private:
                                                      rowValue(field, record, precision),
                                                      field.toolTip() ? text(field.toolTip()) : QString()};
             row.fieldKey = field.key() ? field.key() : field.widgetKey();
+            if (field.rowShowsCode()) {
+                row.value = QStringLiteral("%1");
+                row.valueCode = int(field.get(record));
+            }
             rows.append(row);
         }
         return rows;

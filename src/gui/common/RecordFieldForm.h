@@ -2,6 +2,8 @@
 
 #include "common/RecordFormPlace.h"
 
+#include <vector>
+
 // How the interface shows one field of a record table, found by the field's key: the field's
 // words (its one label, its unit and its tip, which every place shows where it names the field
 // no otherwise), its row in the cell dialog, its rows in the polygon and polyline-vertex dialogs
@@ -18,6 +20,13 @@ public:
         m_label = label;
         m_unit = unit;
         m_tip = tip;
+        return *this;
+    }
+    // The words of a whole-number field's values 0, 1, ... where the property table shows the
+    // value ("Off", "On").
+    RecordFieldForm& valueWords(std::vector<const char*> texts)
+    {
+        m_valueWords = std::move(texts);
         return *this;
     }
     RecordFieldForm& cell(RecordFormPlace place)
@@ -42,6 +51,7 @@ public:
     const char* label() const { return m_label; }
     const char* unit() const { return m_unit; }
     const char* tip() const { return m_tip; }
+    const std::vector<const char*>& valueWords() const { return m_valueWords; }
     const RecordFormPlace& cellPlace() const { return m_cell; }
     const RecordFormPlace& shapePlace(bool polygon) const { return polygon ? m_polygon : m_polyline; }
     int cellPosition() const { return m_cell.position(); }
@@ -54,6 +64,7 @@ private:
     const char* m_label = nullptr;
     const char* m_unit = nullptr;
     const char* m_tip = nullptr;
+    std::vector<const char*> m_valueWords;
     RecordFormPlace m_cell;
     RecordFormPlace m_polygon;
     RecordFormPlace m_polyline;

@@ -116,6 +116,15 @@ bool RecordFieldForms::fieldWords(const char* key, const ModelUnitText& units, Q
     return true;
 }
 
+bool RecordFieldForms::valueWord(const char* key, int code, QString& word) const
+{
+    const RecordFieldForm* shown = key ? form(key) : nullptr;
+    if (!shown || code < 0 || code >= int(shown->valueWords().size()))
+        return false;
+    word = text(shown->valueWords()[std::size_t(code)]);
+    return true;
+}
+
 const RecordFieldForm* RecordFieldForms::form(const char* key) const
 {
     for (const RecordFieldForm& form : m_forms)

@@ -49,6 +49,9 @@ public:
     QString placeTip(const RecordFieldForm& form, const RecordFormPlace& place) const;
     // The field's label and tip where `key` has a form with words; false (and nothing set) where not.
     bool fieldWords(const char* key, const ModelUnitText& units, QString& label, QString& tip) const;
+    // The word of the field's whole value `code` where `key` has a form with value words for it;
+    // false (and nothing set) where not.
+    bool valueWord(const char* key, int code, QString& word) const;
     // The setting table's highlight parameters, in value order: each value field the table marks
     // as one, named by its form's label (or, without words, by the field's own setting label).
     template <class Record>

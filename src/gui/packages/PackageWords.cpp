@@ -21,6 +21,16 @@ bool wordsOf(const PackageInterfaces::Row& kind, const char* key, const ModelUni
     return kind.valueWords && kind.valueWords().fieldWords(key, units, label, tip);
 }
 
+// A coded value's word put into the row's value; the number where the kind has no word for it.
+void showCodeInWords(const PackageInterfaces::Row& kind, CellPropertyRow& row)
+{
+    QString word;
+    const bool named = (kind.fieldForms && kind.fieldForms().valueWord(row.fieldKey, row.valueCode, word)) ||
+                       (kind.valueWords && kind.valueWords().valueWord(row.fieldKey, row.valueCode, word));
+    row.value = row.value.arg(named ? word : QString::number(row.valueCode));
+    row.valueCode = -1;
+}
+
 }  // namespace
 
 void PackageWords::nameVariables(ZObjectData* object, ZObjectData::KeyLabelList& variables)
@@ -39,7 +49,11 @@ void PackageWords::nameVariables(ZObjectData* object, ZObjectData::KeyLabelList&
 void PackageWords::nameRow(const ZModflowPackage& package, CellPropertyRow& row)
 {
     const PackageInterfaces::Row* kind = PackageInterfaces::ofType(package.m_Type);
-    if (!kind || !row.label.isEmpty())
+    if (!kind)
+        return;
+    if (row.valueCode >= 0)
+        showCodeInWords(*kind, row);
+    if (!row.label.isEmpty())
         return;
     if (row.kind != CellPropertyRow::Member) {
         kind->propertyCaptions.name(row);

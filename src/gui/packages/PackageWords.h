@@ -8,8 +8,8 @@ class ZModflowPackage;
 // What the interface names of a package that the model library leaves unnamed, by the package's
 // kind (its interface row's field forms and value words), units in the model's units: the data
 // tools' variables, by the field each holds, and the property table's rows: a field's row by its
-// words, a cell's heading by the kind's, an instance row and a cell without records alike for
-// every kind.
+// words, a coded value (a switch, a method) by its field's value words, a cell's heading by the
+// kind's, an instance row and a cell without records alike for every kind.
 class PackageWords
 {
 public:

@@ -181,6 +181,47 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
     }
 }
 
+// The label and value of each member row of the property table at `cellIndex` of layer 1.
+QStringList propertyRowTexts(ZObjectData* package, int cellIndex)
+{
+    XPropertyTableWidget table(nullptr, nullptr);
+    table.setColumnCount(2);
+    int row = 0;
+    ListPackagePropertyRows::AppendCellProperties(package, 0, cellIndex, &table, &row);
+    QStringList texts;
+    for (int r = 0; r < row; ++r)
+        if (table.item(r, 1))
+            texts << table.item(r, 0)->text() + " = " + table.item(r, 1)->text();
+    return texts;
+}
+
+// Switches and coded choices show the words of the field's values, not the model's codes.
+TEST_F(PackageWords, ThePropertyTableShowsCodedValuesInTheirFieldsWords)
+{
+    auto* mnw2 = new ZModflowMNW2Package(&model, nullptr);
+    MNW2Well well = byNodeWell("First", {nodeAt(0, 0, 2)}, {pumpingFrom(0, -12.5)});
+    well.LossType = MNW2Well::Thiem;
+    well.Pumploc = MNW2Well::PumpByElevation;
+    well.Pumpcap = 2;
+    mnw2->wells = {well};
+    const QStringList wells = propertyRowTexts(mnw2, 2);
+    for (const char* expected : {"Nodes = 1/Layer/THIEM", "Pumploc = Elevation", "Pumpcap = On"})
+        EXPECT_TRUE(wells.contains(expected)) << expected << " in " << qPrintable(wells.join(" | "));
+
+    auto* mnw1 = new ZModflowMNW1Package(&model);
+    mnw1->lossType = ZModflowMNW1Package::Nonlinear;
+    ZModflowMNW1Cell node(0, 2, 0);
+    node.CWCMethod = ZModflowMNW1Cell::NoWellLoss;
+    node.IsQLimitOn = true;
+    node.IsHeadLimitOn = false;
+    node.DD = true;
+    mnw1->m_Cells = {node};
+    const QStringList nodes = propertyRowTexts(mnw1, 2);
+    for (const char* expected : {"Loss Type = NONLINEAR", "CWC Method = 1000xT (No Well Loss)",
+                                 "Pumping/Injection Limit = On", "Head Limit = Off", "DD [-] = On"})
+        EXPECT_TRUE(nodes.contains(expected)) << expected << " in " << qPrintable(nodes.join(" | "));
+}
+
 // An areal package's cell rows take the same words as its data-tool variables.
 TEST_F(PackageWords, TheAreaPackagesCellRowsTakeTheirArraysWords)
 {
