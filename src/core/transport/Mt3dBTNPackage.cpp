@@ -98,8 +98,8 @@ QString boolField(bool value)
 
 Mt3dBTNPackage::Mt3dBTNPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DBTN,
-                  QCoreApplication::translate("Mt3dBTNPackage", "MT3D Basic Transport Package (BTN)"),
-                  QCoreApplication::translate("Mt3dBTNPackage", "MT3D Basic Transport Package"))
+                  QStringLiteral("MT3D Basic Transport Package (BTN)"),
+                  QStringLiteral("MT3D Basic Transport Package"))
 {
     alwaysActive = true;
 }
@@ -349,7 +349,7 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
         species* slot = t.speciesList[i];
         slot->isActive = i < ncomp;
         if (slot->isActive)
-            slot->displayName = QCoreApplication::translate("ZMt3dData", "Species #%1").arg(i + 1);
+            slot->displayName = QStringLiteral("Species #%1").arg(i + 1);
     }
     return true;
 }

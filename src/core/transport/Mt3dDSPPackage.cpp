@@ -46,8 +46,8 @@ const SettingTable<Mt3dDSPPackage>& dspSettings()
 
 Mt3dDSPPackage::Mt3dDSPPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DDSP,
-                  QCoreApplication::translate("Mt3dDSPPackage", "MT3D Dispersion Package (DSP)"),
-                  QCoreApplication::translate("Mt3dDSPPackage", "MT3D Dispersion Package"))
+                  QStringLiteral("MT3D Dispersion Package (DSP)"),
+                  QStringLiteral("MT3D Dispersion Package"))
 {
 }
 
