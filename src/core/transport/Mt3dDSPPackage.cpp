@@ -104,7 +104,7 @@ void Mt3dDSPPackage::writeRecords(QTextStream& out) const
     const bool noCross = transport->TransportModel == ZMt3dData::MT3DUSGS && NOCROSS;
     out << QStringLiteral("$MultiDiffusion %1\r\n").arg(noCross ? QStringLiteral("NOCROSS") : QString());
     for (int k = 1; k <= nlay; ++k)
-        writeLayerArray(out, kAL, k - 1, -1, dspText("-- 1. AL(NCOL,NROW) of Layer %1").arg(k));
+        writeLayerArray(out, kAL, k - 1, -1, QStringLiteral("-- 1. AL(NCOL,NROW) of Layer %1").arg(k));
     QList<double> trpt;
     QList<double> trpv;
     for (const Layer& layer : grid->discretization->layers.mid(0, nlay)) {
