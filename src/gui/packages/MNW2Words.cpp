@@ -11,7 +11,9 @@ const RecordFieldForms& MNW2Words::values()
          RecordFieldForm("Nodes")
              .words("Nodes", nullptr, "Number of Nodes/Node Type/Loss Type")
              .valueWords({"Layer", "Screen Interval"}),
-         RecordFieldForm("Pumploc").words("Pumploc", nullptr, "Pump location").valueWords({"Default", "Layer", "Elevation"}),
+         RecordFieldForm("Pumploc")
+             .words("Pumploc", nullptr, "Pump location")
+             .valueWords({"Default", "Layer", "Elevation"}),
          RecordFieldForm("Pumpcap")
              .words("Pumpcap", nullptr, "Adjust pumping for changes in the lift.")
              .valueWords({"Off", "On"})});
@@ -26,7 +28,9 @@ QString MNW2Words::valueText(const char* key, int code)
 
 QString MNW2Words::nodesText(const MNW2Well& well)
 {
-    return QStringLiteral("%1/%2/%3").arg(well.Nodes.size()).arg(valueText("Nodes", well.NodeType), well.LossTypeText());
+    return QStringLiteral("%1/%2/%3")
+        .arg(well.Nodes.size())
+        .arg(valueText("Nodes", well.NodeType), well.LossTypeText());
 }
 
 QString MNW2Words::pumplocText(const MNW2Well& well)
