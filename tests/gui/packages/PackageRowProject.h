@@ -45,17 +45,23 @@ inline QStringList labelTexts(const QWidget& dialog)
     return texts;
 }
 
-// The first column of the property table's rows for the cell `cellIndex` of layer 1 of `package`.
-inline QStringList propertyRowLabels(ZObjectData* package, int cellIndex)
+// Column `column` (0 the labels, 1 the values) of the property table's rows for the cell
+// `cellIndex` of layer 1 of `package`; a row without a cell there (a heading's value) gives "".
+inline QStringList propertyRowColumn(ZObjectData* package, int cellIndex, int column)
 {
     XPropertyTableWidget table(nullptr, nullptr);
     table.setColumnCount(2);
     int row = 0;
     ListPackagePropertyRows::AppendCellProperties(package, 0, cellIndex, &table, &row);
-    QStringList labels;
+    QStringList texts;
     for (int r = 0; r < row; ++r)
-        labels << table.item(r, 0)->text();
-    return labels;
+        texts << (table.item(r, column) ? table.item(r, column)->text() : QString());
+    return texts;
+}
+
+inline QStringList propertyRowLabels(ZObjectData* package, int cellIndex)
+{
+    return propertyRowColumn(package, cellIndex, 0);
 }
 
 // The choices of the "Highlight Parameter" row of `package`'s setting table `Table`; the package

@@ -181,17 +181,14 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
     }
 }
 
-// The label and value of each member row of the property table at `cellIndex` of layer 1.
+// "label = value" of each row of the property table at `cellIndex` of layer 1.
 QStringList propertyRowTexts(ZObjectData* package, int cellIndex)
 {
-    XPropertyTableWidget table(nullptr, nullptr);
-    table.setColumnCount(2);
-    int row = 0;
-    ListPackagePropertyRows::AppendCellProperties(package, 0, cellIndex, &table, &row);
+    const QStringList labels = propertyRowLabels(package, cellIndex);
+    const QStringList values = propertyRowColumn(package, cellIndex, 1);
     QStringList texts;
-    for (int r = 0; r < row; ++r)
-        if (table.item(r, 1))
-            texts << table.item(r, 0)->text() + " = " + table.item(r, 1)->text();
+    for (int r = 0; r < labels.size(); ++r)
+        texts << labels.at(r) + " = " + values.value(r);
     return texts;
 }
 
