@@ -36,29 +36,30 @@ const QString kGsflowDataTable = QStringLiteral("ModelData");
                                                     }),
                                                     true);
 
-QString stepText(const char* text)
+GsflowData::StepCaption& installedStepCaption()
 {
-    return QCoreApplication::translate("GsflowData", text);
+    static GsflowData::StepCaption caption;
+    return caption;
 }
 
-// Steps 2 to 11: the observation kinds reloaded into the points.
+// The observation kinds reloaded into the points, each its own build step.
 struct ClimateStep
 {
-    const char* text;
+    GsflowBuildStep step;
     int type;
 };
 
 const ClimateStep kClimateSteps[] = {
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (2 of 25): Read Humidity Observation Data"), ZObservation::Humidity},
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (3 of 25): Read Pan Evaporation Observation Data"), ZObservation::Panevap},
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (4 of 25): Read Potential ET Observation Data"), ZObservation::Potet},
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (5 of 25): Read Precip Observation Data"), ZObservation::Precip},
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (6 of 25): Read Runoff Observation Data"), ZObservation::Streamflow},
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (7 of 25): Read Snow Depth Observation Data"), ZObservation::Snowdepth},
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (8 of 25): Read Solrad Observation Data"), ZObservation::Solrad},
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (9 of 25): Read Wind Speed Observation Data"), ZObservation::Windspeed},
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (10 of 25): Read Tmax Observation Data"), ZObservation::Tmax},
-    {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (11 of 25): Read Tmin Observation Data"), ZObservation::Tmin},
+    {GsflowBuildStep::ReadHumidity, ZObservation::Humidity},
+    {GsflowBuildStep::ReadPanEvaporation, ZObservation::Panevap},
+    {GsflowBuildStep::ReadPotentialET, ZObservation::Potet},
+    {GsflowBuildStep::ReadPrecipitation, ZObservation::Precip},
+    {GsflowBuildStep::ReadRunoff, ZObservation::Streamflow},
+    {GsflowBuildStep::ReadSnowDepth, ZObservation::Snowdepth},
+    {GsflowBuildStep::ReadSolarRadiation, ZObservation::Solrad},
+    {GsflowBuildStep::ReadWindSpeed, ZObservation::Windspeed},
+    {GsflowBuildStep::ReadTmax, ZObservation::Tmax},
+    {GsflowBuildStep::ReadTmin, ZObservation::Tmin},
 };
 
 // Station references stored before the station ids named the points; migrated at version 1.0.
@@ -200,16 +201,28 @@ int GsflowData::getLakeHRUCount() const
     return lakes;
 }
 
-void GsflowData::announceStep(ZModflowPackage* marker, const QString& text, bool start)
+void GsflowData::setStepCaption(const StepCaption& caption)
+{
+    installedStepCaption() = caption;
+}
+
+QString GsflowData::stepCaption(GsflowBuildStep step, int day, int days)
+{
+    return installedStepCaption() ? installedStepCaption()(step, day, days) : QString();
+}
+
+void GsflowData::announceStep(ZModflowPackage* marker, GsflowBuildStep step, int day, int days)
 {
     if (!model || !model->modelItem)
         return;
-    if (start) {
-        marker->progressText = text;
-        model->modelItem->EmitWriteInputFileStart(marker);
-    } else {
+    marker->progressText = stepCaption(step, day, days);
+    model->modelItem->EmitWriteInputFileStart(marker);
+}
+
+void GsflowData::endStep(ZModflowPackage* marker)
+{
+    if (model && model->modelItem)
         model->modelItem->EmitWriteInputFileEnd(marker);
-    }
 }
 
 bool GsflowData::BuildInputFiles()
@@ -233,9 +246,9 @@ bool GsflowData::BuildInputFiles()
         log << problem << "\r\n";
 
     ZModflowDummyPackage controlMarker(model, 0);
-    announceStep(&controlMarker, stepText(QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (1 of 25): Control File")), true);
+    announceStep(&controlMarker, GsflowBuildStep::ControlFile);
     bool built = WriteControlFile(&log, folder);
-    announceStep(&controlMarker, QString(), false);
+    endStep(&controlMarker);
 
     readClimateObservations();
 
@@ -265,7 +278,7 @@ void GsflowData::readClimateObservations()
 {
     ZModflowDummyPackage marker(model, 0);
     for (const ClimateStep& step : kClimateSteps) {
-        announceStep(&marker, stepText(step.text), true);
+        announceStep(&marker, step.step);
         if (model && model->observationSet)
             model->observationSet->observations()->LoadObservedValues(step.type);
     }
@@ -275,45 +288,33 @@ bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
 {
     struct ParameterStep
     {
-        const char* text;
+        GsflowBuildStep step;
         std::function<bool()> write;
     };
     const ParameterStep steps[] = {
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (13 of 25): Dimension"),
-         [&] { return WriteDimensionFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (14 of 25): GSFLOW Module"),
-         [&] { return WriteDiscretizationFile(log, folder); }},
+        {GsflowBuildStep::Dimension, [&] { return WriteDimensionFile(log, folder); }},
+        {GsflowBuildStep::GsflowModule, [&] { return WriteDiscretizationFile(log, folder); }},
         // Without cascading flow there is no cascade file to write: a skip, not a failure.
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (15 of 25): Cascade Flow Module"),
-         [&] { return !settings->cascade_flag || WriteCascadeFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (16 of 25): Precip Distribution Module"),
-         [&] { return WritePrecipitationFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (17 of 25): Temperature Distribution Module"),
-         [&] { return WriteTemperatureFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (18 of 25): Solar Radiation Module"),
-         [&] { return WriteSolarRadiationFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (19 of 25): Potential ET Module"),
-         [&] { return WritePotentialETFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (20 of 25): Transpiration Module"),
-         [&] { return WriteTranspirationFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (21 of 25): Interception Module"),
-         [&] { return WriteInterceptionFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (22 of 25): Snow Computation Module"),
-         [&] { return WriteSnowFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (23 of 25): Surface Runoff Module"),
-         [&] { return WriteSurfaceRunoffFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (24 of 25): Surface Depression Storage Module"),
-         // Without depression storage there is no file to write: a skip, not a failure.
+        {GsflowBuildStep::CascadeFlowModule, [&] { return !settings->cascade_flag || WriteCascadeFile(log, folder); }},
+        {GsflowBuildStep::PrecipitationModule, [&] { return WritePrecipitationFile(log, folder); }},
+        {GsflowBuildStep::TemperatureModule, [&] { return WriteTemperatureFile(log, folder); }},
+        {GsflowBuildStep::SolarRadiationModule, [&] { return WriteSolarRadiationFile(log, folder); }},
+        {GsflowBuildStep::PotentialETModule, [&] { return WritePotentialETFile(log, folder); }},
+        {GsflowBuildStep::TranspirationModule, [&] { return WriteTranspirationFile(log, folder); }},
+        {GsflowBuildStep::InterceptionModule, [&] { return WriteInterceptionFile(log, folder); }},
+        {GsflowBuildStep::SnowModule, [&] { return WriteSnowFile(log, folder); }},
+        {GsflowBuildStep::SurfaceRunoffModule, [&] { return WriteSurfaceRunoffFile(log, folder); }},
+        // Without depression storage there is no file to write: a skip, not a failure.
+        {GsflowBuildStep::DepressionStorageModule,
          [&] { return !settings->dprst_flag || WriteDepressionStorageFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (25 of 25): Soil Zone Module"),
-         [&] { return WriteSoilZoneFile(log, folder); }},
+        {GsflowBuildStep::SoilZoneModule, [&] { return WriteSoilZoneFile(log, folder); }},
     };
     ZModflowDummyPackage marker(model, 0);
     bool built = true;
     for (const ParameterStep& step : steps) {
-        announceStep(&marker, stepText(step.text), true);
+        announceStep(&marker, step.step);
         built = step.write() && built;
-        announceStep(&marker, QString(), false);
+        endStep(&marker);
     }
     return built;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gsflow/GsflowBuildStep.h"
 #include "model/ZModflowGsflowSetup.h"
 
 #include <QDateTime>
@@ -38,6 +39,12 @@ public:
     ~GsflowData() override;
     GsflowData(const GsflowData&) = delete;
     GsflowData& operator=(const GsflowData&) = delete;
+
+    // How the interface captions a build step while it runs: day > 0 tells the observation
+    // data's progress, day of days. Without one the steps show no text.
+    using StepCaption = std::function<QString(GsflowBuildStep step, int day, int days)>;
+    static void setStepCaption(const StepCaption& caption);
+    static QString stepCaption(GsflowBuildStep step, int day = 0, int days = 0);
 
     GsflowData* gsflowData() override { return this; }
     GsflowSettings* GetSettings() const { return settings.get(); }
@@ -242,8 +249,9 @@ private:
     // one not stored).
     QList<double> depletionCurveValues();
     void migrateStationReferences();
-    // Announces a build step through the model's tree item.
-    void announceStep(ZModflowPackage* marker, const QString& text, bool start);
+    // Announces a build step, or its progress, and the step's end through the model's tree item.
+    void announceStep(ZModflowPackage* marker, GsflowBuildStep step, int day = 0, int days = 0);
+    void endStep(ZModflowPackage* marker);
 
     ZModflowData* model;
     ZModflowDiscretization* discretization;

@@ -12,7 +12,6 @@
 #include "observations/ZObservation.h"
 #include "packages/ZModflowDummyPackage.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QTextStream>
 
@@ -165,9 +164,7 @@ QList<QDate> GsflowData::runDays() const
 bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folder)
 {
     ZModflowDummyPackage marker(model, 0);
-    const QString stepTitle =
-        QCoreApplication::translate("GsflowData", "Building GSFLOW Input Files (12 of 25): Write Observation Data");
-    announceStep(&marker, stepTitle, true);
+    announceStep(&marker, GsflowBuildStep::ObservationData);
 
     Obs* points = ZObservation::ofModel(model);
     QList<QMap<QString, QString>> stations;
@@ -190,7 +187,7 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
         },
         FileLogStyle(QString(), false));
     if (!namesWritten) {
-        announceStep(&marker, QString(), false);
+        endStep(&marker);
         return false;
     }
 
@@ -213,12 +210,7 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
             ArrayTextBuffer text(out);
             for (int d = 0; d < days.size(); ++d) {
                 if (d % 10 == 0)
-                    announceStep(&marker,
-                                 QCoreApplication::translate(
-                                     "GsflowData", "Building GSFLOW Input Files (12 of 25): Observation Data (day %1/%2)")
-                                     .arg(d + 1)
-                                     .arg(dayTotal),
-                                 true);
+                    announceStep(&marker, GsflowBuildStep::ObservationData, d + 1, dayTotal);
                 char start[32];
                 text.append(start, std::size_t(writeDayLineStart(start, days[d]) - start));
                 for (const QList<TimeValue>* series : columns)
@@ -228,7 +220,7 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
             text.flush();
             return true;
         });
-    announceStep(&marker, QString(), false);
+    endStep(&marker);
     return written;
 }
 

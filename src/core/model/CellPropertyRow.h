@@ -28,8 +28,9 @@ struct CellPropertyRow
     // The row's tip shows over its label too; without a tip, the label and the value are their
     // own tips (the stream reaches' rows).
     bool tipOverBoth = false;
-    // A value the interface names: the index of its name among the names the kind's words give
-    // the field's values; -1 for a value shown as `value` gives it.
+    // A value the interface names (a switch, a code, a switched-off state): the index of its name
+    // among the names the kind's words give the field's values, put into `value` at its %1 (the
+    // index itself where the words give no such name); -1 for a value shown as `value` gives it.
     int valueName = -1;
 
     // The heading of a cell's rows: the format's %1, %2, %3 become the cell's layer, row and
@@ -62,10 +63,11 @@ struct CellPropertyRow
         shown.fieldKey = field;
         return shown;
     }
-    // A row of a value the interface names both the field and the value of.
-    static CellPropertyRow namedValueRow(const char* field, int valueName)
+    // A row of a value the interface names both the field and the value of: `value`'s %1 becomes
+    // the name of value `valueName` ("%1" alone for a value that is only its name).
+    static CellPropertyRow namedValueRow(const char* field, int valueName, const QString& value = QStringLiteral("%1"))
     {
-        CellPropertyRow shown = fieldRow(field, QString());
+        CellPropertyRow shown = fieldRow(field, value);
         shown.valueName = valueName;
         return shown;
     }

@@ -86,7 +86,7 @@ bool ZModflowPackage::WriteDataAlongPolylines(const QString& rasterFile, const Q
         return false;
     }
     QTextStream out(&file);
-    out << tr("line#, name, latitude, longitude, distance, data\r\n");
+    out << "line#, name, latitude, longitude, distance, data\r\n";
     const bool geographic = mapIsGeographic();
     int k = 0;
     for (int i = 0; i < lines.size(); ++i) {

@@ -107,7 +107,7 @@ ZMt3dData::ZMt3dData(ZModflowData* owner) : model(owner), id(createGuidKey())
         packageSetFactory()(*this);
     for (int i = 0; i < kSpeciesSlots; ++i) {
         auto* slot = new species;
-        slot->displayName = QCoreApplication::translate("ZMt3dData", "species #%1").arg(i + 1);
+        slot->displayName = QStringLiteral("species #%1").arg(i + 1);
         slot->index = i;
         slot->isActive = i == 0;
         speciesList.append(slot);

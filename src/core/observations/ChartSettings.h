@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 
 class QXmlStreamReader;
@@ -15,7 +14,7 @@ struct ChartSettings
     int size = 100;  // kept only
     QString name;
     QString SpeciesID;
-    QString xlabel = QCoreApplication::translate("ChartSettings", "Simulation Time");
+    QString xlabel = QStringLiteral("Simulation Time");
     QString ylabel;
     int verticalScaleType = 0;  // 0 linear, 1 logarithmic
     int horizontalScaleType = 0;

@@ -17,7 +17,6 @@
 #include "observations/ZObservation.h"
 #include "platform/Workbook.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -25,13 +24,6 @@
 #include <cmath>
 
 namespace {
-
-const char* const kContext = "XObservationItem";
-
-QString workbookText(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 // Sheet names of the kinds 0 to 13, in kind order.
 const char* const kKindSheets[ZObservation::kTypeCount] = {
@@ -186,8 +178,8 @@ void ObservationWorkbook::write(Workbook& book)
 void ObservationWorkbook::exportObservedValues(WorkbookSheet* sheet, int kind, const Styles& styles)
 {
     writeHeaders(sheet,
-                 {workbookText("PointName"), workbookText("SimulationTime"), workbookText("Value"), workbookText("Weight"),
-                  workbookText("DateTime")},
+                 {QStringLiteral("PointName"), QStringLiteral("SimulationTime"), QStringLiteral("Value"),
+                  QStringLiteral("Weight"), QStringLiteral("DateTime")},
                  styles.header);
     const QString key = kind == ZObservation::Concentration ? QString() : ZObservation::typeKey(kind);
     if (key.isEmpty() || !m_model)
@@ -216,8 +208,8 @@ void ObservationWorkbook::exportConcentrationValues(WorkbookSheet* sheet, const 
         for (const species& s : transportOf(m_model)->getActiveSpecies())
             speciesNames.insert(s.id, s.displayName.toUpper());
     writeHeaders(sheet,
-                 {workbookText("PointName"), workbookText("SimulationTime"), workbookText("Value"), workbookText("Weight"),
-                  workbookText("Species"), workbookText("DateTime")},
+                 {QStringLiteral("PointName"), QStringLiteral("SimulationTime"), QStringLiteral("Value"),
+                  QStringLiteral("Weight"), QStringLiteral("Species"), QStringLiteral("DateTime")},
                  styles.header);
     m_set.LoadObservedValues(ZObservation::Concentration);
     int row = 1;
@@ -241,7 +233,8 @@ void ObservationWorkbook::exportConcentrationValues(WorkbookSheet* sheet, const 
 
 void ObservationWorkbook::exportLayerProportions(WorkbookSheet* sheet, const Styles& styles)
 {
-    writeHeaders(sheet, {workbookText("PointName"), workbookText("Layer"), workbookText("Proportion")}, styles.header);
+    writeHeaders(sheet, {QStringLiteral("PointName"), QStringLiteral("Layer"), QStringLiteral("Proportion")},
+                 styles.header);
     const int layers = layerCount();
     int row = 1;
     for (ObservationPoint& point : m_set.points) {

@@ -13,7 +13,6 @@
 #include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 
-#include <QCoreApplication>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -34,20 +33,20 @@ struct TypeRow
 };
 
 const TypeRow kTypes[ZObservation::kTypeCount] = {
-    {"HeadObservation", QT_TRANSLATE_NOOP("ZObservation", "Hydraulic Head"), &ObservationPoint::headObserved},
-    {"DrawdownObservation", QT_TRANSLATE_NOOP("ZObservation", "Drawdown"), &ObservationPoint::drawdownObserved},
-    {"ConcentrationObservation", QT_TRANSLATE_NOOP("ZObservation", "Concentration"), nullptr},
-    {"tmaxObservation", QT_TRANSLATE_NOOP("ZObservation", "Maximum Air Temperature"), &ObservationPoint::tmaxObserved},
-    {"tminObservation", QT_TRANSLATE_NOOP("ZObservation", "Minimum Air Temperature"), &ObservationPoint::tminObserved},
-    {"precipObservation", QT_TRANSLATE_NOOP("ZObservation", "Precipitation"), &ObservationPoint::precipObserved},
-    {"humidityObservation", QT_TRANSLATE_NOOP("ZObservation", "Humidity"), &ObservationPoint::humidityObserved},
-    {"panevapObservation", QT_TRANSLATE_NOOP("ZObservation", "Pan Evaporation"), &ObservationPoint::panevapObserved},
-    {"potetObservation", QT_TRANSLATE_NOOP("ZObservation", "Potential ET"), &ObservationPoint::potetObserved},
-    {"windspeedObservation", QT_TRANSLATE_NOOP("ZObservation", "Wind Speed"), &ObservationPoint::windspeedObserved},
-    {"runoffObservation", QT_TRANSLATE_NOOP("ZObservation", "Streamflow"), &ObservationPoint::streamflowObserved},
-    {"snowdepthObservation", QT_TRANSLATE_NOOP("ZObservation", "Snow Depth"), &ObservationPoint::snowdepthObserved},
-    {"solradObservation", QT_TRANSLATE_NOOP("ZObservation", "Solar Radiation"), &ObservationPoint::solradObserved},
-    {"stageObservation", QT_TRANSLATE_NOOP("ZObservation", "Stage"), &ObservationPoint::stageObserved},
+    {"HeadObservation", "Hydraulic Head", &ObservationPoint::headObserved},
+    {"DrawdownObservation", "Drawdown", &ObservationPoint::drawdownObserved},
+    {"ConcentrationObservation", "Concentration", nullptr},
+    {"tmaxObservation", "Maximum Air Temperature", &ObservationPoint::tmaxObserved},
+    {"tminObservation", "Minimum Air Temperature", &ObservationPoint::tminObserved},
+    {"precipObservation", "Precipitation", &ObservationPoint::precipObserved},
+    {"humidityObservation", "Humidity", &ObservationPoint::humidityObserved},
+    {"panevapObservation", "Pan Evaporation", &ObservationPoint::panevapObserved},
+    {"potetObservation", "Potential ET", &ObservationPoint::potetObserved},
+    {"windspeedObservation", "Wind Speed", &ObservationPoint::windspeedObserved},
+    {"runoffObservation", "Streamflow", &ObservationPoint::streamflowObserved},
+    {"snowdepthObservation", "Snow Depth", &ObservationPoint::snowdepthObserved},
+    {"solradObservation", "Solar Radiation", &ObservationPoint::solradObserved},
+    {"stageObservation", "Stage", &ObservationPoint::stageObserved},
 };
 
 // The climate and stage series an old document may carry inline, in the order the points list them.
@@ -100,7 +99,7 @@ QString ZObservation::typeKey(int type)
 
 QString ZObservation::typeText(int type)
 {
-    return type >= 0 && type < kTypeCount ? tr(kTypes[type].text) : QString();
+    return type >= 0 && type < kTypeCount ? QString::fromLatin1(kTypes[type].text) : QString();
 }
 
 QList<TimeValue>* ZObservation::observedSeries(ObservationPoint& point, int type)
@@ -123,34 +122,35 @@ ZObservation* ZObservation::ofModel(const ZModflowData* model)
 ZObservation::ZObservation(ZModflowData* owner, ZItemLink* item) : ZObjectData(item), model(owner)
 {
     m_qsObjectType = QStringLiteral("MDT_ObservationPoint");
-    m_qsDisplayName = tr("Observation Point");
-    m_qsDescription = tr("Observation Point");
+    m_qsDisplayName = m_qsDescription = QStringLiteral("Observation Point");
     struct Named
     {
         ChartSettings* settings;
         const char* name;
-        const char* xlabel;  // null: the record's default
+        // The axis titles a new set stores (null: the record's default); the charts show the
+        // stored titles, which a person may change.
+        const char* xlabel;
         const char* ylabel;
     };
     const Named named[] = {
-        {&headLineChartSettings, "headLineChartSettings", nullptr, QT_TRANSLATE_NOOP("ZObservation", "Hydraulic Head")},
+        {&headLineChartSettings, "headLineChartSettings", nullptr, "Hydraulic Head"},
         {&headScatterChartSettings, "headScatterChartSettings", "Observed Values", "Calculated Values"},
-        {&drawdownLineChartSettings, "drawdownLineChartSettings", nullptr, QT_TRANSLATE_NOOP("ZObservation", "Drawdown")},
+        {&drawdownLineChartSettings, "drawdownLineChartSettings", nullptr, "Drawdown"},
         {&drawdownScatterChartSettings, "drawdownScatterChartSettings", "Observed Values", "Calculated Values"},
         {&concentrationLineChartSettings, "concentrationLineChartSettings", nullptr,
-         QT_TRANSLATE_NOOP("ZObservation", "Concentration")},
+         "Concentration"},
         {&concentrationScatterChartSettings, "concentrationScatterChartSettings", "Observed Values", "Calculated Values"},
         {&streamflowLineChartSettings, "streamflowLineChartSettings", nullptr,
-         QT_TRANSLATE_NOOP("ZObservation", "Streamflow")},
+         "Streamflow"},
         {&streamflowScatterChartSettings, "streamflowScatterChartSettings", "Observed Values", "Calculated Values"},
-        {&stageLineChartSettings, "stageLineChartSettings", nullptr, QT_TRANSLATE_NOOP("ZObservation", "Stage")},
+        {&stageLineChartSettings, "stageLineChartSettings", nullptr, "Stage"},
         {&stageScatterChartSettings, "stageScatterChartSettings", "Observed Values", "Calculated Values"},
     };
     for (const Named& n : named) {
         n.settings->name = QString::fromLatin1(n.name);
         if (n.xlabel)
-            n.settings->xlabel = tr(n.xlabel);
-        n.settings->ylabel = tr(n.ylabel);
+            n.settings->xlabel = QString::fromLatin1(n.xlabel);
+        n.settings->ylabel = QString::fromLatin1(n.ylabel);
     }
     ObservationPointRadius = ObservationPointLabelSize = defaultSymbolSize();
     if (elevationFactory())

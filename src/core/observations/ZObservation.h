@@ -38,7 +38,8 @@ public:
     };
     static constexpr int kTypeCount = 14;
     static QString typeKey(int type);   // "HeadObservation" ... "stageObservation"; empty for others
-    static QString typeText(int type);  // "Hydraulic Head" ... "Stage"
+    // "Hydraulic Head" ... "Stage", the name the build logs give the type.
+    static QString typeText(int type);
     // The observed series of a type (not the concentrations) of a point; null for other types.
     static QList<TimeValue>* observedSeries(ObservationPoint& point, int type);
     static const QString kNoneKey;  // "-999999999", the "None" entry of station lists

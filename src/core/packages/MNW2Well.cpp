@@ -176,20 +176,6 @@ QString MNW2Well::LossTypeText() const
     return lossTypeName(LossType);
 }
 
-QString MNW2Well::NodeTypeText() const
-{
-    return NodeType == ScreenInterval ? QStringLiteral("Screen Interval") : QStringLiteral("Layer");
-}
-
-QString MNW2Well::PumplocText() const
-{
-    switch (Pumploc) {
-    case PumpByLayer: return QStringLiteral("Layer");
-    case PumpByElevation: return QStringLiteral("Elevation");
-    default: return QStringLiteral("Default");
-    }
-}
-
 int MNW2Well::LossTypeFromText(const QString& text)
 {
     const QString upper = text.toUpper();

@@ -60,9 +60,8 @@ public:
     ModflowCell GetPumpCell(const ZModflowData* model, bool& found) const;
     bool IsInCell(const ZModflowData* model, int layer, int row, int column) const;
 
+    // The loss type's keyword in the engine's file ("THIEM").
     QString LossTypeText() const;
-    QString NodeTypeText() const;
-    QString PumplocText() const;
     static int LossTypeFromText(const QString& text);
     // The name as the engine file carries it: upper-cased, at most 20 characters. Wells are told
     // apart by this form, so two names that write alike cannot both be used.

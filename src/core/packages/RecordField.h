@@ -168,6 +168,14 @@ public:
         m_rowName = name;
         return *this;
     }
+    // Its place among the property-table rows, its whole value (a switch, a method's code) the
+    // index of the interface's name of it, as rowName gives one.
+    RecordField& codeRow(int position)
+    {
+        m_row = position;
+        m_rowCode = true;
+        return *this;
+    }
     // The property row shows only while the package's option (the table's propertyRows) lies
     // between `lowest` and `highest`.
     RecordField& rowWhile(int lowest, int highest = std::numeric_limits<int>::max())
@@ -319,6 +327,7 @@ public:
     int rowPrecision() const { return m_rowPrecision; }
     RowText rowText() const { return m_rowText; }
     RowName rowName() const { return m_rowName; }
+    bool rowShowsCode() const { return m_rowCode; }
     bool rowShownFor(int option) const { return option >= m_rowLowest && option <= m_rowHighest; }
     const char* toolTip() const { return m_toolTip; }
     const char* settingLabel() const { return m_settingLabel; }
@@ -386,6 +395,7 @@ private:
     int m_rowPrecision = 0;
     RowText m_rowText = nullptr;
     RowName m_rowName = nullptr;
+    bool m_rowCode = false;
     int m_rowLowest = std::numeric_limits<int>::min();
     int m_rowHighest = std::numeric_limits<int>::max();
     const char* m_toolTip = nullptr;

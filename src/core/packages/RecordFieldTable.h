@@ -548,9 +548,12 @@ private:
             const Field& field = m_fields[i];
             if (!shown(field))
                 continue;
-            const int name = field.rowName() ? field.rowName()(record) : -1;
+            const int name = field.rowName()       ? field.rowName()(record)
+                             : field.rowShowsCode() ? int(field.get(record))
+                                                    : -1;
             ZModflowListPackageBase::PropertyRow row{field.label() ? text(field.label()) : QString(),
-                                                     name < 0 ? rowValue(field, record, precision) : QString(),
+                                                     name < 0 ? rowValue(field, record, precision)
+                                                              : QStringLiteral("%1"),
                                                      field.toolTip() ? text(field.toolTip()) : QString()};
             row.fieldKey = field.key() ? field.key() : field.widgetKey();
             row.valueName = name;

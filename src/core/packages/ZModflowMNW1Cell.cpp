@@ -6,7 +6,6 @@
 #include "packages/CellRecordXml.h"
 #include "packages/RecordFieldTable.h"
 
-#include <QCoreApplication>
 
 #include <cmath>
 #include <limits>
@@ -14,11 +13,6 @@
 namespace {
 
 using NodeRecord = ZModflowMNW1Cell;
-
-QString onOff(bool on)
-{
-    return QCoreApplication::translate("ZModflowMNW1Cell", on ? "On" : "Off");
-}
 
 QString shownNumber(double value, int precision)
 {
@@ -28,15 +22,6 @@ QString shownNumber(double value, int precision)
 QString rateLimitText(double percent, double rate, bool asPercent, int precision)
 {
     return asPercent ? shownNumber(percent, precision) + QLatin1Char('%') : shownNumber(rate, precision);
-}
-
-QString conductanceMethodText(int method)
-{
-    if (method == NodeRecord::FromRadius)
-        return QCoreApplication::translate("ZModflowMNW1Cell", "Calculated");
-    if (method == NodeRecord::NoWellLoss)
-        return QStringLiteral("1000xT (No Well Loss)");
-    return QCoreApplication::translate("ZModflowMNW1Cell", "User-specified");
 }
 
 // The Rw and Hlim columns of a node line. A node without head limit carries the engine's
@@ -128,16 +113,14 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
          Field("conc", &NodeRecord::conc)
              .row(6, [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations),
-         Field("CWCMethod", &NodeRecord::CWCMethod)
-             .row(14, [](const NodeRecord& c, int) { return conductanceMethodText(c.CWCMethod); }),
+         Field("CWCMethod", &NodeRecord::CWCMethod).codeRow(14),
          Field("Rw", &NodeRecord::Rw).entry(0.0, "Rw must be >= 0.")
              .listColumn(2, "Rw").listForm(radiusText, readRadius).row(15),
          Field("skin", &NodeRecord::skin).entry(0.0, "Skin must be >= 0.").listColumn(3, "Skin").row(16),
          Field("B", &NodeRecord::B).entry(0.0, "Coefficient B must be >= 0.").row(17),
          Field("C", &NodeRecord::C).entry(0.0, "Coefficient C must be >= 0.").row(18),
          Field("CWC", &NodeRecord::CWC).entry(0.0, "CWC must be >= 0.").row(19),
-         Field("IsQLimitOn", &NodeRecord::IsQLimitOn)
-             .row(7, [](const NodeRecord& c, int) { return onOff(c.IsQLimitOn); }),
+         Field("IsQLimitOn", &NodeRecord::IsQLimitOn).codeRow(7),
          Field("UseQCutPercentage", &NodeRecord::UseQCutPercentage),
          // The rate limits in percent of Qdes (whole percentages), and as rates.
          Field("Qfrcmn", &NodeRecord::Qfrcmn).range(0, 100)
@@ -145,15 +128,13 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
          Field("Qfrcmx", &NodeRecord::Qfrcmx).range(0, 100)
              .row(9, [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); }),
          Field("QfrcmnD", &NodeRecord::QfrcmnD), Field("QfrcmxD", &NodeRecord::QfrcmxD),
-         Field("IsHeadLimitOn", &NodeRecord::IsHeadLimitOn)
-             .row(10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
+         Field("IsHeadLimitOn", &NodeRecord::IsHeadLimitOn).codeRow(10),
          Field("Hlim", &NodeRecord::Hlim)
              .entry(-largest, "Hlim must be a numeric value.").listColumn(4, "Hlim")
              .listForm(headLimitText, readHeadLimit).row(11),
          Field("Href", &NodeRecord::Href)
              .entry(-largest, "Href must be a numeric value.").listColumn(5, "Href").row(12),
-         Field("DD", &NodeRecord::DD)
-             .row(13, [](const NodeRecord& c, int) { return onOff(c.DD); })});
+         Field("DD", &NodeRecord::DD).codeRow(13)});
     return table;
 }
 

@@ -9,17 +9,11 @@
 #include "packages/ListConcentrationCells.h"
 #include "packages/PackageFileSteps.h"
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace {
-
-QString mnw1Text(const char* text)
-{
-    return QCoreApplication::translate("ZModflowMNW1Package", text);
-}
 
 // The settings of the stored document in written order; the well count follows them, then the
 // wells.
@@ -39,13 +33,6 @@ const SettingTable<ZModflowMNW1Package>& mnw1Settings()
 }
 
 const char* const kWellCount = "numberofElements";
-
-QString lossTypeText(int lossType)
-{
-    if (lossType == ZModflowMNW1Package::Skin)
-        return mnw1Text("Skin");
-    return lossType == ZModflowMNW1Package::Linear ? mnw1Text("LINEAR") : mnw1Text("NONLINEAR");
-}
 
 // Appends the 1-based values of a node list, each only where it differs from the one before.
 void appendChangingValues(QString& name, const QVector<ZModflowMNW1Cell>& nodes, int ZModflowMNW1Cell::*member)
@@ -229,7 +216,7 @@ void ZModflowMNW1Package::RefreshDisplayCells(int)
 QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(int index3D)
 {
     QList<PropertyRow> rows = cellInfoRows(index3D);
-    const PropertyRow loss = PropertyRow::fieldRow("lossType", lossTypeText(lossType));
+    const PropertyRow loss = PropertyRow::namedValueRow("lossType", lossType);
     const PropertyRow power = PropertyRow::fieldRow("exponent", QString::number(exponent, 'G', appDisplayPrecision()));
     int column = 0, row = 0, layer = 0;
     if (model)

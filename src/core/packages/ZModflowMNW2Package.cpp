@@ -208,11 +208,10 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
         rows << CellPropertyRow::unnamedInstance(namesAtInspectedCell.size())
              << CellPropertyRow::fieldRow("WellID", well.WellID)
              << CellPropertyRow::fieldRow(kRateVariable, QString::number(rate, 'G', precision))
-             << CellPropertyRow::fieldRow("Nodes", QStringLiteral("%1/%2/%3")
-                                                       .arg(well.Nodes.size())
-                                                       .arg(well.NodeTypeText(), well.LossTypeText()))
-             << CellPropertyRow::fieldRow("Pumploc", well.PumplocText())
-             << CellPropertyRow::fieldRow("Pumpcap", well.Pumpcap != 0 ? tr("On") : tr("Off"));
+             << CellPropertyRow::namedValueRow("Nodes", well.NodeType,
+                                         QString::number(well.Nodes.size()) + "/%1/" + well.LossTypeText())
+             << CellPropertyRow::namedValueRow("Pumploc", well.Pumploc)
+             << CellPropertyRow::namedValueRow("Pumpcap", well.Pumpcap != 0 ? 1 : 0);
     }
     if (namesAtInspectedCell.isEmpty())
         rows << CellPropertyRow::unnamedNone();

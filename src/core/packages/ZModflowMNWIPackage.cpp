@@ -117,8 +117,8 @@ QString observationFileName(const ZModflowData* model, int unit, QTextStream* lo
 ZModflowMNWIPackage::ZModflowMNWIPackage(ZModflowData* model, ZModflowMNW2Package* owner)
     : ZModflowFlowPackage(model, nullptr), m_owner(owner)
 {
-    setIdentity(XEnum::MDT_MNWI, tr("Multi-Node Well Information (MNWI)"),
-                tr("Modflow Multi-Node Well Information (MNWI) Package"), kMnwiFileName);
+    setIdentity(XEnum::MDT_MNWI, QStringLiteral("Multi-Node Well Information (MNWI)"),
+                QStringLiteral("Modflow Multi-Node Well Information (MNWI) Package"), kMnwiFileName);
     m_id = key;
     periodDependent = false;
     if (owner)

@@ -6,7 +6,6 @@
 #include "formats/Mt3dRecordReader.h"
 #include "transport/TransportImportSteps.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 namespace {
@@ -44,8 +43,8 @@ void visitAdvectionDetails(Package& p, const Visit& visit)
 
 Mt3dADVPackage::Mt3dADVPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DADV,
-                  QCoreApplication::translate("Mt3dADVPackage", "MT3D Advection Package (ADV)"),
-                  QCoreApplication::translate("Mt3dADVPackage", "MT3D Advection Package"))
+                  QStringLiteral("MT3D Advection Package (ADV)"),
+                  QStringLiteral("MT3D Advection Package"))
 {
 }
 

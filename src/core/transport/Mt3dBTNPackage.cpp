@@ -98,8 +98,8 @@ QString boolField(bool value)
 
 Mt3dBTNPackage::Mt3dBTNPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DBTN,
-                  QCoreApplication::translate("Mt3dBTNPackage", "MT3D Basic Transport Package (BTN)"),
-                  QCoreApplication::translate("Mt3dBTNPackage", "MT3D Basic Transport Package"))
+                  QStringLiteral("MT3D Basic Transport Package (BTN)"),
+                  QStringLiteral("MT3D Basic Transport Package"))
 {
     alwaysActive = true;
 }
@@ -209,7 +209,7 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
     writeVector(dis.DELC, QStringLiteral(" -- 8. DELC(NROW)"));
     writeStoredArray(out, kBtnCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
     for (int k = 1; k <= nlay; ++k) {
-        const QString comment = btnText("-- 10. DZ(NCOL, NROW) for Layer %1").arg(k);
+        const QString comment = QStringLiteral("-- 10. DZ(NCOL, NROW) for Layer %1").arg(k);
         const QList<double> thickness = dis.GetLayerThickness(k - 1);
         if (modflowStyle)
             ZModflowUtility::writeRealArray(*model, out, ncol, nrow, thickness, false, comment);
@@ -218,10 +218,10 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
     }
     for (int k = 1; k <= nlay; ++k)
         writeStoredArray(out, kBtnPorosity, k - 1, -1, model->defaultPorosity,
-                         btnText("-- 11. PRSITY(NCOL, NROW) for Layer %1").arg(k));
+                         QStringLiteral("-- 11. PRSITY(NCOL, NROW) for Layer %1").arg(k));
     const bool printICBUND = model->PrintInputValues();
     for (int k = 1; k <= nlay; ++k) {
-        const QString comment = btnText("-- 12. ICBUND(NCOL, NROW) for Layer %1").arg(k);
+        const QString comment = QStringLiteral("-- 12. ICBUND(NCOL, NROW) for Layer %1").arg(k);
         if (modflowStyle)
             ZModflowUtility::writeIntegerArray(*model, out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
         else
@@ -232,7 +232,7 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
         ++position;
         for (int k = 1; k <= nlay; ++k)
             writeStoredArray(out, kBtnSCONC, k - 1, active.index, 0.0,
-                             btnText("-- 13. SCONC(NCOL, NROW) of Layer %1, Species %2").arg(k).arg(position));
+                             QStringLiteral("-- 13. SCONC(NCOL, NROW) of Layer %1, Species %2").arg(k).arg(position));
     }
 }
 
@@ -349,7 +349,7 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
         species* slot = t.speciesList[i];
         slot->isActive = i < ncomp;
         if (slot->isActive)
-            slot->displayName = QCoreApplication::translate("ZMt3dData", "Species #%1").arg(i + 1);
+            slot->displayName = QStringLiteral("Species #%1").arg(i + 1);
     }
     return true;
 }

@@ -46,8 +46,8 @@ const SettingTable<Mt3dDSPPackage>& dspSettings()
 
 Mt3dDSPPackage::Mt3dDSPPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DDSP,
-                  QCoreApplication::translate("Mt3dDSPPackage", "MT3D Dispersion Package (DSP)"),
-                  QCoreApplication::translate("Mt3dDSPPackage", "MT3D Dispersion Package"))
+                  QStringLiteral("MT3D Dispersion Package (DSP)"),
+                  QStringLiteral("MT3D Dispersion Package"))
 {
 }
 
@@ -104,7 +104,7 @@ void Mt3dDSPPackage::writeRecords(QTextStream& out) const
     const bool noCross = transport->TransportModel == ZMt3dData::MT3DUSGS && NOCROSS;
     out << QStringLiteral("$MultiDiffusion %1\r\n").arg(noCross ? QStringLiteral("NOCROSS") : QString());
     for (int k = 1; k <= nlay; ++k)
-        writeLayerArray(out, kAL, k - 1, -1, dspText("-- 1. AL(NCOL,NROW) of Layer %1").arg(k));
+        writeLayerArray(out, kAL, k - 1, -1, QStringLiteral("-- 1. AL(NCOL,NROW) of Layer %1").arg(k));
     QList<double> trpt;
     QList<double> trpv;
     for (const Layer& layer : grid->discretization->layers.mid(0, nlay)) {

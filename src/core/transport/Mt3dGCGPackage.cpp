@@ -7,7 +7,6 @@
 #include "formats/Mt3dRecordReader.h"
 #include "packages/PackageFileSteps.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 #include <algorithm>
@@ -40,8 +39,8 @@ QStringList gcgFields(const QString& line)
 
 Mt3dGCGPackage::Mt3dGCGPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DGCG,
-                  QCoreApplication::translate("Mt3dGCGPackage", "Generalized Conjugate Gradient (GCG)"),
-                  QCoreApplication::translate("Mt3dGCGPackage", "Mt3d Generalized Conjugate Gradient Package"))
+                  QStringLiteral("Generalized Conjugate Gradient (GCG)"),
+                  QStringLiteral("Mt3d Generalized Conjugate Gradient Package"))
 {
     alwaysActive = true;
     if (hasBasicSettings(model))

@@ -14,7 +14,6 @@
 #include "packages/ZModflowLAKPackage.h"
 #include "transport/Mt3dSFTPackage.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 #include <optional>
@@ -79,8 +78,8 @@ const SettingTable<Mt3dLKTPackage>& lktSettings()
 
 Mt3dLKTPackage::Mt3dLKTPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DLKT,
-                  QCoreApplication::translate("Mt3dLKTPackage", "MT3D Lake Transport Package (LKT)"),
-                  QCoreApplication::translate("Mt3dLKTPackage", "MT3D Lake Transport Package"))
+                  QStringLiteral("MT3D Lake Transport Package (LKT)"),
+                  QStringLiteral("MT3D Lake Transport Package"))
 {
     Active = false;
 }

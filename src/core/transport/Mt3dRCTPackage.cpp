@@ -149,8 +149,8 @@ const SettingTable<Mt3dRCTPackage>& rctSettings()
 
 Mt3dRCTPackage::Mt3dRCTPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DRCT,
-                  QCoreApplication::translate("Mt3dRCTPackage", "MT3D Reaction Package (RCT)"),
-                  QCoreApplication::translate("Mt3dRCTPackage", "MT3D Reaction Package"))
+                  QStringLiteral("MT3D Reaction Package (RCT)"),
+                  QStringLiteral("MT3D Reaction Package"))
 {
     Active = false;
     speciesDependent = true;

@@ -13,7 +13,6 @@
 #include "model/species.h"
 #include "packages/ZModflowSFR2Package.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QVector>
@@ -57,8 +56,8 @@ const SettingTable<Mt3dSFTPackage>& sftSettings()
 
 Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DSFT,
-                  QCoreApplication::translate("Mt3dSFTPackage", "MT3D Streamflow Transport Package (SFT)"),
-                  QCoreApplication::translate("Mt3dSFTPackage", "MT3D Streamflow Transport Package"))
+                  QStringLiteral("MT3D Streamflow Transport Package (SFT)"),
+                  QStringLiteral("MT3D Streamflow Transport Package"))
 {
     WaitScope wait;
     Active = false;

@@ -14,7 +14,6 @@
 #include "model/ZMt3dData.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 #include <QTextStream>
@@ -88,8 +87,8 @@ const SettingTable<Mt3dSSMPackage>& ssmSettings()
 
 Mt3dSSMPackage::Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DSSM,
-                  QCoreApplication::translate("Mt3dSSMPackage", "MT3D Sink/Source Mixing Package (SSM)"),
-                  QCoreApplication::translate("Mt3dSSMPackage", "MT3D Sink/Source Mixing Package"))
+                  QStringLiteral("MT3D Sink/Source Mixing Package (SSM)"),
+                  QStringLiteral("MT3D Sink/Source Mixing Package"))
 {
     Active = false;
 }

@@ -14,7 +14,6 @@
 #include "packages/ZModflowAquiferProperty.h"
 #include "transport/TransportImportSteps.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QVector>
@@ -87,7 +86,7 @@ void writePeriods(ZModflowData* model, QTextStream& out, const PrescribedArray& 
         for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer)
             ZModflowUtility::writeRealArrayFromDB(
                 *fileModelOf(model), out, name, layer, period, -1, ncol, nrow, 0.0, false,
-                QCoreApplication::translate("ZModflowPackage", array.comment.toLatin1()));
+                array.comment);
     }
 }
 

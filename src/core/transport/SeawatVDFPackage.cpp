@@ -10,7 +10,6 @@
 #include "transport/SeawatFileSteps.h"
 #include "transport/TransportImportSteps.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 using SeawatFileSteps::tokens;
@@ -20,8 +19,8 @@ namespace {
 
 SeawatFileSteps::PrescribedArray densityArray(const ZMt3dData& transport)
 {
-    return {XEnum::MDT_MT3DDensity, QCoreApplication::translate("ZModflowPackage", "Prescribed Fluid Density"),
-            QCoreApplication::translate("ZModflowPackage", "Prescribed Fluid Density [M/L^3]"), transport.DENSEREF,
+    return {XEnum::MDT_MT3DDensity, QStringLiteral("Prescribed Fluid Density"),
+            QStringLiteral("Prescribed Fluid Density [M/L^3]"), transport.DENSEREF,
             QStringLiteral("-- 7. DENSE(NCOL, NROW)")};
 }
 
@@ -40,8 +39,8 @@ bool writesDensityCriterion(int nswtcpl)
 
 SeawatVDFPackage::SeawatVDFPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVDF,
-                  QCoreApplication::translate("SeawatVDFPackage", "SEAWAT VDF Package"),
-                  QCoreApplication::translate("SeawatVDFPackage", "SEAWAT VDF Package"))
+                  QStringLiteral("SEAWAT VDF Package"),
+                  QStringLiteral("SEAWAT VDF Package"))
 {
     Active = false;
 }

@@ -9,7 +9,6 @@
 #include "transport/SeawatFileSteps.h"
 #include "transport/TransportImportSteps.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 using SeawatFileSteps::tokens;
@@ -19,8 +18,8 @@ namespace {
 
 SeawatFileSteps::PrescribedArray viscosityArray(const ZMt3dData& transport)
 {
-    return {XEnum::MDT_MT3DViscosity, QCoreApplication::translate("ZModflowPackage", "Prescribed Dynamic Viscosity"),
-            QCoreApplication::translate("ZModflowPackage", "Prescribed Dynamic Viscosity [M/(TL)]"), transport.V_VISCREF,
+    return {XEnum::MDT_MT3DViscosity, QStringLiteral("Prescribed Dynamic Viscosity"),
+            QStringLiteral("Prescribed Dynamic Viscosity [M/(TL)]"), transport.V_VISCREF,
             QStringLiteral("-- 5. VISC(NCOL, NROW)")};
 }
 
@@ -33,8 +32,8 @@ QString coefficient(double value)
 
 SeawatVSCPackage::SeawatVSCPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVSC,
-                  QCoreApplication::translate("SeawatVSCPackage", "SEAWAT VSC Package"),
-                  QCoreApplication::translate("SeawatVSCPackage", "SEAWAT VSC Package"))
+                  QStringLiteral("SEAWAT VSC Package"),
+                  QStringLiteral("SEAWAT VSC Package"))
 {
     Active = false;
 }

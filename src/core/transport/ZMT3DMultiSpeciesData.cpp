@@ -13,7 +13,6 @@
 #include "model/species.h"
 #include "transport/Mt3dSSMPackage.h"
 
-#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -87,7 +86,7 @@ bool ZMT3DMultiSpeciesData::ChangeSpecies(int from, int to)
             if (slot->index == to)
                 speciesName = slot->displayName;
     UserInteraction::current().statusNote(
-        QCoreApplication::translate("ZModflowPackage", "%1 - %2").arg(m_qsDisplayName, speciesName));
+        QStringLiteral("%1 - %2").arg(m_qsDisplayName, speciesName));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/RecordFormPlace.h"
 
+#include <vector>
+
 // How the interface shows one field of a record table, found by the field's key: the field's
 // words (its one label, its unit and its tip, which every place shows where it names the field
 // no otherwise), its row in the cell dialog, its rows in the polygon and polyline-vertex dialogs

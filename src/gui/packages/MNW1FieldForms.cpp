@@ -1,5 +1,12 @@
 #include "packages/MNW1FieldForms.h"
 
+namespace {
+
+// A switch's words, by its value.
+const std::vector<const char*> kOffOn{"Off", "On"};
+
+}  // namespace
+
 const RecordFieldForms& MNW1FieldForms::forms()
 {
     using Form = RecordFormPlace;
@@ -27,6 +34,7 @@ const RecordFieldForms& MNW1FieldForms::forms()
                        .autoDefaultButton()),
          RecordFieldForm("CWCMethod")
              .words("CWC Method", nullptr, "Method for calculating Cell-to-Well Conductance")
+             .valueNames({"Calculated", "1000xT (No Well Loss)", "User-specified"})
              .cell(Form(4, "cbCWCMethod", nullptr)
                        .tip("Specify how the value of Cell-to-Well Conductance (CWC) is determined. \nFor multi-node wells, "
                             "CWC Method must be \"Cell-to-well conductance \nis calculated based on the parameters given "
@@ -71,6 +79,7 @@ const RecordFieldForms& MNW1FieldForms::forms()
          // The limits' groups and check boxes show a text of their own.
          RecordFieldForm("IsQLimitOn")
              .words("Pumping/Injection Limit", nullptr)
+             .valueNames(kOffOn)
              .cell(Form(12, "gbRateLimit", "Pumping/Injection Limits").group().flat()),
          RecordFieldForm("UseQCutPercentage")
              .cell(Form(13, "cbQCUTasPercent", "Pumping/injection rates are specified as a percentage of the Desired Rate")),
@@ -95,9 +104,11 @@ const RecordFieldForms& MNW1FieldForms::forms()
              .cell(Form(17, "dsbQfrcmx", nullptr).indented().labelName("labelQfrcmxD").decimals(2, -1e22, 1e22)),
          RecordFieldForm("IsHeadLimitOn")
              .words("Head Limit", nullptr)
+             .valueNames(kOffOn)
              .cell(Form(18, "gbHeadLimit", "Water Level Limits").group().flat()),
          RecordFieldForm("DD")
              .words("DD", "-", "If DD is on, limiting water level is a drawdown or build-up from the Href")
+             .valueNames(kOffOn)
              .cell(Form(19, "cbDD", "DD: Limiting Water Level is a Drawdown or Build-up from the Reference Elevation")
                        .tip("If this box is checked, the following rules apply. \nFor Qdes < 0, final limiting water level "
                             "= Href - Hlim\nFor Qdes > 0, final limiting water level = Href + Hlim\n"))});
@@ -108,7 +119,7 @@ const RecordFieldForms& MNW1FieldForms::values()
 {
     static const RecordFieldForms words(
         "ZModflowMNW1Cell",
-        {RecordFieldForm("lossType").words("Loss Type", nullptr),
+        {RecordFieldForm("lossType").words("Loss Type", nullptr).valueNames({"Skin", "LINEAR", "NONLINEAR"}),
          RecordFieldForm("exponent")
              .words("Exponent P", nullptr,
                     "P is the power (exponent) of the nonlinear discharge component of well\nloss and is used only when "

@@ -7,6 +7,7 @@
 #include "packages/MNW2PumpcapDialog.h"
 #include "packages/MNW2PumpingDialog.h"
 #include "packages/MNW2PumplocDialog.h"
+#include "packages/MNW2Words.h"
 
 #include <QHash>
 #include <QSet>
@@ -66,20 +67,10 @@ double MNW2WellsModel::currentRate(const MNW2Well& well) const
     return well.GetPumping(m_model ? gridOf(m_model)->currentStressPeriod : 0, found).QDes;
 }
 
-QString MNW2WellsModel::nodesText(const MNW2Well& well)
-{
-    return QStringLiteral("%1/%2/%3").arg(well.Nodes.size()).arg(well.NodeTypeText(), well.LossTypeText());
-}
-
-QString MNW2WellsModel::pumpcapText(const MNW2Well& well)
-{
-    return well.Pumpcap != 0 ? tr("On") : tr("Off");
-}
-
 QVariantList MNW2WellsModel::rowValues(const MNW2Well& well) const
 {
-    return {well.Active, well.WellID, well.PPFLAG, currentRate(well), nodesText(well), well.PumplocText(),
-        pumpcapText(well), well.GUID};
+    return {well.Active, well.WellID, well.PPFLAG, currentRate(well), MNW2Words::nodesText(well),
+        MNW2Words::pumplocText(well), MNW2Words::pumpcapText(well), well.GUID};
 }
 
 bool MNW2WellsModel::SetupModelData()
@@ -186,9 +177,9 @@ void MNW2WellsModel::EditWell(int row, int column)
     if (column == PumpingColumn && editIn<MNW2PumpingDialog>(well))
         setCell(row, PumpingColumn, currentRate(well));
     else if (column == NodesColumn && editIn<MNW2NodesDialog>(well))
-        setCell(row, NodesColumn, nodesText(well));
+        setCell(row, NodesColumn, MNW2Words::nodesText(well));
     else if (column == PumplocColumn && editIn<MNW2PumplocDialog>(well))
-        setCell(row, PumplocColumn, well.PumplocText());
+        setCell(row, PumplocColumn, MNW2Words::pumplocText(well));
     else if (column == PumpcapColumn && editIn<MNW2PumpcapDialog>(well))
-        setCell(row, PumpcapColumn, pumpcapText(well));
+        setCell(row, PumpcapColumn, MNW2Words::pumpcapText(well));
 }

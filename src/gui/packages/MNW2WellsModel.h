@@ -36,8 +36,6 @@ public:
 private:
     QVariantList rowValues(const MNW2Well& well) const;
     double currentRate(const MNW2Well& well) const;
-    static QString nodesText(const MNW2Well& well);
-    static QString pumpcapText(const MNW2Well& well);
     QVariant cell(int row, Column column) const { return getValue(index(row, column)); }
     void setCell(int row, Column column, const QVariant& value) { m_Cells[cellPosition(row, column)] = value; }
     int wellOfRow(int row) const;

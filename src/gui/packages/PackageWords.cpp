@@ -50,8 +50,12 @@ void PackageWords::nameRow(const ZModflowPackage& package, CellPropertyRow& row)
     const PackageInterfaces::Row* kind = PackageInterfaces::ofType(package.m_Type);
     if (!kind)
         return;
-    if (row.valueName >= 0)
-        valueNameOf(*kind, row.fieldKey, row.valueName, row.value);
+    if (row.valueName >= 0) {
+        QString name;
+        const bool named = valueNameOf(*kind, row.fieldKey, row.valueName, name);
+        row.value = row.value.arg(named ? name : QString::number(row.valueName));
+        row.valueName = -1;
+    }
     if (!row.label.isEmpty())
         return;
     if (row.kind != CellPropertyRow::Member) {

@@ -13,6 +13,8 @@
 #include "contours/XModflowParameterContourSettingTable.h"
 #include "contours/ZModflowParameterContour.h"
 #include "dialogs/DataToolDialogs.h"
+#include "gsflow/GsflowData.h"
+#include "gsflow/GsflowStepCaptions.h"
 #include "menus/DataMenu.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/GsflowMenu.h"
@@ -63,6 +65,7 @@ void install()
         });
     ZObservation::setElevationFactory(
         [] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation()); });
+    GsflowData::setStepCaption(GsflowStepCaptions::caption);
     ZModflowData::setProgressDialogFactory([](ProgressTask task, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), ProgressTaskTexts::caption(task),
                                                      steps);

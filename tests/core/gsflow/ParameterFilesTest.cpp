@@ -225,7 +225,7 @@ public:
     {
         QStringList announced = started;
         announced.erase(std::remove_if(announced.begin(), announced.end(),
-                                       [](const QString& text) { return text.contains(" (day "); }),
+                                       [](const QString& text) { return text.contains(" day "); }),
                         announced.end());
         return announced;
     }
@@ -244,9 +244,15 @@ protected:
         storeHruGrid({1, 1, 2, 2});
         storeSurface({1, 2, 3, 4});
         settings().PotetModule = 2;  // potet_jh: the default potet_pan needs a pan evaporation station
+        // Each step captioned by its number, and by its day of days while it tells its progress.
+        GsflowData::setStepCaption([](GsflowBuildStep step, int day, int days) {
+            const QString number = QString::number(int(step) + 1);
+            return day > 0 ? QString("%1 day %2/%3").arg(number).arg(day).arg(days) : number;
+        });
     }
     void TearDown() override
     {
+        GsflowData::setStepCaption({});
         model->modelItem = nullptr;
         ParameterFiles::TearDown();
     }
@@ -269,14 +275,15 @@ TEST_F(GsflowBuild, LogStepsAndEveryFileTheEngineReads)
     EXPECT_TRUE(lines.contains("Write the PRMS Data File \"gsflow.observationdata\""));
     EXPECT_TRUE(lines.contains("Write the GSFLOW Parameter File \"gsflow.temperature\""));
 
-    const QStringList steps = recorder.steps();
-    ASSERT_EQ(steps.size(), 25);
-    for (int step = 0; step < 25; ++step)
-        EXPECT_TRUE(steps.at(step).startsWith(QString("Building GSFLOW Input Files (%1 of 25): ").arg(step + 1)))
-            << steps.at(step).toStdString();
-    EXPECT_EQ(steps.at(0), "Building GSFLOW Input Files (1 of 25): Control File");
-    EXPECT_EQ(steps.at(12), "Building GSFLOW Input Files (13 of 25): Dimension");
-    EXPECT_FALSE(recorder.started.filter("(12 of 25): Observation Data (day 1/").isEmpty());
+    // Every step once, in order; the observation data's progress by day follows its step.
+    QStringList inOrder;
+    for (int step = 1; step <= kGsflowBuildStepCount; ++step)
+        inOrder << QString::number(step);
+    EXPECT_EQ(recorder.steps(), inOrder);
+    const int observationData = int(recorder.started.indexOf("12"));
+    ASSERT_GE(observationData, 0);
+    EXPECT_TRUE(recorder.started.value(observationData + 1).startsWith("12 day 1/"))
+        << recorder.started.join(" | ").toStdString();
     EXPECT_EQ(recorder.ended, 15);  // steps 2 to 11 only start
 
     // Every parameter file the control file names reads back whole, in the engine's line ends.

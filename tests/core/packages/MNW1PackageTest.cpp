@@ -602,7 +602,7 @@ TEST_F(MNW1Edits, CellsOfSeveralWellsShowTheirSumAndHighlightTheirMean)
     EXPECT_EQ((QList<int>{rows.at(0).cellLayer, rows.at(0).cellRow, rows.at(0).cellColumn}), (QList<int>{0, 2, 3}));
     EXPECT_EQ(rows.at(1).instanceNumber, 1);
     EXPECT_STREQ(rows.at(3).fieldKey, "lossType");
-    EXPECT_EQ(rows.at(3).value, QStringLiteral("Skin"));
+    EXPECT_EQ(rows.at(3).valueName, ZModflowMNW1Package::Skin);
     EXPECT_STREQ(rows.at(5).fieldKey, "Q");
     EXPECT_EQ(rows.at(5).value, QStringLiteral("-100"));
     EXPECT_EQ(mnw->CellInfoRows(model.GetCellIndex3D(0, 0, 0)).size(), 2);

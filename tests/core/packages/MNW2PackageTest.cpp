@@ -435,11 +435,12 @@ TEST_F(MNW2Package, TheCellsPropertiesListEachWellThereInSixRows)
     EXPECT_EQ(fields, (QStringList{"WellID", "QDes", "Nodes", "Pumploc", "Pumpcap"}));
     EXPECT_EQ(rows.at(2).value, "First");
     EXPECT_EQ(rows.at(3).value, "-12.5");
-    EXPECT_EQ(rows.at(4).value, "1/Layer/NONE");
-    EXPECT_EQ(rows.at(5).value, "Default");
-    EXPECT_EQ(rows.at(6).value, "Off");
+    // The node type, pump location and pump capacity are coded; the interface words them.
+    EXPECT_EQ(rows.at(4).value, "1/%1/NONE");
+    EXPECT_EQ((QList<int>{rows.at(4).valueName, rows.at(5).valueName, rows.at(6).valueName}),
+              (QList<int>{MNW2Well::ByNode, MNW2Well::PumpAtTopNode, 0}));
     EXPECT_EQ(rows.at(7).instanceNumber, 2);
-    EXPECT_EQ(rows.at(10).value, "1/Screen Interval/NONE");
+    EXPECT_EQ(rows.at(10).valueName, MNW2Well::ScreenInterval);
     EXPECT_EQ(mnw->namesAtInspectedCell, (QStringList{"First", "Second"}));
     const QList<CellPropertyRow> none = mnw->CellInfoRows(cell + 2 * 6);  // layer 3
     ASSERT_EQ(none.size(), 2);

@@ -42,9 +42,9 @@ TEST(MNW2Records, NewRecordsHoldTheirDefaultsAndCopiesAreDeep)
     EXPECT_EQ(well.WellID, "Well_1");
     EXPECT_EQ(well.GUID.size(), 22);
     EXPECT_NE(MNW2Well().GUID, well.GUID);
-    EXPECT_EQ(well.NodeTypeText(), "Screen Interval");
+    EXPECT_EQ(well.NodeType, MNW2Well::ScreenInterval);
     EXPECT_EQ(well.LossTypeText(), "NONE");
-    EXPECT_EQ(well.PumplocText(), "Default");
+    EXPECT_EQ(well.Pumploc, MNW2Well::PumpAtTopNode);
     EXPECT_EQ(well.HWtol, 0.01);
 
     well.Nodes.append(nodeAt(1, 0, 0));

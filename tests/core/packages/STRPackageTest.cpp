@@ -222,7 +222,7 @@ TEST_F(STRPackage, CellPropertiesListEveryReachOfTheCell)
     EXPECT_EQ(rows.at(3).value, "5") << "reach 1 carries the inflow";
     EXPECT_EQ(rows.at(3).valueName, -1);
     EXPECT_EQ(rows.at(14 + 2).valueName, 0) << "reach 2 does not: the interface says so";
-    EXPECT_TRUE(rows.at(14 + 2).value.isEmpty());
+    EXPECT_EQ(rows.at(14 + 2).value, "%1");
     EXPECT_STREQ(rows.at(9).fieldKey, "width");
     EXPECT_TRUE(rows.at(9).greyed) << "no channel while ICALC is 0";
     str->ICALC = 1;

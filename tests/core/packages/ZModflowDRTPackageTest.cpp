@@ -284,7 +284,7 @@ TEST_F(DRTPackage, StoredFormsAndTransportSources)
             recipients << row.value;
             names << row.valueName;
         }
-    EXPECT_EQ(recipients, QStringList({"[3, 2, 1]", QString()}));
+    EXPECT_EQ(recipients, QStringList({"[3, 2, 1]", "%1"}));
     EXPECT_EQ(names, QList<int>({-1, 0})) << "the interface names a drain that returns nothing";
 
     // ITYPE 28 with the drains' concentrations, only while active and included.

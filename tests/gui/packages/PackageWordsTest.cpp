@@ -304,6 +304,42 @@ TEST_F(PackageWords, ThePropertyTableNamesTheValuesTheModelLeavesToIt)
     }
 }
 
+// "label = value" of each row of the property table at `cellIndex` of layer 1.
+QStringList labelValueTexts(ZObjectData* package, int cellIndex)
+{
+    QStringList texts;
+    for (const auto& row : propertyRowTexts(package, cellIndex))
+        texts << row.first + " = " + row.second;
+    return texts;
+}
+
+// Switches and coded choices show the words of the field's values, not the model's codes.
+TEST_F(PackageWords, ThePropertyTableShowsCodedValuesInTheirFieldsWords)
+{
+    auto* mnw2 = new ZModflowMNW2Package(&model, nullptr);
+    MNW2Well well = byNodeWell("First", {nodeAt(0, 0, 2)}, {pumpingFrom(0, -12.5)});
+    well.LossType = MNW2Well::Thiem;
+    well.Pumploc = MNW2Well::PumpByElevation;
+    well.Pumpcap = 2;
+    mnw2->wells = {well};
+    const QStringList wells = labelValueTexts(mnw2, 2);
+    for (const char* expected : {"Nodes = 1/Layer/THIEM", "Pumploc = Elevation", "Pumpcap = On"})
+        EXPECT_TRUE(wells.contains(expected)) << expected << " in " << qPrintable(wells.join(" | "));
+
+    auto* mnw1 = new ZModflowMNW1Package(&model);
+    mnw1->lossType = ZModflowMNW1Package::Nonlinear;
+    ZModflowMNW1Cell node(0, 2, 0);
+    node.CWCMethod = ZModflowMNW1Cell::NoWellLoss;
+    node.IsQLimitOn = true;
+    node.IsHeadLimitOn = false;
+    node.DD = true;
+    mnw1->m_Cells = {node};
+    const QStringList nodes = labelValueTexts(mnw1, 2);
+    for (const char* expected : {"Loss Type = NONLINEAR", "CWC Method = 1000xT (No Well Loss)",
+                                 "Pumping/Injection Limit = On", "Head Limit = Off", "DD [-] = On"})
+        EXPECT_TRUE(nodes.contains(expected)) << expected << " in " << qPrintable(nodes.join(" | "));
+}
+
 // The first column of the property table's rows at the cell and, where a row's label or value
 // shows a tip other than its own text, the tips: "label (label's tip | value's tip)", "same"
 // for a value showing the label's tip, only the label's tip for a row without a value.
