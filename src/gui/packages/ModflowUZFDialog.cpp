@@ -1,8 +1,8 @@
 #include "packages/ModflowUZFDialog.h"
 
 #include "common/DialogParent.h"
-#include "common/ModelUnitText.h"
 #include "common/MessageFunctions.h"
+#include "common/ModelUnitText.h"
 #include "common/TableCellHelpers.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/ModelGrid.h"

@@ -153,21 +153,15 @@ TEST_F(EvapotranspirationDialogs, ValueRowsCarryTheirLabelsAndHelp)
         QString toolTip;  // none: not asserted
         QString whatsThis{};
     };
-    const QString fluxTip =
-        "When groundwater table is at or above the elevation of the ET surface, \n"
-        "evapotranspiration loss from the groundwater table is at the maximum \n"
-        "ET flux. No evapotranspiration occurs when the groundwater table falls\n"
-        "below elevation of (ET surface - ET extinction depth). If the groundwater \n"
-        "table lies between these two extremes, evapotranspiration varies linearly\n"
-        "from 0 to the maximum ET flux.";
+    // The tips are the kinds' words; What's This reads them on one line.
+    const auto tipOf = [](const RecordFieldForms& words, const char* key) { return words.text(words.form(key)->tip()); };
+    const QString fluxTip = tipOf(ArealFieldForms::evtWords(), "EVTR");
     const QString fluxWhatsThis =
         "When groundwater table is at or above the elevation of the ET surface, evapotranspiration loss from the "
         "groundwater table is at the maximum ET flux. No evapotranspiration occurs when the groundwater table falls "
         "below elevation of (ET surface - ET extinction depth). If the groundwater table lies between these two "
         "extremes, evapotranspiration varies linearly from 0 to the maximum ET flux.";
-    const QString rateTip = "The maximum ET flux [volumetric flow rate per unit area (L/T)] \n"
-                            "values should be specified as positive values even though they \n"
-                            "represent an outflow from the ground-water system.";
+    const QString rateTip = tipOf(ArealFieldForms::etsWords(), "ETSR");
     const QString rateWhatsThis = "The maximum ET flux [volumetric flow rate per unit area (L/T)] values should be "
                                   "specified as positive values even though they represent an outflow from the "
                                   "ground-water system.";
