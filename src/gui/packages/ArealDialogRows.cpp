@@ -4,9 +4,9 @@
 #include "common/RecordFieldForms.h"
 #include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "packages/ModflowListCellDialog.h"
 #include "packages/RESDialogFields.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,21 +21,25 @@
 
 namespace {
 
-QString rowLabel(const ArealFieldForm& form, const ZModflowArealPackage::ArealArray& array,
-                 const RecordFieldForms* words, const ModelUnitText& units)
+const RecordFieldForm& wordsOf(const ArealFieldForm& form, const ZModflowArealPackage::ArealArray& array,
+                               const RecordFieldForms& words)
 {
-    if (form.label)
-        return QCoreApplication::translate("ArealFieldForms", form.label);
-    const RecordFieldForm* named = words && array.field ? words->form(array.field) : nullptr;
+    const RecordFieldForm* named = array.field ? words.form(array.field) : nullptr;
     if (!named || !named->label())
-        throw std::logic_error(std::string("no label for the row ") + form.name);
-    return words->richFieldLabel(*named, units) + QLatin1Char(':');
+        throw std::logic_error(std::string("no words for the row ") + form.name);
+    return *named;
+}
+
+void setTips(QWidget* widget, const QString& tip)
+{
+    using Rule = ModflowListCellDialog::WhatsThisRule;
+    ModflowListCellDialog::setFormTips(widget, tip, ModflowListCellDialog::whatsThisOf(Rule::OneLine, tip));
 }
 
 }  // namespace
 
 ArealDialogRows::ArealDialogRows(const QVector<ArealArray>& arrays, const QVector<ArealFieldForm>& forms,
-                                 int layerCount, QGridLayout* grid, const RecordFieldForms* words,
+                                 int layerCount, QGridLayout* grid, const RecordFieldForms& words,
                                  const ModelUnitText& units)
 {
     // Every field first, then the rows: the fields keep their place in the focus chain.
@@ -61,7 +65,11 @@ ArealDialogRows::ArealDialogRows(const QVector<ArealArray>& arrays, const QVecto
     }
     for (int i = 0; i < count(); ++i) {
         Row& row = m_rows[i];
-        row.label = new QLabel(rowLabel(forms.at(i), arrays.at(forms.at(i).array), words, units));
+        const RecordFieldForm& named = wordsOf(forms.at(i), arrays.at(forms.at(i).array), words);
+        row.label = new QLabel(words.richFieldLabel(named, units) + QLatin1Char(':'));
+        const QString tip = named.tip() ? words.text(named.tip()) : QString();
+        setTips(row.label, tip);
+        setTips(row.line ? static_cast<QWidget*>(row.line) : row.spin, tip);
         row.apply = RESDialogFields::applyButton(forms.at(i).applyName);
         grid->addWidget(row.label, i, 0);
         grid->addWidget(row.line ? static_cast<QWidget*>(row.line) : row.spin, i, 1);

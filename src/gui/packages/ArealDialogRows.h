@@ -16,19 +16,20 @@ class QWidget;
 class RecordFieldForms;
 
 // The value rows of an areal package's cell dialog, built from the dialog's row forms into a
-// grid, one row each: the form's label, the field its array's kind asks for (a line edit for a
-// real; a spin box from 1 to the model's layers for a layer indicator, from 0 below the
-// parameter limit for a parameter number) and its apply button, hidden until a shape is edited.
-// A real is refused with its array's message when its text is no number. A form without a label
-// names its row by the words of its array's field (`words`, the unit in `units`). A form of an
-// array the package does not have, or without a label or words, throws std::logic_error.
+// grid, one row each: the words of the array's field (`words`: the label with its unit in
+// `units`, and the tip over the label and the field), the field its array's kind asks for (a
+// line edit for a real; a spin box from 1 to the model's layers for a layer indicator or another
+// whole number, from 0 below the parameter limit for a parameter number) and its apply button,
+// hidden until a shape is edited. A real is refused with its array's message when its text is
+// no number. A form of an array the package does not have, or whose field has no words, throws
+// std::logic_error.
 class ArealDialogRows
 {
 public:
     using ArealArray = ZModflowArealPackage::ArealArray;
 
     ArealDialogRows(const QVector<ArealArray>& arrays, const QVector<ArealFieldForm>& forms, int layerCount,
-                    QGridLayout* grid, const RecordFieldForms* words = nullptr, const ModelUnitText& units = {});
+                    QGridLayout* grid, const RecordFieldForms& words, const ModelUnitText& units);
 
     int count() const { return int(m_rows.size()); }
     QLabel* label(int row) const { return m_rows.at(row).label; }

@@ -1,6 +1,7 @@
 #include "packages/ModflowETDialog.h"
 
 #include "common/DialogParent.h"
+#include "common/ModelUnitText.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -53,7 +54,8 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     Values->setObjectName(QStringLiteral("Values"));
     valueGrid = new QGridLayout(Values);
     m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), texts.rows,
-                                               gridOf(m_model)->GetNumberOfLayers(), valueGrid);
+                                               gridOf(m_model)->GetNumberOfLayers(), valueGrid, *texts.words,
+                                               ModelUnitText::of(m_model));
     const char* labelNames[ValueRowCount] = {"Qlabel_2", "Qlabel_3", "Qlabel_5", "Plabel_2", "Plabel"};
     for (int row = 0; row < ValueRowCount; ++row)
         m_rows->label(row)->setObjectName(QLatin1String(labelNames[row]));
@@ -63,15 +65,6 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     sbParameterNumber = m_rows->spinBox(ParameterRow);
     sbParameterNumber->setMinimumWidth(80);
     pbApplyPN = m_rows->applyButton(ParameterRow);
-
-    const QString layerHelp = QStringLiteral("This indicates the layer from which ET is removed.");
-    m_rows->label(LayerRow)->setToolTip(layerHelp);
-    m_rows->label(LayerRow)->setWhatsThis(layerHelp);
-    const QString numberHelp = QStringLiteral("Used by PEST for estimating the Maximum ET Flux");
-    for (QWidget* widget : {static_cast<QWidget*>(m_rows->label(ParameterRow)), static_cast<QWidget*>(sbParameterNumber)}) {
-        widget->setToolTip(numberHelp);
-        widget->setWhatsThis(numberHelp);
-    }
 }
 
 void ModflowETDialog::addClosingRows(QVBoxLayout* layout)

@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
+class RecordFieldForms;
 class ZModflowData;
 
 // What the evapotranspiration cell dialogs (EVT and ETS) share: the option box, the five value
@@ -73,10 +74,11 @@ public slots:
     virtual void ConnectionOptionChanged();
 
 protected:
-    // The texts that tell the two dialogs apart: the five value rows (ArealFieldForms) and the
-    // option box's.
+    // The texts that tell the two dialogs apart: the five value rows (ArealFieldForms) with the
+    // words that name them, and the option box's.
     struct Texts {
         QVector<ArealFieldForm> rows;
+        const RecordFieldForms* words = nullptr;
         QString optionLabel;        // "ET Option (NEVTOP) [-]:"
         QStringList options;
         QString optionToolTip;

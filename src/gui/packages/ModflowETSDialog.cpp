@@ -2,6 +2,8 @@
 
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
+#include "common/ModelUnitText.h"
+#include "common/RecordFieldForms.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
@@ -83,6 +85,7 @@ void ModflowETSDialog::buildForm()
     resize(597, 508);
     Texts texts;
     texts.rows = ArealFieldForms::ets();
+    texts.words = &ArealFieldForms::etsWords();
     texts.optionLabel = QStringLiteral("ET Option (NETSOP) [-]:");
     texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
                      QStringLiteral("ET is calculated for cells in the layers defined by IETS."),
@@ -98,7 +101,9 @@ void ModflowETSDialog::buildForm()
     QGridLayout* valueGrid = nullptr;
     buildSharedForm(texts, optionGrid, valueGrid);
     optionGrid->addWidget(cbConnectionOption, 0, 1, 1, 2);
-    auto* segmentsLabel = new QLabel(QStringLiteral("Number of Segments [-]:"));
+    const RecordFieldForms& words = ArealFieldForms::etsWords();
+    auto* segmentsLabel = new QLabel(words.richFieldLabel(*words.form("NETSEG"), ModelUnitText::of(m_model)) +
+                                     QLatin1Char(':'));
     segmentsLabel->setObjectName(QStringLiteral("Qlabel_6"));
     sbNETSEG = new QSpinBox;
     sbNETSEG->setObjectName(QStringLiteral("sbNETSEG"));
@@ -117,16 +122,6 @@ void ModflowETSDialog::buildForm()
     pbApplyETSurface = applyButton(SurfaceRow);
     pbApplyETDepth = applyButton(DepthRow);
     pbApplyIETS = applyButton(LayerRow);
-    const QString rateHelp =
-        QStringLiteral("The maximum ET flux [volumetric flow rate per unit area (L/T)] \n"
-                       "values should be specified as positive values even though they \n"
-                       "represent an outflow from the ground-water system.");
-    leETRate->setToolTip(rateHelp);
-    leETRate->setWhatsThis(QString(rateHelp).replace(QStringLiteral(" \n"), QStringLiteral(" ")));
-    sbIETS->setToolTip(QStringLiteral("This is the layer number variable that defines the layer in each \n"
-                                      "vertical column where recharge is applied."));
-    sbIETS->setWhatsThis(QStringLiteral("This is the layer number variable that defines the layer in each vertical "
-                                        "column where recharge is applied."));
 
     auto* segmentsTitle = new QLabel(QStringLiteral("ET Segment Properties:"));
     segmentsTitle->setObjectName(QStringLiteral("label_2"));

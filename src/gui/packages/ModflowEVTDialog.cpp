@@ -15,30 +15,6 @@
 #include <cmath>
 #include <iterator>
 
-namespace {
-
-const char* const kFluxToolTip =
-    "When groundwater table is at or above the elevation of the ET surface, \n"
-    "evapotranspiration loss from the groundwater table is at the maximum \n"
-    "ET flux. No evapotranspiration occurs when the groundwater table falls\n"
-    "below elevation of (ET surface - ET extinction depth). If the groundwater \n"
-    "table lies between these two extremes, evapotranspiration varies linearly\n"
-    "from 0 to the maximum ET flux.";
-const char* const kFluxWhatsThis =
-    "<html><head/><body><p>When groundwater table is at or above the elevation of the ET surface, "
-    "evapotranspiration loss from the groundwater table is at the maximum ET flux. </p><p>No "
-    "evapotranspiration occurs when the groundwater table falls below elevation of (ET surface - ET "
-    "extinction depth). </p><p>If the groundwater table lies between these two extremes, evapotranspiration "
-    "varies linearly from 0 to the maximum ET flux.</p></body></html>";
-
-void setHelp(QWidget* widget, const QString& text, const QString& whatsThis)
-{
-    widget->setToolTip(text);
-    widget->setWhatsThis(whatsThis);
-}
-
-}  // namespace
-
 ModflowEVTDialog::ModflowEVTDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
     : ModflowETDialog(model, PackageKind::EVT, values, parent)
 {
@@ -61,6 +37,7 @@ void ModflowEVTDialog::buildForm()
     resize(592, 319);
     Texts texts;
     texts.rows = ArealFieldForms::evt();
+    texts.words = &ArealFieldForms::evtWords();
     texts.optionLabel = QStringLiteral("ET Option (NEVTOP) [-]:");
     texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
                      QStringLiteral("ET is calculated for cells in the layers defined by IEVT."),
@@ -85,12 +62,6 @@ void ModflowEVTDialog::buildForm()
     pbApplySURF = applyButton(SurfaceRow);
     pbApplyEXDP = applyButton(DepthRow);
     pbApplyIEVT = applyButton(LayerRow);
-    for (int row = RateRow; row <= DepthRow; ++row) {
-        setHelp(valueGrid->itemAtPosition(row, 0)->widget(), kFluxToolTip, kFluxWhatsThis);
-        setHelp(valueGrid->itemAtPosition(row, 1)->widget(), kFluxToolTip, kFluxWhatsThis);
-    }
-    const QString layerHelp = QStringLiteral("This indicates the layer from which ET is removed.");
-    setHelp(sbIEVT, layerHelp, layerHelp);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(groupBox_3);

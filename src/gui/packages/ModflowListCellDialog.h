@@ -61,7 +61,7 @@ public slots:
     // The fields into the current instance.
     virtual void SaveInputData();
 
-protected:
+public:
     // How a form reads a tip as the What's This text: the tip itself, on one line (line breaks
     // as blanks), on one line without the blanks around it, or none.
     enum class WhatsThisRule { AsTip, OneLine, OneLineTrimmed, None };
@@ -69,6 +69,7 @@ protected:
     // The tip and the What's This text, each where it is not empty.
     static void setFormTips(QWidget* widget, const QString& tip, const QString& whatsThis);
 
+protected:
     virtual int instanceCount() const = 0;
     virtual void showFields(int index) = 0;
     virtual void saveFields(int index) = 0;

@@ -67,7 +67,7 @@ void ModflowRCHDialog::buildForm()
     gbCellProperties = new QGroupBox(QStringLiteral("Cell Properties"));
     m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ArealFieldForms::rch(),
                                                gridOf(m_model)->GetNumberOfLayers(), new QGridLayout(gbCellProperties),
-                                               &ArealFieldForms::rchWords(), ModelUnitText::of(m_model));
+                                               ArealFieldForms::rchWords(), ModelUnitText::of(m_model));
     leRechargeFlux = m_rows->lineEdit(ZModflowRCHPackage::Flux);
     sbIRCH = m_rows->spinBox(ZModflowRCHPackage::Layer);
     sbParameterNumber = m_rows->spinBox(ZModflowRCHPackage::ParameterNumber);

@@ -2,6 +2,7 @@
 
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
+#include "common/ModelUnitText.h"
 #include "common/TableCellHelpers.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/ModelGrid.h"
@@ -9,6 +10,8 @@
 #include "model/ModelParts.h"
 #include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "packages/ArealDialogRows.h"
+#include "packages/ArealFieldForms.h"
 #include "packages/ArealPackageEditor.h"
 
 #include <QComboBox>
@@ -42,23 +45,6 @@ const char* const kNuztopHelp =
     "percolation.</p><p>4. Recharge is added to the uppermost layer of the column that contains a water table; "
     "the layer is updated at the start of each time step and held during it. IUZFBND defines the top of the "
     "unsaturated zone. This option came with MODFLOW-NWT 1.4 and GSFLOW 2.1.</p></body></html>";
-const char* const kBoundaryHelp =
-    "<html><head/><body><p>This value defines the aerial extent of the active model in which recharge and "
-    "discharge will be simulated.</p><p>0: recharge and discharge are not simulated.</p><p>Less than 0: the "
-    "calculated infiltration is added as recharge directly to groundwater and storage changes in the "
-    "unsaturated zone are neglected.</p><p>Greater than 0: recharge and discharge are simulated according to "
-    "the UZF Option (NUZTOP).</p></body></html>";
-const char* const kRunoffHelp =
-    "This value is used to define the stream segments within the Streamflow-Routing (SFR2) Package or lake "
-    "numbers in the Lake (LAK3) Package to which overland runoff from excess infiltration and groundwater "
-    "discharge to land surface will be added. A positive integer value identifies the stream segment and a "
-    "negative integer value identifies the lake number.";
-
-QString uzfRichLabel(const QString& text)
-{
-    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(text);
-}
-
 QString uzfShown(double value)
 {
     return QString::number(value, 'G', 12);
@@ -107,6 +93,8 @@ ModflowUZFDialog::ModflowUZFDialog(ZModflowData* model, const QList<double>& val
         TableValueChanged(row, 1);
 }
 
+ModflowUZFDialog::~ModflowUZFDialog() = default;
+
 void ModflowUZFDialog::buildForm()
 {
     setWindowTitle(tr("Unsaturated-Zone Flow Package"));
@@ -149,20 +137,6 @@ QWidget* ModflowUZFDialog::buildDataTab()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    for (int v = 0; v < UZF::kVariableCount; ++v) {
-        auto* button = new QPushButton(page);
-        button->setMaximumSize(24, 24);
-        button->setIcon(QIcon(QStringLiteral(":/images/apply.png")));
-        button->setToolTip(tr("Apply the value to the grid cells."));
-        button->setAutoDefault(false);
-        applyButtons << button;
-        m_valueLabels << nullptr;
-    }
-    const char* buttonNames[] = {"pbApplyBND",   "pbApplyVKS", "pbApplyEPS",   "pbApplyTHTS",
-                                 "pbApplyTHTR",  "pbApplyTHTI", "pbApplyFINF", "pbApplyPET",
-                                 "pbApplyEXTDP", "pbApplyEXTWC", "pbApplyPN",  "pbApplyIRUNBND"};
-    for (int v = 0; v < UZF::kVariableCount; ++v)
-        applyButtons.at(v)->setObjectName(QLatin1String(buttonNames[v]));
 
     auto* settings = new QGroupBox(tr("Simulation Settings"), page);
     settings->setWhatsThis(tr("Simulation Settings apply to the entire simulation."));
@@ -182,62 +156,26 @@ QWidget* ModflowUZFDialog::buildDataTab()
     settingsLayout->addStretch(1);
 
     auto* packageData = new QGroupBox(tr("Package Data (Time-Independent)"), page);
-    auto* packageGrid = new QGridLayout(packageData);
-    sbIUZFBND = new QSpinBox(packageData);
-    sbIUZFBND->setObjectName(QStringLiteral("sbIUZFBND"));
-    sbIRUNBND = new QSpinBox(packageData);
-    sbIRUNBND->setObjectName(QStringLiteral("sbIRUNBND"));
-    const auto lineEdit = [](QWidget* parent, const char* name) {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(QLatin1String(name));
-        return edit;
-    };
-    leVKS = lineEdit(packageData, "leVKS");
-    leEPS = lineEdit(packageData, "leEPS");
-    leTHTS = lineEdit(packageData, "leTHTS");
-    leTHTR = lineEdit(packageData, "leTHTR");
-    leTHTI = lineEdit(packageData, "leTHTI");
-    addValueRow(packageGrid, 0, tr("Aerial Extent (IUZFBND) [-]:"), sbIUZFBND, UZF::BoundaryVariable, tr(kBoundaryHelp));
-    addValueRow(packageGrid, 1, tr("Overland Runoff (IRUNBND) [-]:"), sbIRUNBND, UZF::RunoffVariable, tr(kRunoffHelp));
-    addValueRow(packageGrid, 2,
-                uzfRichLabel(tr("Vertical Saturated Hydraulic Conductivity (VKS) [LT<sup>-1</sup>]:")), leVKS,
-                UZF::VksVariable, tr("the vertical saturated hydraulic conductivity of the UZF cell."));
-    addValueRow(packageGrid, 3, tr("Brooks-Corey Epsilon (EPS) [-]:"), leEPS, UZF::EpsVariable,
-                tr("The epsilon exponent of the UZF cell. Epsilon is used in the relation of water content to "
-                   "hydraulic conductivity."));
-    addValueRow(packageGrid, 4, uzfRichLabel(tr("Saturated Water Content (THTS) [L<sup>3</sup>L<sup>-3</sup>]")),
-                leTHTS, UZF::ThtsVariable, tr("the saturated water content of the unsaturated zone"));
-    addValueRow(packageGrid, 5, uzfRichLabel(tr("Residual Water Content (THTR) [L<sup>3</sup>L<sup>-3</sup>]")),
-                leTHTR, UZF::ThtrVariable, tr("the residual (irreducible) water content for each vertical column of cells"));
-    addValueRow(packageGrid, 6, uzfRichLabel(tr("Initial Water Content (THTI) [L<sup>3</sup>L<sup>-3</sup>]")),
-                leTHTI, UZF::ThtiVariable, tr(" initial water content for each vertical column of cells"));
-
     Values = new QGroupBox(tr("Cell Properties"), page);
-    auto* cellGrid = new QGridLayout(Values);
-    leFINF = lineEdit(Values, "leFINF");
-    lePET = lineEdit(Values, "lePET");
-    leEXTDP = lineEdit(Values, "leEXTDP");
-    leEXTWC = lineEdit(Values, "leEXTWC");
-    sbParameterNumber = new QSpinBox(Values);
-    sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
+    for (int v = 0; v < UZF::kVariableCount; ++v) {
+        applyButtons << nullptr;
+        m_valueLabels << nullptr;
+    }
+    m_packageRows = valueRows(ArealFieldForms::uzfPackageData(), new QGridLayout(packageData));
+    m_cellRows = valueRows(ArealFieldForms::uzfCells(), new QGridLayout(Values));
+    sbIUZFBND = m_packageRows->spinBox(0);
+    sbIRUNBND = m_packageRows->spinBox(1);
+    leVKS = m_packageRows->lineEdit(2);
+    leEPS = m_packageRows->lineEdit(3);
+    leTHTS = m_packageRows->lineEdit(4);
+    leTHTR = m_packageRows->lineEdit(5);
+    leTHTI = m_packageRows->lineEdit(6);
+    leFINF = m_cellRows->lineEdit(0);
+    lePET = m_cellRows->lineEdit(1);
+    leEXTDP = m_cellRows->lineEdit(2);
+    leEXTWC = m_cellRows->lineEdit(3);
+    sbParameterNumber = m_cellRows->spinBox(4);
     sbParameterNumber->setMinimumWidth(80);
-    addValueRow(cellGrid, 0, uzfRichLabel(tr("Infiltration Rate (FINF) [LT<sup>-1</sup>]:")), leFINF,
-                UZF::InfiltrationVariable, tr("This is the specified infiltration rate."));
-    addValueRow(cellGrid, 1, uzfRichLabel(tr("Potential ET (PET) [LT<sup>-1</sup>]")), lePET, UZF::PetVariable,
-                QString());
-    lePET->setToolTip(tr("<html><head/><body><p>The potential ET flux [volumetric flow rate per unit area "
-                         "(L/T)]</p></body></html>"));
-    addValueRow(cellGrid, 2, tr("ET Extinction Depth (EXTDP) [L]:"), leEXTDP, UZF::ExtinctionDepthVariable,
-                tr("The quantity of ET removed from a cell is limited by the volume of water stored in the "
-                   "unsaturated zone above the extinction depth. If ground water is within the ET extinction "
-                   "depth, then the rate removed is based on a linear decrease in the maximum rate at land surface "
-                   "and zero at the ET extinction depth. "));
-    addValueRow(cellGrid, 3,
-                uzfRichLabel(tr("ET Extinction Water Content (EXTWC) [L<sup>3</sup>L<sup>-3</sup>]:")), leEXTWC,
-                UZF::ExtinctionWaterContentVariable,
-                tr("The water content below which ET cannot be removed from the unsaturated zone. "));
-    addValueRow(cellGrid, 4, tr("Parameter Number (PEST) [-]:"), sbParameterNumber, UZF::ParameterVariable,
-                tr("Used by PEST for estimating FINF"));
 
     layout->addWidget(settings);
     layout->addWidget(packageData);
@@ -246,21 +184,16 @@ QWidget* ModflowUZFDialog::buildDataTab()
     return page;
 }
 
-void ModflowUZFDialog::addValueRow(QGridLayout* grid, int row, const QString& label, QWidget* control, int variable,
-                                   const QString& help)
+std::unique_ptr<ArealDialogRows> ModflowUZFDialog::valueRows(const QVector<ArealFieldForm>& forms, QGridLayout* grid)
 {
-    auto* text = new QLabel(label, grid->parentWidget());
-    m_valueLabels[variable] = text;
-    if (!help.isEmpty()) {
-        for (QWidget* widget : {static_cast<QWidget*>(text), control}) {
-            widget->setToolTip(help);
-            widget->setWhatsThis(help);
-        }
+    auto rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), forms, gridOf(m_model)->GetNumberOfLayers(),
+                                                  grid, ArealFieldForms::uzfWords(), ModelUnitText::of(m_model));
+    for (int row = 0; row < rows->count(); ++row) {
+        m_valueLabels[forms.at(row).array] = rows->label(row);
+        applyButtons[forms.at(row).array] = rows->applyButton(row);
     }
-    grid->addWidget(text, row, 0);
-    grid->addWidget(control, row, 1);
-    grid->addWidget(applyButtons.at(variable), row, 2);
     grid->setColumnStretch(3, 1);
+    return rows;
 }
 
 void ModflowUZFDialog::buildOptionsTable()

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "packages/ArealFieldForm.h"
 #include "packages/ZModflowUZFPackage.h"
 
 #include <QList>
 #include <QPair>
 #include <QVector>
 
+#include <memory>
+
+class ArealDialogRows;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +36,7 @@ public:
                      SpecifythtrRow, SpecifythtiRow, OptionRowCount };
 
     ModflowUZFDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ~ModflowUZFDialog() override;
 
     virtual void SetValues(const QList<double>& values);
     QList<double> GetValues() const;
@@ -82,9 +88,9 @@ private:
     void buildForm();
     QWidget* buildDataTab();
     void buildOptionsTable();
-    // One row of a values group: label, control and apply button (for the value index).
-    void addValueRow(class QGridLayout* grid, int row, const QString& label, QWidget* control, int variable,
-                     const QString& help);
+    // A values group's rows into its grid, each named by the package's words; their labels and
+    // apply buttons are kept by value index.
+    std::unique_ptr<ArealDialogRows> valueRows(const QVector<ArealFieldForm>& forms, QGridLayout* grid);
     // The control of a value index and its value as a double.
     QWidget* controlOf(int variable) const;
     double valueOf(int variable) const;
@@ -100,6 +106,8 @@ private:
     ZModflowData* m_model = nullptr;
     ZModflowUZFPackage* m_package = nullptr;
     QList<double> m_openingValues;
+    std::unique_ptr<ArealDialogRows> m_packageRows;
+    std::unique_ptr<ArealDialogRows> m_cellRows;
     QList<QLabel*> m_valueLabels;  // in the UZF value order
     bool m_restoringSurfaceDepth = false;
 };

@@ -126,10 +126,7 @@ TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithI
             grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
             auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
             ASSERT_NE(label, nullptr);
-            if (form.label)
-                EXPECT_EQ(label->text(), QLatin1String(form.label));
-            else
-                EXPECT_TRUE(label->text().endsWith(':')) << "named by the array's words";
+            EXPECT_TRUE(label->text().endsWith(':')) << "named by the array's words";
             EXPECT_EQ(grid->itemAtPosition(row, 2)->widget()->objectName(), form.applyName);
             auto* line = qobject_cast<QLineEdit*>(field);
             EXPECT_EQ(line != nullptr, array.kind == ZModflowArealPackage::ArealArray::Real);
@@ -156,28 +153,40 @@ TEST_F(EvapotranspirationDialogs, ValueRowsCarryTheirLabelsAndHelp)
         QString toolTip;  // none: not asserted
         QString whatsThis{};
     };
-    const QString flux = QStringLiteral(
-        "<html><head/><body><p>Maximum ET Flux (%1) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>");
+    // The tips are the kinds' words; What's This reads them on one line.
+    const auto tipOf = [](const RecordFieldForms& words, const char* key) { return words.text(words.form(key)->tip()); };
+    const QString fluxTip = tipOf(ArealFieldForms::evtWords(), "EVTR");
+    const QString fluxWhatsThis =
+        "When groundwater table is at or above the elevation of the ET surface, evapotranspiration loss from the "
+        "groundwater table is at the maximum ET flux. No evapotranspiration occurs when the groundwater table falls "
+        "below elevation of (ET surface - ET extinction depth). If the groundwater table lies between these two "
+        "extremes, evapotranspiration varies linearly from 0 to the maximum ET flux.";
+    const QString rateTip = tipOf(ArealFieldForms::etsWords(), "ETSR");
+    const QString rateWhatsThis = "The maximum ET flux [volumetric flow rate per unit area (L/T)] values should be "
+                                  "specified as positive values even though they represent an outflow from the "
+                                  "ground-water system.";
     const QString layerHelp = "This indicates the layer from which ET is removed.";
     const QString numberHelp = "Used by PEST for estimating the Maximum ET Flux";
     const QList<Text> evtTexts{
-        {"Qlabel_2", flux.arg("EVTR"), {}},
-        {"Qlabel_3", "Elevation of ET Surface (SURF) [L]:", {}},
-        {"Qlabel_5", "ET Extinction Depth (EXDP) [L]:", {}},
+        {"Qlabel_2", "Maximum ET Flux (EVTR) [m/s]:", fluxTip, fluxWhatsThis},
+        {"Qlabel_3", "Elevation of ET Surface (SURF) [m]:", fluxTip, fluxWhatsThis},
+        {"Qlabel_5", "ET Extinction Depth (EXDP) [m]:", fluxTip, fluxWhatsThis},
         {"Plabel_2", "Layer Indicator (IEVT) [-]:", layerHelp, layerHelp},
         {"Plabel", "Parameter Number (PEST) [-]:", numberHelp, numberHelp},
+        {"leETRate", {}, fluxTip, fluxWhatsThis},
+        {"leETDepth", {}, fluxTip, fluxWhatsThis},
         {"sbIEVT", {}, layerHelp, layerHelp},
         {"sbParameterNumber", {}, numberHelp, numberHelp},
     };
     const QList<Text> etsTexts{
-        {"Qlabel_2", flux.arg("ETSR"), {}},
-        {"Qlabel_3", "Elevation of ET Surface (ETSS) [L]:", {}},
-        {"Qlabel_5", "ET Extinction Depth (ETSX) [L]:", {}},
-        {"Plabel_2", "Layer Indicator IETS [-]:", layerHelp, layerHelp},
+        {"Qlabel_2", "Maximum ET Flux (ETSR) [m/s]:", rateTip, rateWhatsThis},
+        {"Qlabel_3", "Elevation of ET Surface (ETSS) [m]:", "", ""},
+        {"Qlabel_5", "ET Extinction Depth (ETSX) [m]:", "", ""},
+        {"Plabel_2", "Layer Indicator (IETS) [-]:", layerHelp, layerHelp},
         {"Plabel", "Parameter Number (PEST) [-]:", numberHelp, numberHelp},
-        {"sbIETS", {},
-         "This is the layer number variable that defines the layer in each \nvertical column where recharge is applied.",
-         "This is the layer number variable that defines the layer in each vertical column where recharge is applied."},
+        {"Qlabel_6", "Number of Segments [-]:", {}},
+        {"leETRate", {}, rateTip, rateWhatsThis},
+        {"sbIETS", {}, layerHelp, layerHelp},
         {"sbParameterNumber", {}, numberHelp, numberHelp},
     };
     ModflowEVTDialog evtDialog(project.model.get(), {1, 1, 1, 1, 0, 0});

@@ -3,9 +3,13 @@
 #include "core/packages/ReservoirTestRecords.h"
 #include "gui/packages/PackageRowProject.h"
 #include "model/CellPropertyRow.h"
+#include "packages/ModflowETSDialog.h"
+#include "packages/ModflowEVTDialog.h"
 #include "packages/ModflowIBSDialog.h"
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowSWI2Dialog.h"
+#include "packages/ModflowUZFDialog.h"
+#include "packages/PackageInterfaces.h"
 #include "packages/PackageWords.h"
 #include "packages/XModflowModelIBSSettingTable.h"
 #include "packages/XModflowModelRCHSettingTable.h"
@@ -31,11 +35,14 @@
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
+#include <QGridLayout>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -395,8 +402,13 @@ TEST_F(PackageWords, TheArealPackagesCellRowsTakeTheirArraysWords)
          {QString("Recharge at [1, 3]") + heading, "Recharge Flux (RECH) [ft/s]", "Layer Indicator (IRCH) [-]",
           "Parameter Number (PEST) [-]"}},
         {ets,
-         {QString("ETS at [1, 3]") + heading, "Maximum ET Flux (ETSR) [ft/s]", "Elevation of ET Surface (ETSS) [ft]",
-          "ET Extinction Depth (ETSX) [ft]", "Layer Indicator (IETS) [-]", "Parameter Number (PEST) [-]",
+         {QString("ETS at [1, 3]") + heading,
+          "Maximum ET Flux (ETSR) [ft/s] (The maximum ET flux [volumetric flow rate per unit area (L/T)] \nvalues "
+          "should be specified as positive values even though they \nrepresent an outflow from the ground-water "
+          "system. | same)",
+          "Elevation of ET Surface (ETSS) [ft]", "ET Extinction Depth (ETSX) [ft]",
+          "Layer Indicator (IETS) [-] (This indicates the layer from which ET is removed. | same)",
+          "Parameter Number (PEST) [-] (Used by PEST for estimating the Maximum ET Flux | same)",
           "Number of Segments [-]",
           "PXDP array [-] (Proportions of the extinction depth, measured downward from\nthe ET surface, at the bottom "
           "of the respective segments. | same)",
@@ -405,9 +417,18 @@ TEST_F(PackageWords, TheArealPackagesCellRowsTakeTheirArraysWords)
           "head. | same)"}},
         {uzf,
          {QString("UZF at [1, 3]") + heading,
-          "Aerial Extent (IUZFBND) [-] (This indicates the layer from which ET is removed. | same)",
-          "Infiltration Rate (FINF) [ft/s] (infiltration rate | same)", "Potential ET (PET) [ft/s] (Potential ET | same)",
-          "ET Extinction Depth (EXTDP) [ft] (ET Extinction Depth | same)", "Parameter Number (PEST) [-]"}},
+          "Aerial Extent (IUZFBND) [-] (<html><head/><body><p>This value defines the aerial extent of the active "
+          "model in which recharge and discharge will be simulated.</p><p>0: recharge and discharge are not "
+          "simulated.</p><p>Less than 0: the calculated infiltration is added as recharge directly to groundwater "
+          "and storage changes in the unsaturated zone are neglected.</p><p>Greater than 0: recharge and discharge "
+          "are simulated according to the UZF Option (NUZTOP).</p></body></html> | same)",
+          "Infiltration Rate (FINF) [ft/s] (This is the specified infiltration rate. | same)",
+          "Potential ET (PET) [ft/s] (The potential ET flux [volumetric flow rate per unit area (L/T)] | same)",
+          "ET Extinction Depth (EXTDP) [ft] (The quantity of ET removed from a cell is limited by the volume of "
+          "water stored in the unsaturated zone above the extinction depth. If ground water is within the ET "
+          "extinction depth, then the rate removed is based on a linear decrease in the maximum rate at land "
+          "surface and zero at the ET extinction depth. | same)",
+          "Parameter Number (PEST) [-] ( | Used by PEST for estimating FINF)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows.first().toStdString());
@@ -473,16 +494,97 @@ TEST_F(PackageWords, TheCellRowsTipsComeWithTheirWords)
     }
 }
 
-// The recharge, interbed and seawater-intrusion dialogs' rows and their highlight lists name each
-// value by its words, the unit in the model's units.
+// The label of `dialog` that reads `text`, and the field in its grid row; null where none.
+std::pair<QLabel*, QWidget*> dialogRow(const QWidget& dialog, const QString& text)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        auto* grid = label->parentWidget() ? qobject_cast<QGridLayout*>(label->parentWidget()->layout()) : nullptr;
+        if (label->text() != text || !grid)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+        QLayoutItem* field = grid->itemAtPosition(row, column + 1);
+        return {label, field ? field->widget() : nullptr};
+    }
+    return {nullptr, nullptr};
+}
+
+// The areal, interbed and seawater-intrusion dialogs' rows and their highlight lists name each
+// value by its words, the unit in the model's units; an areal row's label and field show the
+// tip of its kind's words.
 TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
 {
     auto* rch = new ZModflowRCHPackage(&model, nullptr);
+    auto* evt = new ZModflowEVTPackage(&model, nullptr);
+    auto* ets = new ZModflowETSPackage(&model, nullptr);
+    auto* uzf = new ZModflowUZFPackage(&model, nullptr);
     auto* ibs = new ZModflowIBSPackage(&model, nullptr);
-    const QStringList rechargeRows = labelTexts(ModflowRCHDialog(&model, {0, 1, 0, 0}));
-    for (const char* row :
-         {"Recharge Flux (RECH) [m/s]:", "Layer Indicator (IRCH) [-]:", "Parameter Number (PEST) [-]:"})
-        EXPECT_TRUE(rechargeRows.contains(row)) << row << " in " << qPrintable(rechargeRows.join(" | "));
+    struct Row {
+        const char* key;
+        const char* label;
+        const char* tipStart;  // how the words' tip begins; null: the words give none
+    };
+    struct Case {
+        ZModflowPackage* package;
+        std::function<std::unique_ptr<QDialog>()> dialog;
+        std::vector<Row> rows;
+    };
+    const char* const fluxTip = "When groundwater table is at or above the elevation of the ET surface";
+    const char* const layerTip = "This indicates the layer from which ET is removed.";
+    const char* const numberTip = "Used by PEST for estimating the Maximum ET Flux";
+    const Case cases[] = {
+        {rch, [&] { return std::make_unique<ModflowRCHDialog>(&model, QList<double>{0, 1, 0, 0}); },
+         {{"RECH", "Recharge Flux (RECH) [m/s]:", nullptr},
+          {"IRCH", "Layer Indicator (IRCH) [-]:", nullptr},
+          {"PN", "Parameter Number (PEST) [-]:", nullptr}}},
+        {evt, [&] { return std::make_unique<ModflowEVTDialog>(&model, QList<double>{1, 1, 1, 1, 0, 0}); },
+         {{"EVTR", "Maximum ET Flux (EVTR) [m/s]:", fluxTip},
+          {"SURF", "Elevation of ET Surface (SURF) [m]:", fluxTip},
+          {"EXDP", "ET Extinction Depth (EXDP) [m]:", fluxTip},
+          {"IEVT", "Layer Indicator (IEVT) [-]:", layerTip},
+          {"PN", "Parameter Number (PEST) [-]:", numberTip}}},
+        {ets, [&] { return std::make_unique<ModflowETSDialog>(&model, QList<double>{}); },
+         {{"ETSR", "Maximum ET Flux (ETSR) [m/s]:", "The maximum ET flux [volumetric flow rate"},
+          {"ETSS", "Elevation of ET Surface (ETSS) [m]:", nullptr},
+          {"ETSX", "ET Extinction Depth (ETSX) [m]:", nullptr},
+          {"IETS", "Layer Indicator (IETS) [-]:", layerTip},
+          {"PN", "Parameter Number (PEST) [-]:", numberTip},
+          {"NETSEG", "Number of Segments [-]:", nullptr}}},
+        {uzf, [&] { return std::make_unique<ModflowUZFDialog>(&model, QVector<double>(22, 1.0).toList()); },
+         {{"IUZFBND", "Aerial Extent (IUZFBND) [-]:", "<html><head/><body><p>This value defines the aerial extent"},
+          {"IRUNBND", "Overland Runoff (IRUNBND) [-]:", "This value is used to define the stream segments"},
+          {"VKS", "Vertical Saturated Hydraulic Conductivity (VKS) [m/s]:", "the vertical saturated hydraulic"},
+          {"EPS", "Brooks-Corey Epsilon (EPS) [-]:", "The epsilon exponent of the UZF cell."},
+          {"THTS", "Saturated Water Content (THTS) [m^3/m^3]:", "the saturated water content"},
+          {"THTR", "Residual Water Content (THTR) [m^3/m^3]:", "the residual (irreducible) water content"},
+          {"THTI", "Initial Water Content (THTI) [m^3/m^3]:", "initial water content"},
+          {"FINF", "Infiltration Rate (FINF) [m/s]:", "This is the specified infiltration rate."},
+          {"PET", "Potential ET (PET) [m/s]:", "The potential ET flux"},
+          {"EXTDP", "ET Extinction Depth (EXTDP) [m]:", "The quantity of ET removed from a cell"},
+          {"EXTWC", "ET Extinction Water Content (EXTWC) [m^3/m^3]:", "The water content below which ET"},
+          {"PN", "Parameter Number (PEST) [-]:", "Used by PEST for estimating FINF"}}},
+    };
+    for (const Case& c : cases) {
+        const RecordFieldForms& words = PackageInterfaces::ofType(c.package->m_Type)->valueWords();
+        const std::unique_ptr<QDialog> dialog = c.dialog();
+        for (const Row& row : c.rows) {
+            SCOPED_TRACE(row.label);
+            const auto [label, field] = dialogRow(*dialog, row.label);
+            ASSERT_NE(label, nullptr) << "in " << qPrintable(labelTexts(*dialog).join(" | "));
+            const RecordFieldForm* form = words.form(row.key);
+            ASSERT_NE(form, nullptr);
+            const QString tip = form->tip() ? words.text(form->tip()) : QString();
+            EXPECT_EQ(label->toolTip(), tip);
+            if (!row.tipStart) {
+                EXPECT_TRUE(tip.isEmpty()) << qPrintable(tip);
+                continue;
+            }
+            EXPECT_TRUE(tip.startsWith(row.tipStart)) << qPrintable(tip);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->toolTip(), tip);
+            EXPECT_EQ(field->whatsThis(), QString(tip).replace(" \n", " ").replace('\n', ' '));
+        }
+    }
     EXPECT_EQ(highlightChoices<XModflowModelRCHSettingTable>(rch, "Recharge"),
               QStringList({"Recharge Flux (RECH) [m/s]", "Layer Indicator (IRCH) [-]", "Parameter Number (PEST) [-]"}));
 
