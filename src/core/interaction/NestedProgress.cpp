@@ -29,8 +29,8 @@ NestedProgress::~NestedProgress()
         m_display->finish();
 }
 
-void NestedProgress::advance(const QString& message)
+void NestedProgress::advance(const ProgressStep& step)
 {
     if (m_display)
-        m_display->step(message);
+        m_display->step(step);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interaction/ProgressStep.h"
+
 #include <QString>
 
 // The progress of a step repeated within a longer operation (one pass per stress period, say),
@@ -14,7 +16,7 @@ public:
     public:
         virtual ~Display() = default;
         virtual void start(int steps) = 0;
-        virtual void step(const QString& message) = 0;
+        virtual void step(const ProgressStep& step) = 0;
         virtual void finish() = 0;
     };
 
@@ -27,8 +29,8 @@ public:
     NestedProgress(const NestedProgress&) = delete;
     NestedProgress& operator=(const NestedProgress&) = delete;
 
-    // One step further, with the message beside the bar.
-    void advance(const QString& message);
+    // One step further, with the step's words beside the bar.
+    void advance(const ProgressStep& step);
 
 private:
     Display* m_display = nullptr;

@@ -39,6 +39,8 @@ void UserInteraction::statusNote(const QString& text)
     qInfo().noquote() << text;
 }
 
+void UserInteraction::progressNote(const ProgressStep&) {}
+
 bool UserInteraction::showTextFile(const QString& path)
 {
     qInfo().noquote() << "Log file:" << path;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interaction/ProgressStep.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,9 @@ public:
                                         Answer defaultAnswer, const QMap<int, QString>& captions);
     // A short note in the main window's status bar; logged without an interface.
     virtual void statusNote(const QString& text);
+    // The step under way in the status bar, in the interface's words; no step clears it. Without
+    // an interface nothing is shown.
+    virtual void progressNote(const ProgressStep& step);
     // An existing file to read, or a file to write; empty when the person cancels.
     virtual QString openFileName(const QString& caption, const QString& filter);
     virtual QString saveFileName(const QString& caption, const QString& filter);

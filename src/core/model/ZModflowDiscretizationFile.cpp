@@ -172,8 +172,8 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
     writeWidths(out, DELR, print, QStringLiteral(" -- 3. DELR(NCOL)"), QStringLiteral(" -- 3. DELR(NCOL)"));
     writeWidths(out, DELC, print, QStringLiteral(" -- 4. DELC(NROW)"), QStringLiteral("  -- 4. DELC(NROW)"));
 
-    auto writeElevation = [&](const QString& progress, const QString& name, int layer, const QString& label) {
-        progressText = progress;
+    auto writeElevation = [&](ProgressStep::Part part, int number, const QString& name, int layer, const QString& label) {
+        setProgressStep(ProgressStep::BuildInputFile, part, number, number > 0 ? NLAY : 0);
         out.flush();
         if (StartWriteInputFile(log))
             return false;
@@ -181,20 +181,13 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         return true;
     };
 
-    bool cancelled = !writeElevation(
-        QStringLiteral("Building Input File for %1; Top Elevation of First Layer\nPress Esc to Stop.").arg(m_qsOutputFileName),
-        kCellTop, 0, QStringLiteral(" -- Top of Layer 1"));
+    bool cancelled = !writeElevation(ProgressStep::FirstLayerTop, 0, kCellTop, 0, QStringLiteral(" -- Top of Layer 1"));
     for (int l = 0; l < NLAY && !cancelled; ++l) {
-        cancelled = !writeElevation(
-            QStringLiteral("Building Input File for %1; Bottom Elevation of Layer %2/%3\nPress Esc to Stop.")
-                .arg(m_qsDisplayName).arg(l + 1).arg(NLAY),
-            kCellBottom, l, QStringLiteral(" -- Bottom of Layer %1").arg(l + 1));
+        cancelled = !writeElevation(ProgressStep::LayerBottom, l + 1, kCellBottom, l,
+                                    QStringLiteral(" -- Bottom of Layer %1").arg(l + 1));
         if (!cancelled && hasConfiningBed(layers, l))
-            cancelled = !writeElevation(
-                QStringLiteral("Building Input File for %1; Bottom Elevation of Quasi-3D Confining Bed for Layer "
-                               "%2/%3\nPress Esc to Stop.")
-                    .arg(m_qsDisplayName).arg(l + 1).arg(NLAY),
-                kCellTop, l + 1, QStringLiteral(" -- Bottom of the Quasi-3D confining Bed beneath Layer %1").arg(l + 1));
+            cancelled = !writeElevation(ProgressStep::ConfiningBedBottom, l + 1, kCellTop, l + 1,
+                                        QStringLiteral(" -- Bottom of the Quasi-3D confining Bed beneath Layer %1").arg(l + 1));
     }
     if (cancelled)
         return 3;
@@ -424,8 +417,7 @@ bool ZModflowDiscretization::CheckModelData(QTextStream* report)
 
     out << "- Verify that Layer Thickness > 0 in active cells.\r\n";
     for (int l = 0; l < NLAY; ++l) {
-        progressText = QStringLiteral("Checking elevation data for %1; Layer %2/%3\nPress Esc to Stop.")
-                           .arg(m_qsDisplayName).arg(l + 1).arg(NLAY);
+        setProgressStep(ProgressStep::CheckElevations, ProgressStep::Layer, l + 1, NLAY);
         if (StartCheckModelData(report))
             return false;
         QList<double> top, bottom, ibound;
@@ -488,8 +480,7 @@ bool ZModflowDiscretization::CheckModelData(QTextStream* report)
             continue;
         }
         out << QStringLiteral("  - Layer %1: ").arg(l + 1);
-        progressText = QStringLiteral("Checking thickness of Semi-3D Confining Bed for %1; Layer %2\nPress Esc to Stop.")
-                           .arg(m_qsDisplayName).arg(l + 1);
+        setProgressStep(ProgressStep::CheckConfiningBedThickness, ProgressStep::Layer, l + 1, NLAY);
         if (StartCheckModelData(report))
             return false;
         QList<double> bottom, nextTop, ibound;

@@ -300,8 +300,7 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         ZModflowPackage* package = packages[i];
         if (package->Active && package->rebuildInputFile) {
-            package->progressText = QCoreApplication::translate("ZModflowData", "Building input file for %1")
-                                        .arg(package->m_qsDisplayName);
+            package->setProgressStep(ProgressStep::BuildInputFile);
             if (modelItem)
                 modelItem->EmitWriteInputFileStart(package);
             package->WriteInputFile(&log, folder);

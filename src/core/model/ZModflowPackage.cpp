@@ -221,6 +221,12 @@ bool stopRequestedAfterEvents(const ZModflowData* model)
 
 }  // namespace
 
+void ZModflowPackage::setProgressStep(ProgressStep::Action action, ProgressStep::Part part, int number, int count)
+{
+    progressStep = ProgressStep::of(action, m_qsDisplayName, part, number, count);
+    progressText.clear();
+}
+
 bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 {
     if (model && model->modelItem)

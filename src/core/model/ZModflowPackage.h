@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/ProgressStep.h"
 #include "tree/ZObjectData.h"
 #include "values/ModflowCell.h"
 #include "values/StatusNote.h"
@@ -314,8 +315,11 @@ public:
     virtual void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                   const QList<int>& layerCounts, int period, ProgressSteps* progress);
 
+    // The step under way, named for this package; it replaces a progressText set before.
+    void setProgressStep(ProgressStep::Action action, ProgressStep::Part part = ProgressStep::Whole, int number = 0,
+                         int count = 0);
     // Called before each step of a build or a data check: lets pending events run (so that the
-    // run dialog shows progressText and sees Esc). When the model's stop flag is set, logs the
+    // run dialog shows the step and sees Esc). When the model's stop flag is set, logs the
     // cancellation, sets Status (3 for a build, 7 for a check) and returns true.
     bool StartWriteInputFile(QTextStream* log);
     bool StartCheckModelData(QTextStream* report);
@@ -374,7 +378,10 @@ public:
     QString templateFilename;
     QDateTime templateBuildDateTime;
     qint32 templateStatus = 0;
+    // What the run dialog shows of the operation under way: progressText when set (a line
+    // spelled out by the caller), else the words of progressStep.
     QString progressText;
+    ProgressStep progressStep;
     // The package's input file is written only while this is set; its writer clears it.
     bool rebuildInputFile = true;
     // Not listed by the run dialogs, and the flow packages write nothing while it is set.

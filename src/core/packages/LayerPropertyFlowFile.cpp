@@ -249,10 +249,8 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
     const int ncol = dis->NCOL;
     const int nrow = dis->NROW;
     for (int k = 0; k < dis->NLAY; ++k) {
-        p.progressText = QStringLiteral("Building %1 File for %2; Layer %3/%4\nPress Esc to Stop.")
-                             .arg(asTemplate ? QStringLiteral("Template") : QStringLiteral("Input"), p.m_qsDisplayName)
-                             .arg(k + 1)
-                             .arg(dis->NLAY);
+        p.setProgressStep(asTemplate ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile, ProgressStep::Layer,
+                          k + 1, dis->NLAY);
         out.flush();
         if (p.StartWriteInputFile(log))
             return asTemplate ? p.templateStatus : p.Status;
@@ -296,10 +294,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
     bool result = true;
     for (int k = 0; k < dis->NLAY; ++k) {
         *log << QStringLiteral("- Layer %1").arg(k + 1) << "\r\n";
-        m_package.progressText = QStringLiteral("Checking data for %1; Layer %2/%3\nPress Esc to Stop.")
-                                     .arg(m_package.m_qsDisplayName)
-                                     .arg(k + 1)
-                                     .arg(dis->NLAY);
+        m_package.setProgressStep(ProgressStep::CheckData, ProgressStep::Layer, k + 1, dis->NLAY);
         if (m_package.StartCheckModelData(log))
             return false;
         QList<double> mask;
@@ -353,7 +348,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
 {
     ZModflowDiscretization* dis = m_model.discretization;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_package.m_qsDescription, name);
-    m_package.progressText = QStringLiteral("Importing %1...").arg(m_package.m_qsDisplayName);
+    m_package.setProgressStep(ProgressStep::Import);
     QString fileName = name;
     int unit = ZModflowUtility::unknownUnit;
     if (!m_model.LocateInputFile(&log, fileName, unit, fileType().toLower()))
@@ -538,8 +533,7 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
         return read(text, key, layer);
     };
     for (int k = 0; k < dis->NLAY; ++k) {
-        m_package.progressText =
-            QStringLiteral("Importing %1 Layer %2/%3...").arg(m_package.m_qsDisplayName).arg(k + 1).arg(dis->NLAY);
+        m_package.setProgressStep(ProgressStep::Import, ProgressStep::Layer, k + 1, dis->NLAY);
         const Layer& layer = dis->layers.at(k);
         const QString n = QString::number(k + 1);
         if (!skipOrRead(types.contains("HK"), QStringLiteral("....Read %1. HK(NCOL,NROW) for Layer %2..").arg(first).arg(n),

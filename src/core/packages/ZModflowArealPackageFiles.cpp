@@ -114,10 +114,7 @@ int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder
         out << optionLine();
         writeStaticRecords(out, ncol, nrow, print);
         for (int period = 0; period < nper; ++period) {
-            progressText = tr("Building Input File for %1; Stress Period %2/%3\nPress Esc to Stop.")
-                               .arg(m_qsDisplayName)
-                               .arg(period + 1)
-                               .arg(nper);
+            setProgressStep(ProgressStep::BuildInputFile, ProgressStep::StressPeriod, period + 1, nper);
             if (StartWriteInputFile(log))
                 return false;
             writePeriod(out, period, ncol, nrow, print, false);
@@ -155,10 +152,7 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
         writeStaticRecords(out, ncol, nrow, print);
         const qint32 before = Status;
         for (int period = 0; period < nper; ++period) {
-            progressText = tr("Building Template File for %1; Stress Period %2/%3\nPress Esc to Stop.")
-                               .arg(m_qsDisplayName)
-                               .arg(period + 1)
-                               .arg(nper);
+            setProgressStep(ProgressStep::BuildTemplateFile, ProgressStep::StressPeriod, period + 1, nper);
             if (StartWriteInputFile(log)) {
                 Status = before;  // the input file's state is not the template's
                 return templateStatus;
@@ -287,7 +281,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, requestedName);
     if (!model)
         return false;
-    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     QString fileName = requestedName;
     int unit = ZModflowUtility::unknownUnit;
     if (!model->LocateInputFile(&log, fileName, unit, importExtension()))
@@ -309,7 +303,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
         if (file.parameterCount > 0)
             readParameterDefinitions(file);
         for (int period = 0; period < nper; ++period) {
-            progressText = tr("Importing %1 Period %2/%3...").arg(m_qsDisplayName).arg(period + 1).arg(nper);
+            setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             importPeriod(file, period);
         }

@@ -365,10 +365,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
     bool result = true;
     for (int k = 0; k < dis->NLAY; ++k) {
         *log << QStringLiteral("- Layer %1").arg(k + 1) << "\r\n";
-        progressText = QStringLiteral("Checking data for %1; Layer %2/%3\nPress Esc to Stop.")
-                           .arg(m_qsDisplayName)
-                           .arg(k + 1)
-                           .arg(dis->NLAY);
+        setProgressStep(ProgressStep::CheckData, ProgressStep::Layer, k + 1, dis->NLAY);
         if (StartCheckModelData(log))
             return false;
         QList<double> mask;
@@ -498,7 +495,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
 {
     ZModflowDiscretization* dis = model->discretization;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, name);
-    progressText = QStringLiteral("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     QString fileName = name;
     int unit = ZModflowUtility::unknownUnit;
     // The MODFLOW-96 file is entered under the kind's first import type, a later one under its file type.

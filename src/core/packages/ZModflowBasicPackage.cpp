@@ -80,21 +80,20 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
         out << descriptionComment(model->m_qsDescription) << "\r\n";
         out << OptionsLine() << "\r\n";
-        auto startLayer = [&](const char* what, int layer) {
-            progressText = QStringLiteral("Building Input File for the %1; %2 for Layer %3/%4\nPress Esc to Stop.")
-                               .arg(m_qsDisplayName, QLatin1String(what)).arg(layer + 1).arg(nlay);
+        auto startLayer = [&](ProgressStep::Part array, int layer) {
+            setProgressStep(ProgressStep::BuildInputFile, array, layer + 1, nlay);
             out.flush();
             return !StartWriteInputFile(log);
         };
         for (int layer = 0; layer < nlay; ++layer) {
-            if (!startLayer("IBOUND", layer))
+            if (!startLayer(ProgressStep::BoundaryOfLayer, layer))
                 return false;
             ZModflowUtility::writeIntegerArrayFromDB(*model, out, kBasicIBOUND, layer, -1, -1, ncol, nrow, 1, print,
                                                      QStringLiteral(" # -- 2. IBOUND of Layer %1").arg(layer + 1), false);
         }
         out << ZModflowUtility::formatReal(model->HNOFLOW) << " # -- 3. HNOFLOW\r\n";
         for (int layer = 0; layer < nlay; ++layer) {
-            if (!startLayer("Starting Head", layer))
+            if (!startLayer(ProgressStep::StartingHeadOfLayer, layer))
                 return false;
             ZModflowUtility::writeRealArrayFromDB(*model, out, kBasicStartingHead, layer, -1, -1, ncol, nrow, 0.0, print,
                                                   QStringLiteral(" # -- 4. Starting Head of Layer %1").arg(layer + 1));
@@ -142,8 +141,7 @@ bool ZModflowBasicPackage::checkDryFixedHeadCells(QTextStream& log, int ncol, in
     const int count = ncol * nrow;
     bool result = true;
     for (int m = 0; m < nlay; ++m) {
-        progressText = QStringLiteral("Checking data for %1; Layer %2/%3\nPress Esc to Stop.")
-                           .arg(m_qsDisplayName).arg(m + 1).arg(nlay);
+        setProgressStep(ProgressStep::CheckData, ProgressStep::Layer, m + 1, nlay);
         if (StartCheckModelData(&log))
             return false;
         QList<double> heads, bottoms, ibound;

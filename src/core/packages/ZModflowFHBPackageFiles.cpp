@@ -233,7 +233,7 @@ int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
         SaveData(-1, -1, -1);
     LoadData(-1, -1, -1, false, true);
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
-        progressText = tr("Building Input File for %1\nPress Esc to Stop.").arg(m_qsDisplayName);
+        setProgressStep(ProgressStep::BuildInputFile);
         if (StartWriteInputFile(log))
             return false;
         writeFile(out, log);
@@ -323,7 +323,7 @@ bool ZModflowFHBPackage::CheckModelData(QTextStream* report)
         return false;
     LoadData(-1, -1, -1, false, true);
     *report << m_qsDescription << "\r\n";
-    progressText = tr("Checking data for %1;\nPress Esc to Stop.").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::CheckData);
     if (StartCheckModelData(report))
         return false;
     const QVector<double> ibound = iboundOf(m_cells);
@@ -374,7 +374,7 @@ bool ZModflowFHBPackage::ImportModflow1996File(QTextStream& log, const QString& 
 bool ZModflowFHBPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
     log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     if (!model)
         return false;
     ImportedFile imported;

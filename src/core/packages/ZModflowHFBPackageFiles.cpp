@@ -84,9 +84,7 @@ int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder
     QString skipped;
     const RecordList written = writtenBarriers(ReadStoredCells(), &skipped);
     const auto write = [&](QTextStream& out) {
-        progressText = (templateForm ? hfbFileText("Building Template File for %1\nPress Esc to Stop.")
-                                     : hfbFileText("Building Input File for %1\nPress Esc to Stop."))
-                           .arg(m_qsDisplayName);
+        setProgressStep(templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile);
         if (StartWriteInputFile(log)) {
             if (templateForm)
                 templateStatus = BuildCancelled;
@@ -178,7 +176,7 @@ bool ZModflowHFBPackage::importBarriers(QTextStream& log, const QString& fileNam
                                         const std::function<RecordList(ModflowInputReader&)>& read)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    progressText = hfbFileText("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     if (!model)
         return false;
     return PackageFileSteps::readLocatedInputFile(*this, log, fileName, typeName, [&](ModflowInputReader& reader, int) {

@@ -110,10 +110,9 @@ bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool as
     const int nrow = grid->GetNumberOfRows();
     const int nlay = grid->GetNumberOfLayers();
     const bool print = fileModelOf(model)->PrintInputValues();
-    const QString progress = asTemplate ? tr("Building Template File for %1; Layer %2/%3\nPress Esc to Stop.")
-                                        : tr("Building Input File for %1; Layer %2/%3\nPress Esc to Stop.");
+    const ProgressStep::Action action = asTemplate ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (const int layer : flaggedLayers()) {
-        progressText = progress.arg(m_qsDisplayName).arg(layer + 1).arg(nlay);
+        setProgressStep(action, ProgressStep::Layer, layer + 1, nlay);
         if (StartWriteInputFile(log))
             return false;
         for (const FieldInfo& info : fields()) {
@@ -220,7 +219,7 @@ bool ZModflowIBSPackage::CheckModelData(QTextStream* report)
 {
     if (!report)
         return false;
-    progressText = tr("Checking data for %1;\nPress Esc to Stop.").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::CheckData);
     if (StartCheckModelData(report))
         return false;
     if (!model || !gridOf(model)->discretization)
@@ -249,7 +248,7 @@ bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& 
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     if (!model || !gridOf(model)->discretization)
         return false;
-    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     const bool read = PackageFileSteps::readLocatedInputFile(
         *this, log, fileName, QStringLiteral("ibs"),
         [this](ModflowInputReader& reader, int unit) { return importFile(reader, unit); });
@@ -280,7 +279,7 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
     for (int layer = 0; layer < nlay; ++layer) {
         if (!flags.at(layer))
             continue;
-        progressText = tr("Importing %1 Layer %2/%3...").arg(m_qsDisplayName).arg(layer + 1).arg(nlay);
+        setProgressStep(ProgressStep::Import, ProgressStep::Layer, layer + 1, nlay);
         for (const FieldInfo& info : fields())
             if (info.importName)
                 arrays[layer][info.field] = ZModflowUtility::requireRealArray(

@@ -171,14 +171,8 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
     }
 
     for (int k = 0; k < nper; ++k) {
-        progressText = asTemplate ? tr("Building Template File for %1; Stress Period %2/%3\nPress Esc to Stop.")
-                                        .arg(m_qsDisplayName)
-                                        .arg(k + 1)
-                                        .arg(nper)
-                                  : tr("Building Input File for %1; Stress Period %2/%3\nPress Esc to Stop.")
-                                        .arg(m_qsDisplayName)
-                                        .arg(k + 1)
-                                        .arg(nper);
+        setProgressStep(asTemplate ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile,
+                        ProgressStep::StressPeriod, k + 1, nper);
         if (StartWriteInputFile(log))
             return false;
         const bool newArrays = periodInUse(k);
@@ -316,10 +310,7 @@ bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
     bool passed = true;
     for (int i = 0; i < nper; ++i) {
         *report << tr("- Stress Period %1").arg(i + 1) << "\r\n";
-        progressText = tr("Checking data for %1; Stress Period %2/%3\nPress Esc to Stop.")
-                           .arg(m_qsDisplayName)
-                           .arg(i + 1)
-                           .arg(nper);
+        setProgressStep(ProgressStep::CheckData, ProgressStep::StressPeriod, i + 1, nper);
         if (StartCheckModelData(report))
             return false;
         if (!periodInUse(i)) {
@@ -469,7 +460,7 @@ QList<ss> ZModflowLAKPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
 bool ZModflowLAKPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     if (!model)
         return false;
     QString path = fileName;
@@ -612,7 +603,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
 
     bool stored = true;
     for (int j = 0; j < nper; ++j) {
-        progressText = tr("Importing %1 Period %2/%3...").arg(m_qsDisplayName).arg(j + 1).arg(nper);
+        setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, j + 1, nper);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QString period = QStringLiteral(" of stress period %1").arg(j + 1);
         line = required(QStringLiteral("ITMP ITMP1 LWRT") + period);

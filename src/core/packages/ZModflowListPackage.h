@@ -1340,7 +1340,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, requestedName);
     if (!model)
         return false;
-    progressText = QCoreApplication::translate("ZModflowListPackage", "Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     QString fileName = requestedName;
     int unit = ZModflowUtility::unknownUnit;
     if (!model->LocateInputFile(&log, fileName, unit, fileType().toLower()))
@@ -1414,10 +1414,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         bool previousHadParameterRecords = false;
         int largestPeriod = 0;
         for (int period = 0; period < nper; ++period) {
-            progressText = QCoreApplication::translate("ZModflowListPackage", "Importing %1 Period %2/%3...")
-                               .arg(m_qsDisplayName)
-                               .arg(period + 1)
-                               .arg(nper);
+            setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const QString where = QStringLiteral("stress period %1").arg(period + 1);
             int itmp = 0, np = 0;

@@ -244,11 +244,9 @@ bool ZModflowListPackageBase::writePeriodRecords(QTextStream& out, QTextStream* 
                                                  const QStringList& pestNames, int& largestCount)
 {
     const int nper = model ? model->GetNumberOfStressPeriods() : 0;
-    const QString progress = templateForm
-                                 ? QStringLiteral("Building Template File for %1; Stress Period %2/%3\nPress Esc to Stop.")
-                                 : QStringLiteral("Building Input File for %1; Stress Period %2/%3\nPress Esc to Stop.");
+    const ProgressStep::Action action = templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (int period = 0; period < nper; ++period) {
-        progressText = progress.arg(m_qsDisplayName).arg(period + 1).arg(nper);
+        setProgressStep(action, ProgressStep::StressPeriod, period + 1, nper);
         const qint32 inputStatus = Status;
         if (StartWriteInputFile(log)) {
             if (templateForm) {
@@ -341,10 +339,7 @@ bool ZModflowListPackageBase::CheckModelData(QTextStream* log)
     bool passed = true;
     for (int period = 0; period < nper; ++period) {
         *log << "- Stress Period " << period + 1 << "\r\n";
-        progressText = QStringLiteral("Checking data for %1; Stress Period %2/%3\nPress Esc to Stop.")
-                           .arg(m_qsDisplayName)
-                           .arg(period + 1)
-                           .arg(nper);
+        setProgressStep(ProgressStep::CheckData, ProgressStep::StressPeriod, period + 1, nper);
         if (StartCheckModelData(log))
             return false;
         if (!PeriodInUse(period)) {

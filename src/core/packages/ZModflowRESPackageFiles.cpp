@@ -213,7 +213,7 @@ int ZModflowRESPackage::WriteInputFile(QTextStream* log, const QString& folder)
     const StoredData data = readStoredData();
     NRES = data.reservoirs.size();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
-        progressText = tr("Building Input File for %1\nPress Esc to Stop.").arg(m_qsDisplayName);
+        setProgressStep(ProgressStep::BuildInputFile);
         if (StartWriteInputFile(log))
             return false;
         writeFile(out, data, false);
@@ -233,7 +233,7 @@ int ZModflowRESPackage::WritePestTemplateFile(QTextStream* log, const QString& f
     return PackageFileSteps::buildTemplateFile(
         *this, log, folder,
         [&](QTextStream& out) {
-            progressText = tr("Building Template File for %1\nPress Esc to Stop.").arg(m_qsDisplayName);
+            setProgressStep(ProgressStep::BuildTemplateFile);
             if (StartWriteInputFile(log)) {
                 Status = inputFileStatus;  // the input file's state is not the template's
                 return false;
@@ -287,7 +287,7 @@ bool ZModflowRESPackage::CheckModelData(QTextStream* report)
     if (!report)
         return false;
     *report << m_qsDescription << "\r\n";
-    progressText = tr("Checking data for %1\nPress Esc to Stop.").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::CheckData);
     if (StartCheckModelData(report))
         return false;
     const StoredData data = readStoredData();
@@ -338,7 +338,7 @@ bool ZModflowRESPackage::ImportModflow2000File(QTextStream& log, const QString& 
 bool ZModflowRESPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     m_reservoirs.clear();
     TimeSeries.clear();
     m_cells.clear();
@@ -439,7 +439,7 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit)
     const int nper = model->GetNumberOfStressPeriods();
     double start = 0.0;
     for (int period = 0; period < nper; ++period) {
-        progressText = tr("Importing %1 Period %2/%3...").arg(m_qsDisplayName).arg(period + 1).arg(nper);
+        setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const double length = model->discretization && period < model->discretization->periods.size()
                                   ? model->discretization->periods.at(period).Length

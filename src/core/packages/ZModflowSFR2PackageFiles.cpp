@@ -323,10 +323,7 @@ bool ZModflowSFR2Package::CheckModelData(QTextStream* report)
     QMap<int, QList<double>> ibound;
     for (int k = 1; k <= periods; ++k) {
         log << QStringLiteral("- Stress Period %1: ").arg(k);
-        progressText = tr("Checking data for %1; Stress Period %2/%3\nPress Esc to Stop.")
-                           .arg(m_qsDisplayName)
-                           .arg(k)
-                           .arg(periods);
+        setProgressStep(ProgressStep::CheckData, ProgressStep::StressPeriod, k, periods);
         if (StartCheckModelData(report))
             return false;
         if (!periodHasData(k - 1)) {

@@ -289,7 +289,7 @@ QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
     const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     NestedProgress progress(periods, periods > 1);
     for (int p = 0; p < periods; ++p) {
-        progress.advance(tr("Stress Period %1:").arg(p + 1));
+        progress.advance(ProgressStep::of(ProgressStep::EachPeriod, m_qsDisplayName, ProgressStep::StressPeriod, p + 1, periods));
         if (!periodHasData(p))
             continue;
         bool found = false;

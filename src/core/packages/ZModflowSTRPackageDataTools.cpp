@@ -245,7 +245,8 @@ void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
     for (int period = 0; period < periods; ++period) {
         if (!allPeriods && period != current)
             continue;
-        progress.advance(tr("Stress Period %1:").arg(period + 1));
+        progress.advance(
+            ProgressStep::of(ProgressStep::EachPeriod, m_qsDisplayName, ProgressStep::StressPeriod, period + 1, periods));
         if (!periodHasData(period))
             continue;
         bool found = true;

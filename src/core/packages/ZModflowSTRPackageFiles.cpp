@@ -161,10 +161,9 @@ bool ZModflowSTRPackage::writeFile(QTextStream& out, QTextStream* log, const QSt
         << QStringLiteral("%1").arg(QString::number(CONST, 'g', 15), 16) << ' ' << strWhole(kBudgetUnit, 10) << ' '
         << strWhole(budgetOutputUnit(), 10) << " -- 2. MXACTS NSS NTRIB NDIV ICALC CONST ISTCB1 ISTCB2\r\n";
     const int periods = gridOf(model)->GetNumberOfStressPeriods();
-    const QString progress = templateFile ? tr("Building Template File for %1; Stress Period %2/%3\nPress Esc to Stop.")
-                                          : tr("Building Input File for %1; Stress Period %2/%3\nPress Esc to Stop.");
+    const ProgressStep::Action action = templateFile ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (int p = 0; p < periods; ++p) {
-        progressText = progress.arg(m_qsDisplayName).arg(p + 1).arg(periods);
+        setProgressStep(action, ProgressStep::StressPeriod, p + 1, periods);
         if (StartWriteInputFile(log))
             return false;
         if (periodHasData(p)) {
@@ -314,8 +313,7 @@ bool ZModflowSTRPackage::CheckModelData(QTextStream* report)
     const int periods = gridOf(model)->GetNumberOfStressPeriods();
     for (int p = 0; p < periods; ++p) {
         log << tr("- Stress Period %1 ").arg(p + 1);
-        progressText =
-            tr("Checking data for %1; Stress Period %2/%3\nPress Esc to Stop.").arg(m_qsDisplayName).arg(p + 1).arg(periods);
+        setProgressStep(ProgressStep::CheckData, ProgressStep::StressPeriod, p + 1, periods);
         if (StartCheckModelData(report))
             return false;
         if (!periodHasData(p)) {

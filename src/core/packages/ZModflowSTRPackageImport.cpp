@@ -215,7 +215,7 @@ bool ZModflowSTRPackage::ImportModflow2000File(QTextStream& log, const QString& 
 bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, bool modflow96)
 {
     logStr(log, QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName));
-    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
     if (!model || !model->LocateInputFile(log, path, unit, QStringLiteral("str")))
@@ -311,7 +311,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         bool parameterReachesInEffect = false;  // of the last period read with ITMP >= 0
         int largestPeriod = 0;
         for (int p = 0; p < periods; ++p) {
-            progressText = tr("Importing %1 Period %2/%3...").arg(m_qsDisplayName).arg(p + 1).arg(periods);
+            setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, p + 1, periods);
             ZSTRPeriodData data;
             data.Segments = newStrSegments(NSS);
             const QString item5 = lines.next(QStringLiteral("item 5 of stress period %1").arg(p + 1));

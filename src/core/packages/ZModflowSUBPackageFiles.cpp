@@ -150,7 +150,7 @@ bool ZModflowSUBPackage::ImportModflow2000File(QTextStream& log, const QString& 
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     if (!model)
         return false;
-    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     const bool read = PackageFileSteps::readLocatedInputFile(
         *this, log, fileName, QStringLiteral("SUB"), [&](ModflowInputReader& reader, int unit) {
             importFile(reader, log, unit);

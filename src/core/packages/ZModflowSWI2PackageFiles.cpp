@@ -185,7 +185,7 @@ bool ZModflowSWI2Package::ImportModflow2000File(QTextStream& log, const QString&
     log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     if (!model)
         return false;
-    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    setProgressStep(ProgressStep::Import);
     ImportedArrays arrays;
     const bool read = PackageFileSteps::readLocatedInputFile(
         *this, log, fileName, QStringLiteral("SWI2"), [&](ModflowInputReader& reader, int unit) {

@@ -48,8 +48,8 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
     if (!grid)
         return false;
     UserInteraction::current().beginWait();
-    progressText = QCoreApplication::translate("ZModflowWELPackage", "Import in progress...");
-    UserInteraction::current().statusNote(progressText);
+    setProgressStep(ProgressStep::ImportWellFile);
+    UserInteraction::current().progressNote(progressStep);
     int ncol = 0, nrow = 0, nlay = 0;
     modelGrid->GetModelSize(ncol, nrow, nlay);
     const int size = ncol * nrow;
@@ -124,8 +124,8 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
         }
     }
     file.close();
-    progressText.clear();
-    UserInteraction::current().statusNote(QString());
+    setProgressStep(ProgressStep::None);
+    UserInteraction::current().progressNote(progressStep);
     LoadData(modelGrid->currentStressPeriod, -1, -1, true, true);
     if (item)
         item->updateObject(false);
@@ -156,8 +156,8 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
     const int nper = gridOf(model)->GetNumberOfStressPeriods();
     bool removed = false;
     for (int period = 0; period < nper; ++period) {
-        progressText = QCoreApplication::translate("ZModflowWELPackage", "Working...Period %1/%2").arg(period + 1).arg(nper);
-        UserInteraction::current().statusNote(progressText);
+        setProgressStep(ProgressStep::RemoveWells, ProgressStep::StressPeriod, period + 1, nper);
+        UserInteraction::current().progressNote(progressStep);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         bool found = false;
         m_Cells = LoadCells(period, found);
@@ -170,8 +170,8 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
         removed = removed || m_Cells.size() != before;
         SaveCells(period, m_Cells, true);
     }
-    progressText.clear();
-    UserInteraction::current().statusNote(QString());
+    setProgressStep(ProgressStep::None);
+    UserInteraction::current().progressNote(progressStep);
     LoadData(gridOf(model)->currentStressPeriod, -1, -1, true, true);
     if (item)
         item->updateObject(false);

@@ -82,10 +82,7 @@ int ZModflowZoneBudget::WriteInputFile(QTextStream* log, const QString& folder)
         out << QStringLiteral("%1 %2 %3\r\n").arg(nlay).arg(nrow).arg(ncol);
         const bool print = fileModelOf(model)->PrintInputValues();
         for (int layer = 1; layer <= nlay; ++layer) {
-            progressText = QStringLiteral("Building Input File for %1; Zone Array for Layer %2/%3\nPress Esc to Stop.")
-                               .arg(m_qsDisplayName)
-                               .arg(layer)
-                               .arg(nlay);
+            setProgressStep(ProgressStep::BuildInputFile, ProgressStep::ZoneArrayOfLayer, layer, nlay);
             if (StartWriteInputFile(log))
                 return false;
             ZModflowUtility::writeIntegerArray(*fileModelOf(model), out, ncol, nrow, layerZones(layer - 1, ncol * nrow), print,

@@ -224,7 +224,7 @@ bool PestData::BuildInputFiles()
     for (ZModflowPackage* package : TakingPartPackages()) {
         if (package->SearchPestParameters(true).isEmpty())
             continue;
-        package->progressText = PestText::translated("Building Template file for %1").arg(package->m_qsDisplayName);
+        package->setProgressStep(ProgressStep::BuildTemplateFile);
         if (model->modelItem)
             model->modelItem->EmitWriteInputFileStart(package);
         allWritten = !templateFailed(package->WritePestTemplateFile(&log, folder)) && allWritten;

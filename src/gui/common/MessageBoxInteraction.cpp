@@ -2,6 +2,7 @@
 
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
+#include "common/ProgressTaskTexts.h"
 #include "common/TextFileWindow.h"
 
 #include "common/MessageFunctions.h"
@@ -88,6 +89,11 @@ void MessageBoxInteraction::statusNote(const QString& text)
 {
     if (auto* window = qobject_cast<QMainWindow*>(mainWindow()))
         window->statusBar()->showMessage(text);
+}
+
+void MessageBoxInteraction::progressNote(const ProgressStep& step)
+{
+    statusNote(ProgressTaskTexts::step(step));
 }
 
 bool MessageBoxInteraction::showTextFile(const QString& path)

@@ -14,6 +14,7 @@ public:
     Answer questionWithCaptions(const QString& text, const QString& informativeText, int answers,
                                 Answer defaultAnswer, const QMap<int, QString>& captions) override;
     void statusNote(const QString& text) override;
+    void progressNote(const ProgressStep& step) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& filter) override;
     QStringList openFileNames(const QString& caption, const QString& filter) override;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "interaction/ProgressStep.h"
 #include "interaction/ProgressTask.h"
 
 #include <QString>
 
-// The caption of each model operation's progress dialog.
+// The words of the model's progress: the caption of each operation's progress dialog, and the
+// line of each step of a package's build, check or import.
 class ProgressTaskTexts
 {
 public:
     static QString caption(ProgressTask task);
+    // Empty for no step, and for a part the action is never done on.
+    static QString step(const ProgressStep& step);
 };

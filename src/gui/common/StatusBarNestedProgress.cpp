@@ -1,5 +1,6 @@
 #include "common/StatusBarNestedProgress.h"
 
+#include "common/ProgressTaskTexts.h"
 #include "common/XProgressBar.h"
 
 #include <utility>
@@ -24,12 +25,12 @@ void StatusBarNestedProgress::start(int steps)
     m_shown->ShowSecond(true);
 }
 
-void StatusBarNestedProgress::step(const QString& message)
+void StatusBarNestedProgress::step(const ProgressStep& step)
 {
     if (!m_shown)
         return;
     m_shown->AdvanceSecond(1);
-    m_shown->SetSecondMessage(message);
+    m_shown->SetSecondMessage(ProgressTaskTexts::step(step));
 }
 
 void StatusBarNestedProgress::finish()

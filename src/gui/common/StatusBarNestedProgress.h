@@ -15,7 +15,7 @@ public:
     explicit StatusBarNestedProgress(std::function<XProgressBar*()> bar);
 
     void start(int steps) override;
-    void step(const QString& message) override;
+    void step(const ProgressStep& step) override;
     void finish() override;
 
 private:

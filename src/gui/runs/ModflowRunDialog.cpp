@@ -6,6 +6,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "common/ProgressTaskTexts.h"
 #include "runs/ModflowRunModel.h"
 #include "tree/SaveProjectDialog.h"
 
@@ -268,7 +269,8 @@ void ModflowRunDialog::keyPressEvent(QKeyEvent* event)
 void ModflowRunDialog::WriteInputFileStartSlot(ZModflowPackage* package)
 {
     if (package)
-        label->setText(package->progressText);
+        label->setText(package->progressText.isEmpty() ? ProgressTaskTexts::step(package->progressStep)
+                                                       : package->progressText);
     processEventsWithoutInput();
 }
 

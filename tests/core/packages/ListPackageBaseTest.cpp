@@ -2,6 +2,7 @@
 
 #include "storage/ZDatabase.h"
 #include "values/XDataStream.h"
+#include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
@@ -261,6 +262,40 @@ TEST_F(ListPackageBase, AnUnreadablePeriodFailsTheLoadTheFileAndTheCheck)
     logText.clear();
     EXPECT_FALSE(package->CheckModelData(&log));
     EXPECT_TRUE(logText.contains(QStringLiteral("  [Error] The stored cells of stress period 2 cannot be read.")));
+}
+
+// The run dialog shows each step of a build or a check as the model announces it: which action,
+// on which period of how many, for the package by its display name.
+TEST_F(ListPackageBase, ABuildAndACheckAnnounceTheirStepsPeriodByPeriod)
+{
+    struct StepWatcher : QuietModelTreeLink {
+        void EmitWriteInputFileStart(ZModflowPackage* p) override { seen << p->progressStep; }
+        void EmitCheckModelDataStart(ZModflowPackage* p) override { seen << p->progressStep; }
+        QList<ProgressStep> seen;
+    } watcher;
+    model.modelItem = &watcher;
+    struct Restore {
+        ZModflowData& model;
+        ~Restore() { model.modelItem = nullptr; }
+    } restore{model};
+    ASSERT_TRUE(package->SaveCells(0, {stageCell(0, 0, 0, 1, 1)}, true));
+    const auto periods = [](ProgressStep::Action action) {
+        QList<ProgressStep> steps;
+        for (int period = 1; period <= 3; ++period)
+            steps << ProgressStep::of(action, "Stage (STG)", ProgressStep::StressPeriod, period, 3);
+        return steps;
+    };
+    QString logText;
+    QTextStream log(&logText);
+    package->progressText = "a line spelled out before";
+    package->rebuildInputFile = true;
+    ASSERT_EQ(package->WriteInputFile(&log, folder()), 1) << logText.toStdString();
+    EXPECT_EQ(watcher.seen, periods(ProgressStep::BuildInputFile));
+    EXPECT_TRUE(package->progressText.isEmpty()) << "a step replaces the line";
+
+    watcher.seen.clear();
+    EXPECT_TRUE(package->CheckModelData(&log));
+    EXPECT_EQ(watcher.seen, periods(ProgressStep::CheckData));
 }
 
 TEST_F(ListPackageBase, RefinementFollowsEachValuesRule)

@@ -122,7 +122,12 @@ TEST_F(STRDataTools, LayersOfEveryPeriodAreReportedPeriodByPeriod)
     struct Recorder : NestedProgress::Display {
         QStringList seen;
         void start(int steps) override { seen << QStringLiteral("start %1").arg(steps); }
-        void step(const QString& message) override { seen << message; }
+        void step(const ProgressStep& step) override
+        {
+            EXPECT_EQ(step.action, ProgressStep::EachPeriod);
+            EXPECT_EQ(step.part, ProgressStep::StressPeriod);
+            seen << QStringLiteral("period %1/%2").arg(step.number).arg(step.count);
+        }
         void finish() override { seen << QStringLiteral("finish"); }
     } recorder;
     struct Installed {
@@ -136,8 +141,7 @@ TEST_F(STRDataTools, LayersOfEveryPeriodAreReportedPeriodByPeriod)
     later.Reaches[0].sBottom = -5;
     ASSERT_TRUE(str->SavePeriodDataXML(2, later, true));
     str->AssignLayersByElevation(true);
-    EXPECT_EQ(recorder.seen, QStringList({"start 3", "Stress Period 1:", "Stress Period 2:", "Stress Period 3:",
-                                          "finish"}));
+    EXPECT_EQ(recorder.seen, QStringList({"start 3", "period 1/3", "period 2/3", "period 3/3", "finish"}));
     bool found = false;
     EXPECT_EQ(str->LoadPeriodDataXML(2, &found).Reaches.value(0).Layer, 1) << "a period that is not the current one";
 

@@ -35,7 +35,16 @@ TEST(XProgressBar, SuppressedOperationsChangeNothing)
     EXPECT_EQ(bar.m_pProgressBar->value(), 0);
 }
 
-// The model library's nested progress on the second bar: shown with its steps and messages, and
+namespace {
+
+ProgressStep periodStep(int period)
+{
+    return ProgressStep::of(ProgressStep::EachPeriod, "Stream (STR)", ProgressStep::StressPeriod, period, 3);
+}
+
+}  // namespace
+
+// The model library's nested progress on the second bar: shown with its steps and their words, and
 // hidden again at the end; a widget shown for it alone is hidden too, one shown before stays.
 TEST(XProgressBar, NestedProgressShowsOnTheSecondBar)
 {
@@ -50,8 +59,8 @@ TEST(XProgressBar, NestedProgressShowsOnTheSecondBar)
             EXPECT_FALSE(bar.isHidden());
             EXPECT_FALSE(bar.m_pProgressBar2->isHidden());
             EXPECT_EQ(bar.m_pProgressBar->isHidden(), !shownBefore) << "the first bar only when it was shown";
-            progress.advance("Stress Period 1:");
-            progress.advance("Stress Period 2:");
+            progress.advance(periodStep(1));
+            progress.advance(periodStep(2));
             EXPECT_EQ(bar.m_pProgressBar2->value(), 2);
             EXPECT_EQ(bar.m_pProgressBar2->maximum(), 3);
             EXPECT_EQ(bar.m_pLabel2->text(), "Stress Period 2:");
@@ -63,7 +72,7 @@ TEST(XProgressBar, NestedProgressShowsOnTheSecondBar)
     }
     {
         NestedProgress hidden(3, false);
-        hidden.advance("Stress Period 1:");
+        hidden.advance(periodStep(1));
     }
     EXPECT_EQ(bar.m_pProgressBar2->value(), 2) << "a progress not shown reports nothing";
     bar.hide();

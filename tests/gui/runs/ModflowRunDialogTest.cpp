@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -114,6 +115,29 @@ TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
     dialog.BuildInputFilesSlot();
     EXPECT_FALSE(model()->stopRequested) << "the next build starts with the request cleared";
     EXPECT_TRUE(QFileInfo::exists(model()->GetModelFolderPath(false) + "modflow.nam"));
+}
+
+// The line under the table words each step the packages announce; a line a caller spelled out
+// is shown as it is.
+TEST_F(ModflowRunDialogTest, TheLineShowsEachBuildStepInWords)
+{
+    ModflowRunDialog dialog(window.get(), model());
+    QStringList shown;
+    QObject::connect(item, &XModflowItem::WriteInputFileStart, &dialog,
+                     [&](ZModflowPackage*) { shown << dialog.label->text(); });
+    dialog.BuildInputFilesSlot();
+    const QString esc = "\nPress Esc to Stop.";
+    for (const QString& line : {"Building Input File for Basic (BAS6)" + esc,
+                                "Building Input File for Basic (BAS6); IBOUND for Layer 1/1" + esc,
+                                "Building Input File for Basic (BAS6); Starting Head for Layer 1/1" + esc,
+                                "Building Input File for Discretization (DIS); Top Elevation of First Layer" + esc,
+                                "Building Input File for Discretization (DIS); Bottom Elevation of Layer 1/1" + esc})
+        EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " in " << shown.join('|').toStdString();
+
+    ZModflowPackage* basic = model()->typedPackage(PackageKind::Basic);
+    basic->progressText = "Runtime error: disk full";
+    dialog.WriteInputFileStartSlot(basic);
+    EXPECT_EQ(dialog.label->text(), "Runtime error: disk full");
 }
 
 TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
