@@ -29,6 +29,7 @@ struct ProgressStep {
         FirstLayerTop,
         LayerBottom,
         ConfiningBedBottom,  // the bottom of the confining bed beneath the layer
+        SinkSourceCount,     // counting the transport model's sinks and sources (MXSS)
     };
 
     Action action = None;

@@ -167,8 +167,7 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
         if (!appliesToEngine(package))
             continue;
         if (package->Active && package->rebuildInputFile) {
-            package->progressText = QCoreApplication::translate("ZMt3dData", "Building input file for the %1")
-                                        .arg(package->m_qsDisplayName);
+            package->setProgressStep(ProgressStep::BuildInputFile);
             if (model->modelItem)
                 model->modelItem->EmitWriteInputFileStart(package);
             package->WriteInputFile(&log, folder);

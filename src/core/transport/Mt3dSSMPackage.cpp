@@ -27,8 +27,6 @@ using Mt3dArrayRecords::integerField;
 
 namespace {
 
-const QString kSsmPackageName = QStringLiteral("SSM Package");
-
 // The per-species array object of a mixing array type, which carries the array's period status.
 std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int dataType)
 {
@@ -140,11 +138,11 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
 {
     const QList<species> active = transport->getActiveSpecies();
     const int nper = gridOf(model)->GetNumberOfStressPeriods();
-    progressText = QStringLiteral("Building Input File for the SSM Package.");
+    setProgressStep(ProgressStep::BuildInputFile);
     if (treeItemOf(model))
         treeItemOf(model)->EmitWriteInputFileStart(this);
     out << "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n";
-    progressText = QStringLiteral("Building Input File for the %1\nGet MXSS.").arg(kSsmPackageName);
+    setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
     if (treeItemOf(model))
         treeItemOf(model)->EmitWriteInputFileStart(this);
     const int mxss = GetMXSS(log);
@@ -152,8 +150,7 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
         return false;
     out << integerField(mxss) << integerField(0) << "\r\n";
     for (int period = 0; period < nper; ++period) {
-        progressText = QStringLiteral("Building Input File for the %1\nStress Period %2/%3. Press Esc to Stop.")
-                           .arg(kSsmPackageName).arg(period + 1).arg(nper);
+        setProgressStep(ProgressStep::BuildInputFile, ProgressStep::StressPeriod, period + 1, nper);
         if (StartWriteInputFile(log))
             return false;
         writeArealBlocks(out, period, active);
@@ -231,10 +228,9 @@ void Mt3dSSMPackage::writePlaceholderArray(QTextStream& out, const QString& comm
 
 // ---- MXSS and the sources of a period ----
 
-bool Mt3dSSMPackage::cancelled(QTextStream* log, const QString& what)
+bool Mt3dSSMPackage::cancelled(QTextStream* log)
 {
-    progressText = QStringLiteral("Building Input File for the %1. Get MXSS\nGet the number of %2 Cells. Press Esc to Stop.")
-                       .arg(kSsmPackageName, what);
+    setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
     return StartWriteInputFile(log);
 }
 
@@ -254,8 +250,7 @@ int Mt3dSSMPackage::GetMXSS(QTextStream* log)
     const ModelGrid* grid = gridOf(model);
     if (!model)
         return 0;
-    progressText = QStringLiteral("Building Input File for the %1. Get MXSS\n%2. Press Esc to Stop.")
-                       .arg(kSsmPackageName, QStringLiteral("Get the number of Constant-Head cells"));
+    setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
     long long count = 0;
     for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
         if (StartWriteInputFile(log))
@@ -264,7 +259,7 @@ int Mt3dSSMPackage::GetMXSS(QTextStream* log)
         count += negativeBoundaryCells(QStringLiteral("MDT_ICBOUND"), layer);
     }
     for (ZModflowPackage* package : packagesOf(model)->packages) {
-        if (cancelled(log, package->m_qsDisplayName))
+        if (cancelled(log))
             return -1;
         if (package->Active)
             count += (package->m_Type == XEnum::MDT_LAK ? 3 : 1) * std::max(0, package->GetSinkSourceCount());
@@ -277,12 +272,12 @@ int Mt3dSSMPackage::GetMXSS(QTextStream* log)
         return largest;
     };
     if (SPECIFIED_CONC) {
-        if (cancelled(log, QStringLiteral("Time Variant Constant-Concentration")))
+        if (cancelled(log))
             return -1;
         count += largestArrayCount(XEnum::MDT_MT3DSSM_SPECIFIED_CONC, -1);
     }
     if (MassLoading) {
-        if (cancelled(log, QStringLiteral("Mass-Loading")))
+        if (cancelled(log))
             return -1;
         count += largestArrayCount(XEnum::MDT_MT3DSSM_MassLoading, 15);
     }
@@ -299,7 +294,7 @@ int Mt3dSSMPackage::largestPointSourceCount(QTextStream* log)
     int largest = 0;
     const int nper = gridOf(model)->GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
-        if (cancelled(log, QStringLiteral("Point-Source")))
+        if (cancelled(log))
             return -1;
         largest = std::max(largest, GetPointSources(period).size());
     }

@@ -77,7 +77,7 @@ private:
     bool arrayHasPeriodData(int dataType, int period) const;
     int largestPointSourceCount(QTextStream* log);
     int negativeBoundaryCells(const QString& name, int layer) const;
-    bool cancelled(QTextStream* log, const QString& what);
+    bool cancelled(QTextStream* log);
 
     // The import's steps (Mt3dSSMImport.cpp).
     void takeOptionsFromFlowNameFile(const QString& flowNameFile);

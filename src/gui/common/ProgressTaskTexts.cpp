@@ -37,6 +37,8 @@ const StepText kStepTexts[] = {
     {ProgressStep::BuildInputFile, ProgressStep::ConfiningBedBottom,
      QT_TRANSLATE_NOOP("ProgressTaskTexts",
                        "Building Input File for %1; Bottom Elevation of Quasi-3D Confining Bed for Layer %2/%3\nPress Esc to Stop.")},
+    {ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount,
+     QT_TRANSLATE_NOOP("ProgressTaskTexts", "Building Input File for %1; Counting Sinks and Sources (MXSS)\nPress Esc to Stop.")},
     {ProgressStep::BuildTemplateFile, ProgressStep::Whole,
      QT_TRANSLATE_NOOP("ProgressTaskTexts", "Building Template File for %1\nPress Esc to Stop.")},
     {ProgressStep::BuildTemplateFile, ProgressStep::StressPeriod,

@@ -32,6 +32,8 @@ TEST(ProgressTaskTexts, EachStepIsWordedWithItsPackageAndPart)
          "Building Input File for Discretization (DIS); Top Elevation of First Layer" + esc},
         {Step::of(Step::BuildInputFile, "Discretization (DIS)", Step::ConfiningBedBottom, 1, 3),
          "Building Input File for Discretization (DIS); Bottom Elevation of Quasi-3D Confining Bed for Layer 1/3" + esc},
+        {Step::of(Step::BuildInputFile, "Sink and Source Mixing (SSM)", Step::SinkSourceCount),
+         "Building Input File for Sink and Source Mixing (SSM); Counting Sinks and Sources (MXSS)" + esc},
         {Step::of(Step::CheckData, "Reservoir (RES)"), "Checking data for Reservoir (RES)" + esc},
         {Step::of(Step::CheckData, "Lake (LAK)", Step::StressPeriod, 4, 4), "Checking data for Lake (LAK); Stress Period 4/4" + esc},
         {Step::of(Step::CheckConfiningBedThickness, "Discretization (DIS)", Step::Layer, 2, 3),
