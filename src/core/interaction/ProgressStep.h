@@ -17,8 +17,10 @@ struct ProgressStep {
         ImportWellFile,
         RemoveWells,
         EachPeriod,  // a pass over the package's stress periods
+        BuildPestFiles,  // one of the PEST run's files (the part names which)
     };
-    // The part of the package's data the step is on; the periodic and layered parts are numbered.
+    // The part of the package's data (or of the run's files) the step is on; the periodic and
+    // layered parts are numbered.
     enum Part {
         Whole,
         StressPeriod,
@@ -30,6 +32,21 @@ struct ProgressStep {
         LayerBottom,
         ConfiningBedBottom,  // the bottom of the confining bed beneath the layer
         SinkSourceCount,     // counting the transport model's sinks and sources (MXSS)
+        // The files of a PEST run.
+        PestControlData,
+        PestGridSpecification,
+        PestBoreCoordinates,
+        PestBoreInfo,
+        PestStreamflowPoints,
+        PestStreamflowTimes,
+        PestLakePoints,
+        PestLakeStageTimes,
+        PestHeadBoreSamples,
+        PestHeadMod2obsInput,
+        PestDrawdownBoreSamples,
+        PestDrawdownMod2obsInput,
+        PestInstructions,
+        PestBatchAndSettings,
     };
 
     Action action = None;

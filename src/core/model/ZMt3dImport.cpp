@@ -4,6 +4,7 @@
 
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
+#include "interaction/ProgressStep.h"
 #include "interaction/ProgressSteps.h"
 #include "interaction/UserInteraction.h"
 #include "formats/ModflowInputReader.h"
@@ -167,7 +168,8 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         seawat ? ProgressTask::ImportTransportModelData : ProgressTask::ImportModelData, count);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto announce = [](const QString& type) {
-        UserInteraction::current().statusNote(QObject::tr("Importing the ") + type.toUpper() + QObject::tr(" Package... "));
+        UserInteraction::current().progressNote(
+            ProgressStep::of(ProgressStep::Import, type.toUpper() + QStringLiteral(" Package")));
     };
     for (const Mt3dInputFile* entry : qAsConst(inputFiles)) {
         if (entry->fileType != QLatin1String("btn"))

@@ -3,6 +3,7 @@
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
 #include "files/ReplacedLinks.h"
+#include "interaction/ProgressStep.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -42,7 +43,7 @@ using PestWriter = std::function<int(QTextStream*, const QString&)>;
 
 struct BuildStep
 {
-    const char* title;
+    ProgressStep::Part file;
     QList<PestWriter> writers;
 };
 
@@ -181,22 +182,22 @@ bool PestData::BuildInputFiles()
         return [this, writer](QTextStream* stream, const QString& path) { return (this->*writer)(stream, path); };
     };
     const QList<BuildStep> steps = {
-        {"Building PEST Control Data file", {bind(&PestData::WriteControlFile)}},
-        {"Building PEST Grid Specification file", {bind(&PestData::WriteGridSpecification)}},
-        {"Building Bore Coordinate file", {bind(&PestData::WriteBoreCoordinates)}},
-        {"Building Bore Info file", {bind(&PestData::WriteBoreInfo)}},
-        {"Building Streamflow Observation Point file", {bind(&PestData::WriteStreamReach)}},
-        {"Building Streamflow Observation Time file", {bind(&PestData::WriteStreamflowObservationTimes)}},
-        {"Building Lake Observation Point file", {bind(&PestData::WriteLakeObservationPoints)}},
-        {"Building Lake Stage Observation Time file", {bind(&PestData::WriteLakeStageObservationTimes)}},
-        {"Building bore sample file for head", {bind(&PestData::WriteBoreSampleHead)}},
-        {"Building MOD2OBS input file for head", {bind(&PestData::WriteMod2obsHeadInput)}},
-        {"Building bore sample file for drawdown", {bind(&PestData::WriteBoreSampleDrawdown)}},
-        {"Building MOD2OBS input file for drawdown", {bind(&PestData::WriteMod2obsDrawdownInput)}},
-        {"Building Instruction files",
+        {ProgressStep::PestControlData, {bind(&PestData::WriteControlFile)}},
+        {ProgressStep::PestGridSpecification, {bind(&PestData::WriteGridSpecification)}},
+        {ProgressStep::PestBoreCoordinates, {bind(&PestData::WriteBoreCoordinates)}},
+        {ProgressStep::PestBoreInfo, {bind(&PestData::WriteBoreInfo)}},
+        {ProgressStep::PestStreamflowPoints, {bind(&PestData::WriteStreamReach)}},
+        {ProgressStep::PestStreamflowTimes, {bind(&PestData::WriteStreamflowObservationTimes)}},
+        {ProgressStep::PestLakePoints, {bind(&PestData::WriteLakeObservationPoints)}},
+        {ProgressStep::PestLakeStageTimes, {bind(&PestData::WriteLakeStageObservationTimes)}},
+        {ProgressStep::PestHeadBoreSamples, {bind(&PestData::WriteBoreSampleHead)}},
+        {ProgressStep::PestHeadMod2obsInput, {bind(&PestData::WriteMod2obsHeadInput)}},
+        {ProgressStep::PestDrawdownBoreSamples, {bind(&PestData::WriteBoreSampleDrawdown)}},
+        {ProgressStep::PestDrawdownMod2obsInput, {bind(&PestData::WriteMod2obsDrawdownInput)}},
+        {ProgressStep::PestInstructions,
          {bind(&PestData::WriteHeadInstruction), bind(&PestData::WriteDrawdownInstruction),
           bind(&PestData::WriteStreamInstruction), bind(&PestData::WriteLakeInstruction)}},
-        {"Building Batch and Setting files",
+        {ProgressStep::PestBatchAndSettings,
          {bind(&PestData::WriteModelRunBatch), bind(&PestData::WriteStartit), bind(&PestData::WriteSettingsFig),
           bind(&PestData::WritePestBatch), bind(&PestData::WritePestchekBatch), bind(&PestData::WriteBeopestMasterBatch),
           bind(&PestData::WriteBeopestAgentBatch), bind(&PestData::WriteBeopestAgentsBatch)}},
@@ -205,7 +206,7 @@ bool PestData::BuildInputFiles()
     // build, so that no PEST run starts without it.
     bool allWritten = true;
     for (const BuildStep& step : steps) {
-        placeholder.progressText = PestText::translated(step.title);
+        placeholder.setProgressStep(ProgressStep::BuildPestFiles, step.file);
         if (model->modelItem)
             model->modelItem->EmitWriteInputFileStart(&placeholder);
         for (const PestWriter& writer : step.writers)

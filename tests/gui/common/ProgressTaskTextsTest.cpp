@@ -34,6 +34,9 @@ TEST(ProgressTaskTexts, EachStepIsWordedWithItsPackageAndPart)
          "Building Input File for Discretization (DIS); Bottom Elevation of Quasi-3D Confining Bed for Layer 1/3" + esc},
         {Step::of(Step::BuildInputFile, "Sink and Source Mixing (SSM)", Step::SinkSourceCount),
          "Building Input File for Sink and Source Mixing (SSM); Counting Sinks and Sources (MXSS)" + esc},
+        // A PEST run's files are named by the part alone.
+        {Step::of(Step::BuildPestFiles, "", Step::PestControlData), "Building PEST Control Data file"},
+        {Step::of(Step::BuildPestFiles, "", Step::PestBatchAndSettings), "Building Batch and Setting files"},
         {Step::of(Step::CheckData, "Reservoir (RES)"), "Checking data for Reservoir (RES)" + esc},
         {Step::of(Step::CheckData, "Lake (LAK)", Step::StressPeriod, 4, 4), "Checking data for Lake (LAK); Stress Period 4/4" + esc},
         {Step::of(Step::CheckConfiningBedThickness, "Discretization (DIS)", Step::Layer, 2, 3),
