@@ -94,8 +94,8 @@ TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCoun
         EXPECT_TRUE(prompts->questions.isEmpty());
         EXPECT_TRUE(window.isVisible());
         Startup::endOnTerminationSignals(handlers, window, [&] { ++ended; });
+        // The question is asked within the close, which has ended once it is seen.
         ASSERT_TRUE(waitFor([&] { return !prompts->questions.isEmpty(); }, 10000));
-        QTest::qWait(100);
         EXPECT_EQ(prompts->questions, QStringList{"Save the changes to the current session?"});
         EXPECT_EQ(window.isVisible(), !c.ends);
         EXPECT_EQ(ended, c.ends ? 1 : 0);
