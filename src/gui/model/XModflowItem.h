@@ -341,7 +341,7 @@ private:
     // finished master's agents take to end by themselves.
     void stopAgents();
     void stopAgentsLater();
-    // Brings the agent folders up to date, starts the BeoPEST master and, once it runs, the agents.
+    // Starts the BeoPEST master and, once it runs, the agents in the folders just made for them.
     void startBeopest(const QString& program);
     // PEST's stop program in the model folder, for a PEST run started under the BeoPEST preference.
     void startPestStopProgram();

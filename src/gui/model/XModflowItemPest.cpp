@@ -37,6 +37,19 @@ bool beopestPreferred()
     return preferences().pestVersion == 1;
 }
 
+// Every agent's folder made anew for the run, what the console tells of the old ones in notes;
+// the problems that keep an agent folder from being fresh.
+QStringList makeAgentFolders(const QString& modelFolder, QStringList& notes)
+{
+    QStringList problems;
+    for (int agent = 1; agent <= preferences().numberOfAgents; ++agent) {
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent);
+        notes += made.notes;
+        problems += made.problems;
+    }
+    return problems;
+}
+
 }  // namespace
 
 void XModflowItem::RunPest()
@@ -62,7 +75,19 @@ void XModflowItem::RunPest()
         UserInteraction::warning(problems.join(QStringLiteral("\n\n")));
         return;
     }
+    // An agent runs the shell file of its folder: none starts unless every folder is fresh.
+    QStringList agentNotes;
+    if (beopest) {
+        const QStringList notFresh = makeAgentFolders(m_model->GetModelFolder(true), agentNotes);
+        if (!notFresh.isEmpty()) {
+            UserInteraction::warning(PestRunSteps::agentFoldersRefusal(notFresh));
+            return;
+        }
+    }
     prepareConsole(QStringLiteral("PEST Output"), kPestEngineKind, QString());
+    if (m_console)
+        for (const QString& note : qAsConst(agentNotes))
+            m_console->appendLine(QStringLiteral(" ") + note);
     m_model->InvalidateObservationValues();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     connectStartHandler(&XModflowItem::runPestStarted);
@@ -126,13 +151,6 @@ void XModflowItem::startBeopest(const QString& program)
 {
     const ZAppContext& app = preferences();
     const QString modelFolder = m_model->GetModelFolder(true);
-    QStringList problems;
-    for (int agent = 1; agent <= app.numberOfAgents; ++agent)
-        problems += PestRunSteps::refreshAgentFolder(modelFolder, agent);
-    // An agent working on missing or stale copies would compute wrong observations: say so.
-    if (m_console)
-        for (const QString& problem : qAsConst(problems))
-            m_console->appendLine(QStringLiteral(" ") + problem);
     if (!m_engine.start(PestRunSteps::beopestMasterRequest(program, modelFolder, app.beopestPort)))
         return;
     if (!m_engine.waitForStarted())

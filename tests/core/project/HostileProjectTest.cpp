@@ -73,6 +73,20 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
              ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "WEL_BasicSettingsXML", settings));
          },
          "a file name \"../victim.wel\""},
+        {"an object ID that is a device name of Windows",
+         [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_id = "CON"; }); }, "an object ID \"CON\""},
+        {"a stored file name that is a device name of Windows",
+         [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_qsOutputFileName = "nul.wel"; }); },
+         "a file name \"nul.wel\""},
+        {"a model ID of two letters that look like dots",
+         [](HostileProjectTest& t) {
+             t.saveNote([](NoteObject&) {});
+             ASSERT_TRUE(ModelDataStore::writeDoubleList(QString::fromUtf8("ꓸꓸ"), "ModelData", "MDT_HK", 0, -1, -1, {1.0}));
+         },
+         QString::fromUtf8("a model ID \"ꓸꓸ\"")},
+        {"an object ID of a letter that looks blank",
+         [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_id = QString(QChar(0x3164)); }); },
+         QString("an object ID \"") + QChar(0x3164) + "\""},
         {"a trigger",
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject&) {});
