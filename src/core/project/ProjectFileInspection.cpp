@@ -3,7 +3,9 @@
 #include "sqlite/CppSQLite3DB.h"
 #include "sqlite/CppSQLite3Exception.h"
 #include "storage/StoredBlob.h"
+#include "values/Base64ValueBytes.h"
 #include "values/Base64ValueCodec.h"
+#include "values/BoundedPicture.h"
 #include "files/ProjectPaths.h"
 #include "storage/ZDatabase.h"
 #include "storage/ZProjectFormat.h"
@@ -12,6 +14,10 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <QHash>
+
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include <sqlite3.h>
@@ -20,6 +26,9 @@ namespace {
 
 // Findings of one kind named in full before the rest are only counted.
 constexpr int kNamedFindings = 10;
+
+// The row of a model's grid size, as the discretization stores it.
+const char* const kModelSizeRow = "DISCRETIZATION_MODELSIZEXML";
 
 bool hasSQLiteHeader(const QString& path)
 {
@@ -107,6 +116,85 @@ QStringList namesNotPlainIn(const QByteArray& document)
     return found;
 }
 
+// Every stored document inflates to at most this, and so does every row of a model whose grid's
+// arrays take less (a grid of up to 33 million cells).
+using StoredBlob::kMostDocumentBytes;
+
+QString mebibytes(quint64 bytes)
+{
+    return QStringLiteral("%1 MiB").arg(double(bytes) / double(1 << 20), 0, 'f', 1);
+}
+
+// A stream stored for a document or row, judged before it is inflated (`inflated` null) or as
+// it is: empty when it fits its cap, else why not.
+// The name is made only for a finding.
+using StoredName = std::function<QString()>;
+QString beyondCap(const StoredName& named, const unsigned char* bytes, int length, quint64 cap,
+                  QByteArray* inflated = nullptr)
+{
+    if (!StoredBlob::plausible(bytes, length))
+        return {};  // damage, which the readers and the objects check name
+    if (StoredBlob::claimedSize(bytes) > cap)
+        return QStringLiteral("%1 would inflate to %2, more than the %3 it may take")
+            .arg(named(), mebibytes(StoredBlob::claimedSize(bytes)), mebibytes(cap));
+    if (!inflated)
+        return {};
+    const BoundedInflate::Result result = StoredBlob::inflate(bytes, length, cap);
+    if (result.outcome == BoundedInflate::Outcome::BeyondRecord)
+        return QStringLiteral("%1 inflates past the %2 bytes it records").arg(named()).arg(StoredBlob::claimedSize(bytes));
+    *inflated = result.bytes;
+    return {};
+}
+
+// A stored picture (an attribute of a null marker and a PNG, as the value streams write one)
+// declares its size in the PNG's first chunk: enough of it is decoded to tell the size.
+QSize storedPictureSize(QStringView attribute)
+{
+    static const unsigned char kPictureStart[] = {0, 0, 0, 1, 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[64];
+    const int made = base64bytes::decodeInto(attribute.left(4 * int(sizeof head) / 3 + 4), head, int(sizeof head));
+    if (made < int(sizeof kPictureStart) || std::memcmp(head, kPictureStart, sizeof kPictureStart) != 0)
+        return {};
+    return BoundedPicture::declaredSize(QByteArray(reinterpret_cast<const char*>(head) + 4, made - 4), "png");
+}
+
+// The pictures of a document that declare more pixels than a stored picture may have.
+QStringList picturesBeyondCap(const QString& named, const QByteArray& document)
+{
+    QStringList found;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+            const QSize size = storedPictureSize(attribute.value());
+            if (size.isValid() && !BoundedPicture::fits(size, BoundedPicture::kMostStoredPixels))
+                found.append(QStringLiteral("%1 holds a picture of %2 × %3 pixels, more than the %4 million a stored "
+                                            "picture may have")
+                                 .arg(named).arg(size.width()).arg(size.height())
+                                 .arg(BoundedPicture::kMostStoredPixels / 1000000));
+        }
+    }
+    return found;
+}
+
+// The cap of a model's rows: the stored documents' cap, or the bytes of an array of every cell of
+// its grid where its size row (the discretization's "Details": NCOL, NROW and NLAY) names more.
+quint64 modelRowCap(const QByteArray& sizeDocument)
+{
+    QXmlStreamReader reader(sizeDocument);
+    while (reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("Details"))
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        quint64 cells = 1;
+        for (const char* count : {"NCOL", "NROW", "NLAY"})
+            cells *= quint64(std::max(fromBase64Value(a.value(QLatin1String(count)), 0), 0));
+        return std::max(kMostDocumentBytes, 4 + 8 * cells);
+    }
+    return kMostDocumentBytes;
+}
+
 QString namedList(const QStringList& names)
 {
     QString text = names.mid(0, kNamedFindings).join(QStringLiteral(", "));
@@ -180,7 +268,10 @@ void ProjectFileInspection::readProject(CppSQLite3DB& database)
         return;
     }
     m_version = versionValue(database, "Version Number");
-    const QStringList refusals = schemaNotOurs(database) + storedNamesNotPlain(database);
+    QStringList refusals = schemaNotOurs(database) + storedDataBeyondCaps(database);
+    // A project refused for its sizes has its documents inflated no further.
+    if (refusals.isEmpty())
+        refusals = storedNamesNotPlain(database);
     if (!refusals.isEmpty()) {
         m_format = ZProjectFile::Format::Refused;
         m_unreadable = refusals.join(QStringLiteral(";\n"));
@@ -222,6 +313,72 @@ void readPast(const std::function<void()>& read)
 
 }  // namespace
 
+QStringList ProjectFileInspection::storedDataBeyondCaps(CppSQLite3DB& database) const
+{
+    QStringList found;
+    // Documents are inflated (within their cap) to find a stream longer than its record and
+    // the pictures they hold; column 0 names the document, column 1 is its data.
+    auto documents = [&](const char* sql, const std::function<QString(CppSQLite3Query&)>& name) {
+        CppSQLite3Query q = database.query(sql);
+        for (; !q.atEnd(); q.next()) {
+            int length = 0;
+            const unsigned char* bytes = q.blob(1, length);
+            const StoredName named = [&] { return name(q); };
+            QByteArray document;
+            const QString size = beyondCap(named, bytes, length, kMostDocumentBytes, &document);
+            if (!size.isEmpty())
+                found.append(size);
+            else if (!document.isEmpty())
+                found += picturesBeyondCap(named(), document);
+        }
+    };
+    auto text = [](CppSQLite3Query& q, int column) { return QString::fromUtf8(q.text(column, "")); };
+    readPast([&] {
+        documents("SELECT GuidKey, Data FROM Objects;",
+                  [&](CppSQLite3Query& q) { return QStringLiteral("the stored document \"%1\"").arg(text(q, 0)); });
+    });
+    for (const char* table : {"ModelData", "ModelDataStore"}) {
+        if (!database.tableExists(table))
+            continue;
+        const QByteArray from = QByteArray(" FROM ") + table;
+        readPast([&] {
+            documents(("SELECT Name, Data, ModelID" + from + " WHERE Name LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData(),
+                      [&](CppSQLite3Query& q) {
+                          return QStringLiteral("the stored settings \"%1\" of model \"%2\"").arg(text(q, 0), text(q, 2));
+                      });
+        });
+        // Array rows are judged by their records alone: the readers inflate none past it.
+        readPast([&] {
+            QHash<QString, quint64> caps;
+            CppSQLite3Statement sizeRows =
+                database.prepareStatement(("SELECT ModelID, Data" + from + " WHERE upper(Name) = ?;").constData());
+            sizeRows.bindText(1, kModelSizeRow);
+            for (CppSQLite3Query q = sizeRows.execQuery(); !q.atEnd(); q.next()) {
+                int length = 0;
+                const unsigned char* bytes = q.blob(1, length);
+                caps.insert(text(q, 0), modelRowCap(StoredBlob::uncompress(bytes, length, kMostDocumentBytes)));
+            }
+            CppSQLite3Query q = database.query(("SELECT ModelID, Name, Layer, Period, Species, Data" + from + ";").constData());
+            for (; !q.atEnd(); q.next()) {
+                int length = 0;
+                const unsigned char* bytes = q.blob(5, length);
+                const QString model = text(q, 0);
+                const QString size = beyondCap(
+                    [&] {
+                        return QStringLiteral("the stored row \"%1\" (layer %2, period %3, species %4) of model \"%5\"")
+                            .arg(text(q, 1), text(q, 2), text(q, 3), text(q, 4), model);
+                    },
+                    bytes, length, caps.value(model, kMostDocumentBytes));
+                if (!size.isEmpty())
+                    found.append(size);
+            }
+        });
+    }
+    if (found.isEmpty())
+        return {};
+    return {QStringLiteral("it holds stored data larger than Gravale reads (%1)").arg(namedList(found))};
+}
+
 QStringList ProjectFileInspection::storedNamesNotPlain(CppSQLite3DB& database) const
 {
     QStringList found;
@@ -230,7 +387,7 @@ QStringList ProjectFileInspection::storedNamesNotPlain(CppSQLite3DB& database) c
         for (; !q.atEnd(); q.next()) {
             int length = 0;
             const unsigned char* bytes = q.blob(0, length);
-            found += namesNotPlainIn(StoredBlob::uncompress(bytes, length));
+            found += namesNotPlainIn(StoredBlob::uncompress(bytes, length, kMostDocumentBytes));
         }
     };
     readPast([&] { documentsOf("SELECT Data FROM Objects;"); });
@@ -281,7 +438,7 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database)
     for (; !q.atEnd(); q.next()) {
         int length = 0;
         const unsigned char* bytes = q.blob(1, length);
-        const QByteArray document = StoredBlob::uncompress(bytes, length);
+        const QByteArray document = StoredBlob::uncompress(bytes, length, kMostDocumentBytes);
         if (document.isEmpty() || !isWellFormedXml(document))
             undecodable.append(QString::fromUtf8(q.text(0, "")));
     }

@@ -35,6 +35,9 @@ private:
     // What a project from someone else may carry to reach outside its folder or change the file
     // as it is read; each finding is a reason to refuse it.
     QStringList schemaNotOurs(CppSQLite3DB& database) const;
+    // Stored documents and rows that would inflate past what the program reads of them, and
+    // pictures that declare more pixels than it decodes.
+    QStringList storedDataBeyondCaps(CppSQLite3DB& database) const;
     QStringList storedNamesNotPlain(CppSQLite3DB& database) const;
 
     ZProjectFile::Format m_format = ZProjectFile::Format::NotProject;
