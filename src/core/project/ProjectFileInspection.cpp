@@ -125,10 +125,11 @@ QString mebibytes(quint64 bytes)
     return QStringLiteral("%1 MiB").arg(double(bytes) / double(1 << 20), 0, 'f', 1);
 }
 
+// The name of a stored document or row, made only for a finding.
+using StoredName = std::function<QString()>;
+
 // A stream stored for a document or row, judged before it is inflated (`inflated` null) or as
 // it is: empty when it fits its cap, else why not.
-// The name is made only for a finding.
-using StoredName = std::function<QString()>;
 QString beyondCap(const StoredName& named, const unsigned char* bytes, int length, quint64 cap,
                   QByteArray* inflated = nullptr)
 {
@@ -187,10 +188,11 @@ quint64 modelRowCap(const QByteArray& sizeDocument)
         if (reader.name() != QLatin1String("Details"))
             continue;
         const QXmlStreamAttributes a = reader.attributes();
-        quint64 cells = 1;
+        double cells = 1;
         for (const char* count : {"NCOL", "NROW", "NLAY"})
-            cells *= quint64(std::max(fromBase64Value(a.value(QLatin1String(count)), 0), 0));
-        return std::max(kMostDocumentBytes, 4 + 8 * cells);
+            cells *= std::max(fromBase64Value(a.value(QLatin1String(count)), 0), 0);
+        const double arrayBytes = std::min(4 + 8 * cells, double(BoundedInflate::kMostBytes));
+        return std::max(kMostDocumentBytes, quint64(arrayBytes));
     }
     return kMostDocumentBytes;
 }
@@ -268,10 +270,11 @@ void ProjectFileInspection::readProject(CppSQLite3DB& database)
         return;
     }
     m_version = versionValue(database, "Version Number");
-    QStringList refusals = schemaNotOurs(database) + storedDataBeyondCaps(database);
+    const QStringList sizes = storedDataBeyondCaps(database);
+    QStringList refusals = schemaNotOurs(database) + sizes;
     // A project refused for its sizes has its documents inflated no further.
-    if (refusals.isEmpty())
-        refusals = storedNamesNotPlain(database);
+    if (sizes.isEmpty())
+        refusals += storedNamesNotPlain(database);
     if (!refusals.isEmpty()) {
         m_format = ZProjectFile::Format::Refused;
         m_unreadable = refusals.join(QStringLiteral(";\n"));
