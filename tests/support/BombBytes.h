@@ -7,11 +7,11 @@
 
 namespace testsupport {
 
-// Qt's compressed framing of `zeros` zero bytes that records `recorded` bytes, made without
-// holding the zeros: one 1 MiB segment deflated and fully flushed (so that it needs nothing before
-// it), its compressed bytes repeated, an empty last block and the checksum of all of them. Some
-// 1,000 zeros per compressed byte, as the most zlib makes of a run.
-inline QByteArray framedZeros(quint64 zeros, quint32 recorded)
+// Qt's compressed framing of `prefix` and then `zeros` zero bytes that records `recorded` bytes,
+// made without holding the zeros: one 1 MiB segment deflated and fully flushed (so that it needs
+// nothing before it), its compressed bytes repeated, an empty last block and the checksum of all
+// of them. Some 1,000 zeros per compressed byte, as the most zlib makes of a run.
+inline QByteArray framedZeros(quint64 zeros, quint32 recorded, const QByteArray& prefix = QByteArray())
 {
     constexpr quint64 kSegment = 1 << 20;
     const QByteArray segment(int(kSegment), '\0');
@@ -27,6 +27,7 @@ inline QByteArray framedZeros(quint64 zeros, quint32 recorded)
         out.resize(out.size() - int(z.avail_out));
         return out;
     };
+    const QByteArray first = deflated(prefix, Z_FULL_FLUSH);
     const QByteArray whole = deflated(segment, Z_FULL_FLUSH);
     const QByteArray rest = deflated(segment.left(int(zeros % kSegment)), Z_FULL_FLUSH);
     const QByteArray end = deflated(QByteArray(), Z_FINISH);
@@ -34,16 +35,16 @@ inline QByteArray framedZeros(quint64 zeros, quint32 recorded)
 
     QByteArray framed(4, '\0');
     qToBigEndian<quint32>(recorded, framed.data());
-    framed.append(char(0x78)).append(char(0xda));
-    uLong sum = adler32(0, nullptr, 0);
-    const uLong segmentSum = adler32(sum, reinterpret_cast<const Bytef*>(segment.constData()), uInt(kSegment));
+    framed.append(char(0x78)).append(char(0xda)).append(first);
+    const uLong none = adler32(0, nullptr, 0);
+    uLong sum = adler32(none, reinterpret_cast<const Bytef*>(prefix.constData()), uInt(prefix.size()));
+    const uLong segmentSum = adler32(none, reinterpret_cast<const Bytef*>(segment.constData()), uInt(kSegment));
     for (quint64 i = 0; i < zeros / kSegment; ++i) {
         framed.append(whole);
         sum = adler32_combine(sum, segmentSum, kSegment);
     }
     framed.append(rest).append(end);
-    sum = adler32_combine(sum, adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(segment.constData()),
-                                       uInt(zeros % kSegment)),
+    sum = adler32_combine(sum, adler32(none, reinterpret_cast<const Bytef*>(segment.constData()), uInt(zeros % kSegment)),
                           z_off_t(zeros % kSegment));
     QByteArray checksum(4, '\0');
     qToBigEndian<quint32>(quint32(sum), checksum.data());
