@@ -94,26 +94,57 @@ bool isWellFormedXml(const QByteArray& document)
 // the transport packages (with "DataVersion" in place of "m_DataVersion") carry them as they are.
 // Every "Header" of the document counts, wherever it lies: the readers take one after other
 // elements and inside nested "ObjectData".
-QStringList namesNotPlainIn(const QByteArray& document)
+void addNamesNotPlain(const QXmlStreamAttributes& header, QStringList& found)
 {
-    QStringList found;
+    const bool encoded = header.hasAttribute(QLatin1String("m_DataVersion"));
+    for (const char* attribute : {"m_id", "m_qsOutputFileName"}) {
+        const QString stored = header.value(QLatin1String(attribute)).toString();
+        const QString name = encoded ? fromBase64Value(stored, QString()) : stored;
+        if (!name.isEmpty() && !ProjectPaths::isPlainName(name))
+            found.append(QStringLiteral("%1 \"%2\"").arg(
+                QLatin1String(attribute) == QLatin1String("m_id") ? QStringLiteral("an object ID")
+                                                                  : QStringLiteral("a file name"),
+                name));
+    }
+}
+
+// A stored picture (an attribute of a null marker and a PNG, as the value streams write one)
+// declares its size in the PNG's first chunk: enough of it is decoded to tell the size.
+QSize storedPictureSize(QStringView attribute)
+{
+    static const unsigned char kPictureStart[] = {0, 0, 0, 1, 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[64];
+    const int made = base64bytes::decodeInto(attribute.left(4 * int(sizeof head) / 3 + 4), head, int(sizeof head));
+    if (made < int(sizeof kPictureStart) || std::memcmp(head, kPictureStart, sizeof kPictureStart) != 0)
+        return {};
+    return BoundedPicture::declaredSize(QByteArray(reinterpret_cast<const char*>(head) + 4, made - 4), "png");
+}
+
+// What one pass over a document finds: its headers' names that are not plain, and the pictures
+// among its attributes that declare more pixels than a stored picture may have.
+struct DocumentScan
+{
+    QStringList namesNotPlain;
+    QList<QSize> largePictures;
+};
+
+DocumentScan scanDocument(const QByteArray& document)
+{
+    DocumentScan scan;
     QXmlStreamReader reader(document);
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("Header"))
+        if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        const QXmlStreamAttributes a = reader.attributes();
-        const bool encoded = a.hasAttribute(QLatin1String("m_DataVersion"));
-        for (const char* attribute : {"m_id", "m_qsOutputFileName"}) {
-            const QString stored = a.value(QLatin1String(attribute)).toString();
-            const QString name = encoded ? fromBase64Value(stored, QString()) : stored;
-            if (!name.isEmpty() && !ProjectPaths::isPlainName(name))
-                found.append(QStringLiteral("%1 \"%2\"").arg(
-                    QLatin1String(attribute) == QLatin1String("m_id") ? QStringLiteral("an object ID")
-                                                                      : QStringLiteral("a file name"),
-                    name));
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() == QLatin1String("Header"))
+            addNamesNotPlain(attributes, scan.namesNotPlain);
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            const QSize size = storedPictureSize(attribute.value());
+            if (size.isValid() && !BoundedPicture::fits(size, BoundedPicture::kMostStoredPixels))
+                scan.largePictures.append(size);
         }
     }
-    return found;
+    return scan;
 }
 
 // Every stored document inflates to at most this, and so does every row of a model whose grid's
@@ -147,36 +178,10 @@ QString beyondCap(const StoredName& named, const unsigned char* bytes, int lengt
     return {};
 }
 
-// A stored picture (an attribute of a null marker and a PNG, as the value streams write one)
-// declares its size in the PNG's first chunk: enough of it is decoded to tell the size.
-QSize storedPictureSize(QStringView attribute)
+QString largePicture(const QString& named, const QSize& size)
 {
-    static const unsigned char kPictureStart[] = {0, 0, 0, 1, 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char head[64];
-    const int made = base64bytes::decodeInto(attribute.left(4 * int(sizeof head) / 3 + 4), head, int(sizeof head));
-    if (made < int(sizeof kPictureStart) || std::memcmp(head, kPictureStart, sizeof kPictureStart) != 0)
-        return {};
-    return BoundedPicture::declaredSize(QByteArray(reinterpret_cast<const char*>(head) + 4, made - 4), "png");
-}
-
-// The pictures of a document that declare more pixels than a stored picture may have.
-QStringList picturesBeyondCap(const QString& named, const QByteArray& document)
-{
-    QStringList found;
-    QXmlStreamReader reader(document);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-            const QSize size = storedPictureSize(attribute.value());
-            if (size.isValid() && !BoundedPicture::fits(size, BoundedPicture::kMostStoredPixels))
-                found.append(QStringLiteral("%1 holds a picture of %2 × %3 pixels, more than the %4 million a stored "
-                                            "picture may have")
-                                 .arg(named).arg(size.width()).arg(size.height())
-                                 .arg(BoundedPicture::kMostStoredPixels / 1000000));
-        }
-    }
-    return found;
+    return QStringLiteral("%1 holds a picture of %2 × %3 pixels, more than the %4 million a stored picture may have")
+        .arg(named).arg(size.width()).arg(size.height()).arg(BoundedPicture::kMostStoredPixels / 1000000);
 }
 
 // The cap of a model's rows: the stored documents' cap, or the bytes of an array of every cell of
@@ -270,18 +275,14 @@ void ProjectFileInspection::readProject(CppSQLite3DB& database)
         return;
     }
     m_version = versionValue(database, "Version Number");
-    const QStringList sizes = storedDataBeyondCaps(database);
-    QStringList refusals = schemaNotOurs(database) + sizes;
-    // A project refused for its sizes has its documents inflated no further.
-    if (sizes.isEmpty())
-        refusals += storedNamesNotPlain(database);
+    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database);
     if (!refusals.isEmpty()) {
         m_format = ZProjectFile::Format::Refused;
         m_unreadable = refusals.join(QStringLiteral(";\n"));
         return;
     }
     checkPages(database);
-    checkDocuments(database);
+    checkObjectsDecode(database);
     m_format = database.tableExists("ModelDataStore") ? ZProjectFile::Format::OlderProject
                                                       : ZProjectFile::Format::Project;
 }
@@ -316,105 +317,92 @@ void readPast(const std::function<void()>& read)
 
 }  // namespace
 
-QStringList ProjectFileInspection::storedDataBeyondCaps(CppSQLite3DB& database) const
+QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) const
 {
-    QStringList found;
-    // Documents are inflated (within their cap) to find a stream longer than its record and
-    // the pictures they hold; column 0 names the document, column 1 is its data.
-    auto documents = [&](const char* sql, const std::function<QString(CppSQLite3Query&)>& name) {
-        CppSQLite3Query q = database.query(sql);
-        for (; !q.atEnd(); q.next()) {
-            int length = 0;
-            const unsigned char* bytes = q.blob(1, length);
-            const StoredName named = [&] { return name(q); };
-            QByteArray document;
-            const QString size = beyondCap(named, bytes, length, kMostDocumentBytes, &document);
-            if (!size.isEmpty())
-                found.append(size);
-            else if (!document.isEmpty())
-                found += picturesBeyondCap(named(), document);
-        }
-    };
-    auto text = [](CppSQLite3Query& q, int column) { return QString::fromUtf8(q.text(column, "")); };
-    readPast([&] {
-        documents("SELECT GuidKey, Data FROM Objects;",
-                  [&](CppSQLite3Query& q) { return QStringLiteral("the stored document \"%1\"").arg(text(q, 0)); });
-    });
+    StoredFindings found;
+    readPast([&] { checkDocuments(database, "SELECT GuidKey, Data, '' FROM Objects;", found); });
     for (const char* table : {"ModelData", "ModelDataStore"}) {
         if (!database.tableExists(table))
             continue;
         const QByteArray from = QByteArray(" FROM ") + table;
-        readPast([&] {
-            documents(("SELECT Name, Data, ModelID" + from + " WHERE Name LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData(),
-                      [&](CppSQLite3Query& q) {
-                          return QStringLiteral("the stored settings \"%1\" of model \"%2\"").arg(text(q, 0), text(q, 2));
-                      });
-        });
-        // Array rows are judged by their records alone: the readers inflate none past it.
-        readPast([&] {
-            QHash<QString, quint64> caps;
-            CppSQLite3Statement sizeRows =
-                database.prepareStatement(("SELECT ModelID, Data" + from + " WHERE upper(Name) = ?;").constData());
-            sizeRows.bindText(1, kModelSizeRow);
-            for (CppSQLite3Query q = sizeRows.execQuery(); !q.atEnd(); q.next()) {
-                int length = 0;
-                const unsigned char* bytes = q.blob(1, length);
-                caps.insert(text(q, 0), modelRowCap(StoredBlob::uncompress(bytes, length, kMostDocumentBytes)));
-            }
-            CppSQLite3Query q = database.query(("SELECT ModelID, Name, Layer, Period, Species, Data" + from + ";").constData());
-            for (; !q.atEnd(); q.next()) {
-                int length = 0;
-                const unsigned char* bytes = q.blob(5, length);
-                const QString model = text(q, 0);
-                const QString size = beyondCap(
-                    [&] {
-                        return QStringLiteral("the stored row \"%1\" (layer %2, period %3, species %4) of model \"%5\"")
-                            .arg(text(q, 1), text(q, 2), text(q, 3), text(q, 4), model);
-                    },
-                    bytes, length, caps.value(model, kMostDocumentBytes));
-                if (!size.isEmpty())
-                    found.append(size);
-            }
-        });
-    }
-    if (found.isEmpty())
-        return {};
-    return {QStringLiteral("it holds stored data larger than Gravale reads (%1)").arg(namedList(found))};
-}
-
-QStringList ProjectFileInspection::storedNamesNotPlain(CppSQLite3DB& database) const
-{
-    QStringList found;
-    auto documentsOf = [&](const char* sql) {
-        CppSQLite3Query q = database.query(sql);
-        for (; !q.atEnd(); q.next()) {
-            int length = 0;
-            const unsigned char* bytes = q.blob(0, length);
-            found += namesNotPlainIn(StoredBlob::uncompress(bytes, length, kMostDocumentBytes));
-        }
-    };
-    readPast([&] { documentsOf("SELECT Data FROM Objects;"); });
-    for (const char* table : {"ModelData", "ModelDataStore"}) {
-        if (!database.tableExists(table))
-            continue;
-        const QByteArray from = QByteArray(" FROM ") + table;
-        readPast([&] {
-            CppSQLite3Query q = database.query(("SELECT DISTINCT ModelID" + from + ";").constData());
-            for (; !q.atEnd(); q.next()) {
-                const QString id = QString::fromUtf8(q.text(0, ""));
-                if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
-                    found.append(QStringLiteral("a model ID \"%1\"").arg(id));
-            }
-        });
+        readPast([&] { checkModelIds(database, from, found); });
         // The packages' settings documents: small rows, read whole.
         readPast([&] {
-            documentsOf(("SELECT Data" + from + " WHERE Name LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData());
+            checkDocuments(database,
+                           ("SELECT Name, Data, ModelID" + from + " WHERE Name LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData(),
+                           found);
         });
+        readPast([&] { checkModelRows(database, from, found); });
     }
-    found.removeDuplicates();
-    if (found.isEmpty())
-        return {};
-    return {QStringLiteral("it names folders or files outside the project's folder (%1)").arg(namedList(found))};
+    QStringList refusals;
+    if (!found.sizes.isEmpty())
+        refusals.append(QStringLiteral("it holds stored data larger than Gravale reads (%1)").arg(namedList(found.sizes)));
+    found.names.removeDuplicates();
+    if (!found.names.isEmpty())
+        refusals.append(
+            QStringLiteral("it names folders or files outside the project's folder (%1)").arg(namedList(found.names)));
+    return refusals;
+}
+
+void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found) const
+{
+    CppSQLite3Query q = database.query(sql);
+    for (; !q.atEnd(); q.next()) {
+        int length = 0;
+        const unsigned char* bytes = q.blob(1, length);
+        const StoredName named = [&q] {
+            const QString key = QString::fromUtf8(q.text(0, "")), model = QString::fromUtf8(q.text(2, ""));
+            return model.isEmpty() ? QStringLiteral("the stored document \"%1\"").arg(key)
+                                   : QStringLiteral("the stored settings \"%1\" of model \"%2\"").arg(key, model);
+        };
+        QByteArray document;
+        const QString size = beyondCap(named, bytes, length, kMostDocumentBytes, &document);
+        if (!size.isEmpty()) {
+            found.sizes.append(size);
+            continue;
+        }
+        const DocumentScan scan = scanDocument(document);
+        found.names += scan.namesNotPlain;
+        for (const QSize& picture : scan.largePictures)
+            found.sizes.append(largePicture(named(), picture));
+    }
+}
+
+void ProjectFileInspection::checkModelIds(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const
+{
+    CppSQLite3Query q = database.query(("SELECT DISTINCT ModelID" + from + ";").constData());
+    for (; !q.atEnd(); q.next()) {
+        const QString id = QString::fromUtf8(q.text(0, ""));
+        if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
+            found.names.append(QStringLiteral("a model ID \"%1\"").arg(id));
+    }
+}
+
+// Array rows are judged by their records alone: the readers inflate none past it.
+void ProjectFileInspection::checkModelRows(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const
+{
+    QHash<QString, quint64> caps;
+    CppSQLite3Statement sizeRows = database.prepareStatement(("SELECT ModelID, Data" + from + " WHERE upper(Name) = ?;").constData());
+    sizeRows.bindText(1, kModelSizeRow);
+    for (CppSQLite3Query q = sizeRows.execQuery(); !q.atEnd(); q.next()) {
+        int length = 0;
+        const unsigned char* bytes = q.blob(1, length);
+        caps.insert(QString::fromUtf8(q.text(0, "")), modelRowCap(StoredBlob::uncompress(bytes, length, kMostDocumentBytes)));
+    }
+    CppSQLite3Query q = database.query(("SELECT ModelID, Name, Layer, Period, Species, Data" + from + ";").constData());
+    for (; !q.atEnd(); q.next()) {
+        int length = 0;
+        const unsigned char* bytes = q.blob(5, length);
+        const QString model = QString::fromUtf8(q.text(0, ""));
+        const StoredName named = [&q, &model] {
+            auto text = [&q](int column) { return QString::fromUtf8(q.text(column, "")); };
+            return QStringLiteral("the stored row \"%1\" (layer %2, period %3, species %4) of model \"%5\"")
+                .arg(text(1), text(2), text(3), text(4), model);
+        };
+        const QString size = beyondCap(named, bytes, length, caps.value(model, kMostDocumentBytes));
+        if (!size.isEmpty())
+            found.sizes.append(size);
+    }
 }
 
 void ProjectFileInspection::checkPages(CppSQLite3DB& database)
@@ -434,7 +422,7 @@ void ProjectFileInspection::checkPages(CppSQLite3DB& database)
         m_damage.append(QStringLiteral("damaged database pages (%1)").arg(findings.join(QStringLiteral("; "))));
 }
 
-void ProjectFileInspection::checkDocuments(CppSQLite3DB& database)
+void ProjectFileInspection::checkObjectsDecode(CppSQLite3DB& database)
 {
     CppSQLite3Query q = database.query("SELECT GuidKey, Data FROM Objects;");
     QStringList undecodable;
