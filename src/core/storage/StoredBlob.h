@@ -8,9 +8,9 @@
 // a four-byte big-endian count of the uncompressed bytes followed by the zlib stream.
 namespace StoredBlob {
 
-// What a stored object document (and a model's settings document) inflates to at most: more than
-// any document the program writes (a raster map of 30 million pixels stores some 120 MiB of
-// text). The open-time check refuses a project holding a larger one; readers take none.
+// What a stored document inflates to at most: more than any document the program writes (a raster
+// map of 30 million pixels stores some 120 MiB of text). The open-time check refuses a project
+// holding a larger one (an object's, or a model's settings); the objects' reads take none.
 constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 
 // The stored form of the bytes. A zlib stream whatever its level, so every reader inflates it
