@@ -7,6 +7,10 @@
 #include <QFont>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSurfaceFormat>
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkOpenGLRenderWindow.h>
 
 #include <cpl_conv.h>
 #include <ogr_spatialref.h>
@@ -14,6 +18,12 @@
 #include <proj.h>
 
 namespace Startup {
+
+void prepareMapDrawing()
+{
+    vtkOpenGLRenderWindow::SetGlobalMaximumNumberOfMultiSamples(kMapMultiSamples);
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+}
 
 void applyApplicationLook(QApplication& app)
 {

@@ -9,16 +9,13 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QSurfaceFormat>
-
-#include <QVTKOpenGLNativeWidget.h>
 
 #include <memory>
 
 int main(int argc, char** argv)
 {
     ProcessHeap::keepMemoryForLargeArrays();
-    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+    Startup::prepareMapDrawing();
     QApplication app(argc, argv);
     Startup::applyApplicationLook(app);
     InterfaceServices::install();
