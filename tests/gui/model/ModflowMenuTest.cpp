@@ -423,12 +423,15 @@ TEST_F(ModflowMenuTest, TheGsflowGridsOpenAsTwoDimensionalArraysInTheDataEditor)
         QAction* action;
         int dataType;
         const char* name;
+        const char* description;  // in the model's units: feet here
         bool realValued;
         double minimum;
         double maximum;
-    } grids[] = {{gsflow->hruIndexAction, XEnum::MDT_GSFLOW_HRUIDXGRID, "HRU Index", false, 0, 2147483647.0},
-                 {gsflow->surfaceElevationAction, XEnum::MDT_GSFLOW_SurfaceElevation, "Ground Surface Elevation", true,
-                  -1.0e20, 1.0e20}};
+    } grids[] = {{gsflow->hruIndexAction, XEnum::MDT_GSFLOW_HRUIDXGRID, "HRU Index", "HRU Index [-]", false, 0,
+                  2147483647.0},
+                 {gsflow->surfaceElevationAction, XEnum::MDT_GSFLOW_SurfaceElevation, "Ground Surface Elevation",
+                  "Ground Surface Elevation [ft]", true, -1.0e20, 1.0e20}};
+    model->lengthUnit = 0;
     for (const auto& grid : grids) {
         ASSERT_TRUE(grid.action->isEnabled()) << grid.name;
         grid.action->trigger();
@@ -436,6 +439,7 @@ TEST_F(ModflowMenuTest, TheGsflowGridsOpenAsTwoDimensionalArraysInTheDataEditor)
         ASSERT_NE(edited, nullptr) << grid.name;
         EXPECT_EQ(edited->m_Type, grid.dataType) << grid.name;
         EXPECT_EQ(edited->m_qsDisplayName, grid.name);
+        EXPECT_EQ(edited->m_qsDescription, grid.description);
         EXPECT_TRUE(edited->twoDimensional) << grid.name;
         EXPECT_EQ(edited->realValued, grid.realValued) << grid.name;
         EXPECT_EQ(edited->minimumValue, grid.minimum) << grid.name;
