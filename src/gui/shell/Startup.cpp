@@ -8,7 +8,11 @@
 #include <QFont>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSurfaceFormat>
 #include <QWidget>
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkOpenGLRenderWindow.h>
 
 #include <memory>
 
@@ -18,6 +22,12 @@
 #include <proj.h>
 
 namespace Startup {
+
+void prepareMapDrawing()
+{
+    vtkOpenGLRenderWindow::SetGlobalMaximumNumberOfMultiSamples(kMapMultiSamples);
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+}
 
 void applyApplicationLook(QApplication& app)
 {

@@ -12,6 +12,13 @@ class TerminationSignals;
 // The steps of program start-up that main() runs in order.
 namespace Startup {
 
+// The OpenGL the map is drawn with, before the application exists: the surface format of the
+// map's widget and its multisampling. The program and its interface tests both start with it, so
+// that the tests draw what the program draws.
+void prepareMapDrawing();
+// The samples per pixel of a new map window (VTK takes fewer where the OpenGL offers fewer).
+inline constexpr int kMapMultiSamples = 8;
+
 // Organisation and application names, font, style sheet and the C locale.
 void applyApplicationLook(QApplication& app);
 

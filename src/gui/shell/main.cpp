@@ -10,16 +10,13 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QSurfaceFormat>
-
-#include <QVTKOpenGLNativeWidget.h>
 
 #include <memory>
 
 int main(int argc, char** argv)
 {
     ProcessHeap::keepMemoryForLargeArrays();
-    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+    Startup::prepareMapDrawing();
     QApplication app(argc, argv);
     // Caught from the start: a session that ends while a project opens ends the program as a
     // close does once its window runs, never with the project's lock left behind.
