@@ -427,7 +427,13 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 lines.refuseCount(3);
             const int itmp = lines.integer(t, 0, "ITMP");
             lines.integer(t, 1, "IRDFLG");
-            lines.integer(t, 2, "IPTFLG");
+            // IPTFLG above 0 keeps the reach flows out of the listing and of ISTCB2's file.
+            const int iptflg = lines.integer(t, 2, "IPTFLG");
+            if (iptflg > 0)
+                lines.warn(QStringLiteral("IPTFLG of stress period %1 is %2 (no reach flows printed); kept as 0, the "
+                                          "reach flows printed")
+                               .arg(p)
+                               .arg(iptflg));
             if (itmp > nss)
                 lines.refuse(QStringLiteral("    ITMP of period %1 exceeds NSS.\r\n").arg(p),
                              QStringLiteral("ITMP is %1; no more than NSS (%2) segments can be given").arg(itmp).arg(nss));

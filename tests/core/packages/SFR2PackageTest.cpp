@@ -468,11 +468,16 @@ TEST_F(SFR2Import, DataSet1cIsKeptAsTheFileGivesIt)
         {"2 1 0 0 1 0.0001 50 -60 1", "1 0.0001 308 -60", {{"DATA(BINARY)", 60, "modflow.sfr2.flows.60"}}, ""},
         {"2 1 0 0 1 0.0001 0 0 1", "1 0.0001 308 0", {}, "ISTCB1 is 0 (no reach flows saved); kept as 308"},
         {"2 1 0 0 1 1e-3 40 215 1", "1 0.001 308 5501", {{"DATA", 5501, "modflow.sfr2.list"}}, ""},
+        {"2 1 0 0 1 1e-3 40 81 1\n1 1 1 1 1 1.5D-3 5 0.001 1 2\n1 1 2 1 2 10 4 0.001 1 2\n1 0 2", "1 0.001 308 81",
+         {{"DATA", 81, "modflow.sfr2.list"}}, "IPTFLG of stress period 1 is 2 (no reach flows printed); kept as 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         QString text = kTwoPeriods;
-        text.replace("2 1 0 0 1.486 0.0001 0 0 1", c.line);
+        if (QString(c.line).contains('\n'))  // data set 1c to data set 5 of period 1
+            text.replace(text.indexOf("2 1 0 0 1.486"), text.indexOf("\n1 1 0 0 100") - text.indexOf("2 1 0 0 1.486"), c.line);
+        else
+            text.replace("2 1 0 0 1.486 0.0001 0 0 1", c.line);
         text.replace("1 1 0 0 100 0 0 0 0.03", "1 1 0 0 100 0 0 0 0.05");
         QString log;
         ASSERT_TRUE(import(text, &log)) << log.toStdString();
