@@ -221,6 +221,7 @@ void saveFlowPackageBudget(const QString& original, const QString&)
 struct OutputComparison {
     QStringList compared;    // their file names, ours after a slash where it is named otherwise
     QStringList differing;
+    QStringList identical;   // of the compared, those of the same bytes as theirs
     QStringList theirsOnly;  // outputs of the original's run that ours has no counterpart of
 };
 
@@ -308,6 +309,8 @@ OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& their
         const bool oursNamed = pair.theirs != pair.ours && !pair.ours.endsWith(".their-records");
         const QString named = oursNamed ? theirName + "/" + shownAs.value(pair.ours, pair.ours) : theirName;
         result.compared << named;
+        if (readWholeFile(trip.original + "/" + pair.theirs) == readWholeFile(trip.written + "/" + pair.ours))
+            result.identical << named;
         if (!difference.isEmpty()) {
             result.differing << named;
             ADD_FAILURE() << trip.name.toStdString() << ", " << named.toStdString() << ": " << difference.toStdString();
@@ -507,7 +510,7 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
     EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips, &outputs), 6) << "the variants are always compared";
     // The streams read by reach (CONST 1.486, DLEAK 1e-5, the reach flows on unit 81 and seven
     // gages of OUTTYPE 0 to 5 on units of their own): each of the original's outputs has its
-    // partner of ours, the same.
+    // partner of ours, and the stream's outputs are the same bytes.
     if (fixtureModelNames().contains("test1tr_byreach")) {
         const OutputComparison streams = outputs.value("test1tr_byreach");
         EXPECT_TRUE(streams.theirsOnly.isEmpty()) << streams.theirsOnly.join(", ").toStdString();
@@ -516,8 +519,8 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
         for (int gage = 1; gage <= 7; ++gage)
             expected << QString("test1tr_byreach.gg%1/modflow.reachprobeoutput.%2").arg(gage).arg(82 + gage);
         for (const QString& file : expected)
-            EXPECT_TRUE(streams.compared.contains(file)) << file.toStdString() << " not compared, only "
-                                                         << streams.compared.join(", ").toStdString();
+            EXPECT_TRUE(streams.identical.contains(file)) << file.toStdString() << " not the same bytes; compared "
+                                                          << streams.compared.join(", ").toStdString();
     }
 }
 
