@@ -374,7 +374,7 @@ int ZModflowSFR2Package::ownFileGageCount() const
     for (const ZModflowSFR2Cell& reach : Reaches) {
         const bool ownFile = reach.gageRecords.isEmpty() ||
                              std::any_of(reach.gageRecords.cbegin(), reach.gageRecords.cend(),
-                                         [](const ZModflowSFR2Cell::GageRecord& record) { return record.unit == kGageUnit; });
+                                         [](const ZModflowSFR2Cell::GageRecord& record) { return record.unit == kStreamGageUnit; });
         gages += reach.isObservationPoint && ownFile ? 1 : 0;
     }
     return gages;
@@ -604,7 +604,7 @@ PackageOutputUnits ZModflowSFR2Package::outputUnits() const
     QList<int> units;
     for (const ZModflowSFR2Cell* reach : reachesInFileOrder())
         for (const ZModflowSFR2Cell::GageRecord& record : reach->gageRecords)
-            if (reach->isObservationPoint && record.unit != kGageUnit)
+            if (reach->isObservationPoint && record.unit != kStreamGageUnit)
                 units << record.unit;
     if (keepsStreamOutputUnit() && fileISTCB2 != -kBudgetUnit)
         units << std::abs(fileISTCB2);
@@ -641,7 +641,7 @@ QList<NameFileOutput> ZModflowSFR2Package::streamGageFiles() const
     for (const StreamGageLine& line : streamGageLines()) {
         const bool named = std::any_of(files.cbegin(), files.cend(),
                                        [&](const NameFileOutput& file) { return file.unit == line.unit; });
-        if (!named && line.unit != kGageUnit)
+        if (!named && line.unit != kStreamGageUnit)
             files.append({QStringLiteral("DATA"), line.unit, QStringLiteral("%1.%2").arg(gageFile).arg(line.unit)});
     }
     return files;

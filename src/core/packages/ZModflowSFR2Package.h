@@ -35,9 +35,8 @@ public:
     ZModflowGageSites* gageSites() override { return this; }
     using TabSeries = QList<QPair<double, double>>;  // (time, inflow)
     static constexpr int kListingUnit = 316;
-    // The program's stream gage file (an imported record on it stays there), and where an
-    // imported output unit above 100 moves to (PackageOutputUnits).
-    static constexpr int kGageUnit = 323;
+    // Where an imported output unit above 100 moves to (PackageOutputUnits); an imported gage
+    // record on the program's own gage file (kStreamGageUnit) stays there.
     static constexpr int kFirstMovedOutputUnit = PackageOutputUnits::kFirstStreamUnit;
     // ISTCB2 of a model made in the program: the stream output follows the output control.
     static constexpr int kStreamOutputOfOutputControl = std::numeric_limits<int>::min();
