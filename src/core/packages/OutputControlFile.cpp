@@ -142,7 +142,7 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
             const bool head = first == QLatin1String("HEAD");
             if (second == QLatin1String("PRINT")) {
                 requireWord(reader, line, words, 2, {QStringLiteral("FORMAT")});
-                integerAt(reader, words, 3, QStringLiteral("the print format"));
+                (head ? headPrintFormat : drawdownPrintFormat) = integerAt(reader, words, 3, QStringLiteral("the print format"));
                 continue;
             }
             requireWord(reader, line, words, 2, {QStringLiteral("UNIT"), QStringLiteral("FORMAT")});
@@ -213,6 +213,8 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
                                         int layerCount, bool freeFormat)
 {
     const QStringList header = PackageFileSteps::dataFields(first, freeFormat);
+    headPrintFormat = integerAt(reader, header, 0, QStringLiteral("IHEDFM"));
+    drawdownPrintFormat = integerAt(reader, header, 1, QStringLiteral("IDDNFM"));
     const int headUnit = integerAt(reader, header, 2, QStringLiteral("IHEDUN"));
     const int drawdownUnit = integerAt(reader, header, 3, QStringLiteral("IDDNUN"));
     requireWritableUnit(reader, headUnit, "head");
