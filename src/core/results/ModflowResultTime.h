@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+class QDateTime;
+class ZModflowDiscretization;
+
 // One entry of a binary result file's record index: where the record starts, the stress period,
 // time step and layer it holds (1-based, as the engine stores them) and its simulation time.
 // Budget indexes keep layer 0 and the end time of the step.
@@ -16,6 +19,11 @@ public:
     virtual ~ModflowResultTime() = default;
     ModflowResultTime(const ModflowResultTime&) = default;
     ModflowResultTime& operator=(const ModflowResultTime&) = default;
+
+    // Whether the last record of a file may stand for a later date: only for a date of its own
+    // stress period. A later period, which the file holds no record of because the run never
+    // reached it (or saved nothing there), has no values; no earlier period's values stand in.
+    bool coversLaterDate(const ZModflowDiscretization& dis, const QDateTime& date) const;
 
     qint64 offset = 0;
     int period = 0;

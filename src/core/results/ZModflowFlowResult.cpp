@@ -251,8 +251,10 @@ std::unique_ptr<float[]> ZModflowFlowResult::termAtDate(const QString& label, co
     const Bracket pair = bracket(index, t);
     if (pair.earlier < 0 && pair.later < 0)
         return nullptr;
-    if (pair.earlier < 0 || pair.later < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2))
-        return read(index.at(pair.later >= 0 ? pair.later : pair.earlier));
+    if (pair.later < 0)
+        return index.at(pair.earlier).coversLaterDate(*m_model->discretization, date) ? read(index.at(pair.earlier)) : nullptr;
+    if (pair.earlier < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2))
+        return read(index.at(pair.later));
     std::unique_ptr<float[]> before = read(index.at(pair.earlier));
     std::unique_ptr<float[]> after = read(index.at(pair.later));
     if (!before || !after)
@@ -273,6 +275,8 @@ double ZModflowFlowResult::GetCellValue(const QString& label, const QDateTime& d
         return kNoValue;
     if (pair.earlier < 0 || pair.later < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2)) {
         const ModflowResultTime& entry = index.at(pair.later >= 0 ? pair.later : pair.earlier);
+        if (pair.later < 0 && !entry.coversLaterDate(*m_model->discretization, date))
+            return kNoValue;
         return ReadTermCellValue(label, entry.period, entry.step, cell);
     }
     const double before = ReadTermCellValue(label, index.at(pair.earlier).period, index.at(pair.earlier).step, cell);

@@ -335,6 +335,7 @@ private:
     bool m_zoneBudgetBatch = false;
     bool m_beopestRun = false;
     QDateTime m_pestRunStart;  // when the last PEST run started
+    bool m_runReplacesResults = false;  // the last flow run removed result files of an earlier one
     // The agents this item started for its BeoPEST run (process id, folder).
     QList<QPair<qint64, QString>> m_agents;
     // Ends the agents of the last BeoPEST run that still run: at once, or after the time a

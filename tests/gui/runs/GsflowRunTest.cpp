@@ -268,8 +268,9 @@ TEST_F(GsflowRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQuoted)
               QStringList{"The run failed: the engine ended without \"Normal termination of simulation\" or \"Normal "
                           "completion of GSFLOW\".\n"
                           "The engine reported in \"modflow.list\": FILE UNIT  301 : ERROR CONVERTING \"XX\" TO AN "
-                          "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND"})
-        << item->console()->textBox->toPlainText().right(1500).toStdString();
+                          "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND\n\n"
+                          "This run wrote no heads or drawdowns; the results of the previous run were removed."})
+        << item->console()->textBox->toPlainText().right(1500).toStdString() << interaction.messages.join('|').toStdString();
 }
 
 }  // namespace
