@@ -32,13 +32,22 @@ const QRegularExpression& runtimePlace()
     return place;
 }
 
+// PESTCHEK's heading of its list of errors ("Errors ----->"), which names none itself: the
+// first error of the list follows it.
+bool isErrorListHeading(const QString& words)
+{
+    static const QRegularExpression heading(QStringLiteral("^errors?\\s*-*>$"), QRegularExpression::CaseInsensitiveOption);
+    return heading.match(words).hasMatch();
+}
+
 }  // namespace
 
 bool EngineMessage::isErrorLine(const QString& words)
 {
     if (isRuntimeTrailer(words))
         return false;
-    return errorWords().match(words).hasMatch() || words.startsWith(QLatin1String("Program received signal"));
+    return errorWords().match(words).hasMatch() || isErrorListHeading(words)
+           || words.startsWith(QLatin1String("Program received signal"));
 }
 
 void EngineMessage::take(const QString& line, bool standardError)
@@ -51,7 +60,7 @@ void EngineMessage::take(const QString& line, bool standardError)
     else if (m_firstErrorLine.isEmpty())
         m_firstErrorLine = words;
     if (m_errorAwaitsCause && standardError == m_errorChannel) {
-        m_error += QLatin1Char(' ') + words;
+        m_error = isErrorListHeading(m_error) ? words : m_error + QLatin1Char(' ') + words;
         m_errorAwaitsCause = false;
         return;
     }
@@ -86,5 +95,5 @@ void EngineMessage::takeError(const QString& words, bool standardError)
     if (!file.isEmpty() && words.startsWith(QLatin1String("Fortran runtime error"), Qt::CaseInsensitive)
         && !words.contains(file))
         m_error += QStringLiteral(" (file '%1')").arg(file);
-    m_errorAwaitsCause = words.endsWith(QLatin1Char(':')) || words.endsWith(QLatin1String(":-"));
+    m_errorAwaitsCause = words.endsWith(QLatin1Char(':')) || words.endsWith(QLatin1String(":-")) || isErrorListHeading(words);
 }

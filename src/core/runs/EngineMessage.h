@@ -11,7 +11,8 @@ class QIODevice;
 // received signal", or a line that says the model stops because of an error ("MODEL STOPPING
 // DUE TO REACH ALTITUDE ERROR").
 // An error line that only announces its cause ("... prevents continued PEST execution:-") takes
-// the next line with words; a Fortran runtime error adds the file its "At line ..." line names.
+// the next line with words, and PESTCHEK's heading "Errors ----->" gives way to the first error
+// it lists; a Fortran runtime error adds the file its "At line ..." line names.
 // Without an error line the engine's last words stand: its last line on standard output, else
 // its first on standard error.
 class EngineMessage

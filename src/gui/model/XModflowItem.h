@@ -296,6 +296,11 @@ private:
     // What the console says after a run of that engine kind besides its outcome: after PEST
     // estimated parameters, where the estimates are and how the model takes them.
     QString runClosingNote(int engineKind) const;
+    // Whether the last PEST run estimated parameters and wrote "pest.par" since it started.
+    bool pestEstimatesWritten() const;
+    // After an estimating PEST run that ended normally: asks whether the model takes the
+    // estimates as its parameters' PARVAL1, and stores them when it does.
+    void offerPestEstimates(int engineKind, EngineProcess::Outcome outcome);
     void initialize();
     void createFolders(bool switchOn);
     void createImportedPackageItems();

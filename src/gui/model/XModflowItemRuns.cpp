@@ -326,6 +326,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (outcome != EngineProcess::Outcome::Normal && outcome != EngineProcess::Outcome::Terminated)
         UserInteraction::warning(resultsNote.isEmpty() ? m_engine.outcomeText()
                                                        : m_engine.outcomeText() + QStringLiteral("\n\n") + resultsNote);
+    offerPestEstimates(engineKind, outcome);
 }
 
 void XModflowItem::announceConcentrationFiles(bool written) const

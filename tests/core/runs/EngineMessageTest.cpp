@@ -147,6 +147,11 @@ const Output kOutputs[] = {
       " Error condition prevents continued PEST execution:-", "", " Cannot open PEST control file nothere.pst.",
       " ******************************************************************************"},
      {}, "Error condition prevents continued PEST execution:- Cannot open PEST control file nothere.pst.", true},
+    {"PESTCHEK, a control file without parameters",
+     {" PESTCHEK Version 14.02. Watermark Numerical Computing.", "", " Errors ----->",
+      " Line 4 of file pest.pst: integer variable NPAR zero or negative.",
+      " Line 8 of file pest.pst: SENREUSE variable provided twice."},
+     {}, "Line 4 of file pest.pst: integer variable NPAR zero or negative.", true},
     {"nothing printed", {}, {}, "", false},
 };
 
