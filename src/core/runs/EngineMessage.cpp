@@ -46,8 +46,7 @@ bool EngineMessage::isErrorLine(const QString& words)
 {
     if (isRuntimeTrailer(words))
         return false;
-    return errorWords().match(words).hasMatch() || isErrorListHeading(words)
-           || words.startsWith(QLatin1String("Program received signal"));
+    return errorWords().match(words).hasMatch() || words.startsWith(QLatin1String("Program received signal"));
 }
 
 void EngineMessage::take(const QString& line, bool standardError)
@@ -60,7 +59,7 @@ void EngineMessage::take(const QString& line, bool standardError)
     else if (m_firstErrorLine.isEmpty())
         m_firstErrorLine = words;
     if (m_errorAwaitsCause && standardError == m_errorChannel) {
-        m_error = isErrorListHeading(m_error) ? words : m_error + QLatin1Char(' ') + words;
+        m_error += QLatin1Char(' ') + words;
         m_errorAwaitsCause = false;
         return;
     }
@@ -69,8 +68,16 @@ void EngineMessage::take(const QString& line, bool standardError)
         m_runtimeFile[standardError ? 1 : 0] = place.captured(1);
         return;
     }
-    if (!hasError() && isErrorLine(words))
+    if (hasError())
+        return;
+    if (isErrorListHeading(words)) {
+        m_errorListOpened = true;
+        m_errorChannel = standardError;
+    } else if (m_errorListOpened && standardError == m_errorChannel) {
+        takeError(words, standardError);  // the list's first error, whatever its words
+    } else if (isErrorLine(words)) {
         takeError(words, standardError);
+    }
 }
 
 void EngineMessage::takeListing(QIODevice& listing, const QString& fileName)
@@ -95,5 +102,5 @@ void EngineMessage::takeError(const QString& words, bool standardError)
     if (!file.isEmpty() && words.startsWith(QLatin1String("Fortran runtime error"), Qt::CaseInsensitive)
         && !words.contains(file))
         m_error += QStringLiteral(" (file '%1')").arg(file);
-    m_errorAwaitsCause = words.endsWith(QLatin1Char(':')) || words.endsWith(QLatin1String(":-")) || isErrorListHeading(words);
+    m_errorAwaitsCause = words.endsWith(QLatin1Char(':')) || words.endsWith(QLatin1String(":-"));
 }

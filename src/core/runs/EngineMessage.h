@@ -40,7 +40,8 @@ private:
     QString m_error;
     QString m_errorFile;
     bool m_errorAwaitsCause = false;
-    bool m_errorChannel = false;  // the channel of the error line (true: standard error)
+    bool m_errorChannel = false;  // the channel of the error line or list (true: standard error)
+    bool m_errorListOpened = false;  // PESTCHEK's heading of its errors came, its first error not yet
     QString m_runtimeFile[2];     // per channel: the file of the last "At line ..." line
     QString m_lastOutputLine;
     QString m_firstErrorLine;
