@@ -70,6 +70,10 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
     ASSERT_TRUE(placeCutBeforePeriodTwo("fhb.cbc", model->budgetFileName, fullBudget));
     heads->clearIndex();
     ASSERT_TRUE(heads->ScanFile());
+    // A reader of its own: the cut file may carry the whole one's time.
+    ZModflowFlowResult cutBudget(model.get());
+    cutBudget.setFilePath(budget->filePath());
+    budget = &cutBudget;
     ASSERT_TRUE(budget->ScanBudgetFile(term));
     ASSERT_LT(budget->GetIndex(term).size(), fullBudget.size());
     int lastPeriod = 0, lastStep = 0, firstPeriod = 0;
