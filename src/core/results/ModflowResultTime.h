@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QDateTime;
@@ -24,6 +25,11 @@ public:
     // stress period. A later period, which the file holds no record of because the run never
     // reached it (or saved nothing there), has no values; no earlier period's values stand in.
     bool coversLaterDate(const ZModflowDiscretization& dis, const QDateTime& date) const;
+
+    // How the maps name the run and periods of a file whose records span those periods
+    // (1-based) of the model's: "Run of 2026-12-31 04:12:07, stress periods 1 to 2 of 3", the
+    // file's time standing for the run.
+    static QString spanText(const QString& path, int firstPeriod, int lastPeriod, int modelPeriods);
 
     qint64 offset = 0;
     int period = 0;

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -67,6 +69,19 @@ ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
         return m_lastWalk = Walk::Failed;
     m_lastScan = QDateTime::currentDateTime();
     return m_lastWalk = Walk::Complete;
+}
+
+QString ZModflowFlowResult::recordSpanText()
+{
+    refresh();
+    if (m_listing.isEmpty() || !m_model)
+        return QString();
+    int first = m_listing.first().entry.period, last = first;
+    for (const Listed& listed : qAsConst(m_listing)) {
+        first = std::min(first, listed.entry.period);
+        last = std::max(last, listed.entry.period);
+    }
+    return ModflowResultTime::spanText(m_path, first, last, m_model->discretization->NPER);
 }
 
 const QList<ModflowResultTime>& ZModflowFlowResult::indexOf(const QString& label)

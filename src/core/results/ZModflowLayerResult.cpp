@@ -380,11 +380,7 @@ QString ZModflowLayerResult::recordSpanText() const
     int first = 0, last = 0, step = 0;
     if (!recordSpan(first, last, step) || !m_model)
         return QString();
-    const QString written = QFileInfo(m_path).lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    const int periods = gridOf(m_model)->discretization->NPER;
-    const QString span = first == last ? QStringLiteral("stress period %1").arg(first)
-                                       : QStringLiteral("stress periods %1 to %2").arg(first).arg(last);
-    return QStringLiteral("Run of %1, %2 of %3").arg(written, span).arg(periods);
+    return ModflowResultTime::spanText(m_path, first, last, gridOf(m_model)->discretization->NPER);
 }
 
 void ZModflowLayerResult::keepMessages(const QStringList& messages)

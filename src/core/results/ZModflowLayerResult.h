@@ -79,8 +79,8 @@ public:
     // The stress periods (1-based) of the first and the last indexed record, and the step of
     // the last: how far the engine wrote the file. False without records.
     bool recordSpan(int& firstPeriod, int& lastPeriod, int& lastStep) const;
-    // Which run and periods the indexed records are, as the maps and values name them: "Run of
-    // 2026-12-31 04:12:07 (the file's time), stress periods 1 to 2 of 3"; empty without records.
+    // Which run and periods the indexed records are, as the maps and values name them
+    // (ModflowResultTime::spanText); empty without records.
     QString recordSpanText() const;
     // What the last scan and the reads since found wrong with the file.
     const QStringList& messages() const { return m_messages; }

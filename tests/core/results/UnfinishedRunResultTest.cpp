@@ -65,6 +65,7 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
         EXPECT_NE(budget->GetTermAtDate(term, d.date), nullptr);
     }
     EXPECT_EQ(heads->recordSpanText().section(", ", 1), "stress periods 1 to 3 of 3");
+    EXPECT_EQ(budget->recordSpanText().section(", ", 1), "stress periods 1 to 3 of 3");
 
     ASSERT_TRUE(placeCutBeforePeriodTwo("fhb.hds", model->headFileName, fullHeads));
     ASSERT_TRUE(placeCutBeforePeriodTwo("fhb.cbc", model->budgetFileName, fullBudget));
@@ -109,6 +110,7 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
     const QString span = heads->recordSpanText();
     EXPECT_TRUE(span.startsWith("Run of ")) << span.toStdString();
     EXPECT_EQ(span.section(", ", 1), "stress period 1 of 3");
+    EXPECT_EQ(budget->recordSpanText().section(", ", 1), "stress period 1 of 3");
     const QString reach =
         QString("The results of this run end at stress period 1, time step %1 (of 3 periods). Stress periods 2 to 3 show no results.")
             .arg(stepsOfPeriodOne);
