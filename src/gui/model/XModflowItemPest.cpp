@@ -8,6 +8,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"
+#include "pest/PestParameterData.h"
 #include "model/ModelItemOpeners.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunSteps.h"
@@ -135,8 +136,10 @@ void XModflowItem::BuildPestFiles()
         return;
     const QString folder = m_model->GetModelFolderPath(true);
     if (!m_model->GetPestData()->BuildInputFiles()) {
-        UserInteraction::warning(QStringLiteral("Not every PEST file could be built.\nDetails are stored in the following log file\n%1")
-                                     .arg(folder + QStringLiteral("pest_build_log.txt")));
+        const QString cause = m_model->GetPestData()->estimationProblem();
+        UserInteraction::warning(QStringLiteral("Not every PEST file could be built.\n%1Details are stored in the following log file\n%2")
+                                     .arg(cause.isEmpty() ? QString() : cause + QLatin1Char('\n'),
+                                          folder + QStringLiteral("pest_build_log.txt")));
         return;
     }
     const QString built = QStringLiteral("The PEST files are built in the model folder:\n%1").arg(folder);
@@ -210,19 +213,53 @@ void XModflowItem::runPestchekStarted()
     engineStarted();
 }
 
-QString XModflowItem::runClosingNote(int engineKind) const
+bool XModflowItem::pestEstimatesWritten() const
 {
-    if (engineKind != kPestEngineKind || !m_model || !m_pestRunStart.isValid())
-        return QString();
+    if (!m_model || !m_pestRunStart.isValid())
+        return false;
     // A sensitivity analysis or a single model run estimates nothing.
     const int mode = m_model->GetPestData()->OperationMode;
     if (mode != 0 && mode != 3)
-        return QString();
+        return false;
     const QFileInfo estimates(m_model->GetModelFolderPath(false) + QStringLiteral("pest.par"));
-    if (!estimates.exists() || estimates.lastModified() < m_pestRunStart.addSecs(-1))
+    return estimates.exists() && estimates.lastModified() >= m_pestRunStart.addSecs(-1);
+}
+
+QString XModflowItem::runClosingNote(int engineKind) const
+{
+    if (engineKind != kPestEngineKind || !pestEstimatesWritten())
         return QString();
     return QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\". The model keeps its PARVAL1 "
                           "values until PEST > Settings... > More Actions > Update takes the estimates and OK stores them.");
+}
+
+void XModflowItem::offerPestEstimates(int engineKind, EngineProcess::Outcome outcome)
+{
+    if (engineKind != kPestEngineKind || outcome != EngineProcess::Outcome::Normal || !pestEstimatesWritten())
+        return;
+    const QMap<QString, double> estimates =
+        PestParameterData::readEstimates(m_model->GetModelFolderPath(false) + QStringLiteral("pest.par"));
+    if (estimates.isEmpty())
+        return;
+    if (UserInteraction::current().question(
+            QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\".\n"
+                           "Take them into the model as the parameters' values (PARVAL1)?"),
+            UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes)
+        != UserInteraction::Yes)
+        return;
+    PestParameterData& parameters = *m_model->GetPestData()->parameters;
+    const QList<PestParameter> before = parameters.parameters;
+    const int taken = parameters.takeEstimates(estimates);
+    if (!parameters.writeXML()) {
+        parameters.parameters = before;
+        UserInteraction::error(QStringLiteral("The estimated parameter values could not be stored in the project database."));
+        return;
+    }
+    if (taken > 0)
+        markProjectChanged();
+    if (m_console)
+        m_console->appendLine(taken == 1 ? QStringLiteral(" The model took the estimated value of 1 parameter from \"pest.par\".")
+                                         : QStringLiteral(" The model took the estimated values of %1 parameters from \"pest.par\".").arg(taken));
 }
 
 void XModflowItem::startPestStopProgram()

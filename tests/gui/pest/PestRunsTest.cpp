@@ -147,12 +147,53 @@ TEST_F(PestRunsTest, AnEstimatingRunSaysWhereItsEstimatesAreAndHowTheModelTakesT
         SCOPED_TRACE(c.what);
         QFile::remove(modelFolder() + "pest.par");
         pest()->OperationMode = c.mode;
+        interaction.answers = {UserInteraction::No};  // the estimates offered are not taken
         appData.pestPath =
             writeScript(dir.filePath("pest.sh"), c.writesEstimates ? "printf 'single point\\nRCH_1 0.5 1 0\\n' > pest.par\n" : "exit 0\n");
         EXPECT_EQ(runPest(), 1);
         ASSERT_TRUE(waitForEnd());
         EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
         EXPECT_TRUE(console().endsWith(" The run ended normally." + QString(c.told ? "\n" + note : ""))) << console().toStdString();
+    }
+}
+
+// After an estimating run that ended normally the model is offered PEST's estimates: taken, they
+// are the parameters' PARVAL1 in the project; declined, the values stay. A run that ended
+// otherwise offers nothing.
+TEST_F(PestRunsTest, AnEstimatingRunOffersItsEstimatesToTheModel)
+{
+    const QString offer = "PEST wrote the estimated parameter values to \"pest.par\".\n"
+                          "Take them into the model as the parameters' values (PARVAL1)?";
+    const struct {
+        const char* what;
+        const char* pestEnd;
+        UserInteraction::Answer answer;
+        bool offered;
+        double value;
+    } cases[] = {
+        {"taken", "exit 0", UserInteraction::Yes, true, 0.5},
+        {"declined", "exit 0", UserInteraction::No, true, 2.0},
+        {"a failed run", "exit 3", UserInteraction::Yes, false, 2.0},
+    };
+    pest()->OperationMode = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storedParameters()[0].PARVAL1 = 2.0;
+        ASSERT_TRUE(pest()->writeXML());
+        interaction.questions.clear();
+        interaction.answers = {c.answer};
+        appData.pestPath = writeScript(dir.filePath("pest.sh"),
+                                       QByteArray("printf 'single point\\nrch_1 0.5 1 0\\nOTHER 7 1 0\\n' > pest.par\n") + c.pestEnd + "\n");
+        EXPECT_EQ(runPest(), 1);
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_EQ(interaction.questions.contains(offer), c.offered) << interaction.questions.join('|').toStdString();
+        EXPECT_EQ(storedParameters()[0].PARVAL1, c.value);
+        storedParameters()[0].PARVAL1 = -1.0;
+        ASSERT_TRUE(pest()->parameters->readXML());
+        ASSERT_EQ(storedParameters().size(), 1);
+        EXPECT_EQ(storedParameters()[0].PARVAL1, c.value) << "as the project stores it";
+        EXPECT_EQ(console().contains("The model took the estimated value of 1 parameter from \"pest.par\"."), c.value == 0.5)
+            << console().toStdString();
     }
 }
 
