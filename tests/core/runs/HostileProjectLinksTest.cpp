@@ -396,11 +396,13 @@ TEST_F(HostileProjectNamesTest, PipesWhereTheProgramWritesAreReplacedWithoutWait
     ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_VK", 0, -1, -1, filled(11, 3.0)));
     pipe("m1/binary/MDT_VK_Layer1.bin");
     bool set = false;
+    double value = 0.0;
     EXPECT_TRUE(returnsWithin(10, folder.filePath("m1/binary/MDT_VK_Layer1.bin"), [&] {
         set = model->SetCellValue(4, 0, 42.0, "MDT_VK");
+        value = model->GetCellValue(4, "MDT_VK");
     }));
     EXPECT_TRUE(set);
-    EXPECT_DOUBLE_EQ(model->GetCellValue(4, "MDT_VK"), 42.0);
+    EXPECT_DOUBLE_EQ(value, 42.0);
 
     // The stand-in would wait on the pipe until its time-out.
     pipe("m1/modflow.list");
