@@ -65,6 +65,15 @@ int regularOrClosed(int descriptor, bool onlyName = false)
     return descriptor;
 }
 
+// Only "*" and "?" are wildcards, as in the engines' file names the runs look for: "[" and the
+// rest stand for themselves.
+QRegularExpression wildcardExpression(const QString& pattern)
+{
+    QString expression = QRegularExpression::escape(pattern);
+    expression.replace(QLatin1String("\\*"), QLatin1String(".*")).replace(QLatin1String("\\?"), QLatin1String("."));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression), QRegularExpression::CaseInsensitiveOption);
+}
+
 }  // namespace
 
 FolderHandle::Inside::Inside(const QString& folder) : m_previous(g_inside)
@@ -149,8 +158,7 @@ QStringList FolderHandle::names(const QStringList& patterns) const
         return found;
     QVector<QRegularExpression> expressions;
     for (const QString& pattern : patterns)
-        expressions << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                          QRegularExpression::CaseInsensitiveOption);
+        expressions << wildcardExpression(pattern);
     const int listing = ::dup(m_descriptor);
     DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
     if (!dir) {

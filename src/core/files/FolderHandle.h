@@ -64,8 +64,8 @@ public:
     // Removes whatever stands at the name but a folder; true when nothing is left there.
     bool remove(const QString& name) const;
     bool rename(const QString& from, const QString& to) const;
-    // The names of the folder's entries that match one of the wildcard patterns, letter case
-    // ignored.
+    // The names of the folder's entries that match one of the wildcard patterns ("*" and "?"),
+    // letter case ignored.
     QStringList names(const QStringList& patterns) const;
 
 private:

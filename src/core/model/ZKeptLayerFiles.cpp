@@ -3,6 +3,7 @@
 #include "files/FolderHandle.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -135,12 +136,13 @@ void ZKeptLayerFiles::makeRoomFor(qint64 values)
     }
 }
 
-bool ZKeptLayerFiles::keep(const QString& key, int layer, const QString& path)
+bool ZKeptLayerFiles::keep(const QString& key, int layer, const QString& path, const QString& within)
 {
     if (layer < 0)
         return false;
     forget(key, layer);
-    const int descriptor = FolderHandle::openForReading(path);
+    const QFileInfo file(path);
+    const int descriptor = FolderHandle(file.path(), within).openFile(file.fileName(), O_RDONLY, true);
     if (descriptor < 0)
         return false;
     struct stat status {};

@@ -538,6 +538,7 @@ private:
     // The working files' folder really lies inside the project folder (links followed); the files
     // may be written when the model folder does (the person told once when it does not).
     bool workingFolderInside() const;
+    bool hasOwnLayerFile(const QString& path) const;
     bool workingFilesMayBeWritten() const;
     mutable bool workingFolderOutsideTold = false;
     bool writeLayerFile(const QString& typeKey, int layer, const QByteArray& bytes);

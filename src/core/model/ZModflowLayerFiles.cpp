@@ -7,6 +7,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "files/FileFunctions.h"
+#include "files/FolderHandle.h"
 #include "files/ProjectPaths.h"
 #include "values/QListSlots.h"
 #include "interaction/UserInteraction.h"
@@ -99,6 +100,17 @@ QString ZModflowData::GetBinaryFolderPath(bool create) const
 bool ZModflowData::workingFolderInside() const
 {
     return ProjectPaths::liesInside(projectFolderPath(), GetBinaryFolder(false));
+}
+
+// Only a file of the model's own is read: what a link or a second name leads to would become the
+// model's values, and be stored in the project when the edit ends.
+bool ZModflowData::hasOwnLayerFile(const QString& path) const
+{
+    if (!workingFolderInside())
+        return false;
+    const QFileInfo file(path);
+    const FolderHandle::Entry entry = FolderHandle(file.path(), projectFolderPath()).entry(file.fileName());
+    return entry.kind == FolderHandle::Kind::File && entry.names == 1;
 }
 
 // Told once per model: a cell edit asks for every cell it sets. A "binary" folder that is a link
@@ -207,7 +219,7 @@ void ZModflowData::GetLayerCellValues(int layer, const QString& arrayName, std::
     if (!kept) {
         const bool decodedBefore = decodedStoredValue(arrayName, layer, 0, value);
         const QString path = GetBinaryFolderPath(false) + layerFileName(arrayName, layer);
-        if (decodedBefore || !workingFolderInside() || !QFileInfo::exists(path)) {
+        if (decodedBefore || !hasOwnLayerFile(path)) {
             const StoredRow* row = decodedStoredRow(arrayName, layer);
             if (!row)
                 return;
@@ -217,7 +229,7 @@ void ZModflowData::GetLayerCellValues(int layer, const QString& arrayName, std::
             return;
         }
         layerFiles.setLimit(cellCacheLimit());
-        if (!layerFiles.keep(arrayName, layer, path))
+        if (!layerFiles.keep(arrayName, layer, path, projectFolderPath()))
             return;
     }
     for (int i = 0; i < perLayer; ++i)
@@ -266,7 +278,7 @@ void ZModflowData::fillElevationCache(const QString& typeKey, QList<double>& cac
     for (int layer = 0; layer < discretization->NLAY; ++layer) {
         QList<double> values;
         QFile file(folder + layerFileName(typeKey, layer));
-        if (inside && openRegularFile(file)) {
+        if (inside && openOwnFile(file, QIODevice::ReadOnly, projectFolderPath())) {
             const QByteArray bytes = file.read(qint64(perLayer) * qint64(sizeof(double)));
             const int count = bytes.size() / int(sizeof(double));
             for (int i = 0; i < count; ++i) {
@@ -326,12 +338,12 @@ double ZModflowData::readLayerFileValue(const QString& typeKey, int layer, int i
     const QString path = GetBinaryFolderPath(false) + layerFileName(typeKey, layer);
     // Without a file the one value is read from the stored row: making the layer's file to show
     // a cell would decode and write the whole layer.
-    if (!workingFolderInside() || !QFileInfo::exists(path))
+    if (!hasOwnLayerFile(path))
         return storedLayerValue(typeKey, layer, index2D);
     // The application's cell-cache limit bounds the values kept of the files as it bounds the
     // tops and bottoms kept.
     layerFiles.setLimit(cellCacheLimit());
-    if (!layerFiles.keep(typeKey, layer, path))
+    if (!layerFiles.keep(typeKey, layer, path, projectFolderPath()))
         return kNotAvailable;
     layerFiles.read(typeKey, layer, index2D, value, kept);
     return value;

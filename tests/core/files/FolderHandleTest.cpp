@@ -222,4 +222,23 @@ TEST_F(OwnFilesTest, AnEnginesFilesAreMadeTheFoldersOwnBeforeItWritesThem)
     EXPECT_EQ(readWholeFile(victim), "precious");
 }
 
+// An engine's file names are looked for with "*" and "?" as the only wildcards, in either case.
+TEST_F(OwnFilesTest, NamesMatchWithStarsAndQuestionMarksOnly)
+{
+    for (const char* name : {"mt3d001.ucn", "MT3D002.UCN", "modflow[1].list", "modflow1.list", "pest.rec"})
+        ASSERT_TRUE(writeWholeFile(project + "/" + name, "x"));
+    const FolderHandle folder(project);
+    const struct {
+        QStringList patterns;
+        QStringList names;
+    } cases[] = {
+        {{"MT3D*"}, {"MT3D002.UCN", "mt3d001.ucn"}},
+        {{"modflow[1].list"}, {"modflow[1].list"}},
+        {{"modflow?.list"}, {"modflow1.list"}},
+        {{"PEST.*", "none*"}, {"pest.rec"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(folder.names(c.patterns), c.names) << c.patterns.join(' ').toStdString();
+}
+
 }  // namespace

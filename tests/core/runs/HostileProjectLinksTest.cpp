@@ -379,6 +379,30 @@ TEST_F(HostileProjectNamesTest, HardLinksAreNeverWrittenThrough)
     EXPECT_EQ(readWholeFile(folder.filePath("m1/modflow.head")), "heads\n");
 }
 
+// A working file is read only when it is the model's own: what a link or a second name at its
+// name leads to would become the model's values (and be stored in the project when the edit
+// ends); the stored rows are read instead.
+TEST_F(HostileProjectNamesTest, WorkingFilesAreReadOnlyWhenTheyAreTheModelsOwn)
+{
+    auto model = makeStripModel("m1", folder.path(), 11);
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_VK", 0, -1, -1, filled(11, 3.0)));
+    const QString working = "m1/binary/MDT_VK_Layer1.bin";
+    for (const bool symbolic : {true, false}) {
+        const char* what = symbolic ? "a symbolic link" : "a second name";
+        model->DeleteAllLayerBinaryFiles();
+        if (symbolic)
+            link(working, "binary/MDT_HK_Layer1.bin");
+        else
+            hardLink(working, "binary/MDT_HK_Layer1.bin");
+        EXPECT_DOUBLE_EQ(model->GetCellValue(4, "MDT_VK"), 3.0) << what;
+        std::vector<double> layer;
+        model->GetLayerCellValues(0, "MDT_VK", layer);
+        EXPECT_EQ(layer, std::vector<double>(11, 3.0)) << what;
+        expectVictimBytesKept(what);
+    }
+}
+
 // A named pipe where the program writes is never opened (the opening would wait for a reader for
 // ever): the build log, a working file and an engine's listing each become a file.
 TEST_F(HostileProjectNamesTest, PipesWhereTheProgramWritesAreReplacedWithoutWaiting)
