@@ -65,19 +65,6 @@ bool removeLinkAt(const QString& path)
 
 namespace {
 
-// The QFile takes the descriptor (and closes it); the flags that only a name's opening means go.
-bool adopt(QFile& file, int descriptor, QIODevice::OpenMode mode)
-{
-    if (descriptor < 0)
-        return false;
-    const QIODevice::OpenMode kept = mode & ~QIODevice::OpenMode(QIODevice::Truncate | QIODevice::NewOnly |
-                                                                 QIODevice::ExistingOnly);
-    if (file.open(descriptor, kept, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(descriptor);
-    return false;
-}
-
 int accessFlags(QIODevice::OpenMode mode)
 {
     if ((mode & QIODevice::ReadWrite) == QIODevice::ReadWrite)
@@ -97,24 +84,24 @@ bool openAtOwnName(QFile& file, QIODevice::OpenMode mode, const QString& within)
         return false;
     const int access = accessFlags(mode | QIODevice::WriteOnly);
     if ((mode & QIODevice::Append) && at.kind == FolderHandle::Kind::File && at.names == 1)
-        return adopt(file, folder.openFile(name, access | O_APPEND, true), mode);
+        return FolderHandle::openAsChecked(file, folder.openFile(name, access | O_APPEND, true), mode);
     if (at.kind == FolderHandle::Kind::Link)
         ReplacedLinks::note(info.filePath());
     if (at.kind != FolderHandle::Kind::Missing && !folder.remove(name))
         return false;
-    return adopt(file, folder.createFile(name, access | ((mode & QIODevice::Append) ? O_APPEND : 0)), mode);
+    return FolderHandle::openAsChecked(file, folder.createFile(name, access | ((mode & QIODevice::Append) ? O_APPEND : 0)), mode);
 }
 
 bool openOwnFile(QFile& file, QIODevice::OpenMode mode, const QString& within)
 {
     const QFileInfo info(file.fileName());
     const FolderHandle folder(info.path(), within);
-    return adopt(file, folder.openFile(info.fileName(), accessFlags(mode), true), mode);
+    return FolderHandle::openAsChecked(file, folder.openFile(info.fileName(), accessFlags(mode), true), mode);
 }
 
 bool openRegularFile(QFile& file, QIODevice::OpenMode mode)
 {
-    return adopt(file, FolderHandle::openForReading(file.fileName()), mode & ~QIODevice::OpenMode(QIODevice::WriteOnly));
+    return FolderHandle::openAsChecked(file, FolderHandle::openForReading(file.fileName()), mode & ~QIODevice::OpenMode(QIODevice::WriteOnly));
 }
 
 bool removeOwnFile(const QString& path, const QString& within)
@@ -131,8 +118,8 @@ namespace {
 // The file's bytes written again as a file of this name only.
 bool copyToOwnFile(const FolderHandle& folder, const QString& name)
 {
-    QFile source;
-    if (!adopt(source, folder.openFile(name, O_RDONLY), QIODevice::ReadOnly))
+    QFile source(folder.path() + QLatin1Char('/') + name);
+    if (!FolderHandle::openAsChecked(source, folder.openFile(name, O_RDONLY), QIODevice::ReadOnly))
         return false;
     GeneratedFile copy(folder.path() + QLatin1Char('/') + name);
     if (!copy.open(QIODevice::WriteOnly))

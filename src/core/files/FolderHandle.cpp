@@ -124,6 +124,26 @@ int FolderHandle::openForReading(const QString& path)
     return regularOrClosed(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
 }
 
+bool FolderHandle::openAsChecked(QFile& file, int descriptor, QIODevice::OpenMode mode)
+{
+    if (descriptor < 0)
+        return false;
+    struct stat checked {};
+    const bool known = ::fstat(descriptor, &checked) == 0;
+    ::close(descriptor);
+    QIODevice::OpenMode byName = mode & ~QIODevice::OpenMode(QIODevice::Truncate | QIODevice::NewOnly);
+    if (byName & QIODevice::WriteOnly)
+        byName |= QIODevice::ReadWrite | QIODevice::ExistingOnly;  // WriteOnly alone would truncate
+    // Qualified: a QFile subclass's own open (GeneratedFile's) is what calls this.
+    if (!known || !file.QFile::open(byName))
+        return false;
+    struct stat opened {};
+    if (::fstat(file.handle(), &opened) == 0 && opened.st_dev == checked.st_dev && opened.st_ino == checked.st_ino)
+        return true;
+    file.close();
+    return false;
+}
+
 int FolderHandle::openFile(const QString& name, int access, bool onlyName) const
 {
     if (m_descriptor < 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,11 @@ public:
     // Opens a regular file for reading, links on its path followed (reading takes nothing away);
     // -1 for a pipe, device or folder there, without waiting on it. The caller closes it.
     static int openForReading(const QString& path);
+    // Opens the QFile by its own name (so that it keeps its name and can be opened again) and
+    // keeps it open only when that is the very file the descriptor holds, which it closes: a name
+    // changed since the descriptor was opened is not written through. The opening by name never
+    // creates or truncates; a mode with WriteOnly opens for reading and writing.
+    static bool openAsChecked(QFile& file, int descriptor, QIODevice::OpenMode mode);
 
     bool isOpen() const { return m_descriptor >= 0; }
     const QString& path() const { return m_path; }

@@ -51,8 +51,7 @@ bool GeneratedFile::open(OpenMode mode)
             setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
-        if (!QFile::open(descriptor, writing, AutoCloseHandle)) {
-            ::close(descriptor);
+        if (!FolderHandle::openAsChecked(*this, descriptor, writing)) {
             m_folder->remove(m_partName);
             return false;
         }

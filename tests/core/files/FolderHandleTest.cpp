@@ -110,7 +110,7 @@ TEST_F(OwnFilesTest, ALogIsMadeAnewWhateverStandsAtItsName)
         bool opened = false;
         EXPECT_TRUE(returnsWithin(10, path, [&] {
             QFile file(path);
-            opened = openAtOwnName(file, c.mode) && file.write("new") == 3;
+            opened = openAtOwnName(file, c.mode) && file.write("new") == 3 && file.fileName() == path;
         })) << describe(c.at);
         EXPECT_TRUE(opened) << describe(c.at);
         EXPECT_TRUE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) << describe(c.at);
@@ -196,6 +196,23 @@ TEST_F(OwnFilesTest, AFolderIsCheckedWhereItReallyIsAndKeptOnceOpened)
     EXPECT_EQ(readWholeFile(project + "/m2-moved/modflow.dis"), "dis");
     EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{"precious.txt"});
     expectVictimKept("after the writes into a folder swapped for a link");
+
+    // A link or a second name put at a file's name between its check and its opening by name.
+    const FolderHandle kept(project + "/m2-moved");
+    for (const bool symbolic : {true, false}) {
+        const int made = kept.createFile("log.txt", O_WRONLY);
+        ASSERT_GE(made, 0);
+        ASSERT_TRUE(kept.remove("log.txt"));
+        const QByteArray name = QFile::encodeName(project + "/m2-moved/log.txt");
+        ASSERT_EQ(symbolic ? ::symlink(QFile::encodeName(victim).constData(), name.constData())
+                           : ::link(QFile::encodeName(victim).constData(), name.constData()),
+                  0);
+        QFile swapped(project + "/m2-moved/log.txt");
+        EXPECT_FALSE(FolderHandle::openAsChecked(swapped, made, QIODevice::WriteOnly | QIODevice::Truncate));
+        EXPECT_FALSE(swapped.isOpen());
+        expectVictimKept(symbolic ? "a link put at the name" : "a second name put at the name", false);
+        ASSERT_TRUE(kept.remove("log.txt"));
+    }
 }
 
 // Before an engine writes its files, each that has another name is made the folder's own (a copy
