@@ -1,5 +1,6 @@
 #include "files/FileFunctions.h"
 
+#include "files/FolderHandle.h"
 #include "files/GeneratedFile.h"
 #include "files/ReplacedLinks.h"
 
@@ -9,10 +10,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -63,9 +63,93 @@ bool removeLinkAt(const QString& path)
     return QFile::remove(link);
 }
 
-bool openAtOwnName(QFile& file, QIODevice::OpenMode mode)
+namespace {
+
+int accessFlags(QIODevice::OpenMode mode)
 {
-    return removeLinkAt(file.fileName()) && file.open(mode);
+    if ((mode & QIODevice::ReadWrite) == QIODevice::ReadWrite)
+        return O_RDWR;
+    return (mode & QIODevice::WriteOnly) ? O_WRONLY : O_RDONLY;
+}
+
+}  // namespace
+
+bool openAtOwnName(QFile& file, QIODevice::OpenMode mode, const QString& within)
+{
+    const QFileInfo info(withoutEndSeparators(file.fileName()));
+    const FolderHandle folder(info.path(), within);
+    const QString name = info.fileName();
+    const FolderHandle::Entry at = folder.entry(name);
+    if (!folder.isOpen() || at.kind == FolderHandle::Kind::Folder)
+        return false;
+    const int access = accessFlags(mode | QIODevice::WriteOnly);
+    if ((mode & QIODevice::Append) && at.kind == FolderHandle::Kind::File && at.names == 1)
+        return FolderHandle::openAsChecked(file, folder.openFile(name, access | O_APPEND, true), mode);
+    if (at.kind == FolderHandle::Kind::Link)
+        ReplacedLinks::note(info.filePath());
+    if (at.kind != FolderHandle::Kind::Missing && !folder.remove(name))
+        return false;
+    return FolderHandle::openAsChecked(file, folder.createFile(name, access | ((mode & QIODevice::Append) ? O_APPEND : 0)), mode);
+}
+
+bool openOwnFile(QFile& file, QIODevice::OpenMode mode, const QString& within)
+{
+    const QFileInfo info(file.fileName());
+    const FolderHandle folder(info.path(), within);
+    return FolderHandle::openAsChecked(file, folder.openFile(info.fileName(), accessFlags(mode), true), mode);
+}
+
+bool openRegularFile(QFile& file, QIODevice::OpenMode mode)
+{
+    return FolderHandle::openAsChecked(file, FolderHandle::openForReading(file.fileName()), mode & ~QIODevice::OpenMode(QIODevice::WriteOnly));
+}
+
+bool removeOwnFile(const QString& path, const QString& within)
+{
+    const QFileInfo info(withoutEndSeparators(path));
+    if (!QFileInfo::exists(info.path()))
+        return true;
+    const FolderHandle folder(info.path(), within);
+    return folder.entry(info.fileName()).kind != FolderHandle::Kind::Folder && folder.remove(info.fileName());
+}
+
+namespace {
+
+// The file's bytes written again as a file of this name only.
+bool copyToOwnFile(const FolderHandle& folder, const QString& name)
+{
+    QFile source(folder.path() + QLatin1Char('/') + name);
+    if (!FolderHandle::openAsChecked(source, folder.openFile(name, O_RDONLY), QIODevice::ReadOnly))
+        return false;
+    GeneratedFile copy(folder.path() + QLatin1Char('/') + name);
+    if (!copy.open(QIODevice::WriteOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(1 << 20);
+        if (block.isEmpty() || copy.write(block) != block.size())
+            return false;
+    }
+    return copy.commit();
+}
+
+}  // namespace
+
+QStringList makeOwnFiles(const QString& folder, const QStringList& names)
+{
+    QStringList refused;
+    for (const QString& name : names) {
+        const QFileInfo named(folder + QLatin1Char('/') + QDir::fromNativeSeparators(name));
+        const FolderHandle handle(named.path());
+        for (const QString& match : handle.names({named.fileName()})) {
+            const FolderHandle::Entry at = handle.entry(match);
+            if (at.kind == FolderHandle::Kind::File && at.names > 1 && !copyToOwnFile(handle, match))
+                refused << QStringLiteral("%1 (a file with other names)").arg(match);
+            else if (at.kind == FolderHandle::Kind::Other && !handle.remove(match))
+                refused << QStringLiteral("%1 (not a file)").arg(match);
+        }
+    }
+    refused.removeDuplicates();
+    return refused;
 }
 
 bool makeOwnFolder(const QString& path)
@@ -78,15 +162,19 @@ bool makeOwnFolder(const QString& path)
 }
 
 int removeMatchingFiles(const QString& folder, const QStringList& patterns,
-                        const std::function<bool(const QFileInfo&)>& accepts)
+                        const std::function<bool(const QFileInfo&)>& accepts, const QString& within)
 {
     if (isLinkAt(folder))
         return 0;
-    QDir dir(folder);
+    const FolderHandle handle(folder, within);
     int removed = 0;
-    for (const QFileInfo& entry : dir.entryInfoList(patterns, QDir::Files | QDir::System | QDir::Hidden))
-        if ((entry.isSymLink() || !entry.isDir()) && (!accepts || accepts(entry)) && dir.remove(entry.fileName()))
+    for (const QString& name : handle.names(patterns)) {
+        const FolderHandle::Kind kind = handle.entry(name).kind;
+        if (kind == FolderHandle::Kind::Missing || kind == FolderHandle::Kind::Folder)
+            continue;
+        if ((!accepts || accepts(QFileInfo(handle.path() + QLatin1Char('/') + name))) && handle.remove(name))
             ++removed;
+    }
     return removed;
 }
 

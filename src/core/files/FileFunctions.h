@@ -14,10 +14,14 @@ class QTextStream;
 
 // File-system helpers.
 //
-// A project folder may come from someone else and hold links anywhere. What the program writes or
-// removes there is never followed through a link: a link at a name it writes is replaced by the
-// new file or folder (and noted, see ReplacedLinks), one it removes goes itself, and what a link
-// leads to is left alone. Whole files are written through GeneratedFile (writeFileWhole).
+// A project folder may come from someone else and hold links anywhere, hard links and pipes
+// among them. What the program writes or removes there is never followed through a link: a link
+// at a name it writes is replaced by the new file or folder (and noted, see ReplacedLinks), one it
+// removes goes itself, and what a link leads to is left alone. A file it writes as it goes is made
+// anew, so that a file with other names (a hard link) is never written into, and nothing that is
+// not a regular file is opened. Whole files are written through GeneratedFile (writeFileWhole).
+// The files are made, opened and removed through a handle of their folder (FolderHandle): where a
+// folder they must lie inside is given (`within`), the folder's real place is checked.
 
 // True when a link stands at the path, dangling or not; a separator at the path's end ("model/")
 // still names the link, not the folder it leads to. The functions below take paths so.
@@ -28,17 +32,34 @@ bool removeFolder(const QString& path);
 // Removes a link at the path (noted, see ReplacedLinks), so that what is written there next is
 // new; true when no link is left there.
 bool removeLinkAt(const QString& path);
-// Opens the file for writing at its own name (a log written as a step goes): a link there is
-// removed first, so that the file written is a new one in its folder.
-bool openAtOwnName(QFile& file, QIODevice::OpenMode mode);
+// Opens the file for writing at its own name (a log written as a step goes, a working file):
+// whatever stands there but a folder (a link, a file with other names, a pipe) is removed first
+// and the file is created anew, exclusively, never through a link. Append keeps a regular file
+// that has this one name. False when the folder is not there or does not lie inside `within`.
+bool openAtOwnName(QFile& file, QIODevice::OpenMode mode, const QString& within = QString());
+// Opens a file the program made before (a working file) for reading or updating: only a regular
+// file of this one name, never a link, a file with other names or a pipe; false otherwise (the
+// caller makes it anew).
+bool openOwnFile(QFile& file, QIODevice::OpenMode mode, const QString& within = QString());
+// Opens an existing file for reading, links followed: false for a pipe, a device or a folder at
+// the path, without waiting on it.
+bool openRegularFile(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+// Removes the file or link at the path, never a folder; true when nothing is left there. False
+// when the path's folder does not lie inside `within`.
+bool removeOwnFile(const QString& path, const QString& within = QString());
+// Makes each file of the folder that the names match (as ProjectPaths::linksAmong matches them)
+// the folder's own before something writes it: one with other names besides (a hard link) is
+// replaced by a copy of its bytes, a pipe, socket or device is removed. The names that could not
+// be, each as "name (a file with other names)" or "name (not a file)".
+QStringList makeOwnFiles(const QString& folder, const QStringList& names);
 // A folder the program fills itself (a model's "binary" folder, a PEST agent's folder), made with
 // its parents; a link at its name is removed first and a real folder made in its place.
 bool makeOwnFolder(const QString& path);
 // Removes the folder's files whose names match one of the wildcard patterns (links among them as
-// links) and that `accepts`, when given, takes; a folder that is itself a link is not entered.
-// The number removed.
+// links) and that `accepts`, when given, takes; a folder that is itself a link, or that does not
+// lie inside `within`, is not entered. The number removed.
 int removeMatchingFiles(const QString& folder, const QStringList& patterns,
-                        const std::function<bool(const QFileInfo&)>& accepts = {});
+                        const std::function<bool(const QFileInfo&)>& accepts = {}, const QString& within = QString());
 // True when the folder exists or could be created, parents first.
 bool makePath(const QString& path);
 // A folder of `parent` that only this user can enter, named after `name` and the user: made

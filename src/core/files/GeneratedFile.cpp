@@ -1,27 +1,17 @@
 #include "files/GeneratedFile.h"
 
 #include "files/FileFunctions.h"
+#include "files/FolderHandle.h"
 #include "files/ReplacedLinks.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-std::filesystem::path nativePath(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-}  // namespace
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 GeneratedFile::GeneratedFile(const QString& target) : m_target(target) {}
 
@@ -36,26 +26,39 @@ bool GeneratedFile::open(OpenMode mode)
         setErrorString(QStringLiteral("A generated file opens once, for writing only"));
         return false;
     }
+    const QFileInfo target(m_target);
+    m_folder = std::make_unique<FolderHandle>(target.path());
+    if (!m_folder->isOpen()) {
+        setErrorString(QStringLiteral("The folder of %1 cannot be written").arg(m_target));
+        return false;
+    }
     // A link is replaced whatever it leads to, so only a file of the target's own is looked at.
-    const QFileInfo existing(m_target);
-    const bool ownFile = existing.exists() && !existing.isSymLink();
-    if (ownFile && (existing.isDir() || !existing.isWritable())) {
+    const FolderHandle::Kind existing = m_folder->entry(target.fileName()).kind;
+    const bool ownFile = existing == FolderHandle::Kind::File;
+    if (existing == FolderHandle::Kind::Folder || (ownFile && !target.isWritable())) {
         setErrorString(QStringLiteral("%1 is not writable").arg(m_target));
         return false;
     }
-    const OpenMode writing = (mode & ~OpenMode(Append)) | Truncate | NewOnly;
+    const OpenMode writing = mode & ~OpenMode(Append | Truncate | NewOnly | ExistingOnly);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        setFileName(QStringLiteral("%1.%2.part").arg(m_target).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                    QLatin1Char('0')));
-        if (QFile::open(writing)) {
-            m_writing = true;
-            if (ownFile)
-                setPermissions(existing.permissions());
-            return true;
+        m_partName = QStringLiteral("%1.%2.part").arg(target.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                              QLatin1Char('0'));
+        setFileName(m_folder->path() + QLatin1Char('/') + m_partName);
+        const int descriptor = m_folder->createFile(m_partName, O_WRONLY);
+        if (descriptor < 0) {
+            if (errno == EEXIST)
+                continue;  // a name already taken: try another
+            setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
         }
-        if (QFileInfo::exists(fileName()) || QFileInfo(fileName()).isSymLink())
-            continue;  // a name already taken: try another
-        return false;
+        if (!FolderHandle::openAsChecked(*this, descriptor, writing)) {
+            m_folder->remove(m_partName);
+            return false;
+        }
+        m_writing = true;
+        if (ownFile)
+            setPermissions(target.permissions());
+        return true;
     }
     return false;
 }
@@ -70,12 +73,11 @@ bool GeneratedFile::commit()
         cancelWriting();
         return false;
     }
-    if (QFileInfo(m_target).isSymLink())
+    const QString name = QFileInfo(m_target).fileName();
+    if (m_folder->entry(name).kind == FolderHandle::Kind::Link)
         ReplacedLinks::note(m_target);
-    std::error_code failure;
-    std::filesystem::rename(nativePath(fileName()), nativePath(m_target), failure);
-    if (failure) {
-        setErrorString(QString::fromStdString(failure.message()));
+    if (!m_folder->rename(m_partName, name)) {
+        setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
         cancelWriting();
         return false;
     }
@@ -89,7 +91,7 @@ void GeneratedFile::cancelWriting()
         return;
     m_writing = false;
     close();
-    QFile::remove(fileName());
+    m_folder->remove(m_partName);
 }
 
 int GeneratedFile::removeUnfinishedWrites(const QString& folder)

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
+
+class FolderHandle;
+
 // A file the program makes again from the project whenever it is needed (an engine's input file),
 // written beside its target and renamed over it when whole, as QSaveFile does: a failed or killed
 // write leaves the old file as it was. Unlike QSaveFile it is not synced to disk before the
@@ -13,7 +17,10 @@
 // Like QSaveFile, a target that exists but is not writable does not open, and an existing
 // target's permissions are kept. Unlike it, a link at the target's name is not followed: the new
 // file replaces the link itself (noted, see ReplacedLinks) and what the link leads to is left
-// alone, since a project folder from someone else may hold links where the program writes.
+// alone, since a project folder from someone else may hold links where the program writes. The
+// file is made and renamed through a handle of the target's folder opened at open() (see
+// FolderHandle, whose Inside scope a build sets): a folder renamed on the way meanwhile does not
+// take the file elsewhere.
 //
 // The file written beside the target is named "<target>.<8 hex digits>.part"; a write that was
 // killed leaves it behind, and the next build removes it (removeUnfinishedWrites).
@@ -40,5 +47,7 @@ public:
 
 private:
     QString m_target;
+    QString m_partName;
+    std::unique_ptr<FolderHandle> m_folder;
     bool m_writing = false;
 };

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
+#include "files/FolderHandle.h"
 #include "files/GeneratedFile.h"
 #include "values/GuidKey.h"
 #include "values/ObjectDataDocument.h"
@@ -229,6 +230,7 @@ void GsflowData::endStep(ZModflowPackage* marker)
 bool GsflowData::BuildInputFiles()
 {
     const ReplacedLinks told;
+    const FolderHandle::Inside inside(model->projectFolderPath());
     const QString folder = model->BuildFolderPath();
     if (folder.isEmpty())
         return false;

@@ -87,6 +87,11 @@ QString modelFolderPathOf(const ZModflowData* model, bool create)
     return model ? model->GetModelFolderPath(create) : QString();
 }
 
+QString projectFolderOf(const ZModflowData* model)
+{
+    return model ? model->projectFolderPath() : QString();
+}
+
 bool modelFolderMayBeWritten(const ZModflowData* model)
 {
     return model && model->ModelFolderMayBeWritten();

@@ -39,6 +39,8 @@ GsflowData* gsflowOf(ZModflowData* model);
 // ZModflowData::GetModelFolder and GetModelFolderPath.
 QString modelFolderOf(const ZModflowData* model, bool create);
 QString modelFolderPathOf(const ZModflowData* model, bool create);
+// ZModflowData::projectFolderPath: the folder the model folder must lie inside.
+QString projectFolderOf(const ZModflowData* model);
 // ZModflowData::ModelFolderMayBeWritten (false, and the person told, when it may not); false
 // without a model.
 bool modelFolderMayBeWritten(const ZModflowData* model);

@@ -1,6 +1,9 @@
 #include "model/ZKeptLayerFiles.h"
 
+#include "files/FolderHandle.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -133,18 +136,19 @@ void ZKeptLayerFiles::makeRoomFor(qint64 values)
     }
 }
 
-bool ZKeptLayerFiles::keep(const QString& key, int layer, const QString& path)
+bool ZKeptLayerFiles::keep(const QString& key, int layer, const QString& path, const QString& within)
 {
     if (layer < 0)
         return false;
     forget(key, layer);
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const QFileInfo file(path);
+    const int descriptor = FolderHandle(file.path(), within).openFile(file.fileName(), O_RDONLY, true);
     if (descriptor < 0)
         return false;
     struct stat status {};
     Layer copy;
     qint64 bytes = -1;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (::fstat(descriptor, &status) == 0) {
         const qint64 count = qint64(status.st_size) / qint64(sizeof(double));
         makeRoomFor(count);  // before the new copy is made, so that old and new are not held at once
         copy.values.reset(allocateValues(size_t(count)));

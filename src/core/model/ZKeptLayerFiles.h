@@ -70,8 +70,9 @@ public:
         return unsigned((static_cast<unsigned __int128>(index) * reciprocal) >> 64);
     }
     // Reads the file at path whole and keeps its doubles as the layer of key (a trailing part of
-    // a double is left out); false, and nothing kept, when it cannot be opened or read.
-    bool keep(const QString& key, int layer, const QString& path);
+    // a double is left out); false, and nothing kept, when it cannot be opened or read, or is not
+    // a regular file of that one name (no link, no other name) in a folder inside `within`.
+    bool keep(const QString& key, int layer, const QString& path, const QString& within = QString());
     // A value written into the layer's file at `index`: a kept copy that reaches that far takes it.
     void write(const QString& key, int layer, qint64 index, double value);
 

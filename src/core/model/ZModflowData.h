@@ -535,6 +535,12 @@ private:
     double readLayerFileValue(const QString& typeKey, int layer, int index2D) const;
     bool storedLayerValues(const QString& typeKey, int layer, QList<double>& values) const;
     bool makeWritable(const QString& path) const;
+    // The working files' folder really lies inside the project folder (links followed); the files
+    // may be written when the model folder does (the person told once when it does not).
+    bool workingFolderInside() const;
+    bool hasOwnLayerFile(const QString& path) const;
+    bool workingFilesMayBeWritten() const;
+    mutable bool workingFolderOutsideTold = false;
     bool writeLayerFile(const QString& typeKey, int layer, const QByteArray& bytes);
     void forgetLayerFiles(const QString& typeKey, int layer);
     // Forgets the values kept of the files of typeKey (every key when empty) and layer (every

@@ -3,6 +3,7 @@
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
+#include "files/FolderHandle.h"
 #include "files/ReplacedLinks.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
@@ -237,6 +238,7 @@ QString ZModflowData::linkFileText() const
 bool ZModflowData::BuildInputFiles()
 {
     const ReplacedLinks told;
+    const FolderHandle::Inside inside(projectFolderPath());
     const QString folder = BuildFolderPath();
     if (folder.isEmpty())
         return false;

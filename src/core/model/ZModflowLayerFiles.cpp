@@ -7,6 +7,8 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "files/FileFunctions.h"
+#include "files/FolderHandle.h"
+#include "files/ProjectPaths.h"
 #include "values/QListSlots.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
@@ -93,6 +95,35 @@ ZModflowData* ZModflowData::liveModelWithId(const QString& modelId)
 QString ZModflowData::GetBinaryFolderPath(bool create) const
 {
     return GetBinaryFolder(create) + QLatin1Char('/');
+}
+
+bool ZModflowData::workingFolderInside() const
+{
+    return ProjectPaths::liesInside(projectFolderPath(), GetBinaryFolder(false));
+}
+
+// Only a file of the model's own is read: what a link or a second name leads to would become the
+// model's values, and be stored in the project when the edit ends.
+bool ZModflowData::hasOwnLayerFile(const QString& path) const
+{
+    if (!workingFolderInside())
+        return false;
+    const QFileInfo file(path);
+    const FolderHandle::Entry entry = FolderHandle(file.path(), projectFolderPath()).entry(file.fileName());
+    return entry.kind == FolderHandle::Kind::File && entry.names == 1;
+}
+
+// Told once per model: a cell edit asks for every cell it sets. A "binary" folder that is a link
+// is replaced by a folder of the model's own before a file is written (GetBinaryFolder).
+bool ZModflowData::workingFilesMayBeWritten() const
+{
+    if (m_id.isEmpty() || projectFolderPath().isEmpty())
+        return false;
+    if (ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
+        return true;
+    if (!workingFolderOutsideTold)
+        workingFolderOutsideTold = !ModelFolderMayBeWritten();
+    return false;
 }
 
 QString ZModflowData::layerFileName(const QString& typeKey, int layer) const
@@ -188,7 +219,7 @@ void ZModflowData::GetLayerCellValues(int layer, const QString& arrayName, std::
     if (!kept) {
         const bool decodedBefore = decodedStoredValue(arrayName, layer, 0, value);
         const QString path = GetBinaryFolderPath(false) + layerFileName(arrayName, layer);
-        if (decodedBefore || !QFileInfo::exists(path)) {
+        if (decodedBefore || !hasOwnLayerFile(path)) {
             const StoredRow* row = decodedStoredRow(arrayName, layer);
             if (!row)
                 return;
@@ -198,7 +229,7 @@ void ZModflowData::GetLayerCellValues(int layer, const QString& arrayName, std::
             return;
         }
         layerFiles.setLimit(cellCacheLimit());
-        if (!layerFiles.keep(arrayName, layer, path))
+        if (!layerFiles.keep(arrayName, layer, path, projectFolderPath()))
             return;
     }
     for (int i = 0; i < perLayer; ++i)
@@ -243,10 +274,11 @@ void ZModflowData::fillElevationCache(const QString& typeKey, QList<double>& cac
     const int perLayer = discretization->NCOL * discretization->NROW;
     cache.reserve(perLayer * discretization->NLAY);
     const QString folder = GetBinaryFolderPath(false);
+    const bool inside = workingFolderInside();
     for (int layer = 0; layer < discretization->NLAY; ++layer) {
         QList<double> values;
         QFile file(folder + layerFileName(typeKey, layer));
-        if (file.open(QIODevice::ReadOnly)) {
+        if (inside && openOwnFile(file, QIODevice::ReadOnly, projectFolderPath())) {
             const QByteArray bytes = file.read(qint64(perLayer) * qint64(sizeof(double)));
             const int count = bytes.size() / int(sizeof(double));
             for (int i = 0; i < count; ++i) {
@@ -306,12 +338,12 @@ double ZModflowData::readLayerFileValue(const QString& typeKey, int layer, int i
     const QString path = GetBinaryFolderPath(false) + layerFileName(typeKey, layer);
     // Without a file the one value is read from the stored row: making the layer's file to show
     // a cell would decode and write the whole layer.
-    if (!QFileInfo::exists(path))
+    if (!hasOwnLayerFile(path))
         return storedLayerValue(typeKey, layer, index2D);
     // The application's cell-cache limit bounds the values kept of the files as it bounds the
     // tops and bottoms kept.
     layerFiles.setLimit(cellCacheLimit());
-    if (!layerFiles.keep(typeKey, layer, path))
+    if (!layerFiles.keep(typeKey, layer, path, projectFolderPath()))
         return kNotAvailable;
     layerFiles.read(typeKey, layer, index2D, value, kept);
     return value;
@@ -322,16 +354,19 @@ bool ZModflowData::SetCellValue(int index2D, int layer, double value, const QStr
     if (!discretization || index2D < 0 || layer < 0)
         return false;
     const int perLayer = discretization->NCOL * discretization->NROW;
-    const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
-    // A working file is the program's own: one that is a link is made anew rather than written through.
-    if (!removeLinkAt(path))
+    if (!workingFilesMayBeWritten())
         return false;
-    if (!QFileInfo::exists(path) && !CreateLayerBinaryFile(typeKey, false, layer, kMissingLayerValue))
+    const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
+    // A working file is the program's own: one that is not (a link, a file with other names, a
+    // pipe) is made anew rather than written through.
+    QFile file(path);
+    if (!openOwnFile(file, QIODevice::ReadWrite, projectFolderPath()) &&
+        (!CreateLayerBinaryFile(typeKey, false, layer, kMissingLayerValue) ||
+         !openOwnFile(file, QIODevice::ReadWrite, projectFolderPath())))
         return false;
     const qint64 offset = qint64(index2D) * qint64(sizeof(double));
-    if (offset < QFileInfo(path).size()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadWrite) || !file.seek(offset))
+    if (offset < file.size()) {
+        if (!file.seek(offset))
             return false;
         if (file.write(reinterpret_cast<const char*>(&value), sizeof value) != qint64(sizeof value))
             return false;
@@ -408,24 +443,27 @@ bool ZModflowData::makeWritable(const QString& path) const
 bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByteArray& bytes)
 {
     // Without a project folder the model folder would be a folder at the root.
-    if (m_id.isEmpty() || projectFolderPath().isEmpty())
+    if (m_id.isEmpty() || projectFolderPath().isEmpty() || !workingFilesMayBeWritten())
         return false;
     // The file's values take the place of the stored rows read so far.
     if (lastStoredRows.typeKey.compare(typeKey, Qt::CaseInsensitive) == 0)
         lastStoredRows = StoredRowsRead{};
     const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
     dropLayerCopiesEverywhere(typeKey, layer);
-    // A link at the file's name goes before anything is asked or changed: the new file replaces it.
-    if (!removeLinkAt(path) || (QFileInfo::exists(path) && !makeWritable(path)))
+    // Only a file of the model's own is asked about: anything else at the name (a link, a file
+    // with other names, a pipe) is replaced by the new file, never written into.
+    QFile own(path);
+    const bool ownFile = openOwnFile(own, QIODevice::ReadOnly, projectFolderPath());
+    own.close();
+    if (ownFile && !makeWritable(path))
         return false;
-    QFile::remove(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openAtOwnName(file, QIODevice::WriteOnly, projectFolderPath()))
         return false;
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     if (!written) {
-        QFile::remove(path);
+        removeOwnFile(path, projectFolderPath());
         return false;
     }
     // A digest recorded for this key described the file just replaced. None is recorded for the
@@ -448,7 +486,7 @@ void ZModflowData::DeleteLayerBinaryFiles(const QString& typeKey)
         return;
     // The layer number follows the key's underscore, so the files of "MDT_S" are not those of
     // "MDT_Ss", "MDT_Sy" or "MDT_S_PN".
-    removeMatchingFiles(GetBinaryFolder(false), {typeKey + QStringLiteral("_Layer*.bin")});
+    removeMatchingFiles(GetBinaryFolder(false), {typeKey + QStringLiteral("_Layer*.bin")}, {}, projectFolderPath());
 }
 
 void ZModflowData::DeleteAllLayerBinaryFiles()
@@ -457,7 +495,7 @@ void ZModflowData::DeleteAllLayerBinaryFiles()
     layerFileKeys.clear();
     if (m_id.isEmpty() || projectFolderPath().isEmpty())
         return;
-    removeMatchingFiles(GetBinaryFolder(false), {QStringLiteral("*.bin")});
+    removeMatchingFiles(GetBinaryFolder(false), {QStringLiteral("*.bin")}, {}, projectFolderPath());
 }
 
 void ZModflowData::forgetLayerFiles(const QString& typeKey, int layer)
@@ -467,7 +505,8 @@ void ZModflowData::forgetLayerFiles(const QString& typeKey, int layer)
         return;
     }
     layerFiles.forget(typeKey, layer);
-    QFile::remove(GetBinaryFolderPath(false) + layerFileName(typeKey, layer));
+    if (!m_id.isEmpty() && !projectFolderPath().isEmpty())
+        removeOwnFile(GetBinaryFolderPath(false) + layerFileName(typeKey, layer), projectFolderPath());
 }
 
 // Other live models of this id in this project folder read the same files: what they keep of a

@@ -6,6 +6,7 @@
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
+#include "files/FolderHandle.h"
 #include "files/ReplacedLinks.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
@@ -131,6 +132,7 @@ bool ZMt3dData::buildInputFiles()
     if (!model)
         return false;
     const ReplacedLinks told;
+    const FolderHandle::Inside inside(model->projectFolderPath());
     const QString folder = model->BuildFolderPath();
     if (folder.isEmpty())
         return false;

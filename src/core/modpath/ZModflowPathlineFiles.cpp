@@ -2,6 +2,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "files/FileFunctions.h"
+#include "files/FolderHandle.h"
 #include "files/GeneratedFile.h"
 #include "files/ReplacedLinks.h"
 #include "interaction/UserInteraction.h"
@@ -73,6 +74,7 @@ bool ZModflowPathline::BuildModpathFiles()
     if (!model || !model->discretization)
         return false;
     const ReplacedLinks told;
+    const FolderHandle::Inside inside(model->projectFolderPath());
     const QString folder = model->BuildFolderPath();
     if (folder.isEmpty())
         return false;

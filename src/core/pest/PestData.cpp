@@ -2,6 +2,7 @@
 
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
+#include "files/FolderHandle.h"
 #include "files/ReplacedLinks.h"
 #include "interaction/ProgressStep.h"
 #include "interaction/UserInteraction.h"
@@ -181,6 +182,7 @@ void PestData::RefreshObservations()
 bool PestData::BuildInputFiles()
 {
     const ReplacedLinks told;
+    const FolderHandle::Inside inside(model->projectFolderPath());
     const QString folder = model->BuildFolderPath();
     if (folder.isEmpty())
         return false;

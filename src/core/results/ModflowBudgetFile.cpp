@@ -1,5 +1,6 @@
 #include "results/ModflowBudgetFile.h"
 
+#include "files/FileFunctions.h"
 #include "results/ResultFileMessages.h"
 
 #include <QtEndian>
@@ -46,7 +47,8 @@ bool ModflowBudgetFile::open()
         return true;
     if (m_ncol <= 0 || m_nrow <= 0 || m_nlay <= 0)
         return false;
-    return m_file.open(QIODevice::ReadOnly);
+    // A pipe at the name (a model folder from someone else) would make every read wait.
+    return openRegularFile(m_file);
 }
 
 ModflowBudgetFile::Status ModflowBudgetFile::readRecord(qint64 offset, int number, Record& record)

@@ -1,5 +1,6 @@
 #include "results/ModflowLayerRecordFile.h"
 
+#include "files/FileFunctions.h"
 #include "results/ResultFileMessages.h"
 
 #include <QtEndian>
@@ -32,7 +33,8 @@ bool ModflowLayerRecordFile::open()
         return true;
     if (m_ncol <= 0 || m_nrow <= 0)
         return false;
-    return m_file.open(QIODevice::ReadOnly);
+    // A pipe at the name (a model folder from someone else) would make every read wait.
+    return openRegularFile(m_file);
 }
 
 bool ModflowLayerRecordFile::readHeader(qint64 offset, Header& header)

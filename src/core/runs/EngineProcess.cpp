@@ -1,5 +1,6 @@
 #include "runs/EngineProcess.h"
 
+#include "files/FileFunctions.h"
 #include "files/ProjectPaths.h"
 #include "formats/NameFileEntries.h"
 
@@ -62,7 +63,7 @@ bool EngineProcess::start(const Request& request)
     m_message.clear();
     m_active = true;
     emit runningChanged(true);
-    m_refusedLinks = ProjectPaths::linksAmong(request.workingFolder, request.files + request.reportFiles);
+    m_refusedLinks = refusedFiles(request);
     if (!m_refusedLinks.isEmpty()) {
         end(Outcome::Refused);
         return true;
@@ -70,6 +71,18 @@ bool EngineProcess::start(const Request& request)
     // A start that fails is answered from the event loop (startFailed), as a run's end is.
     m_process.start(request.program, request.arguments, request.workingFolder, engineEnvironment().toStringList());
     return true;
+}
+
+QStringList EngineProcess::refusedFiles(const Request& request)
+{
+    if (!request.insideFolder.isEmpty() && !ProjectPaths::liesInside(request.insideFolder, request.workingFolder))
+        return {ProjectPaths::linkDescription(request.workingFolder, request.workingFolder)};
+    const QStringList engineFiles = request.files + request.reportFiles;
+    const QStringList links = ProjectPaths::linksAmong(request.workingFolder, engineFiles);
+    if (!links.isEmpty())
+        return links;
+    // What the engine writes it writes at the name: a hard link there would take it elsewhere.
+    return makeOwnFiles(request.workingFolder, engineFiles);
 }
 
 QStringList EngineProcess::nameFileNames(const QString& folder, const QString& nameFile)

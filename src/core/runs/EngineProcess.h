@@ -48,8 +48,12 @@ public:
         QStringList reportFiles = {};
         // The working folder's files the engine reads or writes, besides its report files (names
         // relative to the folder; wildcard patterns such as "pest.*" allowed). The engine follows
-        // a link among them out of the folder, so one refuses the run.
+        // a link among them out of the folder, so one refuses the run; one that has other names
+        // besides (a hard link) is made a file of the folder's own first, a pipe there removed.
         QStringList files = {};
+        // The folder the working folder must really lie inside (links followed), the project's;
+        // empty: not asked.
+        QString insideFolder = {};
     };
 
     explicit EngineProcess(QObject* parent = nullptr);
@@ -100,6 +104,9 @@ signals:
     void runningChanged(bool running);
 
 private:
+    // Why the engine may not start on the request's files: the working folder lies outside its
+    // inside folder, links among the files, files that could not be made the folder's own.
+    static QStringList refusedFiles(const Request& request);
     void processStarted();
     void readChannel(bool standardError, bool flush);
     void processFinished(int exitCode, bool crashed);

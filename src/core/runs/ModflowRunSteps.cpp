@@ -1,6 +1,7 @@
 #include "runs/ModflowRunSteps.h"
 
 #include "files/FileFunctions.h"
+#include "files/ProjectPaths.h"
 #include "model/ModelParts.h"
 #include "model/ModelGrid.h"
 #include "model/ModelResultHooks.h"
@@ -23,6 +24,9 @@ QStringList resultFiles(const ZModflowData& model)
     const QString folder = modelFolderPathOf(&model, false);
     const ModelResultHooks* results = resultHooksOf(&model);
     QStringList paths;
+    // Results of a model folder that leads elsewhere are not the model's to replace.
+    if (!ProjectPaths::liesInside(projectFolderOf(&model), folder))
+        return paths;
     for (const QString& name : {results->headFileName, results->drawdownFileName, results->budgetFileName,
                                 results->interbedFileName, results->zetaFileName, results->sfrListFileName})
         paths << folder + name;
@@ -99,6 +103,7 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.files = EngineProcess::nameFileNames(request.workingFolder, QString::fromLatin1(kNameFileAnswer).trimmed());
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
+    request.insideFolder = projectFolderOf(&model);
     return request;
 }
 

@@ -17,7 +17,8 @@ inline constexpr const char* kNameFileAnswer = "modflow.nam\r\n";
 inline constexpr const char* kNormalTermination = "Normal termination of simulation";
 
 // Head, drawdown, budget, interbed, zeta and stream listing files in the model folder (full
-// paths, in this order); the folder is not made.
+// paths, in this order); the folder is not made. None when the model folder does not lie inside
+// the project folder (links followed): they are not the model's to replace.
 QStringList resultFiles(const ZModflowData& model);
 // The files of the list that exist and cannot be written or are marked read-only.
 QStringList unwritableFiles(const QStringList& paths);

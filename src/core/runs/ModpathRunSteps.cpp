@@ -41,6 +41,7 @@ EngineProcess::Request request(const ZModflowData& model, const QString& program
     // The simulation's files all carry its name ("MODPATH-<id>.sim", ".nam", ".endpoint" ...).
     request.files = QStringList{QFileInfo(simulationFile).completeBaseName() + QLatin1Char('*')};
     request.timeoutSeconds = timeoutSeconds;
+    request.insideFolder = projectFolderOf(&model);
     return request;
 }
 

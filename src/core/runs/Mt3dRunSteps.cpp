@@ -1,6 +1,7 @@
 #include "runs/Mt3dRunSteps.h"
 
 #include "app/ZAppContext.h"
+#include "files/ProjectPaths.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "runs/EngineReportFiles.h"
@@ -59,6 +60,8 @@ QStringList concentrationFiles(const ZModflowData& model)
     const QString folder = modelFolderOf(&model, false);
     const int count = transportOf(&model)->getActiveSpecies().size();
     QStringList paths;
+    if (!ProjectPaths::liesInside(projectFolderOf(&model), folder))
+        return paths;  // not the model's to replace
     for (int place = 1; place <= count; ++place) {
         for (const QString& suffix : {QStringLiteral(".UCN"), QStringLiteral("S.UCN")}) {
             const QString name = QStringLiteral("MT3D%1%2").arg(place, 3, 10, QLatin1Char('0')).arg(suffix);
@@ -92,6 +95,7 @@ EngineProcess::Request transportRequest(const ZModflowData& model, const QString
     if (!seawat)
         request.successTexts = QStringList{QStringLiteral("Program completed")};
     request.timeoutSeconds = timeoutSeconds;
+    request.insideFolder = projectFolderOf(&model);
     return request;
 }
 

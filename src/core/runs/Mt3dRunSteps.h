@@ -23,7 +23,8 @@ int installedAlternative(const ZModflowData& model);
 
 // The concentration files of the active species in the model folder: "MT3Dnnn.UCN" and
 // "MT3DnnnS.UCN" (nnn the species' place among the active ones, from 001), each as the file
-// that exists under that name in any letter case, else as written.
+// that exists under that name in any letter case, else as written. None when the model folder
+// does not lie inside the project folder.
 QStringList concentrationFiles(const ZModflowData& model);
 // The message that refuses a run over files that cannot be written.
 QString unwritableFilesMessage();

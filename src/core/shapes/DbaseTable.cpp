@@ -143,12 +143,13 @@ DbaseTable* openDbaseTable(const char* path, std::string* error)
         return nullptr;
     };
     auto* table = static_cast<DbaseTable*>(std::calloc(1, sizeof(DbaseTable)));
-    if (!table || !path || !readHeader(path, *table))
+    if (!table || !path)
         return refuse(table);
     table->path = strdup(path);
     table->source = new DbaseSource;
     DbaseSource& source = *table->source;
-    if (!stage(source, path))
+    // The header is read from the staged part: the file that was checked to be a regular one.
+    if (!stage(source, path) || !readHeader(source.staging.stagedPath("dbf").c_str(), *table))
         return refuse(table);
 
     OgrErrorScope scope;

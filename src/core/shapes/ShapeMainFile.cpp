@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -76,6 +77,16 @@ bool readHeader(const char* path, ShapeFileHeader& header, std::string& error)
     for (int i = 0; i < 8; ++i)
         *box[i] = littleEndian<double>(bytes + 36 + 8 * i);
     return true;
+}
+
+// Looked at without opening: a pipe would make the opening wait.
+std::string whyNotOpened(const char* path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return "it is not a regular file (a pipe, a device or a folder)";
+    return "the file cannot be opened";
 }
 
 void putBigEndianInt(unsigned char* bytes, int value)
@@ -454,15 +465,20 @@ bool readShapeMainFile(const char* path, ShapeFileHeader** header, ShapeRecord**
     if (!path || !header || !first)
         return fail("no file given");
 
-    ShapeFileHeader read{};
-    if (!readHeader(path, read, reason))
-        return fail(reason);
-
+    // Every read goes through the staged parts: they are the files that were checked.
     ShapefileStaging staging;
-    const std::string index = findShapefileCompanion(path, "shx");
-    if (!staging.add(path, "shp") || (!index.empty() && !staging.add(index, "shx")))
+    if (!staging.isReady())
         return fail("the file cannot be prepared for reading in the temporary folder");
-    if (index.empty() && !writeRebuiltIndex(path, staging.stagedPath("shx"), reason))
+    if (!staging.add(path, "shp"))
+        return fail(whyNotOpened(path));
+    const std::string main = staging.stagedPath("shp");
+    ShapeFileHeader read{};
+    if (!readHeader(main.c_str(), read, reason))
+        return fail(reason);
+    const std::string index = findShapefileCompanion(path, "shx");
+    if (!index.empty() && !staging.add(index, "shx"))
+        return fail("its index: " + whyNotOpened(index.c_str()));
+    if (index.empty() && !writeRebuiltIndex(main.c_str(), staging.stagedPath("shx"), reason))
         return fail(reason);
 
     OgrErrorScope scope;

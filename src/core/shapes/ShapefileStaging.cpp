@@ -1,8 +1,14 @@
 #include "shapes/ShapefileStaging.h"
 
+#include "files/FolderHandle.h"
+
+#include <QFile>
+
 #include <filesystem>
 #include <random>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -33,6 +39,8 @@ ShapefileStaging::ShapefileStaging()
 
 ShapefileStaging::~ShapefileStaging()
 {
+    for (const int descriptor : m_opened)
+        ::close(descriptor);
     if (m_folder.empty())
         return;
     std::error_code error;
@@ -48,10 +56,18 @@ bool ShapefileStaging::add(const std::string& source, const char* suffix)
 {
     if (m_folder.empty())
         return false;
+    const int descriptor = FolderHandle::openForReading(QFile::decodeName(source.c_str()));
+    if (descriptor < 0)
+        return false;
+    m_opened.push_back(descriptor);
     std::error_code error;
+#ifdef Q_OS_LINUX
+    const fs::path target = "/proc/self/fd/" + std::to_string(descriptor);
+#else
     const fs::path target = fs::absolute(source, error);
     if (error)
         return false;
+#endif
     const fs::path staged = stagedPath(suffix);
     fs::create_symlink(target, staged, error);
     if (!error)

@@ -1,5 +1,7 @@
 #include "shapes/ZShapeData.h"
 
+#include "files/FileFunctions.h"
+
 #include "app/AppGlobals.h"
 #include "tree/ZTransformationData.h"
 #include "values/SettingTable.h"
@@ -274,7 +276,7 @@ void ZShapeData::readProjection()
     if (!m_projectOnLoad || !mapSpatialReferenceValid || coordinateSystem() != 0 || !QFileInfo::exists(m_prjFileName))
         return;
     QFile file(m_prjFileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!openRegularFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return;
     QList<QByteArray> lines = file.readAll().split('\n');
     QVector<char*> lineList;

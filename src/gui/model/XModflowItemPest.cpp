@@ -95,10 +95,13 @@ void XModflowItem::RunPest()
     const QString modelFolder = m_model->GetModelFolder(true);
     if (!PestRunSteps::removeStopFile(modelFolder) && m_console)
         m_console->appendLine(QStringLiteral(" Could not remove pest.stp; PEST may stop at once."));
-    if (beopest)
+    if (beopest) {
         startBeopest(program);
-    else
-        m_engine.start(PestRunSteps::pestRequest(program, modelFolder));
+        return;
+    }
+    EngineProcess::Request request = PestRunSteps::pestRequest(program, modelFolder);
+    request.insideFolder = m_model->projectFolderPath();
+    m_engine.start(request);
 }
 
 bool XModflowItem::pestRunIsBeopest() const

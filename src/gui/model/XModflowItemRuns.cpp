@@ -167,6 +167,7 @@ void XModflowItem::RunGsflow()
     request.files = QStringList{QStringLiteral("gsflow*")}
                     + EngineProcess::nameFileNames(request.workingFolder, QStringLiteral("modflow.nam"));
     request.timeoutSeconds = appContext() ? appContext()->engineTimeoutSeconds : 0;
+    request.insideFolder = m_model->projectFolderPath();
     m_engine.start(request);
 }
 

@@ -74,7 +74,9 @@ bool XModflowItem::startZoneBudget(const QString& folder, const QString& working
     QString program = ModflowRunSteps::resolvedExecutable(zoneBudgetProgram());
     if (program.isEmpty())
         program = zoneBudgetProgram();
-    m_engine.start(ZoneBudgetRunSteps::request(program, workingFolder, zones != nullptr, timeout));
+    EngineProcess::Request request = ZoneBudgetRunSteps::request(program, workingFolder, zones != nullptr, timeout);
+    request.insideFolder = m_model->projectFolderPath();
+    m_engine.start(request);
     return true;
 }
 

@@ -4,12 +4,15 @@
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
+#include "support/BoundedPipeWait.h"
 
 #include <QtEndian>
 
 #include <functional>
 #include <limits>
 #include <numeric>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -168,6 +171,28 @@ TEST_F(DamagedResultFileTest, TextHeadFileGivesNoRecordsAndAMessage)
     ASSERT_EQ(reader.messages().size(), 1);
     EXPECT_TRUE(reader.messages().first().contains("record 1 (byte 0)")) << reader.messages().first().toStdString();
     EXPECT_EQ(reader.GetLayerValues(dis().GetEndDateTime(), 0), nullptr);
+}
+
+// A head or budget file of a model folder from someone else that is a named pipe is not read:
+// reading it would wait for a writer for ever.
+TEST_F(DamagedResultFileTest, ResultFilesThatArePipesAreNotRead)
+{
+    for (const QString& name : {model->headFileName, model->budgetFileName}) {
+        const QString path = model->GetModelFolderPath(false) + name;
+        QFile::remove(path);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << name.toStdString();
+    }
+    ZModflowHeadResult heads(model.get());
+    ZModflowFlowResult flows(model.get());
+    bool headsScanned = true;
+    bool flowsScanned = true;
+    EXPECT_TRUE(testsupport::returnsWithin(10, model->GetModelFolderPath(false) + model->headFileName,
+                                           [&] { headsScanned = heads.ScanFile(); }));
+    EXPECT_TRUE(testsupport::returnsWithin(10, model->GetModelFolderPath(false) + model->budgetFileName,
+                                           [&] { flowsScanned = flows.ScanBudgetFile(kSpecified); }));
+    EXPECT_FALSE(headsScanned);
+    EXPECT_FALSE(flowsScanned);
+    EXPECT_TRUE(heads.index().isEmpty());
 }
 
 struct BadBudget

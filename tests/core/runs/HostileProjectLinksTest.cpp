@@ -4,6 +4,7 @@
 // program writes or removes there, nothing outside the project folder changes, and the person
 // hears what was replaced or refused.
 #include "storage/ZProjectLock.h"
+#include "files/FileFunctions.h"
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/StripModel.h"
@@ -12,6 +13,7 @@
 #include "runs/ModflowRunSteps.h"
 #include "runs/PestRunSteps.h"
 #include "runs/ZoneBudgetRunSteps.h"
+#include "support/BoundedPipeWait.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
 
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -261,6 +264,178 @@ TEST_F(HostileProjectLinksTest, AgentFoldersAreRealFoldersOfCopies)
     const QString told = notes.join('\n');
     EXPECT_TRUE(told.contains(modelFolder + "/PestAgent1 was a link to " + victim + "/binary")) << told.toStdString();
     EXPECT_TRUE(told.contains("Removed the link " + modelFolder + "/PestAgent2/modflow.list")) << told.toStdString();
+}
+
+
+// Links of a kind the symbolic-link checks do not see, and pipes, where the program writes: the
+// files the program makes and the files an engine writes are the folder's own.
+class HostileProjectNamesTest : public HostileProjectLinksTest
+{
+protected:
+    // A name of the project folder that is a second name of a victim's file.
+    void hardLink(const QString& name, const QString& victimPart)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.filePath(name)).path()));
+        ASSERT_EQ(::link(QFile::encodeName(victim + "/" + victimPart).constData(),
+                         QFile::encodeName(folder.filePath(name)).constData()),
+                  0)
+            << name.toStdString();
+    }
+
+    void pipe(const QString& name)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.filePath(name)).path()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(name)).constData(), 0600), 0) << name.toStdString();
+    }
+
+    void expectVictimBytesKept(const char* what) const
+    {
+        expectVictimUnchanged(what);
+        EXPECT_EQ(readWholeFile(victim + "/precious1.txt"), "precious") << what;
+        EXPECT_EQ(readWholeFile(victim + "/binary/MDT_HK_Layer1.bin"), QByteArray(88, '\1')) << what;
+    }
+
+    // Stands in for MODFLOW: it writes its listing and its heads at their names, as the engine does.
+    QString listingEngine()
+    {
+        const QString engine = outside.filePath("engine.sh");
+        EXPECT_TRUE(writeWholeFile(engine, "#!/bin/sh\necho listing > modflow.list\necho heads > modflow.head\necho Normal termination of simulation\n"));
+        EXPECT_TRUE(QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return engine;
+    }
+
+    EngineProcess::Outcome run(const ZModflowData& model, const QString& engine, QString* text = nullptr)
+    {
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        if (!process.start(ModflowRunSteps::modflowRequest(model, engine, 10)) ||
+            !(finished.count() == 1 || finished.wait(30000)))
+            return EngineProcess::Outcome::None;
+        if (text)
+            *text = process.outcomeText();
+        return process.outcome();
+    }
+};
+
+// A model folder that is itself a link leads outside: no working file is written, changed or
+// removed there, nothing is built or run there and no old result there is removed; the person is
+// told once.
+TEST_F(HostileProjectNamesTest, AModelFolderThatIsALinkGetsNoWorkingFileBuildOrRun)
+{
+    auto model = makeStripModel("m1", folder.path(), 11);
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(writeWholeFile(victim + "/modflow.head", "the victim's heads"));
+    ASSERT_TRUE(writeWholeFile(victim + "/binary/MDT_VK_Layer1.bin", QByteArray(88, '\2')));
+    before = folderSnapshot(victim);
+    removeFolder(folder.filePath("m1"));
+    link("m1", "");
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_VK", 0, -1, -1, filled(11, 3.0)));
+    messages.clear();
+
+    EXPECT_FALSE(model->SetCellValue(4, 0, 42.0, "MDT_HK"));
+    EXPECT_FALSE(model->SetCellValue(5, 0, 42.0, "MDT_VK"));
+    EXPECT_FALSE(model->WriteLayerBinaryFile("MDT_HK", 0, filled(11, 2.0)));
+    EXPECT_FALSE(model->CreateLayerBinaryFiles("MDT_VK", true, 1.0));
+    model->DeleteLayerBinaryFiles("MDT_VK");
+    model->DeleteAllLayerBinaryFiles();
+    expectVictimBytesKept("after the working files were written and removed");
+    EXPECT_EQ(readWholeFile(victim + "/binary/MDT_VK_Layer1.bin"), QByteArray(88, '\2'));
+    EXPECT_EQ(messages.filter("lies outside the project's folder").size(), 1) << messages.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(model->GetCellValue(4, "MDT_VK"), 3.0);  // the stored rows, not the outside file
+
+    EXPECT_FALSE(model->BuildInputFiles());
+    EXPECT_TRUE(ModflowRunSteps::resultFiles(*model).isEmpty());
+    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(*model)));
+    QString told;
+    EXPECT_EQ(run(*model, listingEngine(), &told), EngineProcess::Outcome::Refused);
+    EXPECT_TRUE(told.contains(folder.filePath("m1") + " (a link to " + victim)) << told.toStdString();
+    expectVictimBytesKept("after the build and the run");
+    EXPECT_EQ(readWholeFile(victim + "/modflow.head"), "the victim's heads");
+}
+
+// A second name of an outside file at the build log, at a working file and at the engine's
+// listing and heads: the log and the working file are made anew, the engine's files are made the
+// folder's own before it starts, and the outside file keeps its bytes.
+TEST_F(HostileProjectNamesTest, HardLinksAreNeverWrittenThrough)
+{
+    hardLink("m1/modflow_build_log.txt", "precious1.txt");
+    auto model = builtStrip();
+    ASSERT_TRUE(model);
+    expectVictimBytesKept("after the build");
+    EXPECT_TRUE(readWholeFile(folder.filePath("m1/modflow_build_log.txt")) != "precious");
+
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_VK", 0, -1, -1, filled(11, 3.0)));
+    ASSERT_TRUE(model->CreateLayerBinaryFiles("MDT_VK", true, 0.0));
+    const QString working = folder.filePath("m1/binary/MDT_VK_Layer1.bin");
+    ASSERT_TRUE(QFile::remove(working));
+    hardLink("m1/binary/MDT_VK_Layer1.bin", "binary/MDT_HK_Layer1.bin");
+    EXPECT_TRUE(model->SetCellValue(4, 0, 42.0, "MDT_VK"));
+    expectVictimBytesKept("after a cell of a working file was set");
+    EXPECT_DOUBLE_EQ(model->GetCellValue(4, "MDT_VK"), 42.0);
+    EXPECT_EQ(QFileInfo(working).size(), 11 * qint64(sizeof(double)));
+
+    hardLink("m1/modflow.list", "precious1.txt");
+    hardLink("m1/modflow.head", "precious1.txt");
+    EXPECT_EQ(run(*model, listingEngine()), EngineProcess::Outcome::Normal);
+    expectVictimBytesKept("after the run");
+    EXPECT_EQ(readWholeFile(folder.filePath("m1/modflow.list")), "listing\n");
+    EXPECT_EQ(readWholeFile(folder.filePath("m1/modflow.head")), "heads\n");
+}
+
+// A working file is read only when it is the model's own: what a link or a second name at its
+// name leads to would become the model's values (and be stored in the project when the edit
+// ends); the stored rows are read instead.
+TEST_F(HostileProjectNamesTest, WorkingFilesAreReadOnlyWhenTheyAreTheModelsOwn)
+{
+    auto model = makeStripModel("m1", folder.path(), 11);
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_VK", 0, -1, -1, filled(11, 3.0)));
+    const QString working = "m1/binary/MDT_VK_Layer1.bin";
+    for (const bool symbolic : {true, false}) {
+        const char* what = symbolic ? "a symbolic link" : "a second name";
+        model->DeleteAllLayerBinaryFiles();
+        if (symbolic)
+            link(working, "binary/MDT_HK_Layer1.bin");
+        else
+            hardLink(working, "binary/MDT_HK_Layer1.bin");
+        EXPECT_DOUBLE_EQ(model->GetCellValue(4, "MDT_VK"), 3.0) << what;
+        std::vector<double> layer;
+        model->GetLayerCellValues(0, "MDT_VK", layer);
+        EXPECT_EQ(layer, std::vector<double>(11, 3.0)) << what;
+        expectVictimBytesKept(what);
+    }
+}
+
+// A named pipe where the program writes is never opened (the opening would wait for a reader for
+// ever): the build log, a working file and an engine's listing each become a file.
+TEST_F(HostileProjectNamesTest, PipesWhereTheProgramWritesAreReplacedWithoutWaiting)
+{
+    auto model = makeStripModel("m1", folder.path(), 11);
+    ASSERT_TRUE(model);
+    for (ZModflowPackage* package : model->packages)
+        package->rebuildInputFile = true;
+    pipe("m1/modflow_build_log.txt");
+    bool built = false;
+    EXPECT_TRUE(returnsWithin(30, folder.filePath("m1/modflow_build_log.txt"), [&] { built = model->BuildInputFiles(); }));
+    EXPECT_TRUE(built) << messages.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo(folder.filePath("m1/modflow_build_log.txt")).isFile());
+
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_VK", 0, -1, -1, filled(11, 3.0)));
+    pipe("m1/binary/MDT_VK_Layer1.bin");
+    bool set = false;
+    double value = 0.0;
+    EXPECT_TRUE(returnsWithin(10, folder.filePath("m1/binary/MDT_VK_Layer1.bin"), [&] {
+        set = model->SetCellValue(4, 0, 42.0, "MDT_VK");
+        value = model->GetCellValue(4, "MDT_VK");
+    }));
+    EXPECT_TRUE(set);
+    EXPECT_DOUBLE_EQ(value, 42.0);
+
+    // The stand-in would wait on the pipe until its time-out.
+    pipe("m1/modflow.list");
+    EXPECT_EQ(run(*model, listingEngine()), EngineProcess::Outcome::Normal);
+    EXPECT_EQ(readWholeFile(folder.filePath("m1/modflow.list")), "listing\n");
+    expectVictimBytesKept("after the pipes were replaced");
 }
 
 }  // namespace
