@@ -1,7 +1,7 @@
 // The transport models of the MT3D-USGS fixtures through the program: the flow model and the
 // transport model imported with the packages of the start-up, written again by the program (a
 // transport package it does not read runs from its original file, named in the output), run in
-// MODFLOW-2005 (or MODFLOW-NWT, for a model that asks for the stream flows) and MT3D-USGS beside
+// MODFLOW-2005 (or MODFLOW-NWT, for a flow model of its packages) and MT3D-USGS beside
 // the original files. The flow budgets of the listings, the heads where the original saves them,
 // the concentrations at every saved time (within 1e-6 of the largest one) and the mass budget
 // must agree. Beside the fixtures runs a model the test writes itself, whose basic transport file
@@ -12,6 +12,8 @@
 #include "core/packages/FixtureImport.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/RunOutputs.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/TransportLinkOptions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
@@ -43,6 +45,17 @@ struct TransportTrip
     QString written;   // the program's folder
     QStringList originals;  // transport types run from the original files
 };
+
+// The options of an LMT6 file as the engine reads them.
+TransportLinkOptions linkOptionsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&file);
+    ModflowInputReader reader(in, path);
+    return TransportLinkOptions::read(reader, path, nullptr);
+}
 
 // A value of the model's arrays written with all its digits.
 QByteArray valueText(double value)
@@ -175,9 +188,10 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Engine-free: a model imported whole, written, imported again from what the program wrote
-    // and written again gives the same files, byte for byte.
-    void expectTheSameFilesWrittenAgain(const TransportTrip& trip)
+    // Engine-free: a model imported, written, imported again from what the program wrote (to the
+    // same outcome: whole, or passing over the same types) and written again gives the same
+    // files, byte for byte.
+    void expectTheSameFilesWrittenAgain(const TransportTrip& trip, const FixtureImportOutcome& first)
     {
         TransportTrip again;
         again.name = "again_" + trip.name;
@@ -185,7 +199,7 @@ protected:
         again.flowNameFile = trip.written + "/modflow.nam";
         again.transportNameFile = trip.written + "/mt3d.nam";
         const FixtureImportOutcome outcome = importBoth(again);
-        ASSERT_TRUE(outcome.isWhole()) << trip.name.toStdString() << ", what the program wrote " << outcome.text().toStdString();
+        ASSERT_TRUE(outcome == first) << trip.name.toStdString() << ", what the program wrote " << outcome.text().toStdString();
         ASSERT_TRUE(writeOurs(again));
         int files = 0;
         const QStringList differences = runoutputs::builtFileDifferences(trip.written, again.written, files);
@@ -292,8 +306,11 @@ FixtureImportOutcome TransportRoundTripTest::travel(TransportTrip& trip, bool pr
     EXPECT_TRUE(ours.contains("BTN") && ours.contains("FTL")) << ours.toStdString();
     for (const QString& passed : trip.originals)
         EXPECT_TRUE(ours.contains(passed.section(' ', 1))) << passed.toStdString();
-    if (outcome.isWhole())
-        expectTheSameFilesWrittenAgain(trip);
+    expectTheSameFilesWrittenAgain(trip, outcome);
+    // Engine-free: the program's link file asks for what the original's asks for.
+    if (const QString lmt = nameFileEntries(trip.flowNameFile).value("LMT6").value(0); !lmt.isEmpty()) {
+        EXPECT_EQ(linkOptionsOf(trip.written + "/modflow.lmt").text(), linkOptionsOf(trip.original + "/" + lmt).text());
+    }
     if (!enginePath(trip.flowEngine).isEmpty() && !enginePath("mt3dusgs").isEmpty())
         runBoth(trip);
     return outcome;
@@ -307,9 +324,11 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         TransportTrip trip;
-        if (QDir(fixturesDir() + "/mt3dusgs/" + name).entryList({"*.sft"}, QDir::Files).size() > 0)
-            trip.flowEngine = QStringLiteral("mfnwt");
         const bool prepared = prepare(name, trip);
+        // A flow model of MODFLOW-NWT's packages runs in MODFLOW-NWT.
+        const QMap<QString, QStringList> flowFiles = nameFileEntries(trip.flowNameFile);
+        if (flowFiles.contains("NWT") || flowFiles.contains("UPW"))
+            trip.flowEngine = QStringLiteral("mfnwt");
         EXPECT_TRUE(travel(trip, prepared).isExpectedOf("mt3dusgs/" + name));
     }
 }
