@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 class QTextStream;
 
 // Reads the lines, fields and numbers of an engine input file, knowing the file and the line it
@@ -71,7 +69,7 @@ public:
     static bool nextLine(QTextStream& in, QString& line);
     // Whether the stream and the lines given back to a reader of it are all read.
     static bool endOfStream(QTextStream& in);
-    // Refuses at the stream's position: the line named is the one read last.
+    // Refuses naming the line of the stream read last (lineOfStream).
     [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
     // Reads the stream to its end: lines of data the engine would not read after the records it
     // reads (a flag that reuses data, with the data still written after it) are said, at the
