@@ -1,4 +1,5 @@
 #include "RunOutputs.h"
+#include "core/packages/FixtureImport.h"
 
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
@@ -87,7 +88,7 @@ QMap<QString, QByteArray> builtFiles(const QString& folder)
     QMap<QString, QByteArray> files;
     for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
         if (!name.endsWith("_log.txt"))
-            files.insert(name, testsupport::readWholeFile(folder + "/" + name));
+            files.insert(name, withoutBuildClock(testsupport::readWholeFile(folder + "/" + name)));
     return files;
 }
 

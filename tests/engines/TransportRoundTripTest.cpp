@@ -1,14 +1,19 @@
 // The transport models of the MT3D-USGS fixtures through the program: the flow model and the
 // transport model imported with the packages of the start-up, written again by the program (a
 // transport package it does not read runs from its original file, named in the output), run in
-// MODFLOW-2005 and MT3D-USGS beside the original files. Concentrations at every saved time must
-// agree within 1e-6 of the largest one, and so must the mass budget. The engine-free part
-// checks what the program writes for each model.
+// MODFLOW-2005 (or MODFLOW-NWT, for a flow model of its packages) and MT3D-USGS beside
+// the original files. The flow budgets of the listings, the heads where the original saves them,
+// the concentrations at every saved time (within 1e-6 of the largest one) and the mass budget
+// must agree. Beside the fixtures runs a model the test writes itself, whose basic transport file
+// holds arrays of some 250 KB each. The engine-free part checks what the program writes for each
+// model.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/RunOutputs.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/TransportLinkOptions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
@@ -18,12 +23,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 using namespace testsupport;
 
@@ -32,21 +39,103 @@ namespace {
 struct TransportTrip
 {
     QString name;
+    QString flowEngine = QStringLiteral("mf2005");
     QString original;  // scratch copy of the fixture
     QString flowNameFile, transportNameFile;
     QString written;   // the program's folder
     QStringList originals;  // transport types run from the original files
 };
 
+// The options of an LMT6 file as the engine reads them.
+TransportLinkOptions linkOptionsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&file);
+    ModflowInputReader reader(in, path);
+    return TransportLinkOptions::read(reader, path, nullptr);
+}
+
+// A value of the model's arrays written with all its digits.
+QByteArray valueText(double value)
+{
+    return QByteArray::number(value, 'g', 17);
+}
+
+// `rows` lines of `columns` free-format values each.
+QByteArray valueRows(int rows, int columns, const std::function<double(int row, int column)>& value)
+{
+    QByteArray text;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            text += valueText(value(row, column)) + ' ';
+        text += "\r\n";
+    }
+    return text;
+}
+
+// A steady flow model of one layer of 120 x 120 cells between fixed heads at its left and right
+// columns, pumped at one well, and its transport model: a source of fixed concentration at a
+// fixed-head cell, the porosity and the starting concentrations varying from cell to cell, each
+// array some 250 KB of the basic transport file.
+void writeLargeArrayModel(const QString& folder)
+{
+    constexpr int n = 120;
+    QDir().mkpath(folder);
+    const auto write = [&](const char* name, const QByteArray& text) { writeWholeFile(folder + "/" + name, text); };
+    write("big_mf.nam", "LIST 7 big.lst\r\nDIS 10 big.dis\r\nBAS6 1 big.ba6\r\nBCF6 11 big.bc6\r\nWEL 12 big.wel\r\n"
+                        "PCG 19 big.pcg\r\nOC 22 big.oc\r\nLMT6 66 big.lmt\r\nDATA(BINARY) 30 big.hds\r\n");
+    write("big.dis", "    1  120  120    1    4    2  NLAY,NROW,NCOL,NPER,ITMUNI,LENUNI\r\n 0\r\n"
+                     "CONSTANT   1.000000E+01  DELR\r\nCONSTANT   1.000000E+01  DELC\r\n"
+                     "CONSTANT   1.000000E+01  TOP\r\nCONSTANT   0.000000E+00  BOTM\r\n"
+                     " 1.000E+02         1 1.000E+00  SS\r\n");
+    write("big.ba6", "#large arrays\r\n#of a transport model\r\nNO OPTIONS\r\n"
+                     "INTERNAL          1 (FREE)    3  IBOUND\r\n" +
+                         valueRows(n, n, [](int, int column) { return column == 0 || column == n - 1 ? -1 : 1; }) +
+                         "   -999.00  HNOFLO\r\nINTERNAL   1.000000E+00 (FREE)    3  STRT\r\n" +
+                         valueRows(n, n, [](int row, int column) { return 9.0 - column / 119.0 + row * 1e-4; }));
+    write("big.bc6", "         0  0.00E+00         0  0.00E+00         0         0  IBCFCB,HDRY,IWDFLG,WETFCT,IWETIT,IHDWET\r\n"
+                     " 0\r\nCONSTANT   1.000000E+00  TRPY\r\nCONSTANT   1.000000E+02  TRAN\r\n");
+    write("big.wel", "         1         0\r\n         1\r\n         1        60        80      -20.\r\n");
+    write("big.pcg", "       500       100         1\r\n    1.0E-7    1.0E-3        1.         2         1         0        1.\r\n");
+    write("big.oc", "HEAD SAVE UNIT 30\r\nPERIOD 1 STEP 1\r\n    SAVE HEAD\r\n    PRINT BUDGET\r\n");
+    write("big.lmt", "OUTPUT_FILE_NAME big.ftl\r\nOUTPUT_FILE_UNIT 333\r\nOUTPUT_FILE_HEADER extended\r\n"
+                     "OUTPUT_FILE_FORMAT unformatted\r\n");
+    write("big_mt.nam", "LIST 0 big.m3d\r\nBTN 0 big.btn\r\nADV 0 big.adv\r\nDSP 0 big.dsp\r\nSSM 0 big.ssm\r\n"
+                        "GCG 0 big.gcg\r\nFTL 0 big.ftl\r\n");
+    write("big.btn", "LARGE ARRAYS\r\nOF A TRANSPORT MODEL\r\n"
+                     "         1       120       120         1         1         1\r\n"
+                     " DAY   M  KG\r\n T T T F T F F F F F\r\n 0\r\n"
+                     "         0       10.\r\n         0       10.\r\n         0       10.\r\n         0       10.\r\n"
+                     "       103         1                              -1    !PRSITY\r\n" +
+                         valueRows(n, n, [](int row, int column) { return 0.25 + 0.05 * std::sin(row * 0.1 + column * 0.07); }) +
+                         "         0         1                              -1    !ICBUND\r\n"
+                         "       103         1                              -1    !SCONC\r\n" +
+                         valueRows(n, n, [](int row, int column) { return column < 20 ? 0.0 : 0.001 * row + 1e-5 * column; }) +
+                         "    999.99         0\r\n"
+                         "         0         0         0         0         T         F\r\n"
+                         "         0\r\n         0         1\r\n         T         1\r\n"
+                         "      100.         1        1.\r\n        0.     10000        1.        0.\r\n");
+    write("big.adv", "         0        1.\r\n");
+    write("big.dsp", "         0        1.\r\n         0        .1\r\n         0       .01\r\n         0        0.\r\n");
+    write("big.ssm", " T F F F F F\r\n      1000\r\n         1\r\n"
+                     "         1        60         1      100.         1\r\n");
+    write("big.gcg", "         1       200         3         0\r\n     1.000     1.E-6         0\r\n");
+}
+
 class TransportRoundTripTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
-    // The fixture's two name files: the transport one ends in "_mt.nam", the flow one is the other.
-    bool prepare(const QString& name, TransportTrip& trip)
+    // A copy of the model's folder (below the fixture set, else a folder of its own) and its two
+    // name files: the transport one ends in "_mt.nam", the flow one is the other.
+    bool prepare(const QString& name, TransportTrip& trip, const std::function<void(const QString&)>& writeModel = {})
     {
         trip.name = name;
         trip.original = folder.filePath("original_" + name);
-        if (!copyFixtureFolder("mt3dusgs/" + name, trip.original))
+        if (writeModel)
+            writeModel(trip.original);
+        else if (!copyFixtureFolder("mt3dusgs/" + name, trip.original))
             return false;
         for (const QString& file : QDir(trip.original).entryList({"*.nam"}, QDir::Files))
             (file.endsWith("_mt.nam") ? trip.transportNameFile : trip.flowNameFile) = trip.original + "/" + file;
@@ -99,9 +188,10 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Engine-free: a model imported whole, written, imported again from what the program wrote
-    // and written again gives the same files, byte for byte.
-    void expectTheSameFilesWrittenAgain(const TransportTrip& trip)
+    // Engine-free: a model imported, written, imported again from what the program wrote (to the
+    // same outcome: whole, or passing over the same types) and written again gives the same
+    // files, byte for byte.
+    void expectTheSameFilesWrittenAgain(const TransportTrip& trip, const FixtureImportOutcome& first)
     {
         TransportTrip again;
         again.name = "again_" + trip.name;
@@ -109,7 +199,7 @@ protected:
         again.flowNameFile = trip.written + "/modflow.nam";
         again.transportNameFile = trip.written + "/mt3d.nam";
         const FixtureImportOutcome outcome = importBoth(again);
-        ASSERT_TRUE(outcome.isWhole()) << trip.name.toStdString() << ", what the program wrote " << outcome.text().toStdString();
+        ASSERT_TRUE(outcome == first) << trip.name.toStdString() << ", what the program wrote " << outcome.text().toStdString();
         ASSERT_TRUE(writeOurs(again));
         int files = 0;
         const QStringList differences = runoutputs::builtFileDifferences(trip.written, again.written, files);
@@ -119,9 +209,112 @@ protected:
                     differences.isEmpty() ? "the same bytes" : "DIFFERENT");
     }
 
+    void runBoth(const TransportTrip& trip);
+    FixtureImportOutcome travel(TransportTrip& trip, bool prepared);
+
     BasicPackageClasses classes;
     std::unique_ptr<ZModflowData> model;
 };
+
+// Runs the original's files and the program's in the engines and compares what they wrote.
+void TransportRoundTripTest::runBoth(const TransportTrip& trip)
+{
+    for (const char* output : {"MT3D001.UCN", "MT3D001.MAS", "MT3D001.OBS"})
+        QFile::remove(trip.original + "/" + QLatin1String(output));
+    const QVector<EngineRun> flow = runEngine(
+        trip.flowEngine, {{trip.original, QFileInfo(trip.flowNameFile).fileName()}, {trip.written, "modflow.nam"}});
+    ASSERT_TRUE(flow.value(0).normalTermination()) << flow.value(0).output.right(1500).toStdString();
+    ASSERT_TRUE(flow.value(1).normalTermination()) << flow.value(1).output.right(1500).toStdString();
+    const QVector<EngineRun> transport = runEngine(
+        "mt3dusgs", {{trip.original, QFileInfo(trip.transportNameFile).fileName()}, {trip.written, "mt3d.nam"}},
+        kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    for (const EngineRun& run : transport)
+        ASSERT_TRUE(run.started && run.exitCode == 0 && run.output.contains("Program completed"))
+            << run.output.right(2000).toStdString();
+
+    const QMap<QString, QStringList> entries = nameFileEntries(trip.flowNameFile);
+    const QVector<BudgetEntry> budgets = listingBudgets(trip.original + "/" + entries.value("LIST").value(0));
+    ASSERT_FALSE(budgets.isEmpty());
+    const QString budgetDifference = compareBudgets(budgets, listingBudgets(trip.written + "/modflow.list"));
+    EXPECT_TRUE(budgetDifference.isEmpty()) << budgetDifference.toStdString();
+    // Heads where the original saves them in a file of its own.
+    QString headFile;
+    for (const QString& file : entries.value("DATA(BINARY)"))
+        if (file.endsWith(QLatin1String(".hds"), Qt::CaseInsensitive))
+            headFile = file;
+    if (!headFile.isEmpty()) {
+        const QString heads = compareHeadFiles(trip.original + "/" + headFile, trip.written + "/modflow.head", 1e-5, 1e-5);
+        EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
+    }
+
+    const QList<ConcentrationRecord> expected = concentrationRecords(trip.original + "/MT3D001.UCN");
+    const QList<ConcentrationRecord> actual = concentrationRecords(trip.written + "/MT3D001.UCN");
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_EQ(actual.size(), expected.size());
+    float cmax = 0.0f;
+    for (const ConcentrationRecord& record : expected)
+        for (float c : record.values)
+            cmax = std::max(cmax, std::fabs(c));
+    for (int r = 0; r < expected.size(); ++r) {
+        EXPECT_FLOAT_EQ(actual[r].time, expected[r].time) << "record " << r;
+        ASSERT_EQ(actual[r].values.size(), expected[r].values.size());
+        for (int i = 0; i < expected[r].values.size(); ++i)
+            ASSERT_NEAR(actual[r].values[i], expected[r].values[i], 1e-6 * cmax) << "record " << r << ", cell " << i;
+    }
+    const QList<QList<double>> massExpected = massBudgetRows(trip.original + "/MT3D001.MAS");
+    const QList<QList<double>> massActual = massBudgetRows(trip.written + "/MT3D001.MAS");
+    ASSERT_FALSE(massExpected.isEmpty());
+    ASSERT_EQ(massActual.size(), massExpected.size());
+    double scale = 0.0;
+    for (const QList<double>& row : massExpected)
+        for (double v : row.mid(1, 6))
+            scale = std::max(scale, std::fabs(v));
+    for (int r = 0; r < massExpected.size(); ++r)
+        for (int k = 0; k < std::min<int>(7, massExpected[r].size()); ++k)
+            EXPECT_NEAR(massActual[r].value(k), massExpected[r][k], 1e-5 * std::max(scale, std::fabs(massExpected[r][k])))
+                << "mass budget line " << r << ", column " << k;
+    // The observation points' concentrations, at every time the original's run prints them.
+    const bool observed = QFile::exists(trip.original + "/MT3D001.OBS");
+    if (observed) {
+        const QString obs = runoutputs::compareTextOutputs(trip.original + "/MT3D001.OBS", trip.written + "/MT3D001.OBS",
+                                                           1e-5, 1e-6 * cmax);
+        EXPECT_TRUE(obs.isEmpty()) << trip.name.toStdString() << ", MT3D001.OBS: " << obs.toStdString();
+    }
+    std::printf("[ round trip ] %s | %s, mt3dusgs | ours: all but %s | outputs compared: flow budgets%s, concentrations "
+                "at every saved time, mass budget%s\n",
+                qPrintable(trip.name), qPrintable(trip.flowEngine),
+                trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
+                headFile.isEmpty() ? "" : ", heads", observed ? ", observation points" : "");
+}
+
+// Imports the trip's two models, writes them and, where it imports whole, checks that what the
+// program wrote gives the same files again; with the engines, runs both. Returns the outcome.
+FixtureImportOutcome TransportRoundTripTest::travel(TransportTrip& trip, bool prepared)
+{
+    const FixtureImportOutcome outcome =
+        prepared ? importBoth(trip)
+                 : FixtureImportOutcome::refused("no transport name file (\"*_mt.nam\") beside one flow name file",
+                                                 trip.original);
+    if (outcome.isRefused())
+        return outcome;
+    const ::testing::AssertionResult written = writeOurs(trip);
+    EXPECT_TRUE(written);
+    if (!written)
+        return outcome;
+    // Engine-free: the program's name file lists each transport file it wrote or took.
+    const QString ours = QString::fromLatin1(readWholeFile(trip.written + "/mt3d.nam"));
+    EXPECT_TRUE(ours.contains("BTN") && ours.contains("FTL")) << ours.toStdString();
+    for (const QString& passed : trip.originals)
+        EXPECT_TRUE(ours.contains(passed.section(' ', 1))) << passed.toStdString();
+    expectTheSameFilesWrittenAgain(trip, outcome);
+    // Engine-free: the program's link file asks for what the original's asks for.
+    if (const QString lmt = nameFileEntries(trip.flowNameFile).value("LMT6").value(0); !lmt.isEmpty()) {
+        EXPECT_EQ(linkOptionsOf(trip.written + "/modflow.lmt").text(), linkOptionsOf(trip.original + "/" + lmt).text());
+    }
+    if (!enginePath(trip.flowEngine).isEmpty() && !enginePath("mt3dusgs").isEmpty())
+        runBoth(trip);
+    return outcome;
+}
 
 TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFiles)
 {
@@ -131,75 +324,25 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         TransportTrip trip;
-        const FixtureImportOutcome outcome =
-            prepare(name, trip) ? importBoth(trip)
-                                : FixtureImportOutcome::refused("no transport name file (\"*_mt.nam\") beside one flow name file",
-                                                                trip.original);
-        EXPECT_TRUE(outcome.isExpectedOf("mt3dusgs/" + name));
-        if (outcome.isRefused())
-            continue;
-        ASSERT_TRUE(writeOurs(trip));
-        // Engine-free: the program's name file lists each transport file it wrote or took.
-        const QString ours = QString::fromLatin1(readWholeFile(trip.written + "/mt3d.nam"));
-        EXPECT_TRUE(ours.contains("BTN") && ours.contains("FTL")) << ours.toStdString();
-        for (const QString& passed : trip.originals)
-            EXPECT_TRUE(ours.contains(passed.section(' ', 1))) << passed.toStdString();
-        if (outcome.isWhole())
-            expectTheSameFilesWrittenAgain(trip);
-        if (enginePath("mf2005").isEmpty() || enginePath("mt3dusgs").isEmpty())
-            continue;
-
-        for (const char* output : {"MT3D001.UCN", "MT3D001.MAS", "MT3D001.OBS"})
-            QFile::remove(trip.original + "/" + QLatin1String(output));
-        const QVector<EngineRun> flow =
-            runEngine("mf2005", {{trip.original, QFileInfo(trip.flowNameFile).fileName()}, {trip.written, "modflow.nam"}});
-        ASSERT_TRUE(flow.value(0).normalTermination()) << flow.value(0).output.right(1500).toStdString();
-        ASSERT_TRUE(flow.value(1).normalTermination()) << flow.value(1).output.right(1500).toStdString();
-        const QVector<EngineRun> transport = runEngine(
-            "mt3dusgs", {{trip.original, QFileInfo(trip.transportNameFile).fileName()}, {trip.written, "mt3d.nam"}},
-            kEngineTimeoutMs, NameFileGiven::AtPrompt);
-        for (const EngineRun& run : transport)
-            ASSERT_TRUE(run.started && run.exitCode == 0 && run.output.contains("Program completed"))
-                << run.output.right(2000).toStdString();
-
-        const QList<ConcentrationRecord> expected = concentrationRecords(trip.original + "/MT3D001.UCN");
-        const QList<ConcentrationRecord> actual = concentrationRecords(trip.written + "/MT3D001.UCN");
-        ASSERT_FALSE(expected.isEmpty());
-        ASSERT_EQ(actual.size(), expected.size());
-        float cmax = 0.0f;
-        for (const ConcentrationRecord& record : expected)
-            for (float c : record.values)
-                cmax = std::max(cmax, std::fabs(c));
-        for (int r = 0; r < expected.size(); ++r) {
-            EXPECT_FLOAT_EQ(actual[r].time, expected[r].time) << "record " << r;
-            ASSERT_EQ(actual[r].values.size(), expected[r].values.size());
-            for (int i = 0; i < expected[r].values.size(); ++i)
-                ASSERT_NEAR(actual[r].values[i], expected[r].values[i], 1e-6 * cmax) << "record " << r << ", cell " << i;
-        }
-        const QList<QList<double>> massExpected = massBudgetRows(trip.original + "/MT3D001.MAS");
-        const QList<QList<double>> massActual = massBudgetRows(trip.written + "/MT3D001.MAS");
-        ASSERT_FALSE(massExpected.isEmpty());
-        ASSERT_EQ(massActual.size(), massExpected.size());
-        double scale = 0.0;
-        for (const QList<double>& row : massExpected)
-            for (double v : row.mid(1, 6))
-                scale = std::max(scale, std::fabs(v));
-        for (int r = 0; r < massExpected.size(); ++r)
-            for (int k = 0; k < std::min<int>(7, massExpected[r].size()); ++k)
-                EXPECT_NEAR(massActual[r].value(k), massExpected[r][k], 1e-5 * std::max(scale, std::fabs(massExpected[r][k])))
-                    << "mass budget line " << r << ", column " << k;
-        // The observation points' concentrations, at every time the original's run prints them.
-        const bool observed = QFile::exists(trip.original + "/MT3D001.OBS");
-        if (observed) {
-            const QString obs = runoutputs::compareTextOutputs(trip.original + "/MT3D001.OBS",
-                                                               trip.written + "/MT3D001.OBS", 1e-5, 1e-6 * cmax);
-            EXPECT_TRUE(obs.isEmpty()) << name.toStdString() << ", MT3D001.OBS: " << obs.toStdString();
-        }
-        std::printf("[ round trip ] %s | mt3dusgs | ours: all but %s | outputs compared: concentrations at every saved "
-                    "time, mass budget%s\n",
-                    qPrintable(name), trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
-                    observed ? ", observation points" : "");
+        const bool prepared = prepare(name, trip);
+        // A flow model of MODFLOW-NWT's packages runs in MODFLOW-NWT.
+        const QMap<QString, QStringList> flowFiles = nameFileEntries(trip.flowNameFile);
+        if (flowFiles.contains("NWT") || flowFiles.contains("UPW"))
+            trip.flowEngine = QStringLiteral("mfnwt");
+        EXPECT_TRUE(travel(trip, prepared).isExpectedOf("mt3dusgs/" + name));
     }
+}
+
+// A transport model whose basic transport file holds arrays of some 250 KB each (the porosity
+// and the starting concentrations), the largest of them read one after the other.
+TEST_F(TransportRoundTripTest, AModelOfLargeArraysRunsTheSameFromTheProgramsFiles)
+{
+    TransportTrip trip;
+    ASSERT_TRUE(prepare("large arrays", trip, writeLargeArrayModel));
+    ASSERT_GT(QFileInfo(trip.original + "/big.btn").size(), 400000) << "two arrays of some 250 KB";
+    const FixtureImportOutcome outcome = travel(trip, true);
+    EXPECT_TRUE(outcome.isWhole()) << outcome.text().toStdString();
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
 }
 
 }  // namespace

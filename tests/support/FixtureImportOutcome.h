@@ -132,6 +132,7 @@ private:
             // The flow and the transport model together.
             {"mt3dusgs/p7", whole},
             {"mt3dusgs/cts1", "passes over CTS"},
+            {"mt3dusgs/uzsft", "passes over UZT2"},
         };
         return outcomes;
     }

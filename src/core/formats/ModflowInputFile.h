@@ -11,5 +11,5 @@ struct ModflowInputFile
     QString fileType;       // lower case, e.g. "dis", "data(binary)"
     QString fileName;       // absolute path
     QString unit;           // the unit number as written in the name file
-    qint64 readPosition = 0;  // where the next array read through this unit starts
+    qint64 linesRead = 0;   // the lines of the file the arrays read through this unit took
 };

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -43,21 +45,103 @@ qint64 lineInString(const QString* text, qint64 position)
 
 }  // namespace
 
+// What every reader of one stream shares: the lines read and those given back, the last given
+// back first.
+struct ModflowInputReader::StreamState
+{
+    qint64 line = 0;
+    QStringList pending;
+    int readers = 0;
+};
+
+namespace {
+
+// The streams that readers hold. The imports run on one thread at a time each.
+std::map<const QTextStream*, std::unique_ptr<ModflowInputReader::StreamState>>& streamStates()
+{
+    thread_local std::map<const QTextStream*, std::unique_ptr<ModflowInputReader::StreamState>> states;
+    return states;
+}
+
+ModflowInputReader::StreamState* stateOf(const QTextStream& in)
+{
+    auto& states = streamStates();
+    const auto found = states.find(&in);
+    return found == states.end() ? nullptr : found->second.get();
+}
+
+// A line of the stream itself, at most kLongestLine characters plus one (for the refusal).
+bool readStreamLine(QTextStream& in, QString& line)
+{
+    return in.readLineInto(&line, qint64(ModflowInputReader::kLongestLine) + 1);
+}
+
+// The next line of a stream: a line given back first; the count moves on either way.
+bool readCountedLine(QTextStream& in, ModflowInputReader::StreamState* state, QString& line)
+{
+    if (state && !state->pending.isEmpty()) {
+        line = state->pending.takeLast();
+        ++state->line;
+        return true;
+    }
+    if (!readStreamLine(in, line))
+        return false;
+    if (state)
+        ++state->line;
+    return true;
+}
+
+}  // namespace
+
 ModflowInputReader::ModflowInputReader(QTextStream& in, const QString& fileName)
     : m_in(in), m_fileName(fileName.isEmpty() ? fileNameOf(in) : fileName)
 {
+    std::unique_ptr<StreamState>& state = streamStates()[&in];
+    if (!state) {
+        state = std::make_unique<StreamState>();
+        // A stream over a string may have been read before: its offset in the string is exact.
+        if (in.string() && in.pos() > 0)
+            state->line = lineInString(in.string(), in.pos());
+    }
+    ++state->readers;
+    m_state = state.get();
+}
+
+ModflowInputReader::~ModflowInputReader()
+{
+    if (--m_state->readers == 0)
+        streamStates().erase(&m_in);
+}
+
+int ModflowInputReader::lineNumber() const
+{
+    return int(m_state->line);
+}
+
+void ModflowInputReader::pushBack(const QString& line)
+{
+    m_state->pending.append(line);
+    --m_state->line;
+}
+
+bool ModflowInputReader::atEnd() const
+{
+    return m_state->pending.isEmpty() && m_in.atEnd();
 }
 
 bool ModflowInputReader::next(QString& line)
 {
-    if (m_in.atEnd())
-        return false;
-    ++m_line;
-    if (!m_in.readLineInto(&line, qint64(kLongestLine) + 1))
+    if (atEnd() || !readCountedLine(m_in, m_state, line))
         return false;
     if (line.size() > kLongestLine)
         refuse(QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
     return true;
+}
+
+QString ModflowInputReader::nextOrEmpty()
+{
+    QString line;
+    return next(line) ? line : QString();
 }
 
 QString ModflowInputReader::required(const QString& expected)
@@ -79,16 +163,15 @@ QString ModflowInputReader::requiredData(const QString& expected)
 
 void ModflowInputReader::refuse(const QString& problem) const
 {
-    // The line comes from the stream's position: arrays read between the reader's own lines
-    // move it on too.
+    // Arrays read from the stream between the reader's own lines move the count on too.
     const QString name = m_fileName.isEmpty() ? QStringLiteral("(text)") : m_fileName;
-    throw ModflowReadError(location(name, lineOfStream(m_in)) + QStringLiteral(": ") + problem);
+    throw ModflowReadError(location(name, qMax<qint64>(m_state->line, 1)) + QStringLiteral(": ") + problem);
 }
 
 void ModflowInputReader::warn(QTextStream& log, const QString& repair, qint64 line) const
 {
     const QString name = m_fileName.isEmpty() ? QStringLiteral("(text)") : m_fileName;
-    log << warningLine(location(name, line > 0 ? line : lineOfStream(m_in)) + QStringLiteral(": ") + repair);
+    log << warningLine(location(name, line > 0 ? line : qMax<qint64>(m_state->line, 1)) + QStringLiteral(": ") + repair);
 }
 
 double ModflowInputReader::real(const QString& field, const QString& what) const
@@ -111,11 +194,17 @@ int ModflowInputReader::integer(const QString& field, const QString& what) const
 
 bool ModflowInputReader::nextLine(QTextStream& in, QString& line)
 {
-    if (!in.readLineInto(&line, qint64(kLongestLine) + 1))
+    if (!readCountedLine(in, stateOf(in), line))
         return false;
     if (line.size() > kLongestLine)
         refuseAt(in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
     return true;
+}
+
+bool ModflowInputReader::endOfStream(QTextStream& in)
+{
+    const StreamState* state = stateOf(in);
+    return (!state || state->pending.isEmpty()) && in.atEnd();
 }
 
 void ModflowInputReader::refuseAt(QTextStream& in, const QString& problem)
@@ -188,31 +277,10 @@ int ModflowInputReader::fortranIntegerAt(QTextStream& in, const QString& field, 
 
 qint64 ModflowInputReader::lineOfStream(QTextStream& in)
 {
-    const QString fileName = fileNameOf(in);
-    const qint64 position = in.pos();
-    return fileName.isEmpty() ? lineInString(in.string(), position) : lineAt(fileName, position);
-}
-
-qint64 ModflowInputReader::lineAt(const QString& fileName, qint64 position)
-{
-    QFile file(fileName);
-    if (position <= 0 || !file.open(QIODevice::ReadOnly))
-        return 1;
-    qint64 lines = 0;
-    qint64 left = position;
-    char last = '\n';
-    while (left > 0) {
-        const QByteArray chunk = file.read(qMin<qint64>(left, 1 << 20));
-        if (chunk.isEmpty())
-            break;
-        lines += chunk.count('\n');
-        last = chunk.back();
-        left -= chunk.size();
-    }
-    // Within a line, or at the end of a last line without its line end.
-    if (last != '\n')
-        ++lines;
-    return qMax<qint64>(lines, 1);
+    if (const StreamState* state = stateOf(in))
+        return qMax<qint64>(state->line, 1);
+    // A string stream's position is its offset in the string, which asks nothing of a device.
+    return in.string() ? lineInString(in.string(), in.pos()) : 1;
 }
 
 QString ModflowInputReader::location(const QString& fileName, qint64 line)

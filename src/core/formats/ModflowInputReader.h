@@ -9,8 +9,14 @@ class QTextStream;
 // stands at. A value that cannot be read (an early end, a field that is no number, NaN,
 // infinity, a number beyond the range of a double, a line of more than kLongestLine characters)
 // is refused with a ModflowReadError whose message names the file, the line and what was
-// expected. Readers that hold a bare stream (the array records) use the static forms: they find
-// the line from the stream's position.
+// expected. Readers that hold a bare stream (the array records) use the static forms.
+//
+// The reader counts the lines of its stream itself and keeps the lines given back (pushBack) for
+// the next read: a text stream's position is never asked for nor set, since QTextStream::pos()
+// can fail (-1) after large reads. Every reader of one stream shares one count, and so do the
+// static forms while a reader of the stream exists: whoever reads a line of it, through either,
+// moves the count on. A stream over a string that no reader holds finds its line from the
+// string itself.
 class ModflowInputReader
 {
 public:
@@ -20,17 +26,28 @@ public:
     // of stream reaches, of lake boundaries): more records than this they cannot hold.
     static constexpr int kLargestRoom = 100000000;
 
-    // The file name is taken from the stream's file when not given.
+    // The file name is taken from the stream's file when not given. A reader made while another
+    // reader of the stream exists goes on with its count and its lines given back.
     explicit ModflowInputReader(QTextStream& in, const QString& fileName = QString());
+    ~ModflowInputReader();
+    ModflowInputReader(const ModflowInputReader&) = delete;
+    ModflowInputReader& operator=(const ModflowInputReader&) = delete;
 
     // The next line (without its end); false at the end of the file.
     bool next(QString& line);
+    // The next line; empty at the end of the file.
+    QString nextOrEmpty();
     // The next line; the end of the file is refused, naming what was expected.
     QString required(const QString& expected);
     // The next line that is neither blank nor a "#" comment; the end of the file is refused.
     QString requiredData(const QString& expected);
-    // Lines read through this reader (arrays read from the stream between them not counted).
-    int lineNumber() const { return m_line; }
+    // Lines of the stream read so far (through any reader of it or the static forms).
+    int lineNumber() const;
+    // Gives a line read back: the next read returns it, and the count goes back by one. Lines
+    // given back last first are read again in the order they were first read.
+    void pushBack(const QString& line);
+    // Whether the stream and the lines given back are all read.
+    bool atEnd() const;
     const QString& fileName() const { return m_fileName; }
     QTextStream& stream() { return m_in; }
 
@@ -47,9 +64,12 @@ public:
     int integer(const QString& field, const QString& what) const;
 
     // ---- For readers that hold a bare stream ----
-    // The next line, at most kLongestLine characters; false at the end.
+    // The next line, at most kLongestLine characters (a line given back to a reader of the
+    // stream first); false at the end.
     static bool nextLine(QTextStream& in, QString& line);
-    // Refuses at the stream's position: the line named is the one read last.
+    // Whether the stream and the lines given back to a reader of it are all read.
+    static bool endOfStream(QTextStream& in);
+    // Refuses naming the line of the stream read last (lineOfStream).
     [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
     // Reads the stream to its end: lines of data the engine would not read after the records it
     // reads (a flag that reuses data, with the data still written after it) are said, at the
@@ -76,9 +96,10 @@ public:
     // or far above the most records a stress period holds (more than kFarAboveFactor times them).
     static constexpr int kFarAboveFactor = 10;
     static bool roomFarFromRecords(qint64 room, qint64 most);
+    // The line read last, from 1: the count of the stream's reader, else (a stream over a string)
+    // the line ends of the string before the stream's offset in it; 1 for a stream of a device
+    // that no reader holds.
     static qint64 lineOfStream(QTextStream& in);
-    // The number of the line that holds the byte before position (the line read last), from 1.
-    static qint64 lineAt(const QString& fileName, qint64 position);
     static QString location(const QString& fileName, qint64 line);
 
     // ---- Fields and numbers ----
@@ -116,8 +137,10 @@ public:
     // the two differ ("<file>, line <n>: ..."), so that no change of an imported file is silent.
     static QString warningLine(const QString& message);
 
+    struct StreamState;
+
 private:
     QTextStream& m_in;
     QString m_fileName;
-    int m_line = 0;
+    StreamState* m_state;
 };

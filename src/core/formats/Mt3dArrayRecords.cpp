@@ -251,14 +251,21 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
                            const QString& what)
 {
     const int count = ncol * nrow;
-    const qint64 start = in.pos();
+    // The control record is looked at past blank lines, which go back with it for the MODFLOW
+    // array reader when it is of another form.
+    ModflowInputReader reader(in);
+    QStringList looked;
     QString line;
-    while (ModflowInputReader::nextLine(in, line) && line.trimmed().isEmpty()) {
+    while (reader.next(line)) {
+        looked << line;
+        if (!line.trimmed().isEmpty())
+            break;
     }
     bool isNumber = false;
     const int iread = line.left(10).trimmed().toInt(&isNumber);
     if (!isNumber || (iread != kBlockRecord && iread != kZoneRecord)) {
-        in.seek(start);
+        while (!looked.isEmpty())
+            reader.pushBack(looked.takeLast());
         return ZModflowUtility::requireArray(model, unit, in, count, what, FortranFormat::Values::Either, ncol);
     }
     if (count <= 0)

@@ -577,20 +577,23 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
 }
 
 // The values of an array in the file of a name-file unit, from where the unit's last array
-// ended; a file that cannot be read there is refused at the control record.
+// ended (the lines they took are passed over); a file that cannot be read there is refused at
+// the control record.
 void readExternalValues(QTextStream& control, double* values, ModflowInputFile& entry, const QString& format, int count,
                         double multiplier, bool store, ArrayRead& read)
 {
     QFile file(entry.fileName);
     if (!QFileInfo(entry.fileName).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         refuse(control, QStringLiteral("the file %1 of the array cannot be opened").arg(entry.fileName));
-    if (entry.readPosition < 0 || (entry.readPosition >= file.size() && count > 0))
-        refuse(control, QStringLiteral("the file %1 holds no further array").arg(entry.fileName));
     QTextStream in(&file);
-    if (!in.seek(entry.readPosition))
-        refuse(control, QStringLiteral("the file %1 of the array cannot be read").arg(entry.fileName));
+    ModflowInputReader lines(in, entry.fileName);
+    QString passed;
+    while (lines.lineNumber() < entry.linesRead && lines.next(passed)) {
+    }
+    if (lines.lineNumber() < entry.linesRead || (lines.atEnd() && count > 0))
+        refuse(control, QStringLiteral("the file %1 holds no further array").arg(entry.fileName));
     readValues(in, values, format, count, multiplier, store, false, read);
-    entry.readPosition = in.pos();
+    entry.linesRead = lines.lineNumber();
 }
 
 // --- Writing helpers -----------------------------------------------------------------------
@@ -879,6 +882,7 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream in(&file);
+    const ModflowInputReader lines(in, fileName);
     ArrayRead read = runningOn();
     return answered([&] { readValues(in, values, format, count, multiplier, store, true, read); });
 }

@@ -249,6 +249,7 @@ QMap<QString, double> importPvalFile(ModflowFileModel& model, const QString& fil
     }
     try {
         QTextStream in(&file);
+        const ModflowInputReader lines(in, fileName);
         readPvalLines(in, values, log);
         file.close();
         logParameterFile(log, QStringLiteral("....imported successfully.\r\n"));
@@ -277,6 +278,7 @@ bool importArrayFile(ModflowFileModel& model, const QString& title, const QStrin
     }
     try {
         QTextStream in(&file);
+        const ModflowInputReader lines(in, fileName);
         if (!readArrays(model, in, unit, log)) {
             model.noteImportFailure(QStringLiteral("The file %1 could not be read; the import log names the step.").arg(fileName));
             return false;

@@ -3,6 +3,7 @@
 #include "interaction/ProgressTask.h"
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
+#include "formats/TransportLinkOptions.h"
 #include "model/CellValueMask.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -361,6 +362,11 @@ public:
     // when the person stopped the build (no later package is built), or when a package's writer
     // failed (status 2 or 5; the log says which, and the other packages are still built).
     bool BuildInputFiles();
+    // The options the link file "modflow.lmt" is written with: an imported model's own (its LMT6
+    // file's), else the program's, whose PACKAGE_FLOWS follows output control's stream and lake
+    // switches where those packages are in use (the stream flows only for a transport model that
+    // reads them).
+    TransportLinkOptions transportLinkOptions() const;
     // The name-file lines of the subsidence package's outputs: the units an imported file saves
     // into, else the program's units 313 to 315 by its save switches.
     QString subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const;
@@ -519,7 +525,7 @@ private:
     struct BuildConditions;
     BuildConditions buildConditions() const;
     QString nameFileText(const BuildConditions& conditions);
-    QString linkFileText() const;
+    QString linkFileText(const QString& nameFileText, QTextStream& log) const;
     bool buildPackageFiles(QTextStream& log, const QString& folder);
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;

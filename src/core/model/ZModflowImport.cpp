@@ -440,7 +440,7 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log)
     if (const ModflowInputFile* gage = GetInputFileByType(QStringLiteral("gage")); result && gage)
         result = importPackageOfKind(*this, PackageKind::GAGE, *gage, log, false);
     for (const auto& entry : inputFiles)
-        entry->readPosition = 0;
+        entry->linesRead = 0;
     importedParameterPlaces.reset();
     return result;
 }

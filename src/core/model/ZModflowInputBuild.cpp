@@ -211,28 +211,34 @@ bool linkCarriesStreamFlows(const ZModflowPackageOutputs* oc, const ZModflowPack
 
 }  // namespace
 
-// The link file tells MODFLOW where to write the flow data for the transport engines; the
-// stream and lake flows go with it when output control saves them and the packages exist
-// (the stream flows only for a transport model that reads them).
-QString ZModflowData::linkFileText() const
+TransportLinkOptions ZModflowData::transportLinkOptions() const
 {
     const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
-    QString text = QStringLiteral("OUTPUT_FILE_NAME   modflow.linkmt3d\r\n"
-                                  "OUTPUT_FILE_UNIT   %1\r\n"
-                                  "OUTPUT_FILE_HEADER EXTENDED\r\n"
-                                  "OUTPUT_FILE_FORMAT UNFORMATTED\r\n")
-                       .arg(333);
-    const bool sfrFlows = linkCarriesStreamFlows(oc, typedPackage(PackageKind::SFR2), mt3dData.get());
-    const bool lakFlows = oc && oc->linkLakeFlows() && typedPackage(PackageKind::LAK);
-    if (sfrFlows || lakFlows) {
-        text += QStringLiteral("PACKAGE_FLOWS      ");
-        if (sfrFlows)
-            text += QStringLiteral("SFR ");
-        if (lakFlows)
-            text += QStringLiteral("LAK ");
-        text += QStringLiteral("\r\n");
+    if (const TransportLinkOptions* imported = oc ? oc->importedLinkOptions() : nullptr)
+        return *imported;
+    TransportLinkOptions options;
+    if (linkCarriesStreamFlows(oc, typedPackage(PackageKind::SFR2), mt3dData.get()))
+        options.packageFlows << QStringLiteral("SFR");
+    if (oc && oc->linkLakeFlows() && typedPackage(PackageKind::LAK))
+        options.packageFlows << QStringLiteral("LAK");
+    return options;
+}
+
+// The link file tells MODFLOW where to write the flow data for the transport engines. Its unit
+// must be one the name file does not use, or the engine stops: a kept unit the program's name
+// file uses gives way to a free one, which the build log names.
+QString ZModflowData::linkFileText(const QString& nameFileText, QTextStream& log) const
+{
+    TransportLinkOptions options = transportLinkOptions();
+    if (freeNameFileUnit(nameFileText, options.outputUnit) != options.outputUnit) {
+        const int unit = freeNameFileUnit(nameFileText, TransportLinkOptions::kDefaultUnit);
+        log << QStringLiteral("The link file's unit %1 is one the name file uses for another file: the link file "
+                              "is written on unit %2.\r\n")
+                   .arg(options.outputUnit)
+                   .arg(unit);
+        options.outputUnit = unit;
     }
-    return text;
+    return options.text();
 }
 
 bool ZModflowData::BuildInputFiles()
@@ -266,18 +272,18 @@ bool ZModflowData::BuildInputFiles()
     // GAGE is written exactly when a package that defines gages is in use.
     if (ZModflowPackage* gage = typedPackage(PackageKind::GAGE))
         gage->Active = conditions.sfr2 || conditions.lak;
-    if (!writeWhole(kNameFileName, nameFileText(conditions)))
+    const QString names = nameFileText(conditions);
+    if (!writeWhole(kNameFileName, names))
         return false;
 
     packageCreatedOnUse(PackageKind::OC);
     const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
-    if (oc && oc->saveTransportLink() && !writeWhole(kLinkFileName, linkFileText()))
-        return false;
-
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n"
         << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
-    if (oc && oc->saveTransportLink() && linkCarriesStreamFlows(oc, typedPackage(PackageKind::SFR2), mt3dData.get()))
+    if (oc && oc->saveTransportLink() && !writeWhole(kLinkFileName, linkFileText(names, log)))
+        return false;
+    if (oc && oc->saveTransportLink() && typedPackage(PackageKind::SFR2) && transportLinkOptions().names(QStringLiteral("SFR")))
         log << "The link file asks for the stream flows (PACKAGE_FLOWS SFR) that the transport model's SFT "
                "package reads. MODFLOW-2005 1.12.01b is known to end with a segmentation fault on it; "
                "MODFLOW-NWT runs it.\r\n";

@@ -1,5 +1,6 @@
 #include "model/ZModflowPackage.h"
 
+#include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
@@ -328,6 +329,7 @@ bool ZModflowPackage::ImportArrayFile(const QString& fileName, int format, const
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader counted(in, file.fileName());
     bool read = false;
     switch (format) {
     case Matrix2D:

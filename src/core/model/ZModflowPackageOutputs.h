@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class TransportLinkOptions;
 class ZModflowSFR2Cell;
 
 // A file the engine writes on a unit that the model's name file opens for a package: "DATA" or
@@ -70,6 +71,9 @@ public:
     virtual bool saveTransportLink() const { return false; }
     virtual bool linkStreamFlows() const { return false; }
     virtual bool linkLakeFlows() const { return false; }
+    // The options of the LMT6 file of an imported model, which its link file is written with;
+    // null where the program's own link file is written.
+    virtual const TransportLinkOptions* importedLinkOptions() const { return nullptr; }
     virtual int streamOutputOption() const { return -1; }
     virtual bool printInputArrays() const { return false; }
     // Output control's compact-budget choice and whether it saves the unsaturated zone's ET and

@@ -1,5 +1,6 @@
 #include "model/ZModflowPackage.h"
 
+#include "formats/ModflowInputReader.h"
 #include "app/ZAppContext.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
@@ -89,6 +90,7 @@ bool readShapeFile(const QString& fileName, const std::function<bool(QTextStream
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader counted(in, file.fileName());
     QString message;
     if (!read(in, message)) {
         showReadFailure(message);

@@ -81,7 +81,12 @@ QString ZMt3dData::transportNameFileEntries()
 bool ZMt3dData::writeMt3dNameFile(const QString& path)
 {
     QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("mt3d.list"));
-    text += ZModflowData::NameFileLine(QStringLiteral("FTL"), 10, QStringLiteral("modflow.linkmt3d"));
+    // The link file MODFLOW writes as the flow model's link options say; a text one is read FREE.
+    const TransportLinkOptions link = model ? model->transportLinkOptions() : TransportLinkOptions();
+    QString ftl = ZModflowData::NameFileLine(QStringLiteral("FTL"), 10, link.outputFileName);
+    if (link.formatted)
+        ftl.insert(ftl.size() - 2, QStringLiteral(" FREE"));
+    text += ftl;
     text += transportNameFileEntries();
     return writeTransportNameFile(path, text);
 }

@@ -114,11 +114,12 @@ ParticleFile::ReadStatus ParticleFile::read(const QString& path, ZModflowPathlin
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return ReadStatus::NotReadable;
     QTextStream in(&file);
+    ModflowInputReader lines(in, file.fileName());
     in.setCodec("UTF-8");
     QString line;
     bool marker = false;
-    while ((line.simplified().isEmpty() || line.simplified().startsWith(QLatin1Char('#'))) && !in.atEnd()) {
-        line = in.readLine().toUpper();
+    while ((line.simplified().isEmpty() || line.simplified().startsWith(QLatin1Char('#'))) && !lines.atEnd()) {
+        line = lines.nextOrEmpty().toUpper();
         if (line.contains(QLatin1String("#STARTINGLOCATION")) || line.contains(QLatin1String("#PARTICLE")))
             marker = true;
     }
@@ -126,8 +127,8 @@ ParticleFile::ReadStatus ParticleFile::read(const QString& path, ZModflowPathlin
         return ReadStatus::NoMarker;
     // The current line is the version line; the count line follows (a file that ends before it
     // holds no particles).
-    const bool counted = !in.atEnd();
-    const QString countField = fieldsOf(in.readLine()).value(0);
+    const bool counted = !lines.atEnd();
+    const QString countField = fieldsOf(lines.nextOrEmpty()).value(0);
     int count = 0;
     if (counted && (!ModflowInputReader::toInteger(countField, count) || count < 0)) {
         if (refusal)
@@ -138,9 +139,9 @@ ParticleFile::ReadStatus ParticleFile::read(const QString& path, ZModflowPathlin
     }
     const ZModflowDiscretization* dis = instance.model ? gridOf(instance.model)->discretization : nullptr;
     const double length = dis ? dis->GetSimulationLength() : 0.0;
-    for (int i = 0; i < count && !in.atEnd(); ++i) {
+    for (int i = 0; i < count && !lines.atEnd(); ++i) {
         Particle p;
-        if (!particleOfLine(fieldsOf(in.readLine()), instance, options, p))
+        if (!particleOfLine(fieldsOf(lines.nextOrEmpty()), instance, options, p))
             continue;
         if (!dis || !cellInGrid(*dis, p.cell))
             continue;

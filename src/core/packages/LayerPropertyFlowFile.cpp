@@ -359,6 +359,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader lines(in, fileName);
     const bool result = FlowPackageFiles::runImportStep(log, [&] {
         const QString item1 = FlowPackageFiles::firstDataLine(in);
         if (item1.isEmpty())

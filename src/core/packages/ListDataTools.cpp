@@ -1,5 +1,6 @@
 #include "packages/ListDataTools.h"
 
+#include "formats/ModflowInputReader.h"
 #include "tree/ZObjectData.h"
 #include "shapes/ShapefileExport.h"
 #include "values/ModflowCell.h"
@@ -107,6 +108,7 @@ ListDataTools::LayerValues ListDataTools::readLayerValues(ZModflowPackage& packa
     if (!openForReading(file))
         return LayerValues::NotOpened;
     QTextStream in(&file);
+    const ModflowInputReader counted(in, file.fileName());
     bool read = true;
     if (format == 0)
         read = package.Import2DMatrix(in, ShapeValueApplication::Replace, area);

@@ -192,6 +192,7 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
             return false;
         }
         QTextStream in(&file);
+        const ModflowInputReader lines(in, entry->fileName);
         if (!read(in, entry->fileName))
             return false;
         logText(log, QStringLiteral("....") + packageText("imported successfully") + QStringLiteral(".\r\n"));

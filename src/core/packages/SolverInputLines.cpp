@@ -31,6 +31,7 @@ SolverInputLines::SolverInputLines(QIODevice& file, bool freeFormat) : m_freeFor
         m_fileName = named->fileName();
     QTextStream in(&file);
     in.setCodec("ISO 8859-1");
+    const ModflowInputReader counted(in, m_fileName);
     QString line;
     while (m_lines.size() < kMostLines && ModflowInputReader::nextLine(in, line)) {
         // A lone carriage return ends a line too.

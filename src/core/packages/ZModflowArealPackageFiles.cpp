@@ -292,6 +292,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
         return false;
     }
     QTextStream in(&source);
+    const ModflowInputReader lines(in, fileName);
     ImportFile file{in, log, unit, model->freeFormatInput, withParameters, 0, {}, {}, true};
     const int nper = model->GetNumberOfStressPeriods();
     try {

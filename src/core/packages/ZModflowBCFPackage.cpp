@@ -508,6 +508,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader lines(in, fileName);
     const int nlay = dis->NLAY;
     const int count = dis->NCOL * dis->NROW;
     bool wettingReady = false;

@@ -473,6 +473,7 @@ bool ZModflowLAKPackage::ImportModflow2000File(QTextStream& log, const QString& 
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader lines(in, path);
     bool stored = false;
     try {
         stored = importLakeFile(in, unit, log);

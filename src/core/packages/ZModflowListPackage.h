@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/XEnum.h"
+#include "formats/ModflowInputReader.h"
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "model/CellEditPlace.h"
@@ -1351,6 +1352,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader counted(in, file.fileName());
     ImportLines lines(in);
     const bool freeFormat = model->freeFormatInput;
     const int nper = model->GetNumberOfStressPeriods();

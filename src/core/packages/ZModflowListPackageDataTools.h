@@ -3,6 +3,7 @@
 // The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
 
 #include "shapes/ShapefileExport.h"
+#include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "model/EqualValueDisplay.h"
 #include "model/ModelDataStore.h"
@@ -293,6 +294,7 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader counted(in, file.fileName());
     bool read = true;
     lastDataToolMessage.clear();
     try {

@@ -865,6 +865,7 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader counted(in, file.fileName());
     WellFile wellFile;
     if (!wellFile.read(in) || !wellFile.hasRates) {
         UserInteraction::error(tr("The file does not contain valid data."));

@@ -10,10 +10,12 @@
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "packages/OutputControlFile.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -64,6 +66,22 @@ void settleStreamOutputOptions(ZModflowOCPackage& oc)
         oc.SFR2OutputOption = oc.STROutputOption != 0 ? 2 : 0;
 }
 
+bool linkFromFile(const ZModflowOCPackage& oc)
+{
+    return oc.LinkFromFile;
+}
+
+// An option of the imported LMT6 file, stored only where the model has one.
+template <class Value>
+SettingTable<ZModflowOCPackage>::Setting linkSetting(const char* key, Value TransportLinkOptions::*option)
+{
+    using Setting = SettingTable<ZModflowOCPackage>::Setting;
+    return Setting(
+               key, [option](const ZModflowOCPackage& oc) { return oc.ImportedLink.*option; },
+               [option](ZModflowOCPackage& oc, const Value& value) { oc.ImportedLink.*option = value; })
+        .writtenWhen(linkFromFile);
+}
+
 // The stored settings, in written order; a document without the stream output options reads
 // them as -1, for the older stream flags after them to decide. Of the two older streamflow keys
 // the later one decides where both are present, so it is read first.
@@ -93,6 +111,17 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
         {"InlcudeLastTimeStep", &ZModflowOCPackage::IncludeLastTimeStep},
         {"OutputFrequencyPeriod", &ZModflowOCPackage::OutputFrequencyPeriod},
         {"OutputFrequencyTimeStep", &ZModflowOCPackage::OutputFrequencyTimeStep},
+        Setting("LinkFromFile", &ZModflowOCPackage::LinkFromFile, false).omittedAtFallback(),
+        linkSetting("LinkFileName", &TransportLinkOptions::outputFileName),
+        linkSetting("LinkFileUnit", &TransportLinkOptions::outputUnit),
+        linkSetting("LinkFileHeader", &TransportLinkOptions::header),
+        linkSetting("LinkFileFormatted", &TransportLinkOptions::formatted),
+        Setting(
+            "LinkPackageFlows", [](const ZModflowOCPackage& oc) { return oc.ImportedLink.packageFlows.join(QLatin1Char(' ')); },
+            [](ZModflowOCPackage& oc, const QString& words) {
+                oc.ImportedLink.packageFlows = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            })
+            .writtenWhen(linkFromFile),
         Setting::readOnly("SaveStreamflowOut", readOlderStreamflowOut),
         Setting::readOnly("SaveSTRStreamflowOut", readOlderStreamflowOut),
         Setting::readOnly("PrintStreamTerms", readOlderStreamTerms),
@@ -321,9 +350,21 @@ void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log
 // imported model asks for one with its name file's LMT6 entry.
 void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
 {
-    SaveLinkMT3D = model && fileModelOf(model)->GetInputFileByType(QStringLiteral("lmt6"));
-    if (!SaveLinkMT3D)
+    const ModflowInputFile* lmt = model ? fileModelOf(model)->GetInputFileByType(QStringLiteral("lmt6")) : nullptr;
+    SaveLinkMT3D = lmt != nullptr;
+    LinkFromFile = false;
+    ImportedLink = TransportLinkOptions();
+    if (!SaveLinkMT3D) {
         logOutputNote(log, QStringLiteral("the name file asks for no flow-transport link file (LMT6): none is written."));
+        return;
+    }
+    QFile file(lmt->fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw ModflowReadError(QStringLiteral("%1: the link file's options (LMT6) cannot be read").arg(lmt->fileName));
+    QTextStream in(&file);
+    ModflowInputReader reader(in, lmt->fileName);
+    ImportedLink = TransportLinkOptions::read(reader, lmt->fileName, log);
+    LinkFromFile = true;
 }
 
 QList<Step> ZModflowOCPackage::chooseOutputSteps(const QList<Step>& wanted)

@@ -3,6 +3,7 @@
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
+#include "formats/TransportLinkOptions.h"
 
 #include <QList>
 #include <QPair>
@@ -40,6 +41,7 @@ public:
     bool saveTransportLink() const override { return SaveLinkMT3D; }
     bool linkStreamFlows() const override { return SaveSFR; }
     bool linkLakeFlows() const override { return SaveLAK; }
+    const TransportLinkOptions* importedLinkOptions() const override { return LinkFromFile ? &ImportedLink : nullptr; }
     int streamOutputOption() const override { return SFR2OutputOption; }
     bool printInputArrays() const override { return PrintInputValues; }
 
@@ -68,6 +70,9 @@ public:
     bool SaveSFR = true;         // the link file carries the stream package's flows
     bool SaveLAK = true;         // and the lake package's
     bool SaveUZF = true;
+    // The options of an imported model's LMT6 file, written again as they were read.
+    bool LinkFromFile = false;
+    TransportLinkOptions ImportedLink;
     bool PrintHead = false;
     bool PrintDrawdown = false;
     // The print formats written: an imported file's, else 1 (the program's own).

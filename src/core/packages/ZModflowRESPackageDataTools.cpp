@@ -2,6 +2,7 @@
 // from a 2-D array file, and the current layer's cells as a shapefile.
 #include "packages/ZModflowRESPackage.h"
 
+#include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "packages/RecordFieldTable.h"
 
@@ -111,11 +112,12 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
     if (!ListDataTools::openForReading(file))
         return false;
     QTextStream in(&file);
+    ModflowInputReader lines(in, file.fileName());
     // The header lines up to the version line, which must follow the marker.
     bool marked = false;
     bool versionFound = false;
-    while (!in.atEnd() && !versionFound) {
-        const QString line = in.readLine();
+    while (!lines.atEnd() && !versionFound) {
+        const QString line = lines.nextOrEmpty();
         marked = marked || line.contains(QLatin1String(kReservoirCellsMarker), Qt::CaseInsensitive);
         versionFound = !ListDataTools::isCellFileHeaderLine(line);
     }
@@ -129,15 +131,15 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
     try {
         m_cells.clear();
         const RecordFieldTable<ZModflowRESCell>& table = ZModflowRESCell::fields();
-        const QStringList option = ListDataTools::cellFileFields(in.readLine());
+        const QStringList option = ListDataTools::cellFileFields(lines.nextOrEmpty());
         if (!option.isEmpty())
             NRESOP = ModflowInputReader::dataFileIntegerAt(in, option.first(), QStringLiteral("NRESOP"));
-        const QString countField = ListDataTools::cellFileFields(in.readLine()).value(0);
+        const QString countField = ListDataTools::cellFileFields(lines.nextOrEmpty()).value(0);
         const int count = ModflowInputReader::dataFileIntegerAt(in, countField, QStringLiteral("the cell count"));
         // A line skipped or dropped still counts as one of the file's cells; lines missing at
         // the end read as empty.
-        for (int n = 0; n < count && !in.atEnd(); ++n) {
-            const QString line = in.readLine();
+        for (int n = 0; n < count && !lines.atEnd(); ++n) {
+            const QString line = lines.nextOrEmpty();
             const QStringList parts = ListDataTools::cellFileFields(line);
             if (line.trimmed().startsWith(QLatin1Char('#')) || parts.size() < table.cellFileColumnCount())
                 continue;

@@ -354,6 +354,7 @@ bool ZModflowRESPackage::ImportModflow1996File(QTextStream& log, const QString& 
         return false;
     }
     QTextStream in(&source);
+    const ModflowInputReader lines(in, located);
     try {
         importReservoirFile(in, unit);
         source.close();

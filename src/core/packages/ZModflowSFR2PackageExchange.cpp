@@ -3,6 +3,7 @@
 // rows of the property table.
 #include "packages/ZModflowSFR2Package.h"
 
+#include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
@@ -324,9 +325,10 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
     gridOf(model)->GetModelSize(ncol, nrow, nlay);
     try {
         QTextStream in(&file);
+        ModflowInputReader lines(in, file.fileName());
         bool marked = false;
-        while (!in.atEnd()) {
-            const QString line = in.readLine().toUpper();
+        while (!lines.atEnd()) {
+            const QString line = lines.nextOrEmpty().toUpper();
             marked = marked || line.contains(kReachFileMarker.toUpper());
             if (!line.simplified().isEmpty() && !line.startsWith(QLatin1Char('#')))
                 break;  // the version line
@@ -336,11 +338,11 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
             return false;
         }
         QList<ZModflowSFR2Cell> read;  // the package's reaches stay until the whole file is read
-        const QString countLine = in.readLine();
+        const QString countLine = lines.nextOrEmpty();
         const int count =
             ModflowInputReader::dataFileIntegerAt(in, lineFields(countLine).value(0), QStringLiteral("the reach count"));
-        for (int i = 0; i < count && !in.atEnd(); ++i) {
-            const QString line = in.readLine();
+        for (int i = 0; i < count && !lines.atEnd(); ++i) {
+            const QString line = lines.nextOrEmpty();
             const QStringList fields = lineFields(line);
             if (line.startsWith(QLatin1Char('#')) || fields.size() < 3 + reachFields().cellFileColumnCount())
                 continue;
@@ -349,8 +351,8 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
             reach.Row = ModflowInputReader::dataFileIntegerAt(in, fields.at(1), QStringLiteral("the row")) - 1;
             reach.Column = ModflowInputReader::dataFileIntegerAt(in, fields.at(2), QStringLiteral("the column")) - 1;
             reachFields().readCellFileValues(in, fields.mid(3), reach);
-            reach.dispsf = speciesValues(in.readLine());
-            reach.cinitsf = speciesValues(in.readLine());
+            reach.dispsf = speciesValues(lines.nextOrEmpty());
+            reach.cinitsf = speciesValues(lines.nextOrEmpty());
             if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
                 || reach.Column >= ncol)
                 continue;

@@ -2,6 +2,7 @@
 // file, single cell values and the shapefile of the reaches.
 #include "packages/ZModflowSTRPackage.h"
 
+#include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "packages/RecordFieldTable.h"
 
@@ -147,10 +148,11 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
         gridOf(model)->GetModelSize(ncol, nrow, nlay);
     try {
         QTextStream in(&file);
+        ModflowInputReader lines(in, file.fileName());
         bool marked = false;
         QString line;
-        while (!in.atEnd()) {
-            line = in.readLine();
+        while (!lines.atEnd()) {
+            line = lines.nextOrEmpty();
             const QString upper = line.toUpper();
             marked = marked || upper.contains(QLatin1String("#STR.REACHES"))
                      || upper.contains(QLatin1String("#PERIODDATA.REACHES"));
@@ -162,11 +164,11 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
             return false;
         }
         m_PeriodData.Reaches.clear();
-        const int count = ModflowInputReader::dataFileIntegerAt(in, ListDataTools::cellFileFields(in.readLine()).value(0),
+        const int count = ModflowInputReader::dataFileIntegerAt(in, ListDataTools::cellFileFields(lines.nextOrEmpty()).value(0),
                                                         QStringLiteral("the reach count"));
         bool accepted = false;
-        for (int i = 0; i < count && !in.atEnd(); ++i) {
-            line = in.readLine();
+        for (int i = 0; i < count && !lines.atEnd(); ++i) {
+            line = lines.nextOrEmpty();
             const QStringList f = ListDataTools::cellFileFields(line);
             if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < 3 + ZModflowSTRCell::fields().cellFileColumnCount())
                 continue;

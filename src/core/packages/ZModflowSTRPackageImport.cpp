@@ -226,6 +226,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader counted(in, path);
     StrImportLines lines(in, path);
     const bool freeFormat = !modflow96 && model->freeFormatInput;
     try {

@@ -1,6 +1,7 @@
 // The well package's well-file import and its removal of wells by rate.
 #include "packages/ZModflowWELPackage.h"
 
+#include "formats/ModflowInputReader.h"
 #include "app/XEnum.h"
 #include "tree/ZObjectData.h"
 #include "interaction/UserInteraction.h"
@@ -39,6 +40,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
         return false;
     }
     QTextStream in(&file);
+    const ModflowInputReader counted(in, file.fileName());
     WellFile wellFile;
     if (!wellFile.read(in)) {
         UserInteraction::error(QCoreApplication::translate("ZModflowWELPackage", "The file does not contain valid data."));

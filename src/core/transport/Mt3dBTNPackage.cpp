@@ -468,7 +468,7 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
     logText(log, QStringLiteral("....Read 19. KOBS, IOBS, JOBS\r\n"));
     const int nlay = model->GetNumberOfLayers(), nrow = model->GetNumberOfRows(), ncol = model->GetNumberOfColumns();
     for (int i = 0; i < nobs; ++i) {
-        if (in.atEnd())
+        if (ModflowInputReader::endOfStream(in))
             ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1 more records").arg(nobs - i));
         const QString cellLine = lineOrEmpty(in);
         const ZMt3dData::ObservationCell cell{ModflowInputReader::integerAt(in, fixedField(cellLine, 0), QStringLiteral("KOBS")),

@@ -183,15 +183,15 @@ bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, 
 // records begin there.
 void Mt3dDSPPackage::readKeywords(QTextStream& in, QTextStream* log)
 {
+    ModflowInputReader reader(in);
     QString line;
-    qint64 start = in.pos();
-    while (ModflowInputReader::nextLine(in, line)) {
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) {
-            start = in.pos();
+    while (reader.next(line)) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
+        if (!line.startsWith(QLatin1Char('$'))) {
+            reader.pushBack(line);
+            return;
         }
-        if (!line.startsWith(QLatin1Char('$')))
-            break;
         logText(log, QStringLiteral("....Read 0. Optional Keywords\r\n"));
         const QStringList words = line.mid(1).split(QRegularExpression(QStringLiteral("[ ,\t]")), Qt::SkipEmptyParts);
         const QString engineStop = QStringLiteral("the engine stops: \"ERROR: INVALID DSP PACKAGE INPUT KEYWORDS\"");
@@ -208,7 +208,6 @@ void Mt3dDSPPackage::readKeywords(QTextStream& in, QTextStream* log)
         }
         return;
     }
-    in.seek(start);
 }
 
 bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)

@@ -6,6 +6,7 @@
 #include "values/SettingTable.h"
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
@@ -217,6 +218,7 @@ bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, bool switc
     try {
         CurrentFolderScope folder(QFileInfo(fileName).absolutePath());
         QTextStream in(&file);
+        const ModflowInputReader lines(in, fileName);
         if (!read(in, unit))
             return false;
         Active = true;

@@ -166,7 +166,7 @@ void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
     };
     RCH = present("rch", FlowKind::RCH);
     EVT = present("evt", FlowKind::EVT) || present("ets", FlowKind::ETS);
-    UZRCH = GWET = present("uzf", FlowKind::UZF);
+    UZRCH = GWET = present("uzf", FlowKind::UZF) && !linkCarriesUnsaturatedZoneFlows();
     LAK = present("lak", FlowKind::LAK);
     ConstantHead = SPECIFIED_CONC = MassLoading = false;
 }
@@ -183,6 +183,9 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
     const bool uzfRecords = UZRCH;
+    if (!uzfRecords && model->GetInputFileByType(QStringLiteral("uzf")) && linkCarriesUnsaturatedZoneFlows())
+        logText(log, QStringLiteral("....The flow model's link file carries the unsaturated zone's flows (\"UZF FLOWS\"): "
+                                    "the file holds no INCUZF and INCGWET records.\r\n"));
 
     Mt3dRecordReader records(in);
     logText(log, QStringLiteral("....Skip 1. FWEL, FDRN, FRCH, FEVT, FRIV, FGHB\r\n"));

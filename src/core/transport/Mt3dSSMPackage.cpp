@@ -12,6 +12,7 @@
 #include "model/species.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
+#include "packages/ZModflowUZFPackage.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
 
 #include <QMap>
@@ -169,10 +170,21 @@ void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<
     if (packageActive(packagesOf(model)->typedPackage(PackageKind::EVT))
         || packageActive(packagesOf(model)->typedPackage(PackageKind::ETS)))
         writeArealBlock(out, period, active, EVT, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"));
-    if (packageActive(packagesOf(model)->typedPackage(PackageKind::UZF))) {
+    if (packageActive(packagesOf(model)->typedPackage(PackageKind::UZF)) && !linkCarriesUnsaturatedZoneFlows()) {
         writeArealBlock(out, period, active, UZRCH, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"));
         writeArealBlock(out, period, active, GWET, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"));
     }
+}
+
+bool Mt3dSSMPackage::linkCarriesUnsaturatedZoneFlows() const
+{
+    if (!model)
+        return false;
+    const TransportLinkOptions link = model->transportLinkOptions();
+    if (link.packageFlows.contains(QStringLiteral("UZF")))
+        return true;
+    const auto* uzf = packagesOf(model)->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    return link.namesAll() && uzf && uzf->writtenIUZFOPT() != 0;
 }
 
 // The INC record and, when it is 1, the array record of every active species. A cleared option

@@ -51,6 +51,10 @@ public:
     QList<ss> GetConstantHeadSources(int period);
     // The array row of a source type kept in arrays (-1, 1, 15, 26); empty for any other.
     static QString GetDataTypeKey(int itype);
+    // Whether the flow model's link file carries the unsaturated zone's own flows (PACKAGE_FLOWS
+    // UZF, or ALL with IUZFOPT other than 0): MODFLOW then heads it "UZF FLOWS" instead of "UZF",
+    // and MT3D-USGS reads no INCUZF and INCGWET records, which it reads only under "UZF".
+    bool linkCarriesUnsaturatedZoneFlows() const;
 
     bool EVT = false;
     bool ConstantHead = false;

@@ -3,6 +3,7 @@
 
 #include "app/XEnum.h"
 #include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
@@ -55,7 +56,7 @@ QStringList tokens(const QString& line)
 
 QString firstRecordLine(QTextStream& in)
 {
-    while (!in.atEnd()) {
+    while (!ModflowInputReader::endOfStream(in)) {
         const QString line = TransportImportSteps::lineOrEmpty(in);
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))

@@ -363,7 +363,7 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
     const QString nameFile =
         writeFile("reg/m.nam", "WEL 12 m.wel\nPCG 19 m.pcg\nWEL 12 m.wel\nDRN 13 m.drn\nRIV 14 m.riv\n");
     ASSERT_TRUE(model->ReadNameFile(nameFile, nullptr));
-    model->GetInputFileByType("wel")->readPosition = 40;
+    model->GetInputFileByType("wel")->linesRead = 4;
 
     QString logText;
     QTextStream log(&logText);
@@ -381,7 +381,7 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
     EXPECT_TRUE(logText.contains("read m.pcg unit 19\r\n"));
     EXPECT_TRUE(logText.contains("read m.drn unit 13\r\n"));
     EXPECT_FALSE(logText.contains("'riv'")) << "the phase stops at the failing package";
-    EXPECT_EQ(model->GetInputFileByType("wel")->readPosition, 0);
+    EXPECT_EQ(model->GetInputFileByType("wel")->linesRead, 0);
 }
 
 TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImportArrays)

@@ -329,6 +329,7 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
     setPeriods(*project.dis, {3, 3});
     project.dis->NLAY = 2;
     const QString path = project.folder.filePath("imported.oc");
+    ASSERT_TRUE(testsupport::writeWholeFile(project.folder.filePath("imported.lmt"), ""));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
@@ -410,6 +411,7 @@ TEST_F(OCPackageTest, ImportKeepsTheTransportLinkOnlyWhenTheNameFileAsksForIt)
     setPeriods(*project.dis, {1});
     const QString path = project.folder.filePath("imported.oc");
     ASSERT_TRUE(testsupport::writeWholeFile(path, "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n SAVE HEAD\n"));
+    ASSERT_TRUE(testsupport::writeWholeFile(project.folder.filePath("imported.lmt"), ""));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         project.model->ClearInputFiles();
@@ -427,6 +429,54 @@ TEST_F(OCPackageTest, ImportKeepsTheTransportLinkOnlyWhenTheNameFileAsksForIt)
                   !c.linkEntry)
             << log.toStdString();
     }
+}
+
+// An imported model's LMT6 file is kept as read, stored with output control's settings, and given
+// up by the next import of a name file without one; a model made in the program stores none.
+TEST_F(OCPackageTest, ImportKeepsTheLinkFilesOptionsInTheStoredSettings)
+{
+    setPeriods(*project.dis, {1});
+    const QString path = project.folder.filePath("imported.oc");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n SAVE HEAD\n"));
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    QByteArray stored;
+    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", stored));
+    EXPECT_FALSE(stored.contains("LinkFromFile") || stored.contains("LinkFile") || stored.contains("LinkPackageFlows"))
+        << "a model made in the program stores no link options";
+    EXPECT_EQ(oc->importedLinkOptions(), nullptr);
+
+    const QString lmt = project.folder.filePath("uzsf.lmt");
+    ASSERT_TRUE(testsupport::writeWholeFile(lmt, "# link\nOUTPUT_FILE_NAME uzsf.ftl\noutput_file_unit 54\n"
+                                                 "OUTPUT_FILE_FORMAT Formatted\nPACKAGE_FLOWS UZF SFR\n"));
+    project.model->ClearInputFiles();
+    project.model->AddInputFile("oc", path, "22");
+    project.model->AddInputFile("lmt6", lmt, "23");
+    ASSERT_TRUE(oc->ImportFromModflowFile(nullptr)) << project.model->importFailure.toStdString();
+    ASSERT_NE(oc->importedLinkOptions(), nullptr);
+    TransportLinkOptions expected;
+    expected.outputFileName = "uzsf.ftl";
+    expected.outputUnit = 54;
+    expected.formatted = true;
+    expected.packageFlows = QStringList{"UZF", "SFR"};
+    EXPECT_EQ(oc->importedLinkOptions()->text(), expected.text());
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    delete oc;
+    oc = new ZModflowOCPackage(project.model.get());
+    ASSERT_NE(oc->importedLinkOptions(), nullptr) << "the options come back with the stored settings";
+    EXPECT_TRUE(*oc->importedLinkOptions() == expected) << oc->importedLinkOptions()->text().toStdString();
+    EXPECT_EQ(project.model->transportLinkOptions().text(), expected.text());
+
+    project.model->ClearInputFiles();
+    project.model->AddInputFile("oc", path, "22");
+    ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
+    EXPECT_EQ(oc->importedLinkOptions(), nullptr);
+
+    // A link file the engine stops on refuses the import at its line.
+    ASSERT_TRUE(testsupport::writeWholeFile(lmt, "OUTPUT_FILE_NAME uzsf.ftl\n\nOUTPUT_FILE_UNIT -4\n"));
+    project.model->AddInputFile("lmt6", lmt, "23");
+    EXPECT_FALSE(oc->ImportFromModflowFile(nullptr));
+    EXPECT_TRUE(project.model->importFailure.contains("uzsf.lmt, line 3: OUTPUT_FILE_UNIT is -4"))
+        << project.model->importFailure.toStdString();
 }
 
 // A file whose every step is asked for keeps the settings of a new model.

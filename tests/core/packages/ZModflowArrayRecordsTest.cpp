@@ -210,8 +210,8 @@ TEST(ArrayReadFiles, UnitsAndFormatsTheEngineCannotReadAreRefusedAtTheRecord)
     model.importFolder = dir.path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        model.GetInputFileByUnit("33")->readPosition = 0;
-        model.GetInputFileByUnit("11")->readPosition = 0;
+        model.GetInputFileByUnit("33")->linesRead = 0;
+        model.GetInputFileByUnit("11")->linesRead = 0;
         QString text = QString::fromLatin1(c.record);
         QTextStream in(&text);
         try {

@@ -4,6 +4,7 @@
 #include "core/transport/TransportTestProject.h"
 #include "formats/ModflowReadError.h"
 
+#include <QFile>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,63 @@ TEST_F(Mt3dArrayRecordsTest, ArraysReadBackInEveryForm)
     EXPECT_EQ(zones.at(15), 0.0) << "zone 0 gives 0";
     EXPECT_EQ(zones.at(21), 20.0);
     EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "c").at(24), 3.5);
+}
+
+// A basic transport file of large arrays, read from its file as the import reads it: arrays of
+// some 400 KB each, then a block record the reader looks at and gives back or reads, then an
+// array with a value the engine cannot read, which is refused naming its own line.
+TEST_F(Mt3dArrayRecordsTest, LargeArraysReadOnAndARefusalNamesItsLine)
+{
+    constexpr int ncol = 150, nrow = 150;
+    auto big = makeModel("big", ncol, nrow, 1, 1);
+    const auto valueAt = [](int array, int i) { return 0.123456789012345 + array + i * 1e-7; };
+    QByteArray text;
+    int lines = 0;
+    const auto freeArray = [&](int array, int badRow) {
+        text += "       103         1              (FREE)        -1    !array\r\n";
+        ++lines;
+        for (int row = 0; row < nrow; ++row) {
+            for (int col = 0; col < ncol; ++col)
+                text += (row == badRow && col == 3) ? QByteArray("0.5x ")
+                                                    : QByteArray::number(valueAt(array, row * ncol + col), 'g', 17) + ' ';
+            text += "\r\n";
+            ++lines;
+        }
+    };
+    freeArray(0, -1);
+    freeArray(1, -1);
+    text += "\r\n       101         2.                             4    !block\r\n1\r\n1 150 1 150     3.\r\n";
+    lines += 4;
+    freeArray(2, -1);
+    text += "CONSTANT 0.25\r\n";
+    ++lines;
+    freeArray(3, 6);
+    const int badLine = lines - nrow + 7;
+    ASSERT_GT(text.size(), 1500000);
+    const QString path = folder.filePath("big.btn");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, text));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&file);
+    const ModflowInputReader reader(in, path);
+    for (int array = 0; array < 2; ++array) {
+        const QList<double> values = Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "array");
+        ASSERT_EQ(values.size(), ncol * nrow);
+        EXPECT_EQ(values.at(ncol * nrow - 1), valueAt(array, ncol * nrow - 1)) << array;
+    }
+    const QList<double> blocks = Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "blocks");
+    EXPECT_EQ(blocks, QVector<double>(ncol * nrow, 6.0).toList());
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "array").at(ncol), valueAt(2, ncol));
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "constant"),
+              QVector<double>(ncol * nrow, 0.25).toList()) << "the record after the array given back";
+    EXPECT_EQ(reader.lineNumber(), badLine - 8);
+    try {
+        Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "PRSITY");
+        ADD_FAILURE() << "the value 0.5x is read";
+    } catch (const ModflowReadError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("big.btn, line %1:").arg(badLine))) << error.message().toStdString();
+    }
 }
 
 TEST_F(Mt3dArrayRecordsTest, BlocksOutsideTheGridAreRefused)

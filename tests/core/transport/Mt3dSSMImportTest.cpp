@@ -9,6 +9,8 @@
 #include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
+#include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowUZFPackage.h"
 #include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSTRPackage.h"
@@ -298,6 +300,58 @@ TEST_F(Mt3dSSMImportTest, PointSourcesReachTheDrainReturnDrains)
     const QString written = writtenFile(*ssm);
     EXPECT_TRUE(written.contains("         1         2         3         3        28 3 4\r\n")) << written.toStdString();
     EXPECT_TRUE(written.contains("         2         4         4         7        28 7 8\r\n")) << written.toStdString();
+}
+
+// The unsaturated zone's records (INCUZF, INCGWET) are read and written exactly where MT3D-USGS
+// reads them: under a link file headed "UZF", which MODFLOW writes for a flow model with UZF
+// unless the link file carries the unsaturated zone's own flows (PACKAGE_FLOWS UZF, or ALL with
+// IUZFOPT not 0: "UZF FLOWS"). There the period's next record is NSS.
+TEST_F(Mt3dSSMImportTest, UnsaturatedZoneRecordsFollowTheLinkFilesHeader)
+{
+    fileWith("m.uzf", "");
+    const QString flowNameFile = fileWith("m.nam", "LIST 6 m.lst\nUZF 19 m.uzf\n");
+    auto* uzf = new ZModflowUZFPackage(model.get(), nullptr);  // owned by the model
+    uzf->Active = true;
+    auto* oc = model->packageAs<ZModflowOCPackage>(PackageKind::OC);
+    if (!oc)
+        oc = new ZModflowOCPackage(model.get());
+    const QString withUzfRecords = QStringLiteral(" F F F F F F\n        10         0\n") +
+                                   "         1\n" + constantArray(1.5) + constantArray(2.5) +  // INCUZF, CUZRCH
+                                   "         1\n" + constantArray(0.5) + constantArray(0.25) +  // INCGWET, CGWET
+                                   "         0\n" +                                              // NSS
+                                   "        -1\n" + "        -1\n" + "         0\n";
+    const QString withoutThem = QStringLiteral(" F F F F F F\n        10         0\n") + "         0\n" + "         0\n";
+    struct Case {
+        const char* name;
+        bool imported;  // the model's link options are its LMT6 file's
+        QStringList flows;
+        bool unsaturatedFlow;  // IUZFOPT 1
+        bool records;
+    };
+    const Case cases[] = {
+        {"the program's own link file", false, {}, true, true},
+        {"PACKAGE_FLOWS SFR", true, {"SFR"}, true, true},
+        {"PACKAGE_FLOWS UZF SFR", true, {"UZF", "SFR"}, false, false},
+        {"PACKAGE_FLOWS ALL, IUZFOPT 1", true, {"ALL"}, true, false},
+        {"PACKAGE_FLOWS ALL, IUZFOPT 0", true, {"ALL"}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        oc->LinkFromFile = c.imported;
+        oc->ImportedLink.packageFlows = c.flows;
+        uzf->IUZFOPT = c.unsaturatedFlow;
+        EXPECT_EQ(ssm->linkCarriesUnsaturatedZoneFlows(), !c.records);
+        ASSERT_TRUE(import(c.records ? withUzfRecords : withoutThem, flowNameFile)) << logText.toStdString();
+        EXPECT_EQ(ssm->UZRCH && ssm->GWET, c.records);
+        EXPECT_EQ(logText.contains("INCUZF for Period 1"), c.records) << logText.toStdString();
+        EXPECT_EQ(logText.contains("carries the unsaturated zone's flows"), !c.records) << logText.toStdString();
+        // The other form's first period reads as the engine would not read it.
+        EXPECT_FALSE(import(c.records ? withoutThem : withUzfRecords, flowNameFile)) << logText.toStdString();
+        ASSERT_TRUE(import(c.records ? withUzfRecords : withoutThem, flowNameFile));
+        const QString written = writtenFile(*ssm);
+        EXPECT_EQ(written.contains("INCUZF"), c.records) << written.toStdString();
+        EXPECT_EQ(written.contains("INCGWET"), c.records) << written.toStdString();
+    }
 }
 
 // Every shared transport fixture with a mixing file: imported with its flow model, written, and

@@ -1,0 +1,195 @@
+#include "formats/TransportLinkOptions.h"
+
+#include "formats/ModflowInputReader.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+// The engine reads each line into 200 characters.
+constexpr int kLineLength = 200;
+
+const QStringList& flowPackages()
+{
+    static const QStringList packages = {QStringLiteral("SFR"), QStringLiteral("LAK"), QStringLiteral("UZF")};
+    return packages;
+}
+
+// The words of a line as the engine's word reader takes them: split at blanks, tabs and commas,
+// a word in single quotes kept whole without them.
+QStringList wordsOf(const QString& line)
+{
+    QStringList words;
+    int at = 0;
+    const int size = line.size();
+    const auto isSeparator = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char(','); };
+    while (at < size) {
+        while (at < size && isSeparator(line.at(at)))
+            ++at;
+        if (at >= size)
+            break;
+        if (line.at(at) == QLatin1Char('\'')) {
+            const int end = line.indexOf(QLatin1Char('\''), at + 1);
+            const int stop = end < 0 ? size : end;
+            words << line.mid(at + 1, stop - at - 1);
+            at = stop + 1;
+            continue;
+        }
+        const int start = at;
+        while (at < size && !isSeparator(line.at(at)))
+            ++at;
+        words << line.mid(start, at - start);
+    }
+    return words;
+}
+
+// The engine's name of a link file the LMT6 file does not name: the LMT6 file's name up to its
+// last "." (one after the first character), then ".FTL".
+QString defaultOutputName(const QString& lmtFileName)
+{
+    const QString name = QFileInfo(lmtFileName).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot >= 1 ? name.left(dot) : name) + QStringLiteral(".FTL");
+}
+
+QString fileNameField(const QString& name)
+{
+    return name.contains(QLatin1Char(' ')) ? QStringLiteral("'%1'").arg(name) : name;
+}
+
+void readOutputName(ModflowInputReader& in, const QString& given, QTextStream* log, TransportLinkOptions& options)
+{
+    if (given.isEmpty())
+        return;
+    options.outputFileName = QFileInfo(given).fileName();
+    if (log && options.outputFileName != given)
+        in.warn(*log, QStringLiteral("OUTPUT_FILE_NAME %1; kept as %2, the program writes the link file beside its "
+                                     "other files")
+                          .arg(given, options.outputFileName));
+}
+
+void readUnit(ModflowInputReader& in, const QString& given, TransportLinkOptions& options)
+{
+    const int unit = given.isEmpty() ? 0 : in.integer(given, QStringLiteral("OUTPUT_FILE_UNIT"));
+    if (unit < 0)
+        in.refuse(QStringLiteral("OUTPUT_FILE_UNIT is %1; the engine stops: \"INVALID OUTPUT FILE UNIT\"").arg(unit));
+    if (unit > 0)
+        options.outputUnit = unit;
+}
+
+void readHeader(ModflowInputReader& in, const QString& given, TransportLinkOptions& options)
+{
+    const QString word = given.toUpper();
+    if (word.isEmpty() || word == QLatin1String("EXTENDED") || word == QLatin1String("STANDARD"))
+        options.header = word.isEmpty() ? QStringLiteral("EXTENDED") : word;
+    else
+        in.refuse(QStringLiteral("OUTPUT_FILE_HEADER is %1; the engine stops: \"INVALID OUTPUT_FILE_HEADER CODE\"")
+                      .arg(given.left(40)));
+}
+
+void readFormat(ModflowInputReader& in, const QString& given, TransportLinkOptions& options)
+{
+    const QString word = given.toUpper();
+    if (word.isEmpty() || word == QLatin1String("UNFORMATTED"))
+        options.formatted = false;
+    else if (word == QLatin1String("FORMATTED"))
+        options.formatted = true;
+    else
+        in.refuse(QStringLiteral("OUTPUT_FILE_FORMAT is %1; the engine stops: \"INVALID OUTPUT_FILE_FORMAT SPECIFIER\"")
+                      .arg(given.left(40)));
+}
+
+// PACKAGE_FLOWS: no word at all, or ALL, stands for every package and ends the line; SFR, LAK
+// and UZF add their package; any other word stops the engine.
+void readPackageFlows(ModflowInputReader& in, const QStringList& words, QTextStream* log, TransportLinkOptions& options)
+{
+    if (options.namesAll())
+        return;
+    if (words.isEmpty()) {
+        options.packageFlows = QStringList(QStringLiteral("ALL"));
+        return;
+    }
+    for (int i = 0; i < words.size(); ++i) {
+        const QString word = words.at(i).toUpper();
+        if (word == QLatin1String("ALL")) {
+            options.packageFlows = QStringList(word);
+            if (log && i + 1 < words.size())
+                in.warn(*log, QStringLiteral("PACKAGE_FLOWS ALL is followed by \"%1\", which the engine does not read; "
+                                             "not kept")
+                                  .arg(words.mid(i + 1).join(QLatin1Char(' ')).left(40)));
+            return;
+        }
+        if (!flowPackages().contains(word))
+            in.refuse(QStringLiteral("PACKAGE_FLOWS names %1; the engine stops: \"THE FOLLOWING PACKAGE HAS NO SUPPORT "
+                                     "FOR SURFACE FLOW CONNECTIONS OR IS AN UNRECOGNIZED KEYWORD\"")
+                          .arg(words.at(i).left(40)));
+        if (!options.packageFlows.contains(word))
+            options.packageFlows << word;
+    }
+}
+
+}  // namespace
+
+TransportLinkOptions TransportLinkOptions::read(ModflowInputReader& in, const QString& lmtFileName, QTextStream* log)
+{
+    TransportLinkOptions options;
+    options.outputFileName = defaultOutputName(lmtFileName);
+    QString line;
+    while (in.next(line)) {
+        line.truncate(kLineLength);
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList words = wordsOf(line);
+        const QString keyword = words.value(0).toUpper();
+        const QString value = words.value(1);
+        if (keyword == QLatin1String("OUTPUT_FILE_NAME"))
+            readOutputName(in, value, log, options);
+        else if (keyword == QLatin1String("OUTPUT_FILE_UNIT"))
+            readUnit(in, value, options);
+        else if (keyword == QLatin1String("OUTPUT_FILE_HEADER"))
+            readHeader(in, value, options);
+        else if (keyword == QLatin1String("OUTPUT_FILE_FORMAT"))
+            readFormat(in, value, options);
+        else if (keyword == QLatin1String("PACKAGE_FLOWS"))
+            readPackageFlows(in, words.mid(1), log, options);
+        else
+            in.refuse(QStringLiteral("\"%1\" is no keyword of the file; the engine stops: \"UNRECOGNIZED KEYWORD\"")
+                          .arg(line.trimmed().left(40)));
+    }
+    return options;
+}
+
+QString TransportLinkOptions::text() const
+{
+    QString text = QStringLiteral("OUTPUT_FILE_NAME   %1\r\n"
+                                  "OUTPUT_FILE_UNIT   %2\r\n"
+                                  "OUTPUT_FILE_HEADER %3\r\n"
+                                  "OUTPUT_FILE_FORMAT %4\r\n")
+                       .arg(fileNameField(outputFileName))
+                       .arg(outputUnit)
+                       .arg(header, formatted ? QStringLiteral("FORMATTED") : QStringLiteral("UNFORMATTED"));
+    if (!packageFlows.isEmpty()) {
+        text += QStringLiteral("PACKAGE_FLOWS      ");
+        for (const QString& word : packageFlows)
+            text += word + QLatin1Char(' ');
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+bool TransportLinkOptions::names(const QString& package) const
+{
+    return namesAll() || packageFlows.contains(package);
+}
+
+bool TransportLinkOptions::namesAll() const
+{
+    return packageFlows.contains(QStringLiteral("ALL"));
+}
+
+bool TransportLinkOptions::operator==(const TransportLinkOptions& other) const
+{
+    return outputFileName == other.outputFileName && outputUnit == other.outputUnit && header == other.header &&
+           formatted == other.formatted && packageFlows == other.packageFlows;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ModflowInputReader;
+class QTextStream;
+
+// The options of a flow model's LMT6 file, which asks MODFLOW for the flow-transport link file
+// that the transport engines read: its name and unit, its header and format, and the packages
+// whose own flows go into it. Read as the link package of MODFLOW-2005 and MODFLOW-NWT reads the
+// file, and written in the program's own layout.
+class TransportLinkOptions
+{
+public:
+    static constexpr int kDefaultUnit = 333;
+
+    QString outputFileName = QStringLiteral("modflow.linkmt3d");
+    int outputUnit = kDefaultUnit;
+    QString header = QStringLiteral("EXTENDED");  // or STANDARD, which the engine reads as EXTENDED
+    bool formatted = false;                       // a text link file (FREE in the transport name file)
+    // The words of PACKAGE_FLOWS: SFR, LAK and UZF in the order first given, or ALL alone; empty
+    // without the keyword.
+    QStringList packageFlows;
+
+    // Reads an LMT6 file: blank lines and lines that start with "#" are passed over, a keyword is
+    // read in any case. What the engine stops on (an unknown keyword, a negative unit, a header or
+    // format it does not know, a package word it does not take) is refused with the file and the
+    // line; where the file gives no name the engine's is kept, the name of `lmtFileName` with
+    // ".FTL" for its extension. What the program does not carry (a folder in the name, words the
+    // engine does not read after ALL) is named in a warning line of the log.
+    static TransportLinkOptions read(ModflowInputReader& in, const QString& lmtFileName, QTextStream* log);
+
+    // The file's text: the four options, then PACKAGE_FLOWS where words are given.
+    QString text() const;
+    // Whether PACKAGE_FLOWS names the package (SFR, LAK, UZF) or ALL.
+    bool names(const QString& package) const;
+    bool namesAll() const;
+
+    bool operator==(const TransportLinkOptions& other) const;
+    bool operator!=(const TransportLinkOptions& other) const { return !(*this == other); }
+};
