@@ -6,43 +6,28 @@
 #include "geometry/MapCoordinates.h"
 #include "interaction/UserInteraction.h"
 #include "shapes/OgrErrorScope.h"
+#include "shapes/ProjectionFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QVector>
 
 #include <ogr_spatialref.h>
-
-#include <memory>
 
 namespace ScatteredDataImport {
 
 namespace {
 
-struct TransformDeleter
-{
-    void operator()(OGRCoordinateTransformation* t) const { OGRCoordinateTransformation::DestroyCT(t); }
-};
-using Transformation = std::unique_ptr<OGRCoordinateTransformation, TransformDeleter>;
+using Transformation = ProjectionFile::Transformation;
 
 // The transformation from the projection file's system to the map's; null without a usable one.
 Transformation transformationFrom(const QString& prjFileName)
 {
-    QFile file(prjFileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return nullptr;
-    QList<QByteArray> lines = file.readAll().split('\n');
-    QVector<char*> lineList;
-    for (QByteArray& line : lines)
-        lineList << line.data();
-    lineList << nullptr;
-    OgrErrorScope quiet;
     OGRSpatialReference source;
-    if (source.importFromESRI(lineList.data()) != OGRERR_NONE)
+    if (!ProjectionFile::read(prjFileName, source))
         return nullptr;
-    source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    OgrErrorScope quiet;
     // The map's World Mercator, also before the application has set up its own reference.
     OGRSpatialReference target;
     if (mapSpatialReferenceValid)

@@ -13,63 +13,142 @@ using Kind = PackageKind;
 
 // Grid refinement of a kind: once, per period, and the reload afterwards.
 enum Refinement : unsigned { Once = 1, PerPeriod = 2, Reloaded = 4 };
-// An edit of the kind's own data type outdates its input file, and with it the gage file.
-enum Outdating : unsigned { Own = 1, WithGage = 2 };
+// What an edit of the kind's own data type outdates: its input file, and with it the gage file.
+enum Outdating : unsigned { OwnFile = 1, GageFile = 2 };
 
-// One row of the package-kind table.
+// One row of the package-kind table: the kind and its data type, and what the named setters give;
+// what a row does not set it has not (no flag, no file, no place, no refinement, ...).
 struct KindRow {
     Kind kind;
     int dataType;
-    const char* flag;             // document flag, or null
-    const char* fileType;         // name-file type and unit of the kind's input file
-    int fileUnit;
-    const char* defaultFileName;  // every kind that writes a file
-    const char* importTypes;      // name-file types the import reads into the kind, space-separated
-    int inspectionPlace;
-    int treePlace;
-    unsigned refinement;
-    bool sectionOverlay;
-    unsigned outdating;
+    const char* flag = nullptr;             // document flag
+    const char* fileType = nullptr;         // name-file type and unit of the kind's input file
+    int fileUnit = 0;
+    const char* defaultFileName = nullptr;  // every kind that writes a file
+    const char* importTypes = nullptr;      // name-file types the import reads into the kind, space-separated
+    int inspectionPlace = 0;
+    int treePlace = 0;
+    unsigned refinement = 0;
+    bool sectionOverlay = false;
+    unsigned outdating = 0;
+
+    constexpr KindRow documentFlag(const char* name) const
+    {
+        KindRow row = *this;
+        row.flag = name;
+        return row;
+    }
+    // The kind's name-file line: type, unit and default file name.
+    constexpr KindRow inputFile(const char* type, int unit, const char* defaultName) const
+    {
+        KindRow row = *this;
+        row.fileType = type;
+        row.fileUnit = unit;
+        row.defaultFileName = defaultName;
+        return row;
+    }
+    constexpr KindRow imports(const char* types) const
+    {
+        KindRow row = *this;
+        row.importTypes = types;
+        return row;
+    }
+    constexpr KindRow inspectedAt(int place) const
+    {
+        KindRow row = *this;
+        row.inspectionPlace = place;
+        return row;
+    }
+    constexpr KindRow inTreeAt(int place) const
+    {
+        KindRow row = *this;
+        row.treePlace = place;
+        return row;
+    }
+    constexpr KindRow refined(unsigned how) const
+    {
+        KindRow row = *this;
+        row.refinement = how;
+        return row;
+    }
+    // The kind's cells drawn over the section windows.
+    constexpr KindRow onSections() const
+    {
+        KindRow row = *this;
+        row.sectionOverlay = true;
+        return row;
+    }
+    constexpr KindRow editOutdates(unsigned what) const
+    {
+        KindRow row = *this;
+        row.outdating = what;
+        return row;
+    }
 };
+
+constexpr KindRow row(Kind kind, int dataType)
+{
+    return KindRow{kind, dataType};
+}
 
 // The package-kind table, one row per kind in the order of PackageKind.
 // clang-format off
 constexpr KindRow kKindRows[] = {
-    // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section  outdated
-    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", "BAS6",  103, "modflow.bas6", nullptr,      0,  0,  0,                            false, 0},
-    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   "BCF6",  104, "modflow.bcf6", "bcf bcf6", 0,  0,  0,                            false, 0},
-    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   "LPF",   115, "modflow.lpf",  "lpf",      0,  0,  0,                            false, 0},
-    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   "UPW",   124, "modflow.upw",  "upw",      0,  0,  0,                            false, 0},
-    {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         "DRT",   107, "modflow.drt", "drt",       2,  3,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         "EVT",   108, "modflow.evt", "evt",       0,  4,  PerPeriod | Reloaded,         false, Own},
-    {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         "ETS",   109, "modflow.ets", "ets",       0,  5,  PerPeriod | Reloaded,         false, Own},
-    {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         "FHB",   110, "modflow.fhb", "fhb",       3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
-    {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         "HFB6",  112, "modflow.hfb6", "hfb hfb6", 0,  8,  Once | Reloaded,              true,  Own},
-    {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         "IBS",   113, "modflow.ibs", "ibs",       14, 9,  Once | Reloaded,              false, Own},
-    {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         "LAK",   114, "modflow.lak", "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
-    {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         "MNW1",  116, "modflow.mnw1", "mnw1",     0,  12, PerPeriod | Reloaded,         true,  Own},
-    {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         "MNW2",  117, "modflow.mnw2", "mnw2",     0,  13, Once,                         true,  Own},
-    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    "OC",    118, "modflow.oc",   nullptr,      0,  0,  0,                            false, 0},
-    {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         "RCH",   119, "modflow.rch", "rch",       0,  14, PerPeriod | Reloaded,         false, Own},
-    {Kind::RES,     XEnum::MDT_RES,         nullptr,         "RES",   120, "modflow.res1", "res",      8,  15, Once | Reloaded,              true,  Own},
-    {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true,  Own},
-    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         "SFR",   122, "modflow.sfr2", "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
-    {Kind::STR,     XEnum::MDT_STR,         nullptr,         "STR",   122, "modflow.str",  "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
-    {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         "SUB",   127, "modflow.sub", "sub",       12, 20, Once | Reloaded,              false, Own},
-    {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         "SWI2",  123, "modflow.swi", "swi2",      10, 18, Once | Reloaded,              false, Own},
-    {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         "UZF",   125, "modflow.uzf", "uzf",       0,  11, Once | PerPeriod | Reloaded,  false, Own},
-    {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true,  Own},
-    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         "GAGE",  129, "modflow.gage", nullptr,      0,  0,  0,                            false, 0},
-    {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         "DE4",   304, "modflow.de4",  "de4",        0,  0,  0,                            false, 0},
-    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         "GMG",   303, "modflow.gmg",  "gmg",        0,  0,  0,                            false, 0},
-    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         "NWT",   306, "modflow.nwt",  "nwt",        0,  0,  0,                            false, 0},
-    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         "PCG",   301, "modflow.pcg",  "pcg",        0,  0,  0,                            false, 0},
-    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         "PCGN",  305, "modflow.pcgn", "pcgn",       0,  0,  0,                            false, 0},
-    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         "SIP",   302, "modflow.sip",  "sip",        0,  0,  0,                            false, 0},
+    row(Kind::Basic, XEnum::MDT_BAS6).documentFlag("iBasicPackage").inputFile("BAS6", 103, "modflow.bas6"),
+    row(Kind::BCF, XEnum::MDT_BCF).documentFlag("iBCFPackage").inputFile("BCF6", 104, "modflow.bcf6").imports("bcf bcf6"),
+    row(Kind::LPF, XEnum::MDT_LPF).documentFlag("iLPFPackage").inputFile("LPF", 115, "modflow.lpf").imports("lpf"),
+    row(Kind::UPW, XEnum::MDT_UPW).documentFlag("iUPWPackage").inputFile("UPW", 124, "modflow.upw").imports("upw"),
+    row(Kind::CHD, XEnum::MDT_CHD).inputFile("CHD", 105, "modflow.chd").imports("chd")
+        .inspectedAt(6).inTreeAt(1).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::DRN, XEnum::MDT_DRN).inputFile("DRN", 106, "modflow.drn").imports("drn")
+        .inspectedAt(1).inTreeAt(2).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::DRT, XEnum::MDT_DRT).inputFile("DRT", 107, "modflow.drt").imports("drt")
+        .inspectedAt(2).inTreeAt(3).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::EVT, XEnum::MDT_EVT).inputFile("EVT", 108, "modflow.evt").imports("evt")
+        .inTreeAt(4).refined(PerPeriod | Reloaded).editOutdates(OwnFile),
+    row(Kind::ETS, XEnum::MDT_ETS).inputFile("ETS", 109, "modflow.ets").imports("ets")
+        .inTreeAt(5).refined(PerPeriod | Reloaded).editOutdates(OwnFile),
+    row(Kind::FHB, XEnum::MDT_FHB).inputFile("FHB", 110, "modflow.fhb").imports("fhb")
+        .inspectedAt(3).inTreeAt(6).refined(Once | PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::GHB, XEnum::MDT_GHB).inputFile("GHB", 111, "modflow.ghb").imports("ghb")
+        .inspectedAt(4).inTreeAt(7).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::HFB, XEnum::MDT_HFB).inputFile("HFB6", 112, "modflow.hfb6").imports("hfb hfb6")
+        .inTreeAt(8).refined(Once | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::IBS, XEnum::MDT_IBS).inputFile("IBS", 113, "modflow.ibs").imports("ibs")
+        .inspectedAt(14).inTreeAt(9).refined(Once | Reloaded).editOutdates(OwnFile),
+    row(Kind::LAK, XEnum::MDT_LAK).inputFile("LAK", 114, "modflow.lak").imports("lak")
+        .inspectedAt(13).inTreeAt(10).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile | GageFile),
+    row(Kind::MNW1, XEnum::MDT_MNW1).inputFile("MNW1", 116, "modflow.mnw1").imports("mnw1")
+        .inTreeAt(12).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::MNW2, XEnum::MDT_MNW2).inputFile("MNW2", 117, "modflow.mnw2").imports("mnw2")
+        .inTreeAt(13).refined(Once).onSections().editOutdates(OwnFile),
+    row(Kind::OC, XEnum::MDT_MODFLOW_OC).documentFlag("iOCPackage").inputFile("OC", 118, "modflow.oc"),
+    row(Kind::RCH, XEnum::MDT_RCH).inputFile("RCH", 119, "modflow.rch").imports("rch")
+        .inTreeAt(14).refined(PerPeriod | Reloaded).editOutdates(OwnFile),
+    row(Kind::RES, XEnum::MDT_RES).inputFile("RES", 120, "modflow.res1").imports("res")
+        .inspectedAt(8).inTreeAt(15).refined(Once | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::RIV, XEnum::MDT_RIV).inputFile("RIV", 121, "modflow.riv").imports("riv")
+        .inspectedAt(5).inTreeAt(16).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::SFR2, XEnum::MDT_SFR2).inputFile("SFR", 122, "modflow.sfr2").imports("sfr")
+        .inspectedAt(11).inTreeAt(19).refined(Once | PerPeriod | Reloaded).onSections().editOutdates(OwnFile | GageFile),
+    row(Kind::STR, XEnum::MDT_STR).inputFile("STR", 122, "modflow.str").imports("str")
+        .inspectedAt(9).inTreeAt(17).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::SUB, XEnum::MDT_SUB).inputFile("SUB", 127, "modflow.sub").imports("sub")
+        .inspectedAt(12).inTreeAt(20).refined(Once | Reloaded).editOutdates(OwnFile),
+    row(Kind::SWI2, XEnum::MDT_SWI2).inputFile("SWI2", 123, "modflow.swi").imports("swi2")
+        .inspectedAt(10).inTreeAt(18).refined(Once | Reloaded).editOutdates(OwnFile),
+    row(Kind::UZF, XEnum::MDT_UZF).inputFile("UZF", 125, "modflow.uzf").imports("uzf")
+        .inTreeAt(11).refined(Once | PerPeriod | Reloaded).editOutdates(OwnFile),
+    row(Kind::WEL, XEnum::MDT_WEL).inputFile("WEL", 126, "modflow.wel").imports("wel")
+        .inspectedAt(7).inTreeAt(21).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
+    row(Kind::GAGE, XEnum::MDT_GAGE).inputFile("GAGE", 129, "modflow.gage"),
+    row(Kind::Wetting, XEnum::MDT_WETDRY),
+    row(Kind::DE4, XEnum::MDT_DE4).inputFile("DE4", 304, "modflow.de4").imports("de4"),
+    row(Kind::GMG, XEnum::MDT_GMG).inputFile("GMG", 303, "modflow.gmg").imports("gmg"),
+    row(Kind::NWT, XEnum::MDT_NWT).inputFile("NWT", 306, "modflow.nwt").imports("nwt"),
+    row(Kind::PCG, XEnum::MDT_PCG).inputFile("PCG", 301, "modflow.pcg").imports("pcg"),
+    row(Kind::PCGN, XEnum::MDT_PCGN).inputFile("PCGN", 305, "modflow.pcgn").imports("pcgn"),
+    row(Kind::SIP, XEnum::MDT_SIP).inputFile("SIP", 302, "modflow.sip").imports("sip"),
 };
 // clang-format on
 static_assert(std::size(kKindRows) == PackageKindTable::kCount, "one row per package kind");
@@ -261,8 +340,8 @@ PackageKindInfo kindInfoOf(const KindRow& row)
     info.refinedPerPeriod = row.refinement & PerPeriod;
     info.reloadedAfterRefinement = row.refinement & Reloaded;
     info.sectionOverlay = row.sectionOverlay;
-    info.outdatedByOwnData = row.outdating & Own;
-    info.outdatesGage = row.outdating & WithGage;
+    info.outdatedByOwnData = row.outdating & OwnFile;
+    info.outdatesGage = row.outdating & GageFile;
     return info;
 }
 

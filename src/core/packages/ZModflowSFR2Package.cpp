@@ -299,14 +299,6 @@ ZModflowSFR2Cell ZModflowSFR2Package::newReachAt(int layer, int row, int column)
     return reach;
 }
 
-void ZModflowSFR2Package::updateCellIndices(ZModflowSFR2Cell& reach) const
-{
-    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
-    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
-    reach.cellindex2D = reach.Row * columns + reach.Column;
-    reach.cellindex3D = reach.cellindex2D + reach.Layer * columns * rows;
-}
-
 ZModflowSFR2Package::Options ZModflowSFR2Package::options() const
 {
     return {isfropt, transientRoute, numtim, weight, flwtol, Nstrail, Isuzn, Nsfrsets, m_Numtab, m_Maxval,

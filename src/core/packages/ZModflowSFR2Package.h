@@ -155,19 +155,11 @@ public:
     TabSeries ReadTabFile(int unit) const;
 
     // ---- Reach editing per cell, section, row, column and layer (ZModflowSFR2PackageEdit.cpp) ----
-    // What the interface's reach dialog is asked: copies of one cell's reaches (a new reach at
-    // the model's current cell when it has none); on acceptance the reaches to keep, of which
-    // only those with a segment number above 0 are taken. Reset also hands over the loaded
-    // period's segments and answers them with the scope: 0 the current layer, 1 the whole grid.
-    struct ReachEditRequest {
-        bool reset = false;
-        QList<ZModflowSFR2Cell> reaches;
+    // What the interface's reach dialog is asked: the cell's reaches (ReachEdit; a cell without
+    // any, a section's too, is offered a new reach at the model's current cell). Reset also hands
+    // over the loaded period's segments and takes them back.
+    struct ReachEditRequest : ReachEdit<ZModflowSFR2Cell> {
         QList<ZModflowSFR2Segment> segments;
-        int applyScope = 0;
-        CellEditPlace place = CellEditPlace::CurrentCell;
-        int layer = 0;
-        int row = 0;
-        int column = 0;
     };
     // What the polyline vertex dialog is asked: a copy of the picked polyline whose vertex holds
     // all its values (none missing: shown as 0); on acceptance the edited copy replaces the
@@ -328,7 +320,6 @@ private:
     QList<ZModflowSFR2Cell> reachesAt(int column, int row, int layer) const;
     // A reach of the record's defaults at the cell.
     ZModflowSFR2Cell newReachAt(int layer, int row, int column) const;
-    void updateCellIndices(ZModflowSFR2Cell& reach) const;
     void setReachValues(int species, const QList<double>& values, QList<double> ZModflowSFR2Cell::*list);
     QList<double> reachValues(int species, QList<double> ZModflowSFR2Cell::*list) const;
     bool periodHasData(int period) const;
@@ -349,12 +340,14 @@ private:
     void renewReachId(ZModflowSFR2Cell& copy, ZSFR2PeriodData& record);
     int countSegments(bool storeCompleted);
     bool pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column);
-    // The accepted request's reaches with a segment number, at their cells' present indices.
-    QList<ZModflowSFR2Cell> keptReaches(const ReachEditRequest& request);
+    void storeSettings() override { WriteSettingsXML(); }
     void takeEditedReaches(QList<ZModflowSFR2Cell>& target, QList<ZModflowSFR2Cell> edited, int layer, int row,
                            int column);
-    void applySectionEdit(const ReachEditRequest& request);
-    void applyReset(const ReachEditRequest& request);
+    // The copy buffer an edit at `place` fills: a section's, or the current cell's.
+    QList<ZModflowSFR2Cell>& editBuffer(CellEditPlace place);
+    // The kept reaches copied into every cell of the current layer (scope 0) or grid (1), the
+    // request's segments the period's.
+    void resetReaches(const ReachEditRequest& request, const QList<ZModflowSFR2Cell>& kept);
     void copySlice(int period, int from, int to, int ZModflowSFR2Cell::*place);
     // Per index of `size` cells, the mean highlight value of the reaches indexOf places there
     // (an index outside leaves the reach out).

@@ -76,59 +76,37 @@ std::optional<ZModflowSFR2Package::ReachEditRequest> ZModflowSFR2Package::cellEd
                                                                                           int layer, int row,
                                                                                           int column)
 {
-    if (!model)
-        return std::nullopt;
-    const ModelGrid* grid = gridOf(model);
-    ReachEditRequest request;
-    request.place = place;
-    request.reset = place == CellEditPlace::Reset;
-    editedCell(place, layer, row, column);
-    request.layer = layer;
-    request.row = row;
-    request.column = column;
-    request.reaches = reachesAt(column, row, layer);
     // A section's cell without reaches offers a new reach at the current cell, as the map does.
-    if (request.reaches.isEmpty())
-        request.reaches.append(newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn));
-    if (request.reset)
-        request.segments = m_PeriodData.segment_data;
+    auto request = reachEditRequest<ReachEditRequest>(place, layer, row, column, Reaches, [this](int, int, int) {
+        const ModelGrid* grid = gridOf(model);
+        return newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn);
+    });
+    if (request && request->reset)
+        request->segments = m_PeriodData.segment_data;
     return request;
 }
 
-QList<ZModflowSFR2Cell> ZModflowSFR2Package::keptReaches(const ReachEditRequest& request)
+QList<ZModflowSFR2Cell>& ZModflowSFR2Package::editBuffer(CellEditPlace place)
 {
-    QList<ZModflowSFR2Cell> kept;
-    for (ZModflowSFR2Cell reach : request.reaches)
-        if (reach.iseg > 0) {
-            updateCellIndices(reach);
-            kept.append(reach);
-        }
-    return kept;
+    switch (place) {
+    case CellEditPlace::RowSection: return m_RowSectionReaches;
+    case CellEditPlace::ColumnSection: return m_ColumnSectionReaches;
+    case CellEditPlace::CurrentCell:
+    case CellEditPlace::Reset: break;
+    }
+    return m_CurrentCellReaches;
 }
 
 void ZModflowSFR2Package::applyCellEdit(const ReachEditRequest& request)
 {
     if (!model)
         return;
-    switch (request.place) {
-    case CellEditPlace::CurrentCell: {
-        const ModelGrid* grid = gridOf(model);
-        takeEditedReaches(m_CurrentCellReaches, keptReaches(request), request.layer, request.row, request.column);
-        RefreshDisplayCells(grid->currentStressPeriod);
-        WriteSettingsXML();
-        if (item)
-            item->updateObject(false);
-        showCurrentCell();
-        return;
-    }
-    case CellEditPlace::RowSection:
-    case CellEditPlace::ColumnSection:
-        applySectionEdit(request);
-        return;
-    case CellEditPlace::Reset:
-        applyReset(request);
-        return;
-    }
+    const QList<ZModflowSFR2Cell> kept = keptReaches(request.reaches, &ZModflowSFR2Cell::iseg);
+    if (request.reset)
+        resetReaches(request, kept);
+    else
+        takeEditedReaches(editBuffer(request.place), kept, request.layer, request.row, request.column);
+    afterReachEdit(request.layer, request.row, request.column);
 }
 
 // The accepted reaches replace the cell's reaches and carry their period entries.
@@ -143,22 +121,6 @@ void ZModflowSFR2Package::takeEditedReaches(QList<ZModflowSFR2Cell>& target, QLi
         m_PeriodData.boundary_type.insert(reach.reach_id, reach.boundaryType);
         Reaches.append(reach);
     }
-}
-
-// ---- The reach dialog on a section's cell ----
-
-void ZModflowSFR2Package::applySectionEdit(const ReachEditRequest& request)
-{
-    const ModelGrid* grid = gridOf(model);
-    const int layer = request.layer, row = request.row, column = request.column;
-    takeEditedReaches(request.place == CellEditPlace::RowSection ? m_RowSectionReaches : m_ColumnSectionReaches,
-                      keptReaches(request), layer, row, column);
-    RefreshDisplayCells(grid->currentStressPeriod);
-    WriteSettingsXML();
-    if (layer == grid->currentLayer && item)
-        item->updateObject(false);
-    if (layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
-        treeItemOf(model)->ShowData(grid->GetCellIndex3D(column, row, layer));
 }
 
 // ---- Paste ----
@@ -279,43 +241,29 @@ void ZModflowSFR2Package::clearData()
 
 // ---- Reset ----
 
-void ZModflowSFR2Package::applyReset(const ReachEditRequest& request)
+void ZModflowSFR2Package::resetReaches(const ReachEditRequest& request, const QList<ZModflowSFR2Cell>& kept)
 {
-    const ModelGrid* grid = gridOf(model);
-    const QList<ZModflowSFR2Cell> kept = keptReaches(request);
     setModifiedFlags();
     m_PeriodData.segment_data = request.segments;
-    int ncol = 0, nrow = 0, nlay = 0;
-    grid->GetModelSize(ncol, nrow, nlay);
-    const auto appendCopy = [this](const ZModflowSFR2Cell& from, int layer, int row, int column) {
-        ZModflowSFR2Cell copy = from;
-        copy.Layer = layer;
-        copy.Row = row;
-        copy.Column = column;
-        copy.reach_id = createGuidKey();
-        updateCellIndices(copy);
-        m_PeriodData.reach_conc.insert(copy.reach_id, from.conc);
-        m_PeriodData.boundary_type.insert(copy.reach_id, from.boundaryType);
-        Reaches.append(copy);
-    };
-    if (request.applyScope == 1) {
+    if (request.scope == 1) {
         Reaches.clear();
-        for (int layer = 0; layer < nlay; ++layer)
-            for (int row = 0; row < nrow; ++row)
-                for (int column = 0; column < ncol; ++column)
-                    for (const ZModflowSFR2Cell& from : kept)
-                        appendCopy(from, layer, row, column);
     } else {
-        const int layer = grid->currentLayer;
+        const int layer = gridOf(model)->currentLayer;
         removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == layer; }, m_PeriodData);
-        for (int row = 0; row < nrow; ++row)
-            for (int column = 0; column < ncol; ++column)
-                for (const ZModflowSFR2Cell& from : kept)
-                    appendCopy(from, from.Layer, row, column);
     }
-    WriteSettingsXML();
-    refreshView();
-    showCurrentCell();
+    forEachResetCell(request.scope, [&](int layer, int row, int column) {
+        for (const ZModflowSFR2Cell& from : kept) {
+            ZModflowSFR2Cell copy = from;
+            copy.Layer = layer;
+            copy.Row = row;
+            copy.Column = column;
+            copy.reach_id = createGuidKey();
+            updateCellIndices(copy);
+            m_PeriodData.reach_conc.insert(copy.reach_id, from.conc);
+            m_PeriodData.boundary_type.insert(copy.reach_id, from.boundaryType);
+            Reaches.append(copy);
+        }
+    });
 }
 
 // ---- The polyline vertex dialog ----

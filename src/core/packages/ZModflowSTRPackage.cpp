@@ -186,14 +186,6 @@ QList<ZModflowSTRCell> ZModflowSTRPackage::reachesAt(int column, int row, int la
     return reachesIn(m_PeriodData.Reaches, column, row, layer);
 }
 
-void ZModflowSTRPackage::updateCellIndices(ZModflowSTRCell& reach) const
-{
-    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
-    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
-    reach.cellindex2D = reach.Row * columns + reach.Column;
-    reach.cellindex3D = reach.cellindex2D + reach.Layer * columns * rows;
-}
-
 // ---- The model's property table ----
 
 bool ZModflowSTRPackage::isChannelField(const char* key)

@@ -62,19 +62,11 @@ public:
     QList<ZModflowSTRCell> reachesAt(int column, int row, int layer) const;
 
     // ---- Editing at cells and sections ----
-    // What the interface's reach dialog is asked: the reaches of one cell (a new one when it has
-    // none), ICALC and the transport box. On acceptance: the reaches with a segment number, the
-    // two boxes and, for Reset, the scope (0 the current layer, 1 the entire model).
-    struct ReachEditRequest {
-        bool reset = false;
-        QList<ZModflowSTRCell> reaches;
+    // What the interface's reach dialog is asked besides the cell's reaches (ReachEdit): ICALC
+    // and the transport box, both taken back on acceptance.
+    struct ReachEditRequest : ReachEdit<ZModflowSTRCell> {
         int calculateStage = 0;
         bool includeConcentrations = false;
-        int scope = 0;
-        CellEditPlace place = CellEditPlace::CurrentCell;
-        int layer = 0;
-        int row = 0;
-        int column = 0;
     };
     // The reaches of the model's current cell (also for a Reset) or of a section's cell.
     std::optional<ReachEditRequest> cellEditRequest(CellEditPlace place, int layer, int row, int column);
@@ -240,18 +232,16 @@ public:
     QList<ZModflowSTRCell> m_ColumnSectionReaches;
 
 private:
-    void updateCellIndices(ZModflowSTRCell& reach) const;
     // The reaches at the cell, and their removal from the loaded period.
     QList<ZModflowSTRCell> reachesInCell(int layer, int row, int column) const;
     void removeReachesInCell(int layer, int row, int column);
     // The buffer's reaches placed at the cell, appended to the loaded period.
     void placeReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column);
-    // The accepted request's boxes taken and its kept reaches into the place's buffer.
-    QList<ZModflowSTRCell>& takeReaches(const ReachEditRequest& request);
-    void applySectionEdit(const ReachEditRequest& request);
-    // The reaches entered once placed in every cell of the current layer or model.
-    void applyReset(const ReachEditRequest& request);
-    void afterReachEdit(bool currentCell);
+    void storeSettings() override { SavePackageSettings(); }
+    // The copy buffer an edit at `place` fills: a section's, or the current cell's.
+    QList<ZModflowSTRCell>& editBuffer(CellEditPlace place);
+    // The current cell's buffer placed in every cell of the current layer (scope 0) or model (1).
+    void resetReaches(int scope);
     // The reach of a polyline piece (segment 0 without its polyline); false for a piece that
     // gives none: too few values, no stage or no length.
     bool reachOfPiece(const cell& piece, ZModflowSTRCell& reach);

@@ -111,86 +111,44 @@ std::optional<ZModflowSTRPackage::ReachEditRequest> ZModflowSTRPackage::cellEdit
                                                                                         int layer, int row,
                                                                                         int column)
 {
-    if (!model)
-        return std::nullopt;
-    ReachEditRequest request;
-    request.place = place;
-    request.reset = place == CellEditPlace::Reset;
-    editedCell(place, layer, row, column);
-    request.layer = layer;
-    request.row = row;
-    request.column = column;
-    request.reaches = reachesInCell(layer, row, column);
-    if (request.reaches.isEmpty())
-        request.reaches.append(ZModflowSTRCell(layer, column, row));
-    request.calculateStage = ICALC;
-    request.includeConcentrations = includeConcInTransportModel;
+    auto request = reachEditRequest<ReachEditRequest>(place, layer, row, column, m_PeriodData.Reaches,
+                                                      [](int atLayer, int atRow, int atColumn) {
+                                                          return ZModflowSTRCell(atLayer, atColumn, atRow);
+                                                      });
+    if (request) {
+        request->calculateStage = ICALC;
+        request->includeConcentrations = includeConcInTransportModel;
+    }
     return request;
 }
 
-QList<ZModflowSTRCell>& ZModflowSTRPackage::takeReaches(const ReachEditRequest& request)
+QList<ZModflowSTRCell>& ZModflowSTRPackage::editBuffer(CellEditPlace place)
 {
-    setModifiedFlags();
-    ICALC = request.calculateStage != 0 ? 1 : 0;
-    includeConcInTransportModel = request.includeConcentrations;
-    QList<ZModflowSTRCell>& buffer = request.place == CellEditPlace::RowSection      ? m_RowSectionReaches
-                                     : request.place == CellEditPlace::ColumnSection ? m_ColumnSectionReaches
-                                                                                     : m_CellReaches;
-    buffer.clear();
-    for (ZModflowSTRCell reach : request.reaches)
-        if (reach.segment > 0) {
-            updateCellIndices(reach);
-            buffer.append(reach);
-        }
-    return buffer;
+    switch (place) {
+    case CellEditPlace::RowSection: return m_RowSectionReaches;
+    case CellEditPlace::ColumnSection: return m_ColumnSectionReaches;
+    case CellEditPlace::CurrentCell:
+    case CellEditPlace::Reset: break;
+    }
+    return m_CellReaches;
 }
 
 void ZModflowSTRPackage::applyCellEdit(const ReachEditRequest& request)
 {
     if (!model)
         return;
-    switch (request.place) {
-    case CellEditPlace::CurrentCell:
-        takeReaches(request);
+    setModifiedFlags();
+    ICALC = request.calculateStage != 0 ? 1 : 0;
+    includeConcInTransportModel = request.includeConcentrations;
+    QList<ZModflowSTRCell>& buffer = editBuffer(request.place);
+    buffer = keptReaches(request.reaches, &ZModflowSTRCell::segment);
+    if (request.reset) {
+        resetReaches(request.scope);
+    } else {
         removeReachesInCell(request.layer, request.row, request.column);
-        m_PeriodData.Reaches += m_CellReaches;
-        afterReachEdit(true);
-        return;
-    case CellEditPlace::RowSection:
-    case CellEditPlace::ColumnSection:
-        applySectionEdit(request);
-        return;
-    case CellEditPlace::Reset:
-        applyReset(request);
-        return;
+        m_PeriodData.Reaches += buffer;
     }
-}
-
-void ZModflowSTRPackage::afterReachEdit(bool currentCell)
-{
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
-    SavePackageSettings();
-    if (item)
-        item->updateObject(false);
-    if (currentCell)
-        showCurrentCell();
-}
-
-void ZModflowSTRPackage::applySectionEdit(const ReachEditRequest& request)
-{
-    const QList<ZModflowSTRCell>& buffer = takeReaches(request);
-    const ModelGrid* grid = gridOf(model);
-    const int layer = request.layer, row = request.row, column = request.column;
-    removeReachesInCell(layer, row, column);
-    m_PeriodData.Reaches += buffer;
-    RefreshDisplayCells(grid->currentStressPeriod);
-    SavePackageSettings();
-    if (item && layer == grid->currentLayer)
-        item->updateObject(false);
-    const bool currentCell =
-        layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn;
-    if (currentCell)
-        showCurrentCell();
+    afterReachEdit(request.layer, request.row, request.column);
 }
 
 // ---- Copies and reset ----
@@ -242,30 +200,21 @@ bool ZModflowSTRPackage::CopySectionData(bool columns, int period, int species, 
     return true;
 }
 
-void ZModflowSTRPackage::applyReset(const ReachEditRequest& request)
+void ZModflowSTRPackage::resetReaches(int scope)
 {
-    takeReaches(request);
-    const ModelGrid* grid = gridOf(model);
-    const int columns = grid->GetNumberOfColumns();
-    const int rows = grid->GetNumberOfRows();
-    const bool entireModel = request.scope == 1;
-    const int firstLayer = entireModel ? 0 : grid->currentLayer;
-    const int lastLayer = entireModel ? grid->GetNumberOfLayers() - 1 : grid->currentLayer;
     QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;
-    if (entireModel) {
+    if (scope == 1) {
         reaches.clear();
     } else {
+        const int layer = gridOf(model)->currentLayer;
         for (int i = reaches.size() - 1; i >= 0; --i)
-            if (reaches.at(i).Layer == grid->currentLayer)
+            if (reaches.at(i).Layer == layer)
                 reaches.removeAt(i);
     }
-    for (int layer = firstLayer; layer <= lastLayer; ++layer)
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < columns; ++column) {
-                QList<ZModflowSTRCell> copies = m_CellReaches;
-                placeReaches(copies, layer, row, column);
-            }
-    afterReachEdit(true);
+    forEachResetCell(scope, [this](int layer, int row, int column) {
+        QList<ZModflowSTRCell> copies = m_CellReaches;
+        placeReaches(copies, layer, row, column);
+    });
 }
 
 // ---- Equal-value highlighting ----

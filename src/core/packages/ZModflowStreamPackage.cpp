@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
+#include "values/ModflowCell.h"
 #include "values/RecordXml.h"
 #include "shapes/ShapefileExport.h"
 #include "model/ModelDataStore.h"
@@ -42,6 +43,39 @@ void ZModflowStreamPackage::refreshView()
     RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     if (item)
         item->updateObject(false);
+}
+
+void ZModflowStreamPackage::updateCellIndices(ModflowCell& reach) const
+{
+    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
+    reach.cellindex2D = reach.Row * columns + reach.Column;
+    reach.cellindex3D = reach.cellindex2D + reach.Layer * columns * rows;
+}
+
+void ZModflowStreamPackage::forEachResetCell(int scope, const std::function<void(int, int, int)>& fill) const
+{
+    const ModelGrid* grid = gridOf(model);
+    const bool wholeGrid = scope == 1;
+    const int firstLayer = wholeGrid ? 0 : grid->currentLayer;
+    const int lastLayer = wholeGrid ? grid->GetNumberOfLayers() - 1 : grid->currentLayer;
+    for (int layer = firstLayer; layer <= lastLayer; ++layer)
+        for (int row = 0; row < grid->GetNumberOfRows(); ++row)
+            for (int column = 0; column < grid->GetNumberOfColumns(); ++column)
+                fill(layer, row, column);
+}
+
+void ZModflowStreamPackage::afterReachEdit(int layer, int row, int column)
+{
+    const ModelGrid* grid = gridOf(model);
+    RefreshDisplayCells(grid->currentStressPeriod);
+    storeSettings();
+    if (layer != grid->currentLayer)
+        return;
+    if (item)
+        item->updateObject(false);
+    if (row == grid->currentRow && column == grid->currentColumn)
+        showCurrentCell();
 }
 
 void ZModflowStreamPackage::showCurrentCell()

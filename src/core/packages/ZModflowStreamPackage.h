@@ -15,11 +15,15 @@
 #include <QXmlStreamWriter>
 
 #include <functional>
+#include <optional>
+
+class ModflowCell;
 
 // Base of the two stream packages, the stream package (ZModflowSTRPackage) and the
 // streamflow-routing package (ZModflowSFR2Package): their identity set alike, the budget unit
 // they share, the end of a package the model may be editing, the view refreshed
-// after a data tool changed the reaches, and the choice of the reach shapefile's file.
+// after a data tool changed the reaches, the choice of the reach shapefile's file, and the steps
+// their reach edits share.
 class ZModflowStreamPackage : public ZModflowFlowPackage
 {
     Q_OBJECT
@@ -35,10 +39,46 @@ public:
     // The same into the file the person chooses.
     void ExportToShapefile(const QString& fileName) override;
 
+    // What both reach dialogs are asked and answer: where the edit is (the map's current cell, a
+    // section's cell or a Reset: the current cell) and its cell, and copies of the cell's reaches
+    // (a new one where it has none); on acceptance the reaches, of which those with a segment
+    // number above 0 are kept, and for a Reset the scope: 0 the current layer, 1 the whole grid.
+    template <class Record>
+    struct ReachEdit {
+        using Reach = Record;
+        bool reset = false;
+        QList<Reach> reaches;
+        int scope = 0;
+        CellEditPlace place = CellEditPlace::CurrentCell;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+    };
+
+    // A reach's cell indices from its layer, row and column.
+    void updateCellIndices(ModflowCell& reach) const;
+
 protected:
     // The cell an edit at `place` works on: the model's current cell for the map's edit and a
     // Reset, the given one for a section window's.
     void editedCell(CellEditPlace place, int& layer, int& row, int& column) const;
+    // The request for the reaches (of `all`) in the cell an edit at `place` works on;
+    // newReach(layer, row, column) gives the reach offered where the cell has none. None without
+    // a model.
+    template <class Request, class NewReach>
+    std::optional<Request> reachEditRequest(CellEditPlace place, int layer, int row, int column,
+                                            const QList<typename Request::Reach>& all, NewReach newReach) const;
+    // The answered reaches whose segment number is above 0, their cell indices set.
+    template <class Reach>
+    QList<Reach> keptReaches(const QList<Reach>& answered, int Reach::*segment) const;
+    // Every cell a Reset fills, layer by layer and row by row: those of the current layer
+    // (scope 0) or of the whole grid (1).
+    void forEachResetCell(int scope, const std::function<void(int layer, int row, int column)>& fill) const;
+    // After an accepted reach edit at the cell: the period drawn again and the package's settings
+    // stored; the tree item updated when the cell is on the current layer and the property table
+    // when it is the current cell.
+    void afterReachEdit(int layer, int row, int column);
+    virtual void storeSettings() = 0;
     // What tells the stream packages apart before their settings are read.
     struct Identity {
         PackageKind kind;
@@ -99,6 +139,38 @@ void ZModflowStreamPackage::showReaches(const QList<Reach>& reaches, int Reach::
         displayCells.append(shown);
     }
     loadedPeriod = period == -1 && model ? gridOf(model)->currentStressPeriod : period;
+}
+
+template <class Request, class NewReach>
+std::optional<Request> ZModflowStreamPackage::reachEditRequest(CellEditPlace place, int layer, int row, int column,
+                                                               const QList<typename Request::Reach>& all,
+                                                               NewReach newReach) const
+{
+    if (!model)
+        return std::nullopt;
+    Request request;
+    request.place = place;
+    request.reset = place == CellEditPlace::Reset;
+    editedCell(place, layer, row, column);
+    request.layer = layer;
+    request.row = row;
+    request.column = column;
+    request.reaches = reachesIn(all, column, row, layer);
+    if (request.reaches.isEmpty())
+        request.reaches.append(newReach(layer, row, column));
+    return request;
+}
+
+template <class Reach>
+QList<Reach> ZModflowStreamPackage::keptReaches(const QList<Reach>& answered, int Reach::*segment) const
+{
+    QList<Reach> kept;
+    for (Reach reach : answered)
+        if (reach.*segment > 0) {
+            updateCellIndices(reach);
+            kept.append(reach);
+        }
+    return kept;
 }
 
 template <class Reach>

@@ -1,13 +1,12 @@
 #include "shapes/ZShapeData.h"
 
-#include "files/FileFunctions.h"
-
 #include "app/AppGlobals.h"
 #include "tree/ZTransformationData.h"
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
 #include "values/XDataStream.h"
 #include "shapes/OgrErrorScope.h"
+#include "shapes/ProjectionFile.h"
 #include "shapes/ShapeMainFile.h"
 #include "shapes/ShapefileCompanions.h"
 #include "shapes/ZSymbolData.h"
@@ -275,23 +274,12 @@ void ZShapeData::readProjection()
     releaseProjection();
     if (!m_projectOnLoad || !mapSpatialReferenceValid || coordinateSystem() != 0 || !QFileInfo::exists(m_prjFileName))
         return;
-    QFile file(m_prjFileName);
-    if (!openRegularFile(file, QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QList<QByteArray> lines = file.readAll().split('\n');
-    QVector<char*> lineList;
-    for (QByteArray& line : lines)
-        lineList << line.data();
-    lineList << nullptr;
-
-    OgrErrorScope quiet;
     m_spatialReference = new OGRSpatialReference;
-    m_spatialReference->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    if (m_spatialReference->importFromESRI(lineList.data()) != OGRERR_NONE) {
+    if (!ProjectionFile::read(m_prjFileName, *m_spatialReference)) {
         releaseProjection();
         return;
     }
-    m_spatialReference->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    OgrErrorScope quiet;
     m_transformation = OGRCreateCoordinateTransformation(m_spatialReference, &mapSpatialReference());
 }
 

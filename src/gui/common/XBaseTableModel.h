@@ -33,7 +33,6 @@ public:
     virtual bool isModified() const { return m_bModified; }
     virtual bool RemoveRow(int row, const QModelIndex& parent = QModelIndex());
     virtual bool IsRowValid(int row) const;
-    virtual bool ReservedRowTest() { return true; }
     virtual void setModified(bool modified) { m_bModified = modified; }
     virtual void ClearData();
     virtual bool SetupModelData() = 0;

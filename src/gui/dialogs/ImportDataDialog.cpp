@@ -2,7 +2,6 @@
 
 #include "common/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
-#include "app/AppGlobals.h"
 #include "tree/ZItemLink.h"
 #include "tree/ZObjectData.h"
 #include "interaction/UserInteraction.h"
@@ -11,6 +10,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
+#include "shapes/ProjectionFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,12 +32,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-#include <cpl_string.h>
-#include <ogr_spatialref.h>
-
 #include <cmath>
 #include <exception>
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -407,13 +403,7 @@ bool ImportDataDialog::shapefileCompanionsUsable(const QString& fileName) const
     const QString projection = QDir(dir).filePath(base + QStringLiteral(".prj"));
     if (!QFileInfo::exists(projection))
         return missing(QStringLiteral(".prj"));
-    char** lines = CSLLoad(QFile::encodeName(projection).constData());
-    OGRSpatialReference reference;
-    const bool read = lines && reference.importFromESRI(lines) == OGRERR_NONE;
-    CSLDestroy(lines);
-    std::unique_ptr<OGRCoordinateTransformation> transformation(
-        read ? OGRCreateCoordinateTransformation(&reference, &mapSpatialReference()) : nullptr);
-    if (!transformation) {
+    if (!ProjectionFile::transformationToMap(projection)) {
         UserInteraction::error(QStringLiteral("The file '") + base
                                + QStringLiteral(".prj' does not contain valid projection information."));
         return false;

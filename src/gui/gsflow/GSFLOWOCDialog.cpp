@@ -107,8 +107,6 @@ void GSFLOWOCDialog::SaveSettings()
 
 void GSFLOWOCDialog::accept()
 {
-    if (!CheckValues())
-        return;
     if (ocSettings)
         SaveSettings();
     PrmsModuleDialog::accept();

@@ -31,7 +31,6 @@ public slots:
     virtual void ValueChanged(int row, int column);
 
 protected:
-    virtual bool CheckValues() { return true; }
     // Runs the variable dialog on the copy; true when it was accepted.
     virtual bool editVariables(QMap<QString, HRUVariableSetting>& variables);
 

@@ -1,6 +1,5 @@
 #include "maps/XShapeItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "geometry/Douglas_Peucker.h"
 #include "common/MapView.h"
@@ -17,7 +16,7 @@
 #include "maps/XShapefilePropertyTable.h"
 #include "model/ModelSelection.h"
 #include "model/ZModflowPackage.h"
-#include "shapes/OgrErrorScope.h"
+#include "shapes/ProjectionFile.h"
 #include "shapes/ShapefileCompanions.h"
 #include "shapes/ZPolygon2D.h"
 #include "shapes/ZShapeData.h"
@@ -33,8 +32,6 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include <ogr_spatialref.h>
-
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -43,27 +40,6 @@
 #include <memory>
 
 namespace {
-
-// Whether the ".prj" imports as an ESRI projection and converts into the map's reference.
-bool projectionUsable(const QString& prjPath)
-{
-    QFile file(prjPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QList<QByteArray> lines = file.readAll().split('\n');
-    QVector<char*> lineList;
-    for (QByteArray& line : lines)
-        lineList << line.data();
-    lineList << nullptr;
-    OgrErrorScope quiet;
-    OGRSpatialReference reference;
-    if (reference.importFromESRI(lineList.data()) != OGRERR_NONE || !mapSpatialReferenceValid)
-        return false;
-    reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    std::unique_ptr<OGRCoordinateTransformation> transformation(
-        OGRCreateCoordinateTransformation(&reference, &mapSpatialReference()));
-    return transformation != nullptr;
-}
 
 XViewFolder* viewFolderOf(const QTreeWidget* entryTree)
 {
@@ -136,7 +112,7 @@ bool XShapeItem::acceptFileChoice(const QString& path)
                                                 "The shapefile can be drawn, but cannot be projected."));
         return true;
     }
-    if (!projectionUsable(QFile::decodeName(projection.c_str()))) {
+    if (!ProjectionFile::transformationToMap(QFile::decodeName(projection.c_str()))) {
         UserInteraction::error(QStringLiteral("The selected shapefile does not have valid spatial reference information."));
         return false;
     }

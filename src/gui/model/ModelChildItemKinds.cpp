@@ -35,13 +35,13 @@ int parameterMapOwner(int type)
     if (const int areal = ZModflowParameterContour::arealOwnerOf(modelDataTypeName(type)))
         return areal;
     switch (type) {
-    case XEnum::MDT_MT3DSSM_EVTContour: return 6034;
-    case XEnum::MDT_MT3DSSM_CUZRCHContour: return 6035;
-    case XEnum::MDT_MT3DSSM_CGWETContour: return 6036;
-    case XEnum::MDT_MT3DSSM_CONSTANT_HEADContour: return 6037;
-    case XEnum::MDT_MT3DSSM_RCHContour: return 6044;
-    case XEnum::MDT_MT3DSSM_SPECIFIED_CONCContour: return 6050;
-    case XEnum::MDT_MT3DSSM_MassLoadingContour: return 6051;
+    case XEnum::MDT_MT3DSSM_EVTContour: return XEnum::MDT_MT3DSSM_EVT;
+    case XEnum::MDT_MT3DSSM_CUZRCHContour: return XEnum::MDT_MT3DSSM_CUZRCH;
+    case XEnum::MDT_MT3DSSM_CGWETContour: return XEnum::MDT_MT3DSSM_CGWET;
+    case XEnum::MDT_MT3DSSM_CONSTANT_HEADContour: return XEnum::MDT_MT3DSSM_CONSTANT_HEAD;
+    case XEnum::MDT_MT3DSSM_RCHContour: return XEnum::MDT_MT3DSSM_RCH;
+    case XEnum::MDT_MT3DSSM_SPECIFIED_CONCContour: return XEnum::MDT_MT3DSSM_SPECIFIED_CONC;
+    case XEnum::MDT_MT3DSSM_MassLoadingContour: return XEnum::MDT_MT3DSSM_MassLoading;
     default: return -1;
     }
 }

@@ -11,10 +11,10 @@ const RecordFieldForms& DRNFieldForms::forms()
              .words("Drain Conductance (Cd)", "L^2/T")
              .cell(Form(0, "leCd", nullptr)
                        .labelName("Qlabel").tip("Hydraulic conductance of the drain at the current cell "))
-             .shape(Form(0, "leCd", "<html><head/><body><p>Drain Conductance per Unit Area [T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+             .shape(Form(0, "leCd", "Drain Conductance per Unit Area").unit("1/T")
                         .tip("Hydraulic conductance of a cell within the polygon is obtained by multiplying \n"
                              "this value with the area of the cell."),
-                    Form().label("<html><head/><body><p>Drain Conductance per Unit Length [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                    Form().label("Drain Conductance per Unit Length").unit("L/T")
                         .tip("This value is interpolated to the cells along the polyline. \nFor each of those "
                              "cells, the interpolated cell value is \nmultiplied with the length of the drain "
                              "within the cell \nto obtain the drain conductance. ")

@@ -12,10 +12,10 @@ const RecordFieldForms& GHBFieldForms::forms()
          RecordFieldForm("Cond")
              .words("Boundary Conductance", "L^2/T")
              .cell(Form(0, "leCd", nullptr).labelName("Qlabel"))
-             .shape(Form(0, "leCd", "<html><head/><body><p>Boundary Conductance per Unit Area [T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+             .shape(Form(0, "leCd", "Boundary Conductance per Unit Area").unit("1/T")
                         .tip("The GHB hydraulic conductance of a cell within the polygon is \nobtained by "
                              "multiplying this value with the area of the cell."),
-                    Form().label("<html><head/><body><p>Boundary Conductance per Unit Length [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                    Form().label("Boundary Conductance per Unit Length").unit("L/T")
                         .tip("The GHB Hydraulic conductance of a cell along the polyline is obtained by "
                              "multiplying \nthis value with the length of the polyline within the cell.")),
          RecordFieldForm("ElevationOfGHB")

@@ -12,8 +12,8 @@ const RecordFieldForms& WELFieldForms::forms()
              .words("Flow Rate (Q)", "L^3/T",
                     "Enter a positive value for injection rate. Enter a negative value for extraction rate.")
              .cell(Form(0, "leInjectionRate", nullptr))
-             .shape(Form(0, "leInjectionRate", "<html><head/><body><p>Flow Rate per Unit Area [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>").apply("pbApplyQ"),
-                    Form().label("<html><head/><body><p>Flow Rate per Unit Length [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")),
+             .shape(Form(0, "leInjectionRate", "Flow Rate per Unit Area").unit("L/T").apply("pbApplyQ"),
+                    Form().label("Flow Rate per Unit Length").unit("L^2/T")),
          RecordFieldForm("density")
              .words("Fluid Density (SEAWAT)", "M/L^3", "This is density of injected fluid. It is used by SEAWAT.")
              .cell(Form(2, "leFluidDensity", nullptr))

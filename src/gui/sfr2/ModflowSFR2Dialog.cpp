@@ -57,7 +57,7 @@ bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::
         return false;
     request.reaches = dialog.getReaches();
     request.segments = dialog.getSegments();
-    request.applyScope = dialog.getApplyScope();
+    request.scope = dialog.getApplyScope();
     return true;
 }
 

@@ -319,8 +319,6 @@ ZModflowSFR2Cell ModflowSFR2PolylineDialog::shownValues() const
 
 void ModflowSFR2PolylineDialog::accept()
 {
-    if (!CheckInput())
-        return;
     if (m_package)
         options->storeOptions(*m_package);
     if (m_polyline) {

@@ -51,7 +51,6 @@ public:
     // take no part).
     bool IsModified() const;
 
-    virtual bool CheckInput() { return true; }
     virtual void ShowVertexData();
 
     void saveState() override;

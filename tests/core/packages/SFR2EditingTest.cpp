@@ -539,7 +539,7 @@ TEST_F(SFR2Reset, FillsTheGridInLayerRowColumnOrder)
     answer = [](ZModflowSFR2Package::ReachEditRequest& request) {
         request.reaches[0].iseg = 3;
         request.reaches[0].boundaryType = 0;
-        request.applyScope = 1;
+        request.scope = 1;
         ZModflowSFR2Segment segment;
         segment.nseg = 3;
         request.segments = {segment};
@@ -562,7 +562,7 @@ TEST_F(SFR2Reset, FillsTheGridInLayerRowColumnOrder)
     // The current layer only, with a template at segment 0: the layer is emptied.
     answer = [](ZModflowSFR2Package::ReachEditRequest& request) {
         request.reaches[0].iseg = 0;
-        request.applyScope = 0;
+        request.scope = 0;
     };
     edit(CellEditPlace::Reset);
     EXPECT_EQ(sfr->Reaches.size(), 12);

@@ -1,25 +1,34 @@
 // The river, drain-return, barrier, stream and flow-and-head boundary fields named once by the
 // interface's forms, in the model's units: the cell dialog's labels (a symbol's subscript set as
 // rich text), the property table's rows and the setting table's highlight choices.
+#include "packages/ModflowDRNPolygonDialog.h"
+#include "packages/ModflowDRNPolylineDialog.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowDRTPolylineDialog.h"
 #include "packages/ModflowFHBDialog.h"
+#include "packages/ModflowGHBPolygonDialog.h"
+#include "packages/ModflowGHBPolylineDialog.h"
 #include "packages/ModflowHFBDialog.h"
 #include "packages/ModflowRIVDialog.h"
 #include "packages/ModflowRIVPolygonDialog.h"
 #include "packages/ModflowRIVPolylineDialog.h"
 #include "packages/ModflowSTRDialog.h"
 #include "packages/ModflowSTRPolylineDialog.h"
+#include "packages/ModflowWellPolygonDialog.h"
+#include "packages/ModflowWellPolylineDialog.h"
 #include "packages/XModflowModelDRTSettingTable.h"
 #include "packages/XModflowModelFHBProperty.h"
 #include "packages/XModflowModelHFBSettingTable.h"
 #include "packages/XModflowModelRIVSettingTable.h"
 #include "packages/XModflowModelSTRSettingTable.h"
+#include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowFHBPackage.h"
+#include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowSTRPackage.h"
+#include "packages/ZModflowWELPackage.h"
 
 #include "gui/packages/PackageRowProject.h"
 
@@ -186,6 +195,24 @@ TEST_F(ListFieldNames, ShapeDialogsShowTheSameWordsAndTheirOwnUnitsInTheModelsUn
     EXPECT_TRUE(polygon.contains("Riverbed Conductance per Unit Area [1/d]:")) << qPrintable(polygon.join(" | "));
     EXPECT_TRUE(polyline.contains("Riverbed Conductance per Unit Length [m/d]:")) << qPrintable(polyline.join(" | "));
     EXPECT_TRUE(labelTexts(ModflowDRTPolylineDialog(&model, QList<double>(), QList<double>())).contains("Hydraulic Conductance per Unit Length [m/d]:"));
+}
+
+// The well, drain and boundary shape dialogs' rates and conductances per unit area or length are
+// in the model's units too, not in dimensions.
+TEST_F(ListFieldNames, WellDrainAndBoundaryShapeLabelsAreInTheModelsUnits)
+{
+    new ZModflowWELPackage(&model);  // each owned by the model
+    new ZModflowDRNPackage(&model);
+    new ZModflowGHBPackage(&model);
+    const auto expectLabel = [](const QStringList& labels, const QString& shown) {
+        EXPECT_TRUE(labels.contains(shown)) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
+    };
+    expectLabel(labelTexts(ModflowWellPolygonDialog(&model, {}, 0.0, 0.0, 0)), "Flow Rate per Unit Area [m/d]:");
+    expectLabel(labelTexts(ModflowWellPolylineDialog(&model, {}, 0.0, 0.0, 0)), "Flow Rate per Unit Length [m^2/d]:");
+    expectLabel(labelTexts(ModflowDRNPolygonDialog(&model)), "Drain Conductance per Unit Area [1/d]:");
+    expectLabel(labelTexts(ModflowDRNPolylineDialog(&model)), "Drain Conductance per Unit Length [m/d]:");
+    expectLabel(labelTexts(ModflowGHBPolygonDialog(&model, {})), "Boundary Conductance per Unit Area [1/d]:");
+    expectLabel(labelTexts(ModflowGHBPolylineDialog(&model, {})), "Boundary Conductance per Unit Length [m/d]:");
 }
 
 }  // namespace

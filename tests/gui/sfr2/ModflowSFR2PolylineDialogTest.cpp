@@ -249,7 +249,7 @@ TEST_F(ModflowSFR2PolylineDialogTest, TheInterfaceInstallsThePackagesEditors)
         EXPECT_TRUE(ModflowSFR2Dialog::edit(*sfr, reachRequest));
     }
     EXPECT_EQ(title, "Reset - Streamflow-Routing Package (SFR2)");
-    EXPECT_EQ(reachRequest.applyScope, 1);
+    EXPECT_EQ(reachRequest.scope, 1);
     ASSERT_EQ(reachRequest.reaches.size(), 1);
     EXPECT_EQ(reachRequest.reaches.first().reach_id, template1.reach_id);
     EXPECT_EQ(reachRequest.segments.size(), 1);
