@@ -24,7 +24,7 @@ bool cs2cs(const QString& from, const QString& to, double a, double b, double* o
     process.start(program, args);
     process.write(QString("%1 %2\n").arg(a, 0, 'f', 12).arg(b, 0, 'f', 12).toLatin1());
     process.closeWriteChannel();
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
         return false;
     const QStringList fields = QString::fromLatin1(process.readAllStandardOutput()).simplified().split(' ');
     if (fields.size() < 2)
