@@ -307,14 +307,22 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
         tab->cbETSQUARE->setChecked(true);
         EXPECT_TRUE(tab->leSMOOTHFACT->isEnabled());
         tab->leSMOOTHFACT->setText("0.25");
+        EXPECT_FALSE(tab->sbUNITRECH->isEnabled());
+        tab->cbNETFLUX->setChecked(true);
+        tab->sbUNITRECH->setValue(70);
+        tab->sbUNITDIS->setValue(71);
     });
     const QList<ZModflowUZFPackage::Gage> gages{{3, 6, 65, 1}, {6, 3, 45, 3}, {0, 0, 68, 4}};
     EXPECT_EQ(uzf->gages, gages);
     const QStringList after = writtenFile(*uzf);
-    ASSERT_GT(after.size(), 4);
-    EXPECT_EQ(after.mid(0, 4), (QStringList{"OPTIONS", "SAVEFINF", "ETSQUARE 0.25", "END"}));
+    ASSERT_GT(after.size(), 5);
+    EXPECT_EQ(after.mid(0, 5), (QStringList{"OPTIONS", "SAVEFINF", "ETSQUARE 0.25", "NETFLUX 70 71", "END"}));
     // IUZFCB1 saves to the model's budget file, IUZFCB2 to its own unit apart from it.
-    EXPECT_TRUE(after.at(4).startsWith("1 1 1 1 308 61 ")) << after.at(4).toStdString();
+    EXPECT_TRUE(after.at(5).startsWith("1 1 1 1 308 61 ")) << after.at(5).toStdString();
+    QList<int> named;
+    for (const NameFileOutput& file : uzf->outputFiles())
+        named << file.unit;
+    EXPECT_EQ(named, (QList<int>{65, 45, 68, 70, 71, 61})) << "the gages', the net fluxes' and IUZFCB2's files";
     EXPECT_TRUE(after.contains("6 3 45 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
     EXPECT_FALSE(after.contains("10 5 67 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
     EXPECT_TRUE(after.contains("-68 -- 8. -IFTUNIT: the unsaturated zone's budget"));
