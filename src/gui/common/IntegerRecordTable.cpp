@@ -1,5 +1,6 @@
 #include "common/IntegerRecordTable.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QSpinBox>
 
@@ -40,6 +41,7 @@ void IntegerRecordTable::appendRecord(const Record& record)
         box->setEnabled(form.editable);
         box->setToolTip(form.tip);
         box->setFrame(false);
+        box->installEventFilter(this);
         setCellWidget(row, column, box);
     }
 }
@@ -59,6 +61,16 @@ QList<IntegerRecordTable::Record> IntegerRecordTable::records() const
         shown << record;
     }
     return shown;
+}
+
+bool IntegerRecordTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (int row = 0; row < rowCount(); ++row)
+            for (int column = 0; column < columnCount(); ++column)
+                if (cellWidget(row, column) == watched)
+                    setCurrentCell(row, column);
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void IntegerRecordTable::removeCurrentRecord()

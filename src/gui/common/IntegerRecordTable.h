@@ -43,6 +43,10 @@ public:
     // The field's spin box (null outside the table).
     QSpinBox* field(int row, int column) const;
 
+protected:
+    // A field taking the focus makes its record the current one (the one removed).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QList<Column> m_columns;
 };

@@ -1,8 +1,10 @@
 // The table of whole-number records: what is shown is what comes back, a file's value outside a
 // column's range is kept, the lowest value of a column may read "not given", a shown-only column
-// cannot be edited, and the current record is the one removed.
+// cannot be edited, and the current record (the one whose field has the focus) is the one removed.
 #include "common/IntegerRecordTable.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -32,7 +34,10 @@ TEST(IntegerRecordTable, RecordsComeBackAsShownAndTheCurrentOneIsRemoved)
     EXPECT_EQ(records.records().at(2), (Record{3, 46, 2}));
     EXPECT_EQ(records.records().at(3), (Record{4, 1, -1})) << "a field not given starts at its column's lowest value";
 
-    records.setCurrentCell(1, 0);
+    records.setCurrentCell(0, 0);
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(records.field(1, 1), &focus);
+    EXPECT_EQ(records.currentRow(), 1) << "the field typed into is the current record";
     records.removeCurrentRecord();
     EXPECT_EQ(records.records(), (QList<Record>{{1, 37, -1}, {3, 46, 2}, {4, 1, -1}}));
     records.setCurrentCell(-1, -1);
