@@ -156,6 +156,46 @@ void ZModflowUZFPackage::writeSettings(QXmlStreamWriter& writer) const
     uzfSettings().write(writer, *this);
 }
 
+// ---- The settings beside the editor's values ----
+
+bool ZModflowUZFPackage::FileSettings::operator==(const FileSettings& o) const
+{
+    return IUZFCB1 == o.IUZFCB1 && IUZFCB2 == o.IUZFCB2 && SPECIFYSURFK == o.SPECIFYSURFK &&
+           REJECTSURFK == o.REJECTSURFK && SEEPSURFK == o.SEEPSURFK && ETSQUARE == o.ETSQUARE &&
+           SMOOTHFACT == o.SMOOTHFACT && NETFLUX == o.NETFLUX && UNITRECH == o.UNITRECH && UNITDIS == o.UNITDIS &&
+           SAVEFINF == o.SAVEFINF && gages == o.gages;
+}
+
+ZModflowUZFPackage::FileSettings ZModflowUZFPackage::fileSettings() const
+{
+    return {fileIUZFCB1, fileIUZFCB2, SPECIFYSURFK, REJECTSURFK, SEEPSURFK, ETSQUARE, SMOOTHFACT,
+            NETFLUX,     UNITRECH,    UNITDIS,      SAVEFINF,    gages};
+}
+
+void ZModflowUZFPackage::setFileSettings(const FileSettings& s)
+{
+    if (s == fileSettings())
+        return;
+    fileIUZFCB1 = s.IUZFCB1;
+    fileIUZFCB2 = s.IUZFCB2;
+    SPECIFYSURFK = s.SPECIFYSURFK;
+    REJECTSURFK = s.REJECTSURFK;
+    SEEPSURFK = s.SEEPSURFK;
+    ETSQUARE = s.ETSQUARE;
+    SMOOTHFACT = s.SMOOTHFACT;
+    NETFLUX = s.NETFLUX;
+    UNITRECH = s.UNITRECH;
+    UNITDIS = s.UNITDIS;
+    SAVEFINF = s.SAVEFINF;
+    gages = s.gages;
+    setModifiedFlags();
+}
+
+bool ZModflowUZFPackage::keepsSurfaceConductivity() const
+{
+    return model && ModelDataStore::modelDataExists(modelId(), QStringLiteral("ModelData"), surfaceConductivityKey());
+}
+
 // ---- Grid refinement ----
 
 void ZModflowUZFPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,

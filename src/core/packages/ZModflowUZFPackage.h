@@ -140,6 +140,31 @@ public:
     };
     QList<Gage> gages;
 
+    // What the editor's value list does not hold (its length is fixed): the budget units, the
+    // options of an OPTIONS block and the gages, edited as a whole on the package.
+    struct FileSettings {
+        int IUZFCB1 = 0;
+        int IUZFCB2 = 0;
+        bool SPECIFYSURFK = false;
+        bool REJECTSURFK = false;
+        bool SEEPSURFK = false;
+        bool ETSQUARE = false;
+        double SMOOTHFACT = 0.0;
+        bool NETFLUX = false;
+        int UNITRECH = 0;
+        int UNITDIS = 0;
+        bool SAVEFINF = false;
+        QList<Gage> gages;
+        bool operator==(const FileSettings& other) const;
+        bool operator!=(const FileSettings& other) const { return !(*this == other); }
+    };
+    FileSettings fileSettings() const;
+    // Takes the settings; the package is marked changed when they differ from its own.
+    void setFileSettings(const FileSettings& settings);
+    // Whether the model keeps a SURFK array (only an imported file gives one): SPECIFYSURFK
+    // writes it.
+    bool keepsSurfaceConductivity() const;
+
     // The engine's IUZFOPT as written.
     int writtenIUZFOPT() const;
     // The row of SURFK (kept for the whole run, none of the editor's arrays).

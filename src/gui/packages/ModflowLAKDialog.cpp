@@ -4,6 +4,7 @@
 #include "packages/LAKWords.h"
 
 #include "common/DialogParent.h"
+#include "common/IntegerRecordTable.h"
 #include "app/ZAppContext.h"
 #include "values/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -397,6 +399,61 @@ void ModflowLAKDialog::buildOptionsTab()
     auto* layout = new QVBoxLayout(tab_2);
     layout->addWidget(groupBox_4);
     layout->addWidget(groupBox_3, 1);
+    layout->addWidget(gageGroup(), 1);
+}
+
+QWidget* ModflowLAKDialog::gageGroup()
+{
+    auto* group = new QGroupBox(tr("Gage Output"), tab_2);
+    group->setToolTip(tr("The units and OUTTYPE of the lakes' gages as an imported gage file gives them. A lake gaged "
+                         "(the Gage column) without a row here writes to the program's lake gage file; the rows of a "
+                         "lake without a gage are kept but not written."));
+    gageTable = new IntegerRecordTable(
+        {{tr("Lake"), tr("The lake's number"), 1, 999},
+         {tr("Unit"), tr("The unit of the gage's file; a unit above 100 is written as one of the program's"), 1},
+         {tr("OUTTYPE"), tr("What the engine writes: 0 stage, volume and concentration; 1 with the flow terms; 2 with "
+                            "the changes; 3 all of them. \"Not given\": the file gives none (the engine takes 0)."),
+          -1, 3, tr("Not given")}},
+        group);
+    gageTable->setObjectName(QStringLiteral("gageTable"));
+    pbAddGage = new QPushButton(tr("Add Gage Output"), group);
+    pbRemoveGage = new QPushButton(tr("Remove Gage Output"), group);
+    connect(pbAddGage, &QPushButton::clicked, this, [this] {
+        int unit = 0;
+        for (const IntegerRecordTable::Record& record : gageTable->records())
+            unit = std::max(unit, record.value(1));
+        gageTable->appendRecord({std::max(1, lakeTable->currentRow() + 1), unit > 0 ? unit + 1 : 40, 0});
+        gageTable->setCurrentCell(gageTable->rowCount() - 1, 0);
+    });
+    connect(pbRemoveGage, &QPushButton::clicked, gageTable, &IntegerRecordTable::removeCurrentRecord);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pbAddGage);
+    buttons->addWidget(pbRemoveGage);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(gageTable);
+    layout->addLayout(buttons);
+    return group;
+}
+
+void ModflowLAKDialog::showGageOutputs()
+{
+    QList<IntegerRecordTable::Record> records;
+    for (auto lake = m_package->m_Lakes.cbegin(); lake != m_package->m_Lakes.cend(); ++lake)
+        for (int i = 0; i + 1 < lake->m_GageOutputs.size(); i += 2)
+            records << IntegerRecordTable::Record{lake.key() + 1, lake->m_GageOutputs.at(i), lake->m_GageOutputs.at(i + 1)};
+    gageTable->setRecords(records);
+}
+
+void ModflowLAKDialog::storeGageOutputs()
+{
+    for (ZModflowLake& lake : m_package->m_Lakes)
+        lake.m_GageOutputs.clear();
+    for (const IntegerRecordTable::Record& record : gageTable->records()) {
+        auto lake = m_package->m_Lakes.find(record.value(0) - 1);
+        if (lake != m_package->m_Lakes.end())
+            lake->m_GageOutputs << record.value(1) << record.value(2);
+    }
 }
 
 void ModflowLAKDialog::setUpLakeTable()
@@ -468,6 +525,7 @@ void ModflowLAKDialog::LoadInputData()
         leSSCNCR->setText(g12(m_package->m_Sscncr));
         leSurfDepth->setText(g12(m_package->m_Surfdep));
         m_SublakeSystems = m_package->m_SublakeSystems;
+        showGageOutputs();
     }
     m_shownTheta = sbTheta->value();
     m_shownSscncr = leSSCNCR->text();
@@ -742,6 +800,7 @@ void ModflowLAKDialog::SaveInputData()
         if (system.key() < sbNSLMS->value())
             systems.insert(system.key(), system.value());
     m_package->m_SublakeSystems = systems;
+    storeGageOutputs();
 }
 
 void ModflowLAKDialog::accept()

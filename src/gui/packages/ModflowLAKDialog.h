@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 
+class IntegerRecordTable;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
@@ -19,7 +20,7 @@ class ZModflowData;
 
 // The lake package (LAK3): the number of lakes and the solution settings, the three lake values
 // of the model's current cell, one row per lake with its values of the current stress period,
-// and the multiple-lake systems. The package changes only when the dialog is accepted; the caller
+// the multiple-lake systems and the gages' units and OUTTYPE an imported gage file gives. The package changes only when the dialog is accepted; the caller
 // then takes the cell values.
 class ModflowLAKDialog : public XTableStateDialog
 {
@@ -74,6 +75,9 @@ public:
     QSpinBox* sbNSLMS = nullptr;
     XPropertyTableWidget* MultiLakeSystemTable = nullptr;
     QLabel* label_2 = nullptr;
+    IntegerRecordTable* gageTable = nullptr;  // lake, unit, OUTTYPE (-1: not given)
+    QPushButton* pbAddGage = nullptr;
+    QPushButton* pbRemoveGage = nullptr;
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;
 
@@ -96,6 +100,9 @@ private:
     void buildForm();
     void buildParametersTab();
     void buildOptionsTab();
+    QWidget* gageGroup();
+    void showGageOutputs();
+    void storeGageOutputs();
     void setUpLakeTable();
     void setUpSystemTable();
     void LoadInputData();

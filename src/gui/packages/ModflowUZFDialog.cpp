@@ -13,6 +13,7 @@
 #include "packages/ArealDialogRows.h"
 #include "packages/ArealFieldForms.h"
 #include "packages/ArealPackageEditor.h"
+#include "packages/UZFFileSettingsTab.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -89,6 +90,7 @@ ModflowUZFDialog::ModflowUZFDialog(ZModflowData* model, const QList<double>& val
         edit->setValidator(validator);
     }
     SetValues(values);
+    fileSettings->showSettings(m_package->fileSettings(), m_package->keepsSurfaceConductivity());
     for (int row : {IuzfoptRow, IetflgRow, SpecifythtiRow, SpecifythtrRow, IrunflgRow})
         TableValueChanged(row, 1);
 }
@@ -107,6 +109,9 @@ void ModflowUZFDialog::buildForm()
     buildOptionsTable();
     optionsLayout->addWidget(table);
     tabWidget->addTab(options, tr("Options"));
+    const ModelGrid* grid = gridOf(m_model);
+    fileSettings = new UZFFileSettingsTab(grid->GetNumberOfRows(), grid->GetNumberOfColumns());
+    tabWidget->addTab(fileSettings, tr("Output and Gages"));
     tabWidget->setCurrentIndex(0);
 
     labelCell = new QLabel(QStringLiteral("UZF"), this);
@@ -395,6 +400,8 @@ void ModflowUZFDialog::checkSurfaceDepth()
 
 void ModflowUZFDialog::accept()
 {
+    if (m_package)
+        m_package->setFileSettings(fileSettings->settings());
     saveState();
     QDialog::accept();
 }

@@ -19,13 +19,15 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class UZFFileSettingsTab;
 class XPropertyTableWidget;
 
 // The editor of the unsaturated-zone flow package at one place (the current cell, a polygon, a
 // polyline vertex, or every cell for a reset): 22 values, the twelve cell values in the UZF value
 // order followed by NUZTOP (0-based), SURFDEP, NTRAIL2, NSETS2, NOSURFLEAK, SPECIFYTHTI,
-// SPECIFYTHTR, IETFLG, IUZFOPT and IRUNFLG. Without a model holding a UZF package the dialog has
-// no widgets.
+// SPECIFYTHTR, IETFLG, IUZFOPT and IRUNFLG. The tab of the budget units, the file's options and
+// the gages (UZFFileSettingsTab) edits the package itself: OK hands them to it. Without a model
+// holding a UZF package the dialog has no widgets.
 class ModflowUZFDialog : public XDialog
 {
     Q_OBJECT
@@ -62,6 +64,7 @@ public:
     QLineEdit* leEXTWC = nullptr;
     QSpinBox* sbParameterNumber = nullptr;
     XPropertyTableWidget* table = nullptr;
+    UZFFileSettingsTab* fileSettings = nullptr;
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;
     // The apply buttons in the UZF value order (pbApplyBND ... pbApplyIRUNBND).

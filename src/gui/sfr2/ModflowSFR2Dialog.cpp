@@ -2,6 +2,7 @@
 
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
+#include "common/IntegerRecordTable.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
@@ -24,6 +25,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -129,9 +132,79 @@ QWidget* ModflowSFR2Dialog::propertiesTab()
     (new QVBoxLayout(periodGroup))->addWidget(table1);
 
     splitter->addWidget(reachGroup);
+    splitter->addWidget(gageGroup());
     splitter->addWidget(periodGroup);
     (new QVBoxLayout(tab))->addWidget(splitter);
     return tab;
+}
+
+QWidget* ModflowSFR2Dialog::gageGroup()
+{
+    auto* group = new QGroupBox(tr("Gage Records of the Reach"), splitter);
+    group->setToolTip(tr("The records an imported gage file gives the reach while GAGE is checked. A gage without "
+                         "records writes to the program's stream gage file (unit %1, OUTTYPE 1).")
+                          .arg(ZModflowGageSites::kStreamGageUnit));
+    gageTable = new IntegerRecordTable(
+        {{tr("Place in the Gage File"), tr("The engine numbers the gages in the order of their records"), 1, 99999,
+          QString(), false},
+         {tr("Unit"), tr("The unit of the gage's file; a unit above 100 is written as one of the program's"), 1},
+         {tr("OUTTYPE"), tr("What the engine writes: 0 time, stage, flow and concentration; 1 to 3 more of the reach's "
+                            "terms; 4 every flow of the segment; 5 the unsaturated zone beneath the reach"),
+          0, 8}},
+        group);
+    gageTable->setObjectName(QStringLiteral("gageTable"));
+    pbAddGageRecord = new QPushButton(tr("Add Gage Record"), group);
+    pbRemoveGageRecord = new QPushButton(tr("Remove Gage Record"), group);
+    connect(pbAddGageRecord, &QPushButton::clicked, this, &ModflowSFR2Dialog::addGageRecord);
+    connect(pbRemoveGageRecord, &QPushButton::clicked, gageTable, &IntegerRecordTable::removeCurrentRecord);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pbAddGageRecord);
+    buttons->addWidget(pbRemoveGageRecord);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(gageTable);
+    layout->addLayout(buttons);
+    return group;
+}
+
+// A new record comes after every record of the package and of the dialog's reaches, on the unit
+// after the largest of theirs.
+void ModflowSFR2Dialog::addGageRecord()
+{
+    int order = -1;
+    int unit = 0;
+    const auto take = [&](const ZModflowSFR2Cell& reach) {
+        for (const ZModflowSFR2Cell::GageRecord& record : reach.gageRecords) {
+            order = std::max(order, record.order);
+            if (record.unit != ZModflowGageSites::kStreamGageUnit)
+                unit = std::max(unit, record.unit);
+        }
+    };
+    if (m_package)
+        std::for_each(m_package->Reaches.cbegin(), m_package->Reaches.cend(), take);
+    std::for_each(m_reaches.cbegin(), m_reaches.cend(), take);
+    for (const IntegerRecordTable::Record& record : gageTable->records()) {
+        order = std::max(order, record.value(0) - 1);
+        unit = std::max(unit, record.value(1));
+    }
+    gageTable->appendRecord({order + 2, unit > 0 ? unit + 1 : 80, 1});
+    gageTable->setCurrentCell(gageTable->rowCount() - 1, 1);
+}
+
+void ModflowSFR2Dialog::showGageRecords(const ZModflowSFR2Cell& reach)
+{
+    QList<IntegerRecordTable::Record> records;
+    for (const ZModflowSFR2Cell::GageRecord& record : reach.gageRecords)
+        records << IntegerRecordTable::Record{record.order + 1, record.unit, record.outType};
+    gageTable->setRecords(records);
+}
+
+QList<ZModflowSFR2Cell::GageRecord> ModflowSFR2Dialog::shownGageRecords() const
+{
+    QList<ZModflowSFR2Cell::GageRecord> records;
+    for (const IntegerRecordTable::Record& record : gageTable->records())
+        records.append({record.value(0) - 1, record.value(1), record.value(2)});
+    return records;
 }
 
 void ModflowSFR2Dialog::buildBottomRow(QVBoxLayout* layout)
@@ -197,6 +270,7 @@ void ModflowSFR2Dialog::showReach(int index)
     connectTables(false);
     const ZModflowSFR2Cell& r = m_reaches.at(index);
     showSFR2Fields(table, SFR2Table::Reach, r, m_observationPoints);
+    showGageRecords(r);
 
     setCellEditButton(table1, Segments);
     setCellComboBox(table1, BoundaryType, 1, r.boundaryType + 1, sfr2BoundaryTypeNames());
@@ -221,6 +295,7 @@ void ModflowSFR2Dialog::SaveInputData()
         return;
     ZModflowSFR2Cell& r = m_reaches[currentIndex()];
     saveSFR2Fields(table, SFR2Table::Reach, r);
+    r.gageRecords = shownGageRecords();
     r.boundaryType = getCellComboBoxIndex(table1, BoundaryType, 1) - 1;
 }
 

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QString>
 
+class IntegerRecordTable;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -24,7 +25,8 @@ class XTableWidget;
 class ZModflowData;
 
 // Edits the stream reaches of one cell, one instance at a time: the reach's time-independent
-// values, its transport boundary type and concentrations of the loaded stress period, the
+// values with the gage records an imported gage file gives it (place in the file, unit,
+// OUTTYPE), its transport boundary type and concentrations of the loaded stress period, the
 // period's segments and the package's options. It works on copies: OK stores the options and
 // the segments into the package; the caller takes the reaches (getReaches). In reset mode it
 // offers the scope of the reset instead of the instance navigation.
@@ -64,6 +66,9 @@ public:
     QSplitter* splitter = nullptr;
     XTableWidget* table = nullptr;   // the reach
     XTableWidget* table1 = nullptr;  // the stress period
+    IntegerRecordTable* gageTable = nullptr;  // the shown reach's gage records
+    QPushButton* pbAddGageRecord = nullptr;
+    QPushButton* pbRemoveGageRecord = nullptr;
     SFR2OptionsTab* options = nullptr;
     QComboBox* cbISFROPT = nullptr;  // the options tab's
     QPushButton* pbOK = nullptr;
@@ -81,6 +86,10 @@ public slots:
 private:
     void buildForm();
     QWidget* propertiesTab();
+    QWidget* gageGroup();
+    void addGageRecord();
+    void showGageRecords(const ZModflowSFR2Cell& reach);
+    QList<ZModflowSFR2Cell::GageRecord> shownGageRecords() const;
     void buildBottomRow(QVBoxLayout* layout);
     void connectTables(bool on);
     void showReach(int index);

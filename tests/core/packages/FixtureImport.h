@@ -5,6 +5,7 @@
 #include "model/ZModflowData.h"
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -71,15 +72,11 @@ inline QString listingNameIn(const QString& folder)
     return testsupport::nameFileEntries(nameFileIn(folder)).value("LIST").value(0);
 }
 
-// Imports a model's basic files and its further packages (the packages without a class are
-// passed over; lakes are the lake package's) into a new model of the given id; null when the
-// import fails.
-inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile, const QString& id,
-                                                        const QString& projectFolder)
+// Imports a model's basic files and its further packages with the package classes registered
+// into a new model of the given id; null when the import fails.
+inline std::unique_ptr<ZModflowData> importRegisteredModel(const QString& nameFile, const QString& id,
+                                                           const QString& projectFolder)
 {
-    using Kind = PackageKind;
-    ZModflowLAKPackage::registerFactory();
-    PackageKindTable::registerFactory(Kind::SFR2, [](ZModflowData& m) { return new PassedOverStreams(&m); });
     auto model = std::make_unique<ZModflowData>();
     model->m_id = id;
     model->projectFolder = projectFolder;
@@ -87,9 +84,31 @@ inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile,
     const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
                           model->ImportPackageFiles(model->importLog.get());
     model->CloseImportLog();
-    PackageKindTable::registerFactory(Kind::SFR2, {});
     if (!imported)
         model.reset();
+    return model;
+}
+
+// The import of importRegisteredModel with the packages without a class passed over, lakes the
+// lake package's and the streams only as far as their gages go (PassedOverStreams).
+inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile, const QString& id,
+                                                        const QString& projectFolder)
+{
+    ZModflowLAKPackage::registerFactory();
+    PackageKindTable::registerFactory(PackageKind::SFR2, [](ZModflowData& m) { return new PassedOverStreams(&m); });
+    auto model = importRegisteredModel(nameFile, id, projectFolder);
+    PackageKindTable::registerFactory(PackageKind::SFR2, {});
+    return model;
+}
+
+// The same with the streams read by the program's own streamflow-routing package.
+inline std::unique_ptr<ZModflowData> importFixtureModelWithStreams(const QString& nameFile, const QString& id,
+                                                                   const QString& projectFolder)
+{
+    ZModflowLAKPackage::registerFactory();
+    ZModflowSFR2Package::registerFactory();
+    auto model = importRegisteredModel(nameFile, id, projectFolder);
+    PackageKindTable::registerFactory(PackageKind::SFR2, {});
     return model;
 }
 

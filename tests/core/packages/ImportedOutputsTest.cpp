@@ -200,15 +200,9 @@ std::unique_ptr<ZModflowData> importStreams(const QString& nameFile, const QStri
                                             const std::function<void(ZModflowData&)>& edit = {})
 {
     ZModflowSFR2Package::registerFactory();
-    auto model = std::make_unique<ZModflowData>();
-    model->m_id = id;
-    model->projectFolder = projectFolder;
-    model->OpenImportLog(model->GetModelFolder(true));
-    const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
-                          model->ImportPackageFiles(model->importLog.get());
-    model->CloseImportLog();
+    auto model = importRegisteredModel(nameFile, id, projectFolder);
     PackageKindTable::registerFactory(PackageKind::SFR2, {});
-    if (!imported)
+    if (!model)
         return nullptr;
     if (edit)
         edit(*model);

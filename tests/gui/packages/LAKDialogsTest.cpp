@@ -1,6 +1,6 @@
 // The lake dialogs as a person uses them (offscreen): the lake dialog's settings, cell values,
 // lake table and multiple-lake table with their checks; the multiple-lake system dialog; the lake
-// concentration dialog; and the dialog over the imported l1a2k model.
+// concentration dialog; and the dialog over the imported l1a2k model, its gage output edited.
 #include "packages/LakeConcentrationDialog.h"
 #include "packages/ListPackagePropertyRows.h"
 #include "packages/ModflowLAKDialog.h"
@@ -9,10 +9,12 @@
 
 #include "app/GAppData.h"
 #include "common/XPropertyTableWidget.h"
+#include "common/IntegerRecordTable.h"
 #include "common/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/FixtureImport.h"
 #include "packages/BasicPackageFactories.h"
+#include "packages/ZModflowGagePackage.h"
 #include "gui/packages/PackageRowProject.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowDiscretization.h"
@@ -483,6 +485,75 @@ TEST_F(LAKFixtureDialogTest, TheImportedLakeShowsAndOKWritesTheSameFile)
     ASSERT_TRUE(lak->SaveData(0, 0, -1));
     EXPECT_EQ(build(), before);
     EXPECT_EQ(lak->m_Lakes.value(0).m_Color, colour);
+}
+
+// The lake gage's unit and OUTTYPE as l1a2k's gage file gives them (unit 37, none) are shown in
+// the options; edited (unit 45, OUTTYPE 2, a second record) they are the gage file's records and
+// the name file's lake gage files.
+TEST_F(LAKFixtureDialogTest, TheImportedGageOutputIsShownEditedAndWritten)
+{
+    if (!QFile::exists(testsupport::fixturesDir() + "/mf2005/l1a2k/l1a2k.nam"))
+        GTEST_SKIP() << "the l1a2k fixture is not there";
+    const QString work = folder.filePath("l1a2k");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/l1a2k", work));
+    std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/l1a2k.nam", "l1", folder.path());
+    ASSERT_NE(model, nullptr);
+    auto* lak = model->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    ASSERT_NE(lak, nullptr);
+    model->currentStressPeriod = 0;
+    ASSERT_TRUE(lak->LoadData(0, 0, -1, true, false));
+    auto* gageFile = model->packageAs<ZModflowGagePackage>(PackageKind::GAGE);
+    ASSERT_NE(gageFile, nullptr);
+    ZModflowGagePackage& gages = *gageFile;
+    const auto unitsNamed = [&] {
+        QList<int> units;
+        for (const NameFileOutput& file : lak->outputFiles())
+            units << file.unit;
+        return units;
+    };
+    ASSERT_EQ(gages.Records(), (QStringList{"1", "-1 37 1"}));
+
+    const struct {
+        const char* what;
+        std::function<void(IntegerRecordTable*, ModflowLAKDialog&)> edit;
+        QStringList records;
+        QList<int> units;
+    } cases[] = {
+        {"shown as the file gives it", [](IntegerRecordTable*, ModflowLAKDialog&) {}, {"1", "-1 37 1"}, {37}},
+        {"unit and OUTTYPE edited, a record added",
+         [](IntegerRecordTable* table, ModflowLAKDialog& dialog) {
+             table->field(0, 1)->setValue(45);
+             table->field(0, 2)->setValue(2);
+             dialog.pbAddGage->click();
+             table->field(1, 2)->setValue(-1);
+         },
+         {"2", "-1 -45 2", "-1 46 1"},
+         {45, 46}},
+        {"the first record removed",
+         [](IntegerRecordTable* table, ModflowLAKDialog& dialog) {
+             table->setCurrentCell(0, 0);
+             dialog.pbRemoveGage->click();
+         },
+         {"1", "-1 46 1"},
+         {46}},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.what);
+        ModflowLAKDialog dialog(model.get(), lak->loadedCellValues(0));
+        IntegerRecordTable* table = dialog.gageTable;
+        if (QString(step.what).startsWith("shown")) {
+            ASSERT_EQ(table->records(), (QList<IntegerRecordTable::Record>{{1, 37, -1}}));
+            EXPECT_EQ(table->field(0, 2)->text(), "Not given");
+        }
+        step.edit(table, dialog);
+        testsupport::ModalWatcher watcher(&dialog);
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('|').toStdString();
+        ASSERT_TRUE(lak->SavePackageSettings());
+        lak->LoadPackageSettings();
+        EXPECT_EQ(gages.Records(), step.records);
+        EXPECT_EQ(unitsNamed(), step.units);
+    }
 }
 
 }  // namespace

@@ -1,20 +1,28 @@
 // The unsaturated-zone flow dialog: its values, the SURFDEP check, the rows the options enable,
-// its roles through the package's editor, the setting table's highlight choice and the cell rows.
+// its roles through the package's editor, the setting table's highlight choice and the cell rows;
+// the output and gages of the imported UZFtest2 model shown, edited and written.
+#include "app/GAppData.h"
 #include "app/ZAppContext.h"
+#include "common/IntegerRecordTable.h"
 #include "common/TableCellHelpers.h"
 #include "common/XComboBox.h"
 #include "common/XPropertyTableWidget.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/FixtureImport.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
+#include "packages/BasicPackageFactories.h"
 #include "packages/ModflowUZFDialog.h"
+#include "packages/UZFFileSettingsTab.h"
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "shapes/ZPolygon2D.h"
 #include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +226,106 @@ TEST_F(UZFDialogs, HighlightChoiceAndCellRows)
     EXPECT_EQ(rowFields(), (QStringList{"header", "IUZFBND", "IRUNBND", "VKS", "EPS", "THTS", "FINF", "PET",
                                         "EXTDP", "EXTWC", "PN"}));
     EXPECT_EQ(uzf->CellInfoRows(0).at(2).value, "4");
+}
+
+// ---- The imported UZFtest2 model ----
+
+class UZFFixtureDialog : public ::testing::Test, public ModelTestProject
+{
+protected:
+    UZFFixtureDialog() { registerBasicPackageFactories(); }
+
+    // The package's file as the program writes it, without its header (it carries the time).
+    QStringList writtenFile(ZModflowUZFPackage& uzf)
+    {
+        const QString out = folder.filePath("out");
+        QDir().mkpath(out);
+        QString text;
+        QTextStream log(&text);
+        uzf.rebuildInputFile = true;
+        EXPECT_EQ(uzf.WriteInputFile(&log, out + "/"), 1) << text.toStdString();
+        QFile file(out + "/modflow.uzf");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(file.readAll()).split("\r\n").mid(1);
+    }
+
+    // The dialog on the current cell, accepted after `edit`, as the package's editor hands it on.
+    void editAndAccept(ZModflowData& model, ZModflowUZFPackage& uzf, const std::function<void(ModflowUZFDialog&)>& edit)
+    {
+        std::optional<ZModflowUZFPackage::EditRequest> request = uzf.cellEditRequest(CellEditPlace::CurrentCell);
+        ASSERT_TRUE(request.has_value());
+        ModflowUZFDialog dialog(&model, request->values);
+        edit(dialog);
+        ModalWatcher watcher(&dialog);
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('|').toStdString();
+        request->values = dialog.GetValues();
+        uzf.applyCellEdit(*request);
+        ASSERT_TRUE(uzf.SaveData(0, 0, -1));
+    }
+
+    GAppData appData;
+};
+
+// The budget units and the gages the file gives are shown beside the options; OK on them writes
+// the same file, and edited ones (a gage's unit and IUZOPT, one removed, IUZFCB1, SAVEFINF and
+// ETSQUARE with its factor) are what the written file gives.
+TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
+{
+    if (!QFile::exists(testsupport::fixturesDir() + "/mf2005/UZFtest2/UZFtest2.nam"))
+        GTEST_SKIP() << "the UZFtest2 fixture is not there";
+    const QString work = folder.filePath("UZFtest2");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/UZFtest2", work));
+    std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/UZFtest2.nam", "uzf2", folder.path());
+    ASSERT_NE(model, nullptr);
+    auto* uzf = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    ASSERT_NE(uzf, nullptr);
+    model->currentStressPeriod = 0;
+    ASSERT_TRUE(uzf->LoadData(0, 0, -1, true, false));
+    const QStringList before = writtenFile(*uzf);
+    ASSERT_GT(before.size(), 10);
+
+    editAndAccept(*model, *uzf, [](ModflowUZFDialog& dialog) {
+        UZFFileSettingsTab* tab = dialog.fileSettings;
+        EXPECT_EQ(tab->sbIUZFCB1->value(), 0);
+        EXPECT_EQ(tab->sbIUZFCB2->value(), 61);
+        const QList<IntegerRecordTable::Record> gages{{3, 6, 65, 1}, {6, 3, 66, 2}, {10, 5, 67, 3}, {0, 0, 68, 4}};
+        EXPECT_EQ(tab->gageTable->records(), gages);
+        EXPECT_FALSE(tab->cbSPECIFYSURFK->isEnabled()) << "the file gives no SURFK";
+        EXPECT_FALSE(tab->cbSAVEFINF->isChecked());
+    });
+    EXPECT_EQ(writtenFile(*uzf), before) << "accepted as shown, the file stays as it was";
+
+    editAndAccept(*model, *uzf, [](ModflowUZFDialog& dialog) {
+        UZFFileSettingsTab* tab = dialog.fileSettings;
+        tab->sbIUZFCB1->setValue(62);
+        tab->gageTable->field(1, UZFFileSettingsTab::UnitColumn)->setValue(45);
+        tab->gageTable->field(1, UZFFileSettingsTab::OptionColumn)->setValue(3);
+        tab->gageTable->setCurrentCell(2, 0);
+        tab->pbRemoveGage->click();
+        tab->cbSAVEFINF->setChecked(true);
+        tab->cbETSQUARE->setChecked(true);
+        EXPECT_TRUE(tab->leSMOOTHFACT->isEnabled());
+        tab->leSMOOTHFACT->setText("0.25");
+        EXPECT_FALSE(tab->sbUNITRECH->isEnabled());
+        tab->cbNETFLUX->setChecked(true);
+        tab->sbUNITRECH->setValue(70);
+        tab->sbUNITDIS->setValue(71);
+    });
+    const QList<ZModflowUZFPackage::Gage> gages{{3, 6, 65, 1}, {6, 3, 45, 3}, {0, 0, 68, 4}};
+    EXPECT_EQ(uzf->gages, gages);
+    const QStringList after = writtenFile(*uzf);
+    ASSERT_GT(after.size(), 5);
+    EXPECT_EQ(after.mid(0, 5), (QStringList{"OPTIONS", "SAVEFINF", "ETSQUARE 0.25", "NETFLUX 70 71", "END"}));
+    // IUZFCB1 saves to the model's budget file, IUZFCB2 to its own unit apart from it.
+    EXPECT_TRUE(after.at(5).startsWith("1 1 1 1 308 61 ")) << after.at(5).toStdString();
+    QList<int> named;
+    for (const NameFileOutput& file : uzf->outputFiles())
+        named << file.unit;
+    EXPECT_EQ(named, (QList<int>{65, 45, 68, 70, 71, 61})) << "the gages', the net fluxes' and IUZFCB2's files";
+    EXPECT_TRUE(after.contains("6 3 45 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
+    EXPECT_FALSE(after.contains("10 5 67 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
+    EXPECT_TRUE(after.contains("-68 -- 8. -IFTUNIT: the unsaturated zone's budget"));
 }
 
 }  // namespace

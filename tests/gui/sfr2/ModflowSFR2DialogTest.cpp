@@ -1,18 +1,22 @@
 // The reach dialog: instances of one cell stepped through, added and deleted, the rows ISFROPT
 // locks, the stored choices, the options on OK only, the immediate checks of typed values and
-// the sub-editors.
+// the sub-editors; the gage records of test1tr_byreach's reaches shown, edited and written.
 #include "sfr2/ModflowSFR2Dialog.h"
 #include "sfr2/ModflowSFR2PolylineDialog.h"
 #include "sfr2/SFR2FieldForms.h"
 
 #include "app/GAppData.h"
+#include "common/IntegerRecordTable.h"
 #include "common/TableCellHelpers.h"
 #include "common/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/FixtureImport.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/sfr2/TableTyping.h"
+#include "packages/BasicPackageFactories.h"
 #include "packages/RecordFieldTable.h"
+#include "packages/ZModflowGagePackage.h"
 #include "packages/SFR2Options.h"
 #include "sfr2/SFR2OptionsTab.h"
 #include "sfr2/SFR2SegmentDialog.h"
@@ -22,6 +26,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,6 +371,93 @@ TEST_F(ModflowSFR2DialogTest, SubEditorsChangeTheCopiesOnlyWhenAccepted)
     });
     greyed.table1_ValueChanged(0, 1);
     EXPECT_TRUE(shaded.handled());
+}
+
+// ---- The imported test1tr_byreach model ----
+
+class SFR2FixtureDialog : public ::testing::Test, public ModelTestProject
+{
+protected:
+    SFR2FixtureDialog() { registerBasicPackageFactories(); }
+    GAppData appData;
+};
+
+// Reach 6 of segment 8 (row 13, column 1) carries the file's second gage record (unit 84, OUTTYPE
+// 1). Its records are shown under the reach's properties; accepted as shown the gage file and
+// the name file's gage files stay; edited, added to or removed (the reach then a gage of the
+// program's own file) they are what the gage file writes.
+TEST_F(SFR2FixtureDialog, TheReachsGageRecordsAreShownEditedAndWritten)
+{
+    if (!QFile::exists(testsupport::fixturesDir() + "/mf2005/test1tr_byreach/test1tr_byreach.nam"))
+        GTEST_SKIP() << "the test1tr_byreach fixture is not there";
+    const QString work = folder.filePath("byreach");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/test1tr_byreach", work));
+    std::unique_ptr<ZModflowData> model = importFixtureModelWithStreams(work + "/test1tr_byreach.nam", "byreach", folder.path());
+    ASSERT_NE(model, nullptr);
+    auto* sfr = model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    auto* gages = model->packageAs<ZModflowGagePackage>(PackageKind::GAGE);
+    ASSERT_NE(sfr, nullptr);
+    ASSERT_NE(gages, nullptr);
+    model->currentLayer = 0;
+    model->currentRow = 12;
+    model->currentColumn = 0;
+    const auto gageUnits = [&] {
+        QList<int> units;
+        for (const NameFileOutput& file : sfr->outputFiles())
+            if (file.unit != 81)  // the reach flows
+                units << file.unit;
+        return units;
+    };
+    const QStringList imported{"7", "1 4 83 0", "8 6 84 1", "2 3 85 2", "4 3 86 3", "5 4 87 4", "3 5 88 4", "3 1 89 5"};
+    ASSERT_EQ(gages->Records(), imported);
+    using Records = QList<IntegerRecordTable::Record>;
+    const struct {
+        const char* what;
+        std::function<void(ModflowSFR2Dialog&)> edit;
+        Records shown;
+        QStringList written;
+        QList<int> units;
+    } steps[] = {
+        {"as imported", [](ModflowSFR2Dialog&) {}, {{2, 84, 1}}, imported, {83, 84, 85, 86, 87, 88, 89}},
+        {"unit and OUTTYPE edited, a record added",
+         [](ModflowSFR2Dialog& dialog) {
+             dialog.gageTable->field(0, 1)->setValue(44);
+             dialog.gageTable->field(0, 2)->setValue(3);
+             dialog.pbAddGageRecord->click();
+         },
+         {{2, 84, 1}},
+         {"8", "1 4 83 0", "8 6 44 3", "2 3 85 2", "4 3 86 3", "5 4 87 4", "3 5 88 4", "3 1 89 5", "8 6 90 1"},
+         {83, 44, 85, 86, 87, 88, 89, 90}},
+        {"every record removed",
+         [](ModflowSFR2Dialog& dialog) {
+             while (dialog.gageTable->rowCount() > 0) {
+                 dialog.gageTable->setCurrentCell(0, 1);
+                 dialog.pbRemoveGageRecord->click();
+             }
+         },
+         {{2, 44, 3}, {8, 90, 1}},
+         {"7", "1 4 83 0", "2 3 85 2", "4 3 86 3", "5 4 87 4", "3 5 88 4", "3 1 89 5", "8 6 323 1"},
+         {83, 85, 86, 87, 88, 89}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        std::optional<ZModflowSFR2Package::ReachEditRequest> request =
+            sfr->cellEditRequest(CellEditPlace::CurrentCell, 0, 12, 0);
+        ASSERT_TRUE(request.has_value());
+        ASSERT_EQ(request->reaches.size(), 1);
+        ModflowSFR2Dialog dialog(model.get(), sfr, request->reaches, nullptr);
+        EXPECT_EQ(dialog.gageTable->records(), step.shown);
+        EXPECT_FALSE(dialog.gageTable->field(0, 0)->isEnabled()) << "the place is the file's";
+        step.edit(dialog);
+        testsupport::ModalWatcher watcher(&dialog);
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('|').toStdString();
+        request->reaches = dialog.getReaches();
+        request->segments = dialog.getSegments();
+        sfr->applyCellEdit(*request);
+        EXPECT_EQ(gages->Records(), step.written);
+        EXPECT_EQ(gageUnits(), step.units);
+    }
 }
 
 }  // namespace
