@@ -102,10 +102,8 @@ double ModflowInputReader::real(const QString& field, const QString& what) const
 int ModflowInputReader::integer(const QString& field, const QString& what) const
 {
     int value = 0;
-    if (!toInteger(field, value))
-        refuse(notANumber(field, what));
-    if (!isWholeNumberText(field))
-        refuse(notAWholeNumber(field, what));
+    if (!toInteger(field, value) || !isWholeNumberText(field))
+        refuse(wholeNumberProblem(field, what));
     return value;
 }
 
@@ -164,10 +162,8 @@ int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const Q
     int value = 0;
     if (field.trimmed().isEmpty())
         return value;
-    if (!toInteger(field, value))
-        refuseAt(in, notANumber(field, what));
-    if (!isWholeNumberText(field))
-        refuseAt(in, notAWholeNumber(field, what));
+    if (!toInteger(field, value) || !isWholeNumberText(field))
+        refuseAt(in, wholeNumberProblem(field, what));
     return value;
 }
 
@@ -354,15 +350,28 @@ QString ModflowInputReader::notAWholeNumber(const QString& field, const QString&
     return QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(field.trimmed().left(40), what);
 }
 
-QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const QString& records)
+QString ModflowInputReader::wholeNumberProblem(const QString& field, const QString& what)
+{
+    double real = 0.0;
+    if (!toReal(field, real))
+        return notANumber(field, what);
+    if (isWholeNumberText(field))
+        return QStringLiteral("\"%1\" is beyond the range of whole numbers (expected %2)").arg(field.trimmed().left(40), what);
+    return notAWholeNumber(field, what);
+}
+
+QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const QString& records, int bytesEach)
 {
     if (count <= kLargestRoom)
         return {};
-    return QStringLiteral("%1 is %2; the engine allocates room for that many %3 at once and stops without the memory "
-                          "(at most %4 are taken)")
+    const double gigabytes = double(count) * bytesEach / 1e9;
+    return QStringLiteral("%1 is %2; the engine allocates room for that many %3 at once (at least %4 bytes each, %5 GB "
+                          "in all) and stops without the memory (at most %6 are taken)")
         .arg(name)
         .arg(count)
         .arg(records)
+        .arg(bytesEach)
+        .arg(QString::number(gigabytes, 'f', 1))
         .arg(kLargestRoom);
 }
 

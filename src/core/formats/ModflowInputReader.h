@@ -69,9 +69,13 @@ public:
     // Digits with an optional sign: the only text the engine's integer read converts.
     static bool isWholeNumberText(QStringView field);
     static QString notAWholeNumber(const QString& field, const QString& what);
+    // Why a field where a whole number is expected is refused: a real that is not whole ("1.5",
+    // "1.0", "1E2") is no whole number, digits beyond the range of int are out of range, and
+    // anything else is no number at all.
+    static QString wholeNumberProblem(const QString& field, const QString& what);
     // Why a count of `records` the engine allocates room for at once cannot be taken (beyond
-    // kLargestRoom); empty when it can.
-    static QString roomProblem(const QString& name, qint64 count, const QString& records);
+    // kLargestRoom), with the memory it asks for at `bytesEach` a record; empty when it can.
+    static QString roomProblem(const QString& name, qint64 count, const QString& records, int bytesEach);
     // Whether a count of room the program writes its own of (MXACT ...) is worth a word: below 0,
     // or far above the most records a stress period holds (more than kFarAboveFactor times them).
     static constexpr int kFarAboveFactor = 10;

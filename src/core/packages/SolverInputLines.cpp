@@ -18,7 +18,7 @@ int toInteger(const QString& text, const char* name = nullptr)
 {
     int value = 0;
     if (!ModflowInputReader::toInteger(text, value))
-        throw ModflowReadError(ModflowInputReader::notANumber(
+        throw ModflowReadError(ModflowInputReader::wholeNumberProblem(
             text, name ? QString::fromLatin1(name) : QStringLiteral("a whole number")));
     return value;
 }

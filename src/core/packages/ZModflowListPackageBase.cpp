@@ -663,7 +663,10 @@ QString ZModflowListPackageBase::importedPeriodProblem(int activeRecords, const 
 void ZModflowListPackageBase::requireActiveRoom(const ImportLines& lines, const ListFileHeader& header) const
 {
     const PackageKindInfo& kind = kindInfoOfType(m_Type);
-    const QString problem = ModflowInputReader::roomProblem(kind.activeCountName, header.counts.value(0), kind.activeRecords);
+    // The engine keeps a record's layer, row, column and values as 4-byte reals at least.
+    const int bytesEach = 4 * (3 + importLineValueCount());
+    const QString problem =
+        ModflowInputReader::roomProblem(kind.activeCountName, header.counts.value(0), kind.activeRecords, bytesEach);
     if (!problem.isEmpty())
         lines.refuse(problem);
 }

@@ -67,7 +67,9 @@ public:
             return 0.0;
         int integer = 0;
         double real = 0.0;
-        if (whole ? !ModflowInputReader::toInteger(field, integer) : !ModflowInputReader::toReal(field, real))
+        if (whole && !ModflowInputReader::toInteger(field, integer))
+            refuse(ModflowInputReader::wholeNumberProblem(field, QLatin1String(what)));
+        if (!whole && !ModflowInputReader::toReal(field, real))
             refuse(ModflowInputReader::notANumber(field, QLatin1String(what)));
         return whole ? integer : real;
     }
@@ -180,7 +182,9 @@ QString activeReachesProblem(int active, int mxacts)
 
 void requireStreamRoom(const StrImportLines& lines, int mxacts, int parameterReaches)
 {
-    const QString room = ModflowInputReader::roomProblem(QStringLiteral("MXACTS"), mxacts, QStringLiteral("stream reaches"));
+    // Each reach takes 11 reals and 5 whole numbers of the engine's.
+    const QString room =
+        ModflowInputReader::roomProblem(QStringLiteral("MXACTS"), mxacts, QStringLiteral("stream reaches"), 64);
     if (!room.isEmpty())
         lines.refuse(room);
     // The engine takes no streams at all when it has room for none.

@@ -185,7 +185,7 @@ inline const RefusalCase kRefusals[] = {
      "NPARM is 999999999; it must be between 1 and 1000"},
     {"NonWholePcgPrintChoice", "mnw1", "mnw1.pcg",
      replaceLine(2, "  0.001101  0.911000        1.         2         1       1.5    1.0"), 2,
-     "\"1.5\" is not a finite number (expected MUTPCG)"},
+     "\"1.5\" is not a whole number (expected MUTPCG)"},
     // Damaged files read as the engine reads them, refused where it stops or
     // cannot run. Fixed-format array fields are cut by their format's width: a wider field the
     // engine cannot convert stops it, in an integer array and in a real one.
@@ -431,7 +431,7 @@ inline const RefusalCase kRefusals[] = {
     {"NoTrailingWaves", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 0 20 4  1.0"), 2,
      "NTRAIL2 is 0; the engine then leaves the package out", withoutTypes({"SFR", "GAGE"}), true},
     {"FractionalGageCount", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2.5  1.0"), 2,
-     "\"2.5\" is not a finite number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"}), true},
+     "\"2.5\" is not a whole number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"}), true},
     {"NaNSurfaceDepth", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 4  nan"), 2,
      "\"NAN\" is not a finite number (expected SURFDEP)", withoutTypes({"SFR", "GAGE"}), true},
     // Subsidence (tr2k_s3: the arrays read from the SUB file itself in fixed columns).
@@ -515,7 +515,7 @@ inline const RefusalCase kRefusals[] = {
     mnw2Case("JunkNodeLayer", replaceLine(15, "x 15 9"), 15,
              "\"x\" is not a finite number (expected LAY)"),
     mnw2Case("FractionalNodeCount", replaceLine(3, "WELL-A 1.5"), 3,
-             "\"1.5\" is not a finite number (expected NNODES)"),
+             "\"1.5\" is not a whole number (expected NNODES)"),
     mnw2Case("NodeInLayerZero", replaceLine(6, "0 3 3"), 6,
              "the node [0, 3, 3] lies outside the model grid of 2 layers, 21 rows and 14 columns"),
     mnw2Case("NodeBelowTheLayers", replaceLine(7, "3 3 3"), 7,
@@ -675,8 +675,8 @@ inline const RefusalCase kRefusals[] = {
     {"GeneralHeadsBeyondANegativeMXACTB", "restest", "restest.ghb", replaceLine(1, "        -1         0"), 26,
      "the stress period has 24 active general-head cells, more than MXACTB (-1)"},
     {"RoomForMoreWellsThanMemory", "bcf2ss", "bcf2ss.wel", replaceLine(1, "2147483647        30"), 1,
-     "MXACTW is 2147483647; the engine allocates room for that many wells at once and stops without the memory (at most "
-     "100000000 are taken)"},
+     "MXACTW is 2147483647; the engine allocates room for that many wells at once (at least 16 bytes each, 34.4 GB in "
+     "all) and stops without the memory (at most 100000000 are taken)"},
     {"StreamWithRoomForNoReach", "bcf2ss", "bcf2ss.riv",
      strfrombcf2ss::asStream(replaceField(2, 0, "         0")), 2,
      "MXACTS is 0 and no parameter lists reaches; the engine then reads nothing more of the file and runs without streams",
@@ -685,8 +685,8 @@ inline const RefusalCase kRefusals[] = {
      "the stress period has 10 active stream reaches, more than MXACTS (5)", strfrombcf2ss::riverEntryAsStream},
     {"RoomForMoreStreamReachesThanMemory", "bcf2ss", "bcf2ss.riv",
      strfrombcf2ss::asStream(replaceField(2, 0, "2147483647")), 2,
-     "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once and stops without the memory "
-     "(at most 100000000 are taken)",
+     "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once (at least 64 bytes each, "
+     "137.4 GB in all) and stops without the memory (at most 100000000 are taken)",
      strfrombcf2ss::riverEntryAsStream},
     {"StreamWithoutSegments", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 10, "         0")), 4,
      "the reach names segment 1; the engine holds segments 1 to NSS (0) and reads beyond them",
