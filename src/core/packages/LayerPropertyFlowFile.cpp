@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -480,8 +481,15 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         dis->layers[k].LAYVKA = layvka.at(k);
     log << "....Read 6. LAYWET(NLAY)\r\n";
     const QList<int> laywet = lpfIntegers(in, nlay, QStringLiteral("LAYWET"));
-    if (isUPW())
+    if (isUPW()) {
+        const auto wet = std::find_if(laywet.begin(), laywet.end(), [](int value) { return value != 0; });
+        if (wet != laywet.end())
+            ModflowInputReader::refuseAt(in, QStringLiteral("LAYWET of layer %1 is %2; the engine's UPW wets no cell and "
+                                                            "stops on any LAYWET but 0")
+                                                 .arg(int(wet - laywet.begin()) + 1)
+                                                 .arg(*wet));
         return true;
+    }
 
     m_layerWet.clear();
     for (int value : laywet)

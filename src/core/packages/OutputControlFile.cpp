@@ -213,6 +213,9 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
                                         int layerCount, bool freeFormat)
 {
     const QStringList header = PackageFileSteps::dataFields(first, freeFormat);
+    // The print formats are read as whole numbers too ("2*2" stops the engine), though not kept.
+    integerAt(reader, header, 0, QStringLiteral("IHEDFM"));
+    integerAt(reader, header, 1, QStringLiteral("IDDNFM"));
     const int headUnit = integerAt(reader, header, 2, QStringLiteral("IHEDUN"));
     const int drawdownUnit = integerAt(reader, header, 3, QStringLiteral("IDDNUN"));
     requireWritableUnit(reader, headUnit, "head");

@@ -157,6 +157,13 @@ void SolverInputLines::requireNotNegative(double value, const char* name)
                                    .arg(value));
 }
 
+void SolverInputLines::requireRoom(const QString& name, qint64 count, const QString& records, int bytesEach)
+{
+    const QString problem = ModflowInputReader::roomProblem(name, count, records, bytesEach);
+    if (!problem.isEmpty())
+        throw ModflowReadError(problem);
+}
+
 namespace {
 
 // The value once the rule has passed it.

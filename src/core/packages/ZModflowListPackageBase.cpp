@@ -669,6 +669,14 @@ void ZModflowListPackageBase::requireActiveRoom(const ImportLines& lines, const 
         ModflowInputReader::roomProblem(kind.activeCountName, header.counts.value(0), kind.activeRecords, bytesEach);
     if (!problem.isEmpty())
         lines.refuse(problem);
+    // The parameters' lists share the room, after the active records.
+    if (header.parameterLineLimit > 0) {
+        const qint64 room = qint64(std::max(0, header.counts.value(0))) + header.parameterLineLimit;
+        const QString shared = ModflowInputReader::roomProblem(QStringLiteral("%1 + MXL").arg(kind.activeCountName), room,
+                                                               kind.activeRecords, bytesEach);
+        if (!shared.isEmpty())
+            lines.refuse(shared);
+    }
 }
 
 void ZModflowListPackageBase::warnOfActiveCount(QTextStream& log, const ImportLines& lines, int line,

@@ -2,8 +2,13 @@
 
 #include "app/XEnum.h"
 #include "values/SettingTable.h"
+#include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputFile.h"
 #include "formats/ModflowReadError.h"
+#include "model/ModelParts.h"
 #include "packages/SolverInputLines.h"
+
+#include <QFileInfo>
 
 #include <QTextStream>
 
@@ -74,6 +79,21 @@ void ZModflowPCGNPackage::readSettings(const QXmlStreamAttributes& a)
     pcgnSettings().read(a, *this);
 }
 
+// The engine writes its progress and timings as text to these units: a unit of an input file the
+// name file opens for reading (any entry but DATA and LIST) stops it.
+void ZModflowPCGNPackage::requireWritableUnit(int unit, const char* name) const
+{
+    const ModflowInputFile* entry = unit > 0 && model ? fileModelOf(model)->GetInputFileByUnit(QString::number(unit)) : nullptr;
+    if (!entry || entry->fileType == QLatin1String("data") || entry->fileType == QLatin1String("data(binary)") ||
+        entry->fileType == QLatin1String("list"))
+        return;
+    throw ModflowReadError(QStringLiteral("%1 is %2, the unit of the %3 file %4, which the engine reads; it stops on "
+                                          "writing there")
+                               .arg(QLatin1String(name))
+                               .arg(unit)
+                               .arg(entry->fileType.toUpper(), QFileInfo(entry->fileName).fileName()));
+}
+
 void ZModflowPCGNPackage::writeDataLines(QTextStream& out) const
 {
     out << ITER_MO << ' ' << ITER_MI << ' ' << real(CLOSE_R) << ' ' << real(CLOSE_H) << "\r\n";
@@ -104,6 +124,8 @@ bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream* 
     RELAX = SolverInputLines::notNegativeAt(item2, 0, "RELAX");
     IFILL = SolverInputLines::wholeAt(item2, 1, "IFILL");
     SolverInputLines::requireChoice(IFILL, "IFILL", 0, 1, "makes no preconditioner arrays for any other value");
+    requireWritableUnit(SolverInputLines::wholeAt(item2, 2, "UNIT_PC"), "UNIT_PC");
+    requireWritableUnit(SolverInputLines::wholeAt(item2, 3, "UNIT_TS"), "UNIT_TS");
     if (ITER_MO <= 1)
         return true;
     const QString asked = QStringLiteral("item %1, which ITER_MO above 1 asks for");
@@ -124,5 +146,6 @@ bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream* 
                          QStringLiteral("the value the engine takes for an MCNVG above 6"), log);
     RATE_C = SolverInputLines::notNegativeAt(item4, 3, "RATE_C");
     IPUNIT = SolverInputLines::wholeAt(item4, 4, "IPUNIT");
+    requireWritableUnit(IPUNIT, "IPUNIT");
     return true;
 }

@@ -32,4 +32,7 @@ protected:
     void readSettings(const QXmlStreamAttributes& attributes) override;
     void writeDataLines(QTextStream& out) const override;
     bool importDataLines(SolverInputLines& lines, QTextStream* log) override;
+
+private:
+    void requireWritableUnit(int unit, const char* name) const;
 };

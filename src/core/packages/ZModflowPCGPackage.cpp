@@ -124,6 +124,10 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
                                               "inner iteration")
                                    .arg(mxiter)
                                    .arg(iter1));
+    // The engine keeps the largest changes and residuals of every inner iteration of the run:
+    // two reals and four whole numbers (two cells and the count) each.
+    SolverInputLines::requireRoom(QStringLiteral("MXITER x ITER1"), qint64(mxiter) * iter1,
+                                  QStringLiteral("inner iterations' records"), 36);
     MXITER = mxiter;
     ITER1 = iter1;
     NPCOND = lines.keptAs(npcond, npcond == 2 ? 2 : 1, "NPCOND",

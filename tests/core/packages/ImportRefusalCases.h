@@ -139,6 +139,19 @@ inline RefusalCase sfr2Case(const char* what, const Edit& edit, int line, const 
     return {what, "test1tr", "test1tr.sfr", sfr2fromtest1tr::asReachInput(edit), line, refusal};
 }
 
+// A damaged copy of bcf2ss's river as one stream segment (StrFromBcf2ss.h), the edit made to it.
+inline RefusalCase strCase(const char* what, const Edit& edit, int line, const char* refusal)
+{
+    return {what, "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(edit), line, refusal, strfrombcf2ss::riverEntryAsStream};
+}
+
+// The same with the river as two segments, the second fed by the first.
+inline RefusalCase segmentsCase(const char* what, const Edit& edit, int line, const char* refusal)
+{
+    return {what, "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asSegments(edit), line, refusal,
+            strfrombcf2ss::riverEntryAsStream};
+}
+
 // mnw1 with the cell of its first constant head, [1, 1, 14], a no-flow cell of its IBOUND.
 inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
 {
@@ -691,6 +704,126 @@ inline const RefusalCase kRefusals[] = {
     {"StreamWithoutSegments", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 10, "         0")), 4,
      "the reach names segment 1; the engine holds segments 1 to NSS (0) and reads beyond them",
      strfrombcf2ss::riverEntryAsStream},
+    // Streams (bcf2ss's river as streams): a reach the engine stops on, or routes otherwise than
+    // the program writes it, and tributaries whose outflow the engine has not computed yet.
+    strCase("StreamReachOutsideTheRows",
+            replaceLine(5, "    2   11   15    1    2             0.        0.    10000.       -5.        0."), 5,
+            "the reach [2, 11, 15] lies outside the model grid of 2 layers, 10 rows and 15 columns"),
+    strCase("StreamReachInLayerZero",
+            replaceLine(5, "    0    2   15    1    2             0.        0.    10000.       -5.        0."), 5,
+            "the reach [0, 2, 15] lies outside the model grid of 2 layers, 10 rows and 15 columns"),
+    segmentsCase("StreamReachNumberedZero",
+                 replaceLine(6, "    2    3   15    1    0             0.        0.    10000.       -5.        0."), 6,
+                 "reach 0 of segment 1 follows reach 2 of segment 1; the engine routes the flow in the file's order, and "
+                 "the program holds the reaches in the order of their segment and reach numbers, each once"),
+    segmentsCase("StreamTributaryOfALaterSegment", replaceLine(24, "    2"), 24,
+                 "Itrib 2 of segment 1 names the segment itself or a later one; the engine adds the outflow it computed "
+                 "of that segment in the iteration before (in the first, from memory it never set)"),
+    segmentsCase("StreamTributaryOfItself", replaceLine(25, "    2"), 25,
+                 "Itrib 2 of segment 2 names the segment itself or a later one; the engine adds the outflow it computed "
+                 "of that segment in the iteration before (in the first, from memory it never set)"),
+    segmentsCase("StreamTributaryBeyondTheSegments", replaceLine(25, "   99"), 25,
+                 "Itrib 99 of segment 2 names no segment of the NSS (2); the engine reads its outflow from beyond its "
+                 "segments"),
+    // Without stage computation (ICALC 0 or -1) the engine reads no channel lines: the first of
+    // them is read as tributaries, the third as the next period's ITMP, on which it stops.
+    segmentsCase("StreamStagesNotComputed", replaceField(2, 40, "         0"), 16,
+                 "\"1000.\" is not a whole number (expected ITMP)"),
+    segmentsCase("StreamStagesOfANegativeICALC", replaceField(2, 40, "        -1"), 16,
+                 "\"1000.\" is not a whole number (expected ITMP)"),
+    segmentsCase("StreamTributariesBeyondTen", replaceField(2, 20, "        99"), 2,
+                 "NTRIB is 99; the program holds at most 10 tributaries of a segment"),
+    // Reservoirs (restest): counts and options the engine stops on.
+    {"NoReservoirs", "restest", "restest.res", replaceLine(1, "         0         0         1         1        15"), 1,
+     "NRES is 0; the engine stops on fewer than 1 reservoir"},
+    {"ReservoirOptionNine", "restest", "restest.res", replaceLine(1, "         1         0         9         1        15"),
+     1, "NRESOP is 9; the engine takes 1 to 3 and stops on any other value"},
+    {"ReservoirOptionZero", "restest", "restest.res", replaceLine(1, "         1         0         0         1        15"),
+     1, "NRESOP is 0; the engine takes 1 to 3 and stops on any other value"},
+    {"NegativeReservoirOption", "restest", "restest.res",
+     replaceLine(1, "         1         0        -2         1        15"), 1,
+     "NRESOP is -2; the engine takes 1 to 3 and stops on any other value"},
+    // Unsaturated-zone flow (UZFtest2 without its streams): a gage cell outside the grid, one
+    // trailing wave, more waves than the engine can count.
+    {"UzfGageInRowZero", "UZFtest2", "UZFtest2.uzf", replaceLine(53, " 0  6 65  1"), 53,
+     "the gage's cell, row 0 and column 6, lies outside the model grid of 15 rows and 10 columns; the engine reads it "
+     "from outside its arrays",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"UzfGageInRowNinetyNine", "UZFtest2", "UZFtest2.uzf", replaceLine(54, "99  3 66  2"), 54,
+     "the gage's cell, row 99 and column 3, lies outside the model grid of 15 rows and 10 columns; the engine reads it "
+     "from outside its arrays",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"UzfOneNegativeTrailingWave", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 -1 20 4  1.0"), 2,
+     "NTRAIL2 is -1; the engine takes it as one trailing wave, with which it divides by zero where the infiltration "
+     "falls and stops (\"TOO MANY WAVES\")",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"UzfWaveSetsBeyondWholeNumbers", "UZFtest2", "UZFtest2.uzf",
+     replaceLine(2, "      1  1  1  1   0  61 25 2147483647 4  1.0"), 2,
+     "NTRAIL2 x (NSETS2 + 1) is 53687091200; the engine allocates room for that many waves at once (at least 8 bytes "
+     "each, 429.5 GB in all) and stops without the memory (at most 100000000 are taken)",
+     withoutTypes({"SFR", "GAGE"}), true},
+    // Seawater intrusion (swi2ex4sww, 263 lines): observations the file does not hold, or outside the grid.
+    {"SeawaterObservationNotGiven", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(3, "         1         1         1        55         0         0"), 263,
+     "the file ends before 8. OBSNAM LAYER ROW COLUMN of observation 1 of 1 (NOBS)"},
+    {"SeawaterObservationOutsideTheGrid", "swi2ex4sww", "swi2ex4sww.swi",
+     [](const QByteArray& text) {
+         return replaceLine(3, "         1         1         1        55         0         0")(text) + "OBS1 1 99 1\n";
+     },
+     264,
+     "observation 1 lies at [1, 99, 1], outside the model grid of 2 layers, 61 rows and 61 columns; the engine stops on "
+     "it"},
+    // Flow packages: a wettable UPW layer, a negative vertical leakance.
+    {"UpwWettableLayer", "mfnwt/Pr1a", "Pr1a.UPW", replaceLine(6, " 1"), 6,
+     "LAYWET of layer 1 is 1; the engine's UPW wets no cell and stops on any LAYWET but 0"},
+    {"NegativeVerticalLeakance", "bcf2ss", "bcf2ss.bc6", replaceLine(5, "CONSTANT  -1.000000E-03  VCONT layer   1"), 5,
+     "Vcont between layers 1 and 2 is -0.001 at row 1, column 1; the engine's solver stops on a negative vertical "
+     "leakance"},
+    // Segmented evapotranspiration reusing segments in its first period, when there are none.
+    {"SegmentsReusedInTheFirstPeriod", "l1a2k", "l1a2k.evt",
+     etsfroml1a2k::asSegmented(replaceLine(3, "         1         1         1         1        -1")), 3,
+     "INSGDF is -1 in stress period 1: the engine would reuse the PXDP and PETM of an earlier period, and there is "
+     "none (it computes with segments it never read)",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
+    // Output units the engine writes text to that are another file's, print formats it cannot read.
+    {"PcgnTimingsOnTheBasicFilesUnit", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         8         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     2, "UNIT_PC is 8, the unit of the BAS6 file bcf2ss.ba6, which the engine reads; it stops on writing there",
+     retyped("PCG", "PCGN")},
+    {"PcgnProgressOnTheBasicFilesUnit", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         8\n"),
+     4, "IPUNIT is 8, the unit of the BAS6 file bcf2ss.ba6, which the engine reads; it stops on writing there",
+     retyped("PCG", "PCGN")},
+    {"OutputControlFormatsAsARepeat", "fhb", "fhb.oc", replaceLine(1, "2*2 89 89"), 1,
+     "\"2*2 89 89\" is not a finite number (expected IHEDFM)"},
+    {"GmgNegativeResidualClosure", "fhb", "fhb.sip", wholeFile("-4 30 0.001 50\n1.0 0 1\n0 0\n"), 1,
+     "RCLOSE is -4; the engine's closure test (a change of at most RCLOSE) cannot pass with it", retyped("SIP", "GMG")},
+    // Counts whose room the engine allocates at once and cannot have.
+    {"PcgRoomForMoreInnerIterationsThanMemory", "bcf2ss", "bcf2ss.pcg", replaceLine(1, "  99999999        20         1"),
+     1,
+     "MXITER x ITER1 is 1999999980; the engine allocates room for that many inner iterations' records at once (at "
+     "least 36 bytes each, 72.0 GB in all) and stops without the memory (at most 100000000 are taken)"},
+    {"SipRoomForMoreIterationsThanMemory", "fhb", "fhb.sip", replaceLine(1, "2147483647         5   MXITER  NPARM"), 1,
+     "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
+     "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)"},
+    {"De4RoomForMoreIterationsThanMemory", "fhb", "fhb.sip",
+     wholeFile("2147483647         0         0         0\n         3         0         1     0.001         1\n"), 1,
+     "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
+     "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)",
+     retyped("SIP", "DE4")},
+    {"WellParameterListsBeyondMemory", "twrip", "twrip.wel", replaceLine(1, "PARAMETER 1 2147483647"), 2,
+     "MXACTW + MXL is 2147483662; the engine allocates room for that many wells at once (at least 16 bytes each, 34.4 "
+     "GB in all) and stops without the memory (at most 100000000 are taken)"},
+    {"MultiNodeWellsBeyondMemory", "mnw1", "mnw1.mnw", replaceLine(1, "2147483647       -90       0     REFERENCE SP = 2"),
+     1,
+     "MXMNW is 2147483647; the engine allocates room for that many well nodes at once (at least 176 bytes each, 378.0 "
+     "GB in all) and stops without the memory (at most 100000000 are taken)"},
+    {"SubsidenceNodesBeyondMemory", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(1, "  0  1  3  2  1  99999999  0.0  0.2  5  -1  -1"), 5,
+     "NN x the 200 delay-interbed cells is 19999999800; the engine allocates room for that many delay-interbed nodes at "
+     "once (at least 24 bytes each, 480.0 GB in all) and stops without the memory (at most 100000000 are taken)"},
 };
 
 
@@ -764,6 +897,9 @@ inline QString secondPeriodRainOfLakeOne(ZModflowData& model)
 
 
 inline const TakenCase kTaken[] = {
+    // Two stream segments, the second fed by the first (its flow -1): read and written as they stand.
+    {"StreamSegmentsWithATributary", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asSegments(unchanged()), 0, nullptr,
+     strfrombcf2ss::riverEntryAsStream},
     // The engine reads the field's width only; the next rows are read as they stand.
     {"WideFieldInIBOUND", "ibs2k", "ibs2k.ba6", replaceLine(5, "  -1-1999999999999   1   1   1   1   1   1   1   1   1  -1"),
      0, nullptr},
