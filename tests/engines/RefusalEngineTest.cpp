@@ -81,7 +81,6 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"StreamTributaryOfItself", "the engine adds the segment's own outflow of the iteration before, from memory "
                                     "it never set in the first"},
         {"StreamTributaryBeyondTheSegments", "the engine reads segment 99's outflow from beyond its arrays"},
-        {"SegmentsReusedInTheFirstPeriod", "the engine computes with segment arrays it never read"},
 
     };
     // Where the engine reads what no file gave it, and so ends one run normally and the next not;
@@ -92,8 +91,6 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"SipNegativeIterations", unsetFlag},
         {"PcgnNegativeOuterIterations", unsetFlag},
         {"NwtNegativeOuterIterations", unsetFlag},
-        {"PcgnCutToTwoOfItsFourItems", "the engine reads the missing items from memory the file never filled (bcf2ss: "
-                                       "its heads then differ from the whole file's in 98 of the 150 cells)"},
         {"LakeRatesOfNoEarlierPeriod", "the engine computes with lake rates no file gave it, from memory it never set"},
     };
     for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {

@@ -35,4 +35,6 @@ protected:
 
 private:
     void requireWritableUnit(int unit, const char* name) const;
+    // Items 3 and 4 (from firstMissing on) as the engine reads them where the file ends before them.
+    void keepMissingItemsAsZeros(const SolverInputLines& lines, int firstMissing, QTextStream* log);
 };

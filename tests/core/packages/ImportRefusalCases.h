@@ -251,12 +251,6 @@ inline const RefusalCase kRefusals[] = {
      "IADAMP is 3; the engine takes 0 to 2 and stops on any other value", retyped("SIP", "GMG")},
     {"GmgShortFirstLine", "fhb", "fhb.sip", wholeFile("0.0001 30 0.001\n1.0 0 1\n0 0\n"), 1,
      "the line ends before MXITER; the engine reads RCLOSE IITER HCLOSE MXITER from this line alone", retyped("SIP", "GMG")},
-    // bcf2ss's 150 cells: the engine reads the cut file's missing items from memory the file never
-    // filled, and its heads then differ from the whole file's in 98 cells.
-    {"PcgnCutToTwoOfItsFourItems", "bcf2ss", "bcf2ss.pcg",
-     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"), 2,
-     "the file ends before item 3, which ITER_MO above 1 asks for (ADAMP DAMP DAMP_LB RATE_D CHGLIMIT); the engine "
-     "reads it from a line the file does not hold", retyped("PCG", "PCGN")},
     {"PcgnNegativeOuterIterations", "bcf2ss", "bcf2ss.pcg",
      wholeFile("       -50        30       1.0     0.001\n      0.99         0         0         0\n"
                "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
@@ -801,10 +795,10 @@ inline const RefusalCase kRefusals[] = {
     {"GmgNegativeResidualClosure", "fhb", "fhb.sip", wholeFile("-4 30 0.001 50\n1.0 0 1\n0 0\n"), 1,
      "RCLOSE is -4; the engine's closure test (a change of at most RCLOSE) cannot pass with it", retyped("SIP", "GMG")},
     // Counts whose room the engine allocates at once and cannot have.
-    {"PcgRoomForMoreInnerIterationsThanMemory", "bcf2ss", "bcf2ss.pcg", replaceLine(1, "  99999999        20         1"),
+    {"PcgInnerIterationsBeyondWholeNumbers", "bcf2ss", "bcf2ss.pcg", replaceLine(1, "2147483647        20         1"),
      1,
-     "MXITER x ITER1 is 1999999980; the engine allocates room for that many inner iterations' records at once (at "
-     "least 36 bytes each, 72.0 GB in all) and stops without the memory (at most 100000000 are taken)"},
+     "MXITER x ITER1 is 42949672940, beyond the engine's whole numbers: the room it allocates for the inner "
+     "iterations' records (1546.2 GB at 36 bytes each) comes out negative, and it stops"},
     {"SipRoomForMoreIterationsThanMemory", "fhb", "fhb.sip", replaceLine(1, "2147483647         5   MXITER  NPARM"), 1,
      "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
      "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)"},
@@ -924,6 +918,18 @@ inline const TakenCase kTaken[] = {
      "DAMP is 1.5; kept as 1, the value the engine takes for a DAMP not above 0 or above 1", retyped("PCG", "GMG")},
     {"GmgInnerIterationsBelowOne", "bcf2ss", "bcf2ss.pcg", wholeFile("0.0001 -30 0.001 50\n1.0 0 1\n0 0\n"), 1,
      "IITER is -30; kept as 1, the inner iterations the engine makes for an IITER below 1", retyped("PCG", "GMG")},
+    // The engine reads the items the cut file does not hold as zeros, and runs as with them.
+    {"PcgnCutToTwoOfItsFourItems", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"), 2,
+     "the file ends before items 3 and 4, which ITER_MO above 1 asks for; the engine reads them as zeros, and so they "
+     "are kept as 0 (DAMP as 0.5, the value the engine takes for a DAMP of 0)",
+     retyped("PCG", "PCGN")},
+    {"PcgnCutToThreeOfItsFourItems", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
+               "         0       1.0       0.5      0.05       0.0\n"),
+     3, "the file ends before item 4, which ITER_MO above 1 asks for; the engine reads it as zeros, and so it is kept "
+        "as 0",
+     retyped("PCG", "PCGN")},
     {"PcgnNegativeDamping", "bcf2ss", "bcf2ss.pcg",
      wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
                "         0      -0.7       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),

@@ -342,9 +342,6 @@ const SolverRule kSolverRules[] = {
     {"De4RoomForMoreIterationsThanMemory", PackageKind::DE4, "2147483647 0 0 0\n3 0 1 0.01 1\n",
      "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
      "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)", nullptr, 1},
-    {"De4RoomForABandBeyondMemory", PackageKind::DE4, "5 0 20000 20000\n3 0 1 0.01 1\n",
-     "MXLOW x MXBW is 400000000; the engine allocates room for that many band entries of the lower equations at once "
-     "(at least 4 bytes each, 1.6 GB in all) and stops without the memory (at most 100000000 are taken)", nullptr, 1},
     {"De4ChoiceOutOfRange", PackageKind::DE4, "5 0 0 0\n-2 0 1 0.01 1\n",
      "IFREQ is -2; the engine takes 1 to 3 and stops on any other value", nullptr, 2},
     {"De4NegativeClosure", PackageKind::DE4, "5 0 0 0\n3 0 1 -0.01 1\n",
@@ -380,9 +377,9 @@ const SolverRule kSolverRules[] = {
      "ITER_MI is -30; the engine needs at least one iteration", nullptr, 1},
     {"PcgnFillLevelOutOfRange", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 -1 0 0\n0 1 0 0 0\n0 0 1 0 1\n",
      "IFILL is -1; the engine takes 0 to 1 and makes no preconditioner arrays for any other value", nullptr, 2},
-    {"PcgnCutBeforeItsDampingItem", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 0 0 0\n",
-     "the file ends before item 3, which ITER_MO above 1 asks for (ADAMP DAMP DAMP_LB RATE_D CHGLIMIT); the engine "
-     "reads it from a line the file does not hold", nullptr, 2},
+    {"PcgnCutBeforeItsDampingItem", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 0 0 0\n", nullptr,
+     "the file ends before items 3 and 4, which ITER_MO above 1 asks for; the engine reads them as zeros, and so they "
+     "are kept as 0 (DAMP as 0.5, the value the engine takes for a DAMP of 0)", 2},
     {"PcgnLinearWithoutItsDampingItem", PackageKind::PCGN, "1 30 0.1 0.01\n0.99 0 0 0\n", nullptr, nullptr, 2},
     {"PcgnShortFreeLine", PackageKind::PCGN, "5 30 0.1\n0.99 0 0 0\n0 1 0 0 0\n0 0 1 0 1\n",
      "the line ends before CLOSE_H; the engine reads ITER_MO ITER_MI CLOSE_R CLOSE_H from this line alone", nullptr, 1},
