@@ -3,6 +3,7 @@
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
@@ -29,17 +30,81 @@ QString fileNameOf(QTextStream& in)
     return QString();
 }
 
+// Counts the line ends of a text read piece by piece: a line feed, or a carriage return that no
+// line feed follows (the end of a record to the engines' run-time, as a line feed is).
+class LineEndCount
+{
+public:
+    template <class Char>
+    void add(const Char* text, qint64 size)
+    {
+        for (qint64 i = 0; i < size; ++i) {
+            const char c = char(text[i]);
+            if (c == '\n' || (m_last == '\r' && c != '\n'))
+                ++m_ends;
+            m_last = c;
+        }
+    }
+    // The line that holds the last character added, counted from 1.
+    qint64 lineOfLast() const
+    {
+        const qint64 ends = m_ends + (m_last == '\r' ? 1 : 0);
+        return qMax<qint64>(m_last == '\n' || m_last == '\r' ? ends : ends + 1, 1);
+    }
+
+private:
+    qint64 m_ends = 0;
+    char m_last = '\n';
+};
+
 // Line ends before position in a stream over a string (a test's or a caller's text).
 qint64 lineInString(const QString* text, qint64 position)
 {
     if (!text || position <= 0)
         return 1;
     const QStringView read = QStringView(*text).left(int(qMin<qint64>(position, text->size())));
-    qint64 lines = read.count(QLatin1Char('\n'));
-    if (!read.endsWith(QLatin1Char('\n')))
-        ++lines;
-    return qMax<qint64>(lines, 1);
+    LineEndCount count;
+    count.add(read.utf16(), read.size());
+    return count.lineOfLast();
 }
+
+// Whether the stream's text holds a carriage return at position, the one before a read's rest.
+bool carriageReturnAt(QTextStream& in, qint64 position)
+{
+    if (const QString* text = in.string())
+        return position >= 0 && position < text->size() && text->at(int(position)) == QLatin1Char('\r');
+    QIODevice* device = in.device();
+    char c = 0;
+    return device && position >= 0 && device->seek(position) && device->getChar(&c) && c == '\r';
+}
+
+// A line that holds a carriage return no line feed follows is cut there, and the stream set back
+// to just after it; false for a line without one.
+bool endAtCarriageReturn(QTextStream& in, QString& line)
+{
+    const int cut = line.indexOf(QLatin1Char('\r'));
+    if (cut < 0)
+        return false;
+    const QString rest = line.mid(cut + 1);
+    line.truncate(cut);
+    const qint64 after = in.pos();
+    const qint64 restSize = in.string() || !in.codec() ? rest.size() : in.codec()->fromUnicode(rest).size();
+    // The line read ended at a line feed, a carriage return and line feed, or the end of the text.
+    for (const int ending : {1, 2, 0}) {
+        const qint64 next = after - restSize - ending;
+        if (carriageReturnAt(in, next - 1)) {
+            in.seek(next);
+            return true;
+        }
+    }
+    in.seek(after);
+    return true;
+}
+
+const char* const kCarriageReturnProblem =
+    "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it "
+    "reads whole lines (name, solver and word-form output-control files), and elsewhere reads on to the next line "
+    "feed (past the end of a file of such line ends) and stops";
 
 }  // namespace
 
@@ -53,8 +118,12 @@ bool ModflowInputReader::next(QString& line)
     if (m_in.atEnd())
         return false;
     ++m_line;
-    if (!m_in.readLineInto(&line, qint64(kLongestLine) + 1))
+    bool cut = false;
+    if (!nextRecord(m_in, line, &cut))
         return false;
+    m_carriageReturnEndedALine = m_carriageReturnEndedALine || cut;
+    if (cut && !m_carriageReturnEndsLines)
+        refuse(QLatin1String(kCarriageReturnProblem));
     if (line.size() > kLongestLine)
         refuse(QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
     return true;
@@ -107,10 +176,27 @@ int ModflowInputReader::integer(const QString& field, const QString& what) const
     return value;
 }
 
-bool ModflowInputReader::nextLine(QTextStream& in, QString& line)
+bool ModflowInputReader::nextRecord(QTextStream& in, QString& line, bool* endedAtCarriageReturn)
 {
+    // A device read as text drops every carriage return: before anything is read, the stream is
+    // given the file's own bytes (it ends a line at a line feed, after a carriage return or not).
+    if (QIODevice* device = in.device(); device && device->isTextModeEnabled() && device->pos() == 0)
+        device->setTextModeEnabled(false);
     if (!in.readLineInto(&line, qint64(kLongestLine) + 1))
         return false;
+    const bool cut = endAtCarriageReturn(in, line);
+    if (endedAtCarriageReturn)
+        *endedAtCarriageReturn = cut;
+    return true;
+}
+
+bool ModflowInputReader::nextLine(QTextStream& in, QString& line)
+{
+    bool cut = false;
+    if (!nextRecord(in, line, &cut))
+        return false;
+    if (cut)
+        refuseAt(in, QLatin1String(kCarriageReturnProblem));
     if (line.size() > kLongestLine)
         refuseAt(in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
     return true;
@@ -194,21 +280,16 @@ qint64 ModflowInputReader::lineAt(const QString& fileName, qint64 position)
     QFile file(fileName);
     if (position <= 0 || !file.open(QIODevice::ReadOnly))
         return 1;
-    qint64 lines = 0;
+    LineEndCount count;
     qint64 left = position;
-    char last = '\n';
     while (left > 0) {
         const QByteArray chunk = file.read(qMin<qint64>(left, 1 << 20));
         if (chunk.isEmpty())
             break;
-        lines += chunk.count('\n');
-        last = chunk.back();
+        count.add(chunk.constData(), chunk.size());
         left -= chunk.size();
     }
-    // Within a line, or at the end of a last line without its line end.
-    if (last != '\n')
-        ++lines;
-    return qMax<qint64>(lines, 1);
+    return count.lineOfLast();
 }
 
 QString ModflowInputReader::location(const QString& fileName, qint64 line)

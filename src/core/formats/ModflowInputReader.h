@@ -29,6 +29,10 @@ public:
     QString required(const QString& expected);
     // The next line that is neither blank nor a "#" comment; the end of the file is refused.
     QString requiredData(const QString& expected);
+    // For a file the engine reads in whole lines: a carriage return alone ends a line, as there.
+    void setCarriageReturnEndsLines(bool ends) { m_carriageReturnEndsLines = ends; }
+    // Whether a line read so far ended at a carriage return alone.
+    bool carriageReturnEndedALine() const { return m_carriageReturnEndedALine; }
     // Lines read through this reader (arrays read from the stream between them not counted).
     int lineNumber() const { return m_line; }
     const QString& fileName() const { return m_fileName; }
@@ -49,6 +53,12 @@ public:
     // ---- For readers that hold a bare stream ----
     // The next line, at most kLongestLine characters; false at the end.
     static bool nextLine(QTextStream& in, QString& line);
+    // The next line as the engines' run-time reads a whole line: ended by a line feed, a
+    // carriage return and line feed, or a carriage return alone (a file of CR-only line ends,
+    // which `endedAtCarriageReturn` tells); no length check (a longer line is cut at
+    // kLongestLine + 1 characters). nextLine and next refuse a carriage return alone (the engine's
+    // other reads run on past it to the next line feed), unless carriageReturnEndsLines.
+    static bool nextRecord(QTextStream& in, QString& line, bool* endedAtCarriageReturn = nullptr);
     // Refuses at the stream's position: the line named is the one read last.
     [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
     // Reads the stream to its end: lines of data the engine would not read after the records it
@@ -124,4 +134,6 @@ private:
     QTextStream& m_in;
     QString m_fileName;
     int m_line = 0;
+    bool m_carriageReturnEndsLines = false;
+    bool m_carriageReturnEndedALine = false;
 };

@@ -52,7 +52,7 @@ QString fileNameOfUnit(const QString& nameFile, int unit)
     QTextStream in(&file);
     QString raw;
     Fields fields;
-    while (in.readLineInto(&raw, ModflowInputReader::kLongestLine + 1)) {
+    while (ModflowInputReader::nextRecord(in, raw)) {
         bool isNumber = false;
         if (parseLine(raw, fields) && fields.complete && fields.unit.toInt(&isNumber) == unit && isNumber)
             return fields.writtenFileName;

@@ -598,7 +598,7 @@ void LayerPropertyFlowFile::warnOfClusterOutsideTheLayers(QTextStream& log, cons
     if (cluster.Layer >= 1 && cluster.Layer <= nlay)
         return;
     reader.warn(log, QStringLiteral("cluster %1 of parameter %2 names layer %3, not one of the %4 layers; the engine "
-                                    "leaves it out")
+                                    "leaves it out, and so does the import")
                          .arg(number)
                          .arg(parameter)
                          .arg(cluster.Layer)

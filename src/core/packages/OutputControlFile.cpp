@@ -71,6 +71,8 @@ OutputControlFile OutputControlFile::read(ModflowInputReader& reader, const QLis
 {
     OutputControlFile file;
     file.m_unitOwner = unitOwner;
+    // The engine reads the word form's lines whole, where a carriage return alone ends a line.
+    reader.setCarriageReturnEndsLines(true);
     QString line;
     if (!firstWordLine(reader, line))
         reader.refuse(QStringLiteral("the file holds no output-control line; the engine stops at its end"));
@@ -212,6 +214,12 @@ void OutputControlFile::placeBlocks(const QList<QPair<Step, StepOutputs>>& block
 void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QString& first, const QList<int>& stepCounts,
                                         int layerCount, bool freeFormat)
 {
+    // The engine reads the time steps' records by a format or list that ends before a carriage
+    // return alone, and then reads on to the next line feed.
+    if (reader.carriageReturnEndedALine())
+        reader.refuse(QStringLiteral("the line ends in a carriage return that no line feed follows; the engine reads "
+                                     "the numeric form's records on past it to the next line feed (past the end of a "
+                                     "file of such line ends) and stops"));
     const QStringList header = PackageFileSteps::dataFields(first, freeFormat);
     // The print formats are read as whole numbers too ("2*2" stops the engine), though not kept.
     integerAt(reader, header, 0, QStringLiteral("IHEDFM"));

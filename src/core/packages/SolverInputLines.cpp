@@ -32,12 +32,14 @@ SolverInputLines::SolverInputLines(QIODevice& file, bool freeFormat) : m_freeFor
     QTextStream in(&file);
     in.setCodec("ISO 8859-1");
     QString line;
-    while (m_lines.size() < kMostLines && ModflowInputReader::nextLine(in, line)) {
-        // A lone carriage return ends a line too.
-        for (const QString& piece : line.split(QLatin1Char('\r')))
-            m_lines << piece;
-        if (line.endsWith(QLatin1Char('\r')))
-            m_lines.removeLast();
+    // The engines read the solver files' lines whole: a carriage return alone ends one, as a line
+    // feed does.
+    while (m_lines.size() < kMostLines && ModflowInputReader::nextRecord(in, line)) {
+        if (line.size() > ModflowInputReader::kLongestLine)
+            ModflowInputReader::refuseAt(
+                in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)")
+                        .arg(ModflowInputReader::kLongestLine));
+        m_lines << line;
     }
 }
 

@@ -173,7 +173,8 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxiliaryNames, QTextStream& log)
+QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxiliaryNames, const ImportLines& lines,
+                                                          int line, QTextStream& log)
 {
     QList<int> columns;
     otherAuxiliaryNames.clear();
@@ -183,7 +184,8 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         if (own.contains(name))
             continue;
         if (!keepsOtherAuxiliary()) {
-            log << QStringLiteral("....The auxiliary variable %1 is not kept.\r\n").arg(name);
+            lines.warn(log, QStringLiteral("the auxiliary variable %1 is not kept; the file is written without it").arg(name),
+                       line);
             continue;
         }
         columns.append(i);

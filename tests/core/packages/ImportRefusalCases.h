@@ -103,6 +103,18 @@ inline Edit unchanged()
     return [](const QByteArray& text) { return text; };
 }
 
+// The file with a carriage return alone at the end of each line.
+inline Edit carriageReturnLineEnds()
+{
+    return [](const QByteArray& text) { return QByteArray(text).replace("\r\n", "\n").replace('\n', '\r'); };
+}
+
+// What the import says of a line ended by a carriage return alone where the engine reads on.
+constexpr const char* kReadOnPastACarriageReturn =
+    "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it reads "
+    "whole lines (name, solver and word-form output-control files), and elsewhere reads on to the next line feed (past "
+    "the end of a file of such line ends) and stops";
+
 // The refusal of an array read from unit 55, which no fixture's name file lists.
 inline const char* unlistedUnit55(const char* what)
 {
@@ -794,6 +806,13 @@ inline const RefusalCase kRefusals[] = {
      "\"2*2 89 89\" is not a finite number (expected IHEDFM)"},
     {"GmgNegativeResidualClosure", "fhb", "fhb.sip", wholeFile("-4 30 0.001 50\n1.0 0 1\n0 0\n"), 1,
      "RCLOSE is -4; the engine's closure test (a change of at most RCLOSE) cannot pass with it", retyped("SIP", "GMG")},
+    // Carriage returns alone ending the lines: the engine's fixed and list-directed reads run on to
+    // the next line feed, past the end of the file.
+    {"CarriageReturnLineEndsInTheNumericOutputControl", "fhb", "fhb.oc", carriageReturnLineEnds(), 1,
+     "the line ends in a carriage return that no line feed follows; the engine reads the numeric form's records on "
+     "past it to the next line feed (past the end of a file of such line ends) and stops"},
+    {"CarriageReturnLineEndsInAWellList", "bcf2ss", "bcf2ss.wel", carriageReturnLineEnds(), 1,
+     kReadOnPastACarriageReturn},
     // Counts whose room the engine allocates at once and cannot have.
     {"PcgInnerIterationsBeyondWholeNumbers", "bcf2ss", "bcf2ss.pcg", replaceLine(1, "2147483647        20         1"),
      1,
@@ -891,6 +910,12 @@ inline QString secondPeriodRainOfLakeOne(ZModflowData& model)
 
 
 inline const TakenCase kTaken[] = {
+    // Carriage returns alone ending the lines of files the engine reads in whole lines, where they
+    // end its records as line feeds do.
+    {"CarriageReturnLineEndsInTheNameFile", "bcf2ss", "bcf2ss.nam", carriageReturnLineEnds(), 0, nullptr},
+    {"CarriageReturnLineEndsInPcg", "bcf2ss", "bcf2ss.pcg", carriageReturnLineEnds(), 0, nullptr},
+    {"CarriageReturnLineEndsInTheWordOutputControl", "twrip", "twrip.oc", carriageReturnLineEnds(), 0, nullptr},
+    {"CarriageReturnLineEndsInTheMultipliers", "twrip", "twrip.mlt", carriageReturnLineEnds(), 0, nullptr},
     // Two stream segments, the second fed by the first (its flow -1): read and written as they stand.
     {"StreamSegmentsWithATributary", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asSegments(unchanged()), 0, nullptr,
      strfrombcf2ss::riverEntryAsStream},
@@ -985,17 +1010,18 @@ inline const TakenCase kTaken[] = {
      "MXACTS is 1000000, and the stress periods hold at most 10 active stream reaches; the file is written with 10",
      strfrombcf2ss::riverEntryAsStream},
     {"NegativeEvapotranspirationRate", "l1a2k", "l1a2k.evt", replaceLine(21, "         0   -0.0141"), 21,
-     "EVTR is -0.0141 at row 1, column 1 and at 288 more cells, below 0; the engine runs on with it and adds water to the "
-     "cells there"},
+     "EVTR is -0.0141 at row 1, column 1 and at 288 more cells, below 0; kept as read, as the engine runs on with it and "
+     "adds water to the cells there"},
     {"NegativeSegmentRate", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(25, "         0      -0.3")), 25,
-     "PETM of Segment 1 is -0.3 at row 1, column 1 and at 288 more cells, outside 0 to 1; the engine runs on with it: "
-     "below 0 its ET adds water there, above 1 it exceeds the maximum ET flux",
+     "PETM of Segment 1 is -0.3 at row 1, column 1 and at 288 more cells, outside 0 to 1; kept as read, as the engine "
+     "runs on with it: below 0 its ET adds water there, above 1 it exceeds the maximum ET flux",
      etsfroml1a2k::evapotranspirationEntryAsSegmented},
     {"SubsidenceRestartSaved", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  55  -1"), 1,
      "IDSAVE is 55 (the engine saves the delay interbeds' restart records on that unit); the file is written with 0"},
     {"ClusterOutsideTheLayers", "twrip", "twrip.lpf",
      [](const QByteArray& text) { return replaceLine(8, "HK1 HK  1.0E-3 2\n1 NONE ALL\n99 NONE ALL")(removeLine(9)(text)); },
-     10, "cluster 2 of parameter HK1 names layer 99, not one of the 3 layers; the engine leaves it out"},
+     10, "cluster 2 of parameter HK1 names layer 99, not one of the 3 layers; the engine leaves it out, and so does the "
+         "import"},
 };
 
 }  // namespace refusalcases
