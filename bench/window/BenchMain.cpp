@@ -1,18 +1,18 @@
 #include "support/BenchRun.h"
 
 #include "shell/InterfaceServices.h"
+#include "shell/Startup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLocale>
-#include <QSurfaceFormat>
-#include <QVTKOpenGLNativeWidget.h>
 
-// The main window draws its map with OpenGL: run under an X server (Xvfb, as scripts/bench does).
+// The main window draws its map with OpenGL, started as the program starts it: run under an X
+// server (Xvfb, as scripts/bench does).
 int main(int argc, char** argv)
 {
-    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+    Startup::prepareMapDrawing();
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Vantrel Software");
     QApplication::setApplicationName("Gravale");

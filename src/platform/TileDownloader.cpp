@@ -29,7 +29,7 @@ void TileDownloader::replyFinished(QNetworkReply* reply)
 {
     const QString key = reply->request().attribute(QNetworkRequest::User).toString();
     const bool ok = BoundedDownload::finishedWithin(*reply, m_limits);
-    const QByteArray bytes = ok ? reply->readAll() : QByteArray();
+    const QByteArray bytes = ok ? BoundedDownload::body(*reply) : QByteArray();
     reply->deleteLater();
     emit finished(key, bytes, ok);
 }

@@ -4,6 +4,7 @@
 #include "runs/EngineReportFiles.h"
 #include "runs/ModflowRunSteps.h"
 #include "runs/ModpathRunSteps.h"
+#include "runs/PestRunSteps.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -145,6 +146,32 @@ TEST(EngineMessageEngineTest, Mp7QuotesAnErrorToldOnlyInItsListing)
                             "FILE UNIT  112 : ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE: CONSTANT XX       IBOUNDMP "
                             "Layer 2",
                             "ex01a_mf2005.mplist"}});
+}
+
+// PESTCHEK lists every error of a control file without parameters and groups under one heading;
+// the run quotes the first of the list (NPAR on line 4), not its last line (NPARGP, or on some
+// builds the control-data line, see engines.md).
+TEST(EngineMessageEngineTest, PestchekQuotesTheFirstErrorItLists)
+{
+    GV_SKIP_WITHOUT_ENGINE("pestchek");
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeWholeFile(dir.filePath("pest.pst"),
+                               "pcf\n* control data\nrestart estimation\n0 1 0 0 1\n1 1 single point 1 0 0\n"
+                               "5.0 2.0 0.3 0.01 10\n3.0 3.0 0.001\n0.1\n30 0.01 3 3 0.01 3\n1 1 1\n"
+                               "* parameter groups\nPG1 relative 0.01 0.0 switch 2.0 parabolic\n* parameter data\n"
+                               "* observation groups\nheadobs\n* observation data\nH0 10.0 1.0 headobs\n"
+                               "* model command line\n./modelrun.bat\n* model input/output\nmodel.tpl model.in\n"
+                               "model.ins model.out\n"));
+    ASSERT_TRUE(writeWholeFile(dir.filePath("model.tpl"), "ptf #\n"));
+    ASSERT_TRUE(writeWholeFile(dir.filePath("model.ins"), "pif #\nl1 [H0]1:10\n"));
+    EngineProcess process;
+    QSignalSpy finished(&process, &EngineProcess::finished);
+    ASSERT_TRUE(process.start(PestRunSteps::pestchekRequest(enginePath("pestchek"), dir.path())));
+    if (finished.isEmpty())
+        finished.wait(60000);
+    ASSERT_EQ(process.outcome(), EngineProcess::Outcome::Failed) << process.outcomeText().toStdString();
+    EXPECT_EQ(process.engineMessage(), "Line 4 of file pest.pst: integer variable NPAR zero or negative.")
+        << process.outcomeText().toStdString();
 }
 
 }  // namespace

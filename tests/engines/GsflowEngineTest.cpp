@@ -111,6 +111,28 @@ TEST_F(GsflowEngine, PanEvaporationWithoutAStationIsWhatTheBuildRefusesAndTheEng
     EXPECT_EQ(message.text(), "STOP ERROR, potet_pan module selected, but nevap=0") << runs.first().output.toStdString();
 }
 
+// temp_1sta without a temperature station: the build refuses and says what is missing and where
+// to give it, and the engine, given the files all the same, stops on its station array.
+TEST_F(GsflowEngine, TemperatureWithoutAStationIsWhatTheBuildRefusesAndTheEngineStopsOn)
+{
+    ObservationPoint& station = ZObservation::ofModel(model.get())->points["P1"];
+    for (int kind : {ZObservation::Tmax, ZObservation::Tmin}) {
+        ZObservation::observedSeries(station, kind)->clear();
+        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), ZObservation::typeKey(kind), {}, "P1", QString()));
+    }
+    ASSERT_EQ(settings().GetTempModule(), "temp_1sta");
+    ASSERT_EQ(gsflow().setUpProblems().size(), 1) << gsflow().setUpProblems().join('\n').toStdString();
+    EXPECT_TRUE(gsflow().setUpProblems().first().startsWith(
+        "The temperature module temp_1sta needs a temperature station, but no observation point holds air temperatures"));
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    const auto runs = testsupport::runEngine("gsflow", {{modelFolder(), prmsControlFile()}}, 120000);
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_TRUE(runs.first().started);
+    EXPECT_NE(runs.first().output.indexOf("tsta_elev declared array size is not big enough"), -1)
+        << runs.first().output.toStdString();
+    EXPECT_FALSE(runs.first().output.contains("Normal completion of GSFLOW"));
+}
+
 // Each module choice the engine reads with what one or two stations record, run once: the
 // engine takes every file, ends normally and its basin balance closes.
 class GsflowModuleChoice;

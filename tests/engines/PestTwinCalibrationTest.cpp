@@ -50,8 +50,9 @@ protected:
     {
         QList<QPair<qint64, QString>> agents;
         for (int agent = 1; agent <= app.numberOfAgents; ++agent) {
-            EXPECT_TRUE(PestRunSteps::refreshAgentFolder(modelFolder, agent).isEmpty());
-            const QString agentFolder = PestRunSteps::agentFolder(modelFolder, agent);
+            const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent);
+            EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
+            const QString agentFolder = made.path;
             qint64 pid = 0;
             EXPECT_TRUE(PestRunSteps::startAgent(agentFolder, &pid));
             agents.append({pid, agentFolder});

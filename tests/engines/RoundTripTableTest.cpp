@@ -221,6 +221,7 @@ void saveFlowPackageBudget(const QString& original, const QString&)
 struct OutputComparison {
     QStringList compared;    // their file names, ours after a slash where it is named otherwise
     QStringList differing;
+    QStringList identical;   // of the compared, those of the same bytes as theirs
     QStringList theirsOnly;  // outputs of the original's run that ours has no counterpart of
 };
 
@@ -308,6 +309,8 @@ OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& their
         const bool oursNamed = pair.theirs != pair.ours && !pair.ours.endsWith(".their-records");
         const QString named = oursNamed ? theirName + "/" + shownAs.value(pair.ours, pair.ours) : theirName;
         result.compared << named;
+        if (readWholeFile(trip.original + "/" + pair.theirs) == readWholeFile(trip.written + "/" + pair.ours))
+            result.identical << named;
         if (!difference.isEmpty()) {
             result.differing << named;
             ADD_FAILURE() << trip.name.toStdString() << ", " << named.toStdString() << ": " << difference.toStdString();
@@ -357,14 +360,17 @@ protected:
     }
 
     // Imports each trip of the fixture set, writes it again and runs both copies in the engine;
-    // returns how many were compared. A trip's import must come to what the table of fixture
-    // imports says of its fixture.
-    int runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips);
+    // returns how many were compared, and in `outputs` (where given) what became of each
+    // compared trip's other outputs, by the trip's name. A trip's import must come to what the
+    // table of fixture imports says of its fixture.
+    int runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips,
+                      QMap<QString, OutputComparison>* outputs = nullptr);
 
     BasicPackageClasses classes;
 };
 
-int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips)
+int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips,
+                                      QMap<QString, OutputComparison>* outputs)
 {
     QVector<RoundTrip> compared;
     QVector<QPair<QString, QString>> theirRuns, ourRuns;
@@ -454,14 +460,16 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
         const QString heads = compareHeadFiles(trip.original + "/roundtrip.hds", trip.written + "/roundtrip.hds", 1e-4, 1e-3);
         EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
-        const OutputComparison outputs = compareOtherOutputs(trip, listing, runsStarted);
+        const OutputComparison others = compareOtherOutputs(trip, listing, runsStarted);
+        if (outputs)
+            outputs->insert(trip.name, others);
         std::printf("[ round trip ] %s | %s | ours: all but %s | %s | outputs compared: heads, budgets%s%s | import and "
                     "write %lld ms; runs of the set: theirs %lld ms, ours %lld ms\n",
                     qPrintable(trip.name), qPrintable(engine),
                     trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
-                    budgets.isEmpty() && heads.isEmpty() && outputs.differing.isEmpty() ? "equal" : "DIFFERENT",
-                    outputs.compared.isEmpty() ? "" : qPrintable(", " + outputs.compared.join(", ")),
-                    outputs.theirsOnly.isEmpty() ? "" : qPrintable("; written by the original only: " + outputs.theirsOnly.join(", ")),
+                    budgets.isEmpty() && heads.isEmpty() && others.differing.isEmpty() ? "equal" : "DIFFERENT",
+                    others.compared.isEmpty() ? "" : qPrintable(", " + others.compared.join(", ")),
+                    others.theirsOnly.isEmpty() ? "" : qPrintable("; written by the original only: " + others.theirsOnly.join(", ")),
                     static_cast<long long>(trip.writeMs), static_cast<long long>(theirMs),
                     static_cast<long long>(ourMs));
     }
@@ -498,7 +506,22 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
                   streams});
     trips.append({"l1a2k with gages on units of their own", "l1a2k", {}, {}, {}, {}, {}, 0,
                   [](const QString& original, const QString&) { l1a2kgagevariants::withGagesOfTheirOwn(original); }});
-    EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips), 6) << "the variants are always compared";
+    QMap<QString, OutputComparison> outputs;
+    EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips, &outputs), 6) << "the variants are always compared";
+    // The streams read by reach (CONST 1.486, DLEAK 1e-5, the reach flows on unit 81 and seven
+    // gages of OUTTYPE 0 to 5 on units of their own): each of the original's outputs has its
+    // partner of ours, and the stream's outputs are the same bytes.
+    if (fixtureModelNames().contains("test1tr_byreach")) {
+        const OutputComparison streams = outputs.value("test1tr_byreach");
+        EXPECT_TRUE(streams.theirsOnly.isEmpty()) << streams.theirsOnly.join(", ").toStdString();
+        EXPECT_TRUE(streams.differing.isEmpty()) << streams.differing.join(", ").toStdString();
+        QStringList expected{"test1tr_byreach.flw/modflow.sfr2.list"};
+        for (int gage = 1; gage <= 7; ++gage)
+            expected << QString("test1tr_byreach.gg%1/modflow.reachprobeoutput.%2").arg(gage).arg(82 + gage);
+        for (const QString& file : expected)
+            EXPECT_TRUE(streams.identical.contains(file)) << file.toStdString() << " not the same bytes; compared "
+                                                          << streams.compared.join(", ").toStdString();
+    }
 }
 
 TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameFromTheFilesWeWrite)

@@ -215,17 +215,9 @@ protected:
         ASSERT_EQ(runs.size(), 2);
         ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.right(2000).toStdString();
         ASSERT_TRUE(runs.at(1).normalTermination()) << runs.at(1).output.right(2000).toStdString();
-        // Our file gives the roughness for a Manning's constant of 1 (the file's divided by its 1.486),
-        // which rounds apart in single precision; the solver closes the heads to 0.0008, so the
-        // budgets agree to that closure, and their IN - OUT, a difference of large terms, not at all.
-        const auto terms = [](const QString& listing) {
-            QVector<BudgetEntry> entries = listingBudgets(listing);
-            entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                         [](const BudgetEntry& entry) { return entry.label.endsWith("| IN - OUT"); }),
-                          entries.end());
-            return entries;
-        };
-        EXPECT_EQ(compareBudgets(terms(original + "/test1tr.lst"), terms(ours + "/test1tr.lst"), 2e-3, 0.05).toStdString(),
+        // Our file keeps the file's CONST with its roughness, and its DLEAK: every budget term
+        // agrees, IN - OUT too, as the standing round trip's do.
+        EXPECT_EQ(compareBudgets(listingBudgets(original + "/test1tr.lst"), listingBudgets(ours + "/test1tr.lst")).toStdString(),
                   "");
         EXPECT_EQ(compareHeadFiles(original + "/test1tr.hds", ours + "/test1tr.hds", 1e-4, 1e-3).toStdString(), "");
         // The stream flows at the nine gages (the diversion's among them), step by step.
@@ -282,7 +274,8 @@ TEST_F(SFR2FileEngineTest, SegmentsKeptFromPeriodToPeriodAndTheRunIsTheFilesOwn)
     EXPECT_EQ(second.value(7).flow, 100.0);
     EXPECT_EQ(second.value(3).iupseg, 1) << "the diversion kept";
     EXPECT_EQ(second.value(3).flow, 10.0);
-    EXPECT_DOUBLE_EQ(second.value(5).roughch, 0.035 / 1.486);
+    EXPECT_EQ(second.value(5).roughch, 0.035) << "as the file gives it, for its CONST";
+    EXPECT_EQ(sfr->m_Const, 1.486);
     EXPECT_EQ(second.value(8).eightpoint.value(0).second, 25.0);
     EXPECT_TRUE(segmentsOf(2).isEmpty()) << "period 3 reuses period 2";
 

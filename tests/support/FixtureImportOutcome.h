@@ -122,6 +122,8 @@ private:
             {"mf2005/UZFtest2", "refused: UZFtest2.sfr" + noReachInput},
             {"mf2005/test1ss", "refused: test1ss.sfr" + noReachInput},
             {"mf2005/test1tr", "refused: test1tr.sfr" + noReachInput},
+            // The project's own: test1tr with its streams given by reach.
+            {"mf2005/test1tr_byreach", whole},
             {"mf2005/testsfr2", "refused: testsfr2.sfr" + isfropt5.arg(3)},
             {"mf2005/testsfr2_tab", "refused: testsfr2_tab_ICALC2.sfr" + isfropt5.arg(9)},
             {"mfnwt/Pr1a", whole},

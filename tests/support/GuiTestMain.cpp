@@ -1,26 +1,21 @@
 // Shared main of the interface tests: a QApplication (offscreen or under Xvfb) with the
 // program's interface services installed, the C locale, the organisation and application names,
-// a private settings folder, and the map drawn without multisampling and camera moves without
+// a private settings folder, the map's OpenGL as the program starts it, and camera moves without
 // their in-between frames.
 #include "support/PrivateHome.h"
 
 #include "shell/InterfaceServices.h"
+#include "shell/Startup.h"
 #include "common/XCanvas3D.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QSurfaceFormat>
-#include <QVTKOpenGLNativeWidget.h>
-#include <vtkOpenGLRenderWindow.h>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     testsupport::PrivateHome privateHome;
-    // The map draws in software under Xvfb: multisampled frames cost about twice the CPU and
-    // change nothing the tests look at (which cells, shapes and colours are drawn where).
-    vtkOpenGLRenderWindow::SetGlobalMaximumNumberOfMultiSamples(0);
-    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+    Startup::prepareMapDrawing();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vantrel Software");
     QApplication::setApplicationName("Gravale");

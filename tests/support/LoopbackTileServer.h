@@ -32,6 +32,8 @@ public:
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path); }
 
     QColor color = QColor(10, 200, 10);
+    // When set, the body of every tile instead of a drawn PNG.
+    QByteArray tileBody;
     // A body padded with zeros to this many bytes (a server that sends more than any tile), with
     // or without announcing its length first.
     qint64 paddedBodyBytes = 0;
@@ -60,7 +62,10 @@ private:
         const int size = path.section('/', 1, 1).toInt();
         QByteArray body;
         QByteArray status = "404 Not Found";
-        if (size > 0) {
+        if (size > 0 && !tileBody.isEmpty()) {
+            body = tileBody;
+            status = "200 OK";
+        } else if (size > 0) {
             QImage tile(size, size, QImage::Format_ARGB32);
             tile.fill(color);
             QBuffer buffer(&body);

@@ -75,6 +75,8 @@ public:
     // The date the map's values belong to, which its settings show; the map's own date unless a
     // kind shows values of another time.
     virtual QDateTime shownDateTime() const { return m_currentDateTime; }
+    // Which run and stress periods the map's values come from; empty where the kind does not say.
+    virtual QString resultOrigin() const { return QString(); }
     // Writes the current layer's values: 0 matrix, 1 layer array, 2 all layers, 3 SURFER grid,
     // 4 ASCII raster (options: columns, rows, neighbours, x min, x max, y min, y max, area mode),
     // 5 CSV, 7 weighted matrix. False when the file cannot be opened or the format is unknown.

@@ -124,8 +124,10 @@ void ZModflowFlowContour::GetLayerValues(QList<double>& displayValues)
         ZModflowFlowResult* reader = prepareReader();
         if (!reader)
             return;
-        if (resultFilename != reader->filePath()) {
+        const QString origin = reader->recordSpanText();
+        if (resultFilename != reader->filePath() || origin != m_resultOrigin) {
             setResultFileName(reader->filePath());
+            m_resultOrigin = origin;
             if (resultFileChanged)
                 resultFileChanged();
         }

@@ -31,10 +31,14 @@ public:
     QList<double> ComputeColumnSectionFlux(int kind, int column);
     QList<double> ComputeRowSectionFlux(int kind, int row);
 
-    // Told when the map took another result file name while reading.
+    // The reader's ZModflowFlowResult::recordSpanText as of the last read.
+    QString resultOrigin() const override { return m_resultOrigin; }
+
+    // Told when the map took another result file name or run while reading.
     std::function<void()> resultFileChanged;
 
 private:
+    QString m_resultOrigin;
     ZModflowFlowResult* prepareReader() const;
     QList<double> computeSectionFlux(int kind, bool columnSection, int index);
     // Applies the reference (and, on the map, the inactive mask) to values of n cells.

@@ -108,8 +108,10 @@ void ZModflowLayerResultContour::GetLayerValues(QList<double>& displayValues)
     displayValues.clear();
     ZModflowLayerResult* reader = resultReader();
     const std::unique_ptr<float[]> values = reader->GetLayerValues(m_currentDateTime, layer);
-    if (resultFilename != reader->filePath()) {
+    const QString origin = reader->recordSpanText();
+    if (resultFilename != reader->filePath() || origin != m_resultOrigin) {
         setResultFileName(reader->filePath());
+        m_resultOrigin = origin;
         if (resultFileChanged)
             resultFileChanged();
     }

@@ -27,7 +27,11 @@ public:
     // at 100 days shown at the end of a flow period of 25 days).
     QDateTime shownDateTime() const override { return m_shownDateTime.isValid() ? m_shownDateTime : m_currentDateTime; }
 
-    // Told when the map took another result file name while reading (the setting table shows it).
+    // The reader's ZModflowLayerResult::recordSpanText as of the last read.
+    QString resultOrigin() const override { return m_resultOrigin; }
+
+    // Told when the map took another result file name or run while reading (the setting table
+    // shows them).
     std::function<void()> resultFileChanged;
 
     // "dry" for the model's HDRY, "inactive" for its HNOFLO.
@@ -55,4 +59,5 @@ private:
     void takeShownDateTime(ZModflowLayerResult& reader);
 
     QDateTime m_shownDateTime;
+    QString m_resultOrigin;
 };

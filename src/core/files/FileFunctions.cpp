@@ -33,13 +33,11 @@ bool isLinkAt(const QString& path)
     return QFileInfo(withoutEndSeparators(path)).isSymLink();
 }
 
-void removeFolder(const QString& path)
+bool removeFolder(const QString& path)
 {
     const QString trimmed = withoutEndSeparators(path);
-    if (QFileInfo(trimmed).isSymLink()) {
-        QFile::remove(trimmed);
-        return;
-    }
+    if (QFileInfo(trimmed).isSymLink())
+        return QFile::remove(trimmed);
     const QString folder = trimmed + '/';
     QDir dir(folder);
     const QFileInfoList entries =
@@ -52,6 +50,8 @@ void removeFolder(const QString& path)
             QFile::remove(entry.absoluteFilePath());
     }
     dir.rmdir(folder);
+    const QFileInfo left(trimmed);
+    return !left.exists() && !left.isSymLink();
 }
 
 bool removeLinkAt(const QString& path)

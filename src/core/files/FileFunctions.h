@@ -22,9 +22,9 @@ class QTextStream;
 // True when a link stands at the path, dangling or not; a separator at the path's end ("model/")
 // still names the link, not the folder it leads to. The functions below take paths so.
 bool isLinkAt(const QString& path);
-// Deletes a folder and everything in it; failures are ignored. Links are removed, never
-// followed, the folder itself included.
-void removeFolder(const QString& path);
+// Deletes a folder and everything in it. Links are removed, never followed, the folder itself
+// included. True when nothing is left at the path.
+bool removeFolder(const QString& path);
 // Removes a link at the path (noted, see ReplacedLinks), so that what is written there next is
 // new; true when no link is left there.
 bool removeLinkAt(const QString& path);

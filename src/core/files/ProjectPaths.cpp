@@ -45,6 +45,46 @@ bool isFirstCharacter(uint c)
            category != QChar::Mark_Enclosing;
 }
 
+// Letters and marks that show as a blank, as a dot or colon, or as nothing: a name of them looks
+// empty, like "." or "..", or like another name.
+bool isLookAlikeCharacter(uint c)
+{
+    static constexpr struct {
+        uint first;
+        uint last;
+    } kRanges[] = {
+        {0x02D0, 0x02D1},    // modifier letter triangular colon and half colon
+        {0x034F, 0x034F},    // combining grapheme joiner
+        {0x115F, 0x1160},    // Hangul choseong and jungseong fillers
+        {0x1427, 0x1427},    // Canadian syllabics final middle dot
+        {0x17B4, 0x17B5},    // Khmer inherent vowels, which show nothing
+        {0x180B, 0x180F},    // Mongolian free variation selectors
+        {0x3164, 0x3164},    // Hangul filler
+        {0xA4F8, 0xA4FD},    // Lisu tone letters: a dot, a comma, two dots, colons
+        {0xA78F, 0xA78F},    // Latin letter sinological dot
+        {0xFE00, 0xFE0F},    // variation selectors
+        {0xFFA0, 0xFFA0},    // half-width Hangul filler
+        {0x16FE4, 0x16FE4},  // Khitan small script filler
+        {0xE0100, 0xE01EF},  // variation selectors supplement
+    };
+    for (const auto& range : kRanges)
+        if (c >= range.first && c <= range.last)
+            return true;
+    return false;
+}
+
+// The names Windows keeps for its devices, in any letter case and whatever follows their first
+// dot ("con.txt"): a file of that name cannot be written there, and "NUL" swallows what is.
+bool isDeviceName(const QString& name)
+{
+    QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    static const QRegularExpression kDevice(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return kDevice.match(stem).hasMatch();
+}
+
 }  // namespace
 
 bool isPlainName(const QString& name)
@@ -53,9 +93,9 @@ bool isPlainName(const QString& name)
     if (characters.isEmpty() || !isFirstCharacter(characters.first()) || !isEndCharacter(characters.last()))
         return false;
     for (const uint c : characters)
-        if (!isNameCharacter(c))
+        if (!isNameCharacter(c) || isLookAlikeCharacter(c))
             return false;
-    return true;
+    return !isDeviceName(name);
 }
 
 QString plainNameOr(const QString& stored, const QString& fallback)

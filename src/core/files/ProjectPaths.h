@@ -10,8 +10,10 @@ namespace ProjectPaths {
 
 // One name as a person gives a project, model or file, and that stays inside its folder: letters
 // of any script (with their combining marks), digits, blanks and - _ . , ( ) [ ] { } + = & # @ ~;
-// no separator, quote, wildcard, control or direction-changing character, and neither a blank
-// nor a dot at either end (so never "." or "..").
+// no separator, quote, wildcard, control or direction-changing character, no letter that shows
+// as a blank or a dot (the Hangul fillers, the Lisu tone letters) or as nothing, neither a blank
+// nor a dot at either end (so never "." or ".."), and no device name of Windows ("CON", "nul.txt",
+// "COM1", "LPT9.dat").
 bool isPlainName(const QString& name);
 // The stored name when it is a plain name, else the fallback (the object's own fixed name).
 QString plainNameOr(const QString& stored, const QString& fallback);

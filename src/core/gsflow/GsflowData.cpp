@@ -12,6 +12,7 @@
 #include "gsflow/GsflowModuleMarks.h"
 #include "gsflow/GsflowOCSettings.h"
 #include "gsflow/GsflowSettings.h"
+#include "gsflow/HruGridValues.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "observations/ZObservation.h"
@@ -266,6 +267,10 @@ QStringList GsflowData::setUpProblems() const
     if (getHRUIds(model).isEmpty())
         problems << QCoreApplication::translate("GsflowData", "No HRUs are defined: the HRU Index grid holds no HRU "
                                                               "number (GSFLOW > HRU Index).");
+    else if (HruGridValues::storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation).isEmpty())
+        problems << QCoreApplication::translate("GsflowData", "The ground surface elevation is not given: the HRUs' "
+                                                              "elevations, slopes and aspects are taken from it "
+                                                              "(GSFLOW > Ground Surface Elevation).");
     for (GsflowModuleMarks::Process process : GsflowModuleMarks::processes()) {
         const QString lack = GsflowModuleMarks::missingStations(model, process);
         if (!lack.isEmpty())

@@ -74,19 +74,30 @@ const QList<int> depressionTypesAfterArea = {
     E::MDT_GSFLOW_sro_to_dprst,         E::MDT_GSFLOW_va_clos_exp,          E::MDT_GSFLOW_va_open_exp,
 };
 
-// The modules that read observation stations of a kind and stop the engine without one.
+// The modules that read observation stations of a kind and stop the engine without one, and
+// what the person is told (%1: the module).
 struct StationNeed
 {
     GsflowModuleMarks::Process process;
-    int module;
+    QList<int> modules;
     int stationType;  // ZObservation::Type
     const char* lack;
 };
 
 const StationNeed stationNeeds[] = {
-    {GsflowModuleMarks::Process::PotentialET, 3, ZObservation::Panevap,
-     QT_TRANSLATE_NOOP("GsflowModuleMarks", "The potential evapotranspiration module potet_pan needs pan evaporation "
-                                            "data, but no observation point holds any (nevap = 0).")},
+    {GsflowModuleMarks::Process::PotentialET, {3}, ZObservation::Panevap,
+     QT_TRANSLATE_NOOP("GsflowModuleMarks", "The potential evapotranspiration module %1 needs pan evaporation data, but "
+                                            "no observation point holds any (nevap = 0): give an observation point "
+                                            "\"Pan Evaporation\" data (Observation Points), or choose another module in "
+                                            "GSFLOW > Modules > Potential Evapotranspiration...")},
+    // temp_1sta, temp_laps, temp_dist2, xyz_dist and ide_dist: the engine stops on "tsta_elev
+    // declared array size is not big enough".
+    {GsflowModuleMarks::Process::Temperature, {0, 1, 2, 3, 4}, ZObservation::Tmax,
+     QT_TRANSLATE_NOOP("GsflowModuleMarks", "The temperature module %1 needs a temperature station, but no observation "
+                                            "point holds air temperatures (ntemp = 0): give an observation point "
+                                            "\"Maximum Air Temperature\" and \"Minimum Air Temperature\" data "
+                                            "(Observation Points), or choose climate_hru in GSFLOW > Modules > "
+                                            "Temperature Distribution...")},
 };
 
 QList<int> choiceOf(const QList<QList<int>>& choices, int module)
@@ -191,13 +202,36 @@ QString GsflowModuleMarks::missingStations(ZModflowData* model, Process process)
 {
     const int module = chosenModule(model, process);
     for (const StationNeed& need : stationNeeds) {
-        if (need.process != process || need.module != module)
+        if (need.process != process || !need.modules.contains(module))
             continue;
         ZObservation* set = ZObservation::ofModel(model);
         if (!set || set->stationIds(need.stationType).isEmpty())
-            return QCoreApplication::translate("GsflowModuleMarks", need.lack);
+            return QCoreApplication::translate("GsflowModuleMarks", need.lack).arg(chosenModuleName(model, process));
     }
     return QString();
+}
+
+QString GsflowModuleMarks::chosenModuleName(ZModflowData* model, Process process)
+{
+    const GsflowSettings* s = settingsOf(model);
+    if (!s)
+        return QString();
+    switch (process) {
+    case Process::PotentialET:
+        return s->GetPotetModule();
+    case Process::Precipitation:
+        return s->GetPrecipModule();
+    case Process::Temperature:
+        return s->GetTempModule();
+    case Process::SolarRadiation:
+        return s->GetSolradModule();
+    case Process::Transpiration:
+        return s->GetTranspModule();
+    case Process::SurfaceRunoff:
+        return s->GetRunoffModule();
+    default:
+        return QString();
+    }
 }
 
 bool GsflowModuleMarks::stored(const QSet<QString>& storedLists, int dataType)

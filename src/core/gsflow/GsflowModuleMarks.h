@@ -32,8 +32,9 @@ public:
     // once for all the marks of a menu.
     static Level level(ZModflowData* model, Process process, const QSet<QString>& storedLists);
     // What the module chosen for the process lacks of the observation stations it reads, said
-    // for the person (empty when nothing): potet_pan stops the engine without a pan evaporation
-    // station.
+    // for the person with where to give them (empty when nothing): potet_pan stops the engine
+    // without a pan evaporation station, the station-based temperature modules without a
+    // temperature station.
     static QString missingStations(ZModflowData* model, Process process);
     // Whether the depression-storage file can be written: depression storage simulated and every
     // one of its parameters (the area one chosen by the area option among them) stored.
@@ -45,6 +46,9 @@ private:
     static QList<int> baseTypes(Process process);
     static QList<int> moduleTypes(ZModflowData* model, Process process);
     static int chosenModule(ZModflowData* model, Process process);
+    // The PRMS name of the module chosen for the process ("temp_1sta"); empty for a process
+    // without a choice.
+    static QString chosenModuleName(ZModflowData* model, Process process);
     static bool stored(const QSet<QString>& storedLists, int dataType);
     static bool allStored(const QSet<QString>& storedLists, const QList<int>& dataTypes);
 };

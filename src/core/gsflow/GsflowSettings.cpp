@@ -35,6 +35,13 @@ GsflowSettings::GsflowSettings(ZModflowData* model) : m_qsObjectType(modelDataTy
         start_time = grid->discretization->GetStartDateTime();
         end_time = grid->discretization->GetEndDateTime();
     }
+    // A new set-up takes the model's length unit: metres or centimetres give elevations in
+    // metres and precipitation in millimetres. A stored set-up keeps its own (readXML).
+    if (const ZFDModel* object = model ? modelObjectOf(model) : nullptr) {
+        const bool metric = object->lengthUnit == 1 || object->lengthUnit == 2;
+        elev_units = metric ? 1 : 0;
+        precip_units = metric ? 1 : 0;
+    }
 }
 
 template <typename Self, typename Visit>

@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "maps/ZTileCache.h"
 #include "values/Base64ValueCodec.h"
+#include "values/BoundedPicture.h"
 #include "values/SettingTable.h"
 #include "values/OSMData.h"
 #include "maps/TileHostConsent.h"
@@ -189,7 +190,7 @@ QImage* ZOSM::loadCachedTile(const QString& key)
     QByteArray bytes;
     if (!cache->database().readObjectData(bytes, cacheKey(key), ZTileCache::MapsTable))
         return nullptr;
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = BoundedPicture::fromBytes(bytes, MostTilePixels);
     if (image.isNull())
         return nullptr;
     return remember(key, image);
@@ -267,7 +268,7 @@ int ZOSM::requestsSent() const
 void ZOSM::readTile(const QString& key, const QByteArray& bytes, bool ok)
 {
     m_pendingTiles.removeOne(key);
-    const QImage image = ok ? QImage::fromData(bytes) : QImage();
+    const QImage image = ok ? BoundedPicture::fromBytes(bytes, MostTilePixels) : QImage();
     if (image.isNull()) {
         noteUnavailableTiles();
         return;

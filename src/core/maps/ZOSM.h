@@ -22,6 +22,9 @@ class ZOSM : public QObject, public ZObjectData
 public:
     // Room for many decoded tiles: a 512 × 512 tile takes 1 MiB.
     static constexpr int MemoryCacheBytes = 64 * 1024 * 1024;
+    // A tile is 256 or 512 pixels square; one that declares more pixels than this is dropped
+    // undecoded, as sent and as found in the tile cache.
+    static constexpr qint64 MostTilePixels = 1024 * 1024;
 
     // With an entry: the entry's service, zoom range, layer, opacity, credits and guid; without:
     // a stored layer that readXML fills next.

@@ -27,10 +27,12 @@ struct ModflowRunSettings {
     bool STOPERROR = true;
     double STOPER = 3.0;
     // The basic package's CHTOCH (flows between adjacent constant-head cells, which the budget
-    // file then carries) and PRINTTIME (run times in the listing): an imported model keeps its
-    // file's choice, a model made in the program computes those flows.
+    // file then carries), PRINTTIME (run times in the listing) and SHOWPROGRESS (the solver's
+    // progress on the console): an imported model keeps its file's choice, a model made in the
+    // program computes those flows.
     bool CHTOCH = true;
     bool PRINTTIME = false;
+    bool SHOWPROGRESS = false;
     int DisplayModelBeforeSimulationStart = 1;
     int DisplayModelAfterSimulationEnd = 1;
     bool building = false;  // set while BuildInputFiles writes the package files

@@ -781,6 +781,7 @@ void ZModflowData::visitModelSetting(const Visit& visit, ChildObjects& children,
     visit("STOPER", STOPER);
     visit("CHTOCH", CHTOCH);
     visit("PRINTTIME", PRINTTIME);
+    visit("SHOWPROGRESS", SHOWPROGRESS);
     visit("lastFindColumn", lastFindColumn);
     visit("lastFindRow", lastFindRow);
 }

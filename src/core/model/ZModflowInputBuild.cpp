@@ -33,10 +33,10 @@ const ZModflowPackageOutputs* buildOutputsOf(const ZModflowPackage* package)
     return package ? package->outputs() : nullptr;
 }
 
-int gageCountOf(const ZModflowPackage* package)
+int ownFileGageCountOf(const ZModflowPackage* package)
 {
     const ZModflowPackageOutputs* outputs = buildOutputsOf(package);
-    return outputs ? outputs->getNumberOfGages() : 0;
+    return outputs ? outputs->ownFileGageCount() : 0;
 }
 
 bool openForWriting(QFile& file, const QString& message)
@@ -143,7 +143,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     }
     const QString data = QStringLiteral("DATA");
     const QString binary = QStringLiteral("DATA(BINARY)");
-    if (conditions.sfr2 && gageCountOf(typedPackage(PackageKind::SFR2)) > 0)
+    if (conditions.sfr2 && ownFileGageCountOf(typedPackage(PackageKind::SFR2)) > 0)
         text += NameFileLine(data, 323, reachprobeFileName);
     for (ZModflowPackage* package : packages) {
         const ZModflowPackageOutputs* outputs = package->Active ? package->outputs() : nullptr;
@@ -173,11 +173,11 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     }
     if (conditions.subOutput)
         text += subsidenceNameFileLines(*packageOutputs(PackageKind::SUB));
-    if (conditions.sfr2 && oc && oc->streamOutputOption() == 1)
+    const ZModflowPackageOutputs* streams = conditions.sfr2 ? packageOutputs(PackageKind::SFR2) : nullptr;
+    if (conditions.sfr2 && oc && oc->streamOutputOption() == 1 && !(streams && streams->keepsStreamOutputUnit()))
         text += NameFileLine(data, 316, sfrListFileName);
     if (conditions.sfr2) {
-        const ZModflowPackageOutputs* sfr2 = packageOutputs(PackageKind::SFR2);
-        const QMap<QString, int> series = sfr2 ? sfr2->tabularSeriesSizes() : QMap<QString, int>();
+        const QMap<QString, int> series = streams ? streams->tabularSeriesSizes() : QMap<QString, int>();
         int unit = kFirstTabFileUnit;
         for (auto it = series.cbegin(); it != series.cend(); ++it) {
             if (it.value() <= 0)

@@ -31,9 +31,17 @@ public:
 
     // Reaches or lakes whose gage flag is set.
     virtual int getNumberOfGages() const { return 0; }
+    // Of those, the gages that write to the program's own gage file (those of no imported record).
+    virtual int ownFileGageCount() const { return getNumberOfGages(); }
     // The files the package's own outputs (its gages, the unsaturated zone's net fluxes) go to,
     // in the order the name file lists them.
     virtual QList<NameFileOutput> outputFiles() const { return {}; }
+    // The files of the stream gages of imported records (the program's own write to the model's
+    // reachprobe file), among the output files.
+    virtual QList<NameFileOutput> streamGageFiles() const { return {}; }
+    // Whether the stream package writes its reach flows where an imported file asked (ISTCB2)
+    // rather than where the output control's stream listing option says.
+    virtual bool keepsStreamOutputUnit() const { return false; }
     // Number of entries of each tabular inflow series, by series key (text order).
     virtual QMap<QString, int> tabularSeriesSizes() const { return {}; }
     // The file of one of the three MNWI output options (1 well output, 2 output by node, 3 total

@@ -178,7 +178,7 @@ void ZElevation::handleReply(QNetworkReply* reply, Service service)
 
     const ServiceAnswer& answer = service == Service::NationalMap ? kNationalMapAnswer : kMapQuestAnswer;
     double value = 0.0;
-    const bool valid = BoundedDownload::finishedWithin(*reply, kReplyLimits) && elevationFrom(reply->readAll(), answer, &value);
+    const bool valid = BoundedDownload::finishedWithin(*reply, kReplyLimits) && elevationFrom(BoundedDownload::body(*reply), answer, &value);
     m_busy = false;
     if (valid) {
         m_point.elevation = value;

@@ -28,8 +28,16 @@ void ZObservation::ComputeCalculatedStreamflows()
 {
     if (!model)
         return;
-    const QString path = model->GetModelFolderPath(false) + model->reachprobeFileName;
-    if (!QFileInfo::exists(path))
+    // The program's own gage file and those of an imported model's gage units.
+    QStringList paths;
+    const ZModflowPackageOutputs* streams = model->packageOutputs(PackageKind::SFR2);
+    QStringList names{model->reachprobeFileName};
+    for (const NameFileOutput& file : streams ? streams->streamGageFiles() : QList<NameFileOutput>())
+        names << file.fileName;
+    for (const QString& name : qAsConst(names))
+        if (QFileInfo::exists(model->GetModelFolderPath(false) + name))
+            paths << model->GetModelFolderPath(false) + name;
+    if (paths.isEmpty())
         return;
     QMap<QString, const ZModflowSFR2Cell*> reachOf;
     for (ObservationPoint& point : points) {
@@ -39,7 +47,15 @@ void ZObservation::ComputeCalculatedStreamflows()
             reachOf.insert(point.id, reach);
     }
     QList<GageOutputFile::Gage> gages;
-    if (reachOf.isEmpty() || !GageOutputFile::readStreamGages(path, gages))
+    bool read = false;
+    for (const QString& path : qAsConst(paths)) {
+        QList<GageOutputFile::Gage> ofFile;
+        if (!reachOf.isEmpty() && GageOutputFile::readStreamGages(path, ofFile)) {
+            read = true;
+            gages += ofFile;
+        }
+    }
+    if (!read)
         return;
     for (auto it = reachOf.cbegin(); it != reachOf.cend(); ++it) {
         ObservationPoint& point = points[it.key()];

@@ -149,7 +149,7 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
             const bool head = first == QLatin1String("HEAD");
             if (second == QLatin1String("PRINT")) {
                 requireWord(reader, line, words, 2, {QStringLiteral("FORMAT")});
-                integerAt(reader, words, 3, QStringLiteral("the print format"));
+                (head ? headPrintFormat : drawdownPrintFormat) = integerAt(reader, words, 3, QStringLiteral("the print format"));
                 continue;
             }
             requireWord(reader, line, words, 2, {QStringLiteral("UNIT"), QStringLiteral("FORMAT")});
@@ -229,9 +229,8 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
                                      "the numeric form's records on past it to the next line feed (past the end of a "
                                      "file of such line ends) and stops"));
     const QStringList header = PackageFileSteps::dataFields(first, freeFormat);
-    // The print formats are read as whole numbers too ("2*2" stops the engine), though not kept.
-    integerAt(reader, header, 0, QStringLiteral("IHEDFM"));
-    integerAt(reader, header, 1, QStringLiteral("IDDNFM"));
+    headPrintFormat = integerAt(reader, header, 0, QStringLiteral("IHEDFM"));
+    drawdownPrintFormat = integerAt(reader, header, 1, QStringLiteral("IDDNFM"));
     const int headUnit = integerAt(reader, header, 2, QStringLiteral("IHEDUN"));
     const int drawdownUnit = integerAt(reader, header, 3, QStringLiteral("IDDNUN"));
     requireWritableUnit(reader, headUnit, "head");

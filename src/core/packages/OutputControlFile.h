@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class ModflowInputReader;
 
@@ -39,6 +40,10 @@ public:
                                   bool freeFormat, const UnitOwner& unitOwner = {});
 
     bool compactBudget = false;
+    // The print formats of heads and drawdowns (HEAD PRINT FORMAT, IHEDFM; DRAWDOWN PRINT FORMAT,
+    // IDDNFM) where the file gives them.
+    std::optional<int> headPrintFormat;
+    std::optional<int> drawdownPrintFormat;
     bool headSaveUnit = false;
     bool drawdownSaveUnit = false;
     QMap<Step, StepOutputs> steps;  // the steps with any output

@@ -13,11 +13,13 @@ class PackageOutputUnits
 public:
     static constexpr int kLargestKept = 100;
     // Where each package's range begins. The name file lists them all, so no two may meet: the
-    // lake gages, the unsaturated zone's outputs and the files of the MNWI observation wells
-    // (which all move there) each have 500 units, after the stream's tab files (3001 on).
+    // lake gages, the unsaturated zone's outputs, the files of the MNWI observation wells (which
+    // all move there) and the stream's gages and reach flows (ISTCB2) each have 500 units, after
+    // the stream's tab files (3001 on).
     static constexpr int kFirstLakeGageUnit = 4001;
     static constexpr int kFirstUnsaturatedZoneUnit = 4501;
     static constexpr int kFirstObservationWellUnit = 5001;
+    static constexpr int kFirstStreamUnit = 5501;
 
     PackageOutputUnits(int firstMoved, const QList<int>& unitsInOrder);
 

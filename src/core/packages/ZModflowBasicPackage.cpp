@@ -60,6 +60,8 @@ QString ZModflowBasicPackage::OptionsLine() const
         options << QStringLiteral("CHTOCH");
     if (model && model->PRINTTIME)
         options << QStringLiteral("PRINTTIME");
+    if (model && model->SHOWPROGRESS)
+        options << QStringLiteral("SHOWPROGRESS");
     if (model && model->STOPERROR)
         options << QStringLiteral("STOPERROR") << ZModflowUtility::formatReal(model->STOPER);
     return options.join(QLatin1Char(' '));
@@ -193,6 +195,7 @@ void ZModflowBasicPackage::applyOptions(const ModflowInputReader& reader, const 
     model->XSectionInput = words.contains(QLatin1String("XSECTION"));
     model->CHTOCH = words.contains(QLatin1String("CHTOCH"));
     model->PRINTTIME = words.contains(QLatin1String("PRINTTIME"));
+    model->SHOWPROGRESS = words.contains(QLatin1String("SHOWPROGRESS"));
     const int at = words.indexOf(QStringLiteral("STOPERROR"));
     model->STOPERROR = at >= 0;
     if (model->STOPERROR)

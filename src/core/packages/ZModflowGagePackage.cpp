@@ -18,8 +18,6 @@
 
 namespace {
 
-const int kStreamGageUnit = 323;
-
 ZModflowGageSites* sitesOf(ZModflowPackage* package)
 {
     return package ? package->gageSites() : nullptr;
@@ -28,6 +26,18 @@ ZModflowGageSites* sitesOf(ZModflowPackage* package)
 ZModflowGageSites* activeSitesOf(ZModflowPackage* package)
 {
     return package && package->Active ? sitesOf(package) : nullptr;
+}
+
+// A stream record's unit and OUTTYPE, in its place among the file's records; the engine writes
+// to the unit's absolute value.
+ZModflowSFR2Cell::GageRecord streamRecord(const ModflowInputReader& reader, const QStringList& fields,
+                                          const QString& what, int order)
+{
+    ZModflowSFR2Cell::GageRecord record;
+    record.order = order;
+    record.unit = std::abs(reader.integer(fields.value(2), what + QStringLiteral(" (UNIT)")));
+    record.outType = reader.integer(fields.value(3), what + QStringLiteral(" (OUTTYPE)"));
+    return record;
 }
 
 // A lake record's unit and, after a negative one, its OUTTYPE.
@@ -82,24 +92,9 @@ QStringList ZModflowGagePackage::Records() const
                                  ? QStringLiteral("-%1 -%2 %3").arg(i + 1).arg(output.unit).arg(output.outType)
                                  : QStringLiteral("-%1 %2 1").arg(i + 1).arg(output.unit));
     }
-    if (const ZModflowGageSites* stream = activeStreams()) {
-        // Segments in order of first appearance, reaches ascending within a segment; a later
-        // reach of the same number replaces the earlier one.
-        QList<int> segments;
-        QMap<int, QMap<int, bool>> reachesBySegment;
-        for (const ZModflowGageSites::Reach& reach : stream->gageReaches()) {
-            if (!segments.contains(reach.segment))
-                segments.append(reach.segment);
-            reachesBySegment[reach.segment][reach.reach] = reach.gage;
-        }
-        for (int segment : segments) {
-            const QMap<int, bool>& reaches = reachesBySegment[segment];
-            for (auto it = reaches.cbegin(); it != reaches.cend(); ++it)
-                if (it.value())
-                    streams.append(
-                        QStringLiteral("%1 %2 %3 %4").arg(segment).arg(it.key()).arg(kStreamGageUnit).arg(1));
-        }
-    }
+    if (const ZModflowGageSites* stream = activeStreams())
+        for (const ZModflowGageSites::StreamGageLine& line : stream->streamGageLines())
+            streams.append(QStringLiteral("%1 %2 %3 %4").arg(line.segment).arg(line.reach).arg(line.unit).arg(line.outType));
     return QStringList{QString::number(lakes.size() + streams.size())} + lakes + streams;
 }
 
@@ -133,8 +128,8 @@ bool ZModflowGagePackage::GetBasicSettingsXML()
 
 // The engine reads a lake record as LAKE UNIT, and OUTTYPE after it when UNIT is negative (LAKE
 // negative), and a stream record as GAGESEG GAGERCH UNIT OUTTYPE. A lake's records go to the
-// lake package with their units and OUTTYPE, the stream records set the reaches' flags, whether
-// or not the packages are active yet.
+// lake package with their units and OUTTYPE, a stream record to its reach with its unit, OUTTYPE
+// and place, whether or not the packages are active yet.
 bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
 {
     return PackageFileSteps::importInputFile(*this, log, QStringLiteral("gage"), [this, log](QTextStream& in, const QString& path) {
@@ -151,6 +146,9 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
             bool known = false;
             if (a < 0)
                 known = lakes && lakes->addLakeGage(-a, lakeOutput(reader, fields, what));
+            else if (fields.size() >= 4)
+                known = streams && streams->addReachGage(a, reader.integer(fields.at(1), what),
+                                                         streamRecord(reader, fields, what, i));
             else if (fields.size() >= 2)
                 known = streams && streams->setReachGage(a, reader.integer(fields.at(1), what), true);
             if (!known)

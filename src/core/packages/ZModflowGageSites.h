@@ -1,5 +1,7 @@
 #pragma once
 
+#include "streams/ZModflowSFR2Cell.h"
+
 #include <QList>
 
 // Gaging stations are flags on the lakes of the lake package and on the reaches of the
@@ -13,6 +15,18 @@ public:
         int reach = 0;
         bool gage = false;
     };
+    // A stream record of the GAGE file as written: GAGESEG GAGERCH UNIT OUTTYPE.
+    struct StreamGageLine {
+        int segment = 0;
+        int reach = 0;
+        int unit = 0;
+        int outType = 0;
+        bool operator==(const StreamGageLine& o) const
+        {
+            return segment == o.segment && reach == o.reach && unit == o.unit && outType == o.outType;
+        }
+    };
+    static constexpr int kStreamGageUnit = 323;
 
     virtual ~ZModflowGageSites() = default;
 
@@ -36,4 +50,18 @@ public:
     virtual QList<Reach> gageReaches() const { return {}; }
     // Sets the flag of a reach; false when the package has no such reach.
     virtual bool setReachGage(int /*segment*/, int /*reach*/, bool /*on*/) { return false; }
+    // Sets the flag of a reach and adds the record of an imported gage file; false when the
+    // package has no such reach. Without records of their own the flag alone is kept.
+    virtual bool addReachGage(int segment, int reach, const ZModflowSFR2Cell::GageRecord& /*record*/)
+    {
+        return setReachGage(segment, reach, true);
+    }
+    // The stream records of the GAGE file: by default each gaged reach on unit 323 with OUTTYPE
+    // 1 (ownGageLines).
+    virtual QList<StreamGageLine> streamGageLines() const { return ownGageLines(gageReaches()); }
+
+    // The program's own records of the gaged reaches: segments in order of first appearance,
+    // reaches ascending within a segment (a later reach of the same numbers replaces the
+    // earlier one), each on unit 323 with OUTTYPE 1.
+    static QList<StreamGageLine> ownGageLines(const QList<Reach>& reaches);
 };

@@ -75,9 +75,8 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : Z
 {
     setKindIdentity(PackageKind::LAK);
     recreateDisplay();  // the interface has a drawing of its own for lakes
-    color0 = QColor(192, 192, 192);
-    color1 = QColor(0, 0, 255);
-    color2 = QColor(0, 0, 255);
+    // One colour, as the setting table shows it: the lake cells are drawn in the second.
+    color0 = color1 = color2 = QColor(0, 0, 255);
     m_fOpacity = 90;
     shapeValueCount = 4;
     periodDependent = true;

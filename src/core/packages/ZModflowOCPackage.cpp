@@ -84,6 +84,9 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
         {"SaveUZF", &ZModflowOCPackage::SaveUZF},
         {"PrintHead", &ZModflowOCPackage::PrintHead},
         {"PrintDrawdown", &ZModflowOCPackage::PrintDrawdown},
+        Setting("HeadPrintFormat", &ZModflowOCPackage::HeadPrintFormat, ZModflowOCPackage::kOwnPrintFormat).omittedAtFallback(),
+        Setting("DrawdownPrintFormat", &ZModflowOCPackage::DrawdownPrintFormat, ZModflowOCPackage::kOwnPrintFormat)
+            .omittedAtFallback(),
         {"PrintInputValues", &ZModflowOCPackage::PrintInputValues},
         // The two keys are spelled so in every stored document.
         {"InlcudeFirstTimeStep", &ZModflowOCPackage::IncludeFirstTimeStep},
@@ -178,11 +181,11 @@ int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
         if (SaveHead)
             out << "HEAD SAVE UNIT " << 309 << "\r\n";
         if (PrintHead)
-            out << "HEAD PRINT FORMAT 1\r\n";
+            out << "HEAD PRINT FORMAT " << HeadPrintFormat << "\r\n";
         if (SaveDrawdown)
             out << "DRAWDOWN SAVE UNIT " << 310 << "\r\n";
         if (PrintDrawdown)
-            out << "DRAWDOWN PRINT FORMAT 1\r\n";
+            out << "DRAWDOWN PRINT FORMAT " << DrawdownPrintFormat << "\r\n";
         if (CompactBudget != 0)
             out << "COMPACT BUDGET AUX\r\n";
         if (!writesPeriodBlocks()) {
@@ -289,6 +292,8 @@ void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log
     SaveFlow = !budgets.isEmpty();
     PrintHead = !headPrints.isEmpty();
     PrintDrawdown = !drawdownPrints.isEmpty();
+    HeadPrintFormat = file.headPrintFormat.value_or(kOwnPrintFormat);
+    DrawdownPrintFormat = file.drawdownPrintFormat.value_or(kOwnPrintFormat);
     const QList<Step> wanted = unionOf({heads, drawdowns, budgets, headPrints, drawdownPrints, budgetPrints});
     if (!writesPeriodBlocks()) {
         logOutputNote(log, QStringLiteral("the file saves no heads, drawdowns or budgets."));

@@ -70,6 +70,10 @@ public:
     bool SaveUZF = true;
     bool PrintHead = false;
     bool PrintDrawdown = false;
+    // The print formats written: an imported file's, else 1 (the program's own).
+    static constexpr int kOwnPrintFormat = 1;
+    int HeadPrintFormat = kOwnPrintFormat;
+    int DrawdownPrintFormat = kOwnPrintFormat;
     bool PrintInputValues = false;
     bool IncludeFirstTimeStep = true;
     bool IncludeLastTimeStep = true;

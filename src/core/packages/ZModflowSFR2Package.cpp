@@ -7,6 +7,7 @@
 #include "values/RecordXml.h"
 #include "values/SettingTable.h"
 #include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowShapeRows.h"
@@ -14,6 +15,7 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/PestParameterNames.h"
 #include "model/ZMt3dData.h"
+#include "model/ZModflowData.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordFieldTable.h"
 
@@ -22,6 +24,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -61,6 +64,7 @@ void readReachElement(QXmlStreamReader& reader, ZModflowSFR2Cell& reach)
 // The stored settings, in written order.
 const SettingTable<ZModflowSFR2Package>& sfr2Settings()
 {
+    using Setting = SettingTable<ZModflowSFR2Package>::Setting;
     static const SettingTable<ZModflowSFR2Package> table{
         {"m_DataVersion", &ZModflowSFR2Package::m_DataVersion},
         {"isfropt", &ZModflowSFR2Package::isfropt},
@@ -72,6 +76,12 @@ const SettingTable<ZModflowSFR2Package>& sfr2Settings()
         {"Isuzn", &ZModflowSFR2Package::Isuzn},
         {"Nsfrsets", &ZModflowSFR2Package::Nsfrsets},
         {"Tabfiles", &ZModflowSFR2Package::Tabfiles},
+        // An imported file's data set 1c; a model made in the program holds the defaults and
+        // stores none of them.
+        Setting("Const", &ZModflowSFR2Package::m_Const, ZModflowSFR2Package::kDefaultConst).omittedAtFallback(),
+        Setting("Dleak", &ZModflowSFR2Package::dleak, ZModflowSFR2Package::kDefaultDleak).omittedAtFallback(),
+        Setting("FileISTCB2", &ZModflowSFR2Package::fileISTCB2, ZModflowSFR2Package::kStreamOutputOfOutputControl)
+            .omittedAtFallback(),
     };
     return table;
 }
@@ -299,7 +309,8 @@ void ZModflowSFR2Package::updateCellIndices(ZModflowSFR2Cell& reach) const
 
 ZModflowSFR2Package::Options ZModflowSFR2Package::options() const
 {
-    return {isfropt, transientRoute, numtim, weight, flwtol, Nstrail, Isuzn, Nsfrsets, m_Numtab, m_Maxval};
+    return {isfropt, transientRoute, numtim, weight, flwtol, Nstrail, Isuzn, Nsfrsets, m_Numtab, m_Maxval,
+            m_Const, dleak, fileISTCB2};
 }
 
 void ZModflowSFR2Package::setOptions(const Options& o)
@@ -314,6 +325,9 @@ void ZModflowSFR2Package::setOptions(const Options& o)
     Nsfrsets = o.Nsfrsets;
     m_Numtab = o.numtab;
     m_Maxval = o.maxval;
+    m_Const = o.constant;
+    dleak = o.dleak;
+    fileISTCB2 = o.istcb2;
 }
 
 // ---- What other builders ask of the package ----
@@ -351,6 +365,18 @@ int ZModflowSFR2Package::getNumberOfGages() const
     int gages = 0;
     for (const ZModflowSFR2Cell& reach : Reaches)
         gages += reach.isObservationPoint ? 1 : 0;
+    return gages;
+}
+
+int ZModflowSFR2Package::ownFileGageCount() const
+{
+    int gages = 0;
+    for (const ZModflowSFR2Cell& reach : Reaches) {
+        const bool ownFile = reach.gageRecords.isEmpty() ||
+                             std::any_of(reach.gageRecords.cbegin(), reach.gageRecords.cend(),
+                                         [](const ZModflowSFR2Cell::GageRecord& record) { return record.unit == kStreamGageUnit; });
+        gages += reach.isObservationPoint && ownFile ? 1 : 0;
+    }
     return gages;
 }
 
@@ -557,6 +583,99 @@ bool ZModflowSFR2Package::setReachGage(int segment, int reach, bool on)
     if (found)
         WriteSettingsXML();
     return found;
+}
+
+bool ZModflowSFR2Package::addReachGage(int segment, int reach, const ZModflowSFR2Cell::GageRecord& record)
+{
+    bool found = false;
+    for (ZModflowSFR2Cell& candidate : Reaches)
+        if (candidate.iseg == segment && candidate.ireach == reach) {
+            candidate.isObservationPoint = true;
+            candidate.gageRecords.append(record);
+            found = true;
+        }
+    if (found)
+        WriteSettingsXML();
+    return found;
+}
+
+PackageOutputUnits ZModflowSFR2Package::outputUnits() const
+{
+    QList<int> units;
+    for (const ZModflowSFR2Cell* reach : reachesInFileOrder())
+        for (const ZModflowSFR2Cell::GageRecord& record : reach->gageRecords)
+            if (reach->isObservationPoint && record.unit != kStreamGageUnit)
+                units << record.unit;
+    if (keepsStreamOutputUnit() && fileISTCB2 != -kBudgetUnit)
+        units << std::abs(fileISTCB2);
+    return PackageOutputUnits(kFirstMovedOutputUnit, units);
+}
+
+QList<ZModflowGageSites::StreamGageLine> ZModflowSFR2Package::streamGageLines() const
+{
+    const PackageOutputUnits units = outputUnits();
+    QList<std::pair<int, StreamGageLine>> imported;
+    QList<Reach> own;
+    for (const ZModflowSFR2Cell* reach : reachesInFileOrder()) {
+        if (reach->gageRecords.isEmpty()) {
+            own.append({reach->iseg, reach->ireach, reach->isObservationPoint});
+            continue;
+        }
+        for (const ZModflowSFR2Cell::GageRecord& record : reach->gageRecords)
+            if (reach->isObservationPoint)
+                imported.append({record.order, {reach->iseg, reach->ireach, units.written(record.unit), record.outType}});
+    }
+    std::stable_sort(imported.begin(), imported.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<StreamGageLine> lines;
+    for (const auto& line : qAsConst(imported))
+        lines.append(line.second);
+    return lines + ownGageLines(own);
+}
+
+QList<NameFileOutput> ZModflowSFR2Package::streamGageFiles() const
+{
+    const_cast<ZModflowSFR2Package*>(this)->ReadSettingsXML();
+    const QString gageFile = model ? model->reachprobeFileName : QStringLiteral("modflow.reachprobeoutput");
+    QList<NameFileOutput> files;
+    for (const StreamGageLine& line : streamGageLines()) {
+        const bool named = std::any_of(files.cbegin(), files.cend(),
+                                       [&](const NameFileOutput& file) { return file.unit == line.unit; });
+        if (!named && line.unit != kStreamGageUnit)
+            files.append({QStringLiteral("DATA"), line.unit, QStringLiteral("%1.%2").arg(gageFile).arg(line.unit)});
+    }
+    return files;
+}
+
+QList<NameFileOutput> ZModflowSFR2Package::outputFiles() const
+{
+    QList<NameFileOutput> files = streamGageFiles();
+    if (!keepsStreamOutputUnit() || fileISTCB2 == 0 || fileISTCB2 == -kBudgetUnit)
+        return files;
+    const int unit = std::abs(writtenISTCB2());
+    const bool named = std::any_of(files.cbegin(), files.cend(), [&](const NameFileOutput& file) { return file.unit == unit; });
+    const QString list = model ? model->sfrListFileName : QStringLiteral("modflow.sfr2.list");
+    if (!named && fileISTCB2 > 0)
+        files.append({QStringLiteral("DATA"), unit, list});
+    else if (!named)
+        files.append({QStringLiteral("DATA(BINARY)"), unit, QStringLiteral("modflow.sfr2.flows.%1").arg(unit)});
+    return files;
+}
+
+int ZModflowSFR2Package::writtenISTCB2() const
+{
+    if (keepsStreamOutputUnit()) {
+        if (fileISTCB2 == -kBudgetUnit || fileISTCB2 == 0)
+            return fileISTCB2;
+        const int unit = outputUnits().written(std::abs(fileISTCB2));
+        return fileISTCB2 < 0 ? -unit : unit;
+    }
+    const ZModflowPackageOutputs* oc = model ? packagesOf(model)->outputControl() : nullptr;
+    if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 0)
+        return -kBudgetUnit;
+    if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 1)
+        return kListingUnit;
+    return 0;
 }
 
 // ---- Grid refinement ----

@@ -3,6 +3,7 @@
 #include "model/ZModflowPackageOutputs.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
+#include "packages/PackageOutputUnits.h"
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowStreamPackage.h"
 #include "packages/ZSFR2PeriodData.h"
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 template <class Record>
@@ -33,6 +35,13 @@ public:
     ZModflowGageSites* gageSites() override { return this; }
     using TabSeries = QList<QPair<double, double>>;  // (time, inflow)
     static constexpr int kListingUnit = 316;
+    // Where an imported output unit above 100 moves to (PackageOutputUnits); an imported gage
+    // record on the program's own gage file (kStreamGageUnit) stays there.
+    static constexpr int kFirstMovedOutputUnit = PackageOutputUnits::kFirstStreamUnit;
+    // ISTCB2 of a model made in the program: the stream output follows the output control.
+    static constexpr int kStreamOutputOfOutputControl = std::numeric_limits<int>::min();
+    static constexpr double kDefaultConst = 1.0;
+    static constexpr double kDefaultDleak = 1.0e-4;
     static constexpr int kFirstTabUnit = 3001;
 
     static void registerFactory();
@@ -67,6 +76,7 @@ public:
     // The reaches the input file lists (one per segment and reach number).
     int GetSinkSourceCount() override;
     int getNumberOfGages() const override;
+    int ownFileGageCount() const override;
     // The largest number of segments of a period with data; completes and stores each such
     // period with a default segment for every reach segment number it lacks.
     virtual int GetSegmentCount();
@@ -97,6 +107,20 @@ public:
     QList<const ZModflowSFR2Cell*> streamReaches() const override;
     QList<Reach> gageReaches() const override;
     bool setReachGage(int segment, int reach, bool on) override;
+    bool addReachGage(int segment, int reach, const ZModflowSFR2Cell::GageRecord& record) override;
+    // The GAGE file's records of the gaged reaches, with the units the written files give them:
+    // each reach's imported records, or unit 323 and OUTTYPE 1 for a gage of the program's own;
+    // in the order of the imported file, then those of the program's own in file order.
+    QList<StreamGageLine> streamGageLines() const override;
+    // The files of the imported gage records' units and of an imported ISTCB2, in that order
+    // (the program's own gage file, unit 323, is the name file's).
+    QList<NameFileOutput> outputFiles() const override;
+    // The files of the imported gage records' units, each "modflow.reachprobeoutput.<unit>".
+    QList<NameFileOutput> streamGageFiles() const override;
+    bool keepsStreamOutputUnit() const override { return fileISTCB2 != kStreamOutputOfOutputControl; }
+    // ISTCB2 as written: an imported file's (its unit moved where it lies above 100; on the
+    // model's budget file where it saved there), else by the output control's choice.
+    int writtenISTCB2() const;
 
     // ---- Stream polylines (ZModflowSFR2PackagePolylines.cpp) and the dialogs' hooks ----
     // Each polyline in its own call: a polyline is one segment, its reaches numbered from 1.
@@ -271,7 +295,13 @@ public:
     QMap<QString, TabSeries> Tabfiles;  // by segment number as text
     QList<ZModflowSFR2Cell> Reaches;
     ZSFR2PeriodData m_PeriodData;
-    double m_Const = 1.0;
+    // CONST and DLEAK of data set 1c; an imported file's as it gives them (the roughness of its
+    // segments is kept for its CONST).
+    double m_Const = kDefaultConst;
+    double dleak = kDefaultDleak;
+    // ISTCB2 as an imported file gives it (-kBudgetUnit where it names the unit of ISTCB1, the
+    // budget file); kStreamOutputOfOutputControl for a model made in the program.
+    int fileISTCB2 = kStreamOutputOfOutputControl;
     QList<ZModflowSFR2Cell> m_CurrentCellReaches;
     QList<QString> m_ReachIds;
 
@@ -287,6 +317,9 @@ private:
         int Nsfrsets = 1;
         int numtab = 0;
         int maxval = 0;
+        double constant = kDefaultConst;
+        double dleak = kDefaultDleak;
+        int istcb2 = kStreamOutputOfOutputControl;
     };
     Options options() const;
     void setOptions(const Options& o);
@@ -308,6 +341,7 @@ private:
     QString reachLine(const ZModflowSFR2Cell& reach, bool first, const QStringList* pestNames) const;
     void writePeriod(QTextStream& out, int period, bool templateFile);
     int iboundAt(const ZModflowSFR2Cell& reach, QMap<int, QList<double>>& cache) const;
+    PackageOutputUnits outputUnits() const;
 
     // Editing helpers (ZModflowSFR2PackageEdit.cpp).
     void removeReachesWhere(const std::function<bool(const ZModflowSFR2Cell&)>& picked, ZSFR2PeriodData& record);

@@ -207,16 +207,16 @@ bool ZModflowSFR2Package::writeFile(QTextStream& out, const QStringList* pestNam
         out << QStringLiteral("TABFILES %1 %2\r\n").arg(m_Numtab).arg(m_Maxval);
     out << "END\r\n";
 
-    const ZModflowPackageOutputs* oc = packagesOf(model)->outputControl();
-    int istcb2 = 0;
-    if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 0)
-        istcb2 = -kBudgetUnit;
-    else if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 1)
-        istcb2 = kListingUnit;
     const bool unsaturated = isfropt >= 2;
     const QList<const ZModflowSFR2Cell*> reaches = reachesInFileOrder();
     const int nss = GetSegmentCount();
-    out << QStringLiteral("%1 %2 0 0 1 0.0001 %3 %4 %5 ").arg(reaches.size()).arg(nss).arg(kBudgetUnit).arg(istcb2).arg(isfropt)
+    out << QStringLiteral("%1 %2 0 0 %3 %4 %5 %6 %7 ")
+               .arg(reaches.size())
+               .arg(nss)
+               .arg(real15(m_Const), real15(dleak))
+               .arg(kBudgetUnit)
+               .arg(writtenISTCB2())
+               .arg(isfropt)
         << (unsaturated ? QStringLiteral("%1 %2 %3 ").arg(Nstrail).arg(Isuzn).arg(Nsfrsets) : QStringLiteral("   "))
         << (transientRoute ? QStringLiteral("1 %1 %2 %3 ").arg(numtim).arg(lower15(weight), lower15(flwtol))
                            : QStringLiteral("    "))

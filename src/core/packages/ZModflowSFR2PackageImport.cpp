@@ -37,6 +37,8 @@ public:
     // The next line, simplified; the end of the file is refused, naming what was expected.
     QString next(const QString& expected) { return reader.required(expected).simplified(); }
     int number() const { return reader.lineNumber(); }
+    // One warning line of the import log naming the line read last.
+    void warn(const QString& what) { reader.warn(log, what, number()); }
     [[noreturn]] void refuse(const QString& logText, const QString& reason)
     {
         log << logText;
@@ -222,6 +224,11 @@ int reachBelowItsCell(const ZModflowData& model, const QList<ZModflowSFR2Cell>& 
     }
     return -1;
 }
+// ISTCB2 as kept: a negative one on the unit of ISTCB1 saves into the model's budget file.
+int keptISTCB2(int istcb1, int istcb2)
+{
+    return istcb2 < 0 && -istcb2 == istcb1 ? -ZModflowSFR2Package::kBudgetUnit : istcb2;
+}
 }  // namespace
 
 bool ZModflowSFR2Package::ImportModflow1996File(QTextStream& log, const QString& fileName)
@@ -231,9 +238,7 @@ bool ZModflowSFR2Package::ImportModflow1996File(QTextStream& log, const QString&
 
 bool ZModflowSFR2Package::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
-    const bool imported = importFile(log, fileName);
-    m_Const = 1.0;
-    return imported;
+    return importFile(log, fileName);
 }
 
 bool ZModflowSFR2Package::ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData)
@@ -253,7 +258,6 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     // What the file does not say takes the defaults.
     setOptions(Options());
-    m_Const = 1.0;
     Tabfiles.clear();
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
@@ -290,9 +294,15 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         const int nsfrpar = lines.integer(t, 2, "NSFRPAR");
         const int nparseg = lines.integer(t, 3, "NPARSEG");
         m_Const = lines.real(t, 4, "CONST");
-        lines.real(t, 5, "DLEAK");
-        lines.integer(t, 6, "ISTCB1");
-        lines.integer(t, 7, "ISTCB2");
+        dleak = lines.real(t, 5, "DLEAK");
+        const int istcb1 = lines.integer(t, 6, "ISTCB1");
+        fileISTCB2 = keptISTCB2(istcb1, lines.integer(t, 7, "ISTCB2"));
+        if (istcb1 <= 0)
+            lines.warn(QStringLiteral("ISTCB1 is %1 (%2); kept as %3, the model's budget file")
+                           .arg(istcb1)
+                           .arg(istcb1 < 0 ? QStringLiteral("the reach flows printed in the listing")
+                                           : QStringLiteral("no reach flows saved"))
+                           .arg(kBudgetUnit));
         if (nstrm == 0 || nss <= 0)
             lines.refuse(QStringLiteral("NSTRM and NSS of dataset 1c must be greater than 0.\r\n"),
                          QStringLiteral("NSTRM is %1 and NSS %2; the counts must be greater than 0").arg(nstrm).arg(nss));
@@ -307,7 +317,6 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         if (isfropt < 0 || isfropt > 3)
             lines.refuse(QStringLiteral("ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3.\r\n"),
                          QStringLiteral("ISFROPT is %1; only 0, 1, 2 and 3 are supported").arg(isfropt));
-        // Roughness is kept for a Manning constant of 1, so CONST divides it.
         if (m_Const <= 0)
             lines.refuse(QStringLiteral("CONST of dataset 1c must be greater than 0.\r\n"),
                          QStringLiteral("CONST is %1; it must be greater than 0").arg(m_Const));
@@ -418,7 +427,13 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 lines.refuseCount(3);
             const int itmp = lines.integer(t, 0, "ITMP");
             lines.integer(t, 1, "IRDFLG");
-            lines.integer(t, 2, "IPTFLG");
+            // IPTFLG above 0 keeps the reach flows out of the listing and of ISTCB2's file.
+            const int iptflg = lines.integer(t, 2, "IPTFLG");
+            if (iptflg > 0)
+                lines.warn(QStringLiteral("IPTFLG of stress period %1 is %2 (no reach flows printed); kept as 0, the "
+                                          "reach flows printed")
+                               .arg(p)
+                               .arg(iptflg));
             if (itmp > nss)
                 lines.refuse(QStringLiteral("    ITMP of period %1 exceeds NSS.\r\n").arg(p),
                              QStringLiteral("ITMP is %1; no more than NSS (%2) segments can be given").arg(itmp).arg(nss));
@@ -478,9 +493,9 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     segment.etsw = lines.real(t, at++, "ETSW");
                     segment.pptsw = lines.real(t, at++, "PPTSW");
                     if (segment.icalc >= 1)
-                        segment.roughch = lines.real(t, at++, "ROUGHCH") / m_Const;
+                        segment.roughch = lines.real(t, at++, "ROUGHCH");
                     if (segment.icalc == 2)
-                        segment.roughbk = lines.real(t, at++, "ROUGHBK") / m_Const;
+                        segment.roughbk = lines.real(t, at++, "ROUGHBK");
                     if (segment.icalc >= 1 && (segment.roughch <= 0.0 || (segment.icalc == 2 && segment.roughbk <= 0.0)))
                         lines.refuse(QStringLiteral("    The roughness of 6a.Data is not positive.\r\n"),
                                      QStringLiteral("ROUGHCH or ROUGHBK of segment %1 is not above 0; with ICALC %2 the "

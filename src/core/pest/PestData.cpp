@@ -134,6 +134,26 @@ int PestData::CountEstimatedParameters() const
     return parameters->EstimatedParameters(CollectTemplateParameterNames()).size();
 }
 
+QString PestData::estimationProblem() const
+{
+    const QStringList templateNames = CollectTemplateParameterNames();
+    QStringList problems;
+    if (!parameters->EstimatedParameters(templateNames, &problems).isEmpty())
+        return QString();
+    const QStringList active = parameters->GetParameterNames(true);
+    if (active.isEmpty())
+        return PestText::translated("No PEST parameter is active, so PEST would have nothing to estimate.\n"
+                                    "Switch on at least one parameter in the first column of PEST > Settings... > Parameters.");
+    QString text = PestText::translated("No active PEST parameter (%1) is used by a package that takes part in the PEST run, "
+                                        "so PEST would have nothing to estimate.\n"
+                                        "Give a parameter's name to the values of a package that takes part, or switch on a "
+                                        "parameter a package uses in PEST > Settings... > Parameters.")
+                       .arg(active.join(QStringLiteral(", ")));
+    for (const QString& problem : qAsConst(problems))
+        text += QLatin1Char('\n') + problem;
+    return text;
+}
+
 int PestData::CountTemplateFiles() const
 {
     int count = 0;
@@ -174,6 +194,12 @@ bool PestData::BuildInputFiles()
     log.setCodec("ISO 8859-1");
     log << QString(108, QLatin1Char('-')) << "\r\n";
     log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    // A control file without parameters is no PEST problem: PEST and PESTCHEK refuse it (NPAR 0).
+    const QString nothingToEstimate = estimationProblem();
+    if (!nothingToEstimate.isEmpty()) {
+        log << QString(nothingToEstimate).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
+        return false;
+    }
 
     WaitScope wait;
     RefreshObservations();

@@ -50,9 +50,13 @@ public:
     bool writeXML() override;
 
     // Writes every PEST file into the model folder: false when the build log cannot be opened
-    // (nothing is written then) or when a file could not be written. A control file without any
+    // or the set-up estimates no parameter (estimationProblem, written to the log; nothing else
+    // is written then) or when a file could not be written. A control file without any
     // observation is told in a message.
     virtual bool BuildInputFiles();
+    // Why PEST would have nothing to estimate (no active parameter, or none that a taking-part
+    // package uses), with where to change it; empty when at least one parameter is estimated.
+    QString estimationProblem() const;
 
     // "pest.pst" (PestDataControlFile.cpp).
     virtual int WriteControlFile(QTextStream* log, const QString& folder);

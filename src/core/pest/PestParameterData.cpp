@@ -8,7 +8,9 @@
 #include "pest/PestParameterGroupData.h"
 #include "pest/PestText.h"
 
+#include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 
@@ -41,7 +43,55 @@ PestParameter foundParameter(const QString& name, double mean)
     return parameter;
 }
 
+// A line of "pest.par": the name and the value of one parameter; false for the header line,
+// blank lines and a value that is not a number.
+bool readEstimatedValue(const QString& line, QString& name, double& value)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s\\t]"));
+    const QStringList parts = line.simplified().split(separators, Qt::SkipEmptyParts);
+    if (parts.size() <= 3)
+        return false;
+    bool ok = false;
+    value = parts[1].toDouble(&ok);
+    name = parts[0];
+    return ok;
+}
+
 }  // namespace
+
+QMap<QString, double> PestParameterData::readEstimates(const QString& path)
+{
+    QMap<QString, double> estimates;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return estimates;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        QString name;
+        double value = 0.0;
+        if (readEstimatedValue(in.readLine(), name, value))
+            estimates.insert(name.toUpper(), value);
+    }
+    return estimates;
+}
+
+int PestParameterData::takeEstimates(const QMap<QString, double>& estimates)
+{
+    int taken = 0;
+    QSet<QString> named;
+    for (PestParameter& parameter : parameters) {
+        const QString name = parameter.PARNME.simplified().toUpper();
+        const auto found = estimates.constFind(name);
+        if (found == estimates.cend() || named.contains(name))
+            continue;
+        named.insert(name);  // the control file lists the first entry of a name only
+        if (parameter.PARVAL1 != found.value()) {
+            parameter.PARVAL1 = found.value();
+            ++taken;
+        }
+    }
+    return taken;
+}
 
 void PestParameterData::SearchParameters()
 {

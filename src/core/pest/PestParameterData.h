@@ -3,6 +3,7 @@
 #include "pest/PestParameter.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,12 @@ public:
     // used entry out go to problems, one line each.
     QList<const PestParameter*> EstimatedParameters(const QStringList& templateNames,
                                                     QStringList* problems = nullptr) const;
+    // The parameter values of PEST's parameter value file ("pest.par": a header line, then name,
+    // value, scale and offset per line), by name in upper case; empty when the file cannot be read.
+    static QMap<QString, double> readEstimates(const QString& path);
+    // Sets PARVAL1 of the first entry of each name the estimates hold (names compared without
+    // regard to case); the number of values changed.
+    int takeEstimates(const QMap<QString, double>& estimates);
     // The "* parameter data" section with the tied parameters' lines.
     bool WriteParameterData(QTextStream* log, QTextStream& out);
     bool readXML();

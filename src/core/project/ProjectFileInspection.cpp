@@ -3,7 +3,9 @@
 #include "sqlite/CppSQLite3DB.h"
 #include "sqlite/CppSQLite3Exception.h"
 #include "storage/StoredBlob.h"
+#include "values/Base64ValueBytes.h"
 #include "values/Base64ValueCodec.h"
+#include "values/BoundedPicture.h"
 #include "files/ProjectPaths.h"
 #include "storage/ZDatabase.h"
 #include "storage/ZProjectFormat.h"
@@ -12,6 +14,10 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <QHash>
+
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include <sqlite3.h>
@@ -20,6 +26,9 @@ namespace {
 
 // Findings of one kind named in full before the rest are only counted.
 constexpr int kNamedFindings = 10;
+
+// The row of a model's grid size, as the discretization stores it.
+const char* const kModelSizeRow = "DISCRETIZATION_MODELSIZEXML";
 
 bool hasSQLiteHeader(const QString& path)
 {
@@ -85,26 +94,112 @@ bool isWellFormedXml(const QByteArray& document)
 // the transport packages (with "DataVersion" in place of "m_DataVersion") carry them as they are.
 // Every "Header" of the document counts, wherever it lies: the readers take one after other
 // elements and inside nested "ObjectData".
-QStringList namesNotPlainIn(const QByteArray& document)
+void addNamesNotPlain(const QXmlStreamAttributes& header, QStringList& found)
 {
-    QStringList found;
+    const bool encoded = header.hasAttribute(QLatin1String("m_DataVersion"));
+    for (const char* attribute : {"m_id", "m_qsOutputFileName"}) {
+        const QString stored = header.value(QLatin1String(attribute)).toString();
+        const QString name = encoded ? fromBase64Value(stored, QString()) : stored;
+        if (!name.isEmpty() && !ProjectPaths::isPlainName(name))
+            found.append(QStringLiteral("%1 \"%2\"").arg(
+                QLatin1String(attribute) == QLatin1String("m_id") ? QStringLiteral("an object ID")
+                                                                  : QStringLiteral("a file name"),
+                name));
+    }
+}
+
+// A stored picture (an attribute of a null marker and a PNG, as the value streams write one)
+// declares its size in the PNG's first chunk: enough of it is decoded to tell the size.
+QSize storedPictureSize(QStringView attribute)
+{
+    static const unsigned char kPictureStart[] = {0, 0, 0, 1, 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[64];
+    const int made = base64bytes::decodeInto(attribute.left(4 * int(sizeof head) / 3 + 4), head, int(sizeof head));
+    if (made < int(sizeof kPictureStart) || std::memcmp(head, kPictureStart, sizeof kPictureStart) != 0)
+        return {};
+    return BoundedPicture::declaredSize(QByteArray(reinterpret_cast<const char*>(head) + 4, made - 4), "png");
+}
+
+// What one pass over a document finds: its headers' names that are not plain, and the pictures
+// among its attributes that declare more pixels than a stored picture may have.
+struct DocumentScan
+{
+    QStringList namesNotPlain;
+    QList<QSize> largePictures;
+};
+
+DocumentScan scanDocument(const QByteArray& document)
+{
+    DocumentScan scan;
     QXmlStreamReader reader(document);
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("Header"))
+        if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        const QXmlStreamAttributes a = reader.attributes();
-        const bool encoded = a.hasAttribute(QLatin1String("m_DataVersion"));
-        for (const char* attribute : {"m_id", "m_qsOutputFileName"}) {
-            const QString stored = a.value(QLatin1String(attribute)).toString();
-            const QString name = encoded ? fromBase64Value(stored, QString()) : stored;
-            if (!name.isEmpty() && !ProjectPaths::isPlainName(name))
-                found.append(QStringLiteral("%1 \"%2\"").arg(
-                    QLatin1String(attribute) == QLatin1String("m_id") ? QStringLiteral("an object ID")
-                                                                      : QStringLiteral("a file name"),
-                    name));
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() == QLatin1String("Header"))
+            addNamesNotPlain(attributes, scan.namesNotPlain);
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            const QSize size = storedPictureSize(attribute.value());
+            if (size.isValid() && !BoundedPicture::fits(size, BoundedPicture::kMostStoredPixels))
+                scan.largePictures.append(size);
         }
     }
-    return found;
+    return scan;
+}
+
+// Every stored document inflates to at most this, and so does every row of a model whose grid's
+// arrays take less (a grid of up to 33 million cells).
+using StoredBlob::kMostDocumentBytes;
+
+QString mebibytes(quint64 bytes)
+{
+    return QStringLiteral("%1 MiB").arg(double(bytes) / double(1 << 20), 0, 'f', 1);
+}
+
+// The name of a stored document or row, made only for a finding.
+using StoredName = std::function<QString()>;
+
+// A stream stored for a document or row, judged before it is inflated (`inflated` null) or as
+// it is: empty when it fits its cap, else why not.
+QString beyondCap(const StoredName& named, const unsigned char* bytes, int length, quint64 cap,
+                  QByteArray* inflated = nullptr)
+{
+    if (!StoredBlob::plausible(bytes, length))
+        return {};  // damage, which the readers and the objects check name
+    if (StoredBlob::claimedSize(bytes) > cap)
+        return QStringLiteral("%1 would inflate to %2, more than the %3 it may take")
+            .arg(named(), mebibytes(StoredBlob::claimedSize(bytes)), mebibytes(cap));
+    if (!inflated)
+        return {};
+    const BoundedInflate::Result result = StoredBlob::inflate(bytes, length, cap);
+    if (result.outcome == BoundedInflate::Outcome::BeyondRecord)
+        return QStringLiteral("%1 inflates past the %2 bytes it records").arg(named()).arg(StoredBlob::claimedSize(bytes));
+    *inflated = result.bytes;
+    return {};
+}
+
+QString largePicture(const QString& named, const QSize& size)
+{
+    return QStringLiteral("%1 holds a picture of %2 × %3 pixels, more than the %4 million a stored picture may have")
+        .arg(named).arg(size.width()).arg(size.height()).arg(BoundedPicture::kMostStoredPixels / 1000000);
+}
+
+// The cap of a model's rows: the stored documents' cap, or the bytes of an array of every cell of
+// its grid where its size row (the discretization's "Details": NCOL, NROW and NLAY) names more.
+quint64 modelRowCap(const QByteArray& sizeDocument)
+{
+    QXmlStreamReader reader(sizeDocument);
+    while (reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("Details"))
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        double cells = 1;
+        for (const char* count : {"NCOL", "NROW", "NLAY"})
+            cells *= std::max(fromBase64Value(a.value(QLatin1String(count)), 0), 0);
+        const double arrayBytes = std::min(4 + 8 * cells, double(BoundedInflate::kMostBytes));
+        return std::max(kMostDocumentBytes, quint64(arrayBytes));
+    }
+    return kMostDocumentBytes;
 }
 
 QString namedList(const QStringList& names)
@@ -180,14 +275,14 @@ void ProjectFileInspection::readProject(CppSQLite3DB& database)
         return;
     }
     m_version = versionValue(database, "Version Number");
-    const QStringList refusals = schemaNotOurs(database) + storedNamesNotPlain(database);
+    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database);
     if (!refusals.isEmpty()) {
         m_format = ZProjectFile::Format::Refused;
         m_unreadable = refusals.join(QStringLiteral(";\n"));
         return;
     }
     checkPages(database);
-    checkDocuments(database);
+    checkObjectsDecode(database);
     m_format = database.tableExists("ModelDataStore") ? ZProjectFile::Format::OlderProject
                                                       : ZProjectFile::Format::Project;
 }
@@ -222,39 +317,92 @@ void readPast(const std::function<void()>& read)
 
 }  // namespace
 
-QStringList ProjectFileInspection::storedNamesNotPlain(CppSQLite3DB& database) const
+QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) const
 {
-    QStringList found;
-    auto documentsOf = [&](const char* sql) {
-        CppSQLite3Query q = database.query(sql);
-        for (; !q.atEnd(); q.next()) {
-            int length = 0;
-            const unsigned char* bytes = q.blob(0, length);
-            found += namesNotPlainIn(StoredBlob::uncompress(bytes, length));
-        }
-    };
-    readPast([&] { documentsOf("SELECT Data FROM Objects;"); });
+    StoredFindings found;
+    readPast([&] { checkDocuments(database, "SELECT GuidKey, Data, '' FROM Objects;", found); });
     for (const char* table : {"ModelData", "ModelDataStore"}) {
         if (!database.tableExists(table))
             continue;
         const QByteArray from = QByteArray(" FROM ") + table;
-        readPast([&] {
-            CppSQLite3Query q = database.query(("SELECT DISTINCT ModelID" + from + ";").constData());
-            for (; !q.atEnd(); q.next()) {
-                const QString id = QString::fromUtf8(q.text(0, ""));
-                if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
-                    found.append(QStringLiteral("a model ID \"%1\"").arg(id));
-            }
-        });
+        readPast([&] { checkModelIds(database, from, found); });
         // The packages' settings documents: small rows, read whole.
         readPast([&] {
-            documentsOf(("SELECT Data" + from + " WHERE Name LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData());
+            checkDocuments(database,
+                           ("SELECT Name, Data, ModelID" + from + " WHERE Name LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData(),
+                           found);
         });
+        readPast([&] { checkModelRows(database, from, found); });
     }
-    found.removeDuplicates();
-    if (found.isEmpty())
-        return {};
-    return {QStringLiteral("it names folders or files outside the project's folder (%1)").arg(namedList(found))};
+    QStringList refusals;
+    if (!found.sizes.isEmpty())
+        refusals.append(QStringLiteral("it holds stored data larger than Gravale reads (%1)").arg(namedList(found.sizes)));
+    found.names.removeDuplicates();
+    if (!found.names.isEmpty())
+        refusals.append(
+            QStringLiteral("it names folders or files outside the project's folder (%1)").arg(namedList(found.names)));
+    return refusals;
+}
+
+void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found) const
+{
+    CppSQLite3Query q = database.query(sql);
+    for (; !q.atEnd(); q.next()) {
+        int length = 0;
+        const unsigned char* bytes = q.blob(1, length);
+        const StoredName named = [&q] {
+            const QString key = QString::fromUtf8(q.text(0, "")), model = QString::fromUtf8(q.text(2, ""));
+            return model.isEmpty() ? QStringLiteral("the stored document \"%1\"").arg(key)
+                                   : QStringLiteral("the stored settings \"%1\" of model \"%2\"").arg(key, model);
+        };
+        QByteArray document;
+        const QString size = beyondCap(named, bytes, length, kMostDocumentBytes, &document);
+        if (!size.isEmpty()) {
+            found.sizes.append(size);
+            continue;
+        }
+        const DocumentScan scan = scanDocument(document);
+        found.names += scan.namesNotPlain;
+        for (const QSize& picture : scan.largePictures)
+            found.sizes.append(largePicture(named(), picture));
+    }
+}
+
+void ProjectFileInspection::checkModelIds(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const
+{
+    CppSQLite3Query q = database.query(("SELECT DISTINCT ModelID" + from + ";").constData());
+    for (; !q.atEnd(); q.next()) {
+        const QString id = QString::fromUtf8(q.text(0, ""));
+        if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
+            found.names.append(QStringLiteral("a model ID \"%1\"").arg(id));
+    }
+}
+
+// Array rows are judged by their records alone: the readers inflate none past it.
+void ProjectFileInspection::checkModelRows(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const
+{
+    QHash<QString, quint64> caps;
+    CppSQLite3Statement sizeRows = database.prepareStatement(("SELECT ModelID, Data" + from + " WHERE upper(Name) = ?;").constData());
+    sizeRows.bindText(1, kModelSizeRow);
+    for (CppSQLite3Query q = sizeRows.execQuery(); !q.atEnd(); q.next()) {
+        int length = 0;
+        const unsigned char* bytes = q.blob(1, length);
+        caps.insert(QString::fromUtf8(q.text(0, "")), modelRowCap(StoredBlob::uncompress(bytes, length, kMostDocumentBytes)));
+    }
+    CppSQLite3Query q = database.query(("SELECT ModelID, Name, Layer, Period, Species, Data" + from + ";").constData());
+    for (; !q.atEnd(); q.next()) {
+        int length = 0;
+        const unsigned char* bytes = q.blob(5, length);
+        const QString model = QString::fromUtf8(q.text(0, ""));
+        const StoredName named = [&q, &model] {
+            auto text = [&q](int column) { return QString::fromUtf8(q.text(column, "")); };
+            return QStringLiteral("the stored row \"%1\" (layer %2, period %3, species %4) of model \"%5\"")
+                .arg(text(1), text(2), text(3), text(4), model);
+        };
+        const QString size = beyondCap(named, bytes, length, caps.value(model, kMostDocumentBytes));
+        if (!size.isEmpty())
+            found.sizes.append(size);
+    }
 }
 
 void ProjectFileInspection::checkPages(CppSQLite3DB& database)
@@ -274,14 +422,14 @@ void ProjectFileInspection::checkPages(CppSQLite3DB& database)
         m_damage.append(QStringLiteral("damaged database pages (%1)").arg(findings.join(QStringLiteral("; "))));
 }
 
-void ProjectFileInspection::checkDocuments(CppSQLite3DB& database)
+void ProjectFileInspection::checkObjectsDecode(CppSQLite3DB& database)
 {
     CppSQLite3Query q = database.query("SELECT GuidKey, Data FROM Objects;");
     QStringList undecodable;
     for (; !q.atEnd(); q.next()) {
         int length = 0;
         const unsigned char* bytes = q.blob(1, length);
-        const QByteArray document = StoredBlob::uncompress(bytes, length);
+        const QByteArray document = StoredBlob::uncompress(bytes, length, kMostDocumentBytes);
         if (document.isEmpty() || !isWellFormedXml(document))
             undecodable.append(QString::fromUtf8(q.text(0, "")));
     }

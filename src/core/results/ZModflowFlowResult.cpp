@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -67,6 +69,19 @@ ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
         return m_lastWalk = Walk::Failed;
     m_lastScan = QDateTime::currentDateTime();
     return m_lastWalk = Walk::Complete;
+}
+
+QString ZModflowFlowResult::recordSpanText()
+{
+    refresh();
+    if (m_listing.isEmpty() || !m_model)
+        return QString();
+    int first = m_listing.first().entry.period, last = first;
+    for (const Listed& listed : qAsConst(m_listing)) {
+        first = std::min(first, listed.entry.period);
+        last = std::max(last, listed.entry.period);
+    }
+    return ModflowResultTime::spanText(m_path, first, last, m_model->discretization->NPER);
 }
 
 const QList<ModflowResultTime>& ZModflowFlowResult::indexOf(const QString& label)
@@ -251,8 +266,10 @@ std::unique_ptr<float[]> ZModflowFlowResult::termAtDate(const QString& label, co
     const Bracket pair = bracket(index, t);
     if (pair.earlier < 0 && pair.later < 0)
         return nullptr;
-    if (pair.earlier < 0 || pair.later < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2))
-        return read(index.at(pair.later >= 0 ? pair.later : pair.earlier));
+    if (pair.later < 0)
+        return index.at(pair.earlier).coversLaterDate(*m_model->discretization, date) ? read(index.at(pair.earlier)) : nullptr;
+    if (pair.earlier < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2))
+        return read(index.at(pair.later));
     std::unique_ptr<float[]> before = read(index.at(pair.earlier));
     std::unique_ptr<float[]> after = read(index.at(pair.later));
     if (!before || !after)
@@ -273,6 +290,8 @@ double ZModflowFlowResult::GetCellValue(const QString& label, const QDateTime& d
         return kNoValue;
     if (pair.earlier < 0 || pair.later < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2)) {
         const ModflowResultTime& entry = index.at(pair.later >= 0 ? pair.later : pair.earlier);
+        if (pair.later < 0 && !entry.coversLaterDate(*m_model->discretization, date))
+            return kNoValue;
         return ReadTermCellValue(label, entry.period, entry.step, cell);
     }
     const double before = ReadTermCellValue(label, index.at(pair.earlier).period, index.at(pair.earlier).step, cell);

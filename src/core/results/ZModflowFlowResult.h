@@ -118,6 +118,10 @@ public:
         ZModflowFlowResult* m_result;
     };
 
+    // Which run and periods the file's records are, as the maps and values name them
+    // (ModflowResultTime::spanText), after bringing the listing up to date; empty without records.
+    QString recordSpanText();
+
     void setFilePath(const QString& path) { m_path = path; }
     const QString& filePath() const { return m_path; }
     const QStringList& messages() const { return m_messages; }

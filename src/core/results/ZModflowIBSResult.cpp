@@ -99,6 +99,8 @@ std::unique_ptr<float[]> ZModflowIBSResult::GetLayerValues(const QString& label,
         const ModflowResultTime& entry = m_index.at(position);
         return ReadRecord(label, entry.period, entry.step, entry.layer);
     };
+    if (later < 0 && !m_index.at(earlier).coversLaterDate(*gridOf(m_model)->discretization, date))
+        return nullptr;
     if (earlier < 0 || later < 0)
         return read(std::max(earlier, later));
     const double t0 = m_index.at(earlier).time;

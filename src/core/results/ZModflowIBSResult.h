@@ -35,8 +35,8 @@ public:
     // (1-based); zeros when there is none. Never null.
     virtual std::unique_ptr<float[]> ReadRecord(const QString& label, int period, int step, int layer);
     // NCOL·NROW values of a layer (0-based) at the date, interpolated in simulation time;
-    // zeros when the layer has no record; null when the index is empty or the date lies outside
-    // the simulated period.
+    // zeros when the layer has no record; null when the index is empty, the date lies outside
+    // the simulated period or in a period after the last record's (ModflowResultTime::coversLaterDate).
     virtual std::unique_ptr<float[]> GetLayerValues(const QString& label, const QDateTime& date, int layer);
     // NROW·NLAY values of a column (row r of layer k at k·NROW + r) and NCOL·NLAY values of a row
     // (column c of layer k at k·NCOL + c), 0 in layers without values.

@@ -145,6 +145,14 @@ double ZModflowLayerResult::weight(const Bracket& pair, double t) const
     return (t - t0) / (t1 - t0);
 }
 
+bool ZModflowLayerResult::standsAlone(const Bracket& pair, const QDateTime& date) const
+{
+    if (pair.later >= 0)
+        return true;  // the first record stands for the dates before it
+    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    return dis && m_index.at(pair.earlier).coversLaterDate(*dis, date);
+}
+
 bool ZModflowLayerResult::isLaterAlone(const Bracket& pair, double t) const
 {
     return isAlmostEqual(weight(pair, t), 1.0, 1e-4, 0.0, 2);
@@ -160,7 +168,7 @@ std::unique_ptr<float[]> ZModflowLayerResult::GetLayerValues(const QDateTime& da
     if (pair.earlier < 0 && pair.later < 0)
         return nullptr;
     if (pair.earlier < 0 || pair.later < 0)
-        return ReadRecord(std::max(pair.earlier, pair.later));
+        return standsAlone(pair, date) ? ReadRecord(std::max(pair.earlier, pair.later)) : nullptr;
     if (isLaterAlone(pair, t))
         return ReadRecord(pair.later);
     const double w = weight(pair, t);
@@ -192,7 +200,7 @@ bool ZModflowLayerResult::outlyingRecordTime(const QDateTime& date, int layer, d
     if (m_index.isEmpty() || !simulationTime(date, t) || layer < 0 || layer >= layers())
         return false;
     const Bracket pair = bracket(layer + 1, t);
-    if ((pair.earlier < 0) == (pair.later < 0))
+    if ((pair.earlier < 0) == (pair.later < 0) || !standsAlone(pair, date))
         return false;
     time = m_index.at(std::max(pair.earlier, pair.later)).time;
     return !isAlmostEqual(time, t, 1e-4, 0.0, 2);
@@ -301,7 +309,7 @@ double ZModflowLayerResult::GetCellValue(const QDateTime& date, int layer, int c
     if (pair.earlier < 0 && pair.later < 0)
         return kNoValue;
     if (pair.earlier < 0 || pair.later < 0)
-        return ReadCellValue(std::max(pair.earlier, pair.later), cell);
+        return standsAlone(pair, date) ? ReadCellValue(std::max(pair.earlier, pair.later), cell) : kNoValue;
     if (isLaterAlone(pair, t))
         return ReadCellValue(pair.later, cell);
     const double before = ReadCellValue(pair.earlier, cell);
@@ -348,6 +356,31 @@ double ZModflowLayerResult::GetPointValue(const float* values, const GridPointPl
         sum += corner.weight * value;
     }
     return weights > 0.0f ? double(sum / weights) : dry;
+}
+
+bool ZModflowLayerResult::recordSpan(int& firstPeriod, int& lastPeriod, int& lastStep) const
+{
+    if (m_index.isEmpty())
+        return false;
+    firstPeriod = m_index.first().period;
+    lastPeriod = m_index.first().period;
+    lastStep = m_index.first().step;
+    for (const ModflowResultTime& entry : m_index) {
+        firstPeriod = std::min(firstPeriod, entry.period);
+        if (entry.period > lastPeriod || (entry.period == lastPeriod && entry.step > lastStep)) {
+            lastPeriod = entry.period;
+            lastStep = entry.step;
+        }
+    }
+    return true;
+}
+
+QString ZModflowLayerResult::recordSpanText() const
+{
+    int first = 0, last = 0, step = 0;
+    if (!recordSpan(first, last, step) || !m_model)
+        return QString();
+    return ModflowResultTime::spanText(m_path, first, last, gridOf(m_model)->discretization->NPER);
 }
 
 void ZModflowLayerResult::keepMessages(const QStringList& messages)

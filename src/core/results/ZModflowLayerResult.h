@@ -45,7 +45,8 @@ public:
     virtual std::unique_ptr<float[]> ReadRecord(int position);
     // One value (cell = column + row·NCOL) of that record; -1e20 when anything fails.
     virtual double ReadCellValue(int position, int cell);
-    // NCOL·NROW values of a layer (0-based) at the date; null outside the simulated period.
+    // NCOL·NROW values of a layer (0-based) at the date; null outside the simulated period and
+    // in a period after the last record's (which stands for the later dates of its own period only).
     virtual std::unique_ptr<float[]> GetLayerValues(const QDateTime& date, int layer);
     // The first record of that layer, period and step (all 0-based).
     virtual std::unique_ptr<float[]> GetRecord(int layer, int period, int step);
@@ -75,6 +76,12 @@ public:
     void clearIndex();
     const QString& filePath() const { return m_path; }
     const QList<ModflowResultTime>& index() const { return m_index; }
+    // The stress periods (1-based) of the first and the last indexed record, and the step of
+    // the last: how far the engine wrote the file. False without records.
+    bool recordSpan(int& firstPeriod, int& lastPeriod, int& lastStep) const;
+    // Which run and periods the indexed records are, as the maps and values name them
+    // (ModflowResultTime::spanText); empty without records.
+    QString recordSpanText() const;
     // What the last scan and the reads since found wrong with the file.
     const QStringList& messages() const { return m_messages; }
 
@@ -122,6 +129,9 @@ private:
     };
 
     Bracket bracket(int layer, double t) const;
+    // Whether the one record of a one-sided pair stands for the date: the first record for any
+    // date before it, the last for a later date of its period (ModflowResultTime::coversLaterDate).
+    bool standsAlone(const Bracket& pair, const QDateTime& date) const;
     bool isLaterAlone(const Bracket& pair, double t) const;
     double weight(const Bracket& pair, double t) const;
     // Whether the record at the entry's offset is still the indexed one, of the model's grid.

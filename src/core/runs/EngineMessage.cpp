@@ -32,6 +32,14 @@ const QRegularExpression& runtimePlace()
     return place;
 }
 
+// PESTCHEK's heading of its list of errors ("Errors ----->"), which names none itself: the
+// first error of the list follows it.
+bool isErrorListHeading(const QString& words)
+{
+    static const QRegularExpression heading(QStringLiteral("^errors?\\s*-*>$"), QRegularExpression::CaseInsensitiveOption);
+    return heading.match(words).hasMatch();
+}
+
 }  // namespace
 
 bool EngineMessage::isErrorLine(const QString& words)
@@ -60,8 +68,16 @@ void EngineMessage::take(const QString& line, bool standardError)
         m_runtimeFile[standardError ? 1 : 0] = place.captured(1);
         return;
     }
-    if (!hasError() && isErrorLine(words))
+    if (hasError())
+        return;
+    if (isErrorListHeading(words)) {
+        m_errorListOpened = true;
+        m_errorChannel = standardError;
+    } else if (m_errorListOpened && standardError == m_errorChannel) {
+        takeError(words, standardError);  // the list's first error, whatever its words
+    } else if (isErrorLine(words)) {
         takeError(words, standardError);
+    }
 }
 
 void EngineMessage::takeListing(QIODevice& listing, const QString& fileName)

@@ -11,7 +11,8 @@ class QIODevice;
 // received signal", or a line that says the model stops because of an error ("MODEL STOPPING
 // DUE TO REACH ALTITUDE ERROR").
 // An error line that only announces its cause ("... prevents continued PEST execution:-") takes
-// the next line with words; a Fortran runtime error adds the file its "At line ..." line names.
+// the next line with words, and PESTCHEK's heading "Errors ----->" gives way to the first error
+// it lists; a Fortran runtime error adds the file its "At line ..." line names.
 // Without an error line the engine's last words stand: its last line on standard output, else
 // its first on standard error.
 class EngineMessage
@@ -39,7 +40,8 @@ private:
     QString m_error;
     QString m_errorFile;
     bool m_errorAwaitsCause = false;
-    bool m_errorChannel = false;  // the channel of the error line (true: standard error)
+    bool m_errorChannel = false;  // the channel of the error line or list (true: standard error)
+    bool m_errorListOpened = false;  // PESTCHEK's heading of its errors came, its first error not yet
     QString m_runtimeFile[2];     // per channel: the file of the last "At line ..." line
     QString m_lastOutputLine;
     QString m_firstErrorLine;

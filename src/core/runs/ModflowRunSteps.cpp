@@ -2,13 +2,19 @@
 
 #include "files/FileFunctions.h"
 #include "model/ModelParts.h"
+#include "model/ModelGrid.h"
 #include "model/ModelResultHooks.h"
+#include "model/ZModflowDiscretization.h"
+#include "results/ZModflowDrawdownResult.h"
+#include "results/ZModflowHeadResult.h"
 #include "runs/EngineReportFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace ModflowRunSteps {
 
@@ -94,6 +100,37 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     return request;
+}
+
+bool anyExists(const QStringList& paths)
+{
+    return std::any_of(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo::exists(path); });
+}
+
+QString unfinishedRunNote(ZModflowData& model, bool replacedResults)
+{
+    ModelResultHooks* results = resultHooksOf(&model);
+    const int periods = gridOf(&model)->discretization->NPER;
+    int first = 0, last = 0, step = 0;
+    for (ZModflowLayerResult* reader :
+         {static_cast<ZModflowLayerResult*>(results->GetHeadResult()), static_cast<ZModflowLayerResult*>(results->GetDrawdownResult())}) {
+        reader->ScanFile();
+        if (!reader->recordSpan(first, last, step))
+            continue;
+        QString note = QStringLiteral("The results of this run end at stress period %1, time step %2 (of %3 periods).")
+                           .arg(last)
+                           .arg(step)
+                           .arg(periods);
+        if (last + 1 == periods)
+            note += QStringLiteral(" Stress period %1 shows no results.").arg(periods);
+        else if (last < periods)
+            note += QStringLiteral(" Stress periods %1 to %2 show no results.").arg(last + 1).arg(periods);
+        if (replacedResults)
+            note += QStringLiteral("\nThey replaced the results of the previous run.");
+        return note;
+    }
+    return replacedResults ? QStringLiteral("This run wrote no heads or drawdowns; the results of the previous run were removed.")
+                           : QString();
 }
 
 QString findResultFile(const QString& folder, const QString& fileName)

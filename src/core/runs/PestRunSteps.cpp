@@ -3,7 +3,6 @@
 #include "files/FileFunctions.h"
 #include "runs/ModflowRunSteps.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,51 +62,64 @@ QString executableBeside(const QString& program, const QString& baseName)
     return QString();
 }
 
+// The folder's plain files (no link: an agent copies files of the model only) of the pattern.
 QStringList matchingFiles(const QDir& folder, const QString& pattern, const QStringList& left)
 {
     QStringList files;
-    for (const QString& name : folder.entryList({pattern}, QDir::Files, QDir::Name))
+    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::Name))
         if (!left.contains(name))
             files << name;
     return files;
 }
 
-// An agent folder holds copies only: a link there (an engine would write through it) goes.
-void removeLinks(const QString& folder, QStringList& problems)
+QFileInfoList entriesOf(const QString& folder)
 {
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (!entry.isSymLink())
-            continue;
-        if (QFile::remove(entry.filePath()))
-            problems << QStringLiteral("Removed the link %1 (to %2) from the agent folder").arg(entry.filePath(), entry.symLinkTarget());
-        else
-            problems << QStringLiteral("Could not remove the link %1 from the agent folder").arg(entry.filePath());
-    }
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-bool isCurrentCopy(const QFileInfo& original, const QFileInfo& copy)
+// The links among an old agent folder's files, which go with it: the console names them.
+void noteLinks(const QString& folder, QStringList& notes)
 {
-    return copy.isFile() && copy.size() == original.size() && copy.lastModified() == original.lastModified();
+    for (const QFileInfo& entry : entriesOf(folder))
+        if (entry.isSymLink())
+            notes << QStringLiteral("Removed the link %1 (to %2) from the agent folder").arg(entry.filePath(), entry.symLinkTarget());
 }
 
-// Replaces the copy by the original, whose modification time it takes; false with the problem.
-bool copyInto(const QString& original, const QString& copy, QStringList& problems)
+// What of an old agent folder a removal left: its entries, else the folder itself.
+QStringList leftOver(const QString& path)
 {
-    const QFileInfo existing(copy);
-    if ((existing.exists() || existing.isSymLink()) && !QFile::remove(copy)) {
-        problems << QStringLiteral("Could not remove the outdated file %1").arg(copy);
-        return false;
+    QStringList left;
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        for (const QFileInfo& entry : entriesOf(path))
+            left << entry.filePath();
+    return left.isEmpty() ? QStringList{path} : left;
+}
+
+// Removes whatever stands at the agent folder's name; false, with what stays, when it stays.
+bool removeOldAgentFolder(PestRunSteps::AgentFolder& made)
+{
+    const QFileInfo old(made.path);
+    bool removed = true;
+    if (old.isSymLink()) {
+        made.notes << QStringLiteral("The agent folder %1 was a link to %2: a folder of its own takes its place")
+                          .arg(made.path, old.symLinkTarget());
+        removed = removeLinkAt(made.path);
+    } else if (old.isDir()) {
+        noteLinks(made.path, made.notes);
+        removed = removeFolder(made.path);
+    } else if (old.exists()) {
+        removed = QFile::remove(made.path);
     }
-    if (!QFile::copy(original, copy)) {
+    if (!removed)
+        made.problems << QStringLiteral("The agent folder %1 could not be made anew: %2 could not be removed")
+                             .arg(made.path, leftOver(made.path).join(QStringLiteral(", ")));
+    return removed;
+}
+
+void copyInto(const QString& original, const QString& copy, QStringList& problems)
+{
+    if (!QFile::copy(original, copy))
         problems << QStringLiteral("Could not copy %1 to %2").arg(original, copy);
-        return false;
-    }
-    QFile copied(copy);
-    const QDateTime modified = QFileInfo(original).lastModified();
-    if (!copied.open(QIODevice::ReadWrite) || !copied.setFileTime(modified, QFileDevice::FileModificationTime))
-        problems << QStringLiteral("Could not set the time of %1; it will be copied again on the next run").arg(copy);
-    return true;
 }
 
 }  // namespace
@@ -216,32 +228,38 @@ QStringList agentInputFiles(const QString& modelFolder)
            + matchingFiles(folder, QStringLiteral("modflow.*"), kModflowOutputs);
 }
 
-QStringList refreshAgentFolder(const QString& modelFolder, int agent)
+AgentFolder makeAgentFolder(const QString& modelFolder, int agent)
 {
-    QStringList problems;
-    const QString target = agentFolder(modelFolder, agent);
-    if (QFileInfo(target).isSymLink())
-        problems << QStringLiteral("The agent folder %1 was a link to %2: a folder of its own takes its place")
-                        .arg(target, QFileInfo(target).symLinkTarget());
-    if (!makeOwnFolder(target)) {
-        problems << QStringLiteral("Could not create the folder %1").arg(target);
-        return problems;
+    AgentFolder made;
+    made.path = agentFolder(modelFolder, agent);
+    if (!removeOldAgentFolder(made))
+        return made;
+    if (!makeOwnFolder(made.path)) {
+        made.problems << QStringLiteral("Could not create the folder %1").arg(made.path);
+        return made;
     }
-    removeLinks(target, problems);
     const QDir source(modelFolder);
-    const QDir copies(target);
+    const QDir copies(made.path);
     for (const QString& name : kAgentStartFiles) {
-        if (QFileInfo::exists(source.filePath(name)))
-            copyInto(source.filePath(name), copies.filePath(name), problems);
-        else
-            problems << QStringLiteral("The file %1 does not exist").arg(source.filePath(name));
-    }
-    for (const QString& name : agentInputFiles(modelFolder)) {
         const QFileInfo original(source.filePath(name));
-        if (!isCurrentCopy(original, QFileInfo(copies.filePath(name))))
-            copyInto(original.absoluteFilePath(), copies.filePath(name), problems);
+        if (original.isSymLink())
+            made.problems << QStringLiteral("The file %1 is a link: an agent works on files of the model folder only")
+                                 .arg(original.filePath());
+        else if (original.isFile())
+            copyInto(original.filePath(), copies.filePath(name), made.problems);
+        else
+            made.problems << QStringLiteral("The file %1 does not exist").arg(original.filePath());
     }
-    return problems;
+    for (const QString& name : agentInputFiles(modelFolder))
+        copyInto(source.filePath(name), copies.filePath(name), made.problems);
+    return made;
+}
+
+QString agentFoldersRefusal(const QStringList& problems)
+{
+    return QStringLiteral("The run was not started: the agents' folders could not be made anew for it.\n%1\n"
+                          "Remove what is named and run again.")
+        .arg(problems.join(QLatin1Char('\n')));
 }
 
 bool startAgent(const QString& agentFolder, qint64* pid)

@@ -57,10 +57,22 @@ QString agentFolder(const QString& modelFolder, int agent);
 // The model folder's plain files that an agent works on: "pest.*" and "modflow.*" without the
 // outputs PEST and the flow engine write.
 QStringList agentInputFiles(const QString& modelFolder);
-// Makes the agent folder and brings its files up to date: the four start files are always copied
-// anew; every other input is copied unless the agent holds a copy of the same size and time of
-// last modification (a copy takes its original's time). The problems found, one line each.
-QStringList refreshAgentFolder(const QString& modelFolder, int agent);
+// An agent folder as a run makes it.
+struct AgentFolder {
+    QString path;
+    // What the console tells of the old folder: a link that stood at its name or among its files.
+    QStringList notes;
+    // Why the folder is not made anew with every copy in it, one line each; none when it is.
+    QStringList problems;
+    bool fresh() const { return problems.isEmpty(); }
+};
+// Makes the agent folder anew for a run: whatever stands at its name goes whole (a link as a
+// link, nothing followed out of it), then a folder of its own receives copies of the start files
+// and of every input, plain files of the model folder only. An agent runs the shell file
+// it finds there, so one whose folder is not fresh must not be started.
+AgentFolder makeAgentFolder(const QString& modelFolder, int agent);
+// The person's message when an agent folder is not fresh: the run is not started.
+QString agentFoldersRefusal(const QStringList& problems);
 // The file Linux runs for an agent, beside the batch file kept for Windows; it replaces the shell
 // by the agent program, so the process started is the agent itself.
 inline constexpr const char* kAgentShellFile = "beopest_agent.sh";

@@ -1,18 +1,16 @@
 #include "storage/StoredBlob.h"
 
+#include "values/BoundedInflate.h"
+
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
 namespace StoredBlob {
 
 namespace {
-
-// zlib's deflate expands at most about 1032 times (a run of one byte), so a stream claims at most
-// this many bytes per compressed byte, with a little room for its header.
-constexpr quint64 kMostExpansion = 1100;
-constexpr quint64 kHeaderRoom = 64;
 
 // Below this size the default level costs little: such blobs are compressed as they always were.
 constexpr qint64 kSampledSize = 1024 * 1024;
@@ -246,22 +244,29 @@ QByteArray compress(const QByteArray& bytes)
 
 quint64 claimedSize(const unsigned char* bytes)
 {
-    return (quint64(bytes[0]) << 24) | (quint64(bytes[1]) << 16) | (quint64(bytes[2]) << 8) | quint64(bytes[3]);
+    return BoundedInflate::recordedSize(bytes);
 }
 
 bool plausible(const unsigned char* bytes, int length)
 {
-    return bytes && length > 4 && claimedSize(bytes) <= (quint64(length) - 4) * kMostExpansion + kHeaderRoom;
+    return BoundedInflate::plausible(bytes, length);
 }
 
-QByteArray uncompress(const unsigned char* bytes, int length)
+BoundedInflate::Result inflate(const unsigned char* bytes, int length, quint64 mostBytes)
 {
     if (!plausible(bytes, length))
-        return QByteArray();
-    QByteArray out;
-    if (uncompressRepeatedSegment(bytes, length, out))
-        return out;
-    return qUncompress(bytes, length);
+        return {};
+    if (claimedSize(bytes) > std::min(mostBytes, BoundedInflate::kMostBytes))
+        return {QByteArray(), BoundedInflate::Outcome::BeyondCap};
+    BoundedInflate::Result repeated{QByteArray(), BoundedInflate::Outcome::Inflated};
+    if (uncompressRepeatedSegment(bytes, length, repeated.bytes))
+        return repeated;
+    return BoundedInflate::inflate(bytes, length, mostBytes);
+}
+
+QByteArray uncompress(const unsigned char* bytes, int length, quint64 mostBytes)
+{
+    return inflate(bytes, length, mostBytes).bytes;
 }
 
 }  // namespace StoredBlob

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "values/BoundedInflate.h"
+
 #include <QByteArray>
 
 // The compressed form of the blobs in the project file's "Data" columns: Qt's qCompress framing,
 // a four-byte big-endian count of the uncompressed bytes followed by the zlib stream.
 namespace StoredBlob {
+
+// What a stored document inflates to at most: more than any document the program writes (a raster
+// map of 30 million pixels stores some 120 MiB of text). The open-time check refuses a project
+// holding a larger one (an object's, or a model's settings); the objects' reads take none.
+constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 
 // The stored form of the bytes. A zlib stream whatever its level, so every reader inflates it
 // through the same call; the level is chosen by what it buys. Blobs under a megabyte (object
@@ -23,10 +30,15 @@ QByteArray compress(const QByteArray& bytes);
 int chosenLevel(const unsigned char* bytes, qint64 size);
 
 // The uncompressed bytes, or an empty array when the bytes do not uncompress. A count that zlib
-// could never reach from this many compressed bytes marks damaged bytes: they are refused before
-// anything is allocated for them. A constant array's stream (its segment's compressed bytes
-// repeated) has its segment inflated once and copied for each repeat.
-QByteArray uncompress(const unsigned char* bytes, int length);
+// could never reach from this many compressed bytes marks damaged bytes, and a count above
+// mostBytes (what the reader's row can hold) bytes it does not take: both are refused before
+// anything is allocated for them. The stream is inflated into a buffer of the count and stops
+// there: one that holds more than its count is refused (BoundedInflate). A constant array's
+// stream (its segment's compressed bytes repeated) has its segment inflated once and copied for
+// each repeat.
+QByteArray uncompress(const unsigned char* bytes, int length, quint64 mostBytes = BoundedInflate::kMostBytes);
+// The same with why the bytes were not taken.
+BoundedInflate::Result inflate(const unsigned char* bytes, int length, quint64 mostBytes = BoundedInflate::kMostBytes);
 // That reading of a stream compress made a segment at a time: false, out untouched, when the
 // bytes are not such a stream, for the whole inflate to judge them.
 bool uncompressRepeatedSegment(const unsigned char* bytes, int length, QByteArray& out);

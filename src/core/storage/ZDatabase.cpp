@@ -456,7 +456,7 @@ bool ZDatabase::renameTable(const QString& from, const QString& to)
 }
 
 bool ZDatabase::readBlob(QByteArray& out, const QString& key, const QString& table,
-                         const QString& keyColumn)
+                         const QString& keyColumn, quint64 mostBytes)
 {
     const bool succeeded = access(OnError::Silent, [&] {
         m_connection->exec("PRAGMA cache_size = 100000;");
@@ -468,7 +468,7 @@ bool ZDatabase::readBlob(QByteArray& out, const QString& key, const QString& tab
         for (; !q.atEnd(); q.next()) {
             int length = 0;
             const unsigned char* bytes = q.blob(0, length);
-            out = StoredBlob::uncompress(bytes, length);
+            out = StoredBlob::uncompress(bytes, length, mostBytes);
         }
         q.finish();
     }, Effect::Reads);
@@ -477,13 +477,13 @@ bool ZDatabase::readBlob(QByteArray& out, const QString& key, const QString& tab
 
 bool ZDatabase::readObjectData(QByteArray& out, const QString& key, const QString& table)
 {
-    return readBlob(out, key, table, QStringLiteral("GuidKey"));
+    return readBlob(out, key, table, QStringLiteral("GuidKey"), StoredBlob::kMostDocumentBytes);
 }
 
 bool ZDatabase::readModelData(const QString& table, const QString& key, QByteArray& out)
 {
     HostWaitScope wait;
-    return readBlob(out, key, table, QStringLiteral("ModelDataID"));
+    return readBlob(out, key, table, QStringLiteral("ModelDataID"), BoundedInflate::kMostBytes);
 }
 
 bool ZDatabase::visitStoredRows(const QString& sql, const QVariantList& values, int textColumns,

@@ -100,6 +100,8 @@ public:
     bool dropTable(const QString& name);
     bool renameTable(const QString& from, const QString& to);
 
+    // An object's document, read only when it inflates to no more than a document may
+    // (StoredBlob::kMostDocumentBytes).
     bool readObjectData(QByteArray& out, const QString& key, const QString& table);
     bool replaceObjectData(const QString& key, const QString& type, const QByteArray& bytes,
                            const QString& table);
@@ -144,7 +146,7 @@ private:
     CppSQLite3Query boundQuery(const QString& sql, const QVariantList& values);
     void inTransaction(const std::function<void()>& work);
     bool readBlob(QByteArray& out, const QString& key, const QString& table,
-                  const QString& keyColumn);
+                  const QString& keyColumn, quint64 mostBytes);
     void replaceInTransaction(const QString& sql,
                               const std::function<void(CppSQLite3Statement&)>& bind);
     bool createTable(const QString& name, const char* layout);

@@ -32,7 +32,7 @@ bool ZModflowSFR2Cell::operator==(const ZModflowSFR2Cell& o) const
            && strthick == o.strthick && strhc1 == o.strhc1 && thts == o.thts && thti == o.thti
            && eps == o.eps && uhc == o.uhc && parameterNumber == o.parameterNumber
            && isObservationPoint == o.isObservationPoint
-           && observationPointName == o.observationPointName && weight == o.weight
+           && observationPointName == o.observationPointName && weight == o.weight && gageRecords == o.gageRecords
            && conc == o.conc && dispsf == o.dispsf && cinitsf == o.cinitsf;
 }
 
@@ -52,7 +52,11 @@ XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Cell& v)
     s << v.dispsf;
     s << v.cinitsf;
     s << v.observationPointName;
-    return s << v.weight;
+    s << v.weight;
+    s << qint32(v.gageRecords.size());
+    for (const ZModflowSFR2Cell::GageRecord& record : v.gageRecords)
+        s << qint32(record.order) << qint32(record.unit) << qint32(record.outType);
+    return s;
 }
 
 XDataStream& operator>>(XDataStream& s, ZModflowSFR2Cell& v)
@@ -74,6 +78,16 @@ XDataStream& operator>>(XDataStream& s, ZModflowSFR2Cell& v)
     if (version >= 1.1) {
         s >> v.observationPointName;
         s >> v.weight;
+    }
+    v.gageRecords.clear();
+    if (version >= 1.2) {
+        qint32 count = 0;
+        s >> count;
+        for (qint32 i = 0; i < count && s.status() == XDataStream::Ok; ++i) {
+            ZModflowSFR2Cell::GageRecord record;
+            s >> record.order >> record.unit >> record.outType;
+            v.gageRecords.append(record);
+        }
     }
     v.DataVersion = ZModflowSFR2Cell::CurrentVersion;
     return s;

@@ -10,7 +10,19 @@
 class ZModflowSFR2Cell : public ModflowCell
 {
 public:
-    static constexpr double CurrentVersion = 1.1;
+    static constexpr double CurrentVersion = 1.2;
+
+    // A record an imported GAGE file gives the reach: its place among the file's records (the
+    // engine numbers its gages in that order), its unit and OUTTYPE.
+    struct GageRecord {
+        int order = 0;
+        int unit = 0;
+        int outType = 0;
+        bool operator==(const GageRecord& other) const
+        {
+            return order == other.order && unit == other.unit && outType == other.outType;
+        }
+    };
 
     ZModflowSFR2Cell();  // draws a new id into m_id and reach_id
     ZModflowSFR2Cell(const ZModflowSFR2Cell&) = default;
@@ -36,6 +48,9 @@ public:
     bool isObservationPoint = false;  // a gage sits at this reach
     QString observationPointName = QStringLiteral("none");
     double weight = 1.0;
+    // The imported gage records of the reach while its gage flag is set; none for a gage of the
+    // program's own (unit 323, OUTTYPE 1).
+    QList<GageRecord> gageRecords;
     QList<double> conc;     // per species; NoValue where not given
     QList<double> dispsf;   // per species
     QList<double> cinitsf;  // per species

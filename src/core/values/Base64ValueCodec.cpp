@@ -1,5 +1,6 @@
 #include "values/Base64ValueCodec.h"
 
+#include "values/BoundedInflate.h"
 #include "values/StatusNoteXml.h"
 #include "values/ValueTypeStreams.h"
 #include "values/Base64ValueBytes.h"
@@ -144,11 +145,23 @@ QString toBase64ValueCompressed(const QList<double>& value)
     return base64Text(qCompress(streamBytes(value)));
 }
 
+namespace {
+
+// A compressed list of a document (contour coordinates and values) inflates to no more than this:
+// 32 million values.
+constexpr quint64 kMostCompressedListBytes = 256u << 20;
+
+}  // namespace
+
 QList<double> fromBase64ValueCompressed(const QString& text, const QList<double>& defaultValue)
 {
     if (text.isEmpty())
         return defaultValue;
-    const QByteArray bytes = qUncompress(decodedBytes(text));
+    const QByteArray compressed = decodedBytes(text);
+    const QByteArray bytes =
+        BoundedInflate::inflate(reinterpret_cast<const unsigned char*>(compressed.constData()), compressed.size(),
+                                kMostCompressedListBytes)
+            .bytes;
     if (bytes.isEmpty())
         return QList<double>();
     return valueFromBytes(bytes, defaultValue);

@@ -96,7 +96,8 @@ QMap<int, StatusNote> fromBase64Value(const QString& text, const QMap<int, Statu
 
 // Long lists of doubles (contour coordinates and values): the stream bytes are compressed
 // (zlib, Qt's qCompress framing) before the base64 step. Text that does not uncompress gives
-// an empty list.
+// an empty list, as does one that would inflate past 256 MiB or past the size its framing
+// records (BoundedInflate).
 QString toBase64ValueCompressed(const QList<double>& value);
 QList<double> fromBase64ValueCompressed(const QString& text, const QList<double>& defaultValue);
 

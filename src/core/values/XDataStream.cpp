@@ -1,5 +1,7 @@
 #include "values/XDataStream.h"
 
+#include "values/BoundedPicture.h"
+
 #include <QBuffer>
 #include <QIODevice>
 
@@ -211,9 +213,19 @@ XDataStream& operator<<(XDataStream& s, const QImage& v)
     return s;
 }
 
+// As Qt's own reader (a null marker, then a PNG), with the picture's declared size checked first.
 XDataStream& operator>>(XDataStream& s, QImage& v)
 {
-    s.readThroughDevice([&v](QDataStream& stream) { stream >> v; });
+    s.readThroughDevice([&v](QDataStream& stream) {
+        qint32 marker = 0;
+        stream >> marker;
+        v = QImage();
+        if (marker == 0 || stream.status() != QDataStream::Ok)
+            return;
+        v = BoundedPicture::read(*stream.device(), "png", BoundedPicture::kMostStoredPixels);
+        if (v.isNull())
+            stream.setStatus(QDataStream::ReadPastEnd);
+    });
     return s;
 }
 

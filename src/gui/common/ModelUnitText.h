@@ -16,6 +16,9 @@ public:
     static ModelUnitText of(const ZModflowData* model);
 
     QString shown(const char* dimensions) const;
+    // A label with its dimensions in brackets ("STAGE [L]", "RNF [L^3/T] or [-]") in the model's
+    // units ("STAGE [m]"); a bracket that holds anything but dimensions ("[Layer, Row]") stays.
+    QString inBrackets(const QString& label) const;
 
 private:
     int m_lengthUnit = -1;

@@ -1,5 +1,6 @@
 #include "common/XCanvas3D.h"
 #include "common/MapView.h"
+#include "common/LayerOrderTranslucentPass.h"
 
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
@@ -76,12 +77,10 @@ XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(v
     const QColor background = m_view.context().backgroundColor;
     m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
     m_renderer->SetActiveCamera(m_camera);
-    // Translucent layers (a base map, a shapefile fill, a picture below 100 % opacity) do not
-    // write depth, so without peeling the one added last covers the others whatever their
-    // display layers. Peeling costs nothing while everything drawn is opaque.
-    m_renderer->SetUseDepthPeeling(true);
-    m_renderer->SetMaximumNumberOfPeels(8);
-    m_renderer->SetOcclusionRatio(0.0);
+    // Translucent layers (a base map, a shapefile fill, the grid lines, a lake below 100 %
+    // opacity) write no depth: drawn in the order they were added, the one added last would
+    // cover the others whatever their display layers.
+    LayerOrderTranslucentPass::installOn(m_renderer);
     m_overlayRenderer = vtkRenderer::New();
     m_overlayRenderer->SetLayer(1);
     m_overlayRenderer->SetActiveCamera(m_camera);

@@ -635,12 +635,18 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
     table->insertRow(at);
     QPixmap icon(QStringLiteral(":/images/indicatornothing.png"));
     const QString label = c->m_qsDisplayName + valueLabelSuffix;
+    // The value names the run and periods it comes from, and the date of the values shown.
+    const QString origin = c->resultOrigin();
+    const QString valueTip = origin.isEmpty() ? QString()
+                                              : origin + QStringLiteral("\nShown: ")
+                                                    + c->shownDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (auto* properties = qobject_cast<XPropertyTableWidget*>(table)) {
         properties->SetLabelItem(at, 0, label, visible, &icon);
-        properties->SetLabelItem(at, 1, text, visible);
+        properties->SetLabelItem(at, 1, text, visible, nullptr, valueTip);
     } else {
         table->setItem(at, 0, new QTableWidgetItem(icon, label));
         table->setItem(at, 1, new QTableWidgetItem(text));
+        table->item(at, 1)->setToolTip(valueTip);
         table->setRowHidden(at, !visible);
     }
 }

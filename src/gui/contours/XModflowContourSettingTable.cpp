@@ -251,9 +251,12 @@ void XModflowContourSettingTable::setResultFileRow(XModflowContourSettingTable* 
     if (!table || !table->m_contour)
         return;
     const QString name = table->m_contour->resultFilename;
+    const QString origin = table->m_contour->resultOrigin();
+    const QString text = origin.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, origin);
     QPixmap lock(QStringLiteral(":/images/lock.png"));
     const QSignalBlocker blocker(table);
-    table->SetLabelItem(table->rowOf(ResultFile), 1, name, table->m_contour->General_Expanded, &lock, name);
+    table->SetLabelItem(table->rowOf(ResultFile), 1, text, table->m_contour->General_Expanded, &lock,
+                        origin.isEmpty() ? name : name + QLatin1Char('\n') + origin);
 }
 
 bool XModflowContourSettingTable::acceptResolution(int index)

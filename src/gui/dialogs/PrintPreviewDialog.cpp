@@ -6,6 +6,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
+#include "values/BoundedPicture.h"
 #include "values/XDataStream.h"
 
 #include <QBuffer>
@@ -307,7 +308,8 @@ void PrintPreviewDialog::restoreState()
     captionEdit->setPlainText(settings.value(QStringLiteral("Caption")).toString());
     cbPrintMode->setCurrentIndex(settings.value(QStringLiteral("printMode"), 0).toInt() == CropImage ? 1 : 0);
     if (settings.contains(QStringLiteral("Logo")))
-        m_Logo = QImage::fromData(settings.value(QStringLiteral("Logo")).toByteArray(), "PNG");
+        m_Logo = BoundedPicture::fromBytes(settings.value(QStringLiteral("Logo")).toByteArray(),
+                                           BoundedPicture::kMostStoredPixels, "PNG");
     else
         m_Logo = QImage(QCoreApplication::applicationDirPath() + QStringLiteral("/Vantrel_Logo.png"));
     if (settings.contains(QStringLiteral("Font"))) {

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
+#include "common/ModelUnitText.h"
 #include "gsflow/CascadingFlowLinksDialog.h"
 #include "gsflow/GSFLOWOCDialog.h"
 #include "gsflow/GSFLOWSettingsDialog.h"
@@ -246,7 +247,8 @@ void GsflowMenu::editGrid(int dataType, const QString& displayName, const QStrin
     XModflowItem* item = activeGsflowItem();
     if (!item)
         return;
-    auto* grid = new ZModflowAquiferProperty(dataType, item->model(), nullptr, displayName, description, 0.0,
+    auto* grid = new ZModflowAquiferProperty(dataType, item->model(), nullptr, displayName,
+                                             ModelUnitText::of(item->model()).inBrackets(description), 0.0,
                                              realValued ? 1 : 0, minimum, maximum, QString(), true);
     grid->twoDimensional = true;
     if (!item->StartPackageEditing(grid, true, [] { ToolMenu::setUpArrayEditing(true); }))

@@ -339,10 +339,17 @@ void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* pack
         data->calculateMenu()->setEnabled(package && package->allowsColumnCalculation());
     }
     using T = PackageEditTools;
+    // A greyed drawing tool says in its tip why, and which tool edits the package instead.
+    const QString packageName = package ? package->m_qsDisplayName : QString();
+    const auto turnOff = [&packageName](QAction* tool, const QString& shapes) {
+        tool->setEnabled(false);
+        tool->setToolTip(tr("%1 takes no %2: its cells are edited with the Cell-By-Cell Tool (%3).")
+                             .arg(packageName, shapes, QStringLiteral("Ctrl+1")));
+    };
     if (edit.toolsOff & T::Polygon)
-        tools->polygonAction->setEnabled(false);
+        turnOff(tools->polygonAction, tr("polygons"));
     if (edit.toolsOff & T::Polyline)
-        tools->polylineAction->setEnabled(false);
+        turnOff(tools->polylineAction, tr("polylines"));
     if (edit.toolsOff & T::CopyLayer)
         tools->layerCopyAction->setEnabled(false);
     if (edit.toolsOff & T::Sections) {

@@ -9,6 +9,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
 #include "app/ZAppContext.h"
+#include "common/ModelUnitText.h"
 #include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"
 #include "menus/ToolMenu.h"
@@ -55,7 +56,7 @@ const QString kTransientSandboxTip = QStringLiteral(
 const ParameterMenu::ArrayEntry& ParameterMenu::entry(int dataType)
 {
     static const ArrayEntry table[] = {
-        {XEnum::MDT_StartingHead, "Starting Hydraulic Head", "Hydraulic Head [-]", zero, true, -kHuge, kHuge, true,
+        {XEnum::MDT_StartingHead, "Starting Hydraulic Head", "Hydraulic Head [L]", zero, true, -kHuge, kHuge, true,
          false},
         {XEnum::MDT_HK, "Horizontal Hydraulic Conductivity", "Horizontal Hydraulic Conductivity [L/T]",
          [](const ZModflowData& m) { return m.defaultValues.HK; }, true, kTiny, kHuge, false, false},
@@ -229,7 +230,7 @@ void ParameterMenu::openArray(const ArrayEntry& entry)
         return;
     }
     auto* array = new ZModflowAquiferProperty(entry.dataType, model, nullptr, QString::fromLatin1(entry.displayName),
-        QString::fromLatin1(entry.description), entry.defaultValue(*model), entry.realValued ? 1 : 0, entry.minimum,
+        ModelUnitText::of(model).inBrackets(QString::fromLatin1(entry.description)), entry.defaultValue(*model), entry.realValued ? 1 : 0, entry.minimum,
         entry.maximum, QString(), entry.zeroAllowed);
     // Set before the edit starts: entering the edit mode reads it to offer the stress periods.
     array->periodDependent = entry.periodDependent;
@@ -306,7 +307,7 @@ void ParameterMenu::openWithParameterNumbers(const ArrayEntry& entry, int number
     const QString name = QString::fromLatin1(entry.displayName);
     auto* wrapper = new ZModflowAquiferPropertyEditWraper(model, entry.dataType, name, 2);
     wrapper->AddProperty(new ZModflowAquiferProperty(entry.dataType, model, nullptr, name,
-        QString::fromLatin1(entry.description), entry.defaultValue(*model), 1, entry.minimum, entry.maximum, QString(),
+        ModelUnitText::of(model).inBrackets(QString::fromLatin1(entry.description)), entry.defaultValue(*model), 1, entry.minimum, entry.maximum, QString(),
         false));
     wrapper->AddProperty(new ZModflowAquiferProperty(numberType, model, nullptr, QStringLiteral("Parameter Number"),
         QStringLiteral("Parameter Number [-]"), 0.0, 0, 0.0, parameterNumberLimit(), QString(), true));

@@ -260,6 +260,9 @@ void ToolMenu::setEditActionsEnabled(bool on)
 {
     for (QAction* action : {cellByCellAction, polylineAction, polygonAction, cellCopyAction, layerCopyAction})
         action->setEnabled(on);
+    // The tip an edit gave a tool it turned off goes with it: the tools' tips are their names.
+    for (QAction* action : {polylineAction, polygonAction})
+        action->setToolTip(QString());
     setSectionToolsEnabled(on);
     m_dataMenu->setEnabled(on);
     m_packageMenu->setEnabled(on);

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
 
 namespace {
 
@@ -27,7 +28,12 @@ bool XModflowFolder::ensureProjectSaved(const QString& request)
 {
     if (!projectIsUntitled())
         return true;
-    showInformation(request, dialogParent());
+    // The request offers the save itself: Save opens Save As, Cancel leaves the command.
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), request,
+                    QMessageBox::Save | QMessageBox::Cancel, dialogParent());
+    box.setDefaultButton(QMessageBox::Save);
+    if (box.exec() != QMessageBox::Save)
+        return false;
     if (XObjectList::saveAsHandler())
         XObjectList::saveAsHandler()();
     return !projectIsUntitled();

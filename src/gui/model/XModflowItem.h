@@ -296,6 +296,11 @@ private:
     // What the console says after a run of that engine kind besides its outcome: after PEST
     // estimated parameters, where the estimates are and how the model takes them.
     QString runClosingNote(int engineKind) const;
+    // Whether the last PEST run estimated parameters and wrote "pest.par" since it started.
+    bool pestEstimatesWritten() const;
+    // After an estimating PEST run that ended normally: asks whether the model takes the
+    // estimates as its parameters' PARVAL1, and stores them when it does.
+    void offerPestEstimates(int engineKind, EngineProcess::Outcome outcome);
     void initialize();
     void createFolders(bool switchOn);
     void createImportedPackageItems();
@@ -335,13 +340,14 @@ private:
     bool m_zoneBudgetBatch = false;
     bool m_beopestRun = false;
     QDateTime m_pestRunStart;  // when the last PEST run started
+    bool m_runReplacesResults = false;  // the last flow run removed result files of an earlier one
     // The agents this item started for its BeoPEST run (process id, folder).
     QList<QPair<qint64, QString>> m_agents;
     // Ends the agents of the last BeoPEST run that still run: at once, or after the time a
     // finished master's agents take to end by themselves.
     void stopAgents();
     void stopAgentsLater();
-    // Brings the agent folders up to date, starts the BeoPEST master and, once it runs, the agents.
+    // Starts the BeoPEST master and, once it runs, the agents in the folders just made for them.
     void startBeopest(const QString& program);
     // PEST's stop program in the model folder, for a PEST run started under the BeoPEST preference.
     void startPestStopProgram();

@@ -8,6 +8,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"
+#include "pest/PestParameterData.h"
 #include "model/ModelItemOpeners.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunSteps.h"
@@ -37,6 +38,19 @@ bool beopestPreferred()
     return preferences().pestVersion == 1;
 }
 
+// Every agent's folder made anew for the run, what the console tells of the old ones in notes;
+// the problems that keep an agent folder from being fresh.
+QStringList makeAgentFolders(const QString& modelFolder, QStringList& notes)
+{
+    QStringList problems;
+    for (int agent = 1; agent <= preferences().numberOfAgents; ++agent) {
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent);
+        notes += made.notes;
+        problems += made.problems;
+    }
+    return problems;
+}
+
 }  // namespace
 
 void XModflowItem::RunPest()
@@ -62,7 +76,19 @@ void XModflowItem::RunPest()
         UserInteraction::warning(problems.join(QStringLiteral("\n\n")));
         return;
     }
+    // An agent runs the shell file of its folder: none starts unless every folder is fresh.
+    QStringList agentNotes;
+    if (beopest) {
+        const QStringList notFresh = makeAgentFolders(m_model->GetModelFolder(true), agentNotes);
+        if (!notFresh.isEmpty()) {
+            UserInteraction::warning(PestRunSteps::agentFoldersRefusal(notFresh));
+            return;
+        }
+    }
     prepareConsole(QStringLiteral("PEST Output"), kPestEngineKind, QString());
+    if (m_console)
+        for (const QString& note : qAsConst(agentNotes))
+            m_console->appendLine(QStringLiteral(" ") + note);
     m_model->InvalidateObservationValues();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     connectStartHandler(&XModflowItem::runPestStarted);
@@ -110,8 +136,10 @@ void XModflowItem::BuildPestFiles()
         return;
     const QString folder = m_model->GetModelFolderPath(true);
     if (!m_model->GetPestData()->BuildInputFiles()) {
-        UserInteraction::warning(QStringLiteral("Not every PEST file could be built.\nDetails are stored in the following log file\n%1")
-                                     .arg(folder + QStringLiteral("pest_build_log.txt")));
+        const QString cause = m_model->GetPestData()->estimationProblem();
+        UserInteraction::warning(QStringLiteral("Not every PEST file could be built.\n%1Details are stored in the following log file\n%2")
+                                     .arg(cause.isEmpty() ? QString() : cause + QLatin1Char('\n'),
+                                          folder + QStringLiteral("pest_build_log.txt")));
         return;
     }
     const QString built = QStringLiteral("The PEST files are built in the model folder:\n%1").arg(folder);
@@ -126,13 +154,6 @@ void XModflowItem::startBeopest(const QString& program)
 {
     const ZAppContext& app = preferences();
     const QString modelFolder = m_model->GetModelFolder(true);
-    QStringList problems;
-    for (int agent = 1; agent <= app.numberOfAgents; ++agent)
-        problems += PestRunSteps::refreshAgentFolder(modelFolder, agent);
-    // An agent working on missing or stale copies would compute wrong observations: say so.
-    if (m_console)
-        for (const QString& problem : qAsConst(problems))
-            m_console->appendLine(QStringLiteral(" ") + problem);
     if (!m_engine.start(PestRunSteps::beopestMasterRequest(program, modelFolder, app.beopestPort)))
         return;
     if (!m_engine.waitForStarted())
@@ -192,19 +213,53 @@ void XModflowItem::runPestchekStarted()
     engineStarted();
 }
 
-QString XModflowItem::runClosingNote(int engineKind) const
+bool XModflowItem::pestEstimatesWritten() const
 {
-    if (engineKind != kPestEngineKind || !m_model || !m_pestRunStart.isValid())
-        return QString();
+    if (!m_model || !m_pestRunStart.isValid())
+        return false;
     // A sensitivity analysis or a single model run estimates nothing.
     const int mode = m_model->GetPestData()->OperationMode;
     if (mode != 0 && mode != 3)
-        return QString();
+        return false;
     const QFileInfo estimates(m_model->GetModelFolderPath(false) + QStringLiteral("pest.par"));
-    if (!estimates.exists() || estimates.lastModified() < m_pestRunStart.addSecs(-1))
+    return estimates.exists() && estimates.lastModified() >= m_pestRunStart.addSecs(-1);
+}
+
+QString XModflowItem::runClosingNote(int engineKind) const
+{
+    if (engineKind != kPestEngineKind || !pestEstimatesWritten())
         return QString();
     return QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\". The model keeps its PARVAL1 "
                           "values until PEST > Settings... > More Actions > Update takes the estimates and OK stores them.");
+}
+
+void XModflowItem::offerPestEstimates(int engineKind, EngineProcess::Outcome outcome)
+{
+    if (engineKind != kPestEngineKind || outcome != EngineProcess::Outcome::Normal || !pestEstimatesWritten())
+        return;
+    const QMap<QString, double> estimates =
+        PestParameterData::readEstimates(m_model->GetModelFolderPath(false) + QStringLiteral("pest.par"));
+    if (estimates.isEmpty())
+        return;
+    if (UserInteraction::current().question(
+            QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\".\n"
+                           "Take them into the model as the parameters' values (PARVAL1)?"),
+            UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes)
+        != UserInteraction::Yes)
+        return;
+    PestParameterData& parameters = *m_model->GetPestData()->parameters;
+    const QList<PestParameter> before = parameters.parameters;
+    const int taken = parameters.takeEstimates(estimates);
+    if (!parameters.writeXML()) {
+        parameters.parameters = before;
+        UserInteraction::error(QStringLiteral("The estimated parameter values could not be stored in the project database."));
+        return;
+    }
+    if (taken > 0)
+        markProjectChanged();
+    if (m_console)
+        m_console->appendLine(taken == 1 ? QStringLiteral(" The model took the estimated value of 1 parameter from \"pest.par\".")
+                                         : QStringLiteral(" The model took the estimated values of %1 parameters from \"pest.par\".").arg(taken));
 }
 
 void XModflowItem::startPestStopProgram()

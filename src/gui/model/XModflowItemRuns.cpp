@@ -71,13 +71,17 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
     return true;
 }
 
-// The old result files go; the readers index the new ones when the run has ended.
-void clearFlowResults(ZModflowData& model)
+// The old result files go; the readers index the new ones when the run has ended. True when
+// there were any.
+bool clearFlowResults(ZModflowData& model)
 {
-    ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(model));
+    const QStringList files = ModflowRunSteps::resultFiles(model);
+    const bool existed = ModflowRunSteps::anyExists(files);
+    ModflowRunSteps::removeFiles(files);
     model.GetHeadResult()->clearData();
     model.GetDrawdownResult()->clearData();
     model.GetFlowResult()->clearData();
+    return existed;
 }
 
 }  // namespace
@@ -102,7 +106,7 @@ void XModflowItem::RunModflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
-    clearFlowResults(*m_model);
+    m_runReplacesResults = clearFlowResults(*m_model);
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
@@ -149,7 +153,7 @@ void XModflowItem::RunGsflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
-    clearFlowResults(*m_model);
+    m_runReplacesResults = clearFlowResults(*m_model);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
     EngineProcess::Request request;
@@ -307,13 +311,22 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->InvalidateConcentrationValues();
         refreshResultsAfterRun();
     }
+    // A flow run cut short replaced the results of the one before with what it wrote: the
+    // console and the message say how far they go.
+    const bool flowRunCutShort = engineKind == 0 && m_model && EngineProcess::engineStarted(outcome)
+                                 && outcome != EngineProcess::Outcome::Normal;
+    const QString resultsNote = flowRunCutShort ? ModflowRunSteps::unfinishedRunNote(*m_model, m_runReplacesResults) : QString();
+    if (m_console && !resultsNote.isEmpty())
+        m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (ZAppContext* context = appContext())
         context->modelRunning = false;
     updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(false);
     // A run that did not end well says so; a stop the person asked for needs no message.
     if (outcome != EngineProcess::Outcome::Normal && outcome != EngineProcess::Outcome::Terminated)
-        UserInteraction::warning(m_engine.outcomeText());
+        UserInteraction::warning(resultsNote.isEmpty() ? m_engine.outcomeText()
+                                                       : m_engine.outcomeText() + QStringLiteral("\n\n") + resultsNote);
+    offerPestEstimates(engineKind, outcome);
 }
 
 void XModflowItem::announceConcentrationFiles(bool written) const

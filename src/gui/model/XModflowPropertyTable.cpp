@@ -5,6 +5,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
+#include "common/ModelUnitText.h"
 #include "common/XLabelPushButton.h"
 #include "common/XNoteDialog.h"
 #include "model/XModflowItem.h"
@@ -314,13 +315,14 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
         QString tip;
     };
     QList<Written> rows;
+    const ModelUnitText units = ModelUnitText::of(model);
     for (const ArrayRow& candidate : kArrayRows) {
-        const QString caption = QString::fromLatin1(candidate.caption);
+        const QString caption = units.inBrackets(QString::fromLatin1(candidate.caption));
         const QString noteTip = QStringLiteral("\nClick the [...] button to edit notes");
         if (candidate.type == XEnum::MDT_CELLGEOMETRY) {
             const QString thickness = present(top) && present(bottom) ? displayValue(top - bottom) : QStringLiteral("--");
             rows.append({&candidate, QStringLiteral("%1, %2, %3").arg(thickness, displayValue(delc), displayValue(delr)),
-                         QStringLiteral("[Thickness, Row Width, Column Width] [L]") + noteTip});
+                         units.inBrackets(QStringLiteral("[Thickness, Row Width, Column Width] [L]")) + noteTip});
             continue;
         }
         const double value = valueOf(candidate.type, candidate.plane);
@@ -332,7 +334,7 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
             text = boundaryText(value, candidate.type == XEnum::MDT_ICBOUND);
         } else if (candidate.type == XEnum::MDT_StartingHead && present(bottom)) {
             text = QStringLiteral("%1 | %2").arg(displayValue(value), displayValue(value - bottom));
-            tip = QStringLiteral("Starting Head | [Starting Head - Bottom of Layer] [L]") + noteTip;
+            tip = units.inBrackets(QStringLiteral("Starting Head | [Starting Head - Bottom of Layer] [L]")) + noteTip;
         } else if (candidate.numberType >= 0) {
             const double number = valueOf(candidate.numberType, false);
             const QString numberText = present(number) ? QString::number(number, 'g', 6) : QStringLiteral("--");
@@ -356,7 +358,7 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
         model->editingData ? XEnum::modelDataTypeFromKey(model->editingData->m_qsObjectType) : -1;
     int tableRow = kAquiferHeaderRow + 1;
     for (const Written& written : rows) {
-        const QString caption = QString::fromLatin1(written.row->caption);
+        const QString caption = units.inBrackets(QString::fromLatin1(written.row->caption));
         SetLabelItem(tableRow, 0, caption, open, &m_memberPixmap);
         auto* editor = new XLabelPushButton(this, written.text, written.tip, written.row->type);
         editor->setToolTip(written.tip);

@@ -88,7 +88,7 @@ int lastMemberOf(int header)
     switch (header) {
     case XModflowSettingTable::GeneralHeader: return XModflowSettingTable::WrapArrays;
     case XModflowSettingTable::SpaceTimeHeader: return XModflowSettingTable::StartDate;
-    case XModflowSettingTable::FlowHeader: return XModflowSettingTable::StopError;
+    case XModflowSettingTable::FlowHeader: return XModflowSettingTable::PrintTime;
     default: return XModflowSettingTable::LastDefault;
     }
 }
@@ -191,6 +191,12 @@ void XModflowSettingTable::fillRows()
     stop->setToolTip(QStringLiteral("Check this box to allow the model run to continue to the next \ntime step, if it "
                                     "failed to converge and the budget percent \ndiscrepancy is less than the given value."));
     setCellWidget(StopError, 1, stop);
+    setOptionRow(ConstantHeadFlows, QStringLiteral("CHTOCH"), m_model->CHTOCH,
+                 QStringLiteral("Check this box to compute the flows between adjacent constant-head cells\n"
+                                "(the basic package's option CHTOCH); the budget file then carries them."));
+    setOptionRow(PrintTime, QStringLiteral("PRINTTIME"), m_model->PRINTTIME,
+                 QStringLiteral("Check this box to print the start, end and elapsed time of the run\n"
+                                "in the listing file (the basic package's option PRINTTIME)."));
 
     setGroupHeader(DefaultsHeader, QStringLiteral("Default Values"), isOpen(DefaultsHeader),
                    QStringLiteral("The default values are used in the simulation, if\nthe respective parameters are not specified."));
@@ -203,6 +209,25 @@ void XModflowSettingTable::fillRows()
     for (int header : {int(GeneralHeader), int(SpaceTimeHeader), int(FlowHeader), int(DefaultsHeader)})
         showGroup(header, isOpen(header));
     applyFlowPackageEnabling();
+}
+
+void XModflowSettingTable::setOptionRow(int row, const QString& label, bool checked, const QString& toolTip)
+{
+    setMemberLabel(row, label, toolTip);
+    auto* option = new QInt32Item(checked ? 1 : 0);
+    option->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    option->setToolTip(toolTip);
+    setItem(row, 1, option);
+}
+
+void XModflowSettingTable::takeOptionRow(int row, bool& option)
+{
+    auto* shown = dynamic_cast<QInt32Item*>(item(row, 1));
+    if (!shown || option == (shown->value() != 0))
+        return;
+    option = shown->value() != 0;
+    if (ZModflowPackage* basic = m_model->typedPackage(PackageKind::Basic))
+        basic->Status = ZModflowPackage::DataChanged;
 }
 
 double& XModflowSettingTable::defaultValue(int row) const
@@ -335,6 +360,12 @@ void XModflowSettingTable::ValueChanged(int row, int column)
                 if (ZModflowPackage* package = m_model->typedPackage(kind))
                     package->Status = ZModflowPackage::DataChanged;
         }
+        return;
+    case ConstantHeadFlows:
+        takeOptionRow(ConstantHeadFlows, m_model->CHTOCH);
+        return;
+    case PrintTime:
+        takeOptionRow(PrintTime, m_model->PRINTTIME);
         return;
     case StopError:
         if (auto* stop = dynamic_cast<XCheckDoubleSpinBox*>(cellWidget(StopError, 1))) {

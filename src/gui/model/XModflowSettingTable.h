@@ -8,7 +8,8 @@ class XModflowItem;
 class ZModflowData;
 
 // The model's page in the Settings dock: name, ID, notes and array wrapping; georeference and
-// start date; the active flow package, wetting and STOPERROR; and the twelve default aquifer
+// start date; the active flow package, wetting and the basic package's options STOPERROR, CHTOCH
+// and PRINTTIME; and the twelve default aquifer
 // values, in four collapsible groups. Every edit goes to the model at once.
 class XModflowSettingTable : public XPropertyTableWidget
 {
@@ -18,7 +19,7 @@ public:
     enum Row {
         GeneralHeader = 0, Name, ModelId, Notes, WrapArrays,
         SpaceTimeHeader, Georeference, StartDate,
-        FlowHeader, ActivePackage, Wetting, StopError,
+        FlowHeader, ActivePackage, Wetting, StopError, ConstantHeadFlows, PrintTime,
         DefaultsHeader, FirstDefault, LastDefault = FirstDefault + 11,
         RowCount
     };
@@ -47,6 +48,10 @@ private:
     double& defaultValue(int row) const;
     void showDefaultValue(int row);
     bool wettingSettingsExist() const;
+    // A check box row of a basic package option the model holds.
+    void setOptionRow(int row, const QString& label, bool checked, const QString& toolTip);
+    // The option's check as the row shows it, into the model's flag; the basic file is rebuilt.
+    void takeOptionRow(int row, bool& option);
 
     XModflowItem* m_modelItem;
     ZModflowData* m_model;

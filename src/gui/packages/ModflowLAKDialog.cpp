@@ -93,7 +93,7 @@ const LakeColumnText kLakeColumns[ModflowLAKDialog::LakeColumnCount] = {
     {"WEIGHT [-]", nullptr, 70},
     {"PRCPLK [L/T]", "The rate of precipitation per unit area at the surface of the lake", 106},
     {"EVAPLK [L/T]", "The rate of evaporation per unit area from the surface of a lake.", 106},
-    {"RNF [L^3/L] or [-]",
+    {"RNF [L^3/T] or [-]",
      "Overland runoff from an adjacent watershed entering the lake.\n\nIf RNF > 0, it is specified directly as a "
      "volumetric rate [L^3/T].\nIf RNF < 0, its absolute value is used as a multiplier applied to the \nproduct "
      "of PRCPLK and the surface area of the lake at its full stage.",
@@ -402,13 +402,14 @@ void ModflowLAKDialog::buildOptionsTab()
 void ModflowLAKDialog::setUpLakeTable()
 {
     lakeTable->setColumnCount(LakeColumnCount);
+    const ModelUnitText units = ModelUnitText::of(m_model);
     for (int column = 0; column < LakeColumnCount; ++column) {
         const LakeColumnText& text = kLakeColumns[column];
-        auto* header = new QTableWidgetItem(QString::fromLatin1(text.header));
+        auto* header = new QTableWidgetItem(units.inBrackets(QString::fromLatin1(text.header)));
         if (text.toolTip) {
-            const QString tip = QString::fromLatin1(text.toolTip);
+            const QString tip = units.inBrackets(QString::fromLatin1(text.toolTip));
             header->setToolTip(tip);
-            header->setWhatsThis(column == Runoff ? QString::fromLatin1(kRunoffHelp) : oneLine(tip));
+            header->setWhatsThis(column == Runoff ? units.inBrackets(QString::fromLatin1(kRunoffHelp)) : oneLine(tip));
         }
         lakeTable->setHorizontalHeaderItem(column, header);
         if (text.width > 0)
@@ -635,9 +636,13 @@ void ModflowLAKDialog::refuseField(QLineEdit* field, const QString& message)
 
 bool ModflowLAKDialog::CheckLeakance()
 {
-    if (isValidDouble(leLeakance->text(), 0.0, kLargest))
+    const QString text = leLeakance->text();
+    if (isValidDouble(text, 0.0, kLargest))
         return true;
-    refuseField(leLeakance, tr("Leakance must be >= 0."));
+    // "abc" is no leakance below 0: the message names what is wrong with the text.
+    const bool number = isValidDouble(text, -kLargest, kLargest);
+    refuseField(leLeakance, number ? tr("Leakance must be >= 0.")
+                                   : tr("%1 must be a numeric value.\n\n").arg(QStringLiteral("Leakance")));
     return false;
 }
 

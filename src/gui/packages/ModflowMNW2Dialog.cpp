@@ -5,6 +5,7 @@
 #include "common/XBaseTableProxyModel.h"
 #include "common/XTableView.h"
 #include "packages/MNW2WellsModel.h"
+#include "packages/MNWIObservationTable.h"
 #include "packages/ZModflowMNW2Package.h"
 
 #include <QCheckBox>
@@ -52,6 +53,7 @@ ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* p
         cbQSUM->setChecked(package->QSUMflag);
         cbWEL1->setChecked(package->WEL1flag);
         cbConc->setChecked(package->includeConcInTransportModel);
+        observationTable->setObservations(package->observations);
     }
     tableView->setColumnHidden(MNW2WellsModel::GUIDColumn, true);
     connect(pbOK, &QPushButton::clicked, this, &ModflowMNW2Dialog::OKClicked);
@@ -144,9 +146,29 @@ QWidget* ModflowMNW2Dialog::optionsTab()
     cbConc->setWhatsThis(cbConc->toolTip());
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(group);
+    layout->addWidget(observationGroup(), 1);
     layout->addWidget(cbConc);
-    layout->addStretch();
     return tab;
+}
+
+QWidget* ModflowMNW2Dialog::observationGroup()
+{
+    auto* group = new QGroupBox(tr("Observation Wells (MNWI)"));
+    group->setToolTip(tr("Wells whose flows and water level the engine writes each time step to a file of their own."));
+    observationTable = new MNWIObservationTable(m_wells, group);
+    observationTable->setObjectName(QStringLiteral("observationTable"));
+    pbAddObservation = dialogButton(tr("Add Observation Well"), "pbAddObservation", false);
+    pbRemoveObservation = dialogButton(tr("Remove Observation Well"), "pbRemoveObservation", false);
+    connect(pbAddObservation, &QPushButton::clicked, observationTable, &MNWIObservationTable::addObservation);
+    connect(pbRemoveObservation, &QPushButton::clicked, observationTable, &MNWIObservationTable::removeCurrentObservation);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pbAddObservation);
+    buttons->addWidget(pbRemoveObservation);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(observationTable);
+    layout->addLayout(buttons);
+    return group;
 }
 
 void ModflowMNW2Dialog::BuildTableModel()
@@ -186,6 +208,7 @@ void ModflowMNW2Dialog::OKClicked()
         m_package->QSUMflag = cbQSUM->isChecked();
         m_package->WEL1flag = cbWEL1->isChecked();
         m_package->includeConcInTransportModel = cbConc->isChecked();
+        m_package->observations = observationTable->observations();
     }
     saveState();
     done(QDialog::Accepted);

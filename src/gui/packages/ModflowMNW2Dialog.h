@@ -7,6 +7,7 @@
 #include <QList>
 
 class MNW2WellsModel;
+class MNWIObservationTable;
 class QCheckBox;
 class QKeyEvent;
 class QLineEdit;
@@ -19,9 +20,9 @@ class ZModflowData;
 
 // The MNW2 package's dialog: the wells table (a copy of the package's wells; double-clicking a
 // cell opens the well's pumping, nodes, pump-location or pump-capacity editor) and the options
-// tab with the MNWI output switches and file names and the transport switch. OK writes the
-// options into the package and leaves the edited wells for the caller (GetWells); Cancel
-// changes nothing.
+// tab with the MNWI output switches and file names, the MNWI observation wells and the transport
+// switch. OK writes the options and the observation wells into the package and leaves the edited
+// wells for the caller (GetWells); Cancel changes nothing.
 class ModflowMNW2Dialog : public XTableStateDialog
 {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
     QLineEdit* leQSUM = nullptr;
     QLineEdit* leBYND = nullptr;
     QCheckBox* cbConc = nullptr;
+    MNWIObservationTable* observationTable = nullptr;
+    QPushButton* pbAddObservation = nullptr;
+    QPushButton* pbRemoveObservation = nullptr;
     QPushButton* pbAdd = nullptr;
     QPushButton* pbDelete = nullptr;
     QPushButton* pbOK = nullptr;
@@ -66,6 +70,7 @@ public slots:
 private:
     void buildWindow();
     QWidget* optionsTab();
+    QWidget* observationGroup();
     void BuildTableModel();
 
     ZModflowData* m_model = nullptr;

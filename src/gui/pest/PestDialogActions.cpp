@@ -10,30 +10,14 @@
 #include "pest/PestData.h"
 #include "pest/PestParameterData.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QTextStream>
+#include <QSet>
 
 namespace {
 
 constexpr int kParameterRowHeight = 26;
-
-// A line of "pest.par": the name and the value of one parameter; false for the header line,
-// blank lines and a value that is not a number.
-bool readEstimatedValue(const QString& line, QString& name, double& value)
-{
-    static const QRegularExpression separators(QStringLiteral("[,\\s\\t]"));
-    const QStringList parts = line.simplified().split(separators, Qt::SkipEmptyParts);
-    if (parts.size() <= 3)
-        return false;
-    bool ok = false;
-    value = parts[1].toDouble(&ok);
-    name = parts[0];
-    return ok;
-}
 
 }  // namespace
 
@@ -126,26 +110,23 @@ void PestDialog::UpdateParametersSlot()
         UserInteraction::warning(tr("Could not find that following file that stores estimated parameters:\n%1").arg(path));
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const QMap<QString, double> estimates = PestParameterData::readEstimates(path);
+    if (estimates.isEmpty()) {
         UserInteraction::error(tr("Could not open the following file for reading.\n%1").arg(path));
         return;
     }
     const QScopedValueRollback<bool> pause(m_checksPaused, true);
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        QString name;
-        double value = 0.0;
-        if (!readEstimatedValue(in.readLine(), name, value))
+    // Only the first row of a name: the control file lists that one.
+    QSet<QString> taken;
+    for (int row = 0; row < ParameterTable->rowCount(); ++row) {
+        const QString name = getCellText(ParameterTable, row, ColumnName).simplified().toUpper();
+        const auto found = estimates.constFind(name);
+        if (found == estimates.cend() || taken.contains(name))
             continue;
-        for (int row = 0; row < ParameterTable->rowCount(); ++row) {
-            if (getCellText(ParameterTable, row, ColumnName).simplified().toLower() != name.toLower())
-                continue;
-            auto* item = new QTableWidgetItem(numberText(value));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-            ParameterTable->setItem(row, ColumnValue, item);
-            break;
-        }
+        taken.insert(name);
+        auto* item = new QTableWidgetItem(numberText(found.value()));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        ParameterTable->setItem(row, ColumnValue, item);
     }
     setParameterRowHeights();
 }

@@ -64,7 +64,8 @@ bool PestRunDialog::buildInputFiles()
     const bool pestBuilt = m_model->GetPestData()->BuildInputFiles();
     const bool flowBuilt = pestBuilt && !m_model->stopRequested && m_model->BuildInputFiles();
     const bool built = finishBuild(pestBuilt && flowBuilt,
-                                   pestBuilt ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"));
+                                   pestBuilt ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"),
+                                   pestBuilt ? QString() : m_model->GetPestData()->estimationProblem());
     // What the run would be refused for, told where the files were built.
     if (pestBuilt)
         label->setText(m_model->GetPestData()->modelCommandProblem());

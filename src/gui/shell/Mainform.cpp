@@ -49,6 +49,8 @@
 #include <vtkObject.h>
 #include <vtkRenderWindow.h>
 
+#include <utility>
+
 namespace {
 void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 }  // namespace
@@ -243,10 +245,39 @@ void Mainform::readSettings()
         restoreGeometry(settings.value("geometry").toByteArray());
     else
         setWindowState(windowState() | Qt::WindowMaximized);
-    if (settings.contains("state"))
+    if (settings.contains("state")) {
         restoreState(settings.value("state").toByteArray(), 0);
+        holdBackFloatingDocks();
+    }
     settings.endGroup();
     gAppData->readSettings();
+}
+
+void Mainform::holdBackFloatingDocks()
+{
+    if (isVisible())
+        return;
+    // A floating dock is a window of its own for the main window: shown before the main window
+    // is mapped, a window manager may leave it unmapped while Qt takes it for shown.
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        if (dock->isFloating() && !dock->isHidden()) {
+            dock->hide();
+            m_heldBackDocks << dock;
+        }
+}
+
+void Mainform::showEvent(QShowEvent* event)
+{
+    XMainWindow::showEvent(event);
+    // The show event comes before the window is mapped: the docks follow once it is.
+    if (!m_heldBackDocks.isEmpty())
+        QMetaObject::invokeMethod(this, &Mainform::showHeldBackDocks, Qt::QueuedConnection);
+}
+
+void Mainform::showHeldBackDocks()
+{
+    for (QDockWidget* dock : std::exchange(m_heldBackDocks, {}))
+        dock->show();
 }
 
 void Mainform::writeSettings()

@@ -68,12 +68,16 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setupForm();
     void showResolutionNote();
     void applyBaseMapFolderState();
     void restartNoteTimer();
+    // The floating docks of the restored layout, held back until the window is on the screen.
+    void holdBackFloatingDocks();
+    void showHeldBackDocks();
 
     QWidget* widget = nullptr;
     QGridLayout* gridLayout_2 = nullptr;
@@ -91,4 +95,5 @@ private:
     XSettingDockWindow* m_settingsDock = nullptr;
     bool m_ready = false;
     int m_noteTimerId = 0;
+    QList<QDockWidget*> m_heldBackDocks;
 };

@@ -1,12 +1,20 @@
 #include "shell/Startup.h"
 
 #include "app/AppGlobals.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSurfaceFormat>
+#include <QWidget>
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkOpenGLRenderWindow.h>
+
+#include <memory>
 
 #include <cpl_conv.h>
 #include <ogr_spatialref.h>
@@ -14,6 +22,12 @@
 #include <proj.h>
 
 namespace Startup {
+
+void prepareMapDrawing()
+{
+    vtkOpenGLRenderWindow::SetGlobalMaximumNumberOfMultiSamples(kMapMultiSamples);
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+}
 
 void applyApplicationLook(QApplication& app)
 {
@@ -84,6 +98,21 @@ bool loadMapSpatialReference()
     mapSpatialReferenceValid = reference.SetFromUserInput("ESRI:54004") == OGRERR_NONE;
     reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     return mapSpatialReferenceValid;
+}
+
+void endOnTerminationSignals(TerminationSignals& handlers, QWidget& mainWindow, const std::function<void()>& ended)
+{
+    auto closing = std::make_shared<bool>(false);
+    QObject::connect(&handlers, &TerminationSignals::received, &mainWindow, [&mainWindow, ended, closing] {
+        if (*closing)
+            return;
+        *closing = true;
+        const bool closed = mainWindow.close();
+        *closing = false;
+        if (closed)
+            ended();
+    });
+    handlers.startDelivery();
 }
 
 }  // namespace Startup

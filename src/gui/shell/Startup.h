@@ -6,9 +6,18 @@
 #include <functional>
 
 class QApplication;
+class QWidget;
+class TerminationSignals;
 
 // The steps of program start-up that main() runs in order.
 namespace Startup {
+
+// The OpenGL the map is drawn with, before the application exists: the surface format of the
+// map's widget and its multisampling. The program and its interface tests both start with it, so
+// that the tests draw what the program draws.
+void prepareMapDrawing();
+// The samples per pixel of a new map window (VTK takes fewer where the OpenGL offers fewer).
+inline constexpr int kMapMultiSamples = 8;
 
 // Organisation and application names, font, style sheet and the C locale.
 void applyApplicationLook(QApplication& app);
@@ -31,5 +40,12 @@ bool askToContinue(int count);
 void configureGeoLibraries(const QString& programFolder);
 // Loads World Mercator into the process-wide map reference; true when that succeeded.
 bool loadMapSpatialReference();
+
+// Ends the program as a closed main window does when the session or a terminal asks it to end
+// (SIGTERM, SIGINT, SIGHUP, caught by `handlers` since the start): from now on, and for a signal
+// that came before, the window is closed, asking to save as a close does, and once it has closed
+// `ended` runs (main quits its event loop, whatever other windows are open). A person who
+// cancels the close keeps the program; a signal while a close is under way adds nothing.
+void endOnTerminationSignals(TerminationSignals& handlers, QWidget& mainWindow, const std::function<void()>& ended);
 
 }  // namespace Startup

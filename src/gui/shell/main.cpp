@@ -3,23 +3,24 @@
 #include "common/XSplashScreen.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProcessHeap.h"
+#include "platform/TerminationSignals.h"
 #include "shell/FileMenu.h"
 #include "shell/InterfaceServices.h"
 #include "shell/Mainform.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QSurfaceFormat>
-
-#include <QVTKOpenGLNativeWidget.h>
 
 #include <memory>
 
 int main(int argc, char** argv)
 {
     ProcessHeap::keepMemoryForLargeArrays();
-    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+    Startup::prepareMapDrawing();
     QApplication app(argc, argv);
+    // Caught from the start: a session that ends while a project opens ends the program as a
+    // close does once its window runs, never with the project's lock left behind.
+    TerminationSignals terminationSignals;
     Startup::applyApplicationLook(app);
     InterfaceServices::install();
     const QString argument = Startup::projectArgument(QCoreApplication::arguments());
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
         window->loadDefaultConfiguration();
 
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    Startup::endOnTerminationSignals(terminationSignals, *window, [] { QCoreApplication::quit(); });
     const int result = app.exec();
     window.reset();
     appData.reset();

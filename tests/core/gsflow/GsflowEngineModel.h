@@ -65,6 +65,7 @@ inline void prepare(ZModflowData& model, const QStringList& hruKeys)
     settings.SolradModule = 0;  // ddsolrad
     settings.cascade_flag = false;
     settings.basin_tsta = "P1";
+    settings.precip_units = 0;  // the series below are in inches, whatever the model's length unit
     addSeries(model, ZObservation::Precip, precipitation());
     addSeries(model, ZObservation::Tmax, QVector<double>(kDays, 60.0).toList());
     addSeries(model, ZObservation::Tmin, QVector<double>(kDays, 35.0).toList());

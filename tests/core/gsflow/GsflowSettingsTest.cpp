@@ -2,6 +2,8 @@
 // migration of old documents, the module names and the output-variable catalogue.
 #include "core/gsflow/GsflowTestModel.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelParts.h"
+#include "model/ZFDModel.h"
 
 #include "values/Base64ValueCodec.h"
 #include "gsflow/GsflowOCSettings.h"
@@ -123,6 +125,35 @@ TEST_F(GsflowSettingsTest, MissingOrDamagedDocumentsAndARefusedStore)
 
     refuseRowsNamed("MDT_GSFLOW_SETTINGS");
     EXPECT_FALSE(s.writeXML());
+}
+
+// A new set-up takes its elevation and precipitation units from the model's length unit (PRMS:
+// elev_units 0 feet, 1 metres; precip_units 0 inches, 1 millimetres); a stored set-up keeps the
+// units it was stored with.
+TEST_F(GsflowSettingsTest, ANewSetUpTakesTheModelsUnitsAndAStoredOneKeepsItsOwn)
+{
+    const struct {
+        const char* unit;
+        int lengthUnit;
+        int expected;
+    } units[] = {{"foot", 0, 0}, {"metre", 1, 1}, {"centimetre", 2, 1}};
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.unit);
+        modelObjectOf(model.get())->lengthUnit = u.lengthUnit;
+        const GsflowSettings fresh(model.get());
+        EXPECT_EQ(fresh.elev_units, u.expected);
+        EXPECT_EQ(fresh.precip_units, u.expected);
+    }
+    modelObjectOf(model.get())->lengthUnit = 1;
+    GsflowSettings stored(model.get());
+    stored.elev_units = 0;
+    stored.precip_units = 0;
+    ASSERT_TRUE(stored.writeXML());
+    GsflowSettings reread(model.get());
+    ASSERT_EQ(reread.elev_units, 1) << "the metre model's default";
+    ASSERT_TRUE(reread.readXML());
+    EXPECT_EQ(reread.elev_units, 0);
+    EXPECT_EQ(reread.precip_units, 0);
 }
 
 TEST_F(GsflowSettingsTest, ModuleNamesAndStationOrder)

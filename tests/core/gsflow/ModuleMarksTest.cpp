@@ -16,6 +16,7 @@ protected:
     {
         makeModel(2, 1);
         storeHruGrid({1, 2});
+        storeSurface({10, 9});
     }
     void store(std::initializer_list<int> dataTypes)
     {
@@ -65,8 +66,11 @@ TEST_F(ModuleMarks, PanEvaporationWithoutAStationIsNotCompleteAndTheBuildSaysSo)
 {
     settings().PotetModule = 3;
     store({XEnum::MDT_GSFLOW_lake_evap_adj, XEnum::MDT_GSFLOW_epan_coef, XEnum::MDT_GSFLOW_hru_pansta});
+    settings().TempModule = 5;  // climate_hru, which reads no station
     const QString lack = "The potential evapotranspiration module potet_pan needs pan evaporation data, but no "
-                         "observation point holds any (nevap = 0).";
+                         "observation point holds any (nevap = 0): give an observation point \"Pan Evaporation\" data "
+                         "(Observation Points), or choose another module in GSFLOW > Modules > Potential "
+                         "Evapotranspiration...";
     EXPECT_EQ(level(Process::PotentialET), Level::Partial);
     EXPECT_EQ(GsflowModuleMarks::missingStations(model.get(), Process::PotentialET), lack);
     EXPECT_EQ(gsflow().setUpProblems(), QStringList{lack});
@@ -80,12 +84,53 @@ TEST_F(ModuleMarks, PanEvaporationWithoutAStationIsNotCompleteAndTheBuildSaysSo)
     EXPECT_TRUE(GsflowModuleMarks::missingStations(model.get(), Process::PotentialET).isEmpty());
 }
 
+// What the engine stops on only once it runs is found by the build: a missing ground surface
+// (the slopes and aspects of the HRUs) and a station-based temperature module without a
+// temperature station. Each is said with where to give it, and the build is refused.
+TEST_F(ModuleMarks, ASetUpWithoutItsSurfaceOrTemperatureStationIsRefusedNamingWhereToGiveThem)
+{
+    const QString noSurface = "The ground surface elevation is not given: the HRUs' elevations, slopes and aspects "
+                              "are taken from it (GSFLOW > Ground Surface Elevation).";
+    const QString noStation = "The temperature module %1 needs a temperature station, but no observation point holds "
+                              "air temperatures (ntemp = 0): give an observation point \"Maximum Air Temperature\" and "
+                              "\"Minimum Air Temperature\" data (Observation Points), or choose climate_hru in GSFLOW > "
+                              "Modules > Temperature Distribution...";
+    makeModel(2, 1);
+    storeHruGrid({1, 2});  // and no surface
+    settings().PotetModule = 2;
+    settings().TempModule = 5;  // climate_hru reads the temperatures per HRU, no station
+    EXPECT_EQ(gsflow().setUpProblems(), QStringList{noSurface});
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    const QStringList log = fileLines(modelFolder() + "gsflow_build_log.txt");
+    const int said = log.indexOf(noSurface);
+    EXPECT_GE(said, 0) << log.join('\n').toStdString();
+    EXPECT_GT(log.indexOf("Failed to determine values of slope and aspect for HRUs"), said) << "the file's own line follows";
+
+    storeSurface({10, 9});
+    EXPECT_TRUE(gsflow().setUpProblems().isEmpty());
+    const struct {
+        int temperatureModule;
+        const char* name;
+    } modules[] = {{0, "temp_1sta"}, {1, "temp_laps"}, {2, "temp_dist2"}, {3, "xyz_dist"}, {4, "ide_dist"}};
+    for (const auto& m : modules) {
+        SCOPED_TRACE(m.name);
+        settings().TempModule = m.temperatureModule;
+        EXPECT_EQ(gsflow().setUpProblems(), QStringList{noStation.arg(m.name)});
+        EXPECT_EQ(GsflowModuleMarks::missingStations(model.get(), Process::Temperature), noStation.arg(m.name));
+    }
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    EXPECT_TRUE(fileLines(modelFolder() + "gsflow_build_log.txt").contains(noStation.arg("ide_dist")));
+    gsflowengine::addSeries(*model, ZObservation::Tmax, {60.0, 61.0});
+    EXPECT_TRUE(gsflow().setUpProblems().isEmpty()) << gsflow().setUpProblems().join('\n').toStdString();
+}
+
 // Without an HRU index grid there are no HRUs: the build names that before the dimension file's
 // own line about slope and aspect.
 TEST_F(ModuleMarks, ABuildWithoutHrusSaysThatNoneAreDefined)
 {
     makeModel(2, 1);
     settings().PotetModule = 2;
+    settings().TempModule = 5;  // climate_hru, which reads no station
     const QString none = "No HRUs are defined: the HRU Index grid holds no HRU number (GSFLOW > HRU Index).";
     EXPECT_EQ(gsflow().setUpProblems(), QStringList{none});
     EXPECT_FALSE(gsflow().BuildInputFiles());

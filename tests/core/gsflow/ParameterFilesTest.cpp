@@ -1,5 +1,6 @@
 // The dimension, discretization and cascade files, read back as the engine reads them, and the
 // build with its log, its step notices and its result.
+#include "core/gsflow/GsflowEngineModel.h"
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
 #include "core/packages/SFR2TestReaches.h"
@@ -59,6 +60,7 @@ TEST_F(ParameterFiles, DimensionFileOfASmallModel)
     storeSurface({1, 2, 3, 4, 5, 6});
     settings().ndepl = 2.5;
     settings().rad_conv = 0.1;
+    settings().elev_units = 0;  // feet on a metre model: the elevations are converted
     const PrmsFile file = dimensionFile();
     EXPECT_EQ(file.header, (QStringList{"GSFLOW Parameter File: Dimensions; Built by Gravale 11.0.4", "Version : 1.7",
                                         "** Dimensions **"}));
@@ -244,6 +246,9 @@ protected:
         storeHruGrid({1, 1, 2, 2});
         storeSurface({1, 2, 3, 4});
         settings().PotetModule = 2;  // potet_jh: the default potet_pan needs a pan evaporation station
+        // The default temp_1sta reads a temperature station.
+        gsflowengine::addSeries(*model, ZObservation::Tmax, {60.0, 61.0});
+        gsflowengine::addSeries(*model, ZObservation::Tmin, {35.0, 36.0});
         // Each step captioned by its number, and by its day of days while it tells its progress.
         GsflowData::setStepCaption([](GsflowBuildStep step, int day, int days) {
             const QString number = QString::number(int(step) + 1);

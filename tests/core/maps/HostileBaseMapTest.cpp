@@ -3,6 +3,7 @@
 #include "core/maps/ZOSMFixture.h"
 #include "text/XmlNesting.h"
 #include "platform/TileDownloader.h"
+#include "support/BombBytes.h"
 #include "support/RecordingInteraction.h"
 
 #include <QSignalSpy>
@@ -126,6 +127,33 @@ TEST_F(HostileBaseMapTest, ATileSentCompressedIsNeitherInflatedNorKept)
     const auto layer = layerFor(server.url("256/{z}/{x}/{y}.png"));
     fetch(*layer, 0, 1, 1);
     EXPECT_EQ(storedRows(), 1);
+}
+
+TEST_F(HostileBaseMapTest, ATileThatDeclaresMorePixelsThanATileIsDroppedUndecoded)
+{
+    TileHostConsent::shared().allowChosenServer(server.url(QString()));
+    const struct {
+        const char* what;
+        QByteArray body;
+        bool kept;
+    } cases[] = {
+        {"a tile of 512 × 512 pixels", testsupport::pngDeclaring(512, 512, true), true},
+        {"a whole picture of 2048 × 2048 pixels", testsupport::pngDeclaring(2048, 2048, true), false},
+        {"a small PNG declaring 40000 × 40000 pixels", testsupport::pngDeclaring(40000, 40000), false},
+    };
+    for (const auto& c : cases) {
+        server.tileBody = c.body;
+        const auto layer = layerFor(server.url("256/{z}/{x}/{y}.png"));
+        QSignalSpy announced(layer.get(), &ZOSM::tileDownloaded);
+        fetch(*layer, 0, 1, 1);
+        EXPECT_EQ(announced.size(), c.kept ? 1 : 0) << c.what;
+        EXPECT_EQ(storedRows(), c.kept ? 1 : 0) << c.what;
+        // Nor is such a picture taken from the tile cache.
+        const QString key = ZOSM::tileKey(1, 1, 1);
+        layer->storeTile(key, c.body);
+        EXPECT_EQ(layer->loadCachedTile(key) != nullptr, c.kept) << c.what;
+        layer->clearCachedTiles();
+    }
 }
 
 TEST_F(HostileBaseMapTest, ATileTrickledByteByByteEndsAtTheDeadline)

@@ -1,5 +1,11 @@
 #include "maps/ZRasterMapData.h"
 
+#include "support/BombBytes.h"
+#include "support/MemoryCappedChild.h"
+#include "values/Base64ValueCodec.h"
+#include "values/BoundedPicture.h"
+
+#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -120,4 +126,48 @@ TEST(ZRasterMapDataTest, EightVerticesTakeNewCornersWithTheirEdgeMidpoints)
     data.setCorners({{1, 1}, {1, 3}, {5, 3}, {5, 1}});
     EXPECT_EQ(data.polygons.points,
               (QList<ZPoint2D>{{1, 1}, {1, 2}, {1, 3}, {3, 3}, {5, 3}, {5, 2}, {5, 1}, {3, 1}}));
+}
+
+// A stored picture is decoded only when the size its header declares fits a stored picture: a
+// few megabytes of PNG may declare gigabytes of pixels.
+TEST(ZRasterMapDataTest, AStoredPictureLargerThanAnyStoredOneIsNotDecoded)
+{
+    const qint64 kMiB = 1 << 20;
+    const struct {
+        const char* what;
+        QByteArray png;
+        bool decoded;
+    } cases[] = {
+        {"a picture of 4 × 3 pixels", QByteArray(), true},
+        {"a whole picture just over the stored pictures' size (8200 × 8200)", testsupport::pngDeclaring(8200, 8200, true),
+         false},
+        {"a small PNG declaring 40000 × 40000 pixels", testsupport::pngDeclaring(40000, 40000), false},
+    };
+    for (const auto& c : cases) {
+        ZRasterMapData data(nullptr, kCorners);
+        data.image = checkerPicture();
+        QByteArray document = data.composeXML();
+        if (!c.png.isEmpty()) {
+            const QByteArray stored = toBase64Value(data.image).toLatin1();
+            ASSERT_TRUE(document.contains(stored));
+            document.replace(stored, (QByteArray("\0\0\0\1", 4) + c.png).toBase64());
+        }
+        // Read in a child of 1 GiB of room, which could decode the picture just over the cap.
+        const testsupport::CappedRun run = testsupport::runWithMemoryCap(1024 * kMiB, 60, [&] {
+            ZRasterMapData back;
+            back.readDocument(document, nullptr);
+            return QByteArray::number(back.image.width()) + "x" + QByteArray::number(back.image.height());
+        });
+        ASSERT_TRUE(run.ended) << c.what;
+        EXPECT_EQ(run.output, c.decoded ? "4x3" : "0x0") << c.what;
+        EXPECT_LT(run.peakGrowthBytes, 200 * kMiB) << c.what;
+    }
+}
+
+TEST(ZRasterMapDataTest, APicturesDeclaredSizeIsReadWithoutDecodingIt)
+{
+    EXPECT_EQ(BoundedPicture::declaredSize(testsupport::pngDeclaring(40000, 30000)), QSize(40000, 30000));
+    EXPECT_TRUE(BoundedPicture::fromBytes(testsupport::pngDeclaring(300, 200, true), 300 * 200).size() == QSize(300, 200));
+    EXPECT_TRUE(BoundedPicture::fromBytes(testsupport::pngDeclaring(300, 200, true), 300 * 200 - 1).isNull());
+    EXPECT_TRUE(BoundedPicture::fromBytes("not a picture", 1000).isNull());
 }

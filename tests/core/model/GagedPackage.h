@@ -9,7 +9,8 @@
 
 // A lake or streamflow-routing package whose gages name observation points: the lakes' gage
 // names by lake index, the files they write to (the program's lake gage file unless a test
-// gives others) and the reaches with their gage flags.
+// gives others), the reaches with their gage flags and the stream gage files of imported units
+// (none unless a test gives them).
 class GagedPackage : public LeastPackage, public ZModflowPackageOutputs
 {
 public:
@@ -20,7 +21,8 @@ public:
             lakeFiles = {{"DATA", 324, "modflow.poolprobeoutput"}};
     }
     QStringList lakeGageNames() const override { return lakes; }
-    QList<NameFileOutput> outputFiles() const override { return lakeFiles; }
+    QList<NameFileOutput> outputFiles() const override { return lakeFiles + streamFiles; }
+    QList<NameFileOutput> streamGageFiles() const override { return streamFiles; }
     QList<const ZModflowSFR2Cell*> streamReaches() const override
     {
         QList<const ZModflowSFR2Cell*> list;
@@ -30,5 +32,6 @@ public:
     }
     QStringList lakes;
     QList<NameFileOutput> lakeFiles;
+    QList<NameFileOutput> streamFiles;
     QList<ZModflowSFR2Cell> reaches;
 };

@@ -69,6 +69,7 @@ TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
     model.STOPER = 1.5;
     model.CHTOCH = false;
     model.PRINTTIME = true;
+    model.SHOWPROGRESS = true;
     model.DisplayModelBeforeSimulationStart = 0;
     model.DisplayModelAfterSimulationEnd = 2;
     model.wrapOption = 4;
@@ -122,6 +123,7 @@ TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
     EXPECT_EQ(copy.STOPER, 1.5);
     EXPECT_FALSE(copy.CHTOCH);
     EXPECT_TRUE(copy.PRINTTIME);
+    EXPECT_TRUE(copy.SHOWPROGRESS);
     EXPECT_EQ(copy.DisplayModelBeforeSimulationStart, 0);
     EXPECT_EQ(copy.DisplayModelAfterSimulationEnd, 2);
     EXPECT_EQ(copy.wrapOption, 4);
@@ -183,6 +185,7 @@ TEST_F(ModelDocumentTest, AbsentAttributesKeepTheDefaultsAndOlderKeysAreRead)
     // A document of before the basic package kept its options: the program's own.
     EXPECT_TRUE(model.CHTOCH);
     EXPECT_FALSE(model.PRINTTIME);
+    EXPECT_FALSE(model.SHOWPROGRESS);
 
     ZModflowData current;
     ASSERT_TRUE(current.readDocument(documentOf("<ModelSetting" + attribute("dataVersion", QStringLiteral("1.01")) + "/>"),

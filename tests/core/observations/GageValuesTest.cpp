@@ -95,6 +95,29 @@ TEST_F(GageValuesTest, StreamflowOfTheGagedReachFromTheEnginesStreamGageFile)
     EXPECT_FALSE(set->points["free"].streamflowComputed);
 }
 
+// An imported model's stream gages write to files of their own units: the streamflows come from
+// each of them, beside the program's own gage file.
+TEST_F(GageValuesTest, StreamflowsFromEveryStreamGageFileOfTheModel)
+{
+    placeText(" \"GAGE No.  1:  K,I,J Coord. =   1,  3,  4;  STREAM SEGMENT =   3;  REACH =   2 \"\n"
+              " \"DATA: Time Stage Midpt-Flow Width\"\n 1.0 100 11 1\n 2.0 100 12 1\n",
+              model->reachprobeFileName);
+    placeText(" \"GAGE No.  2:  K,I,J Coord. =   1,  3,  5;  STREAM SEGMENT =   5;  REACH =   1 \"\n"
+              " \"DATA: Time Stage Midpt-Flow Width Depth Flow\"\n 1.0 200 21 2 1 20\n 2.0 200 22 2 1 21\n",
+              model->reachprobeFileName + ".84");
+    gageReach("own", 3, 2);
+    gageReach("imported", 5, 1);
+    sfr->streamFiles = {{"DATA", 84, model->reachprobeFileName + ".84"}};
+    addPoint("own");
+    addPoint("imported");
+    set->ComputeCalculatedStreamflows();
+    ASSERT_EQ(set->points["own"].streamflowCalculated.size(), 2);
+    EXPECT_EQ(set->points["own"].streamflowCalculated[1].calculatedValue, 12);
+    ASSERT_EQ(set->points["imported"].streamflowCalculated.size(), 2);
+    EXPECT_EQ(set->points["imported"].streamflowCalculated[0].calculatedValue, 21);
+    EXPECT_EQ(set->points["imported"].streamflowCalculated[1].calculatedValue, 22);
+}
+
 TEST_F(GageValuesTest, GagesSharingAFileTakeTheRowsInTurn)
 {
     placeText(" \"GAGE No.  1:  K,I,J Coord. =   1,  3,  4;  STREAM SEGMENT =   3;  REACH =   2 \"\n"

@@ -100,26 +100,30 @@ TEST_F(BasicPackageTest, StoperIsWrittenInFullAndReadBack)
     EXPECT_EQ(writeFile().at(2), "FREE CHTOCH");
 }
 
-// An imported file's options as the engine reads them, whole words: its choices of CHTOCH and
-// PRINTTIME are kept, STOPER is the word after STOPERROR (0 where the line ends); the written
+// An imported file's options as the engine reads them, whole words: its choices of CHTOCH,
+// PRINTTIME and SHOWPROGRESS are kept, STOPER is the word after STOPERROR (0 where the line ends); the written
 // line, imported again, gives the same model. A model made in the program writes "FREE CHTOCH".
 TEST_F(BasicPackageTest, AnImportedFileKeepsItsOwnOptions)
 {
     EXPECT_TRUE(project.model->CHTOCH);
     EXPECT_FALSE(project.model->PRINTTIME);
+    EXPECT_FALSE(project.model->SHOWPROGRESS);
     struct Case {
         const char* options;
         bool free, chtoch, printtime, stoperror;
+        bool showprogress;
         double stoper;
         const char* written;
     };
     const Case cases[] = {
-        {"FREE", true, false, false, false, 0, "FREE"},
-        {"free chtoch", true, true, false, false, 0, "FREE CHTOCH"},
-        {"FREE,PRINTTIME, CHTOCH STOPERROR 2.5", true, true, true, true, 2.5, "FREE CHTOCH PRINTTIME STOPERROR 2.5"},
-        {"FREE STOPERROR", true, false, false, true, 0, "FREE STOPERROR 0"},
-        {"FREE  # not CHTOCH", true, true, false, false, 0, "FREE CHTOCH"},
-        {"FREEFORMAT NOCHTOCH XSTOPERROR", false, false, false, false, 0, "FREE"},
+        {"FREE", true, false, false, false, false, 0, "FREE"},
+        {"free chtoch", true, true, false, false, false, 0, "FREE CHTOCH"},
+        {"FREE,PRINTTIME, CHTOCH STOPERROR 2.5", true, true, true, true, false, 2.5, "FREE CHTOCH PRINTTIME STOPERROR 2.5"},
+        {"FREE STOPERROR", true, false, false, true, false, 0, "FREE STOPERROR 0"},
+        {"FREE  # not CHTOCH", true, true, false, false, false, 0, "FREE CHTOCH"},
+        {"FREEFORMAT NOCHTOCH XSTOPERROR", false, false, false, false, false, 0, "FREE"},
+        {"SHOWPROGRESS FREE CHTOCH", true, true, false, false, true, 0, "FREE CHTOCH SHOWPROGRESS"},
+        {"FREE SHOWPROGRESSES", true, false, false, false, false, 0, "FREE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
@@ -128,6 +132,7 @@ TEST_F(BasicPackageTest, AnImportedFileKeepsItsOwnOptions)
         EXPECT_EQ(project.model->freeFormatInput, c.free);
         EXPECT_EQ(project.model->CHTOCH, c.chtoch);
         EXPECT_EQ(project.model->PRINTTIME, c.printtime);
+        EXPECT_EQ(project.model->SHOWPROGRESS, c.showprogress);
         EXPECT_EQ(project.model->STOPERROR, c.stoperror);
         if (c.stoperror) {
             EXPECT_EQ(project.model->STOPER, c.stoper);
@@ -137,6 +142,7 @@ TEST_F(BasicPackageTest, AnImportedFileKeepsItsOwnOptions)
         ASSERT_TRUE(import((written + "\nCONSTANT 1\n-1\nCONSTANT 0\n").toLatin1()));
         EXPECT_EQ(project.model->CHTOCH, c.chtoch);
         EXPECT_EQ(project.model->PRINTTIME, c.printtime);
+        EXPECT_EQ(project.model->SHOWPROGRESS, c.showprogress);
         EXPECT_EQ(writeFile().at(2), c.written);
     }
     // The engine stops on a STOPER that is no number.

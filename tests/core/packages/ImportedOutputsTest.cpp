@@ -10,6 +10,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW2Package.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "support/TestSupport.h"
 
@@ -190,6 +191,94 @@ TEST_F(ImportedOutputsTest, LakeGagesKeepTheirUnitsAndOutputTypes)
         auto* again = second->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->lakeGageOutputs(), QList<QList<LakeOutput>>{c.outputs}) << "read again as written";
+    }
+}
+
+// The streams of test1tr_byreach as the program imports them (its SFR file read), written, and
+// imported again from what was written. Null when an import or the build fails.
+std::unique_ptr<ZModflowData> importStreams(const QString& nameFile, const QString& id, const QString& projectFolder,
+                                            const std::function<void(ZModflowData&)>& edit = {})
+{
+    ZModflowSFR2Package::registerFactory();
+    auto model = std::make_unique<ZModflowData>();
+    model->m_id = id;
+    model->projectFolder = projectFolder;
+    model->OpenImportLog(model->GetModelFolder(true));
+    const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
+                          model->ImportPackageFiles(model->importLog.get());
+    model->CloseImportLog();
+    PackageKindTable::registerFactory(PackageKind::SFR2, {});
+    if (!imported)
+        return nullptr;
+    if (edit)
+        edit(*model);
+    for (ZModflowPackage* package : model->packages)
+        package->rebuildInputFile = true;
+    return model->BuildInputFiles() ? std::move(model) : nullptr;
+}
+
+// test1tr_byreach's seven stream gages, each on a unit of its own with an OUTTYPE of 0 to 5
+// (the reaches not in the order of the program's own gages), and its reach flows on unit 81:
+// each gage keeps its record's place, unit and OUTTYPE and its own file, the flows their unit;
+// a gage the person adds writes to the program's own file after them, and a unit above 100
+// moves to the stream's range. Imported again from what was written, the files stay the same.
+TEST_F(ImportedOutputsTest, StreamGagesAndReachFlowsKeepTheirUnitsAndOutputTypes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ZModflowData&)> edit;
+        QStringList gageFile, nameFileLines;
+    };
+    const QStringList gages = {"7", "1 4 83 0", "8 6 84 1", "2 3 85 2", "4 3 86 3", "5 4 87 4", "3 5 88 4", "3 1 89 5"};
+    QStringList files;
+    for (int unit = 83; unit <= 89; ++unit)
+        files << QString("DATA              %1 modflow.reachprobeoutput.%1").arg(unit);
+    const auto gageOn = [](int segment, int reach, int unit) {
+        return [=](ZModflowData& model) {
+            auto* sfr = model.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+            for (ZModflowSFR2Cell& r : sfr->Reaches)
+                if (r.iseg == segment && r.ireach == reach) {
+                    r.isObservationPoint = true;
+                    if (unit > 0)
+                        r.gageRecords = {{-1, unit, 2}};
+                }
+            sfr->WriteSettingsXML();
+        };
+    };
+    const Case cases[] = {
+        {"as imported", {}, gages, files},
+        {"with a gage of the program's own", gageOn(6, 2, 0),
+         QStringList{"8"} + gages.mid(1) + QStringList{"6 2 323 1"},
+         QStringList{"DATA             323 modflow.reachprobeoutput"} + files},
+        {"with a gage on unit 183 first", gageOn(6, 2, 183),
+         QStringList{"8", "6 2 5501 2"} + gages.mid(1),
+         QStringList{"DATA            5501 modflow.reachprobeoutput.5501"} + files},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QString::number(&c - cases);
+        const QString copy = folder.filePath("streams_" + id);
+        ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/test1tr_byreach", copy));
+        auto first = importStreams(nameFileIn(copy), "streams" + id, folder.path(), c.edit);
+        ASSERT_TRUE(first) << messages.join('\n').toStdString();
+        {
+            const QString written = first->GetModelFolder(false);
+            QStringList gage = crLfLines(written + "/modflow.gage");
+            gage.removeAll(QString());
+            EXPECT_EQ(gage.join('|').toStdString(), c.gageFile.join('|').toStdString());
+            const QStringList names = crLfLines(written + "/modflow.nam");
+            EXPECT_EQ(names.filter("reachprobe").join('|').toStdString(), c.nameFileLines.join('|').toStdString());
+            EXPECT_EQ(names.filter("sfr2.list"), QStringList{"DATA              81 modflow.sfr2.list"});
+            const QStringList sfr = crLfLines(written + "/modflow.sfr2").filter("--1b.");
+            ASSERT_EQ(sfr.size(), 1);
+            EXPECT_EQ(sfr.first().section(' ', 4, 7).toStdString(), "1.486 1E-05 308 81");
+        }
+        auto second = importStreams(first->GetModelFolder(false) + "/modflow.nam", "streamsAgain" + id, folder.path());
+        ASSERT_TRUE(second) << messages.join('\n').toStdString();
+        for (const char* file : {"modflow.gage", "modflow.nam", "modflow.sfr2"})
+            EXPECT_EQ(withoutBuildClock(testsupport::readWholeFile(second->GetModelFolder(false) + "/" + file)).toStdString(),
+                      withoutBuildClock(testsupport::readWholeFile(first->GetModelFolder(false) + "/" + file)).toStdString())
+                << file << " written again";
     }
 }
 

@@ -354,6 +354,44 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
     }
 }
 
+// The print formats of an imported file are kept, of the word form and of the numeric one
+// (IHEDFM, IDDNFM), and written again; a file that gives none prints with the program's 1.
+TEST_F(OCPackageTest, ImportKeepsThePrintFormatsOfHeadsAndDrawdowns)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        bool freeFormat;
+        QStringList written;  // the print-format lines of the written file
+    };
+    const Case cases[] = {
+        {"word form", "HEAD PRINT FORMAT 20\nDRAWDOWN PRINT FORMAT -3\nHEAD SAVE UNIT 30\nDRAWDOWN SAVE UNIT 31\n"
+                      "PERIOD 1 STEP 1\n PRINT HEAD\n PRINT DRAWDOWN\n SAVE HEAD\n SAVE DRAWDOWN\n",
+         false, {"HEAD PRINT FORMAT 20", "DRAWDOWN PRINT FORMAT -3"}},
+        {"numeric form", "12 5 30 31\n0 1 0 0\n1 1 1 1\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n", true,
+         {"HEAD PRINT FORMAT 12", "DRAWDOWN PRINT FORMAT 5"}},
+        {"none given", "HEAD SAVE UNIT 30\nDRAWDOWN SAVE UNIT 31\nPERIOD 1 STEP 1\n PRINT HEAD\n PRINT DRAWDOWN\n",
+         false, {"HEAD PRINT FORMAT 1", "DRAWDOWN PRINT FORMAT 1"}},
+    };
+    setPeriods(*project.dis, {2, 2});
+    const QString path = project.folder.filePath("imported.oc");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("oc", path, "22");
+        project.model->freeFormatInput = c.freeFormat;
+        ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
+        ASSERT_TRUE(oc->PrintHead && oc->PrintDrawdown);
+        EXPECT_EQ(writeFile().filter("PRINT FORMAT"), c.written);
+        // Imported again from the written file.
+        ASSERT_TRUE(testsupport::writeWholeFile(path, writeFile().join("\r\n").toLatin1()));
+        project.model->freeFormatInput = false;
+        ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
+        EXPECT_EQ(writeFile().filter("PRINT FORMAT"), c.written);
+    }
+}
+
 // The flow-transport link file is written for an imported model only when its name file asks
 // the engine for it (an LMT6 entry: a transport model reads it), whatever the setting was before.
 TEST_F(OCPackageTest, ImportKeepsTheTransportLinkOnlyWhenTheNameFileAsksForIt)

@@ -422,9 +422,9 @@ TEST_F(SFR2Import, ReachesSegmentsAndTheWrittenFileReadBackTheSame)
     bool found = false;
     const ZSFR2PeriodData first = sfr->ReadPeriodData(0, found);
     ASSERT_EQ(first.segment_data.size(), 1);
-    EXPECT_DOUBLE_EQ(first.segment_data.first().roughch, 0.03 / 1.486);
+    EXPECT_EQ(first.segment_data.first().roughch, 0.03) << "kept for the file's CONST";
     EXPECT_EQ(first.segment_data.first().width2, 6);
-    EXPECT_EQ(sfr->m_Const, 1.0);
+    EXPECT_EQ(sfr->m_Const, 1.486);
     EXPECT_FALSE(sfr->HasPeriodData(1));
 
     const QList<ZModflowSFR2Cell> reaches = sfr->Reaches;
@@ -446,7 +446,77 @@ TEST_F(SFR2Import, ReachesSegmentsAndTheWrittenFileReadBackTheSame)
         EXPECT_DOUBLE_EQ(sfr->Reaches.at(i).rchlen, reaches.at(i).rchlen);
         EXPECT_EQ(sfr->Reaches.at(i).strhc1, reaches.at(i).strhc1);
     }
-    EXPECT_NEAR(sfr->ReadPeriodData(0, found).segment_data.first().roughch, 0.03 / 1.486, 1e-15) << "15 digits written";
+    EXPECT_EQ(sfr->ReadPeriodData(0, found).segment_data.first().roughch, 0.03);
+    EXPECT_EQ(sfr->m_Const, 1.486);
+}
+
+// Data set 1c as the file gives it: CONST with the roughness for it, DLEAK, and ISTCB2 with the
+// file the engine writes the reach flows to (a unit above 100 moved to the stream's range, a
+// negative one on ISTCB1's unit into the model's budget file); an ISTCB1 that saves nothing is
+// written on the budget file and named in the log. Written and read again, every value stays.
+TEST_F(SFR2Import, DataSet1cIsKeptAsTheFileGivesIt)
+{
+    struct Case {
+        const char* line;
+        const char* written;  // CONST DLEAK ISTCB1 ISTCB2 of the written line
+        QList<NameFileOutput> files;
+        const char* warning;  // in the log; none where empty
+    } cases[] = {
+        {"2 1 0 0 1.486 0.00001 -1 81 1", "1.486 1E-05 308 81", {{"DATA", 81, "modflow.sfr2.list"}},
+         "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308"},
+        {"2 1 0 0 128390.4 0.0001 50 -50 1", "128390.4 0.0001 308 -308", {}, ""},
+        {"2 1 0 0 1 0.0001 50 -60 1", "1 0.0001 308 -60", {{"DATA(BINARY)", 60, "modflow.sfr2.flows.60"}}, ""},
+        {"2 1 0 0 1 0.0001 0 0 1", "1 0.0001 308 0", {}, "ISTCB1 is 0 (no reach flows saved); kept as 308"},
+        {"2 1 0 0 1 1e-3 40 215 1", "1 0.001 308 5501", {{"DATA", 5501, "modflow.sfr2.list"}}, ""},
+        {"2 1 0 0 1 1e-3 40 81 1\n1 1 1 1 1 1.5D-3 5 0.001 1 2\n1 1 2 1 2 10 4 0.001 1 2\n1 0 2", "1 0.001 308 81",
+         {{"DATA", 81, "modflow.sfr2.list"}}, "IPTFLG of stress period 1 is 2 (no reach flows printed); kept as 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        QString text = kTwoPeriods;
+        if (QString(c.line).contains('\n'))  // data set 1c to data set 5 of period 1
+            text.replace(text.indexOf("2 1 0 0 1.486"), text.indexOf("\n1 1 0 0 100") - text.indexOf("2 1 0 0 1.486"), c.line);
+        else
+            text.replace("2 1 0 0 1.486 0.0001 0 0 1", c.line);
+        text.replace("1 1 0 0 100 0 0 0 0.03", "1 1 0 0 100 0 0 0 0.05");
+        QString log;
+        ASSERT_TRUE(import(text, &log)) << log.toStdString();
+        EXPECT_EQ(log.contains("Warning"), *c.warning != '\0') << log.toStdString();
+        EXPECT_TRUE(log.contains(QLatin1String(c.warning))) << log.toStdString();
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass == 0 ? "imported" : "imported again from the written file");
+            const QStringList lines = written();
+            const QStringList dataSet1c = lines.filter("--1b.");
+            ASSERT_EQ(dataSet1c.size(), 1);
+            EXPECT_EQ(dataSet1c.first().section(' ', 4, 7).toStdString(), c.written) << dataSet1c.first().toStdString();
+            EXPECT_EQ(sfr->outputFiles(), c.files);
+            bool found = false;
+            EXPECT_EQ(sfr->ReadPeriodData(0, found).segment_data.value(0).roughch, 0.05) << "ROUGHCH as the file gives it";
+            // Stored, and read again from the written file.
+            reopened();
+            ASSERT_TRUE(import(lines.join("\r\n"), &log)) << log.toStdString();
+        }
+    }
+}
+
+// A model made in the program stores none of the imported values and writes CONST 1 and DLEAK
+// 0.0001, its ISTCB2 by the output control.
+TEST_F(SFR2Import, AModelOfTheProgramsOwnKeepsTheDefaults)
+{
+    ASSERT_TRUE(import(kTwoPeriods));
+    reopened();
+    sfr->m_Const = ZModflowSFR2Package::kDefaultConst;
+    sfr->dleak = ZModflowSFR2Package::kDefaultDleak;
+    sfr->fileISTCB2 = ZModflowSFR2Package::kStreamOutputOfOutputControl;
+    sfr->WriteSettingsXML();
+    QByteArray settings;
+    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(sfr->modelId(), "ModelData", sfr->key + "_SettingsXML", settings));
+    for (const char* key : {"Const=", "Dleak=", "FileISTCB2="})
+        EXPECT_FALSE(settings.contains(key)) << key;
+    EXPECT_FALSE(sfr->keepsStreamOutputUnit());
+    const QStringList dataSet1c = written().filter("--1b.");
+    ASSERT_EQ(dataSet1c.size(), 1);
+    EXPECT_TRUE(dataSet1c.first().startsWith("2 1 0 0 1 0.0001 308 ")) << dataSet1c.first().toStdString();
 }
 
 TEST_F(SFR2Import, RefusalsNameTheirCause)

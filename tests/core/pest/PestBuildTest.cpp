@@ -62,7 +62,18 @@ void writeScript(const QString& path, const QByteArray& text)
 class PestBuild : public ::testing::Test, public PestTestProject
 {
 protected:
-    PestBuild() { ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 0, 1, 1, 1, 1}); }
+    // The set-up estimates recharge RCH_1, which a package uses: a build needs a parameter.
+    PestBuild()
+    {
+        ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 0, 1, 1, 1, 1});
+        new PestUsingPackage(model.get(), PackageKind::RCH, "RCH", {"RCH_1@2"});
+        PestParameter recharge;
+        recharge.PARNME = "RCH_1";
+        recharge.PARVAL1 = 2.0;
+        recharge.PARLBND = 0.002;
+        recharge.PARUBND = 2000.0;
+        pest->parameters->parameters = {recharge};
+    }
 
     // Point a1 "P1" in layer 1 with one head and one drawdown; point a2 "W12" spread over layers
     // 2 and 3 (0.4 and 0.6) with heads out of time order, one missing, one before the first and
@@ -111,6 +122,49 @@ protected:
 };
 
 
+// A set-up that would estimate nothing is no PEST problem (PEST and PESTCHEK refuse NPAR 0): the
+// build writes no file but its log, which names why, as estimationProblem says it.
+TEST_F(PestBuild, ASetUpThatEstimatesNoParameterIsRefusedNamingWhy)
+{
+    addBores();
+    const QString noneActive = "No PEST parameter is active, so PEST would have nothing to estimate.\n"
+                               "Switch on at least one parameter in the first column of PEST > Settings... > Parameters.";
+    const struct {
+        const char* what;
+        bool active;
+        const char* name;
+        QString problem;
+    } cases[] = {
+        {"no parameter at all", false, nullptr, noneActive},
+        {"the parameter inactive", false, "RCH_1", noneActive},
+        {"the active parameter used by no package", true, "HK_3",
+         "No active PEST parameter (HK_3) is used by a package that takes part in the PEST run, so PEST would have "
+         "nothing to estimate.\nGive a parameter's name to the values of a package that takes part, or switch on a "
+         "parameter a package uses in PEST > Settings... > Parameters."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(modelFolder + "pest.pst");
+        pest->parameters->parameters.clear();
+        if (c.name) {
+            PestParameter parameter;
+            parameter.PARNME = c.name;
+            parameter.isActive = c.active ? 1 : 0;
+            pest->parameters->parameters = {parameter};
+        }
+        EXPECT_EQ(pest->estimationProblem(), c.problem);
+        EXPECT_FALSE(build());
+        EXPECT_TRUE(logText.contains(QString(c.problem).replace("\n", "\r\n"))) << logText.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(modelFolder + "pest.pst")) << "no control file of NPAR 0";
+        EXPECT_TRUE(interaction.messages.isEmpty()) << "the caller tells the person";
+    }
+    pest->parameters->parameters.first().isActive = 1;
+    pest->parameters->parameters.first().PARNME = "RCH_1";
+    EXPECT_TRUE(pest->estimationProblem().isEmpty());
+    EXPECT_TRUE(build()) << logText.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(modelFolder + "pest.pst"));
+}
+
 TEST_F(PestBuild, HeadAndDrawdownObservationsShareOneSelection)
 {
     addBores();
@@ -122,7 +176,7 @@ TEST_F(PestBuild, HeadAndDrawdownObservationsShareOneSelection)
     EXPECT_EQ(s.value("observation data"),
               QStringList({"H0 12.5 1 headobs", "H1 20 0.5 headobs", "H2 30 1 headobs", "H3 40 1 headobs",
                            "D0 0.5 2 ddownobs"}));
-    EXPECT_EQ(s.value("model input/output"), QStringList({"pest.headinstruction pest.headoutput",
+    EXPECT_EQ(s.value("model input/output"), QStringList({"pest.rch modflow.rch", "pest.headinstruction pest.headoutput",
                                                           "pest.drawdowninstruction pest.drawdownoutput"}));
     EXPECT_EQ(crLfLines(modelFolder + "pest.headinstruction"),
               QStringList({"pif #", "l1 w w w w !H0!", "l1 w w w w !H1!", "l1 w w w w !H2!", "l1 w w w w !H3!"}));
@@ -147,8 +201,7 @@ TEST_F(PestBuild, HeadAndDrawdownObservationsShareOneSelection)
     EXPECT_TRUE(testsupport::readWholeFile(modelFolder + "pest.mod2obsdrawdowninput").endsWith("modflow.drawdown\r\nf\r\n9.9E+19\r\nd\r\n01/01/2000\r\n00:00:00\r\n3\r\n0.01\r\npest.mod2obsdrawdownoutput"));
     EXPECT_EQ(crLfLines(modelFolder + "pest.gridspecification"), QStringList({"2 3", "0 0 0", "3*10", "2*10"}));
     EXPECT_FALSE(QFile::exists(modelFolder + "pest.streamreach"));
-    EXPECT_TRUE(interaction.messages.contains("No parameter group has been assign to any of the parameters."));
-    EXPECT_FALSE(interaction.messages.contains(kNoBores));
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
 }
 
 TEST_F(PestBuild, CalculatedTimesTakeTheOutputTimesWithAnInterpolatedValue)

@@ -7,9 +7,13 @@
 #include "values/Base64ValueCodec.h"
 #include "files/ProjectPaths.h"
 #include "model/ModelDataStore.h"
+#include "support/BombBytes.h"
+#include "support/MemoryCappedChild.h"
 #include "support/ProjectBesideVictim.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -73,6 +77,20 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
              ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "WEL_BasicSettingsXML", settings));
          },
          "a file name \"../victim.wel\""},
+        {"an object ID that is a device name of Windows",
+         [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_id = "CON"; }); }, "an object ID \"CON\""},
+        {"a stored file name that is a device name of Windows",
+         [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_qsOutputFileName = "nul.wel"; }); },
+         "a file name \"nul.wel\""},
+        {"a model ID of two letters that look like dots",
+         [](HostileProjectTest& t) {
+             t.saveNote([](NoteObject&) {});
+             ASSERT_TRUE(ModelDataStore::writeDoubleList(QString::fromUtf8("ꓸꓸ"), "ModelData", "MDT_HK", 0, -1, -1, {1.0}));
+         },
+         QString::fromUtf8("a model ID \"ꓸꓸ\"")},
+        {"an object ID of a letter that looks blank",
+         [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_id = QString(QChar(0x3164)); }); },
+         QString("an object ID \"") + QChar(0x3164) + "\""},
         {"a trigger",
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject&) {});
@@ -96,6 +114,86 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
         EXPECT_TRUE(inspection.unreadable().contains(c.named))
             << c.what << ": " << inspection.unreadable().toStdString();
         EXPECT_EQ(testsupport::folderSnapshot(dir.path()), before) << c.what;
+    }
+}
+
+namespace {
+
+constexpr quint64 kGiB = quint64(1) << 30;
+constexpr quint64 kMiB = quint64(1) << 20;
+
+// The model-size row the discretization stores: its grid's counts.
+QByteArray modelSizeDocument(int columns, int rows, int layers)
+{
+    return "<?xml version=\"1.0\"?><ObjectData><Details _version=\"" + toBase64Value(1.0).toUtf8() + "\" NCOL=\"" +
+           toBase64Value(columns).toUtf8() + "\" NROW=\"" + toBase64Value(rows).toUtf8() + "\" NLAY=\"" +
+           toBase64Value(layers).toUtf8() + "\" NPER=\"" + toBase64Value(1).toUtf8() + "\"/></ObjectData>";
+}
+
+// A picture as the value streams store one (a null marker, then PNG bytes), as attribute text.
+QString storedPicture(const QByteArray& png)
+{
+    return QString::fromLatin1((QByteArray("\0\0\0\1", 4) + png).toBase64());
+}
+
+}  // namespace
+
+TEST_F(HostileProjectTest, StoredDataThatInflatesPastWhatTheModelHoldsIsRefusedByNameWithinAFewMegabytes)
+{
+    QBuffer small;
+    small.open(QIODevice::WriteOnly);
+    QImage(4, 3, QImage::Format_ARGB32).save(&small, "PNG");
+    const struct {
+        const char* what;
+        QString noteText;        // the note's stored text
+        QByteArray noteData;     // its stored document replaced by these bytes
+        QSize grid;              // a model "m1" of grid.width() columns and rows, grid.height() layers
+        QByteArray arrayData;    // its layer array's bytes
+        QString named;           // what the refusal names; empty: the project is not refused
+    } cases[] = {
+        {"a document that records a gigabyte (1,000:1)", "text", testsupport::framedZeros(kGiB, quint32(kGiB)), {},
+         {}, "the stored document \"%1\" would inflate to 1024.0 MiB, more than the 256.0 MiB it may take"},
+        {"a document that records a kilobyte and inflates to a gigabyte", "text", testsupport::framedZeros(kGiB, 1024),
+         {}, {}, "the stored document \"%1\" inflates past the 1024 bytes it records"},
+        {"a picture declaring 40000 × 40000 pixels", storedPicture(testsupport::pngDeclaring(40000, 40000)), {}, {}, {},
+         "the stored document \"%1\" holds a picture of 40000 × 40000 pixels"},
+        {"a small picture", storedPicture(small.data()), {}, {}, {}, {}},
+        {"an array row of a 10 × 10 grid that records 300 MiB", "text", {}, {10, 1},
+         testsupport::framedZeros(300 * kMiB, quint32(300 * kMiB)),
+         "the stored row \"MDT_HK\" (layer 0, period -1, species -1) of model \"m1\" would inflate to 300.0 MiB"},
+        {"the same row of a grid of 40 million cells, which it fits", "text", {}, {2000, 10},
+         testsupport::framedZeros(300 * kMiB, quint32(300 * kMiB)), {}},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(project);
+        saveNote([&](NoteObject& n) { n.m_text = c.noteText; });
+        const QString key = ZDatabase(project).selectColumn("GuidKey", "Objects").value(0);
+        if (!c.noteData.isEmpty()) {
+            ASSERT_TRUE(rawsqlite::setData(project, "Objects", "1", c.noteData)) << c.what;
+        }
+        if (c.grid.isValid()) {
+            ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(
+                "m1", "ModelData", "Discretization_ModelSizeXML",
+                modelSizeDocument(c.grid.width(), c.grid.width(), c.grid.height())));
+            ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1.0}));
+            ASSERT_TRUE(rawsqlite::setData(project, "ModelData", "Name = 'MDT_HK'", c.arrayData)) << c.what;
+        }
+        // The check and the object's own read, in a child that may take no more than 200 MB.
+        const testsupport::CappedRun run = testsupport::runWithMemoryCap(200 * kMiB, 60, [&] {
+            const ProjectFileInspection inspection(project);
+            QByteArray document;
+            ZDatabase(project).readObjectData(document, key, "Objects");
+            return QByteArray::number(int(inspection.format())) + '\n' + inspection.unreadable().toUtf8();
+        });
+        ASSERT_TRUE(run.ended) << c.what << ": the check took more than 200 MB or a minute (status " << run.status << ")";
+        EXPECT_LT(run.peakGrowthBytes, qint64(200 * kMiB)) << c.what;
+        const QString refused = QString::number(int(ZProjectFile::Format::Refused)) + '\n';
+        if (c.named.isEmpty()) {
+            EXPECT_FALSE(run.output.startsWith(refused.toUtf8())) << c.what << ": " << run.output.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(run.output.startsWith(refused.toUtf8())) << c.what << ": " << run.output.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named.arg(key))) << c.what << ": " << run.output.toStdString();
     }
 }
 

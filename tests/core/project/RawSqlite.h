@@ -29,4 +29,19 @@ inline int integer(const QString& path, const QString& sql)
     return value;
 }
 
+// Sets the Data column of the rows `where` selects to `data`; false when no row changed.
+inline bool setData(const QString& path, const QString& table, const QString& where, const QByteArray& data)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = ("UPDATE " + table + " SET Data = ? WHERE " + where).toUtf8();
+    sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
+    sqlite3_bind_blob(statement, 1, data.constData(), data.size(), SQLITE_TRANSIENT);
+    const bool changed = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) > 0;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return changed;
+}
+
 }  // namespace rawsqlite

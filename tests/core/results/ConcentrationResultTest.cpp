@@ -383,7 +383,9 @@ TEST_F(ConcentrationFixtureTest, EveryTruncationFailsWithAMessage)
             if (wholeRecords > 0) {
                 EXPECT_NE(reader.readRecord(wholeRecords - 1), nullptr);
             }
-            EXPECT_EQ(reader.getValuesAt(dis().GetEndDateTime(), 0) != nullptr, wholeRecords > 0);
+            // The end of the simulation has values only while a record of the last period is whole.
+            EXPECT_EQ(reader.getValuesAt(dis().GetEndDateTime(), 0) != nullptr,
+                      wholeRecords > 0 && reader.index().last().period == dis().NPER);
             EXPECT_EQ(ZMt3dConcResult::isConcentrationFile(path, model.get()), length >= 44);
         }
     }

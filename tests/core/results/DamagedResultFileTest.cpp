@@ -59,8 +59,9 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfAHeadFile)
             EXPECT_NE(reader.ReadRecord(i), nullptr);
         EXPECT_EQ(reader.ReadRecord(whole_records), nullptr);
         EXPECT_EQ(reader.ReadCellValue(whole_records, 0), ZModflowHeadResult::kNoValue);
+        // The end of the simulation has heads only while a record of the last period is whole.
         const std::unique_ptr<float[]> last = reader.GetLayerValues(dis().GetEndDateTime(), 0);
-        EXPECT_EQ(last != nullptr, whole_records > 0);
+        EXPECT_EQ(last != nullptr, whole_records > 0 && reader.index().last().period == dis().NPER);
     }
 }
 

@@ -147,6 +147,16 @@ const Output kOutputs[] = {
       " Error condition prevents continued PEST execution:-", "", " Cannot open PEST control file nothere.pst.",
       " ******************************************************************************"},
      {}, "Error condition prevents continued PEST execution:- Cannot open PEST control file nothere.pst.", true},
+    {"PESTCHEK, a control file without parameters",
+     {" PESTCHEK Version 14.02. Watermark Numerical Computing.", "", " Errors ----->",
+      " Line 4 of file pest.pst: integer variable NPAR zero or negative.",
+      " Line 8 of file pest.pst: SENREUSE variable provided twice."},
+     {}, "Line 4 of file pest.pst: integer variable NPAR zero or negative.", true},
+    {"PESTCHEK, its runtime refusing a read after the end of the file",
+     {" PESTCHEK Version 14.02. Watermark Numerical Computing.", "", " Errors ----->"},
+     {"At line 5941 of file pestchek.f (unit = 30, file = 'pest.pst')", "Fortran runtime error: Read past ENDFILE record",
+      "", "Error termination. Backtrace:"},
+     "Fortran runtime error: Read past ENDFILE record (file 'pest.pst')", true},
     {"nothing printed", {}, {}, "", false},
 };
 

@@ -230,8 +230,8 @@ TEST_F(HostileProjectLinksTest, OldResultsThatAreLinksAreRemovedAsLinks)
 }
 
 // An agent works on copies in a folder of its own: an agent folder that is a link is replaced by
-// a real one, a link inside one is removed (its engine would write through it), and the copies
-// are made there; the console is told each.
+// a real one, one holding links goes whole with them (its engine would write through them), and
+// the copies are made there; the console is told each link.
 TEST_F(HostileProjectLinksTest, AgentFoldersAreRealFoldersOfCopies)
 {
     const QString modelFolder = folder.filePath("m1");
@@ -243,9 +243,12 @@ TEST_F(HostileProjectLinksTest, AgentFoldersAreRealFoldersOfCopies)
     link("m1/PestAgent2/modflow.list", "notes.txt");
     link("m1/PestAgent2/modflow.dis", "precious1.txt");
 
-    QStringList problems;
-    for (int agent : {1, 2})
-        problems += PestRunSteps::refreshAgentFolder(modelFolder, agent);
+    QStringList notes;
+    for (int agent : {1, 2}) {
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent);
+        EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
+        notes += made.notes;
+    }
     expectVictimUnchanged("after the agent folders were refreshed");
     for (const QString& agent : {QStringLiteral("PestAgent1"), QStringLiteral("PestAgent2")}) {
         const QString path = modelFolder + "/" + agent;
@@ -255,7 +258,7 @@ TEST_F(HostileProjectLinksTest, AgentFoldersAreRealFoldersOfCopies)
     }
     EXPECT_FALSE(QFileInfo::exists(modelFolder + "/PestAgent2/modflow.list"));
     EXPECT_FALSE(QFileInfo(modelFolder + "/PestAgent2/modflow.list").isSymLink());
-    const QString told = problems.join('\n');
+    const QString told = notes.join('\n');
     EXPECT_TRUE(told.contains(modelFolder + "/PestAgent1 was a link to " + victim + "/binary")) << told.toStdString();
     EXPECT_TRUE(told.contains("Removed the link " + modelFolder + "/PestAgent2/modflow.list")) << told.toStdString();
 }

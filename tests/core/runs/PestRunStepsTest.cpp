@@ -1,9 +1,11 @@
 // The window-free steps of PEST runs: the programs' arguments, the files beside PEST, and the
 // agent folders of a BeoPEST run with their copies of the model's inputs.
+#include "support/DeepFolder.h"
+#include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
+#include "files/FileFunctions.h"
 #include "runs/PestRunSteps.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QDir>
@@ -12,6 +14,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -98,11 +104,17 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
                              "modflow.head", "modflow.flow", "modflow.sfr2.list", "other.txt", "beopest.bat"})
         writeModelFile(name, QByteArray(name) + "\n");
     ASSERT_TRUE(QDir().mkpath(model + "/modflow.folder"));
+    // A link among the model's files: an agent copies the model's own files only.
+    ASSERT_TRUE(writeWholeFile(dir.filePath("outside.txt"), "outside\n"));
+    ASSERT_TRUE(QFile::link(dir.filePath("outside.txt"), model + "/modflow.lnk"));
 
     EXPECT_EQ(PestRunSteps::agentInputFiles(model),
               QStringList({"pest.pst", "pest.rch", "modflow.nam", "modflow.rch"}));
-    EXPECT_TRUE(PestRunSteps::refreshAgentFolder(model, 2).isEmpty());
+    const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 2);
+    EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
+    EXPECT_TRUE(made.notes.isEmpty());
     const QString agent = model + "/PestAgent2";
+    EXPECT_EQ(made.path, agent);
     EXPECT_EQ(PestRunSteps::agentFolder(model, 2), agent);
     QStringList copied = QDir(agent).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(copied, QStringList({"beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.nam", "modflow.rch", "pest.pst",
@@ -110,48 +122,126 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
     EXPECT_EQ(readWholeFile(agent + "/pest.rch"), "pest.rch\n");
 }
 
-TEST_F(PestRunStepsTest, ASecondRefreshCopiesOnlyWhatChanged)
+// Whatever an agent folder holds before a run (a project from someone else may bring one with
+// its own shell file, links out of it, read-only folders), the run finds in it only what it
+// copied there itself, and nothing outside changes.
+TEST_F(PestRunStepsTest, EveryRunMakesTheAgentFolderAnew)
 {
     for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst", "modflow.rch"})
-        writeModelFile(name, "first\n");
-    ASSERT_TRUE(PestRunSteps::refreshAgentFolder(model, 1).isEmpty());
+        writeModelFile(name, QByteArray("built ") + name + "\n");
+    const QString victim = dir.filePath("victim");
+    ASSERT_TRUE(QDir().mkpath(victim + "/binary"));
+    ASSERT_TRUE(writeWholeFile(victim + "/precious.txt", "precious\n"));
+    ASSERT_TRUE(writeWholeFile(victim + "/binary/keep.bin", "keep\n"));
     const QString agent = model + "/PestAgent1/";
-    EXPECT_EQ(QFileInfo(agent + "pest.pst").lastModified(), QFileInfo(model + "/pest.pst").lastModified())
-        << "a copy takes its original's time";
-
-    // Marks in the copies, of the same size and time: an unchanged input is not copied again.
-    const auto mark = [&](const QString& name) {
-        const QDateTime time = QFileInfo(agent + name).lastModified();
-        ASSERT_TRUE(writeWholeFile(agent + name, "agent\n"));
-        QFile file(agent + name);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    const auto shipped = [&] {
+        ASSERT_TRUE(QDir().mkpath(agent + "stale/deeper"));
+        ASSERT_TRUE(writeWholeFile(agent + "beopest_agent.sh", "echo ran > " + victim.toUtf8() + "/marker\n"));
+        ASSERT_TRUE(writeWholeFile(agent + "modflow.rch", "theirs, same size\n"));
+        ASSERT_TRUE(writeWholeFile(agent + "stale/deeper/left.txt", "left\n"));
+        ASSERT_TRUE(QFile::link(victim + "/precious.txt", agent + "modflow.list"));
+        ASSERT_TRUE(QFile::link(victim + "/binary", agent + "binary"));
+        ASSERT_TRUE(QFile::link(victim + "/binary", agent + "stale/into"));
+        // Archives keep the modes of files.
+        QFile::setPermissions(agent + "stale/deeper/left.txt", QFile::ReadOwner);
+        QFile::setPermissions(agent + "beopest_agent.sh", QFile::ReadOwner | QFile::ExeOwner);
     };
-    mark("pest.pst");
-    mark("modflow.rch");
-    mark("modelrun.bat");
-    writeModelFile("modflow.rch", "second, longer\n");
-    ASSERT_TRUE(PestRunSteps::refreshAgentFolder(model, 1).isEmpty());
-    EXPECT_EQ(readWholeFile(agent + "pest.pst"), "agent\n") << "unchanged: not copied";
-    EXPECT_EQ(readWholeFile(agent + "modflow.rch"), "second, longer\n") << "changed: copied anew";
-    EXPECT_EQ(readWholeFile(agent + "modelrun.bat"), "first\n") << "the start files are always copied";
+    const QStringList before = folderSnapshot(victim);
+    for (const char* run : {"a folder that came with the project", "a folder a run made, changed since"}) {
+        SCOPED_TRACE(run);
+        shipped();
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1);
+        EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
+        EXPECT_EQ(QDir(agent).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                  QStringList({"beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.rch", "pest.pst", "settings.fig",
+                               "startit"}));
+        EXPECT_EQ(readWholeFile(agent + "beopest_agent.sh"), "built beopest_agent.sh\n");
+        EXPECT_EQ(readWholeFile(agent + "modflow.rch"), "built modflow.rch\n") << "copied anew, whatever its size and time";
+        EXPECT_TRUE(made.notes.contains("Removed the link " + agent + "modflow.list (to " + victim + "/precious.txt) from the agent folder"))
+            << made.notes.join('\n').toStdString();
+        EXPECT_EQ(folderSnapshot(victim), before);
+        EXPECT_EQ(readWholeFile(victim + "/precious.txt"), "precious\n");
+    }
+
+    // What stands at the folder's name: a file, a folder at a copy's name, a link to a folder outside.
+    const struct {
+        const char* what;
+        std::function<bool()> plant;
+    } inTheWay[] = {
+        {"a file", [&] { return removeFolder(agent) && writeWholeFile(model + "/PestAgent1", "in the way\n"); }},
+        {"a folder at a copy's name", [&] { return QFile::remove(agent + "pest.pst") && QDir().mkpath(agent + "pest.pst/x"); }},
+        {"a link to a folder outside", [&] { return removeFolder(agent) && QFile::link(victim + "/binary", model + "/PestAgent1"); }},
+    };
+    for (const auto& c : inTheWay) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.plant());
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1);
+        EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
+        EXPECT_TRUE(QFileInfo(agent).isDir() && !QFileInfo(model + "/PestAgent1").isSymLink());
+        EXPECT_EQ(readWholeFile(agent + "pest.pst"), "built pest.pst\n");
+        EXPECT_EQ(folderSnapshot(victim), before);
+    }
+    EXPECT_FALSE(QFileInfo::exists(victim + "/marker"));
 }
 
-TEST_F(PestRunStepsTest, CopyFailuresAreReported)
+// An agent folder that cannot be made anew is named with what stays in it; an agent must not
+// be started there.
+TEST_F(PestRunStepsTest, AnAgentFolderThatCannotBeMadeAnewIsNamedWithWhatStays)
 {
     writeModelFile("pest.pst", "pcf\n");
     writeModelFile("modflow.rch", "rch\n");
-    // A folder where a copy should go cannot be replaced by the file.
-    ASSERT_TRUE(QDir().mkpath(model + "/PestAgent1/pest.pst"));
-    const QStringList problems = PestRunSteps::refreshAgentFolder(model, 1);
-    const QString joined = problems.join('|');
-    EXPECT_TRUE(joined.contains("pest.pst")) << joined.toStdString();
-    EXPECT_TRUE(joined.contains("settings.fig")) << "a missing start file is named: " << joined.toStdString();
+    // A missing start file: the agent could not run its model.
+    PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1);
+    EXPECT_FALSE(made.fresh());
+    EXPECT_TRUE(made.problems.contains("The file " + model + "/settings.fig does not exist")) << made.problems.join('\n').toStdString();
     EXPECT_EQ(readWholeFile(model + "/PestAgent1/modflow.rch"), "rch\n") << "the other files are still copied";
 
-    // An agent folder that cannot be made.
-    writeModelFile("PestAgent3", "a file in the way\n");
-    EXPECT_TRUE(PestRunSteps::refreshAgentFolder(model, 3).join('|').contains("Could not create the folder"));
+    // A chain of folders too deep to be removed by name.
+    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh"})
+        writeModelFile(name, "start\n");
+    ASSERT_TRUE(writeWholeFile(model + "/PestAgent1/beopest_agent.sh", "theirs\n"));
+    const QString deep = makeTooDeepFolder(model + "/PestAgent1");
+    made = PestRunSteps::makeAgentFolder(model, 1);
+    removeTooDeepFolder(model + "/PestAgent1", deep);
+    EXPECT_FALSE(made.fresh());
+    EXPECT_EQ(made.problems, QStringList{"The agent folder " + model + "/PestAgent1 could not be made anew: " + model + "/PestAgent1/" + deep
+                                         + " could not be removed"});
+    EXPECT_FALSE(QFileInfo::exists(model + "/PestAgent1/beopest_agent.sh")) << "what could go went";
+    EXPECT_TRUE(PestRunSteps::agentFoldersRefusal(made.problems)
+                    .startsWith("The run was not started: the agents' folders could not be made anew for it.\n"
+                                "The agent folder " + model + "/PestAgent1 could not be made anew"));
+}
+
+// A read-only agent folder (archives keep folder modes) is not made writable behind the person's
+// back: the run is refused, naming it. Checked without privileges, since modes do not bind root.
+TEST_F(PestRunStepsTest, AReadOnlyAgentFolderThatCameWithTheProjectIsNamed)
+{
+    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst"})
+        writeModelFile(name, "built\n");
+    const QString agent = model + "/PestAgent1";
+    ASSERT_TRUE(QDir().mkpath(agent));
+    ASSERT_TRUE(writeWholeFile(agent + "/beopest_agent.sh", "theirs\n"));
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser
+                      | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), open));
+    ASSERT_TRUE(QFile::setPermissions(model, open));
+    ASSERT_TRUE(QFile::setPermissions(agent, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser | QFile::ReadGroup
+                                                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const auto check = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(3);
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1);
+        if (made.fresh())
+            _exit(4);
+        if (made.problems != QStringList{"The agent folder " + agent + " could not be made anew: " + agent
+                                         + "/beopest_agent.sh could not be removed"})
+            _exit(5);
+        if (readWholeFile(agent + "/beopest_agent.sh") != "theirs\n")
+            _exit(6);
+        _exit(0);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+    QFile::setPermissions(agent, open);
 }
 
 bool processRuns(qint64 pid)

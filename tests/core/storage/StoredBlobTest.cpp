@@ -1,12 +1,14 @@
 #include "storage/StoredBlob.h"
 #include "storage/StoredBlobReader.h"
 
+#include "support/BombBytes.h"
 #include "values/XDataStream.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QList>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -171,7 +173,8 @@ QByteArray syncFlushedSegments(const QByteArray& bytes, int segment)
 
 // Any bytes that are not a stream of copies of one compressed segment, framed as compress
 // frames it, are read by the whole inflate: the shortcut passes them over, and the program reads
-// what qUncompress reads (nothing from damaged bytes).
+// what qUncompress reads (nothing from damaged bytes), but for a stream that holds more than its
+// count, which is read as nothing.
 TEST(StoredBlob, OnlyAStreamOfCopiesOfOneSegmentIsReadThroughItsSegment)
 {
     const int segment = 256 * 1024;
@@ -193,11 +196,12 @@ TEST(StoredBlob, OnlyAStreamOfCopiesOfOneSegmentIsReadThroughItsSegment)
     {
         const char* what;
         QByteArray bytes;
+        bool pastItsCount = false;  // holds more than it records: read as nothing, where Qt reads on
     } cases[] = {
         {"a checksum byte changed", changed(stored.size() - 1, char(stored.at(stored.size() - 1) ^ 1))},
         {"a byte of a later copy changed", changed(stored.size() / 2, char(stored.at(stored.size() / 2) ^ 0x10))},
         {"a byte of the first copy changed", changed(copies + 3, char(stored.at(copies + 3) ^ 0x10))},
-        {"a count one byte short", claiming(quint32(constant.size() - 1))},
+        {"a count one byte short", claiming(quint32(constant.size() - 1)), true},
         {"a count one segment over", claiming(quint32(constant.size() + segment))},
         {"a byte after the checksum", stored + '\0'},
         {"the last copy cut short", stored.left(stored.size() - 12) + stored.right(10)},
@@ -209,7 +213,8 @@ TEST(StoredBlob, OnlyAStreamOfCopiesOfOneSegmentIsReadThroughItsSegment)
         QByteArray read("untouched");
         EXPECT_FALSE(StoredBlob::uncompressRepeatedSegment(blobBytes(c.bytes), c.bytes.size(), read));
         EXPECT_EQ(read, "untouched");
-        EXPECT_EQ(StoredBlob::uncompress(blobBytes(c.bytes), c.bytes.size()), qUncompress(c.bytes));
+        EXPECT_EQ(StoredBlob::uncompress(blobBytes(c.bytes), c.bytes.size()),
+                  c.pastItsCount ? QByteArray() : qUncompress(c.bytes));
     }
     // The sync-flushed stream ends as compress's streams end, so only its pieces' need of the
     // bytes before them sets it apart.
@@ -251,4 +256,67 @@ TEST(StoredBlob, UncompressedBlocksReadInPieces)
     read += reader.readAll();
     EXPECT_EQ(read, original);
     EXPECT_TRUE(reader.finish());
+}
+
+namespace {
+
+// The bytes with a record other than their own.
+QByteArray recording(QByteArray framed, quint32 recorded)
+{
+    qToBigEndian<quint32>(recorded, framed.data());
+    return framed;
+}
+
+}  // namespace
+
+// Whatever zlib's ratio allows, a blob inflates into the size it records and no further, and not
+// at all when that size is more than its reader takes; every blob Qt's framing made reads as Qt
+// reads it.
+TEST(StoredBlob, InflatesNoFurtherThanItsRecordOrItsReadersCap)
+{
+    using Outcome = BoundedInflate::Outcome;
+    const QByteArray text = QByteArray("groundwater ").repeated(5000);
+    const QByteArray framed = qCompress(text);
+    const struct {
+        const char* what;
+        QByteArray stored;
+        quint64 cap;
+        Outcome outcome;
+        QByteArray read;
+    } cases[] = {
+        {"a blob as Qt frames it", framed, BoundedInflate::kMostBytes, Outcome::Inflated, text},
+        {"the same at its reader's cap", framed, quint64(text.size()), Outcome::Inflated, text},
+        {"the same over its reader's cap", framed, quint64(text.size() - 1), Outcome::BeyondCap, {}},
+        {"a record larger than the stream, which reads as the stream",
+         recording(framed, quint32(text.size() + 100)), BoundedInflate::kMostBytes, Outcome::Inflated, text},
+        {"a record one byte short of the stream", recording(framed, quint32(text.size() - 1)),
+         BoundedInflate::kMostBytes, Outcome::BeyondRecord, {}},
+        {"a stream cut off", framed.left(framed.size() / 2), BoundedInflate::kMostBytes, Outcome::Damaged, {}},
+        {"a gigabyte of zeros that records a kilobyte", testsupport::framedZeros(quint64(1) << 30, 1024),
+         BoundedInflate::kMostBytes, Outcome::BeyondRecord, {}},
+        {"a gigabyte of zeros over a cap of 256 MiB", testsupport::framedZeros(quint64(1) << 30, 1u << 30), 256u << 20,
+         Outcome::BeyondCap, {}},
+    };
+    for (const auto& c : cases) {
+        const BoundedInflate::Result result = StoredBlob::inflate(blobBytes(c.stored), c.stored.size(), c.cap);
+        EXPECT_EQ(int(result.outcome), int(c.outcome)) << c.what;
+        EXPECT_EQ(result.bytes, c.read) << c.what;
+        EXPECT_EQ(StoredBlob::uncompress(blobBytes(c.stored), c.stored.size(), c.cap), c.read) << c.what;
+    }
+}
+
+TEST(StoredBlob, EveryBlobQtCompressedReadsAsQtReadsIt)
+{
+    std::uint64_t x = 12345;
+    auto next = [&x] { return x = x * 6364136223846793005ull + 1442695040888963407ull; };
+    for (int size : {1, 7, 4096, 65537, 1 << 20, 3 << 20}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = char((next() >> 60) & 3);  // a few letters: compressible, not one run
+        for (int level : {0, 1, 6, 9}) {
+            const QByteArray stored = qCompress(bytes, level);
+            EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), qUncompress(stored))
+                << size << " bytes at level " << level;
+        }
+    }
 }

@@ -1,7 +1,10 @@
 #include "values/Base64ValueCodec.h"
 #include "values/StatusNoteXml.h"
+#include "support/BombBytes.h"
 
+#include <QVector>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,28 @@ TEST(Base64ValueCodec, DamagedTextDoesNotFallBackToTheDefault)
     EXPECT_TRUE(fromBase64ValueCompressed(toBase64Value(values), {9.0}).isEmpty());
     // Characters outside the alphabet are skipped.
     EXPECT_EQ(fromBase64Value(QStringLiteral("AA AA\nAQ=="), 0), 1);
+}
+
+// A compressed list that inflates past the size its framing records, or past the most a list may
+// take, is read as an empty list without being inflated further; a picture that declares more
+// pixels than a stored picture may have is not decoded.
+TEST(Base64ValueCodec, ValuesThatInflatePastTheirBoundsReadAsNone)
+{
+    // A list's count and its zeros: 128 values recorded, 128 Mi values (1 GiB) held.
+    auto listOf = [](quint32 values, quint32 recorded) {
+        QByteArray count(4, '\0');
+        qToBigEndian<quint32>(values, count.data());
+        return QString::fromLatin1(testsupport::framedZeros(8 * quint64(values), recorded, count).toBase64());
+    };
+    const QList<double> zeros = QVector<double>(128, 0.0).toList();
+    EXPECT_EQ(fromBase64ValueCompressed(listOf(128, 4 + 8 * 128), {}), zeros) << "a list as it records itself";
+    EXPECT_TRUE(fromBase64ValueCompressed(listOf(128u << 20, 4 + 8 * 128), {9.0}).isEmpty()) << "past its record";
+    EXPECT_TRUE(fromBase64ValueCompressed(listOf(40u << 20, 4 + (320u << 20)), {9.0}).isEmpty()) << "past 256 MiB";
+    const QString picture =
+        QString::fromLatin1((QByteArray("\0\0\0\1", 4) + testsupport::pngDeclaring(9000, 9000, true)).toBase64());
+    EXPECT_TRUE(fromBase64Value(picture, QImage(1, 1, QImage::Format_ARGB32)).isNull());
+    const QString small = QString::fromLatin1((QByteArray("\0\0\0\1", 4) + testsupport::pngDeclaring(90, 90, true)).toBase64());
+    EXPECT_EQ(fromBase64Value(small, QImage()).size(), QSize(90, 90));
 }
 
 TEST(StatusNoteXml, RoundTripAndEmptyMap)

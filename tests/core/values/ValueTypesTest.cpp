@@ -31,7 +31,8 @@ TEST(ValueTypes, ReachCellStartsWithFullSpeciesListsAndOneIdForBothKeys)
     EXPECT_EQ(cell.dispsf.last(), 0.0);
     EXPECT_EQ(cell.m_id, cell.reach_id);
     EXPECT_EQ(cell.m_id.size(), 22);
-    EXPECT_EQ(cell.DataVersion, 1.1);
+    EXPECT_EQ(cell.DataVersion, 1.2);
+    EXPECT_TRUE(cell.gageRecords.isEmpty());
     EXPECT_EQ(cell.observationPointName, "none");
     EXPECT_EQ(cell.weight, 1.0);
     EXPECT_NE(ZModflowSFR2Cell().m_id, cell.m_id);

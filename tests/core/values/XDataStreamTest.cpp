@@ -146,11 +146,40 @@ TEST(XDataStream, OlderReachCellsKeepDefaultsForMissingFields)
     ASSERT_EQ(reaches.size(), 1);
     EXPECT_EQ(reaches[0].observationPointName, "none");
     EXPECT_EQ(reaches[0].weight, 1.0);
-    EXPECT_EQ(reaches[0].DataVersion, 1.1);
+    EXPECT_EQ(reaches[0].DataVersion, 1.2);
     EXPECT_EQ(reaches[0].Column, 2);  // layer, row, column in the stream
     EXPECT_EQ(reaches[0].ireach, 6);
     EXPECT_EQ(reaches[0].conc, QList<double>{1.0});
     EXPECT_TRUE(reaches[0].isObservationPoint);
+    EXPECT_TRUE(reaches[0].gageRecords.isEmpty()) << "a gage of the program's own";
+}
+
+// A reach of version 1.1 (its observation point and weight, no gage records) reads as a gage of
+// the program's own; the current version keeps each imported gage record.
+TEST(XDataStream, ReachCellsKeepTheirGageRecordsFromVersion12)
+{
+    LegacyWriter w;
+    w() << quint32(1) << 1.1 << QStringLiteral("r") << QStringLiteral("rid") << QStringLiteral("id");
+    for (int i = 0; i < 7; ++i)
+        w() << qint32(i);
+    for (int i = 0; i < 9; ++i)
+        w() << 0.5;
+    w() << qint32(3) << true << QList<double>{} << QList<double>{} << QList<double>{} << QStringLiteral("well 4") << 2.5;
+    const QList<ZModflowSFR2Cell> older = readBack<QList<ZModflowSFR2Cell>>(w.bytes());
+    ASSERT_EQ(older.size(), 1);
+    EXPECT_EQ(older[0].observationPointName, "well 4");
+    EXPECT_EQ(older[0].weight, 2.5);
+    EXPECT_TRUE(older[0].gageRecords.isEmpty());
+
+    ZModflowSFR2Cell reach;
+    reach.isObservationPoint = true;
+    reach.gageRecords = {{3, 87, 4}, {0, 5501, 2}};
+    QDataStream::Status status = QDataStream::Ok;
+    const QList<ZModflowSFR2Cell> again = readBack<QList<ZModflowSFR2Cell>>(bytesOf(QList<ZModflowSFR2Cell>{reach}), &status);
+    EXPECT_EQ(status, QDataStream::Ok);
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].gageRecords, reach.gageRecords);
+    EXPECT_EQ(again[0], reach);
 }
 
 TEST(XDataStream, DamagedContainersReadEmpty)

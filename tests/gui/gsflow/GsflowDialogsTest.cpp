@@ -57,6 +57,7 @@ protected:
 
 TEST_F(GsflowDialogsTest, AChangedElevationUnitRescalesTheObservationElevations)
 {
+    settings().elev_units = 0;  // feet, as a set-up stored so
     addPoint("p1", 100.0);
     addPoint("p2", 10.0);
     {

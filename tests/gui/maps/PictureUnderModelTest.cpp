@@ -6,6 +6,8 @@
 
 #include "common/XCanvas3D.h"
 #include "maps/XRasterMapFolder.h"
+#include "model/ZModflowData.h"
+#include "tree/XItem.h"
 
 #include <QImage>
 #include <QVTKOpenGLNativeWidget.h>
@@ -26,13 +28,14 @@ protected:
                std::abs(a.blue() - b.blue()) < 40;
     }
 
-    // A picture in kBlue whose world file places it over a square of 2 * halfWidth map units
-    // around (x, y).
-    QString georeferencedPicture(const QString& name, double x, double y, double halfWidth) const
+    // A picture in one colour whose world file places it over a square of 2 * halfWidth map
+    // units around (x, y).
+    QString georeferencedPicture(const QString& name, double x, double y, double halfWidth,
+                                 QRgb colour = kBlue) const
     {
         const QString png = dir.filePath(name + ".png");
         QImage image(32, 32, QImage::Format_ARGB32);
-        image.fill(QColor(kBlue));
+        image.fill(QColor(colour));
         EXPECT_TRUE(image.save(png, "PNG"));
         QFile world(dir.filePath(name + ".pgw"));
         EXPECT_TRUE(world.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -93,3 +96,33 @@ TEST_F(PictureUnderModelTest, APictureAddedUnderTheModelIsDrawnWhenTheModelIsSwi
 }
 
 
+
+// A picture at the model's display layer (both 1, as they start) lies under the model's drawings,
+// translucent or not, whichever was put on the map first: the lake of l1a2k at 90 %, its grid
+// lines at 70 % and its model box at 100 % over a yellow picture.
+TEST_F(PictureUnderModelTest, APictureAtTheModelsDisplayLayerLiesUnderTheModel)
+{
+    ASSERT_NE(importFixture("mf2005/l1a2k"), nullptr);
+    const ZModflowData& m = *modelItem->model();
+    const double middleX = (m.m_x1 + m.m_x2) / 2, middleY = (m.m_y1 + m.m_y2) / 2;
+    window->canvas()->SetCameraView(middleX, middleY, 0.6 * std::max(m.m_x2 - m.m_x1, m.m_y2 - m.m_y1));
+    appData.mapView().updateViewScaleFactors();
+    constexpr QRgb kYellow = 0xffe6e61e;
+    addPicture(georeferencedPicture("under", middleX, middleY, 1e6, kYellow));
+    ASSERT_EQ(pictures()->childCount(), 1);
+    auto* item = dynamic_cast<XItem*>(pictures()->child(0));
+    ASSERT_NE(item, nullptr);
+    for (const char* step : {"added", "switched off and on again"}) {
+        SCOPED_TRACE(step);
+        const QImage picture = shown();
+        ASSERT_TRUE(colourNear(picture.pixelColor(2, 2), QColor(kYellow))) << "the picture covers the view";
+        const QColor lake = middle(picture);
+        EXPECT_GT(lake.blue(), lake.red() + 80) << "the lake over the picture: " << lake.name().toStdString();
+        int unlikePicture = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            unlikePicture += !colourNear(picture.pixelColor(x, picture.height() / 4), QColor(kYellow));
+        EXPECT_GT(unlikePicture, 10) << "the grid lines and the model box over the picture";
+        item->setOn(false);
+        item->setOn(true);
+    }
+}

@@ -157,6 +157,29 @@ protected:
         slider->sliderReleased();
     }
 
+    // The middle of the view shows a red fill, translucent over the map or not, and the white
+    // label of the polygon there.
+    void expectFillAndLabel(const char* when, bool translucent)
+    {
+        SCOPED_TRACE(when);
+        appData.mapView().renderWindow()->Render();
+        QCoreApplication::processEvents();
+        const QImage picture = window->canvas()->vtkWidget()->grabFramebuffer();
+        ASSERT_FALSE(picture.isNull());
+        const QPoint middle(picture.width() / 2, picture.height() / 2);
+        // A quarter of the polygon's width (42 pixels) left of the middle: no label there.
+        const QColor fill = picture.pixelColor(middle - QPoint(42, 0));
+        EXPECT_GT(fill.red(), fill.green() + 40) << "the fill: " << fill.name().toStdString();
+        EXPECT_EQ(fill.green() > 60, translucent) << "the map below it: " << fill.name().toStdString();
+        int labelPixels = 0;
+        for (int y = middle.y() - 12; y <= middle.y() + 12; ++y)
+            for (int x = middle.x() - 30; x <= middle.x() + 30; ++x) {
+                const QColor p = picture.pixelColor(x, y);
+                labelPixels += p.green() > fill.green() + 30 && p.blue() > fill.blue() + 30;
+            }
+        EXPECT_GT(labelPixels, 10) << "the label in the middle";
+    }
+
     testsupport::RecordingInteraction interaction;
 };
 
@@ -705,4 +728,46 @@ TEST_F(ShapefileLayerTest, TheColorsButtonsSymbologyRedrawsTheLayerAndItsLegend)
     // shown layers once more, so the count is not exact.
     EXPECT_GT(item->shapeVisual()->rebuildCount(), rebuilds);
     EXPECT_EQ(item->shapeVisual()->drawnPointCount(), 3);
+}
+
+// A polygon layer, filled at 43 % or opaque, with its labels switched on in the setting table:
+// the fill and the label are on the map, before and after the project is opened again.
+TEST_F(ShapefileLayerTest, AFillKeepsItsLabelsAndBothComeBackWithTheProject)
+{
+    for (int opacity : {43, 100}) {
+        SCOPED_TRACE(testing::Message() << "fill at " << opacity << " %");
+        const QString name = QString("parks%1").arg(opacity);
+        XShapeItem* item = addLayer(name, {wkbPolygon, {{"NAME", OFTString, 10, 0}},
+                                           {"POLYGON ((0 0, 0 10000, 10000 10000, 10000 0, 0 0))"}, {{"Park"}}, {}, 0});
+        ASSERT_NE(item, nullptr);
+        item->shapeData()->ColorFill = QColor(220, 20, 20);
+        viewAt(item, 5000, 5000, 60);
+        auto* table = dynamic_cast<XShapeSettingTable*>(item->settingTable());
+        ASSERT_NE(table, nullptr);
+        release(table->slider(XShapeSettingTable::OpacityRow), opacity);
+        table->item(XShapeSettingTable::LabelVisibleRow, 1)->setCheckState(Qt::Checked);
+        table->ValueChanged(XShapeSettingTable::LabelVisibleRow, 1);
+        table->combo(XShapeSettingTable::LabelStyleRow)->setCurrentIndex(2);  // "Always"
+        table->ValueChanged(XShapeSettingTable::LabelStyleRow, 1);
+        ASSERT_EQ(item->shapeData()->ShowLabel, 1);
+        expectFillAndLabel("labels switched on", opacity < 100);
+
+        item->setOn(false);  // the next layer draws alone
+
+        reopen();
+        XShapeItem* back = nullptr;
+        for (int i = 0; i < folder()->childCount(); ++i) {
+            auto* layer = dynamic_cast<XShapeItem*>(XItem::fromTreeItem(folder()->child(i)));
+            if (layer && layer->text(0) == name)
+                back = layer;
+            else if (layer)
+                layer->setOn(false);
+        }
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->shapeData()->ShowLabel, 1);
+        back->setOn(true);
+        viewAt(back, 5000, 5000, 60);
+        expectFillAndLabel("the project opened again", opacity < 100);
+        back->setOn(false);
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"
 #include "common/VObject.h"
+#include "common/QtColorPicker.h"
 #include "common/XColorPicker.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
@@ -46,6 +47,9 @@ TEST_F(LAKItemTest, TheTableSetsEveryColourAndAStoredInactivePackageIsGreyed)
 
     auto* picker = dynamic_cast<XColorPicker*>(table->cellWidget(XModflowModelLAKSettingTable::Color, 1));
     ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->m_pColorPicker->currentColor(), QColor(0, 0, 255)) << "a new package's swatch";
+    for (const QColor& colour : {lakes->color0, lakes->color1, lakes->color2})
+        EXPECT_EQ(colour, QColor(0, 0, 255)) << "the colour its lakes are drawn in";
     picker->setCurrentColor(QColor(10, 200, 30));
     table->ValueChanged(XModflowModelLAKSettingTable::Color, 1);
     for (const QColor& colour : {lakes->color0, lakes->color1, lakes->color2})

@@ -127,8 +127,8 @@ TEST_F(ModelPropertyTableTest, CellValueTexts)
         EXPECT_EQ(valueOf("IBOUND (flow) [-]"), c.text) << c.ibound;
     }
     EXPECT_EQ(valueOf("ICBUND (transport) [-]"), "1 (variable-concentration)");
-    EXPECT_GE(rowOf("Cell Geometry [L]"), 10);
-    EXPECT_EQ(rowOf("Horizontal K [L/T]"), -1) << "no stored HK";
+    EXPECT_GE(rowOf("Cell Geometry [m]"), 10);
+    EXPECT_EQ(rowOf("Horizontal K [m/s]"), -1) << "no stored HK";
     {
         ZModflowAquiferProperty hk(XEnum::MDT_HK, model, nullptr, "HK", "HK [L/T]", 2.5, 1, 1e-30, 1e30, QString(),
                                    false);
@@ -136,8 +136,19 @@ TEST_F(ModelPropertyTableTest, CellValueTexts)
         ASSERT_TRUE(hk.SaveData(model->currentStressPeriod, model->currentLayer, 0));
     }
     table->UpdateCellValues(0, 7);
-    EXPECT_EQ(valueOf("Horizontal K [L/T]"), "2.5 | --") << "no parameter numbers";
-    EXPECT_TRUE(valueOf("Cell Geometry [L]").endsWith(", 100, 100")) << valueOf("Cell Geometry [L]").toStdString();
+    EXPECT_EQ(valueOf("Horizontal K [m/s]"), "2.5 | --") << "no parameter numbers";
+    EXPECT_TRUE(valueOf("Cell Geometry [m]").endsWith(", 100, 100")) << valueOf("Cell Geometry [m]").toStdString();
+
+    // The captions and tips take the model's units, whatever they are.
+    model->lengthUnit = 0;  // foot
+    model->timeUnit = 3;    // day
+    table->UpdateCellValues(0, 7);
+    for (const char* caption : {"Horizontal K [ft/d]", "Cell Geometry [ft]", "Top of Layer [ft]", "IBOUND (flow) [-]"})
+        EXPECT_GE(rowOf(caption), 10) << caption;
+    auto* geometry = dynamic_cast<XLabelPushButton*>(table->cellWidget(rowOf("Cell Geometry [ft]"), 1));
+    ASSERT_NE(geometry, nullptr);
+    EXPECT_TRUE(geometry->toolTip().startsWith("[Thickness, Row Width, Column Width] [ft]"))
+        << geometry->toolTip().toStdString();
 }
 
 TEST_F(ModelPropertyTableTest, EditedArrayRowIsYellow)
@@ -150,7 +161,7 @@ TEST_F(ModelPropertyTableTest, EditedArrayRowIsYellow)
     const int ibound = rowOf("IBOUND (flow) [-]");
     ASSERT_GE(ibound, 10);
     EXPECT_EQ(table->item(ibound, 0)->background().color(), QColor(Qt::yellow));
-    const int geometry = rowOf("Cell Geometry [L]");
+    const int geometry = rowOf("Cell Geometry [m]");
     EXPECT_NE(table->item(geometry, 0)->background().color(), QColor(Qt::yellow));
 }
 

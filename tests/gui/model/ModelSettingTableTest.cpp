@@ -1,5 +1,5 @@
-// The model setting table: renaming the model ID, the range checks of the default values and the
-// enabling that follows the flow package.
+// The model setting table: renaming the model ID, the range checks of the default values, the
+// enabling that follows the flow package and the basic package's options.
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
@@ -8,6 +8,7 @@
 #include "model/XModflowItem.h"
 #include "model/XModflowSettingTable.h"
 #include "model/ZModflowData.h"
+#include "packages/ZModflowBasicPackage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -129,6 +130,43 @@ TEST_F(ModelSettingTableTest, UpwDisablesWettingAndStopError)
     EXPECT_TRUE(stop->isEnabled());
     EXPECT_FALSE(table->item(XModflowSettingTable::Wetting, 1)->flags() & Qt::ItemIsEnabled)
         << "no wetting settings stored";
+}
+
+// The basic package's options CHTOCH and PRINTTIME, which an imported model keeps from its file,
+// stand beside STOPERROR in the flow group: each shows the model's choice, a click changes it and
+// the basic file, rebuilt, writes it.
+TEST_F(ModelSettingTableTest, TheBasicPackagesOptionsAreShownAndEditedThere)
+{
+    ZModflowData* model = item->model();
+    auto* basic = dynamic_cast<ZModflowBasicPackage*>(model->typedPackage(PackageKind::Basic));
+    ASSERT_NE(basic, nullptr);
+    const struct {
+        const char* option;
+        int row;
+        bool ModflowRunSettings::*flag;
+    } options[] = {
+        {"CHTOCH", XModflowSettingTable::ConstantHeadFlows, &ModflowRunSettings::CHTOCH},
+        {"PRINTTIME", XModflowSettingTable::PrintTime, &ModflowRunSettings::PRINTTIME},
+    };
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.option);
+        QTableWidgetItem* shown = table->item(o.row, 1);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(table->item(o.row, 0)->text(), o.option);
+        EXPECT_FALSE(table->isRowHidden(o.row)) << "the flow group is open";
+        for (const bool checked : {!(model->*o.flag), model->*o.flag}) {
+            basic->Status = ZModflowPackage::FileBuilt;
+            shown->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+            EXPECT_EQ(model->*o.flag, checked);
+            EXPECT_EQ(basic->Status, ZModflowPackage::DataChanged);
+            EXPECT_EQ(basic->OptionsLine().split(' ').contains(o.option), checked) << basic->OptionsLine().toStdString();
+        }
+    }
+    model->CHTOCH = false;
+    model->PRINTTIME = true;
+    const XModflowSettingTable again(item, nullptr);
+    EXPECT_EQ(again.item(XModflowSettingTable::ConstantHeadFlows, 1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(again.item(XModflowSettingTable::PrintTime, 1)->checkState(), Qt::Checked);
 }
 
 }  // namespace

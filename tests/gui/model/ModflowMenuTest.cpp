@@ -255,6 +255,30 @@ TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
     EXPECT_GE(edited, 10) << "the built packages were edited";
 }
 
+// The barrier package takes its barriers cell by cell: its edit greys the Polyline and Polygon
+// Tools, and their tips say so and name the tool that edits barriers; the next edit that draws
+// shapes gives them back with their own tips.
+TEST_F(ModflowMenuTest, TheGreyedShapeToolsOfTheBarrierEditSayWhichToolEditsBarriers)
+{
+    ToolMenu* tools = ToolMenu::instance();
+    package(XEnum::MDT_HFB)->trigger();
+    ASSERT_EQ(item->model()->editingData, item->model()->typedPackage(PackageKind::HFB));
+    EXPECT_TRUE(tools->cellByCellAction->isEnabled());
+    for (const auto& [action, shapes] : {std::pair{tools->polylineAction, "polylines"}, {tools->polygonAction, "polygons"}}) {
+        EXPECT_FALSE(action->isEnabled()) << shapes;
+        EXPECT_EQ(action->toolTip(), QString("Horizontal Flow Barrier (HFB6) takes no %1: its cells are edited with the "
+                                             "Cell-By-Cell Tool (Ctrl+1).").arg(shapes));
+    }
+    finishEdit();
+
+    package(XEnum::MDT_WEL)->trigger();
+    ASSERT_EQ(item->model()->editingData, item->model()->typedPackage(PackageKind::WEL));
+    EXPECT_TRUE(tools->polylineAction->isEnabled());
+    EXPECT_EQ(tools->polylineAction->toolTip(), "Polyline Tool");
+    EXPECT_EQ(tools->polygonAction->toolTip(), "Polygon Tool");
+    finishEdit();
+}
+
 TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuestion)
 {
     ZModflowData* model = item->model();
@@ -423,12 +447,15 @@ TEST_F(ModflowMenuTest, TheGsflowGridsOpenAsTwoDimensionalArraysInTheDataEditor)
         QAction* action;
         int dataType;
         const char* name;
+        const char* description;  // in the model's units: feet here
         bool realValued;
         double minimum;
         double maximum;
-    } grids[] = {{gsflow->hruIndexAction, XEnum::MDT_GSFLOW_HRUIDXGRID, "HRU Index", false, 0, 2147483647.0},
-                 {gsflow->surfaceElevationAction, XEnum::MDT_GSFLOW_SurfaceElevation, "Ground Surface Elevation", true,
-                  -1.0e20, 1.0e20}};
+    } grids[] = {{gsflow->hruIndexAction, XEnum::MDT_GSFLOW_HRUIDXGRID, "HRU Index", "HRU Index [-]", false, 0,
+                  2147483647.0},
+                 {gsflow->surfaceElevationAction, XEnum::MDT_GSFLOW_SurfaceElevation, "Ground Surface Elevation",
+                  "Ground Surface Elevation [ft]", true, -1.0e20, 1.0e20}};
+    model->lengthUnit = 0;
     for (const auto& grid : grids) {
         ASSERT_TRUE(grid.action->isEnabled()) << grid.name;
         grid.action->trigger();
@@ -436,6 +463,7 @@ TEST_F(ModflowMenuTest, TheGsflowGridsOpenAsTwoDimensionalArraysInTheDataEditor)
         ASSERT_NE(edited, nullptr) << grid.name;
         EXPECT_EQ(edited->m_Type, grid.dataType) << grid.name;
         EXPECT_EQ(edited->m_qsDisplayName, grid.name);
+        EXPECT_EQ(edited->m_qsDescription, grid.description);
         EXPECT_TRUE(edited->twoDimensional) << grid.name;
         EXPECT_EQ(edited->realValued, grid.realValued) << grid.name;
         EXPECT_EQ(edited->minimumValue, grid.minimum) << grid.name;

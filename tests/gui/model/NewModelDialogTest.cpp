@@ -398,6 +398,11 @@ protected:
         } else if (auto* dialog = qobject_cast<NewModelDialog*>(modal)) {
             ++dialogsShown;
             answer(*dialog);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Save)) {
+            // The request to save an untitled project offers Save and Cancel.
+            boxes << box->text();
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Save | QMessageBox::Cancel);
+            box->button(saveQuestionAnswer)->click();
         } else if (modal) {
             boxes << modal->property("text").toString();
             modal->close();
@@ -418,6 +423,7 @@ protected:
     QStringList boxes;
     int dialogsShown = 0;
     int importDialogsShown = 0;
+    QMessageBox::StandardButton saveQuestionAnswer = QMessageBox::Save;
     std::function<void(NewModelDialog&)> answer = [](NewModelDialog& dialog) { dialog.pbCancel->click(); };
 };
 
@@ -518,6 +524,20 @@ TEST_F(CreateModelTest, FolderMenuImportOffersSaveAsBeforeTheImportDialog)
     window->fileMenu()->importModelAction()->trigger();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
     EXPECT_EQ(importDialogsShown, 2);
+}
+
+TEST_F(CreateModelTest, CancelOnTheRequestToSaveAsksForNoFileAndCreatesNothing)
+{
+    usePromptsAnswering(path);
+    saveQuestionAnswer = QMessageBox::Cancel;
+    for (QAction* command : {window->fileMenu()->createModelAction(), window->fileMenu()->importModelAction()}) {
+        boxes.clear();
+        command->trigger();
+        EXPECT_EQ(boxes.size(), 1) << command->text().toStdString();
+        EXPECT_EQ(dialogsShown + importDialogsShown, 0);
+        EXPECT_NE(appData.projectFileName, "site.gvproj") << "no Save As";
+    }
+    EXPECT_TRUE(models()->GetModelItems().isEmpty());
 }
 
 TEST_F(CreateModelTest, CancelledSaveAsCreatesNothing)

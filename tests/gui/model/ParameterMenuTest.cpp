@@ -182,7 +182,7 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     const ZModflowAquiferProperty* hk = wrapper->properties()[0];
     const ZModflowAquiferProperty* numbers = wrapper->properties()[1];
     EXPECT_EQ(hk->m_Type, int(XEnum::MDT_HK));
-    EXPECT_EQ(hk->m_qsDescription, "Horizontal Hydraulic Conductivity [L/T]");
+    EXPECT_EQ(hk->m_qsDescription, "Horizontal Hydraulic Conductivity [m/s]") << "in the model's units";
     EXPECT_EQ(hk->defaultValue, 7.5);
     EXPECT_TRUE(hk->realValued);
     EXPECT_FALSE(hk->zeroAllowed);
@@ -248,12 +248,19 @@ TEST_F(ParameterMenuTest, NinePropertiesOpenWithParameterNumbersAndTheOthersAlon
         EXPECT_EQ(wrapper->m_qsDisplayName, entry->text());
         finishEdit();
     }
-    for (QAction* entry : {menu->initialHeadAction, menu->porosityAction, menu->sandbox1Action}) {
+    model->lengthUnit = 0;  // foot: what the Reset and the other dialogs of the array name
+    const QList<QPair<QAction*, QString>> alone{{menu->initialHeadAction, "Hydraulic Head [ft]"},
+                                                {menu->porosityAction, "Effective Porosity [-]"},
+                                                {menu->sandbox1Action, ""}};
+    for (const auto& [entry, description] : alone) {
         entry->trigger();
-        auto* edited = dynamic_cast<QObject*>(model->editingData);
+        auto* edited = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
         ASSERT_NE(edited, nullptr);
         EXPECT_EQ(QByteArray(edited->metaObject()->className()), QByteArray("ZModflowAquiferProperty"))
             << entry->text().toStdString();
+        if (!description.isEmpty()) {
+            EXPECT_EQ(edited->m_qsDescription, description);
+        }
         finishEdit();
     }
 }

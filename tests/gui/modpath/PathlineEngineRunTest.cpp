@@ -162,12 +162,12 @@ protected:
             // Away from both ends, where the glyphs of the starting and end points lie.
             for (int i = pathline.vertices.size() / 4; i < pathline.vertices.size() * 3 / 4; ++i, ++looked) {
                 const Particle& v = pathline.vertices[i];
-                onLine += near(colourAt(picture, ZPoint2D(v.global.x, v.global.y)), colour, 40);
+                onLine += drawnNear(picture, ZPoint2D(v.global.x, v.global.y), colour);
             }
             pathlinesSeen += looked > 0 && onLine * 2 >= looked;
         }
         for (const Particle& start : drawn.Particles)
-            startsSeen += near(colourAt(picture, ZPoint2D(start.global.x, start.global.y)), start.color, 40);
+            startsSeen += drawnNear(picture, ZPoint2D(start.global.x, start.global.y), start.color);
         EXPECT_GE(pathlinesSeen, 18) << "of 21 pathlines";
         EXPECT_GE(startsSeen, 18) << "of 21 starting points";
     }
@@ -182,8 +182,23 @@ protected:
         return appData.mapView().canvas()->vtkWidget()->grabFramebuffer();
     }
 
-    // The picture's colour at a point of the map (model coordinates).
-    QColor colourAt(const QImage& picture, const ZPoint2D& point) const
+    // Whether the colour is drawn at a point of the map (model coordinates) or a pixel beside
+    // it: the map is multisampled, and a line three pixels wide may have its full colour on two
+    // of them only.
+    bool drawnNear(const QImage& picture, const ZPoint2D& point, const QColor& colour) const
+    {
+        const QPoint middle = pixelAt(picture, point);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p = middle + QPoint(dx, dy);
+                if (picture.rect().contains(p) && near(picture.pixelColor(p), colour, 40))
+                    return true;
+            }
+        return false;
+    }
+
+    // The pixel of the picture at a point of the map (model coordinates).
+    QPoint pixelAt(const QImage& picture, const ZPoint2D& point) const
     {
         const ZPoint2D view = appData.mapView().mapToView(point);
         vtkRenderer* renderer = appData.mapView().canvas()->m_renderer;
@@ -192,7 +207,7 @@ protected:
         const double* d = renderer->GetDisplayPoint();
         const int height = renderer->GetRenderWindow()->GetSize()[1];
         const double ratio = picture.width() / double(renderer->GetRenderWindow()->GetSize()[0]);
-        return picture.pixelColor(int(std::lround(d[0] * ratio)), int(std::lround((height - 1 - d[1]) * ratio)));
+        return QPoint(int(std::lround(d[0] * ratio)), int(std::lround((height - 1 - d[1]) * ratio)));
     }
 
     static bool near(const QColor& a, const QColor& b, int tolerance)

@@ -151,6 +151,12 @@ TEST_F(LAKDialogTest, ShowsTheCellAndRefusesBadSettingsInFormOrder)
     EXPECT_EQ(dialog->sbLakeNumber->value(), 1);
     EXPECT_EQ(dialog->leLeakance->text(), "0.5");
     EXPECT_EQ(dialog->labelBDLKNC->text(), "Lakebed Leakance (BDLKNC) [1/s]:") << "in the model's units";
+    const QList<QPair<int, QString>> headers{{Column::Stage, "STAGE [m]"},
+                                             {Column::Weight, "WEIGHT [-]"},
+                                             {Column::Precipitation, "PRCPLK [m/s]"},
+                                             {Column::Runoff, "RNF [m^3/s] or [-]"}};
+    for (const auto& [column, header] : headers)
+        EXPECT_EQ(dialog->lakeTable->horizontalHeaderItem(column)->text(), header);
     EXPECT_TRUE(dialog->leLeakance->toolTip().startsWith("This is the lakebed leakance"));
     EXPECT_EQ(dialog->sbParameterNumber->value(), 3);
     for (const QString& bad : {QString("0"), QString("-0.00001"), QString("abc")}) {
@@ -159,8 +165,12 @@ TEST_F(LAKDialogTest, ShowsTheCellAndRefusesBadSettingsInFormOrder)
             << bad.toStdString();
     }
     typeInto(dialog->leSSCNCR, "0.001");
-    typeInto(dialog->leLeakance, "-1");
-    EXPECT_EQ(pressOK(*dialog), QStringList({"Leakance must be >= 0."}));
+    for (const auto& [typed, message] : {std::pair<QString, QString>{"-1", "Leakance must be >= 0."},
+                                         {"abc", "Leakance must be a numeric value.\n\n"},
+                                         {"", "Leakance must be a numeric value.\n\n"}}) {
+        typeInto(dialog->leLeakance, typed);
+        EXPECT_EQ(pressOK(*dialog), QStringList({message})) << typed.toStdString();
+    }
     typeInto(dialog->leSurfDepth, "abc");
     typeInto(dialog->leLeakance, "0");
     EXPECT_EQ(pressOK(*dialog), QStringList({"SURFDEPTH must be a numeric value.\n\n"}))

@@ -6,14 +6,17 @@
 #include "gui/packages/MNW2DialogSteps.h"
 #include "gui/packages/PackageRowProject.h"
 #include "packages/MNW2WellsModel.h"
+#include "packages/MNWIObservationTable.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "support/InstalledKindEditors.h"
 #include "support/OnModal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,57 @@ TEST_F(MNW2Dialog, CancelKeepsTheWellsAndTheSwitches)
     EXPECT_TRUE(mnw2->WEL1flag);
     EXPECT_EQ(mnw2->QSUMFileName, "modflow_mnwi_qsum.txt");
     EXPECT_EQ(mnw2->wells.size(), 3);
+}
+
+// The MNWI observation wells an imported model keeps are shown in the options, by well name, and
+// edited there: a well added is the first one not observed yet, one removed is gone; OK stores
+// them in the package, Cancel keeps the package's.
+TEST_F(MNW2Dialog, TheObservationWellsAreShownAndEditedInTheOptions)
+{
+    MNWIObservation north;
+    north.wellKey = mnw2->wells.at(0).GUID;
+    north.fileName = "north.txt";
+    north.QBHflag = 1;
+    north.CONCflag = 2;
+    MNWIObservation gone;
+    gone.wellKey = "no-such-well";
+    gone.fileName = "gone.txt";
+    mnw2->observations = {north, gone};
+    const struct {
+        const char* what;
+        bool accept;
+    } closings[] = {{"Cancel", false}, {"OK", true}};
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.what);
+        ModflowMNW2Dialog dialog(&model, mnw2);
+        MNWIObservationTable* table = dialog.observationTable;
+        ASSERT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(qobject_cast<QComboBox*>(table->cellWidget(0, MNWIObservationTable::WellColumn))->currentText(), "North");
+        EXPECT_EQ(table->item(0, MNWIObservationTable::FileColumn)->text(), "north.txt");
+        EXPECT_EQ(table->item(0, MNWIObservationTable::QndColumn)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(table->item(0, MNWIObservationTable::QbhColumn)->checkState(), Qt::Checked);
+        EXPECT_EQ(qobject_cast<QSpinBox*>(table->cellWidget(0, MNWIObservationTable::ConcColumn))->value(), 2);
+        EXPECT_EQ(table->observations(), mnw2->observations) << "what is shown is what the package holds";
+
+        dialog.pbAddObservation->click();
+        ASSERT_EQ(table->rowCount(), 3);
+        EXPECT_EQ(qobject_cast<QComboBox*>(table->cellWidget(2, MNWIObservationTable::WellColumn))->currentText(), "South");
+        EXPECT_EQ(table->item(2, MNWIObservationTable::FileColumn)->text(), "modflow_mnwi_SOUTH.txt");
+        table->item(2, MNWIObservationTable::QndColumn)->setCheckState(Qt::Checked);
+        table->setCurrentCell(1, MNWIObservationTable::FileColumn);
+        dialog.pbRemoveObservation->click();
+        (closing.accept ? dialog.pbOK : dialog.pbCancel)->click();
+        if (!closing.accept) {
+            EXPECT_EQ(mnw2->observations.size(), 2);
+            continue;
+        }
+        ASSERT_EQ(mnw2->observations.size(), 2);
+        EXPECT_EQ(mnw2->observations.at(0), north);
+        EXPECT_EQ(mnw2->observations.at(1).wellKey, mnw2->wells.at(1).GUID);
+        EXPECT_EQ(mnw2->observations.at(1).fileName, "modflow_mnwi_SOUTH.txt");
+        EXPECT_EQ(mnw2->observations.at(1).QNDflag, 1);
+        EXPECT_EQ(mnw2->observations.at(1).QBHflag, 0);
+    }
 }
 
 TEST_F(MNW2Dialog, OkWritesTheOptionsAndGivesBackTheEditedWells)

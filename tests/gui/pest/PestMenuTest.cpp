@@ -88,6 +88,7 @@ TEST_F(PestMenuTest, SettingsGetTheCheckMarkOnceStored)
 
 TEST_F(PestMenuTest, RunsAndViewsFollowTheEngineAndTheFilesThatExist)
 {
+    activateRechargeParameter();
     menu->updateActions(item);
     EXPECT_TRUE(enabledFileEntries().isEmpty());
     EXPECT_FALSE(menu->pestchekAction->isEnabled());
@@ -170,6 +171,39 @@ TEST_F(PestMenuTest, BuildPestFilesNamesWhatARunStillNeedsAndOffersPestchek)
     interaction.messages.clear();
     menu->buildAction->trigger();
     EXPECT_EQ(interaction.messages, QStringList{built}) << "nothing is missing any more";
+}
+
+// A set-up that would estimate nothing (its one parameter switched off, as the parameters a
+// search finds start) is built neither by "Build PEST Files..." nor by a run: each says why and
+// where to change it, and no control file of NPAR 0 is written.
+TEST_F(PestMenuTest, ASetUpWithoutAnActiveParameterIsNotBuiltAndTheMessageSaysWhy)
+{
+    appData.pestPath = writeScript(dir.filePath("pest"), "exit 0\n");
+    appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+    activateRechargeParameter();
+    storedParameters().first().isActive = 0;
+    addObservation("B1", ZObservation::Head);
+    const QString why = "No PEST parameter is active, so PEST would have nothing to estimate.\n"
+                        "Switch on at least one parameter in the first column of PEST > Settings... > Parameters.\n";
+    const QString log = "Details are stored in the following log file\n" + modelFolder() + "pest_build_log.txt";
+
+    menu->buildAction->trigger();
+    EXPECT_EQ(interaction.messages, QStringList{"Not every PEST file could be built.\n" + why + log});
+    EXPECT_FALSE(QFileInfo::exists(modelFolder() + "pest.pst"));
+
+    interaction.messages.clear();
+    {
+        RunDialogClicker clicker([](ModflowRunDialog& dialog) {
+            // The refused build leaves the dialog open: Cancel once Run has been told.
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+        });
+        item->RunPest();
+        EXPECT_EQ(clicker.opened, 1);
+    }
+    EXPECT_FALSE(item->IsRunning());
+    EXPECT_EQ(interaction.messages, QStringList{"Not every input file could be built; the engine is not started.\n" + why + log});
+    EXPECT_FALSE(QFileInfo::exists(modelFolder() + "pest.pst"));
+    EXPECT_FALSE(QFileInfo::exists(modelFolder() + "modflow.nam")) << "nor the flow files";
 }
 
 // A set-up without any observation is told once by the build; one observed at a lake's gage only

@@ -142,6 +142,7 @@ TEST_F(PestRunDialogTest, EscapeSetsTheStopFlagAndNeverCloses)
 
 TEST_F(PestRunDialogTest, AFileChangedOutsideAfterItsBuildReadsUnknown)
 {
+    activateRechargeParameter();
     {
         PestRunDialog dialog(window.get(), model());
         dialog.pbRun->click();

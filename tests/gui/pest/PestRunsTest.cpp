@@ -3,7 +3,9 @@
 // folders, the stop program and the console.
 #include "gui/pest/PestWindowProject.h"
 #include "gui/runs/RunSupport.h"
+#include "support/DeepFolder.h"
 #include "support/FolderProcesses.h"
+#include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
 #include "pest/PestData.h"
 #include "runs/ModflowOutputDialog.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -144,12 +147,53 @@ TEST_F(PestRunsTest, AnEstimatingRunSaysWhereItsEstimatesAreAndHowTheModelTakesT
         SCOPED_TRACE(c.what);
         QFile::remove(modelFolder() + "pest.par");
         pest()->OperationMode = c.mode;
+        interaction.answers = {UserInteraction::No};  // the estimates offered are not taken
         appData.pestPath =
             writeScript(dir.filePath("pest.sh"), c.writesEstimates ? "printf 'single point\\nRCH_1 0.5 1 0\\n' > pest.par\n" : "exit 0\n");
         EXPECT_EQ(runPest(), 1);
         ASSERT_TRUE(waitForEnd());
         EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
         EXPECT_TRUE(console().endsWith(" The run ended normally." + QString(c.told ? "\n" + note : ""))) << console().toStdString();
+    }
+}
+
+// After an estimating run that ended normally the model is offered PEST's estimates: taken, they
+// are the parameters' PARVAL1 in the project; declined, the values stay. A run that ended
+// otherwise offers nothing.
+TEST_F(PestRunsTest, AnEstimatingRunOffersItsEstimatesToTheModel)
+{
+    const QString offer = "PEST wrote the estimated parameter values to \"pest.par\".\n"
+                          "Take them into the model as the parameters' values (PARVAL1)?";
+    const struct {
+        const char* what;
+        const char* pestEnd;
+        UserInteraction::Answer answer;
+        bool offered;
+        double value;
+    } cases[] = {
+        {"taken", "exit 0", UserInteraction::Yes, true, 0.5},
+        {"declined", "exit 0", UserInteraction::No, true, 2.0},
+        {"a failed run", "exit 3", UserInteraction::Yes, false, 2.0},
+    };
+    pest()->OperationMode = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storedParameters()[0].PARVAL1 = 2.0;
+        ASSERT_TRUE(pest()->writeXML());
+        interaction.questions.clear();
+        interaction.answers = {c.answer};
+        appData.pestPath = writeScript(dir.filePath("pest.sh"),
+                                       QByteArray("printf 'single point\\nrch_1 0.5 1 0\\nOTHER 7 1 0\\n' > pest.par\n") + c.pestEnd + "\n");
+        EXPECT_EQ(runPest(), 1);
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_EQ(interaction.questions.contains(offer), c.offered) << interaction.questions.join('|').toStdString();
+        EXPECT_EQ(storedParameters()[0].PARVAL1, c.value);
+        storedParameters()[0].PARVAL1 = -1.0;
+        ASSERT_TRUE(pest()->parameters->readXML());
+        ASSERT_EQ(storedParameters().size(), 1);
+        EXPECT_EQ(storedParameters()[0].PARVAL1, c.value) << "as the project stores it";
+        EXPECT_EQ(console().contains("The model took the estimated value of 1 parameter from \"pest.par\"."), c.value == 0.5)
+            << console().toStdString();
     }
 }
 
@@ -178,35 +222,75 @@ TEST_F(PestRunsTest, BeopestStartsTheMasterAndTheAgentsInTheirOwnFolders)
     }
     EXPECT_FALSE(QDir(folder() + "/PestAgent3").exists());
 
-    // A second run copies no input that did not change: a mark in an agent's copy of the same size
-    // and time stays.
+    // A second run makes the agent folders anew: a changed copy and a file left there are gone.
     const QString copy = folder() + "/PestAgent1/modflow.bas6";
-    const QDateTime time = QFileInfo(copy).lastModified();
     QByteArray mark = readWholeFile(copy);
     mark.fill('x');
     ASSERT_TRUE(writeWholeFile(copy, mark));
-    {
-        QFile file(copy);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
-    }
+    ASSERT_TRUE(writeWholeFile(folder() + "/PestAgent1/left.txt", "left\n"));
     QFile::remove(folder() + "/PestAgent1/where.txt");
     EXPECT_EQ(runPest(), 1);
     ASSERT_TRUE(waitForEnd());
     ASSERT_TRUE(waitForFile(folder() + "/PestAgent1/where.txt"));
-    EXPECT_EQ(readWholeFile(copy), mark);
+    EXPECT_EQ(readWholeFile(copy), readWholeFile(modelFolder() + "modflow.bas6"));
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/PestAgent1/left.txt"));
 }
 
-TEST_F(PestRunsTest, AgentCopyFailuresAreShownInTheConsole)
+// A project from someone else may bring its own agent folder with a shell file of its own and
+// links out of it: the run makes the folder anew, so the agent runs the program's own shell file
+// and nothing outside the project changes.
+TEST_F(PestRunsTest, AnAgentFolderThatCameWithTheProjectIsMadeAnewAndItsShellFileNeverRuns)
 {
     appData.pestVersion = 1;
     appData.numberOfAgents = 1;
-    // A folder where the agent's copy of the control file should go.
-    ASSERT_TRUE(QDir().mkpath(folder() + "/PestAgent1/pest.pst"));
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("precious.txt");
+    ASSERT_TRUE(writeWholeFile(victim, "precious\n"));
+    const QString marker = outside.filePath("marker");
+    const QString agent = folder() + "/PestAgent1/";
+    ASSERT_TRUE(QDir().mkpath(agent + "sub"));
+    ASSERT_TRUE(writeWholeFile(agent + "beopest_agent.sh", "echo ran > " + marker.toUtf8() + "\n"));
+    ASSERT_TRUE(QFile::link(victim, agent + "modflow.list"));
+    ASSERT_TRUE(QFile::link(outside.path(), agent + "sub/out"));
+    const QStringList before = folderSnapshot(outside.path());
+
     EXPECT_EQ(runPest(), 1);
     ASSERT_TRUE(waitForEnd());
-    EXPECT_TRUE(console().contains("PestAgent1/pest.pst")) << console().toStdString();
-    EXPECT_EQ(readWholeFile(modelFolder() + "args.txt"), "pest.pst\n/L /H\n:4004\n/p1\n") << "the master still runs";
+    ASSERT_TRUE(waitForFile(agent + "where.txt")) << "the program's own shell file started the agent";
+    EXPECT_EQ(readWholeFile(agent + "beopest_agent.sh"), readWholeFile(modelFolder() + "beopest_agent.sh"));
+    EXPECT_FALSE(QFileInfo::exists(agent + "sub"));
+    EXPECT_FALSE(QFileInfo::exists(marker)) << "the shell file that came with the project ran";
+    EXPECT_EQ(folderSnapshot(outside.path()), before);
+    EXPECT_EQ(readWholeFile(victim), "precious\n");
+    EXPECT_TRUE(console().contains("Removed the link " + agent + "modflow.list (to " + victim + ")")) << console().toStdString();
+}
+
+// An agent folder that cannot be made anew refuses the run before anything starts: neither the
+// master nor an agent runs, and the person is told what stays.
+TEST_F(PestRunsTest, AnAgentFolderThatCannotBeMadeAnewRefusesTheRun)
+{
+    appData.pestVersion = 1;
+    appData.numberOfAgents = 2;
+    QTemporaryDir outside;
+    const QString marker = outside.filePath("marker");
+    const QString agent = folder() + "/PestAgent2";
+    ASSERT_TRUE(QDir().mkpath(agent));
+    ASSERT_TRUE(writeWholeFile(agent + "/beopest_agent.sh", "echo ran > " + marker.toUtf8() + "\n"));
+    const QString deep = makeTooDeepFolder(agent);
+
+    EXPECT_EQ(runPest(), 1);
+    const QStringList messages = interaction.messages;
+    const bool masterRan = waitForFile(modelFolder() + "args.txt", 2000);
+    removeTooDeepFolder(agent, deep);
+    EXPECT_FALSE(masterRan);
+    EXPECT_FALSE(item->IsRunning());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last(), "The run was not started: the agents' folders could not be made anew for it.\nThe agent folder " + agent
+                                   + " could not be made anew: " + agent + "/" + deep + " could not be removed\n"
+                                   "Remove what is named and run again.");
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/PestAgent1/args.txt")) << "no agent started, the fresh one neither";
+    EXPECT_FALSE(QFileInfo::exists(marker));
+    EXPECT_TRUE(processesLeftIn(folder(), 2000).isEmpty());
 }
 
 TEST_F(PestRunsTest, OneModelRunWithTheParval1ValuesIsAPlainPestRun)
@@ -243,10 +327,10 @@ TEST_F(PestRunsTest, TerminatingABeopestRunStopsTheMasterAndItsAgents)
     appData.pestVersion = 1;
     appData.numberOfAgents = 2;
     appData.pestStopPath.clear();
-    for (const QString& hold : {modelFolder() + "hold", folder() + "/PestAgent1/hold", folder() + "/PestAgent2/hold"}) {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(hold).path()));
-        ASSERT_TRUE(writeWholeFile(hold, ""));
-    }
+    // The agents' folders are made anew for the run: they wait on the model folder's file.
+    const QString hold = modelFolder() + "hold";
+    appData.beopestPath = writeScript(dir.filePath("beopest.sh"), kRecorder + "while [ -f '" + hold.toUtf8() + "' ]; do sleep 0.1; done\n");
+    ASSERT_TRUE(writeWholeFile(hold, ""));
     EXPECT_EQ(runPest(), 1);
     for (const char* agent : {"/PestAgent1/args.txt", "/PestAgent2/args.txt"})
         ASSERT_TRUE(waitForFile(folder() + agent)) << agent;
@@ -256,6 +340,7 @@ TEST_F(PestRunsTest, TerminatingABeopestRunStopsTheMasterAndItsAgents)
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(readWholeFile(modelFolder() + "pest.stp"), "1\n");
     EXPECT_TRUE(processesLeftIn(folder(), 10000).isEmpty());
+    QFile::remove(hold);
 }
 
 TEST_F(PestRunsTest, PestchekChecksTheControlFileInItsOwnConsole)

@@ -136,6 +136,7 @@ TEST_F(GsflowRunTest, AFailedGsflowBuildKeepsTheDialogOpenAndSkipsModflow)
 TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;  // the default potet_pan needs a pan station
+    gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0});  // and temp_1sta a temperature station
     {
         GsflowRunDialog built(nullptr, model());
         built.accept();
@@ -155,19 +156,46 @@ TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
     EXPECT_EQ(item->console()->windowTitle(), "GSFLOW Output");
 }
 
-// The run dialog refuses a set-up the engine cannot run and names the cause: no engine starts.
+// The run dialog refuses a set-up the engine cannot run and names what is missing and where to
+// give it: no engine starts. The defaults, potet_pan and temp_1sta, read stations.
 TEST_F(GsflowRunTest, ASetUpWhoseModuleLacksItsStationsIsRefusedBeforeTheRun)
 {
-    ASSERT_EQ(model()->GetGsflowData()->GetSettings()->PotetModule, 3);  // potet_pan, without a pan station
-    GsflowRunDialog dialog(nullptr, model());
-    dialog.pbRun->click();
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(dialog.pbRun->isEnabled());
-    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
-    EXPECT_TRUE(interaction.messages[0].startsWith(
-        "Not every input file could be built; the engine is not started.\nThe potential evapotranspiration module "
-        "potet_pan needs pan evaporation data, but no observation point holds any (nevap = 0).\nDetails are stored"))
-        << interaction.messages[0].toStdString();
+    GsflowSettings& settings = *model()->GetGsflowData()->GetSettings();
+    ASSERT_EQ(settings.GetPotetModule(), "potet_pan");
+    ASSERT_EQ(settings.GetTempModule(), "temp_1sta");
+    const struct {
+        const char* what;
+        int potetModule;
+        int stationKind;
+        QString lack;
+    } cases[] = {
+        {"potet_pan without a pan station", 3, ZObservation::Tmax,
+         "The potential evapotranspiration module potet_pan needs pan evaporation data, but no observation point holds "
+         "any (nevap = 0): give an observation point \"Pan Evaporation\" data (Observation Points), or choose another "
+         "module in GSFLOW > Modules > Potential Evapotranspiration..."},
+        {"temp_1sta without a temperature station", 2, ZObservation::Panevap,
+         "The temperature module temp_1sta needs a temperature station, but no observation point holds air temperatures "
+         "(ntemp = 0): give an observation point \"Maximum Air Temperature\" and \"Minimum Air Temperature\" data "
+         "(Observation Points), or choose climate_hru in GSFLOW > Modules > Temperature Distribution..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.PotetModule = c.potetModule;
+        gsflowengine::addSeries(*model(), c.stationKind, {1.0}, QString("S%1").arg(c.stationKind));
+        interaction.messages.clear();
+        GsflowRunDialog dialog(nullptr, model());
+        dialog.pbRun->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(dialog.pbRun->isEnabled());
+        ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
+        EXPECT_TRUE(interaction.messages[0].startsWith("Not every input file could be built; the engine is not started.\n"
+                                                       + c.lack + "\nDetails are stored"))
+            << interaction.messages[0].toStdString();
+        ObservationPoint& station = ZObservation::ofModel(model())->points[QString("S%1").arg(c.stationKind)];
+        ZObservation::observedSeries(station, c.stationKind)->clear();
+        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(c.stationKind), {},
+                                                          station.id, QString()));
+    }
 }
 
 // The menu's Run builds every file and starts the real engine on them. A wrapper hands the
@@ -268,8 +296,9 @@ TEST_F(GsflowRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQuoted)
               QStringList{"The run failed: the engine ended without \"Normal termination of simulation\" or \"Normal "
                           "completion of GSFLOW\".\n"
                           "The engine reported in \"modflow.list\": FILE UNIT  301 : ERROR CONVERTING \"XX\" TO AN "
-                          "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND"})
-        << item->console()->textBox->toPlainText().right(1500).toStdString();
+                          "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND\n\n"
+                          "This run wrote no heads or drawdowns; the results of the previous run were removed."})
+        << item->console()->textBox->toPlainText().right(1500).toStdString() << interaction.messages.join('|').toStdString();
 }
 
 }  // namespace

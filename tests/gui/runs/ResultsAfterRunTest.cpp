@@ -95,6 +95,37 @@ protected:
         const ZModflowContour* c = map ? map->contour() : nullptr;
         return c && cell < c->Result2D.size() ? c->Result2D[cell] : -1.0;
     }
+
+    // After a run of bcf2ss that stopped in its second period: the head map and the property
+    // table show the first period's heads (periodOneHead at the current cell) in period 1, and
+    // nothing in period 2; the map names the run's one period, the message says where the
+    // results end and that they replaced the earlier ones.
+    void expectResultsEndAtPeriodOne(XModflowContourItem* map, float periodOneHead)
+    {
+        ASSERT_NE(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
+        ASSERT_FALSE(interaction.messages.isEmpty());
+        const QString message = interaction.messages.last();
+        EXPECT_TRUE(message.startsWith("The run failed")) << message.toStdString();
+        EXPECT_TRUE(message.contains("The results of this run end at stress period 1, time step 1 (of 2 periods). "
+                                     "Stress period 2 shows no results.\nThey replaced the results of the previous run."))
+            << message.toStdString();
+        QComboBox* periods = window->discretizationMenu()->periodComboBox;
+        const int cell = model()->GetCellIndex2D(7, 4);
+        periods->setCurrentIndex(0);
+        EXPECT_FLOAT_EQ(float(shownHead(map, cell)), periodOneHead);
+        EXPECT_NEAR(tableValue("Hydraulic Head").toDouble(), periodOneHead, 1e-3) << tableValue("Hydraulic Head").toStdString();
+        const QString origin = map->contour()->resultOrigin();
+        EXPECT_TRUE(origin.startsWith("Run of ") && origin.endsWith(", stress period 1 of 2")) << origin.toStdString();
+        EXPECT_TRUE(map->settingTable()->findItems(origin, Qt::MatchContains).size() == 1)
+            << "the setting table names the run and its periods";
+
+        periods->setCurrentIndex(1);
+        ASSERT_EQ(model()->currentStressPeriod, 1);
+        EXPECT_TRUE(map->contour()->Result2D.isEmpty()) << "no heads in a period the run never reached";
+        EXPECT_EQ(tableValue("Hydraulic Head"), "N/A");
+        EXPECT_EQ(model()->GetHeadResult()->GetCellValue(map->contour()->m_currentDateTime, map->contour()->layer, cell),
+                  ZModflowHeadResult::kNoValue);
+    }
 };
 
 
@@ -189,7 +220,7 @@ TEST_F(ResultsAfterRunTest, ARealRunReplacesStaleHeadsOnTheMap)
 
     appData.modflow2005Path = engine;
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
-    EXPECT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    EXPECT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();
     ZModflowHeadResult* heads = model()->GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const double engineHead = heads->GetCellValue(map->contour()->m_currentDateTime, 0, cell);
@@ -313,6 +344,60 @@ TEST_F(ResultsAfterRunTest, TheListingIsShownWhenNoTextEditorStarts)
     EXPECT_TRUE(shown->text()->isReadOnly());
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
     shown->close();
+}
+
+// A run that stops in period 2 of 2 leaves only the first period's heads: they are shown in
+// period 1 and nowhere else, and the person is told. A stand-in engine writes the heads of period
+// 1 and stops as MODFLOW does on a well file cut short.
+TEST_F(ResultsAfterRunTest, ARunCutShortShowsNoHeadsInThePeriodItNeverReachedAndSaysSo)
+{
+    useCopyingEngine();
+    prepareHeads(500.0f);
+    ASSERT_TRUE(runFromMenu());
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr);
+
+    const ZModflowDiscretization& dis = *model()->discretization;
+    ASSERT_EQ(dis.NPER, 2);
+    BudgetFileWriter periodOne;
+    for (int layer = 1; layer <= dis.NLAY; ++layer)
+        periodOne.layerRecord(1, 1, 1.0f, "HEAD", dis.NCOL, dis.NROW, layer,
+                              QVector<float>(dis.NCOL * dis.NROW, 132.97176f));
+    ASSERT_TRUE(writeWholeFile(dir.filePath("period1.head"), periodOne.bytes()));
+    appData.modflow2005Path = writeScript(
+        dir.filePath("stopping.sh"),
+        QString("cp '%1' '%2'\necho ' FILE UNIT 126 : ERROR READING WELL LIST'\nexit 1\n")
+            .arg(dir.filePath("period1.head"), modelFile("modflow.head"))
+            .toUtf8());
+    interaction.messages.clear();
+    ASSERT_TRUE(runFromMenu());
+    expectResultsEndAtPeriodOne(map, 132.97176f);
+}
+
+// The same with MODFLOW-2005 itself on bcf2ss, its well file (two wells in period 2) cut before
+// the wells of period 2.
+TEST_F(ResultsAfterRunTest, ARealRunStoppedByAWellFileCutInPeriodTwo)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    useCopyingEngine();
+    prepareHeads(500.0f);
+    ASSERT_TRUE(runFromMenu());
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr);
+    appData.modflow2005Path = writeScript(
+        dir.filePath("cutting.sh"),
+        QString("head -n -2 modflow.wel > modflow.wel.cut && mv modflow.wel.cut modflow.wel\nexec '%1'\n")
+            .arg(testsupport::enginePath("mf2005"))
+            .toUtf8());
+    interaction.messages.clear();
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    ZModflowHeadResult* heads = model()->GetHeadResult();
+    ASSERT_TRUE(heads->ScanFile());
+    const std::unique_ptr<float[]> engineHeads = heads->GetRecord(map->contour()->layer, 0, 0);
+    ASSERT_NE(engineHeads, nullptr) << "the engine wrote the heads of period 1";
+    const int cell = model()->GetCellIndex2D(7, 4);
+    ASSERT_NE(engineHeads[cell], 500.0f);
+    expectResultsEndAtPeriodOne(map, engineHeads[cell]);
 }
 
 }  // namespace

@@ -280,3 +280,37 @@ TEST(Mainform, AToolBarActionWithoutPictureShowsItsText)
     EXPECT_EQ(qobject_cast<QToolButton*>(bar.widgetForAction(missing))->toolButtonStyle(), Qt::ToolButtonTextOnly);
     EXPECT_EQ(testsupport::blankButtons(bar), QStringList());
 }
+
+// A Properties dock floated beside the main window comes back floating after a restart, on the
+// screen where the person put it.
+TEST(Mainform, AFloatedDockIsShownAgainAfterARestart)
+{
+    QFile::remove(GAppData::settingsFile());
+    QRect floated;
+    {
+        GAppData appData;
+        Mainform window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.loadDefaultConfiguration();
+        window.showNormal();
+        window.setGeometry(60, 70, 820, 610);
+        QDockWidget* dock = window.propertiesDock();
+        dock->setFloating(true);
+        dock->setGeometry(900, 100, 300, 400);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+        floated = dock->geometry();
+        window.close();
+    }
+    GAppData appData;
+    Mainform window;
+    QDockWidget* dock = window.propertiesDock();
+    EXPECT_TRUE(dock->isFloating());
+    // Shown before its main window, a window manager may keep it unmapped for good.
+    EXPECT_FALSE(dock->isVisible()) << "held back until the main window is on the screen";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dock)) << "then the floating dock is on the screen";
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_EQ(dock->geometry(), floated);
+}

@@ -3,3 +3,6 @@ add_dependencies(${target} gv_project_child)
 target_compile_definitions(${target} PRIVATE GV_PROJECT_CHILD="$<TARGET_FILE:gv_project_child>")
 # The main-window tests draw with VTK and grab real pixels under Xvfb.
 set(GV_AREA_NEEDS_DISPLAY ON)
+# The termination tests start the program itself and end it by signal.
+add_dependencies(${target} gv64)
+target_compile_definitions(${target} PRIVATE GV_PROGRAM="$<TARGET_FILE:gv64>")

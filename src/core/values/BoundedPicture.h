@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+class QIODevice;
+
+// Pictures from outside (stored in a project's documents, sent by a tile server, kept in the tile
+// cache) decoded only after the size their header declares is checked: a few kilobytes of PNG may
+// declare 40000 × 40000 pixels, which decode to gigabytes. A picture that declares more pixels
+// than the reader takes, or no size at all, is not decoded.
+namespace BoundedPicture {
+
+// A picture of a project's documents (a raster map, a logo): more than twice the 30 million
+// pixels a raster map is ever stored with, 256 MiB decoded.
+constexpr qint64 kMostStoredPixels = qint64(64) << 20;
+
+// Whether a picture of this size may be decoded.
+bool fits(const QSize& size, qint64 mostPixels);
+// The size the picture's header declares (invalid when it declares none), nothing decoded.
+// An empty format lets the content decide it.
+QSize declaredSize(const QByteArray& bytes, const QByteArray& format = QByteArray());
+// The picture read from the device's current position as QImageReader reads it; a null image,
+// nothing decoded, when it does not fit.
+QImage read(QIODevice& device, const QByteArray& format, qint64 mostPixels);
+// The same from bytes in memory (QImage::fromData's reading).
+QImage fromBytes(const QByteArray& bytes, qint64 mostPixels, const QByteArray& format = QByteArray());
+
+}  // namespace BoundedPicture

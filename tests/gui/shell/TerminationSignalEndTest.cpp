@@ -1,0 +1,156 @@
+// A program that the session ends (SIGTERM at logout or shutdown) or a terminal ends (SIGINT,
+// SIGHUP) ends as a closed window does: asked to save where the project changed, its lock and
+// its store copy gone, and out of its event loop with exit code 0.
+#include "support/FixedFilePrompts.h"
+#include "support/ProjectBesideVictim.h"
+#include "support/TestSupport.h"
+#include "app/GAppData.h"
+#include "project/ZProjectFile.h"
+#include "shell/FileMenu.h"
+#include "shell/Mainform.h"
+#include "shell/Startup.h"
+#include "storage/ZProjectLock.h"
+#include "platform/TerminationSignals.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int limitMs = 60000)
+{
+    QDeadlineTimer deadline(limitMs);
+    while (!condition() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return condition();
+}
+
+QStringList storeCopies(const QString& folder)
+{
+    return QDir(folder).entryList({"*.Store.*"}, QDir::Files | QDir::Hidden);
+}
+
+// Answers every question of the File menu with one button.
+class AnsweringPrompts : public FixedFilePrompts
+{
+public:
+    AnsweringPrompts(const QString& path, QMessageBox::StandardButton answer) : FixedFilePrompts(path), m_answer(answer) {}
+    QMessageBox::StandardButton question(const QString& text, QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton preferred) override
+    {
+        FixedFilePrompts::question(text, buttons, preferred);
+        return m_answer;
+    }
+
+private:
+    QMessageBox::StandardButton m_answer;
+};
+
+// The main window with a saved project that changed since, its question answered so.
+TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCounts)
+{
+    const struct {
+        const char* what;
+        QMessageBox::StandardButton answer;
+        bool ends;
+    } cases[] = {
+        {"not saved", QMessageBox::No, true},
+        {"the close cancelled", QMessageBox::Cancel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("site.gvproj");
+        GAppData appData;
+        Mainform window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.loadDefaultConfiguration();
+        auto owned = std::make_unique<AnsweringPrompts>(path, c.answer);
+        AnsweringPrompts* prompts = owned.get();
+        window.fileMenu()->setPrompts(std::move(owned));
+        ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
+        ASSERT_TRUE(QFileInfo::exists(ZProjectLock::lockPath(path)));
+        ASSERT_EQ(storeCopies(dir.path()).size(), 1);
+        appData.markProjectChanged();
+        int ended = 0;
+        TerminationSignals handlers;
+        ASSERT_TRUE(handlers.isInstalled());
+        // A signal before the window runs waits for it.
+        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+        QTest::qWait(100);
+        EXPECT_TRUE(prompts->questions.isEmpty());
+        EXPECT_TRUE(window.isVisible());
+        Startup::endOnTerminationSignals(handlers, window, [&] { ++ended; });
+        // The question is asked within the close, which has ended once it is seen.
+        ASSERT_TRUE(waitFor([&] { return !prompts->questions.isEmpty(); }, 10000));
+        EXPECT_EQ(prompts->questions, QStringList{"Save the changes to the current session?"});
+        EXPECT_EQ(window.isVisible(), !c.ends);
+        EXPECT_EQ(ended, c.ends ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(ZProjectLock::lockPath(path)), !c.ends);
+        EXPECT_EQ(storeCopies(dir.path()).size(), c.ends ? 0 : 1);
+        EXPECT_EQ(ZProjectFile::checkFormat(path), ZProjectFile::Format::Project);
+        if (!c.ends)
+            window.fileMenu()->discardOrKeep(QMessageBox::No);
+    }
+}
+
+// The program itself, started on a project beside a folder of someone else's, ended by each
+// signal: its event loop ends, the lock and the store copy go, and nothing outside changes.
+TEST(TerminationSignalEnd, TheProgramEndedBySignalLeavesNeitherLockNorStoreCopy)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        testsupport::ProjectBesideVictim place;
+        ZProjectFile::SaveRequest request;
+        request.versionText = GV_VERSION_TEXT;
+        ASSERT_TRUE(ZProjectFile::writeDescriptions(place.project, request).saved);
+        const QStringList victimBefore = testsupport::folderSnapshot(place.victim);
+        const QString folder = QFileInfo(place.project).path();
+
+        // A runtime folder of its own: the copies of the program that other tests run are no
+        // copies it would ask about.
+        QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        QProcess program;
+        program.setProgram(GV_PROGRAM);
+        program.setArguments({place.project});
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start();
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const bool opened = waitFor([&] {
+            return QFileInfo::exists(ZProjectLock::lockPath(place.project)) && !storeCopies(folder).isEmpty();
+        });
+        if (!opened)
+            program.kill();
+        ASSERT_TRUE(opened) << "the program opened the project";
+
+        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
+        const bool finished = program.waitForFinished(30000);
+        if (!finished)
+            program.kill();
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(ZProjectLock::lockPath(place.project)));
+        EXPECT_TRUE(storeCopies(folder).isEmpty()) << storeCopies(folder).join(' ').toStdString();
+        EXPECT_EQ(ZProjectFile::checkFormat(place.project), ZProjectFile::Format::Project);
+        EXPECT_EQ(testsupport::folderSnapshot(place.victim), victimBefore);
+    }
+}
+
+}  // namespace
