@@ -74,6 +74,13 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"LoneSignInInterbedArray", "the engine's compiler reads a lone sign in a fixed column as 0"},
         {"ExponentAloneInInterbedArray", "the engine's compiler reads an exponent without digits before it as 0"},
         {"StreamWithRoomForNoReach", "the engine reads nothing more of the stream file and runs without streams"},
+        {"StreamReachNumberedZero", "the engine starts the segment's flow anew at reach 0, between reaches 2 and 4; "
+                                    "the program's file, in reach order, would route it otherwise"},
+        {"StreamTributaryOfALaterSegment", "the engine adds the later segment's outflow of the iteration before, "
+                                           "from memory it never set in the first"},
+        {"StreamTributaryOfItself", "the engine adds the segment's own outflow of the iteration before, from memory "
+                                    "it never set in the first"},
+        {"StreamTributaryBeyondTheSegments", "the engine reads segment 99's outflow from beyond its arrays"},
 
     };
     // Where the engine reads what no file gave it, and so ends one run normally and the next not;
@@ -84,8 +91,6 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"SipNegativeIterations", unsetFlag},
         {"PcgnNegativeOuterIterations", unsetFlag},
         {"NwtNegativeOuterIterations", unsetFlag},
-        {"PcgnCutToTwoOfItsFourItems", "the engine reads the missing items from memory the file never filled (bcf2ss: "
-                                       "its heads then differ from the whole file's in 98 of the 150 cells)"},
         {"LakeRatesOfNoEarlierPeriod", "the engine computes with lake rates no file gave it, from memory it never set"},
     };
     for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {

@@ -98,11 +98,13 @@ QMap<QString, QStringList> nameFileEntries(const QString& nameFilePath)
 {
     QMap<QString, QStringList> entries;
     QFile file(nameFilePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return entries;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QStringList fields = in.readLine().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    // A line feed, a carriage return and line feed, or a carriage return alone ends a line, as the
+    // engine reads the name file.
+    const QByteArray text = file.readAll();
+    for (const QByteArray& line : QByteArray(text).replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
+        const QStringList fields = QString::fromLatin1(line).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
         if (fields.size() < 3 || fields[0].startsWith('#'))
             continue;
         entries[fields[0].toUpper()].append(fields[2]);

@@ -3,6 +3,7 @@
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
@@ -31,17 +32,48 @@ QString fileNameOf(QTextStream& in)
     return QString();
 }
 
+// Counts the line ends of a text read piece by piece: a line feed, or a carriage return that no
+// line feed follows (the end of a record to the engines' run-time, as a line feed is).
+class LineEndCount
+{
+public:
+    template <class Char>
+    void add(const Char* text, qint64 size)
+    {
+        for (qint64 i = 0; i < size; ++i) {
+            const char c = char(text[i]);
+            if (c == '\n' || (m_last == '\r' && c != '\n'))
+                ++m_ends;
+            m_last = c;
+        }
+    }
+    // The line that holds the last character added, counted from 1.
+    qint64 lineOfLast() const
+    {
+        const qint64 ends = m_ends + (m_last == '\r' ? 1 : 0);
+        return qMax<qint64>(m_last == '\n' || m_last == '\r' ? ends : ends + 1, 1);
+    }
+
+private:
+    qint64 m_ends = 0;
+    char m_last = '\n';
+};
+
 // Line ends before position in a stream over a string (a test's or a caller's text).
 qint64 lineInString(const QString* text, qint64 position)
 {
     if (!text || position <= 0)
         return 1;
     const QStringView read = QStringView(*text).left(int(qMin<qint64>(position, text->size())));
-    qint64 lines = read.count(QLatin1Char('\n'));
-    if (!read.endsWith(QLatin1Char('\n')))
-        ++lines;
-    return qMax<qint64>(lines, 1);
+    LineEndCount count;
+    count.add(read.utf16(), read.size());
+    return count.lineOfLast();
 }
+
+const char* const kCarriageReturnProblem =
+    "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it "
+    "reads whole lines (name, solver and word-form output-control files), and elsewhere reads on to the next line "
+    "feed (past the end of a file of such line ends) and stops";
 
 }  // namespace
 
@@ -73,21 +105,49 @@ ModflowInputReader::StreamState* stateOf(const QTextStream& in)
 // A line of the stream itself, at most kLongestLine characters plus one (for the refusal).
 bool readStreamLine(QTextStream& in, QString& line)
 {
+    // A device read as text drops every carriage return: before anything is read, the stream is
+    // given the file's own bytes (it ends a line at a line feed, after a carriage return or not).
+    if (QIODevice* device = in.device(); device && device->isTextModeEnabled() && device->pos() == 0)
+        device->setTextModeEnabled(false);
     return in.readLineInto(&line, qint64(ModflowInputReader::kLongestLine) + 1);
 }
 
-// The next line of a stream: a line given back first; the count moves on either way.
-bool readCountedLine(QTextStream& in, ModflowInputReader::StreamState* state, QString& line)
+// A line that holds carriage returns no line feed follows is the first of the records they end;
+// the others are given back to the stream's readers, to be read next in their order. A stream no
+// reader holds has nowhere to keep them: its line is cut at the first one and the rest kept in it
+// as read, which only a refusal follows.
+bool cutAtCarriageReturns(ModflowInputReader::StreamState* state, QString& line)
 {
+    if (!line.contains(QLatin1Char('\r')))
+        return false;
+    if (!state)
+        return true;
+    QStringList records = line.split(QLatin1Char('\r'));
+    if (line.endsWith(QLatin1Char('\r')))
+        records.removeLast();
+    line = records.takeFirst();
+    for (auto record = records.crbegin(); record != records.crend(); ++record)
+        state->pending.append(*record);
+    return true;
+}
+
+// The next line of a stream: a line given back first; the count moves on either way.
+// `endedAtCarriageReturn` tells whether the line came from one that carriage returns alone cut.
+bool readCountedLine(QTextStream& in, ModflowInputReader::StreamState* state, QString& line,
+                     bool* endedAtCarriageReturn = nullptr)
+{
+    bool cut = false;
     if (state && !state->pending.isEmpty()) {
         line = state->pending.takeLast();
-        ++state->line;
-        return true;
+    } else {
+        if (!readStreamLine(in, line))
+            return false;
+        cut = cutAtCarriageReturns(state, line);
     }
-    if (!readStreamLine(in, line))
-        return false;
     if (state)
         ++state->line;
+    if (endedAtCarriageReturn)
+        *endedAtCarriageReturn = cut;
     return true;
 }
 
@@ -131,8 +191,12 @@ bool ModflowInputReader::atEnd() const
 
 bool ModflowInputReader::next(QString& line)
 {
-    if (atEnd() || !readCountedLine(m_in, m_state, line))
+    bool cut = false;
+    if (atEnd() || !readCountedLine(m_in, m_state, line, &cut))
         return false;
+    m_carriageReturnEndedALine = m_carriageReturnEndedALine || cut;
+    if (cut && !m_carriageReturnEndsLines)
+        refuse(QLatin1String(kCarriageReturnProblem));
     if (line.size() > kLongestLine)
         refuse(QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
     return true;
@@ -185,17 +249,23 @@ double ModflowInputReader::real(const QString& field, const QString& what) const
 int ModflowInputReader::integer(const QString& field, const QString& what) const
 {
     int value = 0;
-    if (!toInteger(field, value))
-        refuse(notANumber(field, what));
-    if (!isWholeNumberText(field))
-        refuse(notAWholeNumber(field, what));
+    if (!toInteger(field, value) || !isWholeNumberText(field))
+        refuse(wholeNumberProblem(field, what));
     return value;
+}
+
+bool ModflowInputReader::nextRecord(QTextStream& in, QString& line, bool* endedAtCarriageReturn)
+{
+    return readCountedLine(in, stateOf(in), line, endedAtCarriageReturn);
 }
 
 bool ModflowInputReader::nextLine(QTextStream& in, QString& line)
 {
-    if (!readCountedLine(in, stateOf(in), line))
+    bool cut = false;
+    if (!nextRecord(in, line, &cut))
         return false;
+    if (cut)
+        refuseAt(in, QLatin1String(kCarriageReturnProblem));
     if (line.size() > kLongestLine)
         refuseAt(in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
     return true;
@@ -253,10 +323,8 @@ int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const Q
     int value = 0;
     if (field.trimmed().isEmpty())
         return value;
-    if (!toInteger(field, value))
-        refuseAt(in, notANumber(field, what));
-    if (!isWholeNumberText(field))
-        refuseAt(in, notAWholeNumber(field, what));
+    if (!toInteger(field, value) || !isWholeNumberText(field))
+        refuseAt(in, wholeNumberProblem(field, what));
     return value;
 }
 
@@ -422,15 +490,28 @@ QString ModflowInputReader::notAWholeNumber(const QString& field, const QString&
     return QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(field.trimmed().left(40), what);
 }
 
-QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const QString& records)
+QString ModflowInputReader::wholeNumberProblem(const QString& field, const QString& what)
+{
+    double real = 0.0;
+    if (!toReal(field, real))
+        return notANumber(field, what);
+    if (isWholeNumberText(field))
+        return QStringLiteral("\"%1\" is beyond the range of whole numbers (expected %2)").arg(field.trimmed().left(40), what);
+    return notAWholeNumber(field, what);
+}
+
+QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const QString& records, int bytesEach)
 {
     if (count <= kLargestRoom)
         return {};
-    return QStringLiteral("%1 is %2; the engine allocates room for that many %3 at once and stops without the memory "
-                          "(at most %4 are taken)")
+    const double gigabytes = double(count) * bytesEach / 1e9;
+    return QStringLiteral("%1 is %2; the engine allocates room for that many %3 at once (at least %4 bytes each, %5 GB "
+                          "in all) and stops without the memory (at most %6 are taken)")
         .arg(name)
         .arg(count)
         .arg(records)
+        .arg(bytesEach)
+        .arg(QString::number(gigabytes, 'f', 1))
         .arg(kLargestRoom);
 }
 

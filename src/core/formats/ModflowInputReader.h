@@ -48,6 +48,10 @@ public:
     void pushBack(const QString& line);
     // Whether the stream and the lines given back are all read.
     bool atEnd() const;
+    // For a file the engine reads in whole lines: a carriage return alone ends a line, as there.
+    void setCarriageReturnEndsLines(bool ends) { m_carriageReturnEndsLines = ends; }
+    // Whether a line read so far ended at a carriage return alone.
+    bool carriageReturnEndedALine() const { return m_carriageReturnEndedALine; }
     const QString& fileName() const { return m_fileName; }
     QTextStream& stream() { return m_in; }
 
@@ -69,6 +73,13 @@ public:
     static bool nextLine(QTextStream& in, QString& line);
     // Whether the stream and the lines given back to a reader of it are all read.
     static bool endOfStream(QTextStream& in);
+    // The next line as the engines' run-time reads a whole line: ended by a line feed, a
+    // carriage return and line feed, or a carriage return alone (a file of CR-only line ends,
+    // which `endedAtCarriageReturn` tells; the records after it are read next through the
+    // stream's readers); no length check (a longer line is cut at kLongestLine + 1 characters).
+    // nextLine and next refuse a carriage return alone (the engine's other reads run on past it
+    // to the next line feed), unless carriageReturnEndsLines.
+    static bool nextRecord(QTextStream& in, QString& line, bool* endedAtCarriageReturn = nullptr);
     // Refuses naming the line of the stream read last (lineOfStream).
     [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
     // Reads the stream to its end: lines of data the engine would not read after the records it
@@ -89,9 +100,13 @@ public:
     // Digits with an optional sign: the only text the engine's integer read converts.
     static bool isWholeNumberText(QStringView field);
     static QString notAWholeNumber(const QString& field, const QString& what);
+    // Why a field where a whole number is expected is refused: a real that is not whole ("1.5",
+    // "1.0", "1E2") is no whole number, digits beyond the range of int are out of range, and
+    // anything else is no number at all.
+    static QString wholeNumberProblem(const QString& field, const QString& what);
     // Why a count of `records` the engine allocates room for at once cannot be taken (beyond
-    // kLargestRoom); empty when it can.
-    static QString roomProblem(const QString& name, qint64 count, const QString& records);
+    // kLargestRoom), with the memory it asks for at `bytesEach` a record; empty when it can.
+    static QString roomProblem(const QString& name, qint64 count, const QString& records, int bytesEach);
     // Whether a count of room the program writes its own of (MXACT ...) is worth a word: below 0,
     // or far above the most records a stress period holds (more than kFarAboveFactor times them).
     static constexpr int kFarAboveFactor = 10;
@@ -143,4 +158,6 @@ private:
     QTextStream& m_in;
     QString m_fileName;
     StreamState* m_state;
+    bool m_carriageReturnEndsLines = false;
+    bool m_carriageReturnEndedALine = false;
 };

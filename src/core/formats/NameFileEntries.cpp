@@ -50,9 +50,10 @@ QString fileNameOfUnit(const QString& nameFile, int unit)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     QTextStream in(&file);
+    const ModflowInputReader counted(in, nameFile);
     QString raw;
     Fields fields;
-    while (in.readLineInto(&raw, ModflowInputReader::kLongestLine + 1)) {
+    while (ModflowInputReader::nextRecord(in, raw)) {
         bool isNumber = false;
         if (parseLine(raw, fields) && fields.complete && fields.unit.toInt(&isNumber) == unit && isNumber)
             return fields.writtenFileName;

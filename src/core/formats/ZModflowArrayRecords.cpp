@@ -437,10 +437,14 @@ bool readConstant(QTextStream& in, const QString& field, double* values, int cou
     return true;
 }
 
-// Reads lines until one that is neither blank nor a comment; false at the end of the stream.
+// Reads lines until one that is neither blank nor a comment; false at the end of the stream. The
+// engine reads a control record whole, where a carriage return alone ends the line.
 bool nextRecordLine(QTextStream& in, QString& line)
 {
-    while (ModflowInputReader::nextLine(in, line)) {
+    while (ModflowInputReader::nextRecord(in, line)) {
+        if (line.size() > ModflowInputReader::kLongestLine)
+            refuse(in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)")
+                           .arg(ModflowInputReader::kLongestLine));
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
             return true;

@@ -118,6 +118,8 @@ bool multiplierFromFunction(ModflowFileModel& model, const QString& name, const 
 bool readZoneArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStream* log)
 {
     ModflowInputReader reader(in);
+    // The engine reads the file's lines whole, where a carriage return alone ends a line.
+    reader.setCarriageReturnEndsLines(true);
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
     const int nml = firstCount(reader, QStringLiteral("NZN, the number of zone arrays"));
     const int count = gridCellCount(model);
@@ -143,6 +145,8 @@ bool readZoneArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStr
 bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStream* log)
 {
     ModflowInputReader reader(in);
+    // The engine reads the file's lines whole, where a carriage return alone ends a line.
+    reader.setCarriageReturnEndsLines(true);
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
     const int nml = firstCount(reader, QStringLiteral("NML, the number of multiplier arrays"));
     const int count = gridCellCount(model);
@@ -179,6 +183,8 @@ bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QT
 void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* log)
 {
     ModflowInputReader reader(in);
+    // The engine reads the file's lines whole, where a carriage return alone ends a line.
+    reader.setCarriageReturnEndsLines(true);
     const int np = firstCount(reader, QStringLiteral("NP, the number of parameter values"));
     logParameterFile(log, QStringLiteral("....Read 1. NP = %1\r\n").arg(np));
     logParameterFile(log, QStringLiteral("....Read 2. PARNAM Parval\r\n"));

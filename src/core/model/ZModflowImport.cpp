@@ -108,6 +108,8 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
         return false;
     QTextStream in(&file);
     ModflowInputReader reader(in, nameFile);
+    // The engine reads the name file's lines whole, where a carriage return alone ends a line.
+    reader.setCarriageReturnEndsLines(true);
     QString raw;
     NameFileFields fields;
     QMap<QString, int> unitLines;  // unit -> line of its entry
@@ -159,9 +161,10 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log)
         return false;
     ClearInputFiles();
     QTextStream in(&file);
+    const ModflowInputReader counted(in, nameFile);
     QString raw;
     NameFileFields fields;
-    while (in.readLineInto(&raw, ModflowInputReader::kLongestLine + 1)) {
+    while (ModflowInputReader::nextRecord(in, raw)) {
         // A line too long for a name file ends the reading (the validation refuses it).
         if (raw.size() > ModflowInputReader::kLongestLine) {
             writeImportLog(log, QStringLiteral("%1: a line is longer than %2 characters; the rest is not read.\r\n")

@@ -104,6 +104,8 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
     QList<Mt3dInputFile> entries;
     QTextStream in(&file);
     ModflowInputReader reader(in, nameFile);
+    // The engine reads the name file's lines whole, where a carriage return alone ends a line.
+    reader.setCarriageReturnEndsLines(true);
     QString raw;
     NameFileEntries::Fields fields;
     try {

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -481,8 +482,15 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         dis->layers[k].LAYVKA = layvka.at(k);
     log << "....Read 6. LAYWET(NLAY)\r\n";
     const QList<int> laywet = lpfIntegers(in, nlay, QStringLiteral("LAYWET"));
-    if (isUPW())
+    if (isUPW()) {
+        const auto wet = std::find_if(laywet.begin(), laywet.end(), [](int value) { return value != 0; });
+        if (wet != laywet.end())
+            ModflowInputReader::refuseAt(in, QStringLiteral("LAYWET of layer %1 is %2; the engine's UPW wets no cell and "
+                                                            "stops on any LAYWET but 0")
+                                                 .arg(int(wet - laywet.begin()) + 1)
+                                                 .arg(*wet));
         return true;
+    }
 
     m_layerWet.clear();
     for (int value : laywet)
@@ -591,7 +599,7 @@ void LayerPropertyFlowFile::warnOfClusterOutsideTheLayers(QTextStream& log, cons
     if (cluster.Layer >= 1 && cluster.Layer <= nlay)
         return;
     reader.warn(log, QStringLiteral("cluster %1 of parameter %2 names layer %3, not one of the %4 layers; the engine "
-                                    "leaves it out")
+                                    "leaves it out, and so does the import")
                          .arg(number)
                          .arg(parameter)
                          .arg(cluster.Layer)

@@ -3,6 +3,7 @@
 #include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -71,6 +72,8 @@ OutputControlFile OutputControlFile::read(ModflowInputReader& reader, const QLis
 {
     OutputControlFile file;
     file.m_unitOwner = unitOwner;
+    // The engine reads the word form's lines whole, where a carriage return alone ends a line.
+    reader.setCarriageReturnEndsLines(true);
     QString line;
     if (!firstWordLine(reader, line))
         reader.refuse(QStringLiteral("the file holds no output-control line; the engine stops at its end"));
@@ -82,10 +85,12 @@ OutputControlFile OutputControlFile::read(ModflowInputReader& reader, const QLis
     return file;
 }
 
-void OutputControlFile::note(const QString& text)
+void OutputControlFile::note(const ModflowInputReader& reader, const QString& text, int line)
 {
-    if (!unkept.contains(text))
-        unkept.append(text);
+    const QString suffix = QStringLiteral(": ") + text;
+    if (std::any_of(unkept.cbegin(), unkept.cend(), [&](const QString& noted) { return noted.endsWith(suffix); }))
+        return;
+    unkept.append(ModflowInputReader::location(reader.fileName(), line > 0 ? line : reader.lineNumber()) + suffix);
 }
 
 void OutputControlFile::requireWritableUnit(const ModflowInputReader& reader, int unit, const char* output) const
@@ -121,6 +126,7 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
                                      int layerCount)
 {
     QList<QPair<Step, StepOutputs>> blocks;  // in the file's order, at the steps they name
+    QList<int> blockLines;                   // the line of each block's PERIOD
     StepOutputs* current = nullptr;
     do {
         const QStringList words = upperWords(line);
@@ -134,9 +140,10 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
             requireWord(reader, line, words, 2, {QStringLiteral("STEP")});
             const Step step{period, integerAt(reader, words, 3, QStringLiteral("the time step of STEP"))};
             blocks.append({step, StepOutputs()});
+            blockLines.append(reader.lineNumber());
             current = &blocks.last().second;
             if (wordAt(words, 4) == QLatin1String("DDREFERENCE"))
-                note(QStringLiteral("drawdown references reset at chosen steps (DDREFERENCE)"));
+                note(reader, QStringLiteral("drawdown references reset at chosen steps (DDREFERENCE)"));
         } else if ((first == QLatin1String("HEAD") || first == QLatin1String("DRAWDOWN")) && !current) {
             requireWord(reader, line, words, 1, {QStringLiteral("PRINT"), QStringLiteral("SAVE")});
             const bool head = first == QLatin1String("HEAD");
@@ -151,7 +158,7 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
                 requireWritableUnit(reader, unit, head ? "head" : "drawdown");
                 (head ? headSaveUnit : drawdownSaveUnit) = unit > 0;
             } else {
-                note(head ? QStringLiteral("heads saved as formatted text (HEAD SAVE FORMAT)")
+                note(reader, head ? QStringLiteral("heads saved as formatted text (HEAD SAVE FORMAT)")
                           : QStringLiteral("drawdowns saved as formatted text (DRAWDOWN SAVE FORMAT)"));
             }
         } else if (first == QLatin1String("COMPACT") && !current) {
@@ -162,7 +169,7 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
             requireWord(reader, line, words, 2, {QStringLiteral("UNIT"), QStringLiteral("FORMAT")});
             if (third == QLatin1String("UNIT"))
                 requireWritableUnit(reader, integerAt(reader, words, 3, QStringLiteral("the save unit")), "IBOUND");
-            note(QStringLiteral("the IBOUND array saved (IBOUND SAVE)"));
+            note(reader, QStringLiteral("the IBOUND array saved (IBOUND SAVE)"));
         } else if (current && (first == QLatin1String("PRINT") || first == QLatin1String("SAVE"))) {
             const bool save = first == QLatin1String("SAVE");
             requireWord(reader, line, words, 1,
@@ -174,9 +181,9 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
             else if (second == QLatin1String("DRAWDOWN"))
                 (save ? current->saveDrawdown : current->printDrawdown) = true;
             else
-                note(QStringLiteral("the IBOUND array saved (IBOUND SAVE)"));
+                note(reader, QStringLiteral("the IBOUND array saved (IBOUND SAVE)"));
             if (namesSomeLayersOnly(words, layerCount))
-                note(QStringLiteral("output of chosen layers only"));
+                note(reader, QStringLiteral("output of chosen layers only"));
         } else {
             refuseWord(reader, line,
                        current ? QStringLiteral("after a PERIOD line the engine reads only PERIOD, PRINT and SAVE lines")
@@ -184,13 +191,14 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
                                                 "COMPACT and IBOUND lines"));
         }
     } while (nextWordLine(reader, line));
-    placeBlocks(blocks, stepCounts);
+    placeBlocks(reader, blocks, blockLines, stepCounts);
 }
 
 // The engine walks the model's steps and keeps the next block it has read: a block naming a
 // step that has passed, or one that does not exist, is applied to the step at hand, so a block
 // of step 5 in a period of one step gives the output of the next period's first step.
-void OutputControlFile::placeBlocks(const QList<QPair<Step, StepOutputs>>& blocks, const QList<int>& stepCounts)
+void OutputControlFile::placeBlocks(const ModflowInputReader& reader, const QList<QPair<Step, StepOutputs>>& blocks,
+                                    const QList<int>& blockLines, const QList<int>& stepCounts)
 {
     int next = 0;
     for (int period = 1; period <= stepCounts.size() && next < blocks.size(); ++period) {
@@ -199,8 +207,10 @@ void OutputControlFile::placeBlocks(const QList<QPair<Step, StepOutputs>>& block
             if (asked > Step{period, step})
                 continue;  // a later step's block: this step has no output
             if (asked != Step{period, step})
-                note(QStringLiteral("blocks of steps the model does not have, or out of order (the engine applies "
-                                    "each to the next step it reaches)"));
+                note(reader,
+                     QStringLiteral("blocks of steps the model does not have, or out of order (the engine applies each "
+                                    "to the next step it reaches)"),
+                     blockLines.value(next));
             const StepOutputs& outputs = blocks.at(next++).second;
             if (outputs.printBudget || outputs.saveBudget || outputs.printHead || outputs.printDrawdown ||
                 outputs.saveHead || outputs.saveDrawdown)
@@ -212,6 +222,12 @@ void OutputControlFile::placeBlocks(const QList<QPair<Step, StepOutputs>>& block
 void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QString& first, const QList<int>& stepCounts,
                                         int layerCount, bool freeFormat)
 {
+    // The engine reads the time steps' records by a format or list that ends before a carriage
+    // return alone, and then reads on to the next line feed.
+    if (reader.carriageReturnEndedALine())
+        reader.refuse(QStringLiteral("the line ends in a carriage return that no line feed follows; the engine reads "
+                                     "the numeric form's records on past it to the next line feed (past the end of a "
+                                     "file of such line ends) and stops"));
     const QStringList header = PackageFileSteps::dataFields(first, freeFormat);
     headPrintFormat = integerAt(reader, header, 0, QStringLiteral("IHEDFM"));
     drawdownPrintFormat = integerAt(reader, header, 1, QStringLiteral("IDDNFM"));
@@ -275,7 +291,7 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
                 outputs.saveDrawdown = layersOf[3] > 0;
                 for (int count : layersOf)
                     if (count > 0 && count < int(layerFlags.size()))
-                        note(QStringLiteral("output of chosen layers only"));
+                        note(reader, QStringLiteral("output of chosen layers only"));
             }
             if (outputs.printBudget || outputs.saveBudget || outputs.printHead || outputs.printDrawdown ||
                 outputs.saveHead || outputs.saveDrawdown)

@@ -48,7 +48,7 @@ public:
     bool drawdownSaveUnit = false;
     QMap<Step, StepOutputs> steps;  // the steps with any output
     // What the file asks that a program's fixed output control cannot say (layer choices, save
-    // formats, IBOUND, drawdown references), each once.
+    // formats, IBOUND, drawdown references), each once, after the file and line it is first on.
     QStringList unkept;
 
     // The steps with the given output (saved heads and drawdowns only with their unit).
@@ -56,10 +56,12 @@ public:
 
 private:
     void readWordForm(ModflowInputReader& reader, QString line, const QList<int>& stepCounts, int layerCount);
-    void placeBlocks(const QList<QPair<Step, StepOutputs>>& blocks, const QList<int>& stepCounts);
+    void placeBlocks(const ModflowInputReader& reader, const QList<QPair<Step, StepOutputs>>& blocks,
+                     const QList<int>& blockLines, const QList<int>& stepCounts);
     void readNumericForm(ModflowInputReader& reader, const QString& first, const QList<int>& stepCounts,
                          int layerCount, bool freeFormat);
-    void note(const QString& text);
+    // Notes what is not kept, on `line` or the line read last.
+    void note(const ModflowInputReader& reader, const QString& text, int line = 0);
     void requireWritableUnit(const ModflowInputReader& reader, int unit, const char* output) const;
     UnitOwner m_unitOwner;
 };

@@ -18,7 +18,7 @@ int toInteger(const QString& text, const char* name = nullptr)
 {
     int value = 0;
     if (!ModflowInputReader::toInteger(text, value))
-        throw ModflowReadError(ModflowInputReader::notANumber(
+        throw ModflowReadError(ModflowInputReader::wholeNumberProblem(
             text, name ? QString::fromLatin1(name) : QStringLiteral("a whole number")));
     return value;
 }
@@ -33,12 +33,14 @@ SolverInputLines::SolverInputLines(QIODevice& file, bool freeFormat) : m_freeFor
     in.setCodec("ISO 8859-1");
     const ModflowInputReader counted(in, m_fileName);
     QString line;
-    while (m_lines.size() < kMostLines && ModflowInputReader::nextLine(in, line)) {
-        // A lone carriage return ends a line too.
-        for (const QString& piece : line.split(QLatin1Char('\r')))
-            m_lines << piece;
-        if (line.endsWith(QLatin1Char('\r')))
-            m_lines.removeLast();
+    // The engines read the solver files' lines whole: a carriage return alone ends one, as a line
+    // feed does.
+    while (m_lines.size() < kMostLines && ModflowInputReader::nextRecord(in, line)) {
+        if (line.size() > ModflowInputReader::kLongestLine)
+            ModflowInputReader::refuseAt(
+                in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)")
+                        .arg(ModflowInputReader::kLongestLine));
+        m_lines << line;
     }
 }
 
@@ -156,6 +158,13 @@ void SolverInputLines::requireNotNegative(double value, const char* name)
         throw ModflowReadError(QStringLiteral("%1 is %2; the engine takes it as given, and the program holds no negative %1")
                                    .arg(QLatin1String(name))
                                    .arg(value));
+}
+
+void SolverInputLines::requireRoom(const QString& name, qint64 count, const QString& records, int bytesEach)
+{
+    const QString problem = ModflowInputReader::roomProblem(name, count, records, bytesEach);
+    if (!problem.isEmpty())
+        throw ModflowReadError(problem);
 }
 
 namespace {

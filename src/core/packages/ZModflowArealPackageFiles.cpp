@@ -346,7 +346,7 @@ void ZModflowArealPackage::checkImportedValues(ImportFile& file, const QString& 
     if (range.refused)
         ModflowInputReader::refuseAt(file.in, QStringLiteral("%1, %2; %3").arg(found, bounds, range.means));
     const QString others = outside > 1 ? QStringLiteral(" and at %1 more cells").arg(outside - 1) : QString();
-    file.log << ModflowInputReader::warningLine(QStringLiteral("%1: %2%3, %4; %5")
+    file.log << ModflowInputReader::warningLine(QStringLiteral("%1: %2%3, %4; kept as read, as %5")
                                                     .arg(ModflowInputReader::locationAt(file.in), found, others, bounds,
                                                          range.means));
 }

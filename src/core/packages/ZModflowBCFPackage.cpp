@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -491,6 +492,27 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in)
     return true;
 }
 
+namespace {
+
+// The engine takes a negative vertical leakance as given: its matrix then loses the diagonal
+// dominance its solvers need, and they stop ("MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT").
+void requireNoNegativeLeakance(QTextStream& in, const QList<double>& values, int layer, int ncol)
+{
+    const auto negative = std::find_if(values.begin(), values.end(), [](double value) { return value < 0.0; });
+    if (negative == values.end())
+        return;
+    const int cell = int(negative - values.begin());
+    ModflowInputReader::refuseAt(in, QStringLiteral("Vcont between layers %1 and %2 is %3 at row %4, column %5; the "
+                                                    "engine's solver stops on a negative vertical leakance")
+                                         .arg(layer + 1)
+                                         .arg(layer + 2)
+                                         .arg(*negative)
+                                         .arg(cell / ncol + 1)
+                                         .arg(cell % ncol + 1));
+}
+
+}  // namespace
+
 bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool modflow96)
 {
     ZModflowDiscretization* dis = model->discretization;
@@ -561,6 +583,8 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
                 log << "[Failed]\r\n";
                 throw;
             }
+            if (key == QLatin1String("MDT_VCONT"))
+                requireNoNegativeLeakance(in, values, layer, dis->NCOL);
             if (!key.isEmpty() &&
                 !ModelDataStore::writeDoubleList(model->m_id, kBcfModelData, key, layer, -1, -1, values)) {
                 log << "[Failed]: the array could not be stored.\r\n";

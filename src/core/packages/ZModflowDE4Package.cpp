@@ -71,6 +71,8 @@ bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream* l
     MXUP = atLeast(1, "MXUP", 0, computed);
     MXLOW = atLeast(2, "MXLOW", 0, computed);
     MXBW = atLeast(3, "MXBW", 0, computed);
+    // The engine's largest change of each iteration and its cell, allocated at once.
+    SolverInputLines::requireRoom(QStringLiteral("ITMX"), ITMX, QStringLiteral("iterations' records"), 16);
     const QStringList line2 = lines.requireListed({"IFREQ", "MUTD4", "ACCL", "HCLOSE", "IPRD4"});
     const int fileType = SolverInputLines::wholeAt(line2, 0, "IFREQ");
     SolverInputLines::requireChoice(fileType, "IFREQ", 1, 3, "stops on any other value");

@@ -359,6 +359,12 @@ void ZModflowETSPackage::importPeriod(ImportFile& file, int period)
                           .arg(INETSX)
                           .arg(INIETS)
                           .arg(INSGDF));
+    // The engine's segment arrays hold nothing before a period reads them.
+    if (period == 0 && NETSEG > 1 && INSGDF < 0)
+        ModflowInputReader::refuseAt(file.in, QStringLiteral("INSGDF is %1 in stress period 1: the engine would reuse the "
+                                                             "PXDP and PETM of an earlier period, and there is none (it "
+                                                             "computes with segments it never read)")
+                                                  .arg(INSGDF));
     SetPeriodStatus(period, 1, 1);
     importETArrays(file, period, flags, NPETS, layerArray, QStringLiteral("......Read INETSX"));
     if (NETSEG > 1)

@@ -75,12 +75,8 @@ bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     IITER = SolverInputLines::wholeAt(line1, 1, "IITER");
     HCLOSE = SolverInputLines::closureAt(line1, 2, "HCLOSE");
     MXITER = SolverInputLines::iterationsAt(line1, 3, "MXITER");
-    // The engine's inner solver makes one iteration at least and compares the square of the
-    // residual with the square of RCLOSE; with one outer iteration RCLOSE closes the solve.
-    if (MXITER == 1 || RCLOSE == 0.0)
-        SolverInputLines::requireClosure(RCLOSE, "RCLOSE");
-    RCLOSE = lines.keptAs(RCLOSE, std::fabs(RCLOSE), "RCLOSE",
-                          QStringLiteral("as the engine's inner closure test takes its square"), log);
+    // The engine's outer closure test compares the residual's norm, never negative, with RCLOSE.
+    SolverInputLines::requireClosure(RCLOSE, "RCLOSE");
     IITER = lines.keptAs(IITER, qMax(IITER, 1), "IITER",
                          QStringLiteral("the inner iterations the engine makes for an IITER below 1"), log);
 

@@ -1367,7 +1367,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         importedHeader(header);
         // The MODFLOW-96 form carries no auxiliary variables the engine reads.
         const QStringList readAuxiliaries = plainFormImport() ? QStringList() : header.auxiliaryNames;
-        const QList<int> otherColumns = importOtherAuxiliary(readAuxiliaries, log);
+        const QList<int> otherColumns = importOtherAuxiliary(readAuxiliaries, lines, headerLine, log);
         const auto withOthers = [&](Record record, const ListLine& parsed) {
             QList<double> values;
             for (int column : otherColumns)

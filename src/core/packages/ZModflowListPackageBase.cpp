@@ -173,7 +173,8 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxiliaryNames, QTextStream& log)
+QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxiliaryNames, const ImportLines& lines,
+                                                          int line, QTextStream& log)
 {
     QList<int> columns;
     otherAuxiliaryNames.clear();
@@ -183,7 +184,8 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         if (own.contains(name))
             continue;
         if (!keepsOtherAuxiliary()) {
-            log << QStringLiteral("....The auxiliary variable %1 is not kept.\r\n").arg(name);
+            lines.warn(log, QStringLiteral("the auxiliary variable %1 is not kept; the file is written without it").arg(name),
+                       line);
             continue;
         }
         columns.append(i);
@@ -663,9 +665,20 @@ QString ZModflowListPackageBase::importedPeriodProblem(int activeRecords, const 
 void ZModflowListPackageBase::requireActiveRoom(const ImportLines& lines, const ListFileHeader& header) const
 {
     const PackageKindInfo& kind = kindInfoOfType(m_Type);
-    const QString problem = ModflowInputReader::roomProblem(kind.activeCountName, header.counts.value(0), kind.activeRecords);
+    // The engine keeps a record's layer, row, column and values as 4-byte reals at least.
+    const int bytesEach = 4 * (3 + importLineValueCount());
+    const QString problem =
+        ModflowInputReader::roomProblem(kind.activeCountName, header.counts.value(0), kind.activeRecords, bytesEach);
     if (!problem.isEmpty())
         lines.refuse(problem);
+    // The parameters' lists share the room, after the active records.
+    if (header.parameterLineLimit > 0) {
+        const qint64 room = qint64(std::max(0, header.counts.value(0))) + header.parameterLineLimit;
+        const QString shared = ModflowInputReader::roomProblem(QStringLiteral("%1 + MXL").arg(kind.activeCountName), room,
+                                                               kind.activeRecords, bytesEach);
+        if (!shared.isEmpty())
+            lines.refuse(shared);
+    }
 }
 
 void ZModflowListPackageBase::warnOfActiveCount(QTextStream& log, const ImportLines& lines, int line,

@@ -240,7 +240,10 @@ protected:
 
     // The positions among the file's auxiliary variables of those the package keeps beyond its
     // own (their names become otherAuxiliaryNames and are stored); the others are logged.
-    QList<int> importOtherAuxiliary(const QStringList& auxiliaryNames, QTextStream& log);
+    // The columns of the auxiliary variables the package keeps beyond its own; one it does not
+    // keep is named in a warning line of `line`, the one that declares it.
+    QList<int> importOtherAuxiliary(const QStringList& auxiliaryNames, const ImportLines& lines, int line,
+                                    QTextStream& log);
     // Reads the file's start up to item 2 (withParameters: the PARAMETER line and an OPTIONS
     // block first). False when an option line ended the import.
     bool readListFileHeader(ImportLines& lines, QTextStream& log, bool withParameters, bool freeFormat,

@@ -454,6 +454,10 @@ void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, QTextStr
     const int ref = first.indexOf(QLatin1String("REF"));
     const QStringList counts = tokensOf(ref < 0 ? first : first.left(ref));
     maxWells = reader.integer(counts.value(0), QStringLiteral("MXMNW"));
+    // Each node takes 18 reals of 8 bytes and its 32-character site label.
+    const QString room = ModflowInputReader::roomProblem(QStringLiteral("MXMNW"), maxWells, QStringLiteral("well nodes"), 176);
+    if (!room.isEmpty())
+        reader.refuse(room);
     kspref = 1;
     if (ref >= 0) {
         double value = 0.0;

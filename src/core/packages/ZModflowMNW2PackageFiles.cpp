@@ -588,7 +588,8 @@ Item1 readItem1(Mnw2Lines& in)
         const QString option = words.at(at).toUpper();
         if (option != QLatin1String("AUX") && option != QLatin1String("AUXILIARY"))
             break;
-        in.log() << QStringLiteral("....The auxiliary variable %1 is not kept.\r\n").arg(words.at(at + 1));
+        in.warn(in.lineNumber(),
+                QStringLiteral("the auxiliary variable %1 is not kept; the file is written without it").arg(words.at(at + 1)));
     }
     return item;
 }
@@ -662,10 +663,12 @@ QList<ImportedWell> readWells(Mnw2Lines& in, int mnwmax, const ZModflowData* mod
         const int pumpcap = in.integer(b, 4, QStringLiteral("PUMPCAP"));
         if (pumpcap > 25)
             in.refuse(QStringLiteral("PUMPCAP is %1; the engine takes at most 25").arg(pumpcap));
-        well.Pumpcap = pumpcap != 0 ? 1 : 0;
+        // The engine reads a pump-capacity table, and each period's CapMult, for a PUMPCAP above 0 only.
+        well.Pumpcap = pumpcap > 0 ? 1 : 0;
         if (pumpcap < 0)
-            in.log() << QStringLiteral("....Warning: Line %1 does not contain valid data.\r\n").arg(in.lineNumber())
-                     << "             The value of PUMPCAP should lie between 0 to 25.\r\n";
+            in.warn(in.lineNumber(), QStringLiteral("PUMPCAP is %1; kept as 0, as the engine reads no pump-capacity table "
+                                                    "for a PUMPCAP below 1")
+                                         .arg(pumpcap));
 
         readNodes(in, well, nnodes, readLossValues(in, well.LossType), model);
         readPumpLocation(in, well, pumploc);

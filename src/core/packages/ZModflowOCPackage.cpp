@@ -343,7 +343,7 @@ void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log
     if (heads.isEmpty() && !headPrints.isEmpty())
         logOutputNote(log, QStringLiteral("heads are saved where the file only prints them, so that the program can show them."));
     for (const QString& unkept : file.unkept)
-        logOutputNote(log, QStringLiteral("not kept: %1.").arg(unkept));
+        logOutputNote(log, unkept + QStringLiteral("; not kept, the program's output control cannot say it."));
 }
 
 // The engine writes the flow-transport link file only for a transport model that reads it: an

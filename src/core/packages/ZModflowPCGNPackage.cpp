@@ -2,8 +2,14 @@
 
 #include "app/XEnum.h"
 #include "values/SettingTable.h"
+#include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputFile.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
+#include "model/ModelParts.h"
 #include "packages/SolverInputLines.h"
+
+#include <QFileInfo>
 
 #include <QTextStream>
 
@@ -74,6 +80,43 @@ void ZModflowPCGNPackage::readSettings(const QXmlStreamAttributes& a)
     pcgnSettings().read(a, *this);
 }
 
+// The engine writes its progress and timings as text to these units: a unit of an input file the
+// name file opens for reading (any entry but DATA and LIST) stops it.
+void ZModflowPCGNPackage::requireWritableUnit(int unit, const char* name) const
+{
+    const ModflowInputFile* entry = unit > 0 && model ? fileModelOf(model)->GetInputFileByUnit(QString::number(unit)) : nullptr;
+    if (!entry || entry->fileType == QLatin1String("data") || entry->fileType == QLatin1String("data(binary)") ||
+        entry->fileType == QLatin1String("list"))
+        return;
+    throw ModflowReadError(QStringLiteral("%1 is %2, the unit of the %3 file %4, which the engine reads; it stops on "
+                                          "writing there")
+                               .arg(QLatin1String(name))
+                               .arg(unit)
+                               .arg(entry->fileType.toUpper(), QFileInfo(entry->fileName).fileName()));
+}
+
+void ZModflowPCGNPackage::keepMissingItemsAsZeros(const SolverInputLines& lines, int firstMissing, QTextStream* log)
+{
+    if (firstMissing <= 3) {
+        ADAMP = 0;
+        DAMP = 0.5;  // what the engine takes for a DAMP of 0
+        DAMP_LB = RATE_D = CHGLIMIT = 0.0;
+    }
+    ACNVG = 0;
+    CNVG_LB = RATE_C = 0.0;
+    MCNVG = 0;
+    IPUNIT = 0;
+    if (log)
+        *log << ModflowInputReader::warningLine(
+            QStringLiteral("%1: the file ends before %2, which ITER_MO above 1 asks for; the engine reads %3 as zeros, "
+                           "and so %4 kept as 0%5")
+                .arg(lines.location(), firstMissing <= 3 ? QStringLiteral("items 3 and 4") : QStringLiteral("item 4"),
+                     firstMissing <= 3 ? QStringLiteral("them") : QStringLiteral("it"),
+                     firstMissing <= 3 ? QStringLiteral("they are") : QStringLiteral("it is"),
+                     firstMissing <= 3 ? QStringLiteral(" (DAMP as 0.5, the value the engine takes for a DAMP of 0)")
+                                       : QString()));
+}
+
 void ZModflowPCGNPackage::writeDataLines(QTextStream& out) const
 {
     out << ITER_MO << ' ' << ITER_MI << ' ' << real(CLOSE_R) << ' ' << real(CLOSE_H) << "\r\n";
@@ -104,9 +147,17 @@ bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream* 
     RELAX = SolverInputLines::notNegativeAt(item2, 0, "RELAX");
     IFILL = SolverInputLines::wholeAt(item2, 1, "IFILL");
     SolverInputLines::requireChoice(IFILL, "IFILL", 0, 1, "makes no preconditioner arrays for any other value");
+    requireWritableUnit(SolverInputLines::wholeAt(item2, 2, "UNIT_PC"), "UNIT_PC");
+    requireWritableUnit(SolverInputLines::wholeAt(item2, 3, "UNIT_TS"), "UNIT_TS");
     if (ITER_MO <= 1)
         return true;
     const QString asked = QStringLiteral("item %1, which ITER_MO above 1 asks for");
+    // The engine reads the four items from its copies of the file's first four data lines; those
+    // the file does not hold it reads as zeros.
+    if (!lines.findFirstDataLine()) {
+        keepMissingItemsAsZeros(lines, 3, log);
+        return true;
+    }
     const QStringList item3 = nextItem(lines, {"ADAMP", "DAMP", "DAMP_LB", "RATE_D", "CHGLIMIT"}, asked.arg(3), freeFormat);
     ADAMP = modeAt(lines, item3, 0, "ADAMP", log);
     const double damp = SolverInputLines::realAt(item3, 1, "DAMP");
@@ -115,6 +166,10 @@ bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream* 
     DAMP_LB = SolverInputLines::notNegativeAt(item3, 2, "DAMP_LB");
     RATE_D = SolverInputLines::notNegativeAt(item3, 3, "RATE_D");
     CHGLIMIT = SolverInputLines::notNegativeAt(item3, 4, "CHGLIMIT");
+    if (!lines.findFirstDataLine()) {
+        keepMissingItemsAsZeros(lines, 4, log);
+        return true;
+    }
     const QStringList item4 = nextItem(lines, {"ACNVG", "CNVG_LB", "MCNVG", "RATE_C", "IPUNIT"}, asked.arg(4), freeFormat);
     ACNVG = modeAt(lines, item4, 0, "ACNVG", log);
     CNVG_LB = SolverInputLines::notNegativeAt(item4, 1, "CNVG_LB");
@@ -124,5 +179,6 @@ bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream* 
                          QStringLiteral("the value the engine takes for an MCNVG above 6"), log);
     RATE_C = SolverInputLines::notNegativeAt(item4, 3, "RATE_C");
     IPUNIT = SolverInputLines::wholeAt(item4, 4, "IPUNIT");
+    requireWritableUnit(IPUNIT, "IPUNIT");
     return true;
 }

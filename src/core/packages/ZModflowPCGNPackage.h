@@ -32,4 +32,9 @@ protected:
     void readSettings(const QXmlStreamAttributes& attributes) override;
     void writeDataLines(QTextStream& out) const override;
     bool importDataLines(SolverInputLines& lines, QTextStream* log) override;
+
+private:
+    void requireWritableUnit(int unit, const char* name) const;
+    // Items 3 and 4 (from firstMissing on) as the engine reads them where the file ends before them.
+    void keepMissingItemsAsZeros(const SolverInputLines& lines, int firstMissing, QTextStream* log);
 };

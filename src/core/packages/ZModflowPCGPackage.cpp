@@ -124,6 +124,15 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
                                               "inner iteration")
                                    .arg(mxiter)
                                    .arg(iter1));
+    // The engine counts the records of the largest changes and residuals of every inner iteration
+    // (36 bytes each) in a 4-byte whole number: beyond it the room comes out negative.
+    const qint64 records = qint64(mxiter) * iter1;
+    if (records > std::numeric_limits<int>::max())
+        throw ModflowReadError(QStringLiteral("MXITER x ITER1 is %1, beyond the engine's whole numbers: the room it "
+                                              "allocates for the inner iterations' records (%2 GB at 36 bytes each) "
+                                              "comes out negative, and it stops")
+                                   .arg(records)
+                                   .arg(QString::number(double(records) * 36 / 1e9, 'f', 1)));
     MXITER = mxiter;
     ITER1 = iter1;
     NPCOND = lines.keptAs(npcond, npcond == 2 ? 2 : 1, "NPCOND",

@@ -36,7 +36,7 @@ int fileConnectionOption(int stored)
     }
 }
 
-// The stored option for MODFLOW's NRESOP (3, and anything unknown, is the highest active cell).
+// The stored option for MODFLOW's NRESOP 1 to 3 (3 is the highest active cell).
 int storedConnectionOption(int inFile)
 {
     switch (inFile) {
@@ -387,8 +387,11 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit)
     const int option = field(2, "NRESOP");
     IRESPT = field(3, "IRESPT");
     NPTS = field(4, "NPTS");
-    if (NRES < 0)
-        ModflowInputReader::refuseAt(in, QStringLiteral("NRES is %1, not a number of reservoirs").arg(NRES));
+    if (NRES < 1)
+        ModflowInputReader::refuseAt(in, QStringLiteral("NRES is %1; the engine stops on fewer than 1 reservoir").arg(NRES));
+    if (option < 1 || option > 3)
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("NRESOP is %1; the engine takes 1 to 3 and stops on any other value").arg(option));
     // Every reservoir has a stage line in every stress period, each at least a line end.
     const qint64 stageLines = qint64(NRES) * std::max(1, model->GetNumberOfStressPeriods());
     if (in.device() && stageLines > in.device()->size())

@@ -58,16 +58,18 @@ public:
     {
         throw ModflowReadError(ModflowInputReader::location(m_fileName, m_number) + QStringLiteral(": ") + problem);
     }
-    // A field that must hold a number: a blank fixed column reads 0, as the engine reads it;
-    // anything else that is no finite number (NaN, infinity, overflow, text), or no whole
-    // number in the range of int where one is read, is refused.
+    // A field that must hold a number: a blank field reads 0, as the engine reads it; anything
+    // else that is no finite number (NaN, infinity, overflow, text), or, where a whole number is
+    // read, other than digits with a sign in the range of int ("10." stops the engine), is refused.
     double number(const QString& field, const char* what, bool whole) const
     {
         if (field.trimmed().isEmpty())
             return 0.0;
         int integer = 0;
         double real = 0.0;
-        if (whole ? !ModflowInputReader::toInteger(field, integer) : !ModflowInputReader::toReal(field, real))
+        if (whole && (!ModflowInputReader::isWholeNumberText(field) || !ModflowInputReader::toInteger(field, integer)))
+            refuse(ModflowInputReader::wholeNumberProblem(field, QLatin1String(what)));
+        if (!whole && !ModflowInputReader::toReal(field, real))
             refuse(ModflowInputReader::notANumber(field, QLatin1String(what)));
         return whole ? integer : real;
     }
@@ -82,24 +84,21 @@ private:
     int m_number = 0;
 };
 
-// A reach line of items 4b and 6; false when it is too short: fewer than ten free items, or
-// fixed columns that leave the reach's place (layer to reach) blank. The reals of a short fixed
-// line read as blanks.
-bool readStrReachLine(const StrImportLines& lines, const QString& line, bool freeFormat, ZModflowSTRCell& reach)
+// A reach line of items 4b and 6 as the engine reads it: a field the line leaves out (fewer than
+// ten free items, or fixed columns past its end) reads 0, so that a reach without its place is
+// refused by the grid.
+void readStrReachLine(const StrImportLines& lines, const QString& line, bool freeFormat, ZModflowSTRCell& reach)
 {
     QStringList f;
     if (freeFormat) {
         f = strItems(line);
-        if (f.size() < 10)
-            return false;
+        while (f.size() < 10)
+            f << QString();
     } else {
         const int columns[][2] = {{1, 5},   {6, 10},  {11, 15}, {16, 20}, {21, 25},
                                   {26, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 80}};
         for (const auto& c : columns)
             f << ModflowInputReader::fixedColumns(line, c[0], c[1]);
-        for (int i = 0; i < 5; ++i)
-            if (f.at(i).trimmed().isEmpty())
-                return false;
     }
     // The place, segment and reach are named in words; the reals by their headings.
     const char* const names[] = {"the layer", "the row", "the column", "the segment", "the reach"};
@@ -108,7 +107,6 @@ bool readStrReachLine(const StrImportLines& lines, const QString& line, bool fre
     for (int i = 0; i < 10; ++i)
         values << lines.number(f.at(i), i < 5 ? names[i] : columns.at(i - 3)->listHeading(), i < 5);
     reach.readReachValues(values);
-    return true;
 }
 
 // Item 8 of one reach; false when the line holds fewer than three free items (a short fixed
@@ -180,7 +178,9 @@ QString activeReachesProblem(int active, int mxacts)
 
 void requireStreamRoom(const StrImportLines& lines, int mxacts, int parameterReaches)
 {
-    const QString room = ModflowInputReader::roomProblem(QStringLiteral("MXACTS"), mxacts, QStringLiteral("stream reaches"));
+    // Each reach takes 11 reals and 5 whole numbers of the engine's.
+    const QString room =
+        ModflowInputReader::roomProblem(QStringLiteral("MXACTS"), mxacts, QStringLiteral("stream reaches"), 64);
     if (!room.isEmpty())
         lines.refuse(room);
     // The engine takes no streams at all when it has room for none.
@@ -198,6 +198,58 @@ void requireSegmentOfReach(const StrImportLines& lines, const ZModflowSTRCell& r
                                     "beyond them")
                          .arg(reach.segment)
                          .arg(nss));
+}
+
+// The engine stops on a reach outside the grid ("outside of the grid").
+void requireReachInGrid(const StrImportLines& lines, const ZModflowSTRCell& reach, int nlay, int nrow, int ncol)
+{
+    if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0 ||
+        reach.Column >= ncol)
+        lines.refuse(QStringLiteral("the reach [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows and %6 "
+                                    "columns")
+                         .arg(reach.Layer + 1)
+                         .arg(reach.Row + 1)
+                         .arg(reach.Column + 1)
+                         .arg(nlay)
+                         .arg(nrow)
+                         .arg(ncol));
+}
+
+// The engine routes the flow from reach to reach in the order of the file (a reach numbered below
+// 2 starts its segment's flow anew), and the program writes a period's reaches in the order of
+// their segments and reach numbers: a file in another order would run otherwise once written.
+void requireReachAfter(const StrImportLines& lines, const ZModflowSTRCell* previous, const ZModflowSTRCell& reach)
+{
+    if (!previous || std::make_pair(previous->segment, previous->reach) < std::make_pair(reach.segment, reach.reach))
+        return;
+    lines.refuse(QStringLiteral("reach %1 of segment %2 follows reach %3 of segment %4; the engine routes the flow in the "
+                                "file's order, and the program holds the reaches in the order of their segment and reach "
+                                "numbers, each once")
+                     .arg(reach.reach)
+                     .arg(reach.segment)
+                     .arg(previous->reach)
+                     .arg(previous->segment));
+}
+
+// A tributary the engine adds the outflow of: one computed before the segment in the same
+// iteration, of a segment it holds.
+void requireTributaries(const StrImportLines& lines, const ZModflowStreamSegment& segment, int count, int nss)
+{
+    for (int i = 0; i < count && i < ZModflowStreamSegment::kTributaries; ++i) {
+        const int tributary = segment.tribs[i];
+        if (tributary > nss)
+            lines.refuse(QStringLiteral("Itrib %1 of segment %2 names no segment of the NSS (%3); the engine reads its "
+                                        "outflow from beyond its segments")
+                             .arg(tributary)
+                             .arg(segment.SegmentNumber)
+                             .arg(nss));
+        if (tributary >= segment.SegmentNumber)
+            lines.refuse(QStringLiteral("Itrib %1 of segment %2 names the segment itself or a later one; the engine "
+                                        "adds the outflow it computed of that segment in the iteration before (in the "
+                                        "first, from memory it never set)")
+                             .arg(tributary)
+                             .arg(segment.SegmentNumber));
+    }
 }
 
 }  // namespace
@@ -269,11 +321,13 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             lines.refuse(QStringLiteral("NSS is %1, not a number of segments the file can hold").arg(NSS));
         const int headerLine = lines.lineNumber();
         requireStreamRoom(lines, MXACTS, NPSTR > 0 ? MXL : 0);
-        if (NTRIB > kTributaryCount) {
-            if (!modflow96)
-                logStr(log, QStringLiteral("NTRIB may not be greater than 10\r\n"));
-            return false;
-        }
+        if (NTRIB > kTributaryCount)
+            lines.refuse(QStringLiteral("NTRIB is %1; the program holds at most %2 tributaries of a segment")
+                             .arg(NTRIB)
+                             .arg(kTributaryCount));
+        const int nlay = model->GetNumberOfLayers();
+        const int nrow = model->GetNumberOfRows();
+        const int ncol = model->GetNumberOfColumns();
 
         QList<ZSTRParameter> parameters;
         for (int i = 0; i < NPSTR; ++i) {
@@ -292,11 +346,10 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                 for (int j = 0; j < parameter.NLST; ++j) {
                     const QString reachLine = lines.next(QStringLiteral("a parameter reach (item 4b)"));
                     ZModflowSTRCell reach;
-                    if (!readStrReachLine(lines, reachLine, freeFormat, reach)) {
-                        logStr(log, QStringLiteral("The following line in 4b is incorrect\n%1\r\n").arg(reachLine));
-                        continue;
-                    }
+                    readStrReachLine(lines, reachLine, freeFormat, reach);
+                    requireReachInGrid(lines, reach, nlay, nrow, ncol);
                     requireSegmentOfReach(lines, reach, NSS);
+                    requireReachAfter(lines, instance.cells.isEmpty() ? nullptr : &instance.cells.last(), reach);
                     reach.condfact = reach.Cond;
                     reach.Cond = reach.condfact * parameter.Parval;
                     instance.cells.append(reach);
@@ -333,8 +386,12 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                     const ZSTRParameter* parameter = ZSTRParameter::find(parameters, named.value(0));
                     const ZSTRParameterInstance* instance =
                         parameter ? parameter->instance(named.value(1, QStringLiteral("DEFAULT"))) : nullptr;
-                    if (instance)
-                        fromParameters += instance->cells.toList();
+                    if (!instance)
+                        continue;
+                    if (!instance->cells.isEmpty())
+                        requireReachAfter(lines, fromParameters.isEmpty() ? nullptr : &fromParameters.last(),
+                                          instance->cells.first());
+                    fromParameters += instance->cells.toList();
                 }
             } else if (itmp >= 0) {
                 if (itmp > MXACTS)
@@ -344,12 +401,11 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                 for (int i = 0; i < itmp; ++i) {
                     const QString reachLine = lines.next(QStringLiteral("a reach (item 6) of stress period %1").arg(p + 1));
                     ZModflowSTRCell reach;
-                    if (readStrReachLine(lines, reachLine, freeFormat, reach)) {
-                        requireSegmentOfReach(lines, reach, NSS);
-                        plain.append(reach);
-                    } else if (!modflow96) {
-                        logStr(log, QStringLiteral("The following line in 6 is incorrect\n%1\r\n").arg(reachLine));
-                    }
+                    readStrReachLine(lines, reachLine, freeFormat, reach);
+                    requireReachInGrid(lines, reach, nlay, nrow, ncol);
+                    requireSegmentOfReach(lines, reach, NSS);
+                    requireReachAfter(lines, plain.isEmpty() ? nullptr : &plain.last(), reach);
+                    plain.append(reach);
                 }
             }
 
@@ -371,6 +427,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                         const QString tributaries = lines.next(QStringLiteral("item 9 of stress period %1").arg(p + 1));
                         if (!readStrTributaryLine(lines, tributaries, freeFormat, NTRIB, data.Segments[k]))
                             logStr(log, QStringLiteral("The following line is incorrect\n%1\r\n").arg(tributaries));
+                        requireTributaries(lines, data.Segments.at(k), NTRIB, NSS);
                     }
                 if (NDIV > 0)
                     for (int k = 0; k < NSS; ++k)

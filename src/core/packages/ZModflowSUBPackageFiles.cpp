@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 using ZModflowUtility::formatReal;
@@ -196,6 +198,7 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
         byKind.clear();
     for (int system = 0; system < NDB; ++system)
         importArray(reader, log, unit, RNB, system);
+    requireDelayBedRoom(reader);
     for (int system = 0; system < NNDB; ++system)
         for (const ArrayKind kind : kindsOf(false))
             importArray(reader, log, unit, kind, system);
@@ -209,6 +212,19 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
                     requirePositiveThickness(reader, system);
             }
     importOutputControl(reader, log, isuboc);
+}
+
+void ZModflowSUBPackage::requireDelayBedRoom(ModflowInputReader& reader) const
+{
+    qint64 strings = 0;
+    for (const QList<double>& rnb : m_arrays[RNB])
+        strings += std::count_if(rnb.begin(), rnb.end(), [](double beds) { return beds >= 1.0; });
+    // Three heads of 8 bytes each node.
+    const QString room = ModflowInputReader::roomProblem(
+        QStringLiteral("NN x the %1 delay-interbed cells").arg(strings), qint64(NN) * strings,
+        QStringLiteral("delay-interbed nodes"), 24);
+    if (!room.isEmpty())
+        ModflowInputReader::refuseAt(reader.stream(), room);
 }
 
 void ZModflowSUBPackage::checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const

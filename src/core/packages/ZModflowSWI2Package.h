@@ -250,6 +250,7 @@ private:
     struct ImportedArrays;
     void importSettings(ModflowInputReader& reader, QTextStream& log);
     void importArrays(ModflowInputReader& reader, QTextStream& log, int unit, ImportedArrays& arrays);
+    void importObservations(ModflowInputReader& reader, QTextStream& log) const;
     bool storeImported(const ImportedArrays& arrays);
 
     int m_layer = -1;  // the layer held in memory

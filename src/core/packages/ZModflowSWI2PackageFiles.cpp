@@ -315,7 +315,38 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
         log << "[OK]\r\n";
         arrays.isource << values;
     }
-    // Observation items (NOBS > 0) follow; the program writes none and does not read them.
+    importObservations(reader, log);
+}
+
+// Item 8 (NOBS > 0): each observation's name, layer, row and column on a line of its own, a value
+// the line lacks read as 0, as the engine reads them; it stops on a location outside the grid.
+// The program keeps no observation and writes NOBS 0.
+void ZModflowSWI2Package::importObservations(ModflowInputReader& reader, QTextStream& log) const
+{
+    QTextStream& in = reader.stream();
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    const int nlay = model->GetNumberOfLayers();
+    for (int n = 1; n <= NOBS; ++n) {
+        const QString what = QStringLiteral("8. OBSNAM LAYER ROW COLUMN of observation %1 of %2 (NOBS)").arg(n).arg(NOBS);
+        const QStringList fields = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, what));
+        const auto at = [&](int position) { return ModflowInputReader::integerAt(in, fields.value(position), what); };
+        const int layer = at(1), row = at(2), column = at(3);
+        if (layer < 1 || layer > nlay || row < 1 || row > nrow || column < 1 || column > ncol)
+            ModflowInputReader::refuseAt(in, QStringLiteral("observation %1 lies at [%2, %3, %4], outside the model grid of "
+                                                            "%5 layers, %6 rows and %7 columns; the engine stops on it")
+                                                 .arg(n)
+                                                 .arg(layer)
+                                                 .arg(row)
+                                                 .arg(column)
+                                                 .arg(nlay)
+                                                 .arg(nrow)
+                                                 .arg(ncol));
+        if (n == NOBS)
+            reader.warn(log, QStringLiteral("NOBS is %1; the observations of item 8 are not kept, and the file is "
+                                            "written with NOBS 0")
+                                 .arg(NOBS));
+    }
 }
 
 bool ZModflowSWI2Package::storeImported(const ImportedArrays& arrays)

@@ -211,6 +211,7 @@ private:
     static constexpr int kOlderLineSwitches = 3;
     QString readOptionsLine(ImportFile& file, const QStringList& words);
     void readGages(ImportFile& file, int count);
+    void requireGageCell(QTextStream& in, const Gage& gage) const;
     // Whether the options need an OPTIONS block (the older line holds only three of them).
     bool optionsBlockWritten() const;
     QString optionsText() const;

@@ -349,6 +349,13 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
         integer(7, "NSETS2", NSETS2);
         if (NTRAIL2 == 0)
             ModflowInputReader::refuseAt(in, QStringLiteral("NTRAIL2 is 0; the engine then leaves the package out"));
+        // The engine spreads a falling infiltration's moisture over NTRAIL2 (NTRAIL2 + 1) / 2 - 1
+        // steps of its trailing waves: one wave, however signed, divides by zero.
+        if (std::abs(NTRAIL2) == 1)
+            ModflowInputReader::refuseAt(
+                in, QStringLiteral("NTRAIL2 is %1; the engine takes it as one trailing wave, with which it divides by "
+                                   "zero where the infiltration falls and stops (\"TOO MANY WAVES\")")
+                        .arg(NTRAIL2));
         // The engine takes a negative count of trailing waves as positive, and says so; so does the log.
         if (NTRAIL2 < 0) {
             file.log << ModflowInputReader::warningLine(
@@ -358,6 +365,12 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
                     .arg(-qint64(NTRAIL2)));
             NTRAIL2 = std::abs(NTRAIL2);
         }
+        // The engine keeps NTRAIL2 (NSETS2 + 1) waves, with at least 20 sets, in every cell's arrays.
+        const qint64 waves = qint64(NTRAIL2) * (qint64(std::max(NSETS2, 20)) + 1);
+        const QString room = ModflowInputReader::roomProblem(QStringLiteral("NTRAIL2 x (NSETS2 + 1)"), waves,
+                                                             QStringLiteral("waves"), 8);
+        if (!room.isEmpty())
+            ModflowInputReader::refuseAt(in, room);
     }
     integer(gageField, "NUZGAG", gageCount);
     // Fields after SURFDEP are not read (the engines read NOSURFLEAK as an option only).
@@ -415,10 +428,27 @@ void ZModflowUZFPackage::readGages(ImportFile& file, int count)
             gage.IUZCOL = ModflowInputReader::fortranIntegerAt(in, values.at(1), what);
             gage.IFTUNIT = ModflowInputReader::fortranIntegerAt(in, values.at(2), what);
             gage.IUZOPT = ModflowInputReader::fortranIntegerAt(in, values.at(3), what);
+            requireGageCell(in, gage);
         }
         gages.append(gage);
     }
     logLine(file.log, QStringLiteral("......Read 8. Data [IUZROW] [IUZCOL] IFTUNIT [IUZOPT] (%1 gages)").arg(count));
+}
+
+// The engine reads a gage's cell (IUZOPT below 4) from its grid arrays at every time step.
+void ZModflowUZFPackage::requireGageCell(QTextStream& in, const Gage& gage) const
+{
+    const int nrow = model->GetNumberOfRows();
+    const int ncol = model->GetNumberOfColumns();
+    if (gage.IUZOPT >= 4 || (gage.IUZROW >= 1 && gage.IUZROW <= nrow && gage.IUZCOL >= 1 && gage.IUZCOL <= ncol))
+        return;
+    ModflowInputReader::refuseAt(in, QStringLiteral("the gage's cell, row %1 and column %2, lies outside the model grid "
+                                                    "of %3 rows and %4 columns; the engine reads it from outside its "
+                                                    "arrays")
+                                         .arg(gage.IUZROW)
+                                         .arg(gage.IUZCOL)
+                                         .arg(nrow)
+                                         .arg(ncol));
 }
 
 void ZModflowUZFPackage::importPeriodArray(ImportFile& file, int period, int array, const QString& item,

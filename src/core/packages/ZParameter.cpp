@@ -22,8 +22,11 @@ bool ZParameter::readDefinition(const QString& line, const QMap<QString, double>
     if (fields.size() > 2 && !ModflowInputReader::toReal(fields.at(2), Parval))
         return refused(fields.at(2), "Parval of the parameter definition");
     auto count = [&](int index, const char* name, int least, int& value) {
-        if (!ModflowInputReader::toInteger(fields.at(index), value))
-            return refused(fields.at(index), name);
+        if (!ModflowInputReader::toInteger(fields.at(index), value)) {
+            if (problem)
+                *problem = ModflowInputReader::wholeNumberProblem(fields.at(index), QLatin1String(name));
+            return false;
+        }
         if (value >= least)
             return true;
         if (problem)

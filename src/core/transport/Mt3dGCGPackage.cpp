@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -144,6 +145,14 @@ void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in)
     };
     requirePositive(0, "OUTER ITERATION NUMBER MUST BE > 0.");
     requirePositive(1, "INNER ITERATION NUMBER MUST BE > 0.");
+    // The engine counts the records of its largest changes (a cell each, 12 bytes) in a 4-byte
+    // whole number: beyond it the room comes out negative.
+    const qint64 records = qint64(values1[0]) * values1[1];
+    if (records > std::numeric_limits<int>::max())
+        in.refuse(QStringLiteral("MXITER x ITER1 is %1, beyond the engine's whole numbers: the room it allocates for the "
+                                 "iterations' records (%2 GB at 12 bytes each) comes out negative, and it stops")
+                      .arg(records)
+                      .arg(QString::number(double(records) * 12 / 1e9, 'f', 1)));
     const int code = values1[2];
     if (code < 1 || code > 3)
         in.refuse(QStringLiteral("ISOLVE is %1; the engine stops: \"INVALID PRECONDITIONING TYPE.\"").arg(code));

@@ -103,6 +103,18 @@ inline Edit unchanged()
     return [](const QByteArray& text) { return text; };
 }
 
+// The file with a carriage return alone at the end of each line.
+inline Edit carriageReturnLineEnds()
+{
+    return [](const QByteArray& text) { return QByteArray(text).replace("\r\n", "\n").replace('\n', '\r'); };
+}
+
+// What the import says of a line ended by a carriage return alone where the engine reads on.
+constexpr const char* kReadOnPastACarriageReturn =
+    "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it reads "
+    "whole lines (name, solver and word-form output-control files), and elsewhere reads on to the next line feed (past "
+    "the end of a file of such line ends) and stops";
+
 // The refusal of an array read from unit 55, which no fixture's name file lists.
 inline const char* unlistedUnit55(const char* what)
 {
@@ -137,6 +149,19 @@ inline RefusalCase drtCase(const char* what, const Edit& edit, int line, const c
 inline RefusalCase sfr2Case(const char* what, const Edit& edit, int line, const char* refusal)
 {
     return {what, "test1tr", "test1tr.sfr", sfr2fromtest1tr::asReachInput(edit), line, refusal};
+}
+
+// A damaged copy of bcf2ss's river as one stream segment (StrFromBcf2ss.h), the edit made to it.
+inline RefusalCase strCase(const char* what, const Edit& edit, int line, const char* refusal)
+{
+    return {what, "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(edit), line, refusal, strfrombcf2ss::riverEntryAsStream};
+}
+
+// The same with the river as two segments, the second fed by the first.
+inline RefusalCase segmentsCase(const char* what, const Edit& edit, int line, const char* refusal)
+{
+    return {what, "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asSegments(edit), line, refusal,
+            strfrombcf2ss::riverEntryAsStream};
 }
 
 // mnw1 with the cell of its first constant head, [1, 1, 14], a no-flow cell of its IBOUND.
@@ -185,7 +210,7 @@ inline const RefusalCase kRefusals[] = {
      "NPARM is 999999999; it must be between 1 and 1000"},
     {"NonWholePcgPrintChoice", "mnw1", "mnw1.pcg",
      replaceLine(2, "  0.001101  0.911000        1.         2         1       1.5    1.0"), 2,
-     "\"1.5\" is not a finite number (expected MUTPCG)"},
+     "\"1.5\" is not a whole number (expected MUTPCG)"},
     // Damaged files read as the engine reads them, refused where it stops or
     // cannot run. Fixed-format array fields are cut by their format's width: a wider field the
     // engine cannot convert stops it, in an integer array and in a real one.
@@ -238,12 +263,6 @@ inline const RefusalCase kRefusals[] = {
      "IADAMP is 3; the engine takes 0 to 2 and stops on any other value", retyped("SIP", "GMG")},
     {"GmgShortFirstLine", "fhb", "fhb.sip", wholeFile("0.0001 30 0.001\n1.0 0 1\n0 0\n"), 1,
      "the line ends before MXITER; the engine reads RCLOSE IITER HCLOSE MXITER from this line alone", retyped("SIP", "GMG")},
-    // bcf2ss's 150 cells: the engine reads the cut file's missing items from memory the file never
-    // filled, and its heads then differ from the whole file's in 98 cells.
-    {"PcgnCutToTwoOfItsFourItems", "bcf2ss", "bcf2ss.pcg",
-     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"), 2,
-     "the file ends before item 3, which ITER_MO above 1 asks for (ADAMP DAMP DAMP_LB RATE_D CHGLIMIT); the engine "
-     "reads it from a line the file does not hold", retyped("PCG", "PCGN")},
     {"PcgnNegativeOuterIterations", "bcf2ss", "bcf2ss.pcg",
      wholeFile("       -50        30       1.0     0.001\n      0.99         0         0         0\n"
                "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
@@ -431,7 +450,7 @@ inline const RefusalCase kRefusals[] = {
     {"NoTrailingWaves", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 0 20 4  1.0"), 2,
      "NTRAIL2 is 0; the engine then leaves the package out", withoutTypes({"SFR", "GAGE"}), true},
     {"FractionalGageCount", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2.5  1.0"), 2,
-     "\"2.5\" is not a finite number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"}), true},
+     "\"2.5\" is not a whole number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"}), true},
     {"NaNSurfaceDepth", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 4  nan"), 2,
      "\"NAN\" is not a finite number (expected SURFDEP)", withoutTypes({"SFR", "GAGE"}), true},
     // Subsidence (tr2k_s3: the arrays read from the SUB file itself in fixed columns).
@@ -515,7 +534,7 @@ inline const RefusalCase kRefusals[] = {
     mnw2Case("JunkNodeLayer", replaceLine(15, "x 15 9"), 15,
              "\"x\" is not a finite number (expected LAY)"),
     mnw2Case("FractionalNodeCount", replaceLine(3, "WELL-A 1.5"), 3,
-             "\"1.5\" is not a finite number (expected NNODES)"),
+             "\"1.5\" is not a whole number (expected NNODES)"),
     mnw2Case("NodeInLayerZero", replaceLine(6, "0 3 3"), 6,
              "the node [0, 3, 3] lies outside the model grid of 2 layers, 21 rows and 14 columns"),
     mnw2Case("NodeBelowTheLayers", replaceLine(7, "3 3 3"), 7,
@@ -675,8 +694,8 @@ inline const RefusalCase kRefusals[] = {
     {"GeneralHeadsBeyondANegativeMXACTB", "restest", "restest.ghb", replaceLine(1, "        -1         0"), 26,
      "the stress period has 24 active general-head cells, more than MXACTB (-1)"},
     {"RoomForMoreWellsThanMemory", "bcf2ss", "bcf2ss.wel", replaceLine(1, "2147483647        30"), 1,
-     "MXACTW is 2147483647; the engine allocates room for that many wells at once and stops without the memory (at most "
-     "100000000 are taken)"},
+     "MXACTW is 2147483647; the engine allocates room for that many wells at once (at least 16 bytes each, 34.4 GB in "
+     "all) and stops without the memory (at most 100000000 are taken)"},
     {"StreamWithRoomForNoReach", "bcf2ss", "bcf2ss.riv",
      strfrombcf2ss::asStream(replaceField(2, 0, "         0")), 2,
      "MXACTS is 0 and no parameter lists reaches; the engine then reads nothing more of the file and runs without streams",
@@ -685,12 +704,139 @@ inline const RefusalCase kRefusals[] = {
      "the stress period has 10 active stream reaches, more than MXACTS (5)", strfrombcf2ss::riverEntryAsStream},
     {"RoomForMoreStreamReachesThanMemory", "bcf2ss", "bcf2ss.riv",
      strfrombcf2ss::asStream(replaceField(2, 0, "2147483647")), 2,
-     "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once and stops without the memory "
-     "(at most 100000000 are taken)",
+     "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once (at least 64 bytes each, "
+     "137.4 GB in all) and stops without the memory (at most 100000000 are taken)",
      strfrombcf2ss::riverEntryAsStream},
     {"StreamWithoutSegments", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 10, "         0")), 4,
      "the reach names segment 1; the engine holds segments 1 to NSS (0) and reads beyond them",
      strfrombcf2ss::riverEntryAsStream},
+    // Streams (bcf2ss's river as streams): a reach the engine stops on, or routes otherwise than
+    // the program writes it, and tributaries whose outflow the engine has not computed yet.
+    strCase("StreamReachOutsideTheRows",
+            replaceLine(5, "    2   11   15    1    2             0.        0.    10000.       -5.        0."), 5,
+            "the reach [2, 11, 15] lies outside the model grid of 2 layers, 10 rows and 15 columns"),
+    strCase("StreamReachInLayerZero",
+            replaceLine(5, "    0    2   15    1    2             0.        0.    10000.       -5.        0."), 5,
+            "the reach [0, 2, 15] lies outside the model grid of 2 layers, 10 rows and 15 columns"),
+    segmentsCase("StreamReachNumberedZero",
+                 replaceLine(6, "    2    3   15    1    0             0.        0.    10000.       -5.        0."), 6,
+                 "reach 0 of segment 1 follows reach 2 of segment 1; the engine routes the flow in the file's order, and "
+                 "the program holds the reaches in the order of their segment and reach numbers, each once"),
+    segmentsCase("StreamTributaryOfALaterSegment", replaceLine(24, "    2"), 24,
+                 "Itrib 2 of segment 1 names the segment itself or a later one; the engine adds the outflow it computed "
+                 "of that segment in the iteration before (in the first, from memory it never set)"),
+    segmentsCase("StreamTributaryOfItself", replaceLine(25, "    2"), 25,
+                 "Itrib 2 of segment 2 names the segment itself or a later one; the engine adds the outflow it computed "
+                 "of that segment in the iteration before (in the first, from memory it never set)"),
+    segmentsCase("StreamTributaryBeyondTheSegments", replaceLine(25, "   99"), 25,
+                 "Itrib 99 of segment 2 names no segment of the NSS (2); the engine reads its outflow from beyond its "
+                 "segments"),
+    // Without stage computation (ICALC 0 or -1) the engine reads no channel lines: the first of
+    // them is read as tributaries, the third as the next period's ITMP, on which it stops.
+    segmentsCase("StreamStagesNotComputed", replaceField(2, 40, "         0"), 16,
+                 "\"1000.\" is not a whole number (expected ITMP)"),
+    segmentsCase("StreamStagesOfANegativeICALC", replaceField(2, 40, "        -1"), 16,
+                 "\"1000.\" is not a whole number (expected ITMP)"),
+    segmentsCase("StreamTributariesBeyondTen", replaceField(2, 20, "        99"), 2,
+                 "NTRIB is 99; the program holds at most 10 tributaries of a segment"),
+    // Reservoirs (restest): counts and options the engine stops on.
+    {"NoReservoirs", "restest", "restest.res", replaceLine(1, "         0         0         1         1        15"), 1,
+     "NRES is 0; the engine stops on fewer than 1 reservoir"},
+    {"ReservoirOptionNine", "restest", "restest.res", replaceLine(1, "         1         0         9         1        15"),
+     1, "NRESOP is 9; the engine takes 1 to 3 and stops on any other value"},
+    {"ReservoirOptionZero", "restest", "restest.res", replaceLine(1, "         1         0         0         1        15"),
+     1, "NRESOP is 0; the engine takes 1 to 3 and stops on any other value"},
+    {"NegativeReservoirOption", "restest", "restest.res",
+     replaceLine(1, "         1         0        -2         1        15"), 1,
+     "NRESOP is -2; the engine takes 1 to 3 and stops on any other value"},
+    // Unsaturated-zone flow (UZFtest2 without its streams): a gage cell outside the grid, one
+    // trailing wave, more waves than the engine can count.
+    {"UzfGageInRowZero", "UZFtest2", "UZFtest2.uzf", replaceLine(53, " 0  6 65  1"), 53,
+     "the gage's cell, row 0 and column 6, lies outside the model grid of 15 rows and 10 columns; the engine reads it "
+     "from outside its arrays",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"UzfGageInRowNinetyNine", "UZFtest2", "UZFtest2.uzf", replaceLine(54, "99  3 66  2"), 54,
+     "the gage's cell, row 99 and column 3, lies outside the model grid of 15 rows and 10 columns; the engine reads it "
+     "from outside its arrays",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"UzfOneNegativeTrailingWave", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 -1 20 4  1.0"), 2,
+     "NTRAIL2 is -1; the engine takes it as one trailing wave, with which it divides by zero where the infiltration "
+     "falls and stops (\"TOO MANY WAVES\")",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"UzfWaveSetsBeyondWholeNumbers", "UZFtest2", "UZFtest2.uzf",
+     replaceLine(2, "      1  1  1  1   0  61 25 2147483647 4  1.0"), 2,
+     "NTRAIL2 x (NSETS2 + 1) is 53687091200; the engine allocates room for that many waves at once (at least 8 bytes "
+     "each, 429.5 GB in all) and stops without the memory (at most 100000000 are taken)",
+     withoutTypes({"SFR", "GAGE"}), true},
+    // Seawater intrusion (swi2ex4sww, 263 lines): observations the file does not hold, or outside the grid.
+    {"SeawaterObservationNotGiven", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(3, "         1         1         1        55         0         0"), 263,
+     "the file ends before 8. OBSNAM LAYER ROW COLUMN of observation 1 of 1 (NOBS)"},
+    {"SeawaterObservationOutsideTheGrid", "swi2ex4sww", "swi2ex4sww.swi",
+     [](const QByteArray& text) {
+         return replaceLine(3, "         1         1         1        55         0         0")(text) + "OBS1 1 99 1\n";
+     },
+     264,
+     "observation 1 lies at [1, 99, 1], outside the model grid of 2 layers, 61 rows and 61 columns; the engine stops on "
+     "it"},
+    // Flow packages: a wettable UPW layer, a negative vertical leakance.
+    {"UpwWettableLayer", "mfnwt/Pr1a", "Pr1a.UPW", replaceLine(6, " 1"), 6,
+     "LAYWET of layer 1 is 1; the engine's UPW wets no cell and stops on any LAYWET but 0"},
+    {"NegativeVerticalLeakance", "bcf2ss", "bcf2ss.bc6", replaceLine(5, "CONSTANT  -1.000000E-03  VCONT layer   1"), 5,
+     "Vcont between layers 1 and 2 is -0.001 at row 1, column 1; the engine's solver stops on a negative vertical "
+     "leakance"},
+    // Segmented evapotranspiration reusing segments in its first period, when there are none.
+    {"SegmentsReusedInTheFirstPeriod", "l1a2k", "l1a2k.evt",
+     etsfroml1a2k::asSegmented(replaceLine(3, "         1         1         1         1        -1")), 3,
+     "INSGDF is -1 in stress period 1: the engine would reuse the PXDP and PETM of an earlier period, and there is "
+     "none (it computes with segments it never read)",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
+    // Output units the engine writes text to that are another file's, print formats it cannot read.
+    {"PcgnTimingsOnTheBasicFilesUnit", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         8         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     2, "UNIT_PC is 8, the unit of the BAS6 file bcf2ss.ba6, which the engine reads; it stops on writing there",
+     retyped("PCG", "PCGN")},
+    {"PcgnProgressOnTheBasicFilesUnit", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         8\n"),
+     4, "IPUNIT is 8, the unit of the BAS6 file bcf2ss.ba6, which the engine reads; it stops on writing there",
+     retyped("PCG", "PCGN")},
+    {"OutputControlFormatsAsARepeat", "fhb", "fhb.oc", replaceLine(1, "2*2 89 89"), 1,
+     "\"2*2 89 89\" is not a finite number (expected IHEDFM)"},
+    {"GmgNegativeResidualClosure", "fhb", "fhb.sip", wholeFile("-4 30 0.001 50\n1.0 0 1\n0 0\n"), 1,
+     "RCLOSE is -4; the engine's closure test (a change of at most RCLOSE) cannot pass with it", retyped("SIP", "GMG")},
+    // Carriage returns alone ending the lines: the engine's fixed and list-directed reads run on to
+    // the next line feed, past the end of the file.
+    {"CarriageReturnLineEndsInTheNumericOutputControl", "fhb", "fhb.oc", carriageReturnLineEnds(), 1,
+     "the line ends in a carriage return that no line feed follows; the engine reads the numeric form's records on "
+     "past it to the next line feed (past the end of a file of such line ends) and stops"},
+    {"CarriageReturnLineEndsInAWellList", "bcf2ss", "bcf2ss.wel", carriageReturnLineEnds(), 1,
+     kReadOnPastACarriageReturn},
+    // Counts whose room the engine allocates at once and cannot have.
+    {"PcgInnerIterationsBeyondWholeNumbers", "bcf2ss", "bcf2ss.pcg", replaceLine(1, "2147483647        20         1"),
+     1,
+     "MXITER x ITER1 is 42949672940, beyond the engine's whole numbers: the room it allocates for the inner "
+     "iterations' records (1546.2 GB at 36 bytes each) comes out negative, and it stops"},
+    {"SipRoomForMoreIterationsThanMemory", "fhb", "fhb.sip", replaceLine(1, "2147483647         5   MXITER  NPARM"), 1,
+     "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
+     "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)"},
+    {"De4RoomForMoreIterationsThanMemory", "fhb", "fhb.sip",
+     wholeFile("2147483647         0         0         0\n         3         0         1     0.001         1\n"), 1,
+     "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
+     "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)",
+     retyped("SIP", "DE4")},
+    {"WellParameterListsBeyondMemory", "twrip", "twrip.wel", replaceLine(1, "PARAMETER 1 2147483647"), 2,
+     "MXACTW + MXL is 2147483662; the engine allocates room for that many wells at once (at least 16 bytes each, 34.4 "
+     "GB in all) and stops without the memory (at most 100000000 are taken)"},
+    {"MultiNodeWellsBeyondMemory", "mnw1", "mnw1.mnw", replaceLine(1, "2147483647       -90       0     REFERENCE SP = 2"),
+     1,
+     "MXMNW is 2147483647; the engine allocates room for that many well nodes at once (at least 176 bytes each, 378.0 "
+     "GB in all) and stops without the memory (at most 100000000 are taken)"},
+    {"SubsidenceNodesBeyondMemory", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(1, "  0  1  3  2  1  99999999  0.0  0.2  5  -1  -1"), 5,
+     "NN x the 200 delay-interbed cells is 19999999800; the engine allocates room for that many delay-interbed nodes at "
+     "once (at least 24 bytes each, 480.0 GB in all) and stops without the memory (at most 100000000 are taken)"},
 };
 
 
@@ -764,6 +910,15 @@ inline QString secondPeriodRainOfLakeOne(ZModflowData& model)
 
 
 inline const TakenCase kTaken[] = {
+    // Carriage returns alone ending the lines of files the engine reads in whole lines, where they
+    // end its records as line feeds do.
+    {"CarriageReturnLineEndsInTheNameFile", "bcf2ss", "bcf2ss.nam", carriageReturnLineEnds(), 0, nullptr},
+    {"CarriageReturnLineEndsInPcg", "bcf2ss", "bcf2ss.pcg", carriageReturnLineEnds(), 0, nullptr},
+    {"CarriageReturnLineEndsInTheWordOutputControl", "twrip", "twrip.oc", carriageReturnLineEnds(), 0, nullptr},
+    {"CarriageReturnLineEndsInTheMultipliers", "twrip", "twrip.mlt", carriageReturnLineEnds(), 0, nullptr},
+    // Two stream segments, the second fed by the first (its flow -1): read and written as they stand.
+    {"StreamSegmentsWithATributary", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asSegments(unchanged()), 0, nullptr,
+     strfrombcf2ss::riverEntryAsStream},
     // The engine reads the field's width only; the next rows are read as they stand.
     {"WideFieldInIBOUND", "ibs2k", "ibs2k.ba6", replaceLine(5, "  -1-1999999999999   1   1   1   1   1   1   1   1   1  -1"),
      0, nullptr},
@@ -788,6 +943,18 @@ inline const TakenCase kTaken[] = {
      "DAMP is 1.5; kept as 1, the value the engine takes for a DAMP not above 0 or above 1", retyped("PCG", "GMG")},
     {"GmgInnerIterationsBelowOne", "bcf2ss", "bcf2ss.pcg", wholeFile("0.0001 -30 0.001 50\n1.0 0 1\n0 0\n"), 1,
      "IITER is -30; kept as 1, the inner iterations the engine makes for an IITER below 1", retyped("PCG", "GMG")},
+    // The engine reads the items the cut file does not hold as zeros, and runs as with them.
+    {"PcgnCutToTwoOfItsFourItems", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"), 2,
+     "the file ends before items 3 and 4, which ITER_MO above 1 asks for; the engine reads them as zeros, and so they "
+     "are kept as 0 (DAMP as 0.5, the value the engine takes for a DAMP of 0)",
+     retyped("PCG", "PCGN")},
+    {"PcgnCutToThreeOfItsFourItems", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
+               "         0       1.0       0.5      0.05       0.0\n"),
+     3, "the file ends before item 4, which ITER_MO above 1 asks for; the engine reads it as zeros, and so it is kept "
+        "as 0",
+     retyped("PCG", "PCGN")},
     {"PcgnNegativeDamping", "bcf2ss", "bcf2ss.pcg",
      wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
                "         0      -0.7       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
@@ -843,17 +1010,18 @@ inline const TakenCase kTaken[] = {
      "MXACTS is 1000000, and the stress periods hold at most 10 active stream reaches; the file is written with 10",
      strfrombcf2ss::riverEntryAsStream},
     {"NegativeEvapotranspirationRate", "l1a2k", "l1a2k.evt", replaceLine(21, "         0   -0.0141"), 21,
-     "EVTR is -0.0141 at row 1, column 1 and at 288 more cells, below 0; the engine runs on with it and adds water to the "
-     "cells there"},
+     "EVTR is -0.0141 at row 1, column 1 and at 288 more cells, below 0; kept as read, as the engine runs on with it and "
+     "adds water to the cells there"},
     {"NegativeSegmentRate", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(25, "         0      -0.3")), 25,
-     "PETM of Segment 1 is -0.3 at row 1, column 1 and at 288 more cells, outside 0 to 1; the engine runs on with it: "
-     "below 0 its ET adds water there, above 1 it exceeds the maximum ET flux",
+     "PETM of Segment 1 is -0.3 at row 1, column 1 and at 288 more cells, outside 0 to 1; kept as read, as the engine "
+     "runs on with it: below 0 its ET adds water there, above 1 it exceeds the maximum ET flux",
      etsfroml1a2k::evapotranspirationEntryAsSegmented},
     {"SubsidenceRestartSaved", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  55  -1"), 1,
      "IDSAVE is 55 (the engine saves the delay interbeds' restart records on that unit); the file is written with 0"},
     {"ClusterOutsideTheLayers", "twrip", "twrip.lpf",
      [](const QByteArray& text) { return replaceLine(8, "HK1 HK  1.0E-3 2\n1 NONE ALL\n99 NONE ALL")(removeLine(9)(text)); },
-     10, "cluster 2 of parameter HK1 names layer 99, not one of the 3 layers; the engine leaves it out"},
+     10, "cluster 2 of parameter HK1 names layer 99, not one of the 3 layers; the engine leaves it out, and so does the "
+         "import"},
 };
 
 }  // namespace refusalcases

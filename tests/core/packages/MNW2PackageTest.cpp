@@ -686,8 +686,8 @@ TEST_F(MNW2Package, ItemOneKeepsTheFilesBudgetChoiceAndPrintFlag)
         ASSERT_EQ(write(), 1);
         EXPECT_EQ(fileLines("modflow.mnw2").value(1), c.written + comment);
     }
-    EXPECT_TRUE(logText.contains("....The auxiliary variable CONC is not kept.\r\n")) << logText.toStdString();
-    EXPECT_TRUE(logText.contains("....The auxiliary variable DEPTH is not kept.\r\n"));
+    EXPECT_TRUE(logText.contains("the auxiliary variable CONC is not kept; the file is written without it\r\n")) << logText.toStdString();
+    EXPECT_TRUE(logText.contains("the auxiliary variable DEPTH is not kept; the file is written without it\r\n"));
 }
 
 // A record of an older project ends with the wells: it reads as a model made in the program

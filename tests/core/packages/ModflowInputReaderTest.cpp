@@ -53,28 +53,41 @@ TEST(ModflowInputReaderTest, WholeNumbersAreTheEnginesOnlyInEngineFiles)
     }
 }
 
-TEST(ModflowInputReaderTest, ARealForAWholeNumberNamesItsKind)
+// A field where a whole number is expected is refused for what it is: a real that is not whole,
+// digits beyond the range of whole numbers, or no number at all.
+TEST(ModflowInputReaderTest, ARefusedWholeNumberIsNamedForWhatItIs)
 {
-    QString text = QStringLiteral("2.0 30\n");
-    QTextStream in(&text);
-    ModflowInputReader reader(in, QStringLiteral("test.wel"));
-    reader.required(QStringLiteral("item 2"));
-    try {
-        reader.integer(QStringLiteral("2.0"), QStringLiteral("MXACTW"));
-        ADD_FAILURE() << "taken";
-    } catch (const ModflowReadError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("test.wel, line 1: \"2.0\" is not a whole number (expected MXACTW)"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"2.0", "\"2.0\" is not a whole number (expected MXACTW)"},
+        {"1.5", "\"1.5\" is not a whole number (expected MXACTW)"},
+        {"1E2", "\"1E2\" is not a whole number (expected MXACTW)"},
+        {"99999999999", "\"99999999999\" is beyond the range of whole numbers (expected MXACTW)"},
+        {"abc", "\"abc\" is not a finite number (expected MXACTW)"},
+        {"nan", "\"nan\" is not a finite number (expected MXACTW)"},
+    };
+    for (const auto& [field, refusal] : cases) {
+        SCOPED_TRACE(field);
+        QString text = QLatin1String(field) + QStringLiteral(" 30\n");
+        QTextStream in(&text);
+        ModflowInputReader reader(in, QStringLiteral("test.wel"));
+        reader.required(QStringLiteral("item 2"));
+        try {
+            reader.integer(QLatin1String(field), QStringLiteral("MXACTW"));
+            ADD_FAILURE() << "taken";
+        } catch (const ModflowReadError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("test.wel, line 1: ") + QLatin1String(refusal));
+        }
     }
 }
 
 TEST(ModflowInputReaderTest, RoomIsRefusedBeyondTheEnginesAndNamedFarFromTheRecords)
 {
     EXPECT_TRUE(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), ModflowInputReader::kLargestRoom,
-                                                QStringLiteral("wells"))
+                                                QStringLiteral("wells"), 16)
                     .isEmpty());
-    EXPECT_EQ(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), 2147483647, QStringLiteral("wells")),
-              QStringLiteral("MXACTW is 2147483647; the engine allocates room for that many wells at once and stops "
-                             "without the memory (at most 100000000 are taken)"));
+    EXPECT_EQ(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), 2147483647, QStringLiteral("wells"), 16),
+              QStringLiteral("MXACTW is 2147483647; the engine allocates room for that many wells at once (at least 16 "
+                             "bytes each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)"));
     struct RoomCase {
         qint64 room, most;
         bool far;

@@ -305,7 +305,7 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
         {"outputs at different steps", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 3\n SAVE HEAD\n PRINT HEAD\nPERIOD 2 STEP 3\n SAVE BUDGET\n",
          true, false, true, true, {{1, 3}, {2, 3}}, "some outputs at other steps than the rest"},
         {"chosen layers and formats", "HEAD SAVE FORMAT (10G12.5)\nHEAD SAVE UNIT 30\nPERIOD 2 STEP 3\n SAVE HEAD 1\n",
-         true, false, false, false, {{2, 3}}, "not kept: output of chosen layers only"},
+         true, false, false, false, {{2, 3}}, "output of chosen layers only; not kept"},
         {"a block of a step the period lacks", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 5\n SAVE HEAD\n", true, false, false, false,
          {{1, 1}, {2, 1}}, "blocks of steps the model does not have"},
         {"numeric form, last steps",
@@ -324,7 +324,7 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
          true, false, true, false, {{1, 3}, {2, 3}}, ""},
         {"numeric form in free format, one layer of two saved",
          "0 0 30 0\n1 1 0 0\n0 0 1 0\n0 0 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n",
-         true, false, false, false, everyStep, "not kept: output of chosen layers only", true},
+         true, false, false, false, everyStep, "output of chosen layers only; not kept", true},
     };
     setPeriods(*project.dis, {3, 3});
     project.dis->NLAY = 2;

@@ -124,7 +124,7 @@ TEST_F(OtherAuxiliaryTest, PackagesThatDoNotKeepThemSayWhichTheyLeave)
     auto model = importFixtureModel(copy + "/ex01_mf2005.nam", "ex01drn", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
     const QString log = QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
-    EXPECT_TRUE(log.contains("The auxiliary variable IFACE is not kept.")) << log.toStdString();
+    EXPECT_TRUE(log.contains("the auxiliary variable IFACE is not kept; the file is written without it")) << log.toStdString();
     EXPECT_TRUE(log.contains("The auxiliary variable IFACE is kept with the records.")) << "the well's";
 }
 

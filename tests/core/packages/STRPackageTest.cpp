@@ -488,7 +488,7 @@ TEST_F(STRImport, Modflow96FixedColumns)
                          + "         2\n" + fixedReach(1, 1, 1, 1, 1, "100.0", "10.5", "2.0", "8.0", "9.0")
                          + fixedReach(1, 2, 3, 2, 1, "0", "9.5", "1.5D0", "7.0", "8.0")
                          + "       5.0     0.001      0.03\n" + "       4.0     0.002      0.04\n"
-                         + "    0    0\n" + "    1    3    4\n" + "         0\n" + "         1\n" + "        -1\n"
+                         + "    0    0\n" + "    1   -1    4\n" + "         0\n" + "         1\n" + "        -1\n"
                          + "         0\n";
     QString log;
     ASSERT_TRUE(import(text, 0, &log)) << log.toStdString();
@@ -506,7 +506,7 @@ TEST_F(STRImport, Modflow96FixedColumns)
     EXPECT_DOUBLE_EQ(first.Reaches.at(0).rough, 0.03 / 1.486);
     ASSERT_EQ(first.Segments.size(), 2);
     EXPECT_EQ(first.Segments.at(1).tribs[0], 1);
-    EXPECT_EQ(first.Segments.at(1).tribs[1], 3);
+    EXPECT_EQ(first.Segments.at(1).tribs[1], -1) << "no tributary to the engine, read as written";
     EXPECT_EQ(first.Segments.at(1).tribs[2], 0) << "NTRIB 2 reads two tributaries";
     EXPECT_EQ(first.Segments.at(1).Iupseg, 1);
     EXPECT_FALSE(str->HasPeriodData(1)) << "ITMP -1";
@@ -569,7 +569,8 @@ TEST_F(STRImport, ConstantZeroReadsAsOneAndAShortFixedLineReadsAsPaddedWithBlank
 {
     const QString reach80 = fixedReach(1, 1, 1, 1, 1, "1", "2", "3", "4", "5");
     ASSERT_EQ(reach80.size(), 81);
-    const QString shortReach = reach80.left(75) + "6\n";  // the top, "    6", in columns 71 to 76
+    // The second reach's top, "    6", in columns 71 to 76.
+    const QString shortReach = fixedReach(1, 1, 2, 1, 2, "1", "2", "3", "4", "5").left(75) + "6\n";
     const QString text = QString("         2         1         0         0         1         0\n") + "         2\n"
                          + reach80 + shortReach + "         1       0.5      0.03\n" + "         1       0.5\n"
                          + "         0\n" + "         0\n";
@@ -588,12 +589,14 @@ TEST_F(STRImport, RefusedLinesAndFiles)
 {
     model.freeFormatInput = true;
     QString log;
+    // Nine items: the engine's word reader reads the tenth, the streambed top, as 0.
     ASSERT_TRUE(import("1 1 0 0 0 1 0 0\n1\n1 1 1 1 1 1 2 3 4\n0\n0\n", 1, &log));
-    EXPECT_TRUE(log.contains("The following line in 6 is incorrect\n1 1 1 1 1 1 2 3 4\r\n")) << "nine items";
-    EXPECT_TRUE(period(0).Reaches.isEmpty());
+    ASSERT_EQ(period(0).Reaches.size(), 1);
+    EXPECT_EQ(period(0).Reaches.first().sBottom, 4.0);
+    EXPECT_EQ(period(0).Reaches.first().sTop, 0.0);
 
     EXPECT_FALSE(import("1 1 11 0 0 1 0 0\n1\n", 1, &log));
-    EXPECT_TRUE(log.endsWith("NTRIB may not be greater than 10\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("NTRIB is 11; the program holds at most 10 tributaries of a segment")) << log.toStdString();
     EXPECT_FALSE(str->HasPeriodData(0));
     EXPECT_FALSE(import("         1         1        11         0         0         1         0         0\n", 0, &log));
 

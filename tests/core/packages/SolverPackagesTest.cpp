@@ -335,6 +335,13 @@ const SolverRule kSolverRules[] = {
     {"SipCutSecondItem", PackageKind::SIP, "50 5\n1 0.01 1\n", "the file ends before WSEED IPRSIP", nullptr, 2},
     {"SipPrintIntervalBelowOne", PackageKind::SIP, "50 5\n1 0.01 1 0 -3\n", nullptr,
      "IPRSIP is -3; kept as 0, which the engine takes as 999 as it takes a negative one", 2},
+    {"SipRoomForMoreIterationsThanMemory", PackageKind::SIP, "2147483647 5\n1 0.01 1 0 1\n",
+     "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
+     "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)", nullptr, 1},
+    {"SipManyIterations", PackageKind::SIP, "99999999 5\n1 0.01 1 0 1\n", nullptr, nullptr, 1},
+    {"De4RoomForMoreIterationsThanMemory", PackageKind::DE4, "2147483647 0 0 0\n3 0 1 0.01 1\n",
+     "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
+     "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)", nullptr, 1},
     {"De4ChoiceOutOfRange", PackageKind::DE4, "5 0 0 0\n-2 0 1 0.01 1\n",
      "IFREQ is -2; the engine takes 1 to 3 and stops on any other value", nullptr, 2},
     {"De4NegativeClosure", PackageKind::DE4, "5 0 0 0\n3 0 1 -0.01 1\n",
@@ -348,8 +355,8 @@ const SolverRule kSolverRules[] = {
      "ITMX is 0; kept as 1, the value the engine takes for an ITMX below 1", 1},
     {"GmgInnerIterationsBelowOne", PackageKind::GMG, "0.01 -30 0.01 50\n1 0 1\n0 0\n", nullptr,
      "IITER is -30; kept as 1, the inner iterations the engine makes for an IITER below 1", 1},
-    {"GmgNegativeResidualClosure", PackageKind::GMG, "-0.01 30 0.01 50\n1 0 1\n0 0\n", nullptr,
-     "RCLOSE is -0.01; kept as 0.01, as the engine's inner closure test takes its square", 1},
+    {"GmgNegativeResidualClosure", PackageKind::GMG, "-4 30 0.01 50\n1 0 1\n0 0\n",
+     "RCLOSE is -4; the engine's closure test (a change of at most RCLOSE) cannot pass with it", nullptr, 1},
     {"GmgNegativeResidualClosureOfOneIteration", PackageKind::GMG, "-0.01 30 0.01 1\n1 0 1\n0 0\n",
      "RCLOSE is -0.01; the engine's closure test (a change of at most RCLOSE) cannot pass with it", nullptr, 1},
     {"GmgShortFirstLine", PackageKind::GMG, "0.01 30 0.01\n1 0 1\n0 0\n",
@@ -370,9 +377,9 @@ const SolverRule kSolverRules[] = {
      "ITER_MI is -30; the engine needs at least one iteration", nullptr, 1},
     {"PcgnFillLevelOutOfRange", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 -1 0 0\n0 1 0 0 0\n0 0 1 0 1\n",
      "IFILL is -1; the engine takes 0 to 1 and makes no preconditioner arrays for any other value", nullptr, 2},
-    {"PcgnCutBeforeItsDampingItem", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 0 0 0\n",
-     "the file ends before item 3, which ITER_MO above 1 asks for (ADAMP DAMP DAMP_LB RATE_D CHGLIMIT); the engine "
-     "reads it from a line the file does not hold", nullptr, 2},
+    {"PcgnCutBeforeItsDampingItem", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 0 0 0\n", nullptr,
+     "the file ends before items 3 and 4, which ITER_MO above 1 asks for; the engine reads them as zeros, and so they "
+     "are kept as 0 (DAMP as 0.5, the value the engine takes for a DAMP of 0)", 2},
     {"PcgnLinearWithoutItsDampingItem", PackageKind::PCGN, "1 30 0.1 0.01\n0.99 0 0 0\n", nullptr, nullptr, 2},
     {"PcgnShortFreeLine", PackageKind::PCGN, "5 30 0.1\n0.99 0 0 0\n0 1 0 0 0\n0 0 1 0 1\n",
      "the line ends before CLOSE_H; the engine reads ITER_MO ITER_MI CLOSE_R CLOSE_H from this line alone", nullptr, 1},

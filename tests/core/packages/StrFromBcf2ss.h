@@ -28,6 +28,35 @@ inline QByteArray file()
     return text + "        -1         0         0\n";
 }
 
+// The same ten cells as two segments of five reaches each whose stage the engine computes (ICALC
+// 1: a wide, smooth channel, so that the stage stays near the streambed top, 0): segment 2 takes
+// segment 1's outflow as its tributary (its first reach's flow -1). Item 2 on line 2, ITMP on
+// line 3, the reaches on lines 4 to 13 (segment 2 from line 9), their channels on lines 14 to 23,
+// the tributaries of segments 1 and 2 on lines 24 and 25.
+inline QByteArray segmentsFile()
+{
+    QByteArray text = "# bcf2ss's river as two stream segments\n"
+                      "        10         2         1         0         1       1.0         0         0\n"
+                      "        10         0         0\n";
+    for (int row = 1; row <= 10; ++row) {
+        const int segment = row <= 5 ? 1 : 2;
+        const int reach = row <= 5 ? row : row - 5;
+        const QByteArray flow = row == 1 ? "1.0E+06" : row == 6 ? "-1." : "0.";
+        text += QByteArray("    2") + QByteArray::number(row).rightJustified(5) + "   15" +
+                QByteArray::number(segment).rightJustified(5) + QByteArray::number(reach).rightJustified(5) +
+                flow.rightJustified(15) + "        0.    10000.       -5.        0.\n";
+    }
+    for (int row = 1; row <= 10; ++row)
+        text += "     1000.     0.001     1E-06\n";
+    return text + "    0\n    1\n        -1         0         0\n";
+}
+
+// The river file of the copy replaced by the two segments, after `edit`.
+inline Edit asSegments(const Edit& edit)
+{
+    return [edit](const QByteArray&) { return edit(segmentsFile()); };
+}
+
 // The river file of the copy (bcf2ss.riv, kept under its name) replaced by the stream, after
 // `edit` where one is given.
 inline Edit asStream(const Edit& edit = {})

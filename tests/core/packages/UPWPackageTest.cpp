@@ -62,7 +62,7 @@ const char* const kUpwFile =
     "0 1\n"
     "1.0 -1.0\n"
     "0 1\n"
-    "1 0\n"
+    "0 0\n"
     "HK_Z HK 2.5 2\n"
     "1 NONE ZN 1 3\n"
     "2 NONE ALL\n"

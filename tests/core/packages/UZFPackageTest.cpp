@@ -410,7 +410,7 @@ TEST_F(UZFPackageTest, AnOptionsBlockAndItsGagesAreKeptAndWrittenAgain)
         "# options of MODFLOW-NWT\nOPTIONS\nspecifythti\nSPECIFYSURFK\n# between\nREJECTSURFK\nSEEPSURFK\n"
         "ETSQUARE 0.5\nNETFLUX 40 141\nSAVEFINF\nEND\n# item 1 follows\n1 1 0 1 0 -61 15 10 2 0.5\n"
         "CONSTANT 1\nCONSTANT 4e-6\nCONSTANT 2e-7  SURFK\nCONSTANT 3.5\nCONSTANT 0.3\nCONSTANT 0.2\n"
-        "3 2\n 65 1  the record goes on over lines\n-77\n1\nCONSTANT 1e-8\n1\nCONSTANT 5e-8\n1\nCONSTANT 15\n1\n"
+        "2 3\n 65 1  the record goes on over lines\n-77\n1\nCONSTANT 1e-8\n1\nCONSTANT 5e-8\n1\nCONSTANT 15\n1\n"
         "CONSTANT 0.1\n-1\n-1\n-1\n-1\n";
     QString log;
     ASSERT_TRUE(import(file, log)) << log.toStdString();
@@ -423,7 +423,7 @@ TEST_F(UZFPackageTest, AnOptionsBlockAndItsGagesAreKeptAndWrittenAgain)
     EXPECT_EQ(uzf->UNITRECH, 40);
     EXPECT_EQ(uzf->UNITDIS, 141);
     EXPECT_EQ(uzf->fileIUZFCB2, -61);
-    EXPECT_EQ(uzf->gages, (QList<ZModflowUZFPackage::Gage>{{3, 2, 65, 1}, {0, 0, 77, 4}}));
+    EXPECT_EQ(uzf->gages, (QList<ZModflowUZFPackage::Gage>{{2, 3, 65, 1}, {0, 0, 77, 4}}));
     EXPECT_EQ(stored(ZModflowUZFPackage::surfaceConductivityKey(), -1), uzfAll(2e-7));
     EXPECT_EQ(stored("MDT_UZF_EPS", -1), uzfAll(3.5)) << "SURFK read before EPS";
     EXPECT_EQ(stored("MDT_UZF_THTI", -1), uzfAll(0.2));
@@ -440,7 +440,7 @@ TEST_F(UZFPackageTest, AnOptionsBlockAndItsGagesAreKeptAndWrittenAgain)
                                                "1 1 0 1 0 -308 15 10 2 0.5",
                                                "CONSTANT   1 -- [2. Data IUZFBND(NCOL,NROW)] "}));
     EXPECT_EQ(written.value(13), "CONSTANT   2E-07 -- [4b. Data SURFK(NCOL,NROW)] ") << "after VKS";
-    EXPECT_TRUE(written.contains("3 2 65 1 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
+    EXPECT_TRUE(written.contains("2 3 65 1 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
     EXPECT_TRUE(written.contains("-77 -- 8. -IFTUNIT: the unsaturated zone's budget"));
 
     // The written file imported again: the same values, the moved unit kept where it went.

@@ -100,6 +100,9 @@ const RefusalCase kRefusals[] = {
      "the file \"p7.lkt\" listed for the file type LKT is not found"},
     {"SolverWithoutOuterIterations", "p7.gcg", replaceLine(1, "         0       200         3         0"), 1,
      "MXITER is 0; the engine stops: \"OUTER ITERATION NUMBER MUST BE > 0.\""},
+    {"SolverIterationsBeyondWholeNumbers", "p7.gcg", replaceLine(1, "2147483647       200         3         0"), 1,
+     "MXITER x ITER1 is 429496729400, beyond the engine's whole numbers: the room it allocates for the iterations' "
+     "records (5154.0 GB at 12 bytes each) comes out negative, and it stops"},
     // Values the engine stops on as it reads them.
     {"SolverWithoutPreconditioner", "p7.gcg", replaceLine(1, "         1       200         0         0"), 1,
      "ISOLVE is 0; the engine stops: \"INVALID PRECONDITIONING TYPE.\""},
