@@ -4,6 +4,7 @@
 #include "support/InstalledKindEditors.h"
 #include "common/MapView.h"
 #include "packages/ModflowHFBDialog.h"
+#include "packages/ModflowHFBPolylineDialog.h"
 #include "packages/VModflowModelHFB.h"
 #include "packages/XModflowModelHFBSettingTable.h"
 #include "packages/ZModflowHFBPackage.h"
@@ -133,6 +134,49 @@ TEST_F(HFBInterface, TheDialogChecksTheCharacteristicAndDropsBarriersWithoutAFac
     EXPECT_EQ(kept.at(0).direction, int(Face::Left));
     EXPECT_EQ(kept.at(1).direction, int(Face::Front));
     EXPECT_DOUBLE_EQ(kept.at(0).Hydchr, 1.0) << "an unchanged field keeps its value";
+}
+
+// A barrier polyline's vertex dialog as a person uses it: its characteristic checked as the cell
+// dialog checks it, its layers chosen; the values kept on the vertex become the barriers the
+// line applies. The line at y = 12 runs across row 0 near its lower edge.
+TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
+{
+    for (const auto& [text, accepted] : {std::pair{"-1", false}, {"abc", false}, {"0.004", true}}) {
+        ModflowHFBPolylineDialog dialog({}, 2, 0);
+        dialog.show();
+        typeInto(dialog.leHydchr, text);
+        testsupport::ModalWatcher watcher;
+        dialog.accept();
+        EXPECT_EQ(watcher.texts(), accepted ? QStringList() : QStringList{"Hydraulic characteristic must be >= 0."})
+            << text;
+        EXPECT_EQ(dialog.result(), accepted ? QDialog::Accepted : QDialog::Rejected) << text;
+    }
+
+    testsupport::InstalledKindEditors editors(PackageKind::HFB);
+    const double unset = ModflowCell::NoValue;
+    ZBaseline2D line(ZModflowHFBPackage::kShapeValues);
+    line.vertices = {ZVertex2D(-1, 12, unset, 3), ZVertex2D(31, 12, unset, 3)};
+    hfb->polylines = {line};
+    hfb->pickedVertex = 0;
+    model.currentLayer = 1;
+    ModalDriver<ModflowHFBPolylineDialog> driver([](ModflowHFBPolylineDialog* dialog) {
+        EXPECT_EQ(dialog->sbFirstLayer->value(), 2) << "unset layers show the current one";
+        typeInto(dialog->leHydchr, "0.004");
+        dialog->sbFirstLayer->setValue(1);
+        dialog->accept();
+    });
+    PackageRecordEdits::editShape(*hfb, false);
+    ASSERT_TRUE(driver.handled());
+    EXPECT_EQ(hfb->polylines.at(0).vertices.at(0).values, QList<double>({0.004, 1, 2}));
+    EXPECT_TRUE(hfb->modified);
+
+    project.dis->UpdateGridGeometry();
+    hfb->ApplyAllPolylineData(true);
+    QStringList stored;
+    for (const ZModflowHFBCell& b : hfb->ReadStoredCells())
+        stored << QStringLiteral("%1 %2 %3 %4 %5").arg(b.Layer).arg(b.Row).arg(b.Column).arg(b.direction).arg(b.Hydchr);
+    EXPECT_EQ(stored, QStringList({"0 0 0 4 0.004", "1 0 0 4 0.004", "0 0 1 4 0.004", "1 0 1 4 0.004", "0 0 2 4 0.004",
+                                   "1 0 2 4 0.004"}));
 }
 
 TEST_F(HFBInterface, TheSettingTableHasEightRows)
