@@ -443,9 +443,20 @@ void ContourLines::LabelPolyline(const ContourPolyline& line)
     const double labelLength = line.labelHeight * 0.75 * labelText(line.value).size();
     const double z = line.value;
 
+    // The labels share the line evenly: the spacing rounded to a whole part of its length, the
+    // first half a part from its start and the last as far from its end. Lines that run to the
+    // map's edges keep their labels off both, however long they are.
+    double length = 0.0;
+    for (int k = 1; k < n; ++k)
+        length += distance(line.x[k - 1], line.y[k - 1], line.x[k], line.y[k]);
+    const long parts = line.labelSpacing > 0.0 ? std::lround(length / line.labelSpacing) : 0;
+    const double part = parts > 0 ? length / double(parts) : 0.0;
+    const bool labelsFit = part > labelLength;
+    const double labelGap = part - labelLength;  // from one label's end to the next one's start
+
     ContourPolyline piece = pieceOf(line);
     appendPoint(piece, line.x[0], line.y[0], z);
-    double next = line.labelSpacing * 0.5;
+    double next = labelsFit ? (part - labelLength) * 0.5 : std::numeric_limits<double>::infinity();
     double acc = 0.0;
     int k = 1;
     while (k < n) {
@@ -481,7 +492,7 @@ void ContourLines::LabelPolyline(const ContourPolyline& line)
                 label.lineWidth = line.lineWidth;
                 label.orientation = line.orientation;
                 m_labels.append(label);
-                next = line.labelSpacing;
+                next = labelGap;
                 continue;
             }
             appendPoint(piece, line.x[k], line.y[k], z);

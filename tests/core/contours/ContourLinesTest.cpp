@@ -212,28 +212,55 @@ QVector<QPair<double, double>> spans(const QVector<ContourPolyline>& pieces)
 
 }  // namespace
 
+// Spacing 50 shares the 100 units of the line in two: the labels (1.5 long) centred at 25 and 75.
 TEST(ContourLines, LabelsCutGapsAlongStraightLine)
 {
-    ContourLines lines = labelledLine({0, 100}, {0, 0}, 40);
+    ContourLines lines = labelledLine({0, 100}, {0, 0}, 50);
     lines.CreateContours();
     ASSERT_EQ(lines.labels().size(), 2);
     const ContourLabel& a = lines.labels()[0];
     const ContourLabel& b = lines.labels()[1];
-    EXPECT_DOUBLE_EQ(a.startX, 20);
-    EXPECT_DOUBLE_EQ(a.endX, 21.5);
-    EXPECT_DOUBLE_EQ(b.startX, 61.5);
-    EXPECT_DOUBLE_EQ(b.endX, 63);
+    EXPECT_DOUBLE_EQ(a.startX, 24.25);
+    EXPECT_DOUBLE_EQ(a.endX, 25.75);
+    EXPECT_DOUBLE_EQ(b.startX, 74.25);
+    EXPECT_DOUBLE_EQ(b.endX, 75.75);
     EXPECT_EQ(a.angle, 0);
     EXPECT_EQ(b.angle, 0);
     EXPECT_EQ(a.height, 2);
     const auto s = spans(lines.polylines());
     ASSERT_EQ(s.size(), 3);
     EXPECT_DOUBLE_EQ(s[0].first, 0);
-    EXPECT_DOUBLE_EQ(s[0].second, 20);
-    EXPECT_DOUBLE_EQ(s[1].first, 21.5);
-    EXPECT_DOUBLE_EQ(s[1].second, 61.5);
-    EXPECT_DOUBLE_EQ(s[2].first, 63);
+    EXPECT_DOUBLE_EQ(s[0].second, 24.25);
+    EXPECT_DOUBLE_EQ(s[1].first, 25.75);
+    EXPECT_DOUBLE_EQ(s[1].second, 74.25);
+    EXPECT_DOUBLE_EQ(s[2].first, 75.75);
     EXPECT_DOUBLE_EQ(s[2].second, 100);
+}
+
+// Lines that run from one edge of the map to the other: whatever their length against the
+// spacing, their labels lie evenly along them, as far from the far edge as from the near one,
+// never closer than half a spacing's share, and one apart by the same share.
+TEST(ContourLines, LabelsKeepOffBothEndsOfTheLine)
+{
+    struct Case
+    {
+        double length, spacing;
+        int labels;
+    };
+    const Case cases[] = {{100, 40, 3}, {100, 30, 3}, {100, 60, 2}, {100, 90, 1}, {100, 160, 1}, {70, 40, 2},
+                          {1000, 111.8, 9}};
+    for (const Case& c : cases) {
+        ContourLines lines = labelledLine({0, c.length}, {0, 0}, c.spacing);
+        lines.CreateContours();
+        const QVector<ContourLabel>& labels = lines.labels();
+        ASSERT_EQ(labels.size(), c.labels) << c.length << " / " << c.spacing;
+        const double share = c.length / c.labels;
+        for (int i = 0; i < labels.size(); ++i) {
+            const double centre = (labels[i].startX + labels[i].endX) / 2;
+            EXPECT_NEAR(centre, (i + 0.5) * share, 1e-9) << c.length << " / " << c.spacing << " label " << i;
+        }
+        EXPECT_NEAR(labels.first().startX, c.length - labels.last().endX, 1e-9) << c.length << " / " << c.spacing;
+    }
 }
 
 TEST(ContourLines, ShortLineStaysWholeWithoutLabel)
@@ -247,8 +274,9 @@ TEST(ContourLines, ShortLineStaysWholeWithoutLabel)
 
 TEST(ContourLines, LabelSpanningBendMovesToNextVertex)
 {
-    // Line (0,0) -> (50,0) -> (100,50): a label at 49 would bend by 45 degrees.
-    ContourLines lines = labelledLine({0, 50, 100}, {0, 0, 50}, 98);
+    // Line (0,0) -> (50,0) -> (85,35), 99.5 long: its one label, from 49 to 50.5, would bend by
+    // 45 degrees.
+    ContourLines lines = labelledLine({0, 50, 85}, {0, 0, 35}, 98);
     lines.CreateContours();
     ASSERT_EQ(lines.labels().size(), 1);
     const ContourLabel& label = lines.labels()[0];
@@ -273,7 +301,7 @@ TEST(ContourLines, LabelTextFollowsFormat)
                            c.precision, 0);
         EXPECT_EQ(lines.labelText(c.value), QString(c.text)) << c.format;
     }
-    ContourLines unknown = labelledLine({0, 100}, {0, 0}, 40, 7);
+    ContourLines unknown = labelledLine({0, 100}, {0, 0}, 50, 7);
     unknown.CreateContours();
     ASSERT_EQ(unknown.labels().size(), 2);
     EXPECT_EQ(unknown.labels()[0].startX, unknown.labels()[0].endX);
