@@ -443,13 +443,16 @@ void ContourLines::LabelPolyline(const ContourPolyline& line)
     const double labelLength = line.labelHeight * 0.75 * labelText(line.value).size();
     const double z = line.value;
 
-    // The labels share the line evenly: the spacing rounded to a whole part of its length, the
-    // first half a part from its start and the last as far from its end. Lines that run to the
-    // map's edges keep their labels off both, however long they are.
+    // The labels share the line evenly: as many parts as whole spacings fit in its length (one
+    // for a line longer than half a spacing), each label in the middle of its part. A line that
+    // runs from one edge of the map to the other keeps its first and last labels at least half a
+    // spacing from both edges, rather than half a spacing from the one it starts at and anywhere
+    // before the other.
     double length = 0.0;
     for (int k = 1; k < n; ++k)
         length += distance(line.x[k - 1], line.y[k - 1], line.x[k], line.y[k]);
-    const long parts = line.labelSpacing > 0.0 ? std::lround(length / line.labelSpacing) : 0;
+    const double spacing = line.labelSpacing;
+    const long parts = !(spacing > 0.0) ? 0 : length >= spacing ? long(length / spacing) : length > spacing / 2 ? 1 : 0;
     const double part = parts > 0 ? length / double(parts) : 0.0;
     const bool labelsFit = part > labelLength;
     const double labelGap = part - labelLength;  // from one label's end to the next one's start

@@ -239,7 +239,8 @@ TEST(ContourLines, LabelsCutGapsAlongStraightLine)
 
 // Lines that run from one edge of the map to the other: whatever their length against the
 // spacing, their labels lie evenly along them, as far from the far edge as from the near one,
-// never closer than half a spacing's share, and one apart by the same share.
+// one whole spacing's share apart and at least half a spacing from both ends; a line shorter
+// than a spacing carries one label in its middle, one shorter than half a spacing none.
 TEST(ContourLines, LabelsKeepOffBothEndsOfTheLine)
 {
     struct Case
@@ -247,19 +248,24 @@ TEST(ContourLines, LabelsKeepOffBothEndsOfTheLine)
         double length, spacing;
         int labels;
     };
-    const Case cases[] = {{100, 40, 3}, {100, 30, 3}, {100, 60, 2}, {100, 90, 1}, {100, 160, 1}, {70, 40, 2},
-                          {1000, 111.8, 9}};
+    const Case cases[] = {{100, 40, 2}, {100, 30, 3}, {100, 60, 1}, {100, 99, 1}, {100, 160, 1}, {70, 40, 1},
+                          {1000, 111.8, 8}, {100, 210, 0}};
     for (const Case& c : cases) {
         ContourLines lines = labelledLine({0, c.length}, {0, 0}, c.spacing);
         lines.CreateContours();
         const QVector<ContourLabel>& labels = lines.labels();
         ASSERT_EQ(labels.size(), c.labels) << c.length << " / " << c.spacing;
+        if (labels.isEmpty())
+            continue;
         const double share = c.length / c.labels;
         for (int i = 0; i < labels.size(); ++i) {
             const double centre = (labels[i].startX + labels[i].endX) / 2;
             EXPECT_NEAR(centre, (i + 0.5) * share, 1e-9) << c.length << " / " << c.spacing << " label " << i;
         }
         EXPECT_NEAR(labels.first().startX, c.length - labels.last().endX, 1e-9) << c.length << " / " << c.spacing;
+        if (c.length >= c.spacing) {
+            EXPECT_GE((labels.first().startX + labels.first().endX) / 2, c.spacing / 2) << c.length << " / " << c.spacing;
+        }
     }
 }
 
