@@ -1,10 +1,13 @@
 #include "contours/ContourLines.h"
+#include "results/ModflowLayerRecordFile.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QVector>
 #include <QPointF>
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -266,6 +269,41 @@ TEST(ContourLines, LabelsKeepOffBothEndsOfTheLine)
         if (c.length >= c.spacing) {
             EXPECT_GE((labels.first().startX + labels.first().endX) / 2, c.spacing / 2) << c.length << " / " << c.spacing;
         }
+    }
+}
+
+// tr2k_s3's land subsidence at the end of the run, 0.71 to 2.02, contoured at ten equal steps
+// as the map's default levels are, with the map's own label size and spacing (0.5 % and 5 % of
+// the grid's diagonal): lines run to the left and right edges of the map, 9 km apart between the
+// first and last cell centres, and no label comes within half a spacing of either edge.
+TEST(ContourLines, SubsidenceLabelsKeepOffBothEdgesOfTheMap)
+{
+    const int ncol = 10, nrow = 10;
+    ModflowLayerRecordFile file(testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.sbs", ncol, nrow);
+    qint64 last = -1;
+    ASSERT_TRUE(file.scan([&last](qint64 offset, const ModflowLayerRecordFile::Header&) { last = offset; }));
+    ASSERT_GE(last, 0);
+    float values[ncol * nrow];
+    ASSERT_TRUE(file.readValues(last, values));
+    // Columns of 1000 m, rows of 2000 m; node (i, j) at cell centre (i, j) from the lower left.
+    QVector<double> x, y, z;
+    for (int j = 0; j < nrow; ++j)
+        for (int i = 0; i < ncol; ++i) {
+            x.append(500.0 + 1000.0 * i);
+            y.append(1000.0 + 2000.0 * j);
+            z.append(values[i + (nrow - 1 - j) * ncol]);
+        }
+    const double diagonal = std::hypot(10000.0, 20000.0), spacing = 0.05 * diagonal;
+    QVector<ContourLevel> levels;
+    const auto [lowest, highest] = std::minmax_element(z.begin(), z.end());
+    for (int step = 1; step < 10; ++step)
+        levels.append(level(*lowest + step * (*highest - *lowest) / 10, true, spacing, 0.005 * diagonal));
+    ContourLines lines(ncol, nrow, x, y, z, levels, 0, 2, 0);
+    lines.CreateContours();
+    ASSERT_GE(lines.labels().size(), 9) << "labels on every line";
+    for (const ContourLabel& label : lines.labels()) {
+        const double centre = (label.startX + label.endX) / 2;
+        EXPECT_GE(std::min(centre - 500.0, 9500.0 - centre), 0.45 * spacing) << label.value << " at " << centre;
     }
 }
 
