@@ -57,12 +57,11 @@ QList<CellFaceCrossings::Crossing> CellFaceCrossings::segmentCrossings(const ZPo
             crossings.append({t, {row, column, true}});
     }
     // Through a centre both crossings fall at one t; the step right reaches a column's centres
-    // first when the segment runs right, last when it runs left.
-    const bool columnsFirst = dx > 0.0;
-    std::stable_sort(crossings.begin(), crossings.end(), [columnsFirst](const Crossing& p, const Crossing& q) {
-        if (p.t != q.t)
-            return p.t < q.t;
-        return p.face.nextColumn != columnsFirst && q.face.nextColumn == columnsFirst;
+    // (whose crossings give faces toward the next row) first when the segment runs right, last
+    // when it runs left.
+    const auto tieRank = [dx](const Crossing& c) { return !c.face.nextColumn == (dx > 0.0) ? 0 : 1; };
+    std::stable_sort(crossings.begin(), crossings.end(), [&tieRank](const Crossing& p, const Crossing& q) {
+        return p.t != q.t ? p.t < q.t : tieRank(p) < tieRank(q);
     });
     return crossings;
 }
