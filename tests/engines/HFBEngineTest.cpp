@@ -1,9 +1,11 @@
 // The real engines read the barrier file we write: in a confined strip of four cells between
 // fixed heads, a barrier between the second and third cells adds its conductance in series, and
-// the heads and the budget are those of the hand solution, under MODFLOW-2005 and MODFLOW-NWT.
+// the heads and the budget are those of the hand solution, under MODFLOW-2005 and MODFLOW-NWT;
+// a barrier drawn as a polyline turns the flow as the typed barriers of its faces do.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowHFBPackage.h"
 #include "results/ZModflowHeadResult.h"
 #include "support/EngineRun.h"
@@ -13,6 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <memory>
+#include <vector>
 
 using namespace testsupport;
 
@@ -63,6 +68,69 @@ TEST_P(HFBEngineTest, TheBarrierAddsItsConductanceInSeries)
             ++terms;
         }
     EXPECT_EQ(terms, 2) << listing.toStdString();
+}
+
+// A wall drawn down from the top edge, then aslant, across a sheet of 5 x 4 cells between fixed
+// heads: the faces it becomes (checked without the engine) and the heads the engine computes are
+// those of the same barriers typed face by face.
+TEST_P(HFBEngineTest, ADrawnBarrierChangesTheHeadsAsTheTypedBarrierOfItsFaces)
+{
+    auto barrier = [](int row, int column, int direction) {
+        ZModflowHFBCell b;
+        b.Row = row;
+        b.Column = column;
+        b.direction = direction;
+        b.Hydchr = 1e-6;
+        return b;
+    };
+    using Face = ZModflowHFBCell::Face;
+    const QVector<ZModflowHFBCell> typed{barrier(0, 1, Face::Right), barrier(1, 1, Face::Right),
+                                         barrier(1, 2, Face::Front), barrier(2, 2, Face::Right)};
+    auto drawnModel = makeStripModel("hfbdrawn", folder.path(), 5, 4);
+    ASSERT_TRUE(drawnModel);
+    auto* drawn = new ZModflowHFBPackage(drawnModel.get());  // owned by the model
+    ZModflowDiscretization& dis = *drawnModel->discretization;
+    const QList<ZPoint2D> c = dis.GetModelCorners(true);
+    ZBaseline2D line(ZModflowHFBPackage::kShapeValues);
+    // Offsets in metres along the rows and down the columns from the upper-left corner.
+    for (const ZPoint2D& offset : {ZPoint2D(230, -50), ZPoint2D(230, 180), ZPoint2D(330, 290)}) {
+        const double u = offset.x / 500.0, v = offset.y / 400.0;
+        line.vertices.append(ZVertex2D(c[0].x + u * (c[1].x - c[0].x) + v * (c[3].x - c[0].x),
+                                       c[0].y + u * (c[1].y - c[0].y) + v * (c[3].y - c[0].y), 1e-6, 3));
+    }
+    line.vertices[0].values = {1e-6, 1, 1};
+    drawn->LoadData(-1, -1, -1, true, true);
+    drawn->polylines = {line};
+    drawn->ApplyAllPolylineData(true);
+    QStringList drawnFaces, typedFaces;
+    for (const ZModflowHFBCell& b : drawn->ReadStoredCells())
+        drawnFaces << QStringLiteral("%1 %2 %3 %4 %5").arg(b.Layer).arg(b.Row).arg(b.Column).arg(b.direction).arg(b.Hydchr);
+    for (const ZModflowHFBCell& b : typed)
+        typedFaces << QStringLiteral("%1 %2 %3 %4 %5").arg(b.Layer).arg(b.Row).arg(b.Column).arg(b.direction).arg(b.Hydchr);
+    ASSERT_EQ(drawnFaces, typedFaces);
+
+    GV_SKIP_WITHOUT_ENGINE(GetParam());
+    auto typedModel = makeStripModel("hfbtyped", folder.path(), 5, 4);
+    ASSERT_TRUE(typedModel);
+    ASSERT_TRUE((new ZModflowHFBPackage(typedModel.get()))->WriteCellsXML(typed));
+    std::vector<std::unique_ptr<float[]>> heads;
+    for (ZModflowData* model : {drawnModel.get(), typedModel.get()}) {
+        for (ZModflowPackage* package : model->packages)
+            package->rebuildInputFile = true;
+        ASSERT_TRUE(model->BuildInputFiles());
+        const QDir built(model->GetModelFolder(false));
+        const QVector<EngineRun> runs = runEngine(GetParam(), {{built.path(), "modflow.nam"}});
+        ASSERT_EQ(runs.size(), 1);
+        ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.toStdString();
+        ZModflowHeadResult* result = model->GetHeadResult();
+        ASSERT_TRUE(result->ScanFile());
+        heads.push_back(result->GetRecord(0, 0, 0));
+        ASSERT_TRUE(heads.back());
+    }
+    // Without a barrier every row falls 10, 7.5, 5, 2.5, 0; the wall holds the water back.
+    EXPECT_GT(heads.at(0)[1], 7.6) << "row 0, column 1, behind the wall";
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NEAR(heads.at(0)[i], heads.at(1)[i], 1e-6) << "cell " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HFBEngineTest, ::testing::Values("mf2005", "mfnwt"));

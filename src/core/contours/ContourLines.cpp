@@ -443,9 +443,23 @@ void ContourLines::LabelPolyline(const ContourPolyline& line)
     const double labelLength = line.labelHeight * 0.75 * labelText(line.value).size();
     const double z = line.value;
 
+    // The labels share the line evenly: as many parts as whole spacings fit in its length (one
+    // for a line longer than half a spacing), each label in the middle of its part. A line that
+    // runs from one edge of the map to the other keeps its first and last labels at least half a
+    // spacing from both edges, rather than half a spacing from the one it starts at and anywhere
+    // before the other.
+    double length = 0.0;
+    for (int k = 1; k < n; ++k)
+        length += distance(line.x[k - 1], line.y[k - 1], line.x[k], line.y[k]);
+    const double spacing = line.labelSpacing;
+    const long parts = !(spacing > 0.0) ? 0 : length >= spacing ? long(length / spacing) : length > spacing / 2 ? 1 : 0;
+    const double part = parts > 0 ? length / double(parts) : 0.0;
+    const bool labelsFit = part > labelLength;
+    const double labelGap = part - labelLength;  // from one label's end to the next one's start
+
     ContourPolyline piece = pieceOf(line);
     appendPoint(piece, line.x[0], line.y[0], z);
-    double next = line.labelSpacing * 0.5;
+    double next = labelsFit ? (part - labelLength) * 0.5 : std::numeric_limits<double>::infinity();
     double acc = 0.0;
     int k = 1;
     while (k < n) {
@@ -481,7 +495,7 @@ void ContourLines::LabelPolyline(const ContourPolyline& line)
                 label.lineWidth = line.lineWidth;
                 label.orientation = line.orientation;
                 m_labels.append(label);
-                next = line.labelSpacing;
+                next = labelGap;
                 continue;
             }
             appendPoint(piece, line.x[k], line.y[k], z);

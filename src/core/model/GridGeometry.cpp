@@ -134,6 +134,20 @@ int locateColumn(const QList<ZPoint2D>& corners, const QList<double>& columnEdge
     return locateBand(lines, columns, edgesAscending, p);
 }
 
+ZPoint2D offsetOf(const QList<ZPoint2D>& corners, double width, double height, const ZPoint2D& p)
+{
+    if (corners.size() < 4)
+        return ZPoint2D(0.0, 0.0);
+    const ZPoint2D& origin = corners[UL];
+    const double ax = corners[UR].x - origin.x, ay = corners[UR].y - origin.y;
+    const double bx = corners[LL].x - origin.x, by = corners[LL].y - origin.y;
+    const double dx = p.x - origin.x, dy = p.y - origin.y;
+    const double det = ax * by - ay * bx;
+    if (!(det != 0.0))
+        return ZPoint2D(0.0, 0.0);
+    return ZPoint2D((dx * by - dy * bx) / det * width, (ax * dy - ay * dx) / det * height);
+}
+
 int locateOffset(const QList<double>& edges, double v)
 {
     for (int i = 0; i + 1 < edges.size(); ++i)

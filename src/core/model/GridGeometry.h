@@ -50,6 +50,12 @@ int locateRow(const QList<ZPoint2D>& corners, const QList<double>& rowEdges, boo
 int locateColumn(const QList<ZPoint2D>& corners, const QList<double>& columnEdges, bool edgesAscending,
     int columns, double width, const ZPoint2D& p);
 
+// The grid offsets of a map point (x from the left edge along the rows, y from the top edge
+// down the columns), for points outside the grid too: p = UL + (x / width) (UR - UL) +
+// (y / height) (LL - UL). Exact for corners that make a parallelogram, as a Cartesian grid's do,
+// turned or not. The grid's origin without a usable width, height or corners.
+ZPoint2D offsetOf(const QList<ZPoint2D>& corners, double width, double height, const ZPoint2D& p);
+
 // First band i with edges[i] <= v <= edges[i + 1]; -1 when there is none.
 int locateOffset(const QList<double>& edges, double v);
 

@@ -8,6 +8,9 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/CellFaceCrossings.h"
+#include "model/GridGeometry.h"
+#include "model/ZModflowPackageDisplay.h"
 #include "packages/ListDataTools.h"
 
 #include <QCoreApplication>
@@ -15,6 +18,8 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -23,6 +28,48 @@ const QString kHfbTable = QStringLiteral("ModelData");
 QString hfbText(const char* text)
 {
     return QCoreApplication::translate("ZModflowHFBPackage", text);
+}
+
+// A barrier's face as (row, column, toward the next column) of the cell on its upper or left
+// side, the same for both cells that share it.
+std::tuple<int, int, int, bool> faceKey(const ZModflowHFBCell& barrier)
+{
+    const bool columnFace = barrier.direction == ZModflowHFBCell::Left || barrier.direction == ZModflowHFBCell::Right;
+    return {barrier.Layer, std::min(barrier.Row, barrier.neighbourRow()),
+            std::min(barrier.Column, barrier.neighbourColumn()), columnFace};
+}
+
+using ShapeValue = ZModflowHFBPackage::ShapeValue;
+
+// The vertex whose values a segment's barriers take: the last one up to the segment's start
+// that has a hydraulic characteristic, else the first one after it; -1 when none has.
+int valuedVertexOf(const QList<ZVertex2D>& vertices, int segment)
+{
+    auto valued = [&vertices](int i) {
+        const QList<double>& values = vertices.at(i).values;
+        return values.size() > ShapeValue::HydraulicCharacteristic
+               && values.at(ShapeValue::HydraulicCharacteristic) != ModflowCell::NoValue;
+    };
+    for (int i = std::min(segment, int(vertices.size()) - 1); i >= 0; --i)
+        if (valued(i))
+            return i;
+    for (int i = segment + 1; i < vertices.size(); ++i)
+        if (valued(i))
+            return i;
+    return -1;
+}
+
+// The layers (0-based, first <= last, within the grid) a vertex's values name; the current
+// layer for a value left unset.
+std::pair<int, int> layersOf(const QList<double>& values, int currentLayer, int layerCount)
+{
+    auto layer = [&](int index) {
+        const double value = values.value(index, ModflowCell::NoValue);
+        const int chosen = value == ModflowCell::NoValue ? currentLayer : int(std::lround(value)) - 1;
+        return std::clamp(chosen, 0, layerCount - 1);
+    };
+    const int first = layer(ShapeValue::FirstLayer), last = layer(ShapeValue::LastLayer);
+    return {std::min(first, last), std::max(first, last)};
 }
 
 }  // namespace
@@ -179,6 +226,82 @@ void ZModflowHFBPackage::clearData()
 QList<ZModflowListPackageBase::PropertyRow> ZModflowHFBPackage::CellInfoRows(int index3D)
 {
     return cellInfoRows(index3D);
+}
+
+// ---- Barriers drawn as polylines ----
+
+ZModflowHFBPackage::RecordList ZModflowHFBPackage::barriersAlong(const ZBaseline2D& polyline) const
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!polyline.isOn || !grid || grid->NLAY <= 0)
+        return {};
+    const QList<ZPoint2D> corners = grid->GetModelCorners(false);
+    const double width = grid->GetTotalColumnWidth(false), height = grid->GetTotalRowWidth(false);
+    QList<ZPoint2D> line;
+    for (const ZVertex2D& vertex : polyline.vertices)
+        line.append(GridGeometry::offsetOf(corners, width, height, vertex.point));
+    grid->UpdateEdgeCoordinates();
+    QList<int> segments;
+    const QList<CellFaceCrossings::Face> faces =
+        CellFaceCrossings(grid->columnEdges, grid->rowEdges).along(line, &segments);
+    RecordList barriers;
+    for (int i = 0; i < faces.size(); ++i) {
+        const int vertex = valuedVertexOf(polyline.vertices, segments.at(i));
+        if (vertex < 0)
+            return {};
+        const QList<double>& values = polyline.vertices.at(vertex).values;
+        const auto [first, last] = layersOf(values, model->currentLayer, grid->NLAY);
+        const CellFaceCrossings::Face& face = faces.at(i);
+        for (int layer = first; layer <= last; ++layer) {
+            ZModflowHFBCell barrier;
+            barrier.m_id = polyline.m_id;
+            barrier.direction = face.nextColumn ? ZModflowHFBCell::Right : ZModflowHFBCell::Front;
+            barrier.Hydchr = values.at(ShapeValue::HydraulicCharacteristic);
+            place(barrier, layer, face.row, face.column);
+            barriers.append(barrier);
+        }
+    }
+    return barriers;
+}
+
+void ZModflowHFBPackage::ApplyPolylineData(bool)
+{
+    const int picked = display().pickedPolylineVertex();
+    int local = -1;
+    const ZBaseline2D* polyline = picked >= 0 ? GetPolylineByVertex(picked, local, true) : nullptr;
+    if (polyline)
+        applyDrawnBarriers(barriersAlong(*polyline));
+}
+
+void ZModflowHFBPackage::ApplyAllPolylineData(bool, const ZModflowShapeCells::Progress&)
+{
+    RecordList drawn;
+    for (const ZBaseline2D& polyline : qAsConst(polylines))
+        drawn += barriersAlong(polyline);
+    applyDrawnBarriers(drawn);
+}
+
+void ZModflowHFBPackage::applyDrawnBarriers(const RecordList& drawn)
+{
+    if (drawn.isEmpty())
+        return;
+    std::set<std::tuple<int, int, int, bool>> faces;
+    for (const ZModflowHFBCell& barrier : drawn)
+        faces.insert(faceKey(barrier));
+    m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
+                                 [&faces](const ZModflowHFBCell& b) { return b.onFace() && faces.count(faceKey(b)); }),
+                  m_Cells.end());
+    std::set<std::tuple<int, int, int, bool>> added;
+    for (const ZModflowHFBCell& barrier : drawn)
+        if (added.insert(faceKey(barrier)).second)
+            m_Cells.append(barrier);
+    setModifiedFlags();
+    WriteCellsXML(m_Cells);
+    RefreshDisplayCells(-1);
+    if (item)
+        item->updateObject(false);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
 }
 
 // ---- Refinement ----

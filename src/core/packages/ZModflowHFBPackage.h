@@ -20,7 +20,30 @@ public:
 
     static void registerFactory();
 
+    // ---- Barriers drawn as polylines ----
+    // A polyline vertex carries the hydraulic characteristic of its barriers and the first and
+    // last layer (counted from 1) they stand in; its values hold along the line up to the next
+    // vertex that has a hydraulic characteristic (before the first such vertex, the first's).
+    // Layers left unset mean the current layer.
+    struct ShapeValue
+    {
+        enum Value { HydraulicCharacteristic, FirstLayer, LastLayer };
+    };
     static constexpr int kShapeValues = 3;
+    ShapeRules shapeRules() const override { return {kShapeValues, -1, -1, -1, true}; }
+    // The barriers on the faces the polyline crosses (CellFaceCrossings in the grid's own
+    // coordinates, so a turned grid is crossed as drawn), one per face and layer; none for a
+    // polyline that is off, without a grid or without a hydraulic characteristic.
+    RecordList barriersAlong(const ZBaseline2D& polyline) const;
+    // "Apply Polyline" and "Apply all Polylines": the drawn barriers replace those on the same
+    // faces and layers, then the list is stored.
+    void ApplyPolylineData(bool replace) override;
+    void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
+    // The cells under a shape name no face: barriers come from polylines through barriersAlong.
+    void ApplyPolygonIntersections(int, const QList<cell>&, int) override {}
+    void ApplyPolylineIntersections(bool, const QList<cell>&, int) override {}
+    // The drawn barriers into the list in place of those on their faces and layers, stored.
+    void applyDrawnBarriers(const RecordList& drawn);
 
     // ---- Storage: one document for the run ----
     // The stored barriers with their cell indices set from the grid; found is false without the

@@ -339,17 +339,22 @@ void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* pack
         data->calculateMenu()->setEnabled(package && package->allowsColumnCalculation());
     }
     using T = PackageEditTools;
-    // A greyed drawing tool says in its tip why, and which tool edits the package instead.
+    // A greyed drawing tool says in its tip why, and which tools edit the package instead: the
+    // Cell-By-Cell Tool, and the other shape tool where it stays on.
     const QString packageName = package ? package->m_qsDisplayName : QString();
-    const auto turnOff = [&packageName](QAction* tool, const QString& shapes) {
+    const auto turnOff = [&packageName](QAction* tool, const QString& shapes, const QString& otherTool) {
         tool->setEnabled(false);
-        tool->setToolTip(tr("%1 takes no %2: its cells are edited with the Cell-By-Cell Tool (%3).")
-                             .arg(packageName, shapes, QStringLiteral("Ctrl+1")));
+        const QString cellTool = tr("the Cell-By-Cell Tool (%1)").arg(QStringLiteral("Ctrl+1"));
+        tool->setToolTip(otherTool.isEmpty()
+                             ? tr("%1 takes no %2: its cells are edited with %3.").arg(packageName, shapes, cellTool)
+                             : tr("%1 takes no %2: its cells are edited with %3 or drawn with the %4.")
+                                   .arg(packageName, shapes, cellTool, otherTool));
     };
-    if (edit.toolsOff & T::Polygon)
-        turnOff(tools->polygonAction, tr("polygons"));
-    if (edit.toolsOff & T::Polyline)
-        turnOff(tools->polylineAction, tr("polylines"));
+    const bool polygonsOff = edit.toolsOff & T::Polygon, polylinesOff = edit.toolsOff & T::Polyline;
+    if (polygonsOff)
+        turnOff(tools->polygonAction, tr("polygons"), polylinesOff ? QString() : tr("Polyline Tool (Ctrl+2)"));
+    if (polylinesOff)
+        turnOff(tools->polylineAction, tr("polylines"), polygonsOff ? QString() : tr("Polygon Tool (Ctrl+3)"));
     if (edit.toolsOff & T::CopyLayer)
         tools->layerCopyAction->setEnabled(false);
     if (edit.toolsOff & T::Sections) {

@@ -66,7 +66,7 @@ constexpr PackageRow kPackageRows[] = {
     {Kind::HFB, "Horizontal Flow Barrier", false, "Horizontal-Flow Barrier (HFB)",
      "Simulates barriers to flow such as slurry walls by reducing \nthe conductance between individual pairs of "
      "cells.",
-     {kImport, kEditCopy, kNoShapes}},
+     {kImport, kEditCopy, Tools::Polygon}},
     {Kind::MNW1, "Multi-Node Well (MNW1)", false, "Multi-Node Well (MNW1)",
      "Simulates wells that extend over several layers.",
      {kMnw1, 0, kNoShapes}},

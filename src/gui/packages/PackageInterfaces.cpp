@@ -30,6 +30,7 @@
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowFHBShapeDialog.h"
 #include "packages/ModflowHFBDialog.h"
+#include "packages/ModflowHFBPolylineDialog.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowDRTShapeDialog.h"
 #include "packages/ModflowETSDialog.h"
@@ -266,6 +267,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& hfb = rows[int(Kind::HFB)];
     hfb.cellEditor = listCellEditor<ZModflowHFBCell, ModflowHFBDialog, &ModflowHFBDialog::GetCells, false>(Kind::HFB);
+    hfb.shapeEditor = listShapeDialog<ZModflowHFBCell>(Kind::HFB, ModflowHFBPolylineDialog::edit);
     hfb.fieldForms = &HFBFieldForms::forms;
     hfb.propertyCaptions = {"HFB at [%1, %2, %3]"};
     hfb.treeItem = packageItemFactoryOf<XModflowModelHFBItem>();

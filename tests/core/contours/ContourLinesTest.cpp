@@ -1,10 +1,13 @@
 #include "contours/ContourLines.h"
+#include "results/ModflowLayerRecordFile.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QVector>
 #include <QPointF>
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -212,28 +215,96 @@ QVector<QPair<double, double>> spans(const QVector<ContourPolyline>& pieces)
 
 }  // namespace
 
+// Spacing 50 shares the 100 units of the line in two: the labels (1.5 long) centred at 25 and 75.
 TEST(ContourLines, LabelsCutGapsAlongStraightLine)
 {
-    ContourLines lines = labelledLine({0, 100}, {0, 0}, 40);
+    ContourLines lines = labelledLine({0, 100}, {0, 0}, 50);
     lines.CreateContours();
     ASSERT_EQ(lines.labels().size(), 2);
     const ContourLabel& a = lines.labels()[0];
     const ContourLabel& b = lines.labels()[1];
-    EXPECT_DOUBLE_EQ(a.startX, 20);
-    EXPECT_DOUBLE_EQ(a.endX, 21.5);
-    EXPECT_DOUBLE_EQ(b.startX, 61.5);
-    EXPECT_DOUBLE_EQ(b.endX, 63);
+    EXPECT_DOUBLE_EQ(a.startX, 24.25);
+    EXPECT_DOUBLE_EQ(a.endX, 25.75);
+    EXPECT_DOUBLE_EQ(b.startX, 74.25);
+    EXPECT_DOUBLE_EQ(b.endX, 75.75);
     EXPECT_EQ(a.angle, 0);
     EXPECT_EQ(b.angle, 0);
     EXPECT_EQ(a.height, 2);
     const auto s = spans(lines.polylines());
     ASSERT_EQ(s.size(), 3);
     EXPECT_DOUBLE_EQ(s[0].first, 0);
-    EXPECT_DOUBLE_EQ(s[0].second, 20);
-    EXPECT_DOUBLE_EQ(s[1].first, 21.5);
-    EXPECT_DOUBLE_EQ(s[1].second, 61.5);
-    EXPECT_DOUBLE_EQ(s[2].first, 63);
+    EXPECT_DOUBLE_EQ(s[0].second, 24.25);
+    EXPECT_DOUBLE_EQ(s[1].first, 25.75);
+    EXPECT_DOUBLE_EQ(s[1].second, 74.25);
+    EXPECT_DOUBLE_EQ(s[2].first, 75.75);
     EXPECT_DOUBLE_EQ(s[2].second, 100);
+}
+
+// Lines that run from one edge of the map to the other: whatever their length against the
+// spacing, their labels lie evenly along them, as far from the far edge as from the near one,
+// one whole spacing's share apart and at least half a spacing from both ends; a line shorter
+// than a spacing carries one label in its middle, one shorter than half a spacing none.
+TEST(ContourLines, LabelsKeepOffBothEndsOfTheLine)
+{
+    struct Case
+    {
+        double length, spacing;
+        int labels;
+    };
+    const Case cases[] = {{100, 40, 2}, {100, 30, 3}, {100, 60, 1}, {100, 99, 1}, {100, 160, 1}, {70, 40, 1},
+                          {1000, 111.8, 8}, {100, 210, 0}};
+    for (const Case& c : cases) {
+        ContourLines lines = labelledLine({0, c.length}, {0, 0}, c.spacing);
+        lines.CreateContours();
+        const QVector<ContourLabel>& labels = lines.labels();
+        ASSERT_EQ(labels.size(), c.labels) << c.length << " / " << c.spacing;
+        if (labels.isEmpty())
+            continue;
+        const double share = c.length / c.labels;
+        for (int i = 0; i < labels.size(); ++i) {
+            const double centre = (labels[i].startX + labels[i].endX) / 2;
+            EXPECT_NEAR(centre, (i + 0.5) * share, 1e-9) << c.length << " / " << c.spacing << " label " << i;
+        }
+        EXPECT_NEAR(labels.first().startX, c.length - labels.last().endX, 1e-9) << c.length << " / " << c.spacing;
+        if (c.length >= c.spacing) {
+            EXPECT_GE((labels.first().startX + labels.first().endX) / 2, c.spacing / 2) << c.length << " / " << c.spacing;
+        }
+    }
+}
+
+// tr2k_s3's land subsidence at the end of the run, 0.71 to 2.02, contoured at ten equal steps
+// as the map's default levels are, with the map's own label size and spacing (0.5 % and 5 % of
+// the grid's diagonal): lines run to the left and right edges of the map, 9 km apart between the
+// first and last cell centres, and no label comes within half a spacing of either edge.
+TEST(ContourLines, SubsidenceLabelsKeepOffBothEdgesOfTheMap)
+{
+    const int ncol = 10, nrow = 10;
+    ModflowLayerRecordFile file(testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.sbs", ncol, nrow);
+    qint64 last = -1;
+    ASSERT_TRUE(file.scan([&last](qint64 offset, const ModflowLayerRecordFile::Header&) { last = offset; }));
+    ASSERT_GE(last, 0);
+    float values[ncol * nrow];
+    ASSERT_TRUE(file.readValues(last, values));
+    // Columns of 1000 m, rows of 2000 m; node (i, j) at cell centre (i, j) from the lower left.
+    QVector<double> x, y, z;
+    for (int j = 0; j < nrow; ++j)
+        for (int i = 0; i < ncol; ++i) {
+            x.append(500.0 + 1000.0 * i);
+            y.append(1000.0 + 2000.0 * j);
+            z.append(values[i + (nrow - 1 - j) * ncol]);
+        }
+    const double diagonal = std::hypot(10000.0, 20000.0), spacing = 0.05 * diagonal;
+    QVector<ContourLevel> levels;
+    const auto [lowest, highest] = std::minmax_element(z.begin(), z.end());
+    for (int step = 1; step < 10; ++step)
+        levels.append(level(*lowest + step * (*highest - *lowest) / 10, true, spacing, 0.005 * diagonal));
+    ContourLines lines(ncol, nrow, x, y, z, levels, 0, 2, 0);
+    lines.CreateContours();
+    ASSERT_GE(lines.labels().size(), 9) << "labels on every line";
+    for (const ContourLabel& label : lines.labels()) {
+        const double centre = (label.startX + label.endX) / 2;
+        EXPECT_GE(std::min(centre - 500.0, 9500.0 - centre), 0.45 * spacing) << label.value << " at " << centre;
+    }
 }
 
 TEST(ContourLines, ShortLineStaysWholeWithoutLabel)
@@ -247,8 +318,9 @@ TEST(ContourLines, ShortLineStaysWholeWithoutLabel)
 
 TEST(ContourLines, LabelSpanningBendMovesToNextVertex)
 {
-    // Line (0,0) -> (50,0) -> (100,50): a label at 49 would bend by 45 degrees.
-    ContourLines lines = labelledLine({0, 50, 100}, {0, 0, 50}, 98);
+    // Line (0,0) -> (50,0) -> (85,35), 99.5 long: its one label, from 49 to 50.5, would bend by
+    // 45 degrees.
+    ContourLines lines = labelledLine({0, 50, 85}, {0, 0, 35}, 98);
     lines.CreateContours();
     ASSERT_EQ(lines.labels().size(), 1);
     const ContourLabel& label = lines.labels()[0];
@@ -273,7 +345,7 @@ TEST(ContourLines, LabelTextFollowsFormat)
                            c.precision, 0);
         EXPECT_EQ(lines.labelText(c.value), QString(c.text)) << c.format;
     }
-    ContourLines unknown = labelledLine({0, 100}, {0, 0}, 40, 7);
+    ContourLines unknown = labelledLine({0, 100}, {0, 0}, 50, 7);
     unknown.CreateContours();
     ASSERT_EQ(unknown.labels().size(), 2);
     EXPECT_EQ(unknown.labels()[0].startX, unknown.labels()[0].endX);

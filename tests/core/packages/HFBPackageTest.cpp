@@ -466,4 +466,84 @@ TEST_F(HFBPackage, EditsHighlightsAndModifications)
     EXPECT_TRUE(stored().isEmpty());
 }
 
+
+// ---- Barriers drawn as polylines ----
+
+// A polyline through grid offsets (metres along the rows and down the columns from the grid's
+// upper-left corner), placed on the map where the grid lies; vertex i carries values[i], the
+// others no values.
+ZBaseline2D drawnLine(ZModflowDiscretization& dis, const QList<ZPoint2D>& offsets, const QList<QList<double>>& values)
+{
+    const QList<ZPoint2D> c = dis.GetModelCorners(true);
+    const double width = dis.GetTotalColumnWidth(true), height = dis.GetTotalRowWidth(true);
+    ZBaseline2D line(ZModflowHFBPackage::kShapeValues);
+    line.m_id = QStringLiteral("wall");
+    for (int i = 0; i < offsets.size(); ++i) {
+        const double u = offsets.at(i).x / width, v = offsets.at(i).y / height;
+        ZVertex2D vertex(c[0].x + u * (c[1].x - c[0].x) + v * (c[3].x - c[0].x),
+                         c[0].y + u * (c[1].y - c[0].y) + v * (c[3].y - c[0].y), ModflowCell::NoValue,
+                         ZModflowHFBPackage::kShapeValues);
+        vertex.values = values.value(i, vertex.values);
+        line.vertices.append(vertex);
+    }
+    return line;
+}
+
+// Near row 0's lower edge to the middle, then down column 4's right edge: the first vertex's barriers in
+// both layers, the second's in layer 2 only, on every turn of the grid the same faces.
+TEST_F(HFBPackage, APolylineBecomesBarriersOnTheFacesItCrossesInItsLayers)
+{
+    QStringList expected;
+    for (int column = 0; column <= 4; ++column)
+        for (int layer = 0; layer < 2; ++layer)
+            expected << QStringLiteral("%1 0 %2 4 0.001 1 0").arg(layer).arg(column);
+    for (int row = 1; row <= 9; ++row)
+        expected << QStringLiteral("1 %1 4 2 0.0005 1 0").arg(row);
+    for (const double azimuth : {90.0, 30.0, 135.0, 250.0}) {
+        model.GridLongitude = 500.0;
+        model.GridLatitude = -200.0;
+        model.GridAzimuth = azimuth;
+        project.dis->UpdateGridGeometry();
+        const ZBaseline2D line =
+            drawnLine(*project.dis, {{-5, 13}, {53, 13}, {53, 105}}, {{0.001, 1, 2}, {0.0005, 2, 2}});
+        const QVector<ZModflowHFBCell> drawn = hfb->barriersAlong(line);
+        EXPECT_EQ(places(drawn).join(" | ").toStdString(), expected.join(" | ").toStdString()) << "azimuth " << azimuth;
+        EXPECT_EQ(drawn.value(0).m_id, QStringLiteral("wall"));
+        EXPECT_EQ(drawn.value(1).cellindex3D, 100);
+    }
+}
+
+TEST_F(HFBPackage, APolylineWithoutAHydraulicCharacteristicDrawsNothingAndUnsetLayersAreTheCurrentOne)
+{
+    project.dis->UpdateGridGeometry();
+    const QList<ZPoint2D> across{{-5, 13}, {22, 13}};
+    EXPECT_TRUE(hfb->barriersAlong(drawnLine(*project.dis, across, {})).isEmpty());
+    model.currentLayer = 1;
+    const double unset = ModflowCell::NoValue;
+    EXPECT_EQ(places(hfb->barriersAlong(drawnLine(*project.dis, across, {{0.002, unset, unset}}))),
+              QStringList({"1 0 0 4 0.002 1 0", "1 0 1 4 0.002 1 0"}));
+    // Layers beyond the grid's are its last; a range given backwards is the same range.
+    EXPECT_EQ(places(hfb->barriersAlong(drawnLine(*project.dis, across, {{0.002, 7, 1}}))).size(), 4);
+    ZBaseline2D off = drawnLine(*project.dis, across, {{0.002, 1, 1}});
+    off.isOn = false;
+    EXPECT_TRUE(hfb->barriersAlong(off).isEmpty());
+}
+
+// "Apply all Polylines": a drawn barrier replaces the one on its face and layer, whichever of
+// the face's two cells that one names; the others stay, and the list is stored.
+TEST_F(HFBPackage, AppliedPolylinesReplaceTheBarriersOnTheirFacesAndAreStored)
+{
+    project.dis->UpdateGridGeometry();
+    store({barrier(0, 0, 0, Face::Front, 0.1, 3), barrier(0, 1, 1, Face::Back, 0.2), barrier(1, 0, 1, Face::Front, 0.3),
+           barrier(0, 5, 5, Face::Right, 0.4)});
+    ASSERT_TRUE(hfb->LoadData(-1, -1, -1, true, true));
+    hfb->modified = false;
+    hfb->polylines = {drawnLine(*project.dis, {{-5, 13}, {22, 13}}, {{0.002, 1, 1}})};
+    hfb->ApplyAllPolylineData(true);
+    EXPECT_TRUE(hfb->modified);
+    EXPECT_EQ(places(stored()), QStringList({"1 0 1 4 0.3 1 0", "0 5 5 2 0.4 1 0", "0 0 0 4 0.002 1 0",
+                                             "0 0 1 4 0.002 1 0"}));
+    EXPECT_EQ(places(hfb->m_Cells), places(stored()));
+}
+
 }  // namespace

@@ -255,18 +255,29 @@ TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
     EXPECT_GE(edited, 10) << "the built packages were edited";
 }
 
-// The barrier package takes its barriers cell by cell: its edit greys the Polyline and Polygon
-// Tools, and their tips say so and name the tool that edits barriers; the next edit that draws
-// shapes gives them back with their own tips.
-TEST_F(ModflowMenuTest, TheGreyedShapeToolsOfTheBarrierEditSayWhichToolEditsBarriers)
+// Barriers are drawn as polylines or edited cell by cell: the barrier edit keeps the Polyline
+// Tool, and greys the Polygon Tool with a tip that names both tools that edit barriers. The
+// multi-node wells take no shapes at all: both tools grey, their tips naming the Cell-By-Cell
+// Tool only. The next edit that draws shapes gives both back with their own tips.
+TEST_F(ModflowMenuTest, TheBarrierEditDrawsPolylinesAndTheGreyedToolsSayWhichToolsEdit)
 {
     ToolMenu* tools = ToolMenu::instance();
     package(XEnum::MDT_HFB)->trigger();
     ASSERT_EQ(item->model()->editingData, item->model()->typedPackage(PackageKind::HFB));
     EXPECT_TRUE(tools->cellByCellAction->isEnabled());
+    EXPECT_TRUE(tools->polylineAction->isEnabled());
+    EXPECT_EQ(tools->polylineAction->toolTip(), "Polyline Tool");
+    EXPECT_FALSE(tools->polygonAction->isEnabled());
+    EXPECT_EQ(tools->polygonAction->toolTip(), "Horizontal Flow Barrier (HFB6) takes no polygons: its cells are edited "
+                                               "with the Cell-By-Cell Tool (Ctrl+1) or drawn with the Polyline Tool "
+                                               "(Ctrl+2).");
+    finishEdit();
+
+    package(XEnum::MDT_MNW1)->trigger();
+    ASSERT_EQ(item->model()->editingData, item->model()->typedPackage(PackageKind::MNW1));
     for (const auto& [action, shapes] : {std::pair{tools->polylineAction, "polylines"}, {tools->polygonAction, "polygons"}}) {
         EXPECT_FALSE(action->isEnabled()) << shapes;
-        EXPECT_EQ(action->toolTip(), QString("Horizontal Flow Barrier (HFB6) takes no %1: its cells are edited with the "
+        EXPECT_EQ(action->toolTip(), QString("Multi-Node Well (MNW1) takes no %1: its cells are edited with the "
                                              "Cell-By-Cell Tool (Ctrl+1).").arg(shapes));
     }
     finishEdit();

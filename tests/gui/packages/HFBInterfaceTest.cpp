@@ -4,6 +4,10 @@
 #include "support/InstalledKindEditors.h"
 #include "common/MapView.h"
 #include "packages/ModflowHFBDialog.h"
+#include "packages/ModflowHFBPolylineDialog.h"
+#include "app/InterfaceGlobals.h"
+#include "menus/ToolMenu.h"
+#include "model/PackageShapeMenus.h"
 #include "packages/VModflowModelHFB.h"
 #include "packages/XModflowModelHFBSettingTable.h"
 #include "packages/ZModflowHFBPackage.h"
@@ -21,6 +25,8 @@
 #include "support/ModalWatcher.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +139,80 @@ TEST_F(HFBInterface, TheDialogChecksTheCharacteristicAndDropsBarriersWithoutAFac
     EXPECT_EQ(kept.at(0).direction, int(Face::Left));
     EXPECT_EQ(kept.at(1).direction, int(Face::Front));
     EXPECT_DOUBLE_EQ(kept.at(0).Hydchr, 1.0) << "an unchanged field keeps its value";
+}
+
+// The action of a menu with the given text; null without one.
+QAction* entry(QMenu* menu, const QString& text, QStringList& texts)
+{
+    QAction* found = nullptr;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+        if (action->text() == text)
+            found = action;
+    }
+    return found;
+}
+
+// A barrier polyline's vertex dialog as a person uses it: its characteristic checked as the cell
+// dialog checks it, its layers chosen; through the Polyline Tool's menus the values go onto the
+// vertex and the line becomes barriers. The line at y = 12 runs across row 0 near its lower edge.
+TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
+{
+    for (const auto& [text, accepted] : {std::pair{"-1", false}, {"abc", false}, {"0.004", true}}) {
+        ModflowHFBPolylineDialog dialog({}, 2, 0);
+        dialog.show();
+        typeInto(dialog.leHydchr, text);
+        testsupport::ModalWatcher watcher;
+        dialog.accept();
+        EXPECT_EQ(watcher.texts(), accepted ? QStringList() : QStringList{"Hydraulic characteristic must be >= 0."})
+            << text;
+        EXPECT_EQ(dialog.result(), accepted ? QDialog::Accepted : QDialog::Rejected) << text;
+    }
+
+    testsupport::InstalledKindEditors editors(PackageKind::HFB);
+    QMainWindow window;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
+    toolMenuPointer = tools;
+    tools->polylineAction->setChecked(true);
+    const double unset = ModflowCell::NoValue;
+    ZBaseline2D line(ZModflowHFBPackage::kShapeValues);
+    line.vertices = {ZVertex2D(-1, 12, unset, 3), ZVertex2D(31, 12, unset, 3)};
+    hfb->polylines = {line};
+    hfb->pickedVertex = 0;
+    hfb->pickedText = QStringLiteral("VBaseline2D");
+    model.currentLayer = 1;
+    project.dis->UpdateGridGeometry();
+
+    const auto pickMenu = PackageShapeMenus::pickMenu(*hfb);
+    const auto generalMenu = PackageShapeMenus::generalMenu(*hfb);
+    toolMenuPointer = nullptr;
+    ASSERT_NE(pickMenu, nullptr);
+    ASSERT_NE(generalMenu, nullptr);
+    QStringList texts;
+    QAction* edit = entry(pickMenu.get(), "Edit Vertex Data", texts);
+    EXPECT_NE(entry(pickMenu.get(), "Apply Polyline", texts), nullptr) << texts.join(", ").toStdString();
+    QAction* applyAll = entry(generalMenu.get(), "Apply all Polylines", texts);
+    ASSERT_NE(edit, nullptr) << texts.join(", ").toStdString();
+    ASSERT_NE(applyAll, nullptr) << texts.join(", ").toStdString();
+
+    ModalDriver<ModflowHFBPolylineDialog> driver([](ModflowHFBPolylineDialog* dialog) {
+        EXPECT_EQ(dialog->sbFirstLayer->value(), 2) << "unset layers show the current one";
+        typeInto(dialog->leHydchr, "0.004");
+        dialog->sbFirstLayer->setValue(1);
+        dialog->accept();
+    });
+    edit->trigger();
+    ASSERT_TRUE(driver.handled());
+    EXPECT_EQ(hfb->polylines.at(0).vertices.at(0).values, QList<double>({0.004, 1, 2}));
+    EXPECT_TRUE(hfb->modified);
+
+    EXPECT_TRUE(applyAll->isEnabled()) << "the polyline is on";
+    applyAll->trigger();
+    QStringList stored;
+    for (const ZModflowHFBCell& b : hfb->ReadStoredCells())
+        stored << QStringLiteral("%1 %2 %3 %4 %5").arg(b.Layer).arg(b.Row).arg(b.Column).arg(b.direction).arg(b.Hydchr);
+    EXPECT_EQ(stored, QStringList({"0 0 0 4 0.004", "1 0 0 4 0.004", "0 0 1 4 0.004", "1 0 1 4 0.004", "0 0 2 4 0.004",
+                                   "1 0 2 4 0.004"}));
 }
 
 TEST_F(HFBInterface, TheSettingTableHasEightRows)

@@ -39,9 +39,7 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
         if (info.cellsEntryName.isEmpty())
             continue;
         EXPECT_TRUE(row.cellEditor && row.settingTable) << qPrintable(info.fileType);
-        // Barriers stand on cell faces, which shapes do not pick: the barrier package has no shape
-        // editor.
-        EXPECT_TRUE(row.shapeEditor || kind == Kind::HFB) << qPrintable(info.fileType);
+        EXPECT_TRUE(row.shapeEditor) << qPrintable(info.fileType);
     }
     EXPECT_GE(built, 9) << "wells, rivers, drains, general and constant heads, recharge, evapotranspiration (EVT "
                            "and ETS) and wetting at least";
@@ -61,10 +59,10 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
     for (Kind kind : listKinds)
         EXPECT_TRUE(PackageRecordEdits::of(kind)) << int(kind);
     EXPECT_FALSE(PackageRecordEdits::of(Kind::OC)) << "output control has no cells to edit";
-    // Barriers stand on cell faces and the multi-node wells' nodes on their wells: no shapes.
+    // The multi-node wells' nodes stand on their wells: no shapes. Barriers are drawn as
+    // polylines, whose vertex dialog is the barrier row's.
     for (Kind kind : listKinds)
-        EXPECT_EQ(bool(PackageRecordEdits::shapeEditorOf(kind)), kind != Kind::HFB && kind != Kind::MNW1)
-            << int(kind);
+        EXPECT_EQ(bool(PackageRecordEdits::shapeEditorOf(kind)), kind != Kind::MNW1) << int(kind);
     EXPECT_TRUE(ZModflowWELPackage::rateRangeAsker());
 }
 
