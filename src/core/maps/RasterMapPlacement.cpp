@@ -1,13 +1,11 @@
 #include "maps/RasterMapPlacement.h"
 
-#include "app/AppGlobals.h"
-#include "shapes/OgrErrorScope.h"
+#include "shapes/ProjectionFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QVector>
 
 #include <ogr_spatialref.h>
 
@@ -35,10 +33,6 @@ bool cornerLeftOf(const ZPoint2D& a, const ZPoint2D& b, const ZPoint2D& c)
 {
     return cornerCross(a, b, c) > 0;
 }
-
-struct PlacementTransformDeleter {
-    void operator()(OGRCoordinateTransformation* t) const { OGRCoordinateTransformation::DestroyCT(t); }
-};
 
 }  // namespace
 
@@ -85,23 +79,7 @@ bool RasterMapPlacement::cornersFromWorldFile(const QString& worldFile, const QS
 
 bool RasterMapPlacement::projectCorners(const QString& projectionFile, QList<ZPoint2D>& corners)
 {
-    QFile file(projectionFile);
-    if (!mapSpatialReferenceValid || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QList<QByteArray> lines = file.readAll().split('\n');
-    QVector<char*> lineList;
-    for (QByteArray& line : lines)
-        lineList << line.data();
-    lineList << nullptr;
-
-    OgrErrorScope quiet;
-    OGRSpatialReference source;
-    source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    if (source.importFromESRI(lineList.data()) != OGRERR_NONE)
-        return false;
-    source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    std::unique_ptr<OGRCoordinateTransformation, PlacementTransformDeleter> transform(
-        OGRCreateCoordinateTransformation(&source, &mapSpatialReference()));
+    const ProjectionFile::Transformation transform = ProjectionFile::transformationToMap(projectionFile);
     if (!transform)
         return false;
     for (ZPoint2D& p : corners) {
