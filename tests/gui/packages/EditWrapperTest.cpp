@@ -1,3 +1,4 @@
+#include "model/PackageRecordEdits.h"
 #include "gui/packages/AquiferPropertyFixture.h"
 #include "support/RecordingInteraction.h"
 #include "core/model/SmallGridProject.h"
@@ -275,7 +276,7 @@ TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
     ASSERT_TRUE(w->StartEdit());
     {
         TwoValueDialogs same(typeIn("1", "2"));
-        w->EditCurrentCellValue();
+        PackageRecordEdits::editCurrentCell(*w);
         EXPECT_EQ(same.seen, QStringList{"Aquifer Property: 1, 2"});
         EXPECT_EQ(same.applyShown, QList<bool>{false});
     }
@@ -289,12 +290,12 @@ TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
             EXPECT_EQ(dialog.validator(1)->validate(text, position), QValidator::Acceptable);
             dialog.reject();
         });
-        w->EditCurrentCellValue();
+        PackageRecordEdits::editCurrentCell(*w);
         EXPECT_EQ(refused.seen.size(), 1);
     }
     {
         TwoValueDialogs typed(typeIn("4.5", "7"));
-        w->EditCurrentCellValue();
+        PackageRecordEdits::editCurrentCell(*w);
     }
     EXPECT_TRUE(w->modified);
     EXPECT_EQ(w->properties()[0]->currentValues.value(8), 4.5);
@@ -311,7 +312,7 @@ TEST_F(EditWrapper, ResetForTheEntireModelWritesThePairIntoEveryLayer)
     ASSERT_TRUE(w->StartEdit());
     {
         TwoValueDialogs all(typeIn("1", "2", 1));
-        w->Reset();
+        PackageRecordEdits::reset(*w);
         EXPECT_EQ(all.scopeShown, QList<bool>{true});
         EXPECT_EQ(all.seen, QStringList{"Reset - Aquifer Property: 1, 2"});
     }
@@ -338,7 +339,7 @@ TEST_F(EditWrapper, APolygonWithOneValueGetsASecondAndTakesTheTypedPair)
     QObject::connect(w.get(), &ZModflowPackage::PolygonChanged, [&redraws] { ++redraws; });
     {
         TwoValueDialogs typed(typeIn("0.75", "4"));
-        w->EditPolygonData();
+        PackageRecordEdits::editShape(*w, true);
         EXPECT_EQ(typed.seen, QStringList{"Aquifer Property: 0.25, 0"});
         EXPECT_EQ(typed.applyShown, QList<bool>{true});
     }

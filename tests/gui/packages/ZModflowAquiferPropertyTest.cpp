@@ -1,3 +1,4 @@
+#include "model/PackageRecordEdits.h"
 #include "gui/packages/AquiferPropertyFixture.h"
 #include "model/ModelDataStore.h"
 
@@ -252,7 +253,7 @@ TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelle
     hk->modified = false;
     {
         ValueDialogAnswer cancel("");
-        hk->EditPolygonData();
+        PackageRecordEdits::editShape(*hk, true);
         EXPECT_EQ(cancel.seen, QStringList{"Aquifer Property: 0"});
     }
     EXPECT_EQ(hk->polygons[0].values, QList<double>{-999999999.0});
@@ -260,7 +261,7 @@ TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelle
     EXPECT_EQ(redraws, 1);
     {
         ValueDialogAnswer five("5");
-        hk->EditPolygonData();
+        PackageRecordEdits::editShape(*hk, true);
     }
     EXPECT_EQ(hk->polygons[0].values, QList<double>{5.0});
     EXPECT_TRUE(hk->modified);
@@ -295,7 +296,7 @@ TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
     top->currentValues = kValues;
     {
         ValueDialogAnswer all("12.5", 1);
-        top->Reset();
+        PackageRecordEdits::reset(*top);
         EXPECT_EQ(all.scopeShown, QList<bool>{true});
     }
     for (int layer = 0; layer < 3; ++layer)
@@ -308,7 +309,7 @@ TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
     area->twoDimensional = true;
     {
         ValueDialogAnswer one("3");
-        area->Reset();
+        PackageRecordEdits::reset(*area);
         EXPECT_EQ(one.scopeShown, QList<bool>{false});
     }
     EXPECT_EQ(stored("MDT_SandBox1", -1), filled(6, 3.0));
@@ -335,7 +336,7 @@ TEST_F(AquiferProperty, TheCurrentCellIsEditedAndPastedInTheLoadedLayer)
 
     {
         ValueDialogAnswer seven("7");
-        hk->EditCurrentCellValue();
+        PackageRecordEdits::editCurrentCell(*hk);
         EXPECT_EQ(seven.seen, QStringList{"Horizontal Hydraulic Conductivity: 6"});
     }
     EXPECT_EQ(hk->currentValues.value(3), 7.0);
