@@ -367,7 +367,12 @@ void ZModflowAquiferProperty::rebuildWorkingFiles()
     model->LoadCurrentLayerIBOUND();
 }
 
-bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
+QString ZModflowAquiferProperty::finishEditQuestion() const
+{
+    return modified || m_bChanged ? arrayEditQuestion(*this) : QString();
+}
+
+bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
 {
     const bool wasModified = modified || m_bChanged;
     ArrayEditSteps steps;
@@ -390,7 +395,7 @@ bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
         if (cellDataChangedMark)
             announceCellDataChanged();
     };
-    if (!finishArrayEdit(*this, wasModified, askToSave, steps))
+    if (!finishArrayEdit(*this, wasModified, end == EditEnd::Keep, steps))
         return false;
     modified = false;
     m_bChanged = false;
@@ -404,7 +409,7 @@ bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
     else if (wasModified)
         rebuildWorkingFiles();
     display().hideShapes();
-    return ZObjectData::FinishEdit(askToSave);
+    return ZObjectData::FinishEdit(end);
 }
 
 QMap<QString, QList<double>> ZModflowAquiferProperty::GetDataMap() const

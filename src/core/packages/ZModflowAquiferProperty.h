@@ -63,11 +63,12 @@ public:
     bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
 
     // Editing: StartEdit makes sure the array exists, backs its rows up and loads the model's
-    // current layer with its shapes. FinishEdit asks whether to keep the changes (Yes stores the
-    // loaded layer, No brings every row back from the backup, Cancel keeps editing and returns
-    // false) and drops the backup.
+    // current layer with its shapes. FinishEdit keeps the changes (stores the loaded layer) or
+    // brings every row back from the backup, and drops the backup; the question before it
+    // names the array and the model while there are changes.
     bool StartEdit() override;
-    bool FinishEdit(bool askToSave) override;
+    QString finishEditQuestion() const override;
+    bool FinishEdit(EditEnd end) override;
 
     QMap<QString, QList<double>> GetDataMap() const override;
     // key -> [minimum, maximum, 1 when zero is allowed else 0]

@@ -573,7 +573,12 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     return true;
 }
 
-bool ZModflowAquiferPropertyEditWraper::FinishEdit(bool askToSave)
+QString ZModflowAquiferPropertyEditWraper::finishEditQuestion() const
+{
+    return modified ? arrayEditQuestion(*this) : QString();
+}
+
+bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
 {
     const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
     ArrayEditSteps steps;
@@ -601,7 +606,7 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(bool askToSave)
             m->cellDataChangedMark = false;
         }
     };
-    if (!finishArrayEdit(*this, modified, askToSave, steps))
+    if (!finishArrayEdit(*this, modified, end == EditEnd::Keep, steps))
         return false;
     modified = false;
     DeleteBackup();
@@ -609,7 +614,7 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(bool askToSave)
         for (ZModflowAquiferProperty* m : members)
             model->DeleteLayerBinaryFiles(m->key);
     display().hideShapes();
-    return ZObjectData::FinishEdit(askToSave);
+    return ZObjectData::FinishEdit(end);
 }
 
 ArrayValueEdit ZModflowAquiferPropertyEditWraper::valueEdit(ArrayValueEdit::Target target, const QString& title,

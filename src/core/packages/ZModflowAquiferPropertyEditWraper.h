@@ -107,9 +107,10 @@ public:
     void AverageOverLayers() override;
 
     bool StartEdit() override;
-    // Yes stores the loaded layer and the settings, No brings the backups back, Cancel keeps
-    // editing (false); a failed store or restore also keeps editing and the backups.
-    bool FinishEdit(bool askToSave) override;
+    // Keeping stores the loaded layer and the settings, discarding brings the backups back; a
+    // failed store or restore keeps editing and the backups (false).
+    QString finishEditQuestion() const override;
+    bool FinishEdit(EditEnd end) override;
     void CreateLayerBinaryFiles(bool force);
 
     // ---- Value edits: the interface asks for the request, shows it in its two-value editor

@@ -1,4 +1,5 @@
 #include "model/XModflowItem.h"
+#include "tree/EditFinishQuestion.h"
 #include "common/MapView.h"
 #include "model/ModelSelection.h"
 #include "tree/WindowUpdateHold.h"
@@ -512,7 +513,7 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
     // An edit that kept its changes marked the project itself; an edit left unchanged or
     // discarded changes nothing, however much is drawn again.
     XItem::RedrawOnly redraw;
-    if (!object->FinishEdit(askToSave))
+    if (!EditFinishQuestion::finish(*object, askToSave))
         return false;
     m_editFinishedIds.remove(object);
     if (object->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid)) {

@@ -1,3 +1,4 @@
+#include "tree/EditFinishQuestion.h"
 #include "model/PackageRecordEdits.h"
 #include "gui/packages/AquiferPropertyFixture.h"
 #include "model/ModelDataStore.h"
@@ -132,7 +133,7 @@ TEST_F(CellArray, EditingWorksThroughTheWorkingFilesOfEveryLayer)
     ASSERT_TRUE(hk->SetCurrentCellValue());
     EXPECT_EQ(model.GetCellValue(index3D(0, 1, 1), "MDT_HK"), 4.5);
 
-    ASSERT_TRUE(hk->FinishEdit(false));
+    ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(stored("MDT_HK", 1), (QList<double>{2, 3, 4, 4.5, 9, 7}));
     EXPECT_EQ(model.GetCellValue(index3D(0, 1, 1), "MDT_HK"), 4.5);
 }
@@ -143,7 +144,7 @@ TEST_F(CellArray, AnEditWithoutChangesNeitherStoresNorRebuildsItsFiles)
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     ASSERT_TRUE(model.SetCellValue(0, 2, 55.0, "MDT_HK"));  // a file that differs from its row
-    ASSERT_TRUE(hk->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(model.GetCellValue(index3D(0, 0, 2), "MDT_HK"), 55.0) << "the file was not made again";
     EXPECT_EQ(stored("MDT_HK", 2).value(0), 3.0);
@@ -151,7 +152,7 @@ TEST_F(CellArray, AnEditWithoutChangesNeitherStoresNorRebuildsItsFiles)
     ASSERT_TRUE(hk->StartEdit());
     ASSERT_TRUE(model.SetCellValue(0, 2, 55.0, "MDT_HK"));
     hk->modified = true;
-    ASSERT_TRUE(hk->FinishEdit(false));
+    ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(model.GetCellValue(index3D(0, 0, 2), "MDT_HK"), 3.0) << "a saved edit makes every file again";
 }
 
@@ -162,7 +163,7 @@ TEST_F(CellArray, AnArrayWithoutSettingsLosesItsWorkingFiles)
     ASSERT_TRUE(hk->StartEdit());
     ASSERT_TRUE(workingFile("MDT_HK", 0));
     ASSERT_TRUE(ZDatabase(path).execute("DELETE FROM ModelData WHERE Name = ?", {QString("MDT_HK_BASICSETTINGSXML")}));
-    ASSERT_TRUE(hk->FinishEdit(false));
+    ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     for (int layer = 0; layer < 3; ++layer)
         EXPECT_FALSE(workingFile("MDT_HK", layer)) << layer;
 }
@@ -180,7 +181,7 @@ TEST_F(CellArray, AFailedSaveOrRestoreKeepsTheBackupAndTheEdit)
         messages.clear();
         {
             ModelDataRefused refused(path);
-            EXPECT_FALSE(hk->FinishEdit(true)) << choice;
+            EXPECT_FALSE(EditFinishQuestion::finish(*hk, true)) << choice;
         }
         ASSERT_FALSE(messages.isEmpty()) << choice;
         EXPECT_EQ(messages.last(), choice == UserInteraction::Yes
@@ -193,7 +194,7 @@ TEST_F(CellArray, AFailedSaveOrRestoreKeepsTheBackupAndTheEdit)
         EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3) << choice;
     }
     answer = UserInteraction::No;
-    ASSERT_TRUE(hk->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
     EXPECT_EQ(stored("MDT_HK", 0), kValues);
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);
 }
@@ -210,7 +211,7 @@ TEST_F(CellArray, ACopiedLayerGetsTheWorkingFileOfTheCopiedRow)
     EXPECT_TRUE(workingFile("MDT_HK", 2));
     EXPECT_EQ(model.GetCellValue(index3D(0, 0, 2), "MDT_HK"), 2.0);
     EXPECT_EQ(model.GetCellValue(index3D(2, 1, 2), "MDT_HK"), 7.0);
-    hk->FinishEdit(false);
+    hk->FinishEdit(ZObjectData::EditEnd::Keep);
 }
 
 // Five layers of 3 columns and 10 rows; layer n spans 100 - 10n down to 90 - 10n.
@@ -323,7 +324,7 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
         EXPECT_EQ((rowSection ? sconc.rowSectionValues.value(1 + 3 * 3) : sconc.columnSectionValues.value(4 + 3 * 10)),
                   65.0);
         EXPECT_FALSE(workingFile("MDT_MT3DSCONC", 3));
-        ASSERT_TRUE(sconc.FinishEdit(false));
+        ASSERT_TRUE(sconc.FinishEdit(ZObjectData::EditEnd::Keep));
         model.editingData = nullptr;
     }
 }
