@@ -14,7 +14,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "model/PackageActivationQuestion.h"
+#include "menus/PackageActivationPrompt.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowWELPackage.h"
 #include "results/ZMt3dConcResult.h"
@@ -428,7 +428,7 @@ void Mt3dmsMenu::Advection_slot()
     if (!adv)
         return;
     if (adv->hasBasicSettings(&model)) {
-        const UserInteraction::Answer answer = PackageActivationQuestion::askToActivateTransportPackage(adv->Active);
+        const UserInteraction::Answer answer = PackageActivationPrompt::askToActivateTransportPackage(adv->Active);
         if (answer == UserInteraction::Discard) {
             adv->Active = false;
             adv->SetBasicSettingsXML();

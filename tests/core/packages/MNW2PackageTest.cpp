@@ -631,12 +631,10 @@ TEST_F(MNW2Package, SwitchingThePackageOffOrOnSwitchesItsCompanion)
 {
     mnw->Active = true;
     mnw->mnwi()->Active = true;
-    recorder.answers = {UserInteraction::Discard};
-    PackageActivationQuestion::askToActivatePackage(mnw, {});
+    PackageActivationQuestion::applyAnswer(mnw, UserInteraction::Discard, {});
     EXPECT_FALSE(mnw->Active);
     EXPECT_FALSE(mnw->mnwi()->Active);
-    recorder.answers = {UserInteraction::Yes};
-    PackageActivationQuestion::askToActivatePackage(mnw, {});
+    PackageActivationQuestion::applyAnswer(mnw, UserInteraction::Yes, {});
     EXPECT_TRUE(mnw->Active);
     EXPECT_TRUE(mnw->mnwi()->Active);
 }
