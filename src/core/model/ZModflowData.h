@@ -4,6 +4,7 @@
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
+#include "model/InspectionOutcome.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelResultHooks.h"
@@ -371,10 +372,11 @@ public:
     // its findings: the basic package, then (when that passed) the discretization, then (when
     // that passed) the flow package chosen by PrimaryFlowPackage, then every active boundary
     // package of inspectedBoundaryKinds in that order, whatever the earlier results. Afterwards
-    // the person is told whether errors were found and may open the log (the model item's
-    // ShowCheckLogFile). True only when every check that ran passed and the inspection was not
-    // stopped; stopRequested (cleared by the caller) stops it between two checks.
-    bool InspectModelData();
+    // the log is offered with the question whether errors were found (the interface asks it and
+    // shows the log through the model item's ShowCheckLogFile). Passed only when every check
+    // that ran passed and the inspection was not stopped; stopRequested (cleared by the caller)
+    // stops it between two checks.
+    InspectionOutcome InspectModelData();
     // "modflow_inspection_log.txt" in the model folder (made with create).
     QString GetInspectionLogFilePath(bool create) const;
     // The closing question of an inspection (stopped, passed or with errors) naming its log.
@@ -383,17 +385,18 @@ public:
 
     // ---- Volume summary (ZModflowStorageReport.cpp) ----
     // Writes the water held in storage per layer and time step (the starting heads first) into
-    // a CSV file, then offers to open it. False without a name or when it could not be opened.
-    bool CreateStorageReport(const QString& fileName);
+    // a CSV file and offers it to open. Nothing offered without a name or when it could not be
+    // opened.
+    FileOffer CreateStorageReport(const QString& fileName);
     // The report's lines: a header, then per time step one line per layer with the volume of
     // the step on its last layer's line.
     void WriteStorageReport(QTextStream& out);
     // Opens the report file to write; false without a name or when it cannot be opened (said in
     // an error message, else a warning).
     bool openReportFile(QFile& file, const QString& fileName, bool critical) const;
-    // Asks the question (Yes, No) after a report was written; Yes opens the file with the
-    // desktop's handler, else with the text editor of the preferences.
-    void offerToOpenReport(const QString& fileName, const QString& question) const;
+    // A written report offered to open with the question (Yes, No): the interface opens it with
+    // the desktop's handler, else with the text editor of the preferences.
+    static FileOffer reportOffer(const QString& fileName, const QString& question);
 
     // The model's observation set: set by the observation tree item, deleted by RemoveModel.
     // Its observations() is the set's full type (ZObservation).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InspectionOutcome.h"
 #include "model/Mt3dInputFile.h"
 #include "model/species.h"
 
@@ -103,9 +104,9 @@ public:
     // Has the packages check their data into "mt3d_inspection_log.txt" ("seawat_inspection_log.txt"
     // for SEAWAT) of the model folder: BTN, the active DSP and RCT, whether the mixing package is
     // needed, then VDF and VSC under SEAWAT or SFT under MT3D-USGS when active. Afterwards the
-    // person is told the outcome and may open the log. True when every check passed; false when
-    // one failed, the log could not be opened or the stop flag ended the checks.
-    bool CheckModelData();
+    // log is offered with the question naming the outcome. Passed when every check passed; not
+    // when one failed, the log could not be opened or the stop flag ended the checks.
+    InspectionOutcome CheckModelData();
     // The mixing package's requirement: passes when it is active, or when the flow model has no
     // sink or source package (in use or not) and no fixed-head cell. False without a log.
     static bool checkSSMRequired(QTextStream* log, ZModflowData* model, bool ssmActive, int fixedHeadCells);

@@ -1,5 +1,6 @@
 #include "menus/Mt3dmsMenu.h"
 
+#include "common/FileOfferPrompt.h"
 #include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
@@ -535,7 +536,7 @@ void Mt3dmsMenu::ConcentrationReport_slot()
     }
     const QString report = FileChoices::saveReport(tr("Report File (*.csv)"));
     if (!report.isEmpty())
-        ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report);
+        FileOfferPrompt::offerReport(*item->model(), ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report));
 }
 
 void Mt3dmsMenu::ProductionConcentration_Slot()
@@ -549,5 +550,6 @@ void Mt3dmsMenu::ProductionConcentration_Slot()
         return;
     const QString fileName = FileChoices::saveReport(tr("Report File (*.csv)"));
     if (!fileName.isEmpty())
-        ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName, true);
+        FileOfferPrompt::offerReport(*item->model(),
+                                     ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName));
 }
