@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ImportOutcome.h"
 #include "model/InspectionOutcome.h"
 #include "model/Mt3dInputFile.h"
 #include "model/species.h"
@@ -117,11 +118,12 @@ public:
     // and asks (on success of an MT3D import, on failure of either) whether to open it.
     bool importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile);
     bool importSeawatModel(const QString& seawatNameFile);
-    // One file of a package; false without a name. A failed import puts the package back as it
-    // was before (its rows and settings), where a cleared package would lose its settings too.
-    bool importADVFile(const QString& fileName, bool ask);
-    bool importLKTFile(const QString& fileName, bool ask);
-    bool importSFTFile(const QString& fileName, bool ask);
+    // One file of a package, its log offered with the question naming the outcome; nothing read
+    // or offered without a name. A failed import puts the package back as it was before (its rows
+    // and settings), where a cleared package would lose its settings too.
+    ImportOutcome importADVFile(const QString& fileName);
+    ImportOutcome importLKTFile(const QString& fileName);
+    ImportOutcome importSFTFile(const QString& fileName);
     // Replaces inputFiles by the entries of a name file whose files exist (types and units lower
     // case, files resolved beside the name file without regard to letter case); a listed input
     // file that is missing is logged. False only when the name file does not open.
@@ -263,7 +265,7 @@ private:
     bool importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra);
     bool importPackageWalk(QTextStream* log, const QString& nameFile, bool seawat);
     void passOver(QTextStream* log, const Mt3dInputFile& entry);
-    bool importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName, bool ask);
+    ImportOutcome importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName);
     bool finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
     void refineArray(int type, int period, int species, const QList<int>& columns, const QList<int>& rows,
                      const QList<int>& layers, ProgressSteps* progress);

@@ -286,11 +286,11 @@ bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
                              QStringLiteral("Failed to read the input files of the transport model."));
 }
 
-bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName,
-                                     bool ask)
+ImportOutcome ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fileName,
+                                              const QString& logName)
 {
     if (!package || !model || fileName.isEmpty())
-        return false;
+        return {};
     const QString folder = model->GetModelFolder(true);
     // The package as it was, settings included, comes back when the file cannot be read.
     package->SetBasicSettingsXML();
@@ -317,31 +317,29 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
         package->GetBasicSettingsXML();
     }
     package->DeleteImportBackup();
-    if (ask) {
-        const QString question = imported
-                                     ? QStringLiteral("The selected file has been imported successfully.\nDo you want to review the log file?")
-                                     : withRefusal(model, QStringLiteral("Failed to import the selected file.")) +
-                                           QStringLiteral("\nDo you want to review the log file?");
-        if (UserInteraction::current().question(question, UserInteraction::Yes | UserInteraction::No, UserInteraction::No) ==
-                UserInteraction::Yes &&
-            model->modelItem)
-            model->modelItem->ShowCheckLogFile(logPath);
-    }
+    ImportOutcome outcome;
+    outcome.imported = imported;
+    outcome.log.question = imported
+                               ? QStringLiteral("The selected file has been imported successfully.\nDo you want to review the log file?")
+                               : withRefusal(model, QStringLiteral("Failed to import the selected file.")) +
+                                     QStringLiteral("\nDo you want to review the log file?");
+    outcome.log.path = logPath;
+    outcome.log.defaultAnswer = UserInteraction::No;
     package->setModifiedFlags();
-    return imported;
+    return outcome;
 }
 
-bool ZMt3dData::importADVFile(const QString& fileName, bool ask)
+ImportOutcome ZMt3dData::importADVFile(const QString& fileName)
 {
-    return importOnePackageFile(packages.value(ADVPlace), fileName, QStringLiteral("/adv_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(ADVPlace), fileName, QStringLiteral("/adv_import_log.txt"));
 }
 
-bool ZMt3dData::importLKTFile(const QString& fileName, bool ask)
+ImportOutcome ZMt3dData::importLKTFile(const QString& fileName)
 {
-    return importOnePackageFile(packages.value(LKTPlace), fileName, QStringLiteral("/lkt_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(LKTPlace), fileName, QStringLiteral("/lkt_import_log.txt"));
 }
 
-bool ZMt3dData::importSFTFile(const QString& fileName, bool ask)
+ImportOutcome ZMt3dData::importSFTFile(const QString& fileName)
 {
-    return importOnePackageFile(packages.value(SFTPlace), fileName, QStringLiteral("/sft_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(SFTPlace), fileName, QStringLiteral("/sft_import_log.txt"));
 }

@@ -1,5 +1,6 @@
 #include "transport/TransportDialog.h"
 
+#include "common/FileOfferPrompt.h"
 #include "common/FileChoices.h"
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
@@ -746,21 +747,28 @@ void TransportDialog::writeToTransportModel()
 
 // ---- Imports ----
 
+bool TransportDialog::offerImportLog(const ImportOutcome& outcome)
+{
+    if (mt3dData && mt3dData->model)
+        FileOfferPrompt::offerModelLog(*mt3dData->model, outcome.log);
+    return outcome.imported;
+}
+
 void TransportDialog::import_adv_slot()
 {
     if (mt3dData)
-        mt3dData->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV")), true);
+        offerImportLog(mt3dData->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV"))));
 }
 
 void TransportDialog::import_lkt_slot()
 {
-    if (mt3dData && mt3dData->importLKTFile(FileChoices::openTransportPackageFile(QStringLiteral("LKT")), true))
+    if (mt3dData && offerImportLog(mt3dData->importLKTFile(FileChoices::openTransportPackageFile(QStringLiteral("LKT")))))
         loadFromTransportModel();
 }
 
 void TransportDialog::import_sft_slot()
 {
-    if (mt3dData && mt3dData->importSFTFile(FileChoices::openTransportPackageFile(QStringLiteral("SFT")), true))
+    if (mt3dData && offerImportLog(mt3dData->importSFTFile(FileChoices::openTransportPackageFile(QStringLiteral("SFT")))))
         loadFromTransportModel();
 }
 

@@ -324,9 +324,12 @@ TEST_F(Mt3dModelImportTest, FailedSingleFileImportKeepsThePackage)
     transport.adv->Active = true;
     ASSERT_TRUE(transport.adv->SetBasicSettingsXML());
     ASSERT_TRUE(QDir(folder.path()).mkpath("unreadable.adv"));  // a folder: the file does not open
-    EXPECT_FALSE(transport.importADVFile(folder.filePath("unreadable.adv"), true));
+    const ImportOutcome failed = transport.importADVFile(folder.filePath("unreadable.adv"));
+    EXPECT_FALSE(failed);
     EXPECT_TRUE(transport.adv->Active) << "the import switched the package off before it failed";
-    EXPECT_TRUE(interaction.questions.last().startsWith("Failed to import the selected file."));
+    EXPECT_TRUE(failed.log.question.startsWith("Failed to import the selected file."));
+    EXPECT_EQ(failed.log.path, model->GetModelFolder(false) + "/adv_import_log.txt");
+    EXPECT_EQ(failed.log.defaultAnswer, UserInteraction::No);
     EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::MMOC);
     EXPECT_DOUBLE_EQ(transport.adv->PERCEL, 0.5);
     ASSERT_TRUE(transport.adv->GetBasicSettingsXML()) << "the settings row is still there";
@@ -334,12 +337,14 @@ TEST_F(Mt3dModelImportTest, FailedSingleFileImportKeepsThePackage)
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "adv_import_log.txt"));
     EXPECT_TRUE(log.startsWith(QString(108, '-') + "\r\nDateTime: "));
 
-    EXPECT_TRUE(transport.importADVFile(testsupport::fixturesDir() + "/mt3dusgs/p7/p7.adv", true));
+    const ImportOutcome read = transport.importADVFile(testsupport::fixturesDir() + "/mt3dusgs/p7/p7.adv");
+    EXPECT_TRUE(read);
+    EXPECT_EQ(read.log.question, "The selected file has been imported successfully.\nDo you want to review the log file?");
     EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::TVD);
 
-    const int questions = interaction.questions.size();
-    EXPECT_FALSE(transport.importADVFile(QString(), true)) << "no file chosen";
-    EXPECT_EQ(interaction.questions.size(), questions);
+    const ImportOutcome unchosen = transport.importADVFile(QString());
+    EXPECT_FALSE(unchosen) << "no file chosen";
+    EXPECT_FALSE(unchosen.log.offered());
 }
 
 }  // namespace
