@@ -4,6 +4,7 @@
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
+#include "model/ImportOutcome.h"
 #include "model/InspectionOutcome.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -224,8 +225,11 @@ public:
     bool ImportPackageFiles(QTextStream* log);
     // The whole import. setup stands where the model set-up dialog stands: it lets the person
     // pick the name file (running the first phase) and returns whether the dialog was accepted.
+    // A refused import offers its log ("modflow_import_log.txt", to show as a text file; Yes
+    // keeps the folder until the next save, see removeRefusedImportFolder); an imported SEAWAT
+    // model offers the log of its transport part as that import does.
     using ModelSetupDialog = std::function<bool(ZModflowData&)>;
-    bool ImportModelFromNameFile(const ModelSetupDialog& setup);
+    ImportOutcome ImportModelFromNameFile(const ModelSetupDialog& setup);
     // After a refused import: its model folder goes now, or with the next save when its log is shown.
     void removeRefusedImportFolder(bool logShown);
     // Some entry's type contains "btn": the transport part is imported after the flow model.

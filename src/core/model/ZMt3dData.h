@@ -115,9 +115,10 @@ public:
     // ---- Import of existing transport models (ZMt3dImport.cpp) ----
     // A whole MT3D model from its name file (the flow model's name file goes to the mixing
     // package), or the transport part of a SEAWAT model; each keeps its log in the model folder
-    // and asks (on success of an MT3D import, on failure of either) whether to open it.
-    bool importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile);
-    bool importSeawatModel(const QString& seawatNameFile);
+    // and offers it (on success of an MT3D import, on failure of either, and when files were
+    // passed over) with the question naming the outcome.
+    ImportOutcome importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile);
+    ImportOutcome importSeawatModel(const QString& seawatNameFile);
     // One file of a package, its log offered with the question naming the outcome; nothing read
     // or offered without a name. A failed import puts the package back as it was before (its rows
     // and settings), where a cleared package would lose its settings too.
@@ -266,7 +267,7 @@ private:
     bool importPackageWalk(QTextStream* log, const QString& nameFile, bool seawat);
     void passOver(QTextStream* log, const Mt3dInputFile& entry);
     ImportOutcome importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName);
-    bool finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
+    ImportOutcome finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
     void refineArray(int type, int period, int species, const QList<int>& columns, const QList<int>& rows,
                      const QList<int>& layers, ProgressSteps* progress);
     int storedMaximum(const char* column) const;

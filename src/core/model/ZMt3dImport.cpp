@@ -229,15 +229,18 @@ bool ZMt3dData::importSeawatPackages(QTextStream* log, const QString& seawatName
     return importPackageWalk(log, seawatNameFile, true);
 }
 
-bool ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure)
+ImportOutcome ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool askOnSuccess,
+                                           const QString& failure)
 {
     const bool incomplete = imported && !passedOverFiles.isEmpty();
     if (incomplete)
         writeTransportLog(importLog.get(), QStringLiteral("The model is incomplete: %1 not imported.\r\n")
                                                .arg(passedOverFiles.join(QStringLiteral(", "))));
     closeImportLog();
+    ImportOutcome outcome;
+    outcome.imported = imported;
     if (imported && !askOnSuccess && !incomplete)
-        return true;
+        return outcome;
     QString question =
         imported ? QStringLiteral("The data sets of selected model has been imported successfully.\n"
                                   "Do you want to review the following log file?\n%1")
@@ -247,17 +250,14 @@ bool ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool as
                                   "which are not imported.\n%1\n")
                        .arg(passedOverFiles.join(QLatin1Char('\n'))) +
                    QStringLiteral("Do you want to review the following log file?\n%1");
-    const UserInteraction::Answer answer = UserInteraction::current().question(
-        question.arg(logPath), UserInteraction::Yes | UserInteraction::No, UserInteraction::No);
-    if (answer == UserInteraction::Yes && model && model->modelItem)
-        model->modelItem->ShowCheckLogFile(logPath);
-    return imported;
+    outcome.log = {question.arg(logPath), logPath, UserInteraction::No};
+    return outcome;
 }
 
-bool ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile)
+ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile)
 {
     if (!model || !model->ModelFolderMayBeWritten())
-        return false;
+        return {};
     const QString logPath = model->GetModelFolder(true) + QStringLiteral("/mt3d_import_log.txt");
     bool imported = false;
     {
@@ -270,10 +270,10 @@ bool ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3d
                              QStringLiteral("Failed to read the input files of the selected model."));
 }
 
-bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
+ImportOutcome ZMt3dData::importSeawatModel(const QString& seawatNameFile)
 {
     if (!model || !model->ModelFolderMayBeWritten())
-        return false;
+        return {};
     const QString logPath = model->GetModelFolder(true) + QStringLiteral("/seawat_import_log.txt");
     bool imported = false;
     {

@@ -788,7 +788,7 @@ void TransportDialog::import_mt3d_slot()
         person.openFileName(tr("Name File of the MT3D Model"), tr("Name Files (*.nam *.mtn);;All Files (*)"));
     if (mt3dNameFile.isEmpty())
         return;
-    if (!mt3dData->importMt3dModel(flowNameFile, mt3dNameFile))
+    if (!offerImportLog(mt3dData->importMt3dModel(flowNameFile, mt3dNameFile)))
         return;
     mt3dData->TransportModel = mt3dData->sft->Active || mt3dData->lkt->Active ? ZMt3dData::MT3DUSGS : ZMt3dData::MT3DMS;
     mt3dData->markPackagesModified();
@@ -805,7 +805,7 @@ void TransportDialog::import_seawat_slot()
                    UserInteraction::Kind::Information);
     const QString nameFile =
         person.openFileName(tr("Open Name File of the SEAWAT Model"), tr("Name Files (*.nam);;All Files (*)"));
-    if (nameFile.isEmpty() || !mt3dData->importSeawatModel(nameFile))
+    if (nameFile.isEmpty() || !offerImportLog(mt3dData->importSeawatModel(nameFile)))
         return;
     mt3dData->TransportModel = ZMt3dData::SEAWAT;
     mt3dData->markPackagesModified();
