@@ -59,7 +59,7 @@ void wrapperEditCycle(WrapperBenchProject& project)
     project.model.editingData = &wrapper;
     wrapper.StartEdit();
     wrapper.modified = true;
-    wrapper.FinishEdit(false);
+    wrapper.FinishEdit(ZObjectData::EditEnd::Keep);
     project.model.editingData = nullptr;
 }
 
@@ -224,7 +224,7 @@ void BM_TwoPlainArrayEditCycles(benchmark::State& state)
             project.model.editingData = array.get();
             array->StartEdit();
             array->modified = true;
-            array->FinishEdit(false);
+            array->FinishEdit(ZObjectData::EditEnd::Keep);
             project.model.editingData = nullptr;
         }
     }

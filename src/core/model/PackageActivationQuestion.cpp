@@ -16,19 +16,6 @@ QString activationText(const char* text)
     return QCoreApplication::translate("PackageActivationQuestion", text);
 }
 
-UserInteraction::Answer askActivationQuestion(bool active)
-{
-    if (active)
-        return UserInteraction::current().questionWithCaptions(
-            activationText("You may deactivate the package or edit its data."),
-            activationText("A package can be activated by selecting the same menu item."),
-            UserInteraction::Discard | UserInteraction::Cancel | UserInteraction::Save, UserInteraction::Save,
-            {{UserInteraction::Discard, activationText("Deactivate")}, {UserInteraction::Save, activationText("Edit")}});
-    return UserInteraction::current().questionWithCaptions(
-        activationText("Do you want to activate the package and edit its data?"), QString(),
-        UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes, {});
-}
-
 // Switches the package (and the MNWI companion of MNW2) on or off, with its tree entry and the
 // menu's check marks.
 void switchPackage(ZModflowPackage* package, bool on, const std::function<void()>& updateMenuChecks)
@@ -66,15 +53,36 @@ bool displayPackageOption()
 
 }  // namespace
 
-UserInteraction::Answer PackageActivationQuestion::askToActivatePackage(ZModflowPackage* package,
-                                                                        const std::function<void()>& updateMenuChecks)
+PackageActivationQuestion::Question PackageActivationQuestion::question(bool active)
+{
+    Question question;
+    if (active) {
+        question.text = activationText("You may deactivate the package or edit its data.");
+        question.informativeText = activationText("A package can be activated by selecting the same menu item.");
+        question.answers = UserInteraction::Discard | UserInteraction::Cancel | UserInteraction::Save;
+        question.defaultAnswer = UserInteraction::Save;
+        question.captions = {{UserInteraction::Discard, activationText("Deactivate")},
+                             {UserInteraction::Save, activationText("Edit")}};
+    } else {
+        question.text = activationText("Do you want to activate the package and edit its data?");
+        question.answers = UserInteraction::Yes | UserInteraction::No;
+        question.defaultAnswer = UserInteraction::Yes;
+    }
+    return question;
+}
+
+std::optional<UserInteraction::Answer> PackageActivationQuestion::answerWithoutAsking(bool active)
+{
+    if (displayPackageOption())
+        return std::nullopt;
+    return active ? UserInteraction::Save : UserInteraction::Yes;
+}
+
+void PackageActivationQuestion::applyAnswer(ZModflowPackage* package, UserInteraction::Answer answer,
+                                            const std::function<void()>& updateMenuChecks)
 {
     if (!package)
-        return UserInteraction::Cancel;
-    const bool active = package->Active;
-    UserInteraction::Answer answer = active ? UserInteraction::Save : UserInteraction::Yes;
-    if (displayPackageOption())
-        answer = askActivationQuestion(active);
+        return;
     switch (answer) {
     case UserInteraction::Yes:
         markDependentPackages(package);
@@ -90,10 +98,4 @@ UserInteraction::Answer PackageActivationQuestion::askToActivatePackage(ZModflow
     default:
         break;
     }
-    return answer;
-}
-
-UserInteraction::Answer PackageActivationQuestion::askToActivateTransportPackage(bool active)
-{
-    return askActivationQuestion(active);
 }

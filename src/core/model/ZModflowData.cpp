@@ -835,7 +835,7 @@ QByteArray ZModflowData::composeXML()
 bool ZModflowData::writeXML()
 {
     if (editingData)
-        editingData->FinishEdit(false);
+        editingData->FinishEdit(ZObjectData::EditEnd::Keep);
     const ChildObjects children = treeChildren();
     // Every child is written, but one that could not be stored makes the save fail: the
     // project would otherwise be saved without it and nobody told.

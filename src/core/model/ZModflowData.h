@@ -5,6 +5,8 @@
 #include "formats/ModflowFileModel.h"
 #include "formats/TransportLinkOptions.h"
 #include "model/CellValueMask.h"
+#include "model/ImportOutcome.h"
+#include "model/InspectionOutcome.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelResultHooks.h"
@@ -224,8 +226,11 @@ public:
     bool ImportPackageFiles(QTextStream* log);
     // The whole import. setup stands where the model set-up dialog stands: it lets the person
     // pick the name file (running the first phase) and returns whether the dialog was accepted.
+    // A refused import offers its log ("modflow_import_log.txt", to show as a text file; Yes
+    // keeps the folder until the next save, see removeRefusedImportFolder); an imported SEAWAT
+    // model offers the log of its transport part as that import does.
     using ModelSetupDialog = std::function<bool(ZModflowData&)>;
-    bool ImportModelFromNameFile(const ModelSetupDialog& setup);
+    ImportOutcome ImportModelFromNameFile(const ModelSetupDialog& setup);
     // After a refused import: its model folder goes now, or with the next save when its log is shown.
     void removeRefusedImportFolder(bool logShown);
     // Some entry's type contains "btn": the transport part is imported after the flow model.
@@ -377,10 +382,11 @@ public:
     // its findings: the basic package, then (when that passed) the discretization, then (when
     // that passed) the flow package chosen by PrimaryFlowPackage, then every active boundary
     // package of inspectedBoundaryKinds in that order, whatever the earlier results. Afterwards
-    // the person is told whether errors were found and may open the log (the model item's
-    // ShowCheckLogFile). True only when every check that ran passed and the inspection was not
-    // stopped; stopRequested (cleared by the caller) stops it between two checks.
-    bool InspectModelData();
+    // the log is offered with the question whether errors were found (the interface asks it and
+    // shows the log through the model item's ShowCheckLogFile). Passed only when every check
+    // that ran passed and the inspection was not stopped; stopRequested (cleared by the caller)
+    // stops it between two checks.
+    InspectionOutcome InspectModelData();
     // "modflow_inspection_log.txt" in the model folder (made with create).
     QString GetInspectionLogFilePath(bool create) const;
     // The closing question of an inspection (stopped, passed or with errors) naming its log.
@@ -389,17 +395,18 @@ public:
 
     // ---- Volume summary (ZModflowStorageReport.cpp) ----
     // Writes the water held in storage per layer and time step (the starting heads first) into
-    // a CSV file, then offers to open it. False without a name or when it could not be opened.
-    bool CreateStorageReport(const QString& fileName);
+    // a CSV file and offers it to open. Nothing offered without a name or when it could not be
+    // opened.
+    FileOffer CreateStorageReport(const QString& fileName);
     // The report's lines: a header, then per time step one line per layer with the volume of
     // the step on its last layer's line.
     void WriteStorageReport(QTextStream& out);
     // Opens the report file to write; false without a name or when it cannot be opened (said in
     // an error message, else a warning).
     bool openReportFile(QFile& file, const QString& fileName, bool critical) const;
-    // Asks the question (Yes, No) after a report was written; Yes opens the file with the
-    // desktop's handler, else with the text editor of the preferences.
-    void offerToOpenReport(const QString& fileName, const QString& question) const;
+    // A written report offered to open with the question (Yes, No): the interface opens it with
+    // the desktop's handler, else with the text editor of the preferences.
+    static FileOffer reportOffer(const QString& fileName, const QString& question);
 
     // The model's observation set: set by the observation tree item, deleted by RemoveModel.
     // Its observations() is the set's full type (ZObservation).

@@ -78,15 +78,15 @@ QString ZModflowData::InspectionQuestion(bool completed, bool passed, const QStr
     return QString::fromLatin1(question).arg(logPath);
 }
 
-bool ZModflowData::InspectModelData()
+InspectionOutcome ZModflowData::InspectModelData()
 {
     if (!ModelFolderMayBeWritten())
-        return false;
+        return {};
     const QString logPath = GetInspectionLogFilePath(true);
     QFile logFile(logPath);
     if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::error(QStringLiteral("Could not open the following log file for writing.\n") + logPath);
-        return false;
+        return {};
     }
 
     WaitScope wait;
@@ -100,9 +100,8 @@ bool ZModflowData::InspectModelData()
     if (modelItem)
         modelItem->EmitCheckModelDataEnd();
 
-    const UserInteraction::Answer answer = UserInteraction::current().question(
-        InspectionQuestion(completed, passed, logPath), UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes);
-    if (answer == UserInteraction::Yes && modelItem)
-        modelItem->ShowCheckLogFile(logPath);
-    return completed && passed;
+    InspectionOutcome outcome;
+    outcome.passed = completed && passed;
+    outcome.log = {InspectionQuestion(completed, passed, logPath), logPath, UserInteraction::Yes};
+    return outcome;
 }

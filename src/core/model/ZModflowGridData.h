@@ -84,10 +84,11 @@ public:
     // Clears the edit-modified flag, resets the split factors and keeps the current widths as
     // the rows "ColumnWidth_backup" and "RowWidth_backup".
     bool StartEdit() override;
-    // Unchanged: nothing is asked. Changed: asks to save when askToSave (Cancel: false, the edit
-    // goes on); No restores the widths from the backups, Yes (or not asking) refines the model by
-    // the split factors and stores the widths. The edit-modified flag survives the finish.
-    bool FinishEdit(bool askToSave) override;
+    // Changed: discarding restores the widths from the backups, keeping refines the model by the
+    // split factors and stores the widths; the question before it names the model. The
+    // edit-modified flag survives the finish.
+    QString finishEditQuestion() const override;
+    bool FinishEdit(EditEnd end) override;
 
     CellSizeEntry currentCellSize() const;
     // A width typed into the form: a decimal number above 0.

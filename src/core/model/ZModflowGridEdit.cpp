@@ -56,18 +56,18 @@ bool ZModflowGridData::StartEdit()
     return ZObjectData::StartEdit();
 }
 
-bool ZModflowGridData::FinishEdit(bool askToSave)
+QString ZModflowGridData::finishEditQuestion() const
+{
+    if (!m_bChanged || !m_model || !m_model->discretization)
+        return QString();
+    return QStringLiteral("Save the changes to the grid of the model '%1'?").arg(m_model->m_qsDisplayName);
+}
+
+bool ZModflowGridData::FinishEdit(EditEnd end)
 {
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
     if (m_bChanged && dis) {
-        UserInteraction::Answer answer = UserInteraction::Yes;
-        if (askToSave)
-            answer = UserInteraction::current().question(
-                QStringLiteral("Save the changes to the grid of the model '%1'?").arg(m_model->m_qsDisplayName),
-                UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
-        if (answer != UserInteraction::Yes && answer != UserInteraction::No)
-            return false;
-        if (answer == UserInteraction::No) {
+        if (end == EditEnd::Discard) {
             restoreWidths(m_model->m_id, kColumnBackup, dis->DELR);
             restoreWidths(m_model->m_id, kRowBackup, dis->DELC);
             dis->UpdateEdgeCoordinates();
@@ -92,7 +92,7 @@ bool ZModflowGridData::FinishEdit(bool askToSave)
         m_model->editingData = nullptr;
     // The owner reads the flag after the finish to tell whether the grid changed.
     const bool changed = m_bChanged;
-    ZObjectData::FinishEdit(askToSave);
+    ZObjectData::FinishEdit(end);
     m_bChanged = changed;
     return true;
 }

@@ -456,11 +456,11 @@ bool ZModflowData::listsTransportFiles() const
     return false;
 }
 
-bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
+ImportOutcome ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 {
     releaseResultReaders();
     if (!setup || !setup(*this))
-        return false;
+        return {};
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     {
         WaitScope wait;
@@ -482,16 +482,20 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
         currentTimeStep = 0;
     }
 
+    ImportOutcome outcome;
     const bool imported = ImportPackageFiles(importLog.get());
+    outcome.imported = imported;
     CloseImportLog();
     if (discretization)
         GetMt3dData()->setDefaultOutputTimes(discretization->GetSimulationLength());
     GetMt3dData()->markPackagesModified();
     // A name file that lists a basic transport file is a SEAWAT model: its transport part is
-    // read from the same file (with its own log and question on failure).
+    // read from the same file (with its own log, offered on failure).
     if (imported && listsTransportFiles()) {
         ZMt3dData* transport = GetMt3dData();
-        if (transport->importSeawatModel(importNameFile)) {
+        const ImportOutcome transportPart = transport->importSeawatModel(importNameFile);
+        outcome.log = transportPart.log;
+        if (transportPart) {
             transport->TransportModel = ZMt3dData::SEAWAT;
             transport->markPackagesModified();
             transport->writeXML();
@@ -503,20 +507,16 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
                                      .arg(unreadFlowPackageType().toUpper()));
     if (!imported) {
         const QString logPath = projectFolderPath() + QLatin1Char('/') + m_id + QStringLiteral("/modflow_import_log.txt");
-        const bool review = UserInteraction::askYesNo(
-            QStringLiteral("Failed to read the input files of the flow model.\n%1\nDo you want to review the following log file?\n%2")
-                .arg(importFailure, logPath),
-            UserInteraction::No);
-        if (review) {
-            UserInteraction::current().showTextFile(logPath);
-            removeRefusedImportFolder(true);
-        }
+        outcome.log = {QStringLiteral("Failed to read the input files of the flow model.\n%1\nDo you want to review the "
+                                      "following log file?\n%2")
+                           .arg(importFailure, logPath),
+                       logPath, UserInteraction::No};
     }
     // The zone and multiplier arrays served the import only: both go in one commit.
     ModelRowsTransaction dropped;
     ModelDataStore::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_MultiplierArray"));
     ModelDataStore::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_ZoneArray"));
-    return imported;
+    return outcome;
 }
 
 // The folder was made by this import (a model's key never names an existing folder). A log

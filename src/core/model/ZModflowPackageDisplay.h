@@ -43,39 +43,6 @@ public:
     // Forgets the shape element picked last on the map.
     virtual void clearPickedElement() {}
 
-    // A value for the current cell or a shape, asked in the value editor; `apply` (when set)
-    // applies a value to the cells before the editor closes, `scope` (when asked) receives the
-    // chosen extent. False when the person cancels, and always without an interface.
-    struct ValueRequest
-    {
-        QString title;
-        QString label;
-        QString toolTip;
-        double oldValue = 0.0;
-        double minimum = 0.0;
-        double maximum = 0.0;
-        bool realValued = true;
-        bool withScope = false;
-        std::function<void(double)> apply;
-    };
-    virtual bool askValue(const ValueRequest& /*request*/, double& /*value*/, int* /*scope*/) { return false; }
-
-    // Two values that belong together (an array and its parameter numbers), each with its own
-    // label, range and kind; `apply` (when set) applies value `which` to the cells before the
-    // editor closes. values holds the shown numbers and receives the typed ones.
-    struct TwoValueRequest
-    {
-        QString title;
-        QString labels[2];
-        QString toolTips[2];
-        double minimum[2] = {0.0, 0.0};
-        double maximum[2] = {0.0, 0.0};
-        bool realValued[2] = {true, true};
-        bool withScope = false;
-        std::function<void(int which, double value)> apply;
-    };
-    virtual bool askTwoValues(const TwoValueRequest& /*request*/, double* /*values*/, int* /*scope*/) { return false; }
-
     static void setFactory(Factory factory);
     // The registered factory's display for the package, or the display that shows nothing.
     static std::unique_ptr<ZModflowPackageDisplay> create(ZModflowPackage& package);

@@ -3,7 +3,6 @@
 
 #include "model/ZModflowData.h"
 
-#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
 #include "model/LayerStorage.h"
@@ -12,11 +11,8 @@
 #include "model/ZModflowResultReaders.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
-#include <QProcess>
 #include <QTextStream>
-#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -89,13 +85,13 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
     }
 }
 
-bool ZModflowData::CreateStorageReport(const QString& fileName)
+FileOffer ZModflowData::CreateStorageReport(const QString& fileName)
 {
     if (ZModflowResultReaders* reader = resultReaders())
         reader->scanHeads();
     QFile file;
     if (!openReportFile(file, fileName, true))
-        return false;
+        return {};
     {
         WaitScope wait;
         QTextStream out(&file);
@@ -103,8 +99,7 @@ bool ZModflowData::CreateStorageReport(const QString& fileName)
         out.flush();
         file.close();
     }
-    offerToOpenReport(fileName, QStringLiteral("The report has been succesfully created.\nDo you want to open the file?"));
-    return true;
+    return reportOffer(fileName, QStringLiteral("The report has been succesfully created.\nDo you want to open the file?"));
 }
 
 bool ZModflowData::openReportFile(QFile& file, const QString& fileName, bool critical) const
@@ -120,13 +115,7 @@ bool ZModflowData::openReportFile(QFile& file, const QString& fileName, bool cri
     return true;
 }
 
-void ZModflowData::offerToOpenReport(const QString& fileName, const QString& question) const
+FileOffer ZModflowData::reportOffer(const QString& fileName, const QString& question)
 {
-    const UserInteraction::Answer answer =
-        UserInteraction::current().question(question, UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes);
-    if (answer == UserInteraction::Yes && !QDesktopServices::openUrl(QUrl::fromLocalFile(fileName))) {
-        const QString editor = appContext() ? appContext()->textEditorPath : QString();
-        if (!editor.isEmpty())
-            QProcess::startDetached(editor, {fileName}, GetModelFolder(false));
-    }
+    return {question, fileName, UserInteraction::Yes};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ImportOutcome.h"
+#include "model/InspectionOutcome.h"
 #include "model/Mt3dInputFile.h"
 #include "model/species.h"
 
@@ -103,9 +105,9 @@ public:
     // Has the packages check their data into "mt3d_inspection_log.txt" ("seawat_inspection_log.txt"
     // for SEAWAT) of the model folder: BTN, the active DSP and RCT, whether the mixing package is
     // needed, then VDF and VSC under SEAWAT or SFT under MT3D-USGS when active. Afterwards the
-    // person is told the outcome and may open the log. True when every check passed; false when
-    // one failed, the log could not be opened or the stop flag ended the checks.
-    bool CheckModelData();
+    // log is offered with the question naming the outcome. Passed when every check passed; not
+    // when one failed, the log could not be opened or the stop flag ended the checks.
+    InspectionOutcome CheckModelData();
     // The mixing package's requirement: passes when it is active, or when the flow model has no
     // sink or source package (in use or not) and no fixed-head cell. False without a log.
     static bool checkSSMRequired(QTextStream* log, ZModflowData* model, bool ssmActive, int fixedHeadCells);
@@ -113,14 +115,16 @@ public:
     // ---- Import of existing transport models (ZMt3dImport.cpp) ----
     // A whole MT3D model from its name file (the flow model's name file goes to the mixing
     // package), or the transport part of a SEAWAT model; each keeps its log in the model folder
-    // and asks (on success of an MT3D import, on failure of either) whether to open it.
-    bool importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile);
-    bool importSeawatModel(const QString& seawatNameFile);
-    // One file of a package; false without a name. A failed import puts the package back as it
-    // was before (its rows and settings), where a cleared package would lose its settings too.
-    bool importADVFile(const QString& fileName, bool ask);
-    bool importLKTFile(const QString& fileName, bool ask);
-    bool importSFTFile(const QString& fileName, bool ask);
+    // and offers it (on success of an MT3D import, on failure of either, and when files were
+    // passed over) with the question naming the outcome.
+    ImportOutcome importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile);
+    ImportOutcome importSeawatModel(const QString& seawatNameFile);
+    // One file of a package, its log offered with the question naming the outcome; nothing read
+    // or offered without a name. A failed import puts the package back as it was before (its rows
+    // and settings), where a cleared package would lose its settings too.
+    ImportOutcome importADVFile(const QString& fileName);
+    ImportOutcome importLKTFile(const QString& fileName);
+    ImportOutcome importSFTFile(const QString& fileName);
     // Replaces inputFiles by the entries of a name file whose files exist (types and units lower
     // case, files resolved beside the name file without regard to letter case); a listed input
     // file that is missing is logged. False only when the name file does not open.
@@ -262,8 +266,8 @@ private:
     bool importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra);
     bool importPackageWalk(QTextStream* log, const QString& nameFile, bool seawat);
     void passOver(QTextStream* log, const Mt3dInputFile& entry);
-    bool importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName, bool ask);
-    bool finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
+    ImportOutcome importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName);
+    ImportOutcome finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
     void refineArray(int type, int period, int species, const QList<int>& columns, const QList<int>& rows,
                      const QList<int>& layers, ProgressSteps* progress);
     int storedMaximum(const char* column) const;

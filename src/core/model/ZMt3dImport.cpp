@@ -231,15 +231,18 @@ bool ZMt3dData::importSeawatPackages(QTextStream* log, const QString& seawatName
     return importPackageWalk(log, seawatNameFile, true);
 }
 
-bool ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure)
+ImportOutcome ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool askOnSuccess,
+                                           const QString& failure)
 {
     const bool incomplete = imported && !passedOverFiles.isEmpty();
     if (incomplete)
         writeTransportLog(importLog.get(), QStringLiteral("The model is incomplete: %1 not imported.\r\n")
                                                .arg(passedOverFiles.join(QStringLiteral(", "))));
     closeImportLog();
+    ImportOutcome outcome;
+    outcome.imported = imported;
     if (imported && !askOnSuccess && !incomplete)
-        return true;
+        return outcome;
     QString question =
         imported ? QStringLiteral("The data sets of selected model has been imported successfully.\n"
                                   "Do you want to review the following log file?\n%1")
@@ -249,17 +252,14 @@ bool ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool as
                                   "which are not imported.\n%1\n")
                        .arg(passedOverFiles.join(QLatin1Char('\n'))) +
                    QStringLiteral("Do you want to review the following log file?\n%1");
-    const UserInteraction::Answer answer = UserInteraction::current().question(
-        question.arg(logPath), UserInteraction::Yes | UserInteraction::No, UserInteraction::No);
-    if (answer == UserInteraction::Yes && model && model->modelItem)
-        model->modelItem->ShowCheckLogFile(logPath);
-    return imported;
+    outcome.log = {question.arg(logPath), logPath, UserInteraction::No};
+    return outcome;
 }
 
-bool ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile)
+ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile)
 {
     if (!model || !model->ModelFolderMayBeWritten())
-        return false;
+        return {};
     const QString logPath = model->GetModelFolder(true) + QStringLiteral("/mt3d_import_log.txt");
     bool imported = false;
     {
@@ -272,10 +272,10 @@ bool ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3d
                              QStringLiteral("Failed to read the input files of the selected model."));
 }
 
-bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
+ImportOutcome ZMt3dData::importSeawatModel(const QString& seawatNameFile)
 {
     if (!model || !model->ModelFolderMayBeWritten())
-        return false;
+        return {};
     const QString logPath = model->GetModelFolder(true) + QStringLiteral("/seawat_import_log.txt");
     bool imported = false;
     {
@@ -288,11 +288,11 @@ bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
                              QStringLiteral("Failed to read the input files of the transport model."));
 }
 
-bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName,
-                                     bool ask)
+ImportOutcome ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fileName,
+                                              const QString& logName)
 {
     if (!package || !model || fileName.isEmpty())
-        return false;
+        return {};
     const QString folder = model->GetModelFolder(true);
     // The package as it was, settings included, comes back when the file cannot be read.
     package->SetBasicSettingsXML();
@@ -319,31 +319,29 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
         package->GetBasicSettingsXML();
     }
     package->DeleteImportBackup();
-    if (ask) {
-        const QString question = imported
-                                     ? QStringLiteral("The selected file has been imported successfully.\nDo you want to review the log file?")
-                                     : withRefusal(model, QStringLiteral("Failed to import the selected file.")) +
-                                           QStringLiteral("\nDo you want to review the log file?");
-        if (UserInteraction::current().question(question, UserInteraction::Yes | UserInteraction::No, UserInteraction::No) ==
-                UserInteraction::Yes &&
-            model->modelItem)
-            model->modelItem->ShowCheckLogFile(logPath);
-    }
+    ImportOutcome outcome;
+    outcome.imported = imported;
+    outcome.log.question = imported
+                               ? QStringLiteral("The selected file has been imported successfully.\nDo you want to review the log file?")
+                               : withRefusal(model, QStringLiteral("Failed to import the selected file.")) +
+                                     QStringLiteral("\nDo you want to review the log file?");
+    outcome.log.path = logPath;
+    outcome.log.defaultAnswer = UserInteraction::No;
     package->setModifiedFlags();
-    return imported;
+    return outcome;
 }
 
-bool ZMt3dData::importADVFile(const QString& fileName, bool ask)
+ImportOutcome ZMt3dData::importADVFile(const QString& fileName)
 {
-    return importOnePackageFile(packages.value(ADVPlace), fileName, QStringLiteral("/adv_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(ADVPlace), fileName, QStringLiteral("/adv_import_log.txt"));
 }
 
-bool ZMt3dData::importLKTFile(const QString& fileName, bool ask)
+ImportOutcome ZMt3dData::importLKTFile(const QString& fileName)
 {
-    return importOnePackageFile(packages.value(LKTPlace), fileName, QStringLiteral("/lkt_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(LKTPlace), fileName, QStringLiteral("/lkt_import_log.txt"));
 }
 
-bool ZMt3dData::importSFTFile(const QString& fileName, bool ask)
+ImportOutcome ZMt3dData::importSFTFile(const QString& fileName)
 {
-    return importOnePackageFile(packages.value(SFTPlace), fileName, QStringLiteral("/sft_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(SFTPlace), fileName, QStringLiteral("/sft_import_log.txt"));
 }

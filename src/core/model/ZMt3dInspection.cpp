@@ -81,10 +81,10 @@ bool ZMt3dData::runInspectionChecks(QTextStream& log, bool& passed)
     return true;
 }
 
-bool ZMt3dData::CheckModelData()
+InspectionOutcome ZMt3dData::CheckModelData()
 {
     if (!model || !model->ModelFolderMayBeWritten())
-        return false;
+        return {};
     const QString folder = model->GetModelFolderPath(true);
     makePath(folder);
     const QString logPath = folder + (TransportModel == SEAWAT ? QStringLiteral("seawat_inspection_log.txt")
@@ -92,7 +92,7 @@ bool ZMt3dData::CheckModelData()
     QFile logFile(logPath);
     if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QObject::tr("Could not open the following log file for writing.\n") + logPath);
-        return false;
+        return {};
     }
     WaitScope wait;
     QTextStream log(&logFile);
@@ -105,10 +105,8 @@ bool ZMt3dData::CheckModelData()
     logFile.close();
     if (model->modelItem)
         model->modelItem->EmitCheckModelDataEnd();
-    const UserInteraction::Answer answer = UserInteraction::current().question(
-        ZModflowData::InspectionQuestion(completed, passed, logPath), UserInteraction::Yes | UserInteraction::No,
-        UserInteraction::Yes);
-    if (answer == UserInteraction::Yes && model->modelItem)
-        model->modelItem->ShowCheckLogFile(logPath);
-    return completed && passed;
+    InspectionOutcome outcome;
+    outcome.passed = completed && passed;
+    outcome.log = {ZModflowData::InspectionQuestion(completed, passed, logPath), logPath, UserInteraction::Yes};
+    return outcome;
 }

@@ -5,20 +5,27 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
-bool finishArrayEdit(const ZModflowPackage& package, bool changed, bool askToSave, const ArrayEditSteps& steps)
+namespace {
+
+QString modelNameOf(const ZModflowPackage& package)
+{
+    return package.model ? modelObjectOf(package.model)->m_qsDisplayName : QString();
+}
+
+}  // namespace
+
+QString arrayEditQuestion(const ZModflowPackage& package)
+{
+    return QStringLiteral("Save the changes to %1 of the model '%2'?").arg(package.m_qsDisplayName, modelNameOf(package));
+}
+
+bool finishArrayEdit(const ZModflowPackage& package, bool changed, bool keep, const ArrayEditSteps& steps)
 {
     if (!changed)
         return true;
-    const QString modelName = package.model ? modelObjectOf(package.model)->m_qsDisplayName : QString();
-    UserInteraction::Answer answer = UserInteraction::Yes;
-    if (askToSave)
-        answer = UserInteraction::current().question(
-            QStringLiteral("Save the changes to %1 of the model '%2'?").arg(package.m_qsDisplayName, modelName),
-            UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
-    if (answer == UserInteraction::Cancel)
-        return false;
+    const QString modelName = modelNameOf(package);
     WaitScope wait;
-    if (answer == UserInteraction::Yes) {
+    if (keep) {
         if (!steps.save()) {
             UserInteraction::error(QStringLiteral("The changes to %1 of the model '%2' could not be saved.")
                                        .arg(package.m_qsDisplayName, modelName));

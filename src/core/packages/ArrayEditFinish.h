@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class ZModflowPackage;
@@ -15,8 +17,9 @@ struct ArrayEditSteps
     std::function<void()> discarded;
 };
 
-// The save/discard step of an array edit: with changes, asks whether to save them (when
-// askToSave; otherwise they are saved), then saves or restores. False on Cancel and when the
-// save or the restore fails (said in an error message): the backups and the editing stay, as
-// nothing of the edit may be lost.
-bool finishArrayEdit(const ZModflowPackage& package, bool changed, bool askToSave, const ArrayEditSteps& steps);
+// The question before an array edit with changes ends: whether to save them.
+QString arrayEditQuestion(const ZModflowPackage& package);
+// The save/discard step of an array edit: with changes, saves or restores them as `keep` says.
+// False when the save or the restore fails (said in an error message): the backups and the
+// editing stay, as nothing of the edit may be lost.
+bool finishArrayEdit(const ZModflowPackage& package, bool changed, bool keep, const ArrayEditSteps& steps);

@@ -367,7 +367,12 @@ void ZModflowAquiferProperty::rebuildWorkingFiles()
     model->LoadCurrentLayerIBOUND();
 }
 
-bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
+QString ZModflowAquiferProperty::finishEditQuestion() const
+{
+    return modified || m_bChanged ? arrayEditQuestion(*this) : QString();
+}
+
+bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
 {
     const bool wasModified = modified || m_bChanged;
     ArrayEditSteps steps;
@@ -390,7 +395,7 @@ bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
         if (cellDataChangedMark)
             announceCellDataChanged();
     };
-    if (!finishArrayEdit(*this, wasModified, askToSave, steps))
+    if (!finishArrayEdit(*this, wasModified, end == EditEnd::Keep, steps))
         return false;
     modified = false;
     m_bChanged = false;
@@ -404,7 +409,7 @@ bool ZModflowAquiferProperty::FinishEdit(bool askToSave)
     else if (wasModified)
         rebuildWorkingFiles();
     display().hideShapes();
-    return ZObjectData::FinishEdit(askToSave);
+    return ZObjectData::FinishEdit(end);
 }
 
 QMap<QString, QList<double>> ZModflowAquiferProperty::GetDataMap() const
@@ -628,20 +633,21 @@ int ZModflowAquiferProperty::currentCellIndex2D() const
     return model ? model->currentColumn + model->currentRow * qMax(0, model->GetNumberOfColumns()) : -1;
 }
 
-bool ZModflowAquiferProperty::askValue(const QString& title, double oldValue, double& value, int* scope,
-    const std::function<void(double)>& apply)
+ArrayValueEdit ZModflowAquiferProperty::valueEdit(ArrayValueEdit::Target target, const QString& title,
+                                                  double shown) const
 {
-    ZModflowPackageDisplay::ValueRequest request;
-    request.title = title;
-    request.label = m_qsDescription;
-    request.toolTip = toolTipText;
-    request.oldValue = oldValue;
-    request.minimum = minimumValue;
-    request.maximum = maximumValue;
-    request.realValued = realValued;
-    request.withScope = scope != nullptr;
-    request.apply = apply;
-    return display().askValue(request, value, scope);
+    ArrayValueEdit::Field field;
+    field.label = m_qsDescription;
+    field.toolTip = toolTipText;
+    field.minimum = minimumValue;
+    field.maximum = maximumValue;
+    field.realValued = realValued != 0;
+    field.shown = field.value = shown;
+    ArrayValueEdit edit;
+    edit.target = target;
+    edit.title = title;
+    edit.fields = {field};
+    return edit;
 }
 
 void ZModflowAquiferProperty::acceptValue(double oldValue, double value)
@@ -692,16 +698,55 @@ bool ZModflowAquiferProperty::SetCurrentCellValue()
     return true;
 }
 
-void ZModflowAquiferProperty::EditCurrentCellValue()
+std::optional<ArrayValueEdit> ZModflowAquiferProperty::cellEditRequest(CellEditPlace place, int layer, int row,
+                                                                       int column)
+{
+    const int i = currentCellIndex2D();
+    const bool inLayer = i >= 0 && i < currentValues.size();
+    switch (place) {
+    case CellEditPlace::CurrentCell:
+        if (!inLayer)
+            return std::nullopt;
+        return valueEdit(ArrayValueEdit::Target::CurrentCell, m_qsDisplayName, currentValues.at(i));
+    case CellEditPlace::Reset: {
+        ArrayValueEdit edit = valueEdit(ArrayValueEdit::Target::Reset, QStringLiteral("Reset - Aquifer Property"),
+                                        inLayer ? currentValues.at(i) : defaultValue);
+        edit.withScope = !twoDimensional;
+        return edit;
+    }
+    case CellEditPlace::RowSection:
+    case CellEditPlace::ColumnSection:
+        return sectionEditRequest(place == CellEditPlace::RowSection, layer, row, column);
+    }
+    return std::nullopt;
+}
+
+bool ZModflowAquiferProperty::applyCellEdit(const ArrayValueEdit& edit)
+{
+    if (edit.fields.size() != 1)
+        return false;
+    const double value = edit.fields.first().value;
+    switch (edit.target) {
+    case ArrayValueEdit::Target::CurrentCell:
+        return applyCurrentCell(value);
+    case ArrayValueEdit::Target::Reset:
+        applyReset(value, edit.scope);
+        return true;
+    case ArrayValueEdit::Target::RowSection:
+    case ArrayValueEdit::Target::ColumnSection:
+        return applySectionCell(edit.target == ArrayValueEdit::Target::RowSection, edit.layer, edit.row, edit.column,
+                                edit.fields.first());
+    default:
+        return false;
+    }
+}
+
+bool ZModflowAquiferProperty::applyCurrentCell(double value)
 {
     const int i = currentCellIndex2D();
     if (i < 0 || i >= currentValues.size())
-        return;
-    const double old = currentValues.at(i);
-    double value = old;
-    if (!askValue(m_qsDisplayName, old, value))
-        return;
-    acceptValue(old, value);
+        return false;
+    acceptValue(currentValues.at(i), value);
     currentValues[i] = value;
     currentCellValue = value;
     updateBoundCache(i, value);
@@ -710,6 +755,7 @@ void ZModflowAquiferProperty::EditCurrentCellValue()
         model->modelItem->ShowData(model->GetCurrentCellIndex3D());
     if (isElevation())
         reloadMnw2();
+    return true;
 }
 
 void ZModflowAquiferProperty::writeCell(int index2D, double value, bool storeNeighbour)
@@ -726,14 +772,8 @@ void ZModflowAquiferProperty::writeCell(int index2D, double value, bool storeNei
     model->SetCellValue(index2D, neighbour, value, neighbourName);
 }
 
-void ZModflowAquiferProperty::Reset()
+void ZModflowAquiferProperty::applyReset(double value, int scope)
 {
-    const int i = currentCellIndex2D();
-    const double old = i >= 0 && i < currentValues.size() ? currentValues.at(i) : defaultValue;
-    int scope = 0;
-    double value = old;
-    if (!askValue(QStringLiteral("Reset - Aquifer Property"), old, value, twoDimensional ? nullptr : &scope))
-        return;
     setModifiedFlags();
     currentCellValue = value;
     const int count = cellCount();
@@ -789,49 +829,79 @@ void ZModflowAquiferProperty::applyToPolygonCells(const ZPolygon2D& polygon, dou
     setModifiedFlags();
 }
 
-void ZModflowAquiferProperty::EditPolygonData()
+namespace {
+
+// The value editor shows a shape without a value as 0.
+double shownShapeValue(double stored)
 {
-    int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size())
-        return;
-    if (polygon->values.isEmpty())
-        polygon->values.append(ShapeValues::noValue);
-    const int index = currentPolygon;
-    const double old = polygon->values.first();
-    double value = old;
-    const bool accepted = askValue(QStringLiteral("Aquifer Property"), old == ShapeValues::noValue ? 0.0 : old, value,
-                                   nullptr, [this, index](double v) {
-                                       if (index >= 0 && index < polygons.size())
-                                           applyToPolygonCells(polygons.at(index), v);
-                                   });
-    if (accepted && index >= 0 && index < polygons.size()) {
-        acceptValue(old, value);
-        polygons[index].values[0] = value;
-        if (modified && notifyCellDataChanged)
-            announceCellDataChanged();
-    }
-    emit PolygonChanged();
+    return stored == ShapeValues::noValue ? 0.0 : stored;
 }
 
-void ZModflowAquiferProperty::EditPolylineVertexData()
+}  // namespace
+
+std::optional<ArrayValueEdit> ZModflowAquiferProperty::shapeEditRequest(bool polygon)
 {
     int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
-    ZVertex2D& vertex = polyline->vertices[local];
+    if (polygon) {
+        ZPolygon2D* picked = GetPolygonByVertex(pickedVertex, local, true);
+        if (!picked || local < 0 || local >= picked->points.size())
+            return std::nullopt;
+        if (picked->values.isEmpty())
+            picked->values.append(ShapeValues::noValue);
+        ArrayValueEdit edit = valueEdit(ArrayValueEdit::Target::Polygon, QStringLiteral("Aquifer Property"),
+                                        shownShapeValue(picked->values.first()));
+        edit.shape = currentPolygon;
+        edit.withApply = true;
+        return edit;
+    }
+    ZBaseline2D* picked = GetPolylineByVertex(pickedVertex, local, true);
+    if (!picked || local < 0 || local >= picked->vertices.size())
+        return std::nullopt;
+    ZVertex2D& vertex = picked->vertices[local];
     if (vertex.values.isEmpty())
         vertex.values.append(ShapeValues::noValue);
-    const int index = currentPolyline;
-    const double old = vertex.values.first();
-    double value = old;
-    if (askValue(QStringLiteral("Aquifer Property"), old == ShapeValues::noValue ? 0.0 : old, value)
-        && index >= 0 && index < polylines.size() && local < polylines[index].vertices.size()) {
-        acceptValue(old, value);
-        polylines[index].vertices[local].values[0] = value;
+    ArrayValueEdit edit = valueEdit(ArrayValueEdit::Target::Vertex, QStringLiteral("Aquifer Property"),
+                                    shownShapeValue(vertex.values.first()));
+    edit.shape = currentPolyline;
+    edit.vertex = local;
+    return edit;
+}
+
+void ZModflowAquiferProperty::previewShapeEdit(const ArrayValueEdit& edit, int /*field*/, double value)
+{
+    if (edit.target == ArrayValueEdit::Target::Polygon && edit.shape >= 0 && edit.shape < polygons.size())
+        applyToPolygonCells(polygons.at(edit.shape), value);
+}
+
+void ZModflowAquiferProperty::applyShapeEdit(const ArrayValueEdit& edit)
+{
+    if (QList<double>* values = editedShapeValues(edit); values && edit.fields.size() == 1) {
+        const double value = edit.fields.first().value;
+        acceptValue(values->first(), value);
+        (*values)[0] = value;
+        if (edit.target == ArrayValueEdit::Target::Polygon && modified && notifyCellDataChanged)
+            announceCellDataChanged();
     }
-    emit PolylineChanged();
+    cancelShapeEdit(edit);
+}
+
+void ZModflowAquiferProperty::cancelShapeEdit(const ArrayValueEdit& edit)
+{
+    if (edit.target == ArrayValueEdit::Target::Polygon)
+        emit PolygonChanged();
+    else if (edit.target == ArrayValueEdit::Target::Vertex)
+        emit PolylineChanged();
+}
+
+QList<double>* ZModflowAquiferProperty::editedShapeValues(const ArrayValueEdit& edit)
+{
+    QList<double>* values = nullptr;
+    if (edit.target == ArrayValueEdit::Target::Polygon && edit.shape >= 0 && edit.shape < polygons.size())
+        values = &polygons[edit.shape].values;
+    else if (edit.target == ArrayValueEdit::Target::Vertex && edit.shape >= 0 && edit.shape < polylines.size()
+             && edit.vertex >= 0 && edit.vertex < polylines[edit.shape].vertices.size())
+        values = &polylines[edit.shape].vertices[edit.vertex].values;
+    return values && !values->isEmpty() ? values : nullptr;
 }
 
 void ZModflowAquiferProperty::DisplayPolygonStatistics()
@@ -1107,44 +1177,51 @@ bool ZModflowAquiferProperty::SetColumnSectionCellValue(int layer, int row, int 
                             layer, row, column);
 }
 
-void ZModflowAquiferProperty::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row,
-                                                 int column)
+int ZModflowAquiferProperty::sectionPosition(bool rowSection, int layer, int row, int column) const
 {
-    editSectionCell(true, redrawView, layer, row, column);
+    const int stride = rowSection ? model->GetNumberOfColumns() : model->GetNumberOfRows();
+    return (rowSection ? column : row) + layer * stride;
 }
 
-void ZModflowAquiferProperty::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
-                                                    int column)
-{
-    editSectionCell(false, redrawView, layer, row, column);
-}
-
-void ZModflowAquiferProperty::editSectionCell(bool rowSection, const std::function<void()>& redrawView, int layer,
-                                              int row, int column)
+std::optional<ArrayValueEdit> ZModflowAquiferProperty::sectionEditRequest(bool rowSection, int layer, int row,
+                                                                          int column) const
 {
     if (!model || !model->discretization)
-        return;
+        return std::nullopt;
+    const QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
+    const int position = sectionPosition(rowSection, layer, row, column);
+    // A per-species array has no working file, which would hold one species only: the section
+    // shows the species' values and its row alone takes the edit.
+    double old = 0.0;
+    if (!speciesDependent)
+        old = model->GetCellValue(model->GetCellIndex3D(column, row, layer), key);
+    else if (position >= 0 && position < section.size())
+        old = section.at(position);
+    else
+        return std::nullopt;
+    ArrayValueEdit edit = valueEdit(
+        rowSection ? ArrayValueEdit::Target::RowSection : ArrayValueEdit::Target::ColumnSection, m_qsDisplayName, old);
+    edit.layer = layer;
+    edit.row = row;
+    edit.column = column;
+    return edit;
+}
+
+bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int row, int column,
+                                               const ArrayValueEdit::Field& field)
+{
+    if (!model || !model->discretization)
+        return false;
+    const double value = field.value;
+    acceptValue(field.shown, value);
+    if (!modified)
+        return false;
     const int i = model->GetCellIndex2D(column, row);
     const int index3D = model->GetCellIndex3D(column, row, layer);
     QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
     QList<double>& linked = rowSection ? linkedRowSectionValues : linkedColumnSectionValues;
     const int stride = rowSection ? model->GetNumberOfColumns() : model->GetNumberOfRows();
-    const int position = (rowSection ? column : row) + layer * stride;
-    // A per-species array has no working file, which would hold one species only: the section
-    // shows the species' values and its row alone takes the edit.
-    double old = 0.0;
-    if (!speciesDependent)
-        old = model->GetCellValue(index3D, key);
-    else if (position >= 0 && position < section.size())
-        old = section.at(position);
-    else
-        return;
-    double value = old;
-    if (!askValue(m_qsDisplayName, old, value))
-        return;
-    acceptValue(old, value);
-    if (!modified)
-        return;
+    const int position = sectionPosition(rowSection, layer, row, column);
     (rowSection ? rowSectionCellValue : columnSectionCellValue) = value;
     if (layer == currentLayer() && i >= 0 && i < currentValues.size())
         currentValues[i] = value;
@@ -1168,10 +1245,9 @@ void ZModflowAquiferProperty::editSectionCell(bool rowSection, const std::functi
             linked[linkedPosition] = value;
         addOnce(sectionEditedLayers, neighbour);
     }
-    if (redrawView)
-        redrawView();
     if (model->modelItem && layer == currentLayer() && row == model->currentRow && column == model->currentColumn)
         model->modelItem->ShowData(index3D);
+    return true;
 }
 
 bool ZModflowAquiferProperty::roundReplacedBoundary()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/CellEditPlace.h"
 #include "model/ZModflowPackage.h"
+#include "packages/ArrayValueEdit.h"
 
 #include <QMap>
 
 #include <functional>
+#include <optional>
 
 class ProgressSteps;
 template <class Object>
@@ -60,11 +63,12 @@ public:
     bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
 
     // Editing: StartEdit makes sure the array exists, backs its rows up and loads the model's
-    // current layer with its shapes. FinishEdit asks whether to keep the changes (Yes stores the
-    // loaded layer, No brings every row back from the backup, Cancel keeps editing and returns
-    // false) and drops the backup.
+    // current layer with its shapes. FinishEdit keeps the changes (stores the loaded layer) or
+    // brings every row back from the backup, and drops the backup; the question before it
+    // names the array and the model while there are changes.
     bool StartEdit() override;
-    bool FinishEdit(bool askToSave) override;
+    QString finishEditQuestion() const override;
+    bool FinishEdit(EditEnd end) override;
 
     QMap<QString, QList<double>> GetDataMap() const override;
     // key -> [minimum, maximum, 1 when zero is allowed else 0]
@@ -91,24 +95,37 @@ public:
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
     // The loaded section is stored under the new index as well, which becomes the loaded one.
     bool CopySectionData(bool columns, int period, int species, int from, int to) override;
-    // One cell of a section in the value editor: stored at once in the row and the working file
-    // of its layer (and of the neighbouring elevation with "Auto Adjust"); a per-species array
-    // shows and stores the current species' value and has no working file.
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
 
-    // Editing single values: the current cell of the map (the model's current column, row and
-    // layer), one value for the layer or the whole array, the value of a polygon or of a
-    // polyline vertex, and the statistics of the cells inside a polygon.
+    // The current cell of the map (the model's current column, row and layer), copied and pasted.
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;
-    void EditCurrentCellValue();
-    void EditCurrentCell() override { EditCurrentCellValue(); }
-    void Reset() override;
+
+    // ---- Value edits: the interface asks for the request, shows it in its value editor and
+    // hands the accepted one back ----
+    // The current cell's value (none outside the loaded layer); a section cell's (a per-species
+    // array shows the current species' value of the loaded section, none outside it); the
+    // Reset's, the current cell's value or the default, with the choice of the layer or the
+    // entire model unless the array is two-dimensional.
+    std::optional<ArrayValueEdit> cellEditRequest(CellEditPlace place, int layer = 0, int row = 0, int column = 0);
+    // The accepted value into the cell, its row's value and its working file (with "Auto
+    // Adjust" the neighbouring elevation's too); a section cell is stored at once and a
+    // per-species array has no working file; a Reset fills the loaded layer and stores every
+    // chosen layer at once. True when cells took the value (a section cell given its own value
+    // changes nothing).
+    bool applyCellEdit(const ArrayValueEdit& edit);
+    // The picked polygon's (polyline vertex's) value, shown 0 without one; a shape without a
+    // value is given "no value" first. A polygon's editor offers the Apply button. None without a
+    // picked shape.
+    std::optional<ArrayValueEdit> shapeEditRequest(bool polygon);
+    // The Apply button: the value into the loaded layer's cells inside the polygon.
+    void previewShapeEdit(const ArrayValueEdit& edit, int field, double value);
+    // The accepted value becomes the shape's; the shape is drawn again, also after a cancelled
+    // edit (whose Apply may have changed cells).
+    void applyShapeEdit(const ArrayValueEdit& edit);
+    void cancelShapeEdit(const ArrayValueEdit& edit);
+    bool editsShapeValues() const override { return true; }
 
 public slots:
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
     void DisplayPolygonStatistics() override;
 
 public:
@@ -176,10 +193,16 @@ private:
     int currentLayer() const;
     int currentSpecies() const;
     int currentCellIndex2D() const;
-    // The value dialog of these operations; true with the entered value when it was accepted.
-    // scope, when given, shows the choice of the current layer (0) or the entire model (1).
-    bool askValue(const QString& title, double oldValue, double& value, int* scope = nullptr,
-        const std::function<void(double)>& apply = {});
+    // The request of one value, shown as `shown`, with this array's label, tip and range.
+    ArrayValueEdit valueEdit(ArrayValueEdit::Target target, const QString& title, double shown) const;
+    bool applyCurrentCell(double value);
+    void applyReset(double value, int scope);
+    // A section cell's place in the loaded section values.
+    int sectionPosition(bool rowSection, int layer, int row, int column) const;
+    std::optional<ArrayValueEdit> sectionEditRequest(bool rowSection, int layer, int row, int column) const;
+    bool applySectionCell(bool rowSection, int layer, int row, int column, const ArrayValueEdit::Field& field);
+    // The values of the shape an edit names; null when it is gone or has none.
+    QList<double>* editedShapeValues(const ArrayValueEdit& edit);
     // The modified rule of the value dialogs: an accepted value that differs marks the array.
     void acceptValue(double oldValue, double value);
     // The layer's neighbour across the shared surface (top of L is the bottom of L-1), when
@@ -188,7 +211,6 @@ private:
     // Writes one cell of the loaded layer into its working file and, with "Auto Adjust", into
     // the neighbouring elevation's (storeNeighbour: its stored row too).
     void writeCell(int index2D, double value, bool storeNeighbour);
-    void editSectionCell(bool rowSection, const std::function<void()>& redrawView, int layer, int row, int column);
     // Well screens follow the elevations: a model's MNW2 package loads its data again.
     void reloadMnw2();
     // After a saved or discarded edit: the working files made again from the stored rows (or

@@ -573,7 +573,12 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     return true;
 }
 
-bool ZModflowAquiferPropertyEditWraper::FinishEdit(bool askToSave)
+QString ZModflowAquiferPropertyEditWraper::finishEditQuestion() const
+{
+    return modified ? arrayEditQuestion(*this) : QString();
+}
+
+bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
 {
     const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
     ArrayEditSteps steps;
@@ -601,7 +606,7 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(bool askToSave)
             m->cellDataChangedMark = false;
         }
     };
-    if (!finishArrayEdit(*this, modified, askToSave, steps))
+    if (!finishArrayEdit(*this, modified, end == EditEnd::Keep, steps))
         return false;
     modified = false;
     DeleteBackup();
@@ -609,32 +614,32 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(bool askToSave)
         for (ZModflowAquiferProperty* m : members)
             model->DeleteLayerBinaryFiles(m->key);
     display().hideShapes();
-    return ZObjectData::FinishEdit(askToSave);
+    return ZObjectData::FinishEdit(end);
 }
 
-bool ZModflowAquiferPropertyEditWraper::askTwoValues(const QString& title, double* values, int* scope,
-    const std::function<void(int, double)>& apply, bool withToolTips)
+ArrayValueEdit ZModflowAquiferPropertyEditWraper::valueEdit(ArrayValueEdit::Target target, const QString& title,
+                                                            const double* shown, bool withToolTips) const
 {
-    if (members.size() != 2)
-        return false;
-    ZModflowPackageDisplay::TwoValueRequest request;
-    request.title = title;
+    ArrayValueEdit edit;
+    edit.target = target;
+    edit.title = title;
     for (int i = 0; i < 2; ++i) {
         const ZModflowAquiferProperty* m = members.at(i);
-        request.labels[i] = m->m_qsDescription;
-        request.toolTips[i] = withToolTips ? m->toolTipText : QString();
-        request.minimum[i] = m->GetMinimumValue();
-        request.maximum[i] = m->GetMaximumValue();
-        request.realValued[i] = m->realValued;
+        ArrayValueEdit::Field field;
+        field.label = m->m_qsDescription;
+        field.toolTip = withToolTips ? m->toolTipText : QString();
+        field.minimum = m->GetMinimumValue();
+        field.maximum = m->GetMaximumValue();
+        field.realValued = m->realValued != 0;
+        field.shown = field.value = shown[i];
+        edit.fields.append(field);
     }
-    request.withScope = scope != nullptr;
-    request.apply = apply;
-    return display().askTwoValues(request, values, scope);
+    return edit;
 }
 
-bool ZModflowAquiferPropertyEditWraper::isChange(const double* shown, const double* typed) const
+bool ZModflowAquiferPropertyEditWraper::isChange(const ArrayValueEdit& edit) const
 {
-    return modified || typed[0] != shown[0] || typed[1] != shown[1];
+    return modified || edit.changesValues();
 }
 
 void ZModflowAquiferPropertyEditWraper::setWrapperModified(bool value)
@@ -650,98 +655,191 @@ void ZModflowAquiferPropertyEditWraper::showCurrentCell()
         model->modelItem->ShowData(model->GetCurrentCellIndex3D());
 }
 
-void ZModflowAquiferPropertyEditWraper::EditPolygonData()
+std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::shapeEditRequest(bool polygon)
+{
+    return polygon ? polygonEditRequest() : vertexEditRequest();
+}
+
+std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::polygonEditRequest()
 {
     int local = -1;
     ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
     if (!polygon || local < 0 || local >= polygon->points.size() || members.size() != 2) {
         emit PolygonChanged();
-        return;
+        return std::nullopt;
     }
     while (polygon->values.size() < 2)
         polygon->values.append(ShapeValues::noValue);
-    const int index = currentPolygon;
     double shown[2];
     for (int i = 0; i < 2; ++i)
         shown[i] = polygon->values.at(i) == ShapeValues::noValue ? 0.0 : polygon->values.at(i);
-    double typed[2] = {shown[0], shown[1]};
-    const auto apply = [this, index](int which, double v) {
-        if (index < 0 || index >= polygons.size() || !model || !model->discretization)
-            return;
-        ZPolygon2D withValue = polygons.at(index);
-        withValue.values = QList<double>{ShapeValues::noValue, ShapeValues::noValue};
-        withValue.values[which] = v;
-        applyToMember(which, ZModflowShapeCells(*model->discretization).GetCellsInPolygon(withValue),
-                      ShapeValueApplication::Replace);
-        if (which == 0)
-            currentValues = members.first()->currentValues;
-    };
-    if (askTwoValues(QStringLiteral("Aquifer Property"), typed, nullptr, apply)
-        && index >= 0 && index < polygons.size()) {
-        const bool changed = isChange(shown, typed) || members.at(0)->modified || members.at(1)->modified;
-        setWrapperModified(changed);
-        members.at(0)->modified = members.at(1)->modified = false;
-        polygons[index].values[0] = typed[0];
-        polygons[index].values[1] = typed[1];
-    }
-    emit PolygonChanged();
+    ArrayValueEdit edit = valueEdit(ArrayValueEdit::Target::Polygon, QStringLiteral("Aquifer Property"), shown);
+    edit.shape = currentPolygon;
+    edit.withApply = true;
+    return edit;
 }
 
-void ZModflowAquiferPropertyEditWraper::EditPolylineVertexData()
+std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::vertexEditRequest()
 {
-    const int picked = pickedVertex;
     int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(picked, local, true);
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
     if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
+        return std::nullopt;
     for (ZVertex2D& vertex : polyline->vertices)
         while (vertex.values.size() < shapeValueCount)
             vertex.values.append(ShapeValues::noValue);
-    if (polyline->vertices.at(local).values.size() != 2) {
+    if (polyline->vertices.at(local).values.size() != 2 || members.size() != 2) {
         UserInteraction::current().message(
             QStringLiteral("ZModflowAquiferPropertyEditWraper accepts only two parameters"),
             UserInteraction::Kind::Error, QStringLiteral("ERROR"));
-        return;
+        return std::nullopt;
     }
-    const int index = currentPolyline;
     const QList<double>& old = polyline->vertices.at(local).values;
     double shown[2];
     for (int i = 0; i < 2; ++i)
         shown[i] = old.at(i) == ShapeValues::noValue ? 0.0 : old.at(i);
-    double typed[2] = {shown[0], shown[1]};
-    if (askTwoValues(QStringLiteral("Aquifer Property"), typed) && index >= 0 && index < polylines.size()
-        && local < polylines[index].vertices.size()) {
-        const bool changed = isChange(shown, typed) || members.at(0)->modified || members.at(1)->modified;
-        setWrapperModified(changed);
-        members.at(0)->modified = members.at(1)->modified = false;
-        polylines[index].vertices[local].values[0] = typed[0];
-        polylines[index].vertices[local].values[1] = typed[1];
-    }
-    emit PolylineChanged();
+    ArrayValueEdit edit = valueEdit(ArrayValueEdit::Target::Vertex, QStringLiteral("Aquifer Property"), shown);
+    edit.shape = currentPolyline;
+    edit.vertex = local;
+    return edit;
 }
 
-void ZModflowAquiferPropertyEditWraper::EditRowSectionCell(const std::function<void()>& redrawView, int layer,
-                                                           int row, int column)
+void ZModflowAquiferPropertyEditWraper::previewShapeEdit(const ArrayValueEdit& edit, int which, double value)
 {
-    if (!model || !model->discretization || members.size() != 2)
+    const int index = edit.shape;
+    if (edit.target != ArrayValueEdit::Target::Polygon || which < 0 || which > 1 || index < 0
+        || index >= polygons.size() || !model || !model->discretization)
         return;
-    const int i = model->GetCellIndex2D(column, row);
+    ZPolygon2D withValue = polygons.at(index);
+    withValue.values = QList<double>{ShapeValues::noValue, ShapeValues::noValue};
+    withValue.values[which] = value;
+    applyToMember(which, ZModflowShapeCells(*model->discretization).GetCellsInPolygon(withValue),
+                  ShapeValueApplication::Replace);
+    if (which == 0)
+        currentValues = members.first()->currentValues;
+}
+
+void ZModflowAquiferPropertyEditWraper::applyShapeEdit(const ArrayValueEdit& edit)
+{
+    QList<double>* values = nullptr;
+    if (edit.target == ArrayValueEdit::Target::Polygon && edit.shape >= 0 && edit.shape < polygons.size())
+        values = &polygons[edit.shape].values;
+    else if (edit.target == ArrayValueEdit::Target::Vertex && edit.shape >= 0 && edit.shape < polylines.size()
+             && edit.vertex >= 0 && edit.vertex < polylines[edit.shape].vertices.size())
+        values = &polylines[edit.shape].vertices[edit.vertex].values;
+    if (values && values->size() >= 2 && edit.fields.size() == 2 && members.size() == 2) {
+        setWrapperModified(isChange(edit) || members.at(0)->modified || members.at(1)->modified);
+        members.at(0)->modified = members.at(1)->modified = false;
+        (*values)[0] = edit.fields.at(0).value;
+        (*values)[1] = edit.fields.at(1).value;
+    }
+    cancelShapeEdit(edit);
+}
+
+void ZModflowAquiferPropertyEditWraper::cancelShapeEdit(const ArrayValueEdit& edit)
+{
+    if (edit.target == ArrayValueEdit::Target::Polygon)
+        emit PolygonChanged();
+    else if (edit.target == ArrayValueEdit::Target::Vertex)
+        emit PolylineChanged();
+}
+
+std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::cellEditRequest(CellEditPlace place, int layer,
+                                                                                 int row, int column)
+{
+    if (!model || members.size() != 2)
+        return std::nullopt;
+    switch (place) {
+    case CellEditPlace::CurrentCell:
+        return currentCellRequest();
+    case CellEditPlace::Reset:
+        return resetRequest();
+    case CellEditPlace::RowSection:
+        return rowSectionRequest(layer, row, column);
+    case CellEditPlace::ColumnSection:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::currentCellRequest() const
+{
+    const int i = model->GetCurrentCellIndex2D();
+    double shown[2];
+    for (int n = 0; n < 2; ++n) {
+        const QList<double>& values = members.at(n)->currentValues;
+        if (i < 0 || i >= values.size())
+            return std::nullopt;
+        shown[n] = values.at(i);
+    }
+    return valueEdit(ArrayValueEdit::Target::CurrentCell, QStringLiteral("Aquifer Property"), shown);
+}
+
+std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::resetRequest() const
+{
+    const int i = model->GetCurrentCellIndex2D();
+    double shown[2];
+    for (int n = 0; n < 2; ++n) {
+        const ZModflowAquiferProperty& m = *members.at(n);
+        shown[n] = i >= 0 && i < m.currentValues.size() ? m.currentValues.at(i) : m.defaultValue;
+    }
+    ArrayValueEdit edit = valueEdit(ArrayValueEdit::Target::Reset, QStringLiteral("Reset - Aquifer Property"), shown);
+    edit.withScope = true;
+    return edit;
+}
+
+std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::rowSectionRequest(int layer, int row,
+                                                                                   int column) const
+{
+    if (!model->discretization)
+        return std::nullopt;
     const int index3D = model->GetCellIndex3D(column, row, layer);
     double shown[2];
     for (int m = 0; m < 2; ++m)
         shown[m] = model->GetCellValue(index3D, members.at(m)->key);
-    double typed[2] = {shown[0], shown[1]};
-    if (!askTwoValues(QStringLiteral("Aquifer Property"), typed, nullptr, {}, true))
-        return;
-    setWrapperModified(isChange(shown, typed));
+    ArrayValueEdit edit =
+        valueEdit(ArrayValueEdit::Target::RowSection, QStringLiteral("Aquifer Property"), shown, true);
+    edit.layer = layer;
+    edit.row = row;
+    edit.column = column;
+    return edit;
+}
+
+bool ZModflowAquiferPropertyEditWraper::applyCellEdit(const ArrayValueEdit& edit)
+{
+    if (!model || members.size() != 2 || edit.fields.size() != 2)
+        return false;
+    switch (edit.target) {
+    case ArrayValueEdit::Target::CurrentCell:
+        return applyCurrentCell(edit);
+    case ArrayValueEdit::Target::Reset:
+        applyReset(edit);
+        return true;
+    case ArrayValueEdit::Target::RowSection:
+        return applyRowSectionCell(edit);
+    default:
+        return false;
+    }
+}
+
+bool ZModflowAquiferPropertyEditWraper::applyRowSectionCell(const ArrayValueEdit& edit)
+{
+    if (!model->discretization)
+        return false;
+    const int layer = edit.layer;
+    const int row = edit.row;
+    const int column = edit.column;
+    const int i = model->GetCellIndex2D(column, row);
+    const int index3D = model->GetCellIndex3D(column, row, layer);
+    setWrapperModified(isChange(edit));
     for (ZModflowAquiferProperty* m : members)
         m->modified = modified;
     if (!modified)
-        return;
+        return false;
     const int ncol = model->GetNumberOfColumns();
     for (int n = 0; n < 2; ++n) {
         ZModflowAquiferProperty& m = *members.at(n);
-        const double v = typed[n];
+        const double v = edit.fields.at(n).value;
         m.rowSectionCellValue = v;
         if (layer == currentLayer() && i >= 0 && i < m.currentValues.size())
             m.currentValues[i] = v;
@@ -752,65 +850,41 @@ void ZModflowAquiferPropertyEditWraper::EditRowSectionCell(const std::function<v
             m.rowSectionValues[position] = v;
     }
     currentValues = members.first()->currentValues;
-    if (redrawView)
-        redrawView();
     if (model->modelItem && layer == currentLayer() && row == model->currentRow && column == model->currentColumn)
         model->modelItem->ShowData(index3D);
+    return true;
 }
 
-void ZModflowAquiferPropertyEditWraper::EditCurrentCellValue()
+bool ZModflowAquiferPropertyEditWraper::applyCurrentCell(const ArrayValueEdit& edit)
 {
-    if (!model || members.size() != 2)
-        return;
     const int i = model->GetCurrentCellIndex2D();
-    double shown[2];
-    for (int n = 0; n < 2; ++n) {
-        const QList<double>& values = members.at(n)->currentValues;
-        if (i < 0 || i >= values.size())
-            return;
-        shown[n] = values.at(i);
-    }
-    double typed[2] = {shown[0], shown[1]};
-    if (!askTwoValues(QStringLiteral("Aquifer Property"), typed))
-        return;
-    setWrapperModified(isChange(shown, typed));
+    for (const ZModflowAquiferProperty* m : members)
+        if (i < 0 || i >= m->currentValues.size())
+            return false;
+    setWrapperModified(isChange(edit));
     for (int n = 0; n < 2; ++n) {
         ZModflowAquiferProperty& m = *members.at(n);
+        const double typed = edit.fields.at(n).value;
         m.modified = modified;
-        m.currentValues[i] = typed[n];
-        m.currentCellValue = typed[n];
-        model->SetCellValue(i, currentLayer(), typed[n], m.key);
+        m.currentValues[i] = typed;
+        m.currentCellValue = typed;
+        model->SetCellValue(i, currentLayer(), typed, m.key);
     }
     currentValues = members.first()->currentValues;
     showCurrentCell();
+    return true;
 }
 
-void ZModflowAquiferPropertyEditWraper::Reset()
+void ZModflowAquiferPropertyEditWraper::applyReset(const ArrayValueEdit& edit)
 {
-    if (members.size() == 2)
-        ResetProperties();
-}
-
-void ZModflowAquiferPropertyEditWraper::ResetProperties()
-{
-    if (!model || members.size() != 2)
-        return;
-    const int i = model->GetCurrentCellIndex2D();
-    double typed[2];
-    for (int n = 0; n < 2; ++n) {
-        const ZModflowAquiferProperty& m = *members.at(n);
-        typed[n] = i >= 0 && i < m.currentValues.size() ? m.currentValues.at(i) : m.defaultValue;
-    }
-    int scope = 0;
-    if (!askTwoValues(QStringLiteral("Reset - Aquifer Property"), typed, &scope))
-        return;
     setWrapperModified(true);
-    const QList<int> layers = scope == 1 ? layerList(model->GetNumberOfLayers()) : QList<int>{currentLayer()};
+    const QList<int> layers = edit.scope == 1 ? layerList(model->GetNumberOfLayers()) : QList<int>{currentLayer()};
     WaitScope wait;
     for (int n = 0; n < 2; ++n) {
         ZModflowAquiferProperty& m = *members.at(n);
-        m.currentCellValue = typed[n];
-        m.currentValues = filled(cellCount(), typed[n]);
+        const double typed = edit.fields.at(n).value;
+        m.currentCellValue = typed;
+        m.currentValues = filled(cellCount(), typed);
         for (int layer : layers)
             storeMemberLayer(m, layer);
         m.modified = true;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/CellEditPlace.h"
 #include "model/ZModflowPackage.h"
+#include "packages/ArrayValueEdit.h"
+
+#include <optional>
 
 class ZModflowAquiferProperty;
 
@@ -25,8 +29,6 @@ public:
 
     // Appends a member; the wrapper takes ownership.
     virtual void AddProperty(ZModflowAquiferProperty* member);
-    // One value per member for the current layer or every layer (the reset editor).
-    virtual void ResetProperties();
     const QList<ZModflowAquiferProperty*>& properties() const { return members; }
 
     int WriteInputFile(QTextStream*, const QString&) override { return -1; }
@@ -59,7 +61,6 @@ public:
     void GetColumnSectionCellValue(int index3D) override;
     bool SetRowSectionCellValue(int layer, int row, int column) override;
     bool SetColumnSectionCellValue(int layer, int row, int column) override;
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     void CopyRowSection(int period, int species, int fromRow, int toRow);
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
 
@@ -75,7 +76,6 @@ public:
     void SetDataMap(const QMap<QString, QList<double>>& map) override;
     // The shapes and every member's array of one layer copied to another.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
-    void Reset() override;
     // The data tools on one member, chosen by the value (member) index; out of range: false (the
     // modification: nothing). The member works with the wrapper's polygons, which are the ones
     // the person sees and names as the area, and gets its own back afterwards.
@@ -107,18 +107,37 @@ public:
     void AverageOverLayers() override;
 
     bool StartEdit() override;
-    // Yes stores the loaded layer and the settings, No brings the backups back, Cancel keeps
-    // editing (false); a failed store or restore also keeps editing and the backups.
-    bool FinishEdit(bool askToSave) override;
-    // The current cell's values of both members in the two-value editor.
-    void EditCurrentCellValue();
-    void EditCurrentCell() override { EditCurrentCellValue(); }
+    // Keeping stores the loaded layer and the settings, discarding brings the backups back; a
+    // failed store or restore keeps editing and the backups (false).
+    QString finishEditQuestion() const override;
+    bool FinishEdit(EditEnd end) override;
     void CreateLayerBinaryFiles(bool force);
+
+    // ---- Value edits: the interface asks for the request, shows it in its two-value editor
+    // and hands the accepted one back; each asks both members' values, none with other than
+    // two members ----
+    // The current cell's values (none outside the loaded layer), a row section cell's (with the
+    // members' tips; a column section's cell is not edited) or the Reset's (the current cell's
+    // or the defaults, with the choice of the layer or the entire model).
+    std::optional<ArrayValueEdit> cellEditRequest(CellEditPlace place, int layer = 0, int row = 0, int column = 0);
+    // Member i takes value i: the current cell's into the loaded layers; a section cell's into
+    // the stored rows at once (nothing when neither value changes); a Reset's into every cell of
+    // the chosen layers, stored at once. True when cells took the values.
+    bool applyCellEdit(const ArrayValueEdit& edit);
+    // The picked polygon's (polyline vertex's) two values, shown 0 without; a polygon's editor
+    // offers the Apply buttons. None without a picked shape (a polygon is drawn again; a vertex
+    // without two values is an error message).
+    std::optional<ArrayValueEdit> shapeEditRequest(bool polygon);
+    // An Apply button: value `which` into that member's loaded cells inside the polygon.
+    void previewShapeEdit(const ArrayValueEdit& edit, int which, double value);
+    // The accepted values become the shape's; the shape is drawn again, also after a cancelled
+    // edit.
+    void applyShapeEdit(const ArrayValueEdit& edit);
+    void cancelShapeEdit(const ArrayValueEdit& edit);
+    bool editsShapeValues() const override { return true; }
 
 public slots:
     void UpdateBinaryFile(int layer) override;
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
     void DisplayPolygonStatistics() override;
 
 private:
@@ -128,11 +147,19 @@ private:
     void storeMemberLayer(ZModflowAquiferProperty& member, int layer);
     void applyToMembers(const QList<cell>& records, bool polylines, int code);
     void applyToMember(int which, const QList<cell>& records, int code);
-    // The two-value editor; values holds the shown numbers and receives the typed ones.
-    bool askTwoValues(const QString& title, double* values, int* scope = nullptr,
-        const std::function<void(int, double)>& apply = {}, bool withToolTips = false);
+    // The request of both members' values, shown as `shown`, with their labels and ranges.
+    ArrayValueEdit valueEdit(ArrayValueEdit::Target target, const QString& title, const double* shown,
+        bool withToolTips = false) const;
+    std::optional<ArrayValueEdit> currentCellRequest() const;
+    std::optional<ArrayValueEdit> resetRequest() const;
+    std::optional<ArrayValueEdit> rowSectionRequest(int layer, int row, int column) const;
+    std::optional<ArrayValueEdit> polygonEditRequest();
+    std::optional<ArrayValueEdit> vertexEditRequest();
+    bool applyCurrentCell(const ArrayValueEdit& edit);
+    void applyReset(const ArrayValueEdit& edit);
+    bool applyRowSectionCell(const ArrayValueEdit& edit);
     // Whether an accepted pair counts as a change (already modified, or a number differs).
-    bool isChange(const double* shown, const double* typed) const;
+    bool isChange(const ArrayValueEdit& edit) const;
     void setWrapperModified(bool value);
     void showCurrentCell();
     void calculateOnFirst(void (ZModflowPackage::*operation)());

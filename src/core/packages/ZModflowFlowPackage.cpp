@@ -483,12 +483,12 @@ bool ZModflowFlowPackage::StartEdit()
     return ZObjectData::StartEdit();
 }
 
-int ZModflowFlowPackage::askToSaveChanges()
+QString ZModflowFlowPackage::finishEditQuestion() const
 {
-    const QString text = QStringLiteral("Save the changes to %1 of the model '%2'?")
-                             .arg(m_qsDisplayName, model ? model->m_qsDisplayName : QString());
-    return UserInteraction::current().question(text, UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel,
-                                               UserInteraction::Yes);
+    if (!modified)
+        return QString();
+    return QStringLiteral("Save the changes to %1 of the model '%2'?")
+        .arg(m_qsDisplayName, model ? model->m_qsDisplayName : QString());
 }
 
 void ZModflowFlowPackage::saveEditedData()
@@ -515,16 +515,13 @@ void ZModflowFlowPackage::discardEditedData()
         model->modelItem->EmitCellDataChanged(key);
 }
 
-bool ZModflowFlowPackage::FinishEdit(bool askToSave)
+bool ZModflowFlowPackage::FinishEdit(EditEnd end)
 {
     if (modified) {
-        const int answer = askToSave ? askToSaveChanges() : int(UserInteraction::Yes);
-        if (answer == UserInteraction::Yes)
+        if (end == EditEnd::Keep)
             saveEditedData();
-        else if (answer == UserInteraction::No)
-            discardEditedData();
         else
-            return false;
+            discardEditedData();
     }
     DeleteBackup();
     if (model && model->modelItem)
@@ -532,5 +529,5 @@ bool ZModflowFlowPackage::FinishEdit(bool askToSave)
     display().hideShapes();
     if (arealData)
         UnloadData();
-    return ZObjectData::FinishEdit(askToSave);
+    return ZObjectData::FinishEdit(end);
 }

@@ -27,7 +27,7 @@
 // -1): a header row key + "_cellsXML" with the format version and the number of cells, and the
 // cells in stream form, in chunks key + "_cellsBin_<n>" of at most kCellsPerChunk cells.
 // Older layouts still read: version 1.0 keeps the cells as XML children of the header, 2.0 in
-// one row key + "_cellsBIN". It also runs the edit cycle: backup on StartEdit, the question on
+// one row key + "_cellsBIN". It also runs the edit cycle: backup on StartEdit, the question before
 // FinishEdit, restore when the person discards.
 class ZModflowFlowPackage : public ZModflowPackage
 {
@@ -75,7 +75,8 @@ public:
 
     FilterFormatList getExportFormats() override { return getImportFormats(); }
     bool StartEdit() override;
-    bool FinishEdit(bool askToSave) override;
+    QString finishEditQuestion() const override;
+    bool FinishEdit(EditEnd end) override;
 
     // Set by the areal packages (RCH, EVT, ...): their loaded data are dropped when an edit ends.
     bool arealData = false;
@@ -230,8 +231,6 @@ protected:
         return nullptr;
     }
 
-    // The question of FinishEdit; Yes saves, No discards, anything else keeps the edit open.
-    int askToSaveChanges();
     void saveEditedData();
     void discardEditedData();
 };

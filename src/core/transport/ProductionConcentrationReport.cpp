@@ -126,17 +126,17 @@ bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, 
     return true;
 }
 
-bool ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species,
-                                                                       const QString& fileName, bool offerToOpen)
+FileOffer ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species,
+                                                                            const QString& fileName)
 {
     ZModflowData* model = wells.model;
     if (!model || !resultFilesExist(wells, species))
-        return false;
+        return {};
     const QString concentrationFile =
         ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(species, 0));
     QFile file;
     if (!model->openReportFile(file, fileName, false))
-        return false;
+        return {};
     {
         ZMt3dConcResult times(model);
         times.setFileName(concentrationFile);
@@ -149,8 +149,6 @@ bool ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowW
         file.close();
     }
     if (!file.exists())
-        return false;
-    if (offerToOpen)
-        model->offerToOpenReport(fileName, QStringLiteral("The report has been created.\nDo you want to open the file?"));
-    return true;
+        return {};
+    return ZModflowData::reportOffer(fileName, QStringLiteral("The report has been created.\nDo you want to open the file?"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interaction/FileOffer.h"
+
 #include <QString>
 
 class ProgressSteps;
@@ -17,9 +19,8 @@ class ProductionConcentrationReport
 public:
     // The report of species number n (1-based place among the active species) into fileName.
     // Messages and false when the budget file or the species' file is missing (see
-    // resultFilesExist) or the file could not be opened; offers to open the report when asked to.
-    static bool WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species, const QString& fileName,
-                                                   bool offerToOpen);
+    // resultFilesExist) or the file could not be opened, else the written report offered to open.
+    static FileOffer WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species, const QString& fileName);
     // Whether the budget file and the species' concentration file the report reads exist; a
     // warning says which one does not.
     static bool resultFilesExist(ZModflowWELPackage& wells, int species);

@@ -162,18 +162,18 @@ bool ZMT3DMultiSpeciesData::StartEdit()
     return true;
 }
 
-bool ZMT3DMultiSpeciesData::FinishEdit(bool askToSave)
+QString ZMT3DMultiSpeciesData::finishEditQuestion() const
+{
+    if (!modified || !model)
+        return QString();
+    return QStringLiteral("Save the changes to %1 of the model '%2'?").arg(m_qsDisplayName, model->m_qsDisplayName);
+}
+
+bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
 {
     if (modified && model) {
-        UserInteraction::Answer answer = UserInteraction::Yes;
-        if (askToSave)
-            answer = UserInteraction::current().question(
-                QStringLiteral("Save the changes to %1 of the model '%2'?").arg(m_qsDisplayName, model->m_qsDisplayName),
-                UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
-        if (answer == UserInteraction::Cancel)
-            return false;
         WaitScope wait;
-        if (answer == UserInteraction::Yes) {
+        if (end == EditEnd::Keep) {
             ModifiedDateTime = QDateTime::currentDateTimeUtc();
             Status = DataChanged;
             SaveData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex);
@@ -199,7 +199,7 @@ bool ZMT3DMultiSpeciesData::FinishEdit(bool askToSave)
     if (model && model->modelItem)
         model->modelItem->RefreshGridView();
     display().hideShapes();
-    return ZObjectData::FinishEdit(askToSave);
+    return ZObjectData::FinishEdit(end);
 }
 
 QList<CellPropertyRow> ZMT3DMultiSpeciesData::CellInfoRows(int index3D)

@@ -29,10 +29,11 @@ public:
     bool GetBasicSettingsXML() override;
     double GetCurrentCellValue() override;
     // Editing: StartEdit backs every species' rows up and shows the current one; FinishEdit
-    // stores (Yes) or brings every species' rows back from the backup (No); Cancel keeps editing.
-    // No per-layer working file is made: they would hold one species only.
+    // stores the changes or brings every species' rows back from the backup. No per-layer
+    // working file is made: they would hold one species only.
     bool StartEdit() override;
-    bool FinishEdit(bool askToSave) override;
+    QString finishEditQuestion() const override;
+    bool FinishEdit(EditEnd end) override;
     // The property table's rows at a cell: a header with the cell's place and the shown
     // species' value, from the loaded layer or, for another layer, the loaded row or column
     // section holding the cell; none when no loaded values hold it.

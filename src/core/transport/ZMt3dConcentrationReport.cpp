@@ -115,12 +115,12 @@ void ZMt3dConcentrationReport::write(ZModflowData& model, const QString& concent
     }
 }
 
-bool ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, const QString& concentrationFile,
-                                                   const QString& reportFile)
+FileOffer ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, const QString& concentrationFile,
+                                                        const QString& reportFile)
 {
     QFile file;
     if (!model.openReportFile(file, reportFile, false))
-        return false;
+        return {};
     {
         WaitScope wait;
         ZMt3dConcResult times(&model);
@@ -134,8 +134,7 @@ bool ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, const QS
         file.close();
     }
     if (!file.exists())
-        return false;
-    model.offerToOpenReport(file.fileName(),
-                            QStringLiteral("The report has been succesfully created.\nDo you want to open the file?"));
-    return true;
+        return {};
+    return ZModflowData::reportOffer(file.fileName(),
+                                     QStringLiteral("The report has been succesfully created.\nDo you want to open the file?"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interaction/FileOffer.h"
+
 #include <QString>
 
 class ProgressSteps;
@@ -17,9 +19,9 @@ class ZModflowData;
 class ZMt3dConcentrationReport
 {
 public:
-    // Writes the report into reportFile with a progress display and offers to open it. False
-    // without a name or when it could not be opened.
-    static bool concentrationReport(ZModflowData& model, const QString& concentrationFile, const QString& reportFile);
+    // Writes the report into reportFile with a progress display and offers it to open. Nothing
+    // offered without a name or when it could not be opened.
+    static FileOffer concentrationReport(ZModflowData& model, const QString& concentrationFile, const QString& reportFile);
     // The report's lines.
     static void write(ZModflowData& model, const QString& concentrationFile, QTextStream& out,
                       ProgressSteps* progress = nullptr);

@@ -311,7 +311,7 @@ bool ZObjectData::StartEdit()
     return true;
 }
 
-bool ZObjectData::FinishEdit(bool)
+bool ZObjectData::FinishEdit(EditEnd)
 {
     if (m_pItem)
         m_pItem->updateObject(false);

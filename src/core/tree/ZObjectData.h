@@ -63,7 +63,13 @@ public:
     virtual int CountTreeItems();
     virtual void writeHeaderXML(QXmlStreamWriter& writer);
     virtual void readHeaderXML(QXmlStreamReader& reader, bool readNext);
-    virtual bool FinishEdit(bool askToSave);
+    // How an edit ends: its changes kept (stored), or discarded (the stored data brought back).
+    enum class EditEnd { Keep, Discard };
+    // The question the interface asks before an edit with unsaved changes ends (Yes keeps them,
+    // No discards them, Cancel goes on editing); empty when there is nothing to ask.
+    virtual QString finishEditQuestion() const { return QString(); }
+    // Ends the edit as `end` says; false when the edit goes on (its store or restore failed).
+    virtual bool FinishEdit(EditEnd end);
     virtual bool StartEdit();
     virtual double getDisplayOrder();
     virtual int getType();

@@ -8,7 +8,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "model/PackageActivationQuestion.h"
+#include "menus/PackageActivationPrompt.h"
 #include "model/PackageKindSeenTable.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowOCPackage.h"
@@ -301,7 +301,7 @@ void ModflowMenu::editPackage(int dataType)
     ZModflowPackage* package = model->typedPackage(kind);
     if (package) {
         const UserInteraction::Answer answer =
-            PackageActivationQuestion::askToActivatePackage(package, [this, item] { updateMenu(item); });
+            PackageActivationPrompt::askToActivatePackage(package, [this, item] { updateMenu(item); });
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     } else {

@@ -1,5 +1,6 @@
 #include "menus/Mt3dmsMenu.h"
 
+#include "common/FileOfferPrompt.h"
 #include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
@@ -14,7 +15,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "model/PackageActivationQuestion.h"
+#include "menus/PackageActivationPrompt.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowWELPackage.h"
 #include "results/ZMt3dConcResult.h"
@@ -428,7 +429,7 @@ void Mt3dmsMenu::Advection_slot()
     if (!adv)
         return;
     if (adv->hasBasicSettings(&model)) {
-        const UserInteraction::Answer answer = PackageActivationQuestion::askToActivateTransportPackage(adv->Active);
+        const UserInteraction::Answer answer = PackageActivationPrompt::askToActivateTransportPackage(adv->Active);
         if (answer == UserInteraction::Discard) {
             adv->Active = false;
             adv->SetBasicSettingsXML();
@@ -535,7 +536,7 @@ void Mt3dmsMenu::ConcentrationReport_slot()
     }
     const QString report = FileChoices::saveReport(tr("Report File (*.csv)"));
     if (!report.isEmpty())
-        ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report);
+        FileOfferPrompt::offerReport(*item->model(), ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report));
 }
 
 void Mt3dmsMenu::ProductionConcentration_Slot()
@@ -549,5 +550,6 @@ void Mt3dmsMenu::ProductionConcentration_Slot()
         return;
     const QString fileName = FileChoices::saveReport(tr("Report File (*.csv)"));
     if (!fileName.isEmpty())
-        ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName, true);
+        FileOfferPrompt::offerReport(*item->model(),
+                                     ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName));
 }

@@ -12,7 +12,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/PackageActivationQuestion.h"
+#include "menus/PackageActivationPrompt.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "transport/Mt3dDSPPackage.h"
@@ -157,7 +157,7 @@ void Mt3dmsMenu::editTransportArray(int dataType)
     ZMt3dData& transport = *model->GetMt3dData();
     if (bool* option = ZMT3DMultiSpeciesData::sinkSourceFlag(transport, dataType)) {
         if (ModelDataStore::modelDataExists(model, modelDataTypeName(dataType), -1, -1, -1)) {
-            const UserInteraction::Answer answer = PackageActivationQuestion::askToActivateTransportPackage(*option);
+            const UserInteraction::Answer answer = PackageActivationPrompt::askToActivateTransportPackage(*option);
             if (answer == UserInteraction::Discard) {
                 *option = false;
                 model->MarkPackagesModified(dataType);

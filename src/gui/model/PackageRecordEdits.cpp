@@ -1,5 +1,6 @@
 #include "model/PackageRecordEdits.h"
 
+#include "model/ArrayValueEdits.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -25,10 +26,21 @@ const Editor* editorOf(const ZModflowPackage& package)
     return editor ? &editor : nullptr;
 }
 
-// The package's own operation for a kind without an editor of the interface.
+bool isSection(CellEditPlace place)
+{
+    return place == CellEditPlace::RowSection || place == CellEditPlace::ColumnSection;
+}
+
+// The cell arrays' value editor, else the package's own operation, for a kind without an
+// editor of the interface.
 void editThroughPackage(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
                         const std::function<void()>& redrawView)
 {
+    if (ArrayValueEdits::edits(package)) {
+        if (ArrayValueEdits::editCell(package, place, layer, row, column) && redrawView && isSection(place))
+            redrawView();
+        return;
+    }
     switch (place) {
     case CellEditPlace::CurrentCell:
         package.EditCurrentCell();
@@ -49,11 +61,6 @@ std::array<bool, PackageKindTable::kCount>& sectionTakers()
 {
     static std::array<bool, PackageKindTable::kCount> takers{};
     return takers;
-}
-
-bool isSection(CellEditPlace place)
-{
-    return place == CellEditPlace::RowSection || place == CellEditPlace::ColumnSection;
 }
 
 }  // namespace
@@ -107,6 +114,8 @@ void PackageRecordEdits::editShape(ZModflowPackage& package, bool polygon)
 {
     if (const ShapeEditor* editor = editorOf<ShapeEditor>(package))
         (*editor)(package, polygon);
+    else if (ArrayValueEdits::edits(package))
+        ArrayValueEdits::editShape(package, polygon);
     else if (polygon)
         package.EditPolygonData();
     else

@@ -12,7 +12,8 @@ class ZModflowPackage;
 // PackageInterfaces name them). The map's current cell, the section windows, the Data menu's
 // Reset and the shapes' "Edit Polygon Data" and "Edit Vertex Data" edit through here: the
 // editor asks the package for the records or values, shows them and hands the edited ones
-// back; a kind without an editor here edits through the package's own operation.
+// back; a cell array edits in the value editor (ArrayValueEdits), and a kind without an editor
+// here through the package's own operation.
 class PackageRecordEdits
 {
 public:

@@ -1,4 +1,6 @@
 #include "model/XModflowItem.h"
+#include "common/FileOfferPrompt.h"
+#include "tree/EditFinishQuestion.h"
 #include "common/MapView.h"
 #include "model/ModelSelection.h"
 #include "tree/WindowUpdateHold.h"
@@ -114,13 +116,21 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     }
     new ZModflowData(this, QString());
     m_objectId = m_model->m_id;
-    if (!m_model->ImportModelFromNameFile(import.setup)) {
+    const ImportOutcome imported = m_model->ImportModelFromNameFile(import.setup);
+    if (!imported) {
+        // A log shown to the person keeps its folder until the project is next saved.
+        if (FileOfferPrompt::accepted(imported.log)) {
+            UserInteraction::current().showTextFile(imported.log.path);
+            m_model->removeRefusedImportFolder(true);
+        }
         discardRefusedImportFolder(*m_model);
         delete m_model;
         m_model = nullptr;
         m_pData = nullptr;
         return;
     }
+    // The transport part of a SEAWAT model offers its log when it was not read.
+    FileOfferPrompt::offerModelLog(*m_model, imported.log);
     m_objectId = m_model->m_id;
     // The window stays painted during the import's own steps; the model's items are built unseen.
     const WindowUpdateHold treeBuild;
@@ -512,7 +522,7 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
     // An edit that kept its changes marked the project itself; an edit left unchanged or
     // discarded changes nothing, however much is drawn again.
     XItem::RedrawOnly redraw;
-    if (!object->FinishEdit(askToSave))
+    if (!EditFinishQuestion::finish(*object, askToSave))
         return false;
     m_editFinishedIds.remove(object);
     if (object->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid)) {

@@ -2,8 +2,6 @@
 
 #include "common/DialogParent.h"
 #include "common/MapView.h"
-#include "common/TwoValuesInputDialog.h"
-#include "common/ValueInputDialog.h"
 #include "common/XCanvas3D.h"
 #include "app/XToolMenu.h"
 #include "app/ZAppContext.h"
@@ -16,10 +14,7 @@
 #include "shapes/VPolygon2D.h"
 #include "tree/XItem.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QCursor>
-#include <QLineEdit>
 #include <QMenu>
 
 #include <algorithm>
@@ -432,65 +427,4 @@ void VModflowPackage::clearPickedElement()
 {
     if (m_mapView)
         m_mapView->lastPickedId.clear();
-}
-
-bool VModflowPackage::askValue(const ValueRequest& request, double& value, int* scope)
-{
-    ValueInputDialog dialog(mainWindow(), nullptr);
-    dialog.setWindowFlags(Qt::WindowFlags(0x13003));
-    dialog.setWindowTitle(request.title);
-    dialog.label0->setText(request.label);
-    dialog.label0->setToolTip(request.toolTip);
-    dialog.le0->setToolTip(request.toolTip);
-    dialog.le0->setText(QString::number(request.oldValue, 'G', 12));
-    dialog.le0->selectAll();
-    dialog.SetRange(request.minimum, request.maximum, request.realValued ? 1000 : 0);
-    dialog.labelNotes->clear();
-    if (request.apply) {
-        dialog.ShowApplyButton(true);
-        QObject::connect(&dialog, &ValueInputDialog::applyToCells, &dialog,
-                         [&request](int, double v) { request.apply(v); });
-    }
-    if (request.withScope) {
-        dialog.comboBox->setCurrentIndex(0);
-        dialog.comboBox->show();
-    }
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    value = dialog.le0->text().toDouble();
-    if (scope)
-        *scope = dialog.comboBox->currentIndex();
-    return true;
-}
-
-bool VModflowPackage::askTwoValues(const TwoValueRequest& request, double* values, int* scope)
-{
-    TwoValuesInputDialog dialog(mainWindow(), {});
-    // The layer choice goes with the context-help button (the reset form).
-    dialog.setWindowFlags(Qt::WindowFlags(request.withScope ? 77827 : 12291));
-    dialog.setWindowTitle(request.title);
-    QLabel* labels[2] = {dialog.label0, dialog.label1};
-    QLineEdit* edits[2] = {dialog.le0, dialog.le1};
-    for (int i = 0; i < 2; ++i) {
-        labels[i]->setText(request.labels[i]);
-        labels[i]->setToolTip(request.toolTips[i]);
-        edits[i]->setToolTip(request.toolTips[i]);
-        edits[i]->setText(QString::number(values[i], 'G', 12));
-        dialog.SetRange(i, request.minimum[i], request.maximum[i], request.realValued[i] ? 1000 : 0);
-    }
-    dialog.le0->selectAll();
-    dialog.ShowApplyButtons(bool(request.apply));
-    if (request.apply)
-        QObject::connect(&dialog, &TwoValuesInputDialog::applyToCells, &dialog,
-                         [&request](int which, double v) { request.apply(which, v); });
-    dialog.comboBox->setVisible(request.withScope);
-    if (request.withScope)
-        dialog.comboBox->setCurrentIndex(0);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    values[0] = dialog.le0->text().toDouble();
-    values[1] = dialog.le1->text().toDouble();
-    if (scope)
-        *scope = dialog.comboBox->currentIndex();
-    return true;
 }

@@ -18,8 +18,7 @@ class vtkDoubleArray;
 
 // The package on the map: its cells of the current layer (and on the row and column sections),
 // coloured by the sign of each cell's first value with the package's three colours; the visuals
-// of its polygons and polylines, the map's menus while it is edited, the shape managers and the
-// value editor. Every package gets one once the interface has registered the factory (see
+// of its polygons and polylines, the map's menus while it is edited and the shape managers. Every package gets one once the interface has registered the factory (see
 // InterfaceServices); the package's tree item shows and updates the cells through the VObject
 // operations.
 class VModflowPackage : public ZModflowPackageDisplay, public VObject
@@ -62,8 +61,6 @@ public:
     bool lastEventWorldPoint(ZPoint2D& point) override;
     int pickedPolylineVertex() const override;
     void clearPickedElement() override;
-    bool askValue(const ValueRequest& request, double& value, int* scope) override;
-    bool askTwoValues(const TwoValueRequest& request, double* values, int* scope) override;
 
     // The display of a package, when it is one of these.
     static VModflowPackage* of(const ZModflowPackage& package);

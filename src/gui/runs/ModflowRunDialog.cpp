@@ -1,5 +1,6 @@
 #include "runs/ModflowRunDialog.h"
 
+#include "common/FileOfferPrompt.h"
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "common/XMenu.h"
@@ -184,7 +185,7 @@ void ModflowRunDialog::checkModelData()
         m_runModel->applyToPackages();
     }
     m_model->stopRequested = false;
-    m_model->InspectModelData();
+    FileOfferPrompt::offerModelLog(*m_model, m_model->InspectModelData().log);
 }
 
 void ModflowRunDialog::BuildInputFilesSlot()

@@ -1,5 +1,6 @@
 #include "runs/Mt3dRunDialog.h"
 
+#include "common/FileOfferPrompt.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -49,7 +50,7 @@ void Mt3dRunDialog::checkModelData()
         m_runModel->applyToPackages();
     }
     m_model->stopRequested = false;
-    m_model->GetMt3dData()->CheckModelData();
+    FileOfferPrompt::offerModelLog(*m_model, m_model->GetMt3dData()->CheckModelData().log);
 }
 
 // Every package the run reads gets status 6 and its build flag: under SEAWAT the active flow

@@ -1,5 +1,6 @@
 #include "transport/Mt3dADVDialog.h"
 
+#include "common/FileOfferPrompt.h"
 #include "common/FileChoices.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
@@ -252,8 +253,9 @@ void Mt3dADVDialog::storeSettings()
 
 void Mt3dADVDialog::import_slot()
 {
-    if (m_transport)
-        m_transport->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV")), true);
+    if (m_transport && m_transport->model)
+        FileOfferPrompt::offerModelLog(*m_transport->model,
+                                       m_transport->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV"))).log);
     LoadSettings();
 }
 

@@ -1,5 +1,6 @@
 #include "transport/TransportDialog.h"
 
+#include "common/FileOfferPrompt.h"
 #include "common/FileChoices.h"
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
@@ -746,21 +747,28 @@ void TransportDialog::writeToTransportModel()
 
 // ---- Imports ----
 
+bool TransportDialog::offerImportLog(const ImportOutcome& outcome)
+{
+    if (mt3dData && mt3dData->model)
+        FileOfferPrompt::offerModelLog(*mt3dData->model, outcome.log);
+    return outcome.imported;
+}
+
 void TransportDialog::import_adv_slot()
 {
     if (mt3dData)
-        mt3dData->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV")), true);
+        offerImportLog(mt3dData->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV"))));
 }
 
 void TransportDialog::import_lkt_slot()
 {
-    if (mt3dData && mt3dData->importLKTFile(FileChoices::openTransportPackageFile(QStringLiteral("LKT")), true))
+    if (mt3dData && offerImportLog(mt3dData->importLKTFile(FileChoices::openTransportPackageFile(QStringLiteral("LKT")))))
         loadFromTransportModel();
 }
 
 void TransportDialog::import_sft_slot()
 {
-    if (mt3dData && mt3dData->importSFTFile(FileChoices::openTransportPackageFile(QStringLiteral("SFT")), true))
+    if (mt3dData && offerImportLog(mt3dData->importSFTFile(FileChoices::openTransportPackageFile(QStringLiteral("SFT")))))
         loadFromTransportModel();
 }
 
@@ -780,7 +788,7 @@ void TransportDialog::import_mt3d_slot()
         person.openFileName(tr("Name File of the MT3D Model"), tr("Name Files (*.nam *.mtn);;All Files (*)"));
     if (mt3dNameFile.isEmpty())
         return;
-    if (!mt3dData->importMt3dModel(flowNameFile, mt3dNameFile))
+    if (!offerImportLog(mt3dData->importMt3dModel(flowNameFile, mt3dNameFile)))
         return;
     mt3dData->TransportModel = mt3dData->sft->Active || mt3dData->lkt->Active ? ZMt3dData::MT3DUSGS : ZMt3dData::MT3DMS;
     mt3dData->markPackagesModified();
@@ -797,7 +805,7 @@ void TransportDialog::import_seawat_slot()
                    UserInteraction::Kind::Information);
     const QString nameFile =
         person.openFileName(tr("Open Name File of the SEAWAT Model"), tr("Name Files (*.nam);;All Files (*)"));
-    if (nameFile.isEmpty() || !mt3dData->importSeawatModel(nameFile))
+    if (nameFile.isEmpty() || !offerImportLog(mt3dData->importSeawatModel(nameFile)))
         return;
     mt3dData->TransportModel = ZMt3dData::SEAWAT;
     mt3dData->markPackagesModified();

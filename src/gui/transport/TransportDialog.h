@@ -2,6 +2,7 @@
 
 #include "common/XTableStateDialog.h"
 
+struct ImportOutcome;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -130,6 +131,8 @@ private:
     QLayout* buildButtonRow();
 
     void createImportActions();
+    // Asks the offer of an import's log; true when the import read its file.
+    bool offerImportLog(const ImportOutcome& outcome);
     void connectWidgets(bool on);
     void loadFromTransportModel();
     void fillPackageTable();

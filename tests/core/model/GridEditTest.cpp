@@ -43,8 +43,8 @@ TEST_F(GridEdit, StartKeepsTheWidthsAsBackupsAndAnUnchangedFinishAsksNothing)
     EXPECT_EQ(storedRow("RowWidth_backup"), (QList<double>{10, 10}));
     ASSERT_TRUE(ModelDataStore::writeDoubleListGlobal("m1", "ModelData", "ColumnWidth", {1, 2, 3}));
 
-    EXPECT_TRUE(grid.FinishEdit(true));
-    EXPECT_TRUE(interaction.questions.isEmpty());
+    EXPECT_TRUE(grid.finishEditQuestion().isEmpty());
+    EXPECT_TRUE(grid.FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(storedRow("ColumnWidth"), (QList<double>{1, 2, 3})) << "nothing is stored";
     EXPECT_EQ(model.editingData, nullptr);
     EXPECT_FALSE(grid.m_bChanged);
@@ -58,10 +58,8 @@ TEST_F(GridEdit, SplitFactorSavedWithYesRefinesTheModel)
     ASSERT_TRUE(grid.applyCellSize(entry, false, false));
     ASSERT_TRUE(grid.m_bChanged);
 
-    interaction.answers = {UserInteraction::Yes};
-    EXPECT_TRUE(grid.FinishEdit(true));
-    ASSERT_EQ(interaction.questions.size(), 1);
-    EXPECT_EQ(interaction.questions[0], "Save the changes to the grid of the model '" + model.m_qsDisplayName + "'?");
+    EXPECT_EQ(grid.finishEditQuestion(), "Save the changes to the grid of the model '" + model.m_qsDisplayName + "'?");
+    EXPECT_TRUE(grid.FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(dis.NCOL, 5);
     EXPECT_EQ(grid.columnRefinements, (QList<qint32>{1, 1, 1, 1, 1}));
     EXPECT_EQ(grid.rowRefinements, (QList<qint32>{1, 1}));
@@ -71,7 +69,7 @@ TEST_F(GridEdit, SplitFactorSavedWithYesRefinesTheModel)
     EXPECT_TRUE(grid.m_bChanged) << "the model item still sees that the grid changed";
 }
 
-TEST_F(GridEdit, NoRestoresTheBackupWidthsAndCancelGoesOnEditing)
+TEST_F(GridEdit, DiscardingRestoresTheBackupWidths)
 {
     ZModflowGridData::CellSizeEntry entry = shown();
     entry.columnWidth = "25";
@@ -82,14 +80,10 @@ TEST_F(GridEdit, NoRestoresTheBackupWidthsAndCancelGoesOnEditing)
     EXPECT_EQ(dis.DELC, (QList<double>{4.5, 10}));
     EXPECT_DOUBLE_EQ(dis.columnEdges.last(), 45.0) << "the geometry follows at once";
 
-    interaction.answers = {UserInteraction::Cancel};
-    EXPECT_FALSE(grid.FinishEdit(true));
-    EXPECT_EQ(model.editingData, &grid);
     EXPECT_EQ(grid.layerRefinements, (QList<qint32>{2, 1}));
     EXPECT_TRUE(rowExists("ColumnWidth_backup"));
 
-    interaction.answers = {UserInteraction::No};
-    EXPECT_TRUE(grid.FinishEdit(true));
+    EXPECT_TRUE(grid.FinishEdit(ZObjectData::EditEnd::Discard));
     EXPECT_EQ(dis.NCOL, 3);
     EXPECT_EQ(dis.NLAY, 2);
     EXPECT_EQ(dis.DELR, (QList<double>{10, 10, 10}));
@@ -108,8 +102,7 @@ TEST_F(GridEdit, NoWithAMissingBackupKeepsTheCurrentWidths)
     ASSERT_TRUE(ModelDataStore::deleteModelData("m1", "ModelData", "ColumnWidth_backup", -1, -1, -1));
     ASSERT_TRUE(ModelDataStore::writeDoubleListGlobal("m1", "ModelData", "RowWidth_backup", {1, 2, 3}));
 
-    interaction.answers = {UserInteraction::No};
-    EXPECT_TRUE(grid.FinishEdit(true));
+    EXPECT_TRUE(grid.FinishEdit(ZObjectData::EditEnd::Discard));
     EXPECT_EQ(dis.DELR, (QList<double>{25, 10, 10})) << "no backup row";
     EXPECT_EQ(dis.DELC, (QList<double>{7, 10})) << "a backup of the wrong size";
 }
@@ -119,7 +112,7 @@ TEST_F(GridEdit, FinishingWithoutAskingAppliesTheEdit)
     ZModflowGridData::CellSizeEntry entry = shown();
     entry.rowSplit = 2;
     ASSERT_TRUE(grid.applyCellSize(entry, false, false));
-    EXPECT_TRUE(grid.FinishEdit(false));
+    EXPECT_TRUE(grid.FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_TRUE(interaction.questions.isEmpty());
     EXPECT_EQ(dis.NROW, 3);
     EXPECT_EQ(storedRow("RowWidth"), (QList<double>{5, 5, 10}));
@@ -174,9 +167,8 @@ TEST_F(GridEdit, CarriedValuesCountAsAnEditAndFollowTheDialog)
     EXPECT_TRUE(grid.m_bChanged) << "so that the finish asks and refines";
     EXPECT_FALSE(grid.applyCarriedValues(true, true)) << "nothing left to change";
 
-    interaction.answers = {UserInteraction::Yes};
-    EXPECT_TRUE(grid.FinishEdit(true));
-    EXPECT_EQ(interaction.questions.size(), 1);
+    EXPECT_FALSE(grid.finishEditQuestion().isEmpty());
+    EXPECT_TRUE(grid.FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(dis.NCOL, 5);
 }
 

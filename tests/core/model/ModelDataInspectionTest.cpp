@@ -64,12 +64,10 @@ public:
             package->model->stopRequested = true;
     }
     void EmitCheckModelDataEnd() override { ++ends; }
-    void ShowCheckLogFile(const QString& logPath) override { shownLogs << logPath; }
 
     QStringList checked;
     QString stopDuring;
     int ends = 0;
-    QStringList shownLogs;
 
 private:
     const ZModflowPackage* m_dis;
@@ -110,14 +108,15 @@ TEST_F(ModelDataInspection, ValidModelReportsNoErrorAndOffersTheLog)
 {
     add(Kind::Basic, "BAS6");
     add(Kind::LPF, "LPF");
-    interaction.answers = {UserInteraction::Yes};
-
-    EXPECT_TRUE(model.InspectModelData());
+    const InspectionOutcome outcome = model.InspectModelData();
+    EXPECT_TRUE(outcome.passed);
 
     EXPECT_EQ(item.checked, (QStringList{"BAS6", "DIS", "LPF"}));
-    EXPECT_EQ(interaction.questions, QStringList{kNoError.arg(logPath())});
+    EXPECT_EQ(outcome.log.question, kNoError.arg(logPath()));
+    EXPECT_EQ(outcome.log.path, logPath());
+    EXPECT_EQ(outcome.log.defaultAnswer, UserInteraction::Yes);
+    EXPECT_TRUE(interaction.questions.isEmpty()) << "the interface asks";
     EXPECT_EQ(item.ends, 1);
-    EXPECT_EQ(item.shownLogs, QStringList{logPath()});
     EXPECT_EQ(QFileInfo(logPath()).fileName(), "modflow_inspection_log.txt");
     EXPECT_EQ(QFileInfo(logPath()).absolutePath(), QDir(model.GetModelFolder(false)).absolutePath());
 
@@ -132,13 +131,12 @@ TEST_F(ModelDataInspection, ValidModelReportsNoErrorAndOffersTheLog)
     EXPECT_FALSE(logText().contains(QRegularExpression("[^\r]\n"))) << "every line ends with CR LF";
 }
 
-TEST_F(ModelDataInspection, TheLogIsOnlyShownWhenThePersonSaysYes)
+TEST_F(ModelDataInspection, ErrorsAreNamedInTheLogsQuestion)
 {
     add(Kind::Basic, "BAS6", false);
-    interaction.answers = {UserInteraction::No};
-    EXPECT_FALSE(model.InspectModelData());
-    EXPECT_EQ(interaction.questions, QStringList{kErrors.arg(logPath())});
-    EXPECT_TRUE(item.shownLogs.isEmpty());
+    const InspectionOutcome outcome = model.InspectModelData();
+    EXPECT_FALSE(outcome.passed);
+    EXPECT_EQ(outcome.log.question, kErrors.arg(logPath()));
     EXPECT_EQ(item.ends, 1);
 }
 
@@ -199,11 +197,11 @@ TEST_F(ModelDataInspection, ChecksRunInOrderAndSkipAfterStructuralErrors)
         for (const PackageSetup& setup : c.packages)
             add(setup.kind, setup.name, setup.passes)->Active = setup.active;
         item.checked.clear();
-        interaction.questions.clear();
 
-        EXPECT_EQ(model.InspectModelData(), c.result);
+        const InspectionOutcome outcome = model.InspectModelData();
+        EXPECT_EQ(outcome.passed, c.result);
         EXPECT_EQ(item.checked, c.checked);
-        EXPECT_EQ(interaction.questions, QStringList{(c.result ? kNoError : kErrors).arg(logPath())});
+        EXPECT_EQ(outcome.log.question, (c.result ? kNoError : kErrors).arg(logPath()));
         const QString log = logText();
         for (const QString& name : c.checked) {
             if (name != "DIS") {
@@ -240,14 +238,12 @@ TEST_F(ModelDataInspection, EscEndsTheInspectionAfterTheCheckItHappenedIn)
         model.stopRequested = false;
         item.checked.clear();
         item.stopDuring = c.stopDuring;
-        interaction.questions.clear();
-        interaction.answers = {UserInteraction::Yes};
-        item.shownLogs.clear();
 
-        EXPECT_FALSE(model.InspectModelData());
+        const InspectionOutcome outcome = model.InspectModelData();
+        EXPECT_FALSE(outcome.passed);
         EXPECT_EQ(item.checked, c.checked);
-        EXPECT_EQ(interaction.questions, QStringList{kCancelled.arg(logPath())});
-        EXPECT_EQ(item.shownLogs, QStringList{logPath()}) << "Yes opens the log of a cancelled inspection too";
+        EXPECT_EQ(outcome.log.question, kCancelled.arg(logPath()));
+        EXPECT_EQ(outcome.log.path, logPath()) << "the log of a cancelled inspection is offered too";
         EXPECT_TRUE(logText().endsWith("...Data Check Canceled by User.\r\n")) << "what was written so far stays";
         ZModflowPackage* stopped = project.dis;
         for (ZModflowPackage* package : model.packages)
@@ -263,18 +259,19 @@ TEST_F(ModelDataInspection, AStopRequestedBeforehandStopsAfterTheBasicPackage)
     add(Kind::Basic, "BAS6");
     add(Kind::LPF, "LPF");
     model.stopRequested = true;
-    EXPECT_FALSE(model.InspectModelData());
+    const InspectionOutcome outcome = model.InspectModelData();
+    EXPECT_FALSE(outcome.passed);
     EXPECT_EQ(item.checked, QStringList{"BAS6"});
-    EXPECT_EQ(interaction.questions, QStringList{kCancelled.arg(logPath())});
+    EXPECT_EQ(outcome.log.question, kCancelled.arg(logPath()));
 }
 
 TEST_F(ModelDataInspection, EachInspectionRewritesTheLog)
 {
     add(Kind::Basic, "BAS6");
     add(Kind::LPF, "LPF");
-    ASSERT_TRUE(model.InspectModelData());
+    ASSERT_TRUE(model.InspectModelData().passed);
     ASSERT_TRUE(testsupport::writeWholeFile(logPath(), QByteArray(5000, 'x')));
-    ASSERT_TRUE(model.InspectModelData());
+    ASSERT_TRUE(model.InspectModelData().passed);
     EXPECT_TRUE(logText().startsWith("Model Data Inspection log. Created by: "));
     EXPECT_FALSE(logText().contains('x'));
 }
@@ -285,12 +282,13 @@ TEST_F(ModelDataInspection, AnUnwritableLogIsReportedAndNothingIsChecked)
     add(Kind::LPF, "LPF");
     ASSERT_TRUE(QDir().mkpath(model.GetInspectionLogFilePath(true)));  // a folder where the log belongs
 
-    EXPECT_FALSE(model.InspectModelData());
+    const InspectionOutcome outcome = model.InspectModelData();
+    EXPECT_FALSE(outcome.passed);
     EXPECT_EQ(interaction.messages,
               QStringList{"Could not open the following log file for writing.\n" + logPath()});
     EXPECT_EQ(interaction.kinds, QList<UserInteraction::Kind>{UserInteraction::Kind::Error});
     EXPECT_TRUE(item.checked.isEmpty());
-    EXPECT_TRUE(interaction.questions.isEmpty());
+    EXPECT_FALSE(outcome.log.offered());
     EXPECT_EQ(item.ends, 0);
 }
 
@@ -299,7 +297,7 @@ TEST_F(ModelDataInspection, WorksWithoutATreeItem)
     model.modelItem = nullptr;
     add(Kind::Basic, "BAS6");
     add(Kind::LPF, "LPF");
-    interaction.answers = {UserInteraction::Yes};
-    EXPECT_TRUE(model.InspectModelData());
-    EXPECT_EQ(interaction.questions, QStringList{kNoError.arg(logPath())});
+    const InspectionOutcome outcome = model.InspectModelData();
+    EXPECT_TRUE(outcome.passed);
+    EXPECT_EQ(outcome.log.question, kNoError.arg(logPath()));
 }

@@ -388,7 +388,7 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
 {
     const QString copy = copyFixture("twrip");
     QString nameFileSeen;
-    const bool imported = model->ImportModelFromNameFile([&](ZModflowData& m) {
+    const ImportOutcome imported = model->ImportModelFromNameFile([&](ZModflowData& m) {
         m.OpenImportLog(m.GetModelFolder(true));
         if (!m.ImportBasicFiles(copy + "/twrip.nam", m.importLog.get()))
             return false;
@@ -396,6 +396,7 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
         return ModelDataStore::modelDataExistsById(m.m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1);
     });
     EXPECT_TRUE(imported) << messages.join('\n').toStdString();
+    EXPECT_FALSE(imported.log.offered()) << "a read model offers no log";
     EXPECT_EQ(nameFileSeen, copy + "/twrip.nam");
     EXPECT_EQ(model->importLog, nullptr);
     EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1));

@@ -46,7 +46,13 @@ protected:
     }
     ~PackageActivation() override { river->item = nullptr; }
 
-    Answer ask() { return PackageActivationQuestion::askToActivatePackage(river, [this] { ++menuUpdates; }); }
+    // The answer given without asking, else the scripted one, handed to the package.
+    Answer answer(Answer scripted)
+    {
+        const Answer given = PackageActivationQuestion::answerWithoutAsking(river->Active).value_or(scripted);
+        PackageActivationQuestion::applyAnswer(river, given, [this] { ++menuUpdates; });
+        return given;
+    }
 
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
@@ -59,26 +65,26 @@ protected:
 
 }  // namespace
 
-TEST_F(PackageActivation, TheQuestionDecidesWhatHappensToThePackage)
+TEST_F(PackageActivation, TheAnswerDecidesWhatHappensToThePackage)
 {
     struct Case {
         const char* name;
         bool askFirst;      // DisplayPackageOption
         bool activeBefore;
-        QList<Answer> script;
+        Answer scripted;
         Answer expected;
         bool activeAfter;
         bool editing;
         bool markedChanged;  // status 6 through the change marks
     };
     const Case cases[] = {
-        {"Deactivate", true, true, {UserInteraction::Discard}, UserInteraction::Discard, false, false, true},
-        {"Edit", true, true, {UserInteraction::Save}, UserInteraction::Save, true, true, false},
-        {"Cancel", true, true, {UserInteraction::Cancel}, UserInteraction::Cancel, true, false, false},
-        {"Yes to activate", true, false, {UserInteraction::Yes}, UserInteraction::Yes, true, true, true},
-        {"No to activate", true, false, {UserInteraction::No}, UserInteraction::No, false, false, false},
-        {"not asked, inactive", false, false, {}, UserInteraction::Yes, true, true, true},
-        {"not asked, active", false, true, {}, UserInteraction::Save, true, true, false},
+        {"Deactivate", true, true, UserInteraction::Discard, UserInteraction::Discard, false, false, true},
+        {"Edit", true, true, UserInteraction::Save, UserInteraction::Save, true, true, false},
+        {"Cancel", true, true, UserInteraction::Cancel, UserInteraction::Cancel, true, false, false},
+        {"Yes to activate", true, false, UserInteraction::Yes, UserInteraction::Yes, true, true, true},
+        {"No to activate", true, false, UserInteraction::No, UserInteraction::No, false, false, false},
+        {"not asked, inactive", false, false, UserInteraction::No, UserInteraction::Yes, true, true, true},
+        {"not asked, active", false, true, UserInteraction::Cancel, UserInteraction::Save, true, true, false},
     };
     for (const Case& c : cases) {
         app.displayPackageOption = c.askFirst;
@@ -88,14 +94,11 @@ TEST_F(PackageActivation, TheQuestionDecidesWhatHappensToThePackage)
         entry.refreshes = 0;
         model.editingData = nullptr;
         menuUpdates = 0;
-        interaction.questions.clear();
-        interaction.answers = c.script;
-
-        EXPECT_EQ(ask(), c.expected) << c.name;
+        EXPECT_EQ(answer(c.scripted), c.expected) << c.name;
         EXPECT_EQ(river->Active, c.activeAfter) << c.name;
         EXPECT_EQ(model.editingData == river, c.editing) << c.name;
         EXPECT_EQ(river->Status == ZModflowPackage::DataChanged, c.markedChanged) << c.name;
-        EXPECT_EQ(interaction.questions.size(), c.askFirst ? 1 : 0) << c.name;
+        EXPECT_TRUE(interaction.questions.isEmpty()) << c.name << ": the interface asks";
         const bool changed = c.activeAfter != c.activeBefore || c.editing;
         EXPECT_EQ(menuUpdates, changed ? 1 : 0) << c.name;
         EXPECT_EQ(entry.refreshes, changed ? 1 : 0) << c.name;
@@ -106,16 +109,18 @@ TEST_F(PackageActivation, TheQuestionDecidesWhatHappensToThePackage)
 
 TEST_F(PackageActivation, ActiveAndInactivePackagesAreAskedDifferentQuestions)
 {
-    river->Active = true;
-    interaction.answers = {UserInteraction::Cancel};
-    ask();
-    river->Active = false;
-    interaction.answers = {UserInteraction::No};
-    ask();
-    EXPECT_EQ(PackageActivationQuestion::askToActivateTransportPackage(true), UserInteraction::Save) << "the default answer";
-    EXPECT_EQ(interaction.questions, (QStringList{"You may deactivate the package or edit its data.",
-                                                  "Do you want to activate the package and edit its data?",
-                                                  "You may deactivate the package or edit its data."}));
+    const PackageActivationQuestion::Question active = PackageActivationQuestion::question(true);
+    EXPECT_EQ(active.text, "You may deactivate the package or edit its data.");
+    EXPECT_EQ(active.informativeText, "A package can be activated by selecting the same menu item.");
+    EXPECT_EQ(active.answers, UserInteraction::Discard | UserInteraction::Cancel | UserInteraction::Save);
+    EXPECT_EQ(active.defaultAnswer, UserInteraction::Save);
+    EXPECT_EQ(active.captions, (QMap<int, QString>{{UserInteraction::Discard, "Deactivate"}, {UserInteraction::Save, "Edit"}}));
+    const PackageActivationQuestion::Question inactive = PackageActivationQuestion::question(false);
+    EXPECT_EQ(inactive.text, "Do you want to activate the package and edit its data?");
+    EXPECT_TRUE(inactive.informativeText.isEmpty());
+    EXPECT_EQ(inactive.answers, UserInteraction::Yes | UserInteraction::No);
+    EXPECT_EQ(inactive.defaultAnswer, UserInteraction::Yes);
+    EXPECT_TRUE(inactive.captions.isEmpty());
 }
 
 TEST_F(PackageActivation, EqualValueCellsAreCountedWithTheirArea)

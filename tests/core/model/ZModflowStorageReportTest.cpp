@@ -119,15 +119,15 @@ TEST_F(StorageReportTest, DryCellsAndInactiveCellsHoldNothing)
 TEST_F(StorageReportTest, ReportGoesToTheChosenFile)
 {
     writeHeads(5);
-    EXPECT_FALSE(model->CreateStorageReport(QString()));  // no file chosen
-    EXPECT_FALSE(model->CreateStorageReport(folder.filePath("missing/report.csv")));
+    EXPECT_FALSE(model->CreateStorageReport(QString()).offered());  // no file chosen
+    EXPECT_FALSE(model->CreateStorageReport(folder.filePath("missing/report.csv")).offered());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(), "Could not open the selected file for writing.\n");
     const QString file = folder.filePath("report.csv");
-    recorder.answers = {UserInteraction::No};
-    EXPECT_TRUE(model->CreateStorageReport(file));
-    ASSERT_EQ(recorder.questions.size(), 1);
-    EXPECT_EQ(recorder.questions.first(), "The report has been succesfully created.\nDo you want to open the file?");
+    const FileOffer offer = model->CreateStorageReport(file);
+    EXPECT_EQ(offer.question, "The report has been succesfully created.\nDo you want to open the file?");
+    EXPECT_EQ(offer.path, file);
+    EXPECT_TRUE(recorder.questions.isEmpty()) << "the interface asks";
     const QString text = QString::fromLatin1(testsupport::readWholeFile(file));
     QString expected;
     QTextStream out(&expected);

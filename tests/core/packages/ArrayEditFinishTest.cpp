@@ -9,50 +9,42 @@
 namespace {
 
 // The one save/discard step of the aquifer arrays and their edit wrapper: which steps run, what
-// is asked and said, and when the editing goes on.
-TEST(ArrayEditFinishTest, AsksThenSavesOrRestoresAndKeepsEditingOnCancelOrFailure)
+// is said, and when the editing goes on. The question before it is the interface's to ask.
+TEST(ArrayEditFinishTest, SavesOrRestoresAndKeepsEditingOnFailure)
 {
-    using Answer = UserInteraction::Answer;
     struct Case {
         const char* what;
-        bool changed, ask;
-        Answer answer;
+        bool changed, keep;
         bool saves, restores;  // what the steps report
         bool result;
         const char* steps;  // the steps run, in order
-        int questions;
         const char* error;
     };
     const Case cases[] = {
-        {"nothing changed", false, true, UserInteraction::Yes, true, true, true, "", 0, ""},
-        {"saved without asking", true, false, UserInteraction::No, true, true, true, "save saved ", 0, ""},
-        {"saved", true, true, UserInteraction::Yes, true, true, true, "save saved ", 1, ""},
-        {"discarded", true, true, UserInteraction::No, true, true, true, "restore discarded ", 1, ""},
-        {"cancelled", true, true, UserInteraction::Cancel, true, true, false, "", 1, ""},
-        {"a failed save", true, true, UserInteraction::Yes, false, true, false, "save ", 1,
+        {"nothing changed", false, true, true, true, true, "", ""},
+        {"saved", true, true, true, true, true, "save saved ", ""},
+        {"discarded", true, false, true, true, true, "restore discarded ", ""},
+        {"a failed save", true, true, false, true, false, "save ",
          "The changes to Heads of the model 'Valley' could not be saved."},
-        {"a failed restore", true, true, UserInteraction::No, true, false, false, "restore ", 1,
+        {"a failed restore", true, false, true, false, false, "restore ",
          "The stored data of Heads of the model 'Valley' could not be restored."},
     };
     ZModflowData model;
     model.m_qsDisplayName = QStringLiteral("Valley");
     testsupport::InertPackage package(&model);
     package.m_qsDisplayName = QStringLiteral("Heads");
+    EXPECT_EQ(arrayEditQuestion(package).toStdString(), "Save the changes to Heads of the model 'Valley'?");
     for (const Case& c : cases) {
         testsupport::RecordingInteraction interaction;
-        interaction.answers = {c.answer};
         QString run;
         ArrayEditSteps steps;
         steps.save = [&] { run += "save "; return c.saves; };
         steps.saved = [&] { run += "saved "; };
         steps.restore = [&] { run += "restore "; return c.restores; };
         steps.discarded = [&] { run += "discarded "; };
-        EXPECT_EQ(finishArrayEdit(package, c.changed, c.ask, steps), c.result) << c.what;
+        EXPECT_EQ(finishArrayEdit(package, c.changed, c.keep, steps), c.result) << c.what;
         EXPECT_EQ(run.toStdString(), c.steps) << c.what;
-        ASSERT_EQ(interaction.questions.size(), c.questions) << c.what;
-        if (c.questions) {
-            EXPECT_EQ(interaction.questions[0].toStdString(), "Save the changes to Heads of the model 'Valley'?");
-        }
+        EXPECT_TRUE(interaction.questions.isEmpty()) << c.what;
         EXPECT_EQ(interaction.messages.join('|').toStdString(), c.error) << c.what;
     }
 }

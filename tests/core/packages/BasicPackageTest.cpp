@@ -211,8 +211,8 @@ TEST_F(BasicPackageTest, PrintFlagComesFromOutputControl)
 
 // The name file, the build, the imports, the menus and the displays ask a package what its class
 // gives: its outputs, gage sites and own name-file import, whether its shapes make its cell
-// records, whether it is a boundary or a list package, whether the shared editor edits its shape
-// values and the Data menu sums its array. Every kind's package answers as its class does, and
+// records, whether it is a boundary or a list package, whether the shared editor (a cell array's:
+// the value editor) edits its shape values and the Data menu sums its array. Every kind's package answers as its class does, and
 // is found as a package from its plain data object.
 TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
 {
@@ -238,7 +238,7 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
         EXPECT_EQ(package->shapesMakeCellRecords(), boundary) << k;
         EXPECT_EQ(package->isBoundaryPackage(), boundary) << k;
         EXPECT_EQ(package->isListPackage(), list != nullptr) << k;
-        EXPECT_EQ(package->editsShapeValues(), list && list->shapeRules().valueCount > 0) << k;
+        EXPECT_EQ(package->editsShapeValues(), (list && list->shapeRules().valueCount > 0) || array) << k;
         EXPECT_EQ(package->allowsColumnCalculation(), array && array->calculateEnabled) << k;
         EXPECT_FALSE(package->ImportFromMt3dFile(nullptr, QString())) << k << ": no transport package";
         EXPECT_EQ(ZObjectData::packageOf(package), package) << k;

@@ -47,7 +47,7 @@ protected:
 
     // The whole import as the model tree runs it: the set-up step (name file, grid, basic and
     // flow files), then every further package.
-    bool importModel(ZModflowData& model, const QString& nameFile)
+    ImportOutcome importModel(ZModflowData& model, const QString& nameFile)
     {
         model.m_id = QStringLiteral("damaged");
         model.projectFolder = folder.path();
@@ -76,15 +76,16 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
     const RefusalCase& c = GetParam();
     const QString nameFile = damagedCopy(c);
     ZModflowData model;
-    EXPECT_FALSE(importModel(model, nameFile));
+    const ImportOutcome refused = importModel(model, nameFile);
+    EXPECT_FALSE(refused);
     const QString expected = ModflowInputReader::location(QFileInfo(nameFile).absolutePath() + QLatin1Char('/') +
                                                               QLatin1String(c.file),
                                                           c.line) +
                              QStringLiteral(": ") + QLatin1String(c.refusal);
     EXPECT_TRUE(model.importFailure.startsWith(expected))
         << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure.toStdString();
-    // The person is told, not only the log.
-    const QStringList told = messages + recorder.questions;
+    // The person is told, not only the log: the question offering the log names the refusal.
+    const QStringList told = messages + QStringList{refused.log.question};
     EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& text) { return text.contains(model.importFailure); }))
         << told.join(" | ").toStdString();
     model.CloseImportLog();

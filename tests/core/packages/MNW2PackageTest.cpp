@@ -5,7 +5,6 @@
 #include "app/XEnum.h"
 #include "model/ShapeValueApplication.h"
 #include "model/PackageActivationQuestion.h"
-#include "model/ZModflowPackageDisplay.h"
 #include "model/ss.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowMNW1Package.h"
@@ -525,18 +524,6 @@ TEST_F(MNW2Package, DisplayCellsHighlightAndPasteOfTheWellsAtACell)
     EXPECT_EQ(mnw->wells.size(), 4);
 }
 
-// The value editor of an array's current cell, answering with a fixed value.
-struct TypedValueDisplay : ZModflowPackageDisplay
-{
-    explicit TypedValueDisplay(double typed) : typed(typed) {}
-    bool askValue(const ValueRequest&, double& value, int*) override
-    {
-        value = typed;
-        return true;
-    }
-    double typed;
-};
-
 // A layer top changed by a paste or a typed value moves the stored wells' display cells to the
 // new layer boundary: the screen of 25 to 12 is cut where layers 1 and 2 now meet.
 TEST_F(MNW2Package, AnElevationEditCutsTheScreensAtTheNewLayerBoundary)
@@ -555,10 +542,8 @@ TEST_F(MNW2Package, AnElevationEditCutsTheScreensAtTheNewLayerBoundary)
     mnw->RefreshDisplayCells(0);
     ASSERT_EQ(screenParts(), (QList<QPair<double, double>>{{25.0, 20.0}, {20.0, 12.0}}));
 
-    ZModflowPackageDisplay::setFactory([](ZModflowPackage&) { return std::make_unique<TypedValueDisplay>(18.0); });
     ZModflowAquiferProperty top(XEnum::MDT_CellTop, &model, nullptr, "Top Elevation", "Top Elevation [L]", 0.0, 1,
                                 -1e30, 1e30, QString(), true);
-    ZModflowPackageDisplay::setFactory({});
     model.currentLayer = 1;
     model.currentRow = 1;
     model.currentColumn = 2;
@@ -567,7 +552,10 @@ TEST_F(MNW2Package, AnElevationEditCutsTheScreensAtTheNewLayerBoundary)
     ASSERT_TRUE(top.SetCurrentCellValue());  // the paste of a copied value
     EXPECT_EQ(screenParts(), (QList<QPair<double, double>>{{25.0, 15.0}, {15.0, 12.0}}));
 
-    top.EditCurrentCellValue();
+    std::optional<ArrayValueEdit> typed = top.cellEditRequest(CellEditPlace::CurrentCell);
+    ASSERT_TRUE(typed);
+    typed->fields[0].value = 18.0;
+    ASSERT_TRUE(top.applyCellEdit(*typed));
     EXPECT_EQ(screenParts(), (QList<QPair<double, double>>{{25.0, 18.0}, {18.0, 12.0}}));
 }
 
@@ -643,12 +631,10 @@ TEST_F(MNW2Package, SwitchingThePackageOffOrOnSwitchesItsCompanion)
 {
     mnw->Active = true;
     mnw->mnwi()->Active = true;
-    recorder.answers = {UserInteraction::Discard};
-    PackageActivationQuestion::askToActivatePackage(mnw, {});
+    PackageActivationQuestion::applyAnswer(mnw, UserInteraction::Discard, {});
     EXPECT_FALSE(mnw->Active);
     EXPECT_FALSE(mnw->mnwi()->Active);
-    recorder.answers = {UserInteraction::Yes};
-    PackageActivationQuestion::askToActivatePackage(mnw, {});
+    PackageActivationQuestion::applyAnswer(mnw, UserInteraction::Yes, {});
     EXPECT_TRUE(mnw->Active);
     EXPECT_TRUE(mnw->mnwi()->Active);
 }

@@ -281,7 +281,7 @@ TEST_F(FlowPackage, FeatureListsReplaceTheWholeLayer)
     EXPECT_FALSE(package->modified) << "nothing stored";
 }
 
-TEST_F(FlowPackage, FinishEditAsksAndSavesDiscardsOrGoesOn)
+TEST_F(FlowPackage, FinishEditNamesItsQuestionAndSavesOrDiscards)
 {
     model.m_qsDisplayName = QStringLiteral("Valley");
     model.currentStressPeriod = 0;
@@ -290,8 +290,7 @@ TEST_F(FlowPackage, FinishEditAsksAndSavesDiscardsOrGoesOn)
     ASSERT_TRUE(package->SetBasicSettingsXML());
 
     struct Case {
-        UserInteraction::Answer answer;
-        bool result;
+        ZObjectData::EditEnd end;
         QList<RateCell> storedAfter;
         int status;
     };
@@ -305,11 +304,11 @@ TEST_F(FlowPackage, FinishEditAsksAndSavesDiscardsOrGoesOn)
     model.registerPackage(PackageKind::WEL, package);
     const QList<RateCell> edited = rateCells(5);
     const QList<Case> cases{
-        {UserInteraction::Cancel, false, rateCells(5), ZModflowPackage::FileMissing},
-        {UserInteraction::No, true, rateCells(2), ZModflowPackage::FileMissing},
-        {UserInteraction::Yes, true, rateCells(5), ZModflowPackage::DataChanged},
+        {ZObjectData::EditEnd::Discard, rateCells(2), ZModflowPackage::FileMissing},
+        {ZObjectData::EditEnd::Keep, rateCells(5), ZModflowPackage::DataChanged},
     };
     for (const Case& c : cases) {
+        const bool kept = c.end == ZObjectData::EditEnd::Keep;
         package->Status = ZModflowPackage::FileMissing;
         ASSERT_TRUE(package->StartEdit());
         EXPECT_FALSE(package->modified) << "a stored package starts unchanged";
@@ -317,26 +316,17 @@ TEST_F(FlowPackage, FinishEditAsksAndSavesDiscardsOrGoesOn)
         package->cells = edited;
         package->SaveData(0, 0, -1);  // the edit stores as it goes
         package->modified = true;
-        recorder.answers = {c.answer};
-        recorder.questions.clear();
-        EXPECT_EQ(package->FinishEdit(true), c.result);
-        ASSERT_EQ(recorder.questions.size(), 1);
-        EXPECT_EQ(recorder.questions[0], "Save the changes to Well (WEL) of the model 'Valley'?");
+        EXPECT_EQ(package->finishEditQuestion(), "Save the changes to Well (WEL) of the model 'Valley'?");
+        EXPECT_TRUE(package->FinishEdit(c.end));
+        EXPECT_TRUE(recorder.questions.isEmpty()) << "the interface asks";
         QList<RateCell> stored;
         ASSERT_TRUE(package->readCells(0, stored));
-        EXPECT_TRUE(stored == c.storedAfter) << c.answer;
+        EXPECT_TRUE(stored == c.storedAfter) << kept;
         EXPECT_EQ(package->Status, c.status);
-        EXPECT_EQ(dependent->modified, c.answer == UserInteraction::Yes) << "dependent packages are marked";
+        EXPECT_EQ(dependent->modified, kept) << "dependent packages are marked";
         dependent->modified = false;
-        const bool backedUp = ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML");
-        EXPECT_EQ(backedUp, c.answer == UserInteraction::Cancel) << "Cancel keeps the backup";
-        if (c.answer == UserInteraction::Cancel) {
-            EXPECT_TRUE(package->modified) << "still editing";
-            package->modified = false;
-            ASSERT_TRUE(package->RestoreBackup());
-            ASSERT_TRUE(package->FinishEdit(true));
-        }
-        if (c.answer == UserInteraction::No) {
+        EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
+        if (!kept) {
             EXPECT_TRUE(package->cells == rateCells(2)) << "the rows are loaded back";
         }
     }
@@ -349,15 +339,15 @@ TEST_F(FlowPackage, UnchangedOrUnaskedEditsAskNothing)
     ASSERT_TRUE(package->SetBasicSettingsXML());
     ASSERT_TRUE(package->StartEdit());
     ASSERT_TRUE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
-    EXPECT_TRUE(package->FinishEdit(true));
-    EXPECT_TRUE(recorder.questions.isEmpty());
+    EXPECT_TRUE(package->finishEditQuestion().isEmpty());
+    EXPECT_TRUE(package->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
     EXPECT_NE(package->Status, ZModflowPackage::DataChanged);
 
     ASSERT_TRUE(package->StartEdit());
     package->cells = rateCells(3);
     package->modified = true;
-    EXPECT_TRUE(package->FinishEdit(false));
+    EXPECT_TRUE(package->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_TRUE(recorder.questions.isEmpty());
     EXPECT_EQ(package->Status, ZModflowPackage::DataChanged);
     QList<RateCell> stored;
@@ -387,8 +377,8 @@ TEST_F(FlowPackage, AnEmptyNewPackageStartsUnchanged)
 {
     ASSERT_TRUE(package->StartEdit());
     EXPECT_FALSE(package->modified);
-    EXPECT_TRUE(package->FinishEdit(true));
-    EXPECT_TRUE(recorder.questions.isEmpty());
+    EXPECT_TRUE(package->finishEditQuestion().isEmpty());
+    EXPECT_TRUE(package->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelData", "MDT_WEL_BasicSettingsXML"));
 }
 

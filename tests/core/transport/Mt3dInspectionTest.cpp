@@ -92,10 +92,12 @@ TEST_F(Mt3dInspectionTest, StreamTransportIsCheckedUnderMt3dUsgsOnly)
 TEST_F(Mt3dInspectionTest, InactiveBasicTransportIsStillChecked)
 {
     transport.btn->Active = false;
-    EXPECT_FALSE(transport.CheckModelData()) << "no ICBOUND, porosity or initial concentration";
+    const InspectionOutcome outcome = transport.CheckModelData();
+    EXPECT_FALSE(outcome.passed) << "no ICBOUND, porosity or initial concentration";
     EXPECT_TRUE(recorder.started.contains("MDT_MT3DBTN"));
-    ASSERT_FALSE(interaction.questions.isEmpty());
-    EXPECT_TRUE(interaction.questions.last().startsWith("One or more errors were found.\n"));
+    EXPECT_TRUE(outcome.log.question.startsWith("One or more errors were found.\n"));
+    EXPECT_TRUE(outcome.log.path.endsWith("mt3d_inspection_log.txt"));
+    EXPECT_TRUE(interaction.questions.isEmpty()) << "the interface asks";
 }
 
 TEST_F(Mt3dInspectionTest, MixingPackageIsRequiredBySinksSourcesAndFixedHeads)
@@ -122,10 +124,10 @@ TEST_F(Mt3dInspectionTest, EscapeDuringDispersionSkipsTheRest)
     transport.dsp->Active = true;
     transport.rct->Active = true;
     recorder.stopAt = "MDT_MT3DDSP";
-    EXPECT_FALSE(transport.CheckModelData());
+    const InspectionOutcome outcome = transport.CheckModelData();
+    EXPECT_FALSE(outcome.passed);
     EXPECT_EQ(recorder.started, (QStringList{"MDT_MT3DBTN", "MDT_MT3DDSP"}));
-    ASSERT_FALSE(interaction.questions.isEmpty());
-    EXPECT_TRUE(interaction.questions.last().startsWith("Model inspection has been canceled by the user.\n"));
+    EXPECT_TRUE(outcome.log.question.startsWith("Model inspection has been canceled by the user.\n"));
     const QString log = inspectionLog("mt3d_inspection_log.txt");
     EXPECT_TRUE(log.contains("...Data Check Canceled by User.")) << log.toStdString();
     EXPECT_FALSE(log.contains("SSM Package is required"));

@@ -108,13 +108,16 @@ TEST_F(Mt3dModelImportTest, WithoutBasicTransportNothingIsImported)
     ZMt3dData& transport = *model->GetMt3dData();
     const QString nameFile = p7WithNameFile("ADV 0 p7.adv\nGCG 0 p7.gcg\n");
     const int iter1 = transport.gcg->ITER1;
-    EXPECT_FALSE(transport.importMt3dModel(QString(), nameFile));
+    const ImportOutcome refused = transport.importMt3dModel(QString(), nameFile);
+    EXPECT_FALSE(refused);
     ASSERT_FALSE(interaction.messages.isEmpty());
     EXPECT_EQ(interaction.messages.first(),
               "The input file for the Basic Transport (BTN) package\nis not listed in the name file.");
     EXPECT_EQ(transport.gcg->ITER1, iter1);
-    ASSERT_FALSE(interaction.questions.isEmpty());
-    EXPECT_TRUE(interaction.questions.last().startsWith("Failed to read the input files of the selected model."));
+    EXPECT_TRUE(refused.log.question.startsWith("Failed to read the input files of the selected model."));
+    EXPECT_EQ(refused.log.path, model->GetModelFolder(true) + "/mt3d_import_log.txt");
+    EXPECT_EQ(refused.log.defaultAnswer, UserInteraction::No);
+    EXPECT_TRUE(interaction.questions.isEmpty()) << "the interface asks";
     EXPECT_TRUE(QFileInfo::exists(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
 }
 
@@ -124,7 +127,8 @@ TEST_F(Mt3dModelImportTest, BasicTransportComesFirstThenNameFileOrder)
     ZMt3dData& transport = *model->GetMt3dData();
     const QString nameFile =
         p7WithNameFile("LIST 0 p7.m3d\nDSP 0 p7.dsp\nADV 0 p7.adv\nBTN 0 p7.btn\nSFT 19 p7.adv\nGCG 0 p7.gcg\n");
-    ASSERT_TRUE(transport.importMt3dModel(QString(), nameFile)) << interaction.messages.join("\n").toStdString();
+    const ImportOutcome imported = transport.importMt3dModel(QString(), nameFile);
+    ASSERT_TRUE(imported) << interaction.messages.join("\n").toStdString();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
     const int btn = log.indexOf("Import " + transport.btn->m_qsDescription);
     const int dsp = log.indexOf("Import " + transport.dsp->m_qsDescription);
@@ -134,8 +138,7 @@ TEST_F(Mt3dModelImportTest, BasicTransportComesFirstThenNameFileOrder)
     EXPECT_GT(dsp, btn);
     EXPECT_GT(adv, dsp);
     EXPECT_TRUE(log.contains("The required SFR2 package has not been defined.")) << "and the walk goes on";
-    ASSERT_FALSE(interaction.questions.isEmpty());
-    EXPECT_TRUE(interaction.questions.last().startsWith("The data sets of selected model has been imported successfully."));
+    EXPECT_TRUE(imported.log.question.startsWith("The data sets of selected model has been imported successfully."));
 
     // What the files say (p7.adv, p7.gcg, p7.dsp).
     EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::TVD);
@@ -196,14 +199,13 @@ TEST_F(Mt3dModelImportTest, FilesNotReadAreNamedAndTheModelIsIncomplete)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        interaction.questions.clear();
         auto model = p7Model();
         ZMt3dData& transport = *model->GetMt3dData();
-        EXPECT_TRUE(transport.importMt3dModel(QString(), p7WithNameFile(c.lines)));
+        const ImportOutcome imported = transport.importMt3dModel(QString(), p7WithNameFile(c.lines));
+        EXPECT_TRUE(imported);
         EXPECT_EQ(transport.passedOverFiles, c.passedOver);
         const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
-        ASSERT_FALSE(interaction.questions.isEmpty());
-        const QString outcome = interaction.questions.last();
+        const QString outcome = imported.log.question;
         for (const QString& file : c.passedOver) {
             const QString type = file.section(' ', 0, 0).toLower();
             EXPECT_TRUE(log.contains("The file type '" + type + "' (")) << log.toStdString();
@@ -302,8 +304,9 @@ TEST_F(Mt3dModelImportTest, SeawatImportLeavesUnlistedPackagesOffButTheSolver)
     for (ZModflowPackage* package : transport.packages)
         package->Active = true;
     const QString nameFile = p7WithNameFile("BTN 0 p7.btn\nADV 0 p7.adv\nSFT 19 p7.adv\n");
-    ASSERT_TRUE(transport.importSeawatModel(nameFile));
-    EXPECT_TRUE(interaction.questions.isEmpty()) << "a SEAWAT import that succeeds asks nothing";
+    const ImportOutcome imported = transport.importSeawatModel(nameFile);
+    ASSERT_TRUE(imported);
+    EXPECT_FALSE(imported.log.offered()) << "a SEAWAT import that succeeds offers nothing";
     EXPECT_TRUE(transport.btn->Active);
     EXPECT_TRUE(transport.adv->Active);
     EXPECT_TRUE(transport.gcg->Active);
@@ -324,9 +327,12 @@ TEST_F(Mt3dModelImportTest, FailedSingleFileImportKeepsThePackage)
     transport.adv->Active = true;
     ASSERT_TRUE(transport.adv->SetBasicSettingsXML());
     ASSERT_TRUE(QDir(folder.path()).mkpath("unreadable.adv"));  // a folder: the file does not open
-    EXPECT_FALSE(transport.importADVFile(folder.filePath("unreadable.adv"), true));
+    const ImportOutcome failed = transport.importADVFile(folder.filePath("unreadable.adv"));
+    EXPECT_FALSE(failed);
     EXPECT_TRUE(transport.adv->Active) << "the import switched the package off before it failed";
-    EXPECT_TRUE(interaction.questions.last().startsWith("Failed to import the selected file."));
+    EXPECT_TRUE(failed.log.question.startsWith("Failed to import the selected file."));
+    EXPECT_EQ(failed.log.path, model->GetModelFolder(false) + "/adv_import_log.txt");
+    EXPECT_EQ(failed.log.defaultAnswer, UserInteraction::No);
     EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::MMOC);
     EXPECT_DOUBLE_EQ(transport.adv->PERCEL, 0.5);
     ASSERT_TRUE(transport.adv->GetBasicSettingsXML()) << "the settings row is still there";
@@ -334,12 +340,14 @@ TEST_F(Mt3dModelImportTest, FailedSingleFileImportKeepsThePackage)
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "adv_import_log.txt"));
     EXPECT_TRUE(log.startsWith(QString(108, '-') + "\r\nDateTime: "));
 
-    EXPECT_TRUE(transport.importADVFile(testsupport::fixturesDir() + "/mt3dusgs/p7/p7.adv", true));
+    const ImportOutcome read = transport.importADVFile(testsupport::fixturesDir() + "/mt3dusgs/p7/p7.adv");
+    EXPECT_TRUE(read);
+    EXPECT_EQ(read.log.question, "The selected file has been imported successfully.\nDo you want to review the log file?");
     EXPECT_EQ(transport.adv->MIXELM, Mt3dADVPackage::TVD);
 
-    const int questions = interaction.questions.size();
-    EXPECT_FALSE(transport.importADVFile(QString(), true)) << "no file chosen";
-    EXPECT_EQ(interaction.questions.size(), questions);
+    const ImportOutcome unchosen = transport.importADVFile(QString());
+    EXPECT_FALSE(unchosen) << "no file chosen";
+    EXPECT_FALSE(unchosen.log.offered());
 }
 
 }  // namespace
@@ -359,7 +367,7 @@ TEST_F(Mt3dModelImportTest, FlowNameFileWithBasicTransportImportsASeawatModel)
     model->m_id = "swt";
     model->projectFolder = folder.path();
     model->OpenImportLog(model->GetModelFolder(true));
-    const bool imported = model->ImportModelFromNameFile(
+    const ImportOutcome imported = model->ImportModelFromNameFile(
         [&](ZModflowData& m) { return m.ImportBasicFiles(copy + "/p7_swt.nam", m.importLog.get()); });
     ASSERT_TRUE(imported) << model->importFailure.toStdString() << interaction.messages.join('|').toStdString();
     ZMt3dData& transport = *model->GetMt3dData();
@@ -371,6 +379,7 @@ TEST_F(Mt3dModelImportTest, FlowNameFileWithBasicTransportImportsASeawatModel)
         EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
     EXPECT_TRUE(QFileInfo::exists(model->GetModelFolderPath(false) + "seawat_import_log.txt"));
     EXPECT_TRUE(interaction.questions.isEmpty()) << interaction.questions.join('|').toStdString();
+    EXPECT_FALSE(imported.log.offered()) << "a SEAWAT import that succeeds offers nothing";
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(Mt3dSpeciesArraysTest, EditingOneSpeciesLeavesTheOtherAlone)
     startEditing(*sconc);
     EXPECT_EQ(sconc->currentValues, same);
     setValue(*sconc, 9.0);
-    ASSERT_TRUE(sconc->FinishEdit(false));
+    ASSERT_TRUE(sconc->FinishEdit(ZObjectData::EditEnd::Keep));
     model->editingData = nullptr;
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 1), (QList<double>{9.0, 2.0}));
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 0), same);
@@ -79,7 +79,7 @@ TEST_F(Mt3dSpeciesArraysTest, TheCellRowsShowTheShownSpeciesValue)
     EXPECT_EQ(rows[1].label, "dummy");
     EXPECT_EQ(rows[1].value, "6.5");
     EXPECT_TRUE(sconc->CellInfoRows(-1).isEmpty());
-    ASSERT_TRUE(sconc->FinishEdit(false));
+    ASSERT_TRUE(sconc->FinishEdit(ZObjectData::EditEnd::Keep));
     model->editingData = nullptr;
 }
 
@@ -112,17 +112,12 @@ TEST_F(Mt3dSpeciesArraysTest, DiscardingTheEditRestoresEverySpeciesTouched)
     setValue(*sconc, 8.0);
     ASSERT_TRUE(sconc->ChangeSpecies(1, 0));
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 1), (QList<double>{8.0, 2.0}));
-    interaction.answers << UserInteraction::No;
-    ASSERT_TRUE(sconc->FinishEdit(true));
+    EXPECT_FALSE(sconc->finishEditQuestion().isEmpty());
+    ASSERT_TRUE(sconc->FinishEdit(ZObjectData::EditEnd::Discard));
     model->editingData = nullptr;
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 0), same);
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 1), same);
-
-    startEditing(*sconc);
-    setValue(*sconc, 3.0);
-    interaction.answers << UserInteraction::Cancel;
-    EXPECT_FALSE(sconc->FinishEdit(true)) << "Cancel keeps editing";
-    model->editingData = nullptr;
+    EXPECT_TRUE(sconc->finishEditQuestion().isEmpty()) << "nothing left to save";
 }
 
 TEST_F(Mt3dSpeciesArraysTest, SinkSourceArraysAreStoredByTheirLayoutAndSwitchTheirUseOn)
@@ -139,7 +134,7 @@ TEST_F(Mt3dSpeciesArraysTest, SinkSourceArraysAreStoredByTheirLayoutAndSwitchThe
         auto ssmArray = array(c.type, true, c.twoDimensional);
         startEditing(*ssmArray);
         setValue(*ssmArray, 4.0);
-        ASSERT_TRUE(ssmArray->FinishEdit(false));
+        ASSERT_TRUE(ssmArray->FinishEdit(ZObjectData::EditEnd::Keep));
         model->editingData = nullptr;
         const QString name = modelDataTypeName(c.type);
         EXPECT_EQ(stored(name, c.twoDimensional ? -1 : 0, 0, 0), (QList<double>{4.0, 0.0})) << name.toStdString();
@@ -155,7 +150,7 @@ TEST_F(Mt3dSpeciesArraysTest, SinkSourceArraysAreStoredByTheirLayoutAndSwitchThe
     auto sconc = array(XEnum::MDT_MT3DSCONC);
     startEditing(*sconc);
     setValue(*sconc, 1.0);
-    ASSERT_TRUE(sconc->FinishEdit(false));
+    ASSERT_TRUE(sconc->FinishEdit(ZObjectData::EditEnd::Keep));
     model->editingData = nullptr;
     ASSERT_TRUE(transport.ssm->GetBasicSettingsXML());
     EXPECT_FALSE(transport.ssm->EVT) << "an initial concentration switches no sink/source on";

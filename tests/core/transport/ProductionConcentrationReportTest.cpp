@@ -79,12 +79,12 @@ TEST_F(ProductionReportTest, GroupsOfExtractingWellsInEveryPeriodInForce)
 TEST_F(ProductionReportTest, MissingFilesAreSaidAndWriteNothing)
 {
     QString fileName = folder.filePath("report.csv");
-    EXPECT_FALSE(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 2, fileName, false));
+    EXPECT_FALSE(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 2, fileName).offered());
     EXPECT_TRUE(messages.last().startsWith("The concentration file of the selected species does not exist.\n"));
-    EXPECT_TRUE(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 1, fileName, false));
+    EXPECT_EQ(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 1, fileName).path, fileName);
     EXPECT_EQ(testsupport::readWholeFile(fileName).count("\r\n"), 5);
     QFile::remove(model->GetModelFolderPath(false) + model->budgetFileName);
-    EXPECT_FALSE(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 1, fileName, false));
+    EXPECT_FALSE(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 1, fileName).offered());
     EXPECT_TRUE(messages.last().startsWith("The result file storing cell-by-cell flow terms does not exist.\n"));
 }
 

@@ -47,10 +47,11 @@ TEST_P(TransportImportRefusal, IsRefusedWithFileLineAndReasonShownToThePerson)
     ASSERT_TRUE(testsupport::writeWholeFile(path, c.edit(testsupport::readWholeFile(path))));
     auto model = makeModel("p7", 21, 15, 8, 1);
     ZMt3dData& transport = *model->GetMt3dData();
-    EXPECT_FALSE(transport.importMt3dModel(QString(), copy + "/p7_mt.nam"));
+    const ImportOutcome refused = transport.importMt3dModel(QString(), copy + "/p7_mt.nam");
+    EXPECT_FALSE(refused);
     const QString expected = ModflowInputReader::location(path, c.line) + ": " + c.refusal;
     EXPECT_EQ(model->importFailure, expected);
-    const QStringList told = interaction.messages + interaction.questions;
+    const QStringList told = interaction.messages + QStringList{refused.log.question};
     EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& text) { return text.contains(expected); }))
         << "expected: " << expected.toStdString() << "\n told: " << told.join(" | ").toStdString();
 }

@@ -225,7 +225,7 @@ TEST(ZObjectData, EditDisablesSavingUntilItEnds)
     EXPECT_TRUE(object.StartEdit());
     EXPECT_FALSE(object.m_bChanged);
     object.m_bChanged = true;
-    EXPECT_TRUE(object.FinishEdit(true));
+    EXPECT_TRUE(object.FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_FALSE(object.m_bChanged);
     EXPECT_EQ(disabled, (QList<bool>{true, false}));
     EXPECT_EQ(item.updates, 1);

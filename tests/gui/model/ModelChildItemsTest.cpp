@@ -74,7 +74,7 @@ class FinishingObject : public ZObjectData
 {
 public:
     explicit FinishingObject(bool finishes) : m_finishes(finishes) {}
-    bool FinishEdit(bool) override { return m_finishes; }
+    bool FinishEdit(EditEnd) override { return m_finishes; }
 
 private:
     bool m_finishes;

@@ -1,3 +1,5 @@
+#include "tree/EditFinishQuestion.h"
+#include "model/PackageRecordEdits.h"
 #include "gui/packages/AquiferPropertyFixture.h"
 #include "model/ModelDataStore.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
@@ -121,7 +123,7 @@ TEST_F(CellArray, EditingWorksThroughTheWorkingFilesOfEveryLayer)
         EXPECT_TRUE(workingFile("MDT_HK", layer)) << layer;
     {
         ValueDialogAnswer nine("9");
-        hk->EditCurrentCellValue();
+        PackageRecordEdits::editCurrentCell(*hk);
     }
     EXPECT_EQ(model.GetCellValue(index3D(1, 1, 1), "MDT_HK"), 9.0);
     EXPECT_EQ(stored("MDT_HK", 1).value(4), 6.0) << "the row waits for the end of the edit";
@@ -131,7 +133,7 @@ TEST_F(CellArray, EditingWorksThroughTheWorkingFilesOfEveryLayer)
     ASSERT_TRUE(hk->SetCurrentCellValue());
     EXPECT_EQ(model.GetCellValue(index3D(0, 1, 1), "MDT_HK"), 4.5);
 
-    ASSERT_TRUE(hk->FinishEdit(false));
+    ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(stored("MDT_HK", 1), (QList<double>{2, 3, 4, 4.5, 9, 7}));
     EXPECT_EQ(model.GetCellValue(index3D(0, 1, 1), "MDT_HK"), 4.5);
 }
@@ -142,7 +144,7 @@ TEST_F(CellArray, AnEditWithoutChangesNeitherStoresNorRebuildsItsFiles)
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     ASSERT_TRUE(model.SetCellValue(0, 2, 55.0, "MDT_HK"));  // a file that differs from its row
-    ASSERT_TRUE(hk->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(model.GetCellValue(index3D(0, 0, 2), "MDT_HK"), 55.0) << "the file was not made again";
     EXPECT_EQ(stored("MDT_HK", 2).value(0), 3.0);
@@ -150,7 +152,7 @@ TEST_F(CellArray, AnEditWithoutChangesNeitherStoresNorRebuildsItsFiles)
     ASSERT_TRUE(hk->StartEdit());
     ASSERT_TRUE(model.SetCellValue(0, 2, 55.0, "MDT_HK"));
     hk->modified = true;
-    ASSERT_TRUE(hk->FinishEdit(false));
+    ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(model.GetCellValue(index3D(0, 0, 2), "MDT_HK"), 3.0) << "a saved edit makes every file again";
 }
 
@@ -161,7 +163,7 @@ TEST_F(CellArray, AnArrayWithoutSettingsLosesItsWorkingFiles)
     ASSERT_TRUE(hk->StartEdit());
     ASSERT_TRUE(workingFile("MDT_HK", 0));
     ASSERT_TRUE(ZDatabase(path).execute("DELETE FROM ModelData WHERE Name = ?", {QString("MDT_HK_BASICSETTINGSXML")}));
-    ASSERT_TRUE(hk->FinishEdit(false));
+    ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     for (int layer = 0; layer < 3; ++layer)
         EXPECT_FALSE(workingFile("MDT_HK", layer)) << layer;
 }
@@ -179,7 +181,7 @@ TEST_F(CellArray, AFailedSaveOrRestoreKeepsTheBackupAndTheEdit)
         messages.clear();
         {
             ModelDataRefused refused(path);
-            EXPECT_FALSE(hk->FinishEdit(true)) << choice;
+            EXPECT_FALSE(EditFinishQuestion::finish(*hk, true)) << choice;
         }
         ASSERT_FALSE(messages.isEmpty()) << choice;
         EXPECT_EQ(messages.last(), choice == UserInteraction::Yes
@@ -192,7 +194,7 @@ TEST_F(CellArray, AFailedSaveOrRestoreKeepsTheBackupAndTheEdit)
         EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3) << choice;
     }
     answer = UserInteraction::No;
-    ASSERT_TRUE(hk->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
     EXPECT_EQ(stored("MDT_HK", 0), kValues);
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);
 }
@@ -209,7 +211,7 @@ TEST_F(CellArray, ACopiedLayerGetsTheWorkingFileOfTheCopiedRow)
     EXPECT_TRUE(workingFile("MDT_HK", 2));
     EXPECT_EQ(model.GetCellValue(index3D(0, 0, 2), "MDT_HK"), 2.0);
     EXPECT_EQ(model.GetCellValue(index3D(2, 1, 2), "MDT_HK"), 7.0);
-    hk->FinishEdit(false);
+    hk->FinishEdit(ZObjectData::EditEnd::Keep);
 }
 
 // Five layers of 3 columns and 10 rows; layer n spans 100 - 10n down to 90 - 10n.
@@ -267,7 +269,7 @@ TEST_F(FiveLayers, ATopEditedInARowSectionMovesTheBottomAboveEverywhere)
     top->LoadRowSection(-1, -1, 4);
     {
         ValueDialogAnswer typed("65");
-        top->EditRowSectionCell({}, 3, 4, 1);
+        PackageRecordEdits::edit(*top, CellEditPlace::RowSection, 3, 4, 1);
         EXPECT_EQ(typed.seen, QStringList{"Array: 70"});
     }
     EXPECT_EQ(stored("MDT_CellTop", 3).value(at(1, 4)), 65.0);
@@ -307,10 +309,10 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
             ValueDialogAnswer typed("65");
             if (rowSection) {
                 sconc.LoadRowSection(-1, 1, 4);
-                sconc.EditRowSectionCell({}, 3, 4, 1);
+                PackageRecordEdits::edit(sconc, CellEditPlace::RowSection, 3, 4, 1);
             } else {
                 sconc.LoadColumnSection(-1, 1, 1);
-                sconc.EditColumnSectionCell({}, 3, 4, 1);
+                PackageRecordEdits::edit(sconc, CellEditPlace::ColumnSection, 3, 4, 1);
             }
             EXPECT_EQ(typed.seen.join("|").toStdString(), "Concentration: 13.13") << rowSection;
         }
@@ -322,7 +324,7 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
         EXPECT_EQ((rowSection ? sconc.rowSectionValues.value(1 + 3 * 3) : sconc.columnSectionValues.value(4 + 3 * 10)),
                   65.0);
         EXPECT_FALSE(workingFile("MDT_MT3DSCONC", 3));
-        ASSERT_TRUE(sconc.FinishEdit(false));
+        ASSERT_TRUE(sconc.FinishEdit(ZObjectData::EditEnd::Keep));
         model.editingData = nullptr;
     }
 }
@@ -357,7 +359,7 @@ TEST_F(FiveLayers, ResettingTheEntireModelStoresEveryTopAndTheBottomsAbove)
     model.DeleteLayerBinaryFiles("MDT_CellTop");
     {
         ValueDialogAnswer all("12.5", 1);
-        top->Reset();
+        PackageRecordEdits::reset(*top);
     }
     for (int layer = 0; layer < 5; ++layer) {
         EXPECT_EQ(stored("MDT_CellTop", layer), filled(30, 12.5)) << layer;

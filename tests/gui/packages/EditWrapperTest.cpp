@@ -1,3 +1,5 @@
+#include "tree/EditFinishQuestion.h"
+#include "model/PackageRecordEdits.h"
 #include "gui/packages/AquiferPropertyFixture.h"
 #include "support/RecordingInteraction.h"
 #include "core/model/SmallGridProject.h"
@@ -160,7 +162,7 @@ TEST_F(EditWrapper, APolygonReplaceGivesEachArrayItsValueAndNoValueLeavesOneAlon
     EXPECT_EQ(model.GetCellValue(1, "MDT_HK_PN"), 3.0);
     EXPECT_EQ(w->GetCellValue(1, 0), 2.0);
     EXPECT_EQ(w->GetCellValue(1, 2), 0.0);
-    ASSERT_TRUE(w->FinishEdit(false));
+    ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
 }
 
 TEST_F(EditWrapper, NoRestoresBothArraysAndCancelKeepsEditing)
@@ -176,12 +178,12 @@ TEST_F(EditWrapper, NoRestoresBothArraysAndCancelKeepsEditing)
     ASSERT_EQ(stored("MDT_HK_PN", 0).value(0), 3.0) << "applied shapes reach the rows at once";
 
     interaction.answer = UserInteraction::Cancel;
-    EXPECT_FALSE(w->FinishEdit(true));
+    EXPECT_FALSE(EditFinishQuestion::finish(*w, true));
     EXPECT_TRUE(w->modified);
     EXPECT_EQ(w->properties()[1]->currentValues.value(0), 3.0);
 
     interaction.answer = UserInteraction::No;
-    ASSERT_TRUE(w->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*w, true));
     ASSERT_EQ(interaction.questions.size(), 2);
     EXPECT_EQ(interaction.questions[0], "Save the changes to Horizontal Hydraulic Conductivity of the model 'Valley'?");
     EXPECT_EQ(stored("MDT_HK", 0), filled(10, 1.0));
@@ -203,7 +205,7 @@ TEST_F(EditWrapper, TheWorkingFilesHoldTheLayerBeingEditedAlsoWhenItsRowHasAnoth
         EXPECT_EQ(model.GetCellValue(i, "MDT_HK_PN"), 2.0) << i;
     }
     w->modified = true;
-    ASSERT_TRUE(w->FinishEdit(false));
+    ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(stored("MDT_HK", 0), filled(10, 0.0001));
     EXPECT_FALSE(workingFile("MDT_HK", 0));
 }
@@ -217,7 +219,7 @@ TEST_F(EditWrapper, AMemberWithoutDataMakesTheEndAskEvenWithoutEdits)
     EXPECT_TRUE(w->modified);
     for (int layer = 0; layer < 4; ++layer)
         EXPECT_EQ(stored("MDT_HK_PN", layer), filled(10, 0.0)) << layer;
-    ASSERT_TRUE(w->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*w, true));
     EXPECT_EQ(interaction.questions.size(), 1);
     EXPECT_EQ(w->properties()[1]->Status, 6);
 }
@@ -242,7 +244,7 @@ TEST_F(EditWrapper, CopyingALayerCopiesShapesBothArraysAndTheirWorkingFiles)
     EXPECT_EQ(model.GetCellValue(9 + 10 * 3, "MDT_HK_PN"), 5.0);
     EXPECT_TRUE(workingFile("MDT_HK_PN", 3));
     interaction.answer = UserInteraction::No;
-    ASSERT_TRUE(w->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*w, true));
 }
 
 TEST_F(EditWrapper, PolygonStatisticsCountActiveCellsAndAMissingBoundaryAsActive)
@@ -275,7 +277,7 @@ TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
     ASSERT_TRUE(w->StartEdit());
     {
         TwoValueDialogs same(typeIn("1", "2"));
-        w->EditCurrentCellValue();
+        PackageRecordEdits::editCurrentCell(*w);
         EXPECT_EQ(same.seen, QStringList{"Aquifer Property: 1, 2"});
         EXPECT_EQ(same.applyShown, QList<bool>{false});
     }
@@ -289,18 +291,18 @@ TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
             EXPECT_EQ(dialog.validator(1)->validate(text, position), QValidator::Acceptable);
             dialog.reject();
         });
-        w->EditCurrentCellValue();
+        PackageRecordEdits::editCurrentCell(*w);
         EXPECT_EQ(refused.seen.size(), 1);
     }
     {
         TwoValueDialogs typed(typeIn("4.5", "7"));
-        w->EditCurrentCellValue();
+        PackageRecordEdits::editCurrentCell(*w);
     }
     EXPECT_TRUE(w->modified);
     EXPECT_EQ(w->properties()[0]->currentValues.value(8), 4.5);
     EXPECT_EQ(model.GetCellValue(8, "MDT_HK_PN"), 7.0);
     EXPECT_EQ(stored("MDT_HK_PN", 0).value(8), 2.0) << "stored when the edit is saved";
-    ASSERT_TRUE(w->FinishEdit(false));
+    ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(stored("MDT_HK_PN", 0).value(8), 7.0);
 }
 
@@ -311,7 +313,7 @@ TEST_F(EditWrapper, ResetForTheEntireModelWritesThePairIntoEveryLayer)
     ASSERT_TRUE(w->StartEdit());
     {
         TwoValueDialogs all(typeIn("1", "2", 1));
-        w->Reset();
+        PackageRecordEdits::reset(*w);
         EXPECT_EQ(all.scopeShown, QList<bool>{true});
         EXPECT_EQ(all.seen, QStringList{"Reset - Aquifer Property: 1, 2"});
     }
@@ -322,7 +324,7 @@ TEST_F(EditWrapper, ResetForTheEntireModelWritesThePairIntoEveryLayer)
         EXPECT_EQ(model.GetCellValue(4 + 10 * layer, "MDT_HK"), 1.0) << layer;
     }
     interaction.answer = UserInteraction::No;
-    ASSERT_TRUE(w->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*w, true));
     EXPECT_EQ(stored("MDT_HK", 3), filled(10, 4.0)) << "No undoes what the reset stored";
 }
 
@@ -338,14 +340,14 @@ TEST_F(EditWrapper, APolygonWithOneValueGetsASecondAndTakesTheTypedPair)
     QObject::connect(w.get(), &ZModflowPackage::PolygonChanged, [&redraws] { ++redraws; });
     {
         TwoValueDialogs typed(typeIn("0.75", "4"));
-        w->EditPolygonData();
+        PackageRecordEdits::editShape(*w, true);
         EXPECT_EQ(typed.seen, QStringList{"Aquifer Property: 0.25, 0"});
         EXPECT_EQ(typed.applyShown, QList<bool>{true});
     }
     EXPECT_EQ(w->polygons[0].values, (QList<double>{0.75, 4}));
     EXPECT_TRUE(w->modified);
     EXPECT_EQ(redraws, 1);
-    ASSERT_TRUE(w->FinishEdit(false));
+    ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
 }
 
 TEST_F(EditWrapper, SumOverLayersWorksOnTheValueArrayAndKeepsTheShapes)
@@ -364,7 +366,7 @@ TEST_F(EditWrapper, SumOverLayersWorksOnTheValueArrayAndKeepsTheShapes)
     QList<ZPolygon2D> polygons;
     ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
     EXPECT_EQ(polygons.size(), 1) << "the member stored the wrapper's shapes, not its own empty list";
-    ASSERT_TRUE(w->FinishEdit(false));
+    ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
 }
 
 TEST_F(EditWrapper, SectionOutlineComparesTheFirstMembersSection)
@@ -426,7 +428,7 @@ TEST_F(EditWrapper, ModifyingThroughTheWrapperChangesTheNamedMemberInsideTheWrap
     EXPECT_TRUE(numbers.polygons.isEmpty()) << "the member's own polygons are back";
     EXPECT_TRUE(w->modified);
 
-    ASSERT_TRUE(w->FinishEdit(false));
+    ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
     QList<ZPolygon2D> polygons;
     ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
     ASSERT_EQ(polygons.size(), 1);
@@ -467,7 +469,7 @@ TEST_F(EditWrapper, SourceDataAndImportsLandInTheNamedMemberAndExportsReadIt)
     EXPECT_EQ(w->properties()[0]->currentValues, numbers);
     EXPECT_EQ(model.GetCellValue(0, "MDT_HK"), 11.0);
     EXPECT_EQ(stored("MDT_HK_PN", 0), numbers);
-    ASSERT_TRUE(w->FinishEdit(false));
+    ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
 }
 
 TEST_F(EditWrapper, ARasterImportThroughTheWrapperFillsTheNamedMemberInsideThePolygon)
@@ -499,7 +501,7 @@ TEST_F(EditWrapper, ARasterImportThroughTheWrapperFillsTheNamedMemberInsideThePo
     EXPECT_EQ(model.GetCellValue(1, "MDT_HK"), 4.5);
     EXPECT_EQ(stored("MDT_HK_PN", 0), filled(10, 2.0));
     EXPECT_TRUE(w->modified);
-    ASSERT_TRUE(w->FinishEdit(false));
+    ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(SpeciesArraySelectorTest, ChangingTheSpeciesReachesTheEditedArray)
     ASSERT_TRUE(model->readStoredReals("MDT_MT3DSCONC", 0, -1, 0, species0));
     EXPECT_EQ(species0, (QList<double>{3.0, 2.0})) << "the old species' layer was stored on the switch";
 
-    ASSERT_TRUE(sconc.FinishEdit(false));
+    ASSERT_TRUE(sconc.FinishEdit(ZObjectData::EditEnd::Keep));
     model->editingData = nullptr;
 }
 

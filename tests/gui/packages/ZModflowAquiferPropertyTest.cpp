@@ -1,3 +1,5 @@
+#include "tree/EditFinishQuestion.h"
+#include "model/PackageRecordEdits.h"
 #include "gui/packages/AquiferPropertyFixture.h"
 #include "model/ModelDataStore.h"
 
@@ -77,7 +79,7 @@ TEST_F(AquiferProperty, StartingTheFirstEditCreatesEveryLayer)
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);  // nothing existed to back up
 
     hk->currentValues[0] = 42;
-    ASSERT_TRUE(hk->FinishEdit(false));
+    ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(stored("MDT_HK", 1).value(0), 42.0);
     EXPECT_EQ(hk->Status, 6);
@@ -101,12 +103,12 @@ TEST_F(AquiferProperty, ADiscardedEditBringsThePreviousRowsBack)
     hk->modified = true;
 
     answer = UserInteraction::Cancel;
-    EXPECT_FALSE(hk->FinishEdit(true));
+    EXPECT_FALSE(EditFinishQuestion::finish(*hk, true));
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3);  // still editing
     EXPECT_EQ(hk->currentValues.value(5), 99.0);
 
     answer = UserInteraction::No;
-    ASSERT_TRUE(hk->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
     ASSERT_EQ(questions.size(), 2);
     EXPECT_EQ(questions[0], "Save the changes to Horizontal Hydraulic Conductivity of the model 'Valley'?");
     EXPECT_EQ(stored("MDT_HK", 0), kValues);
@@ -124,7 +126,7 @@ TEST_F(AquiferProperty, AnEditWithoutChangesStoresNothing)
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     hk->currentValues[0] = 7;  // changed in memory, but nobody said so
-    ASSERT_TRUE(hk->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(stored("MDT_HK", 0), kValues);
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);
@@ -139,7 +141,7 @@ TEST_F(AquiferProperty, AnArrayMadeInCodeIsReadBackByANewObject)
         hk->currentValues = kValues;
         hk->polygons = {square(8.0)};
         hk->modified = true;
-        ASSERT_TRUE(hk->FinishEdit(false));
+        ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     }
     auto again = array(XEnum::MDT_HK, 1.0);
     EXPECT_EQ(again->m_qsDisplayName, "HK");  // the stored settings win over the constructor's
@@ -148,7 +150,7 @@ TEST_F(AquiferProperty, AnArrayMadeInCodeIsReadBackByANewObject)
     ASSERT_EQ(again->polygons.size(), 1);
     EXPECT_EQ(again->polygons[0].values.value(0), 8.0);
     EXPECT_FALSE(again->modified);
-    ASSERT_TRUE(again->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*again, true));
     EXPECT_TRUE(questions.isEmpty());
 }
 
@@ -252,7 +254,7 @@ TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelle
     hk->modified = false;
     {
         ValueDialogAnswer cancel("");
-        hk->EditPolygonData();
+        PackageRecordEdits::editShape(*hk, true);
         EXPECT_EQ(cancel.seen, QStringList{"Aquifer Property: 0"});
     }
     EXPECT_EQ(hk->polygons[0].values, QList<double>{-999999999.0});
@@ -260,7 +262,7 @@ TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelle
     EXPECT_EQ(redraws, 1);
     {
         ValueDialogAnswer five("5");
-        hk->EditPolygonData();
+        PackageRecordEdits::editShape(*hk, true);
     }
     EXPECT_EQ(hk->polygons[0].values, QList<double>{5.0});
     EXPECT_TRUE(hk->modified);
@@ -295,7 +297,7 @@ TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
     top->currentValues = kValues;
     {
         ValueDialogAnswer all("12.5", 1);
-        top->Reset();
+        PackageRecordEdits::reset(*top);
         EXPECT_EQ(all.scopeShown, QList<bool>{true});
     }
     for (int layer = 0; layer < 3; ++layer)
@@ -308,7 +310,7 @@ TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
     area->twoDimensional = true;
     {
         ValueDialogAnswer one("3");
-        area->Reset();
+        PackageRecordEdits::reset(*area);
         EXPECT_EQ(one.scopeShown, QList<bool>{false});
     }
     EXPECT_EQ(stored("MDT_SandBox1", -1), filled(6, 3.0));
@@ -335,7 +337,7 @@ TEST_F(AquiferProperty, TheCurrentCellIsEditedAndPastedInTheLoadedLayer)
 
     {
         ValueDialogAnswer seven("7");
-        hk->EditCurrentCellValue();
+        PackageRecordEdits::editCurrentCell(*hk);
         EXPECT_EQ(seven.seen, QStringList{"Horizontal Hydraulic Conductivity: 6"});
     }
     EXPECT_EQ(hk->currentValues.value(3), 7.0);
@@ -400,7 +402,7 @@ TEST_F(AquiferProperty, AnAddedPolygonWithAMovedVertexComesBackInTheNextEdit)
         ASSERT_TRUE(hk->StartEdit());
         hk->AddPolygons({rectangle(0, 0, 20, 20, 1, 1.0)});
         hk->polygons[0].points[0] = ZPoint2D(-5, 25);
-        ASSERT_TRUE(hk->FinishEdit(true));
+        ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
         EXPECT_EQ(questions.size(), 1);
         model.editingData = nullptr;
     }
@@ -408,7 +410,7 @@ TEST_F(AquiferProperty, AnAddedPolygonWithAMovedVertexComesBackInTheNextEdit)
     auto other = array();
     ASSERT_TRUE(other->StartEdit());
     EXPECT_TRUE(other->polygons.isEmpty());
-    ASSERT_TRUE(other->FinishEdit(true));
+    ASSERT_TRUE(EditFinishQuestion::finish(*other, true));
 
     model.currentLayer = 0;
     auto again = array();

@@ -453,7 +453,7 @@ TEST_F(FileMenuTest, EditingDisablesSaving)
     object.StartEdit();
     EXPECT_FALSE(menu->saveAction()->isEnabled());
     EXPECT_FALSE(menu->saveAsAction()->isEnabled());
-    object.FinishEdit(false);
+    object.FinishEdit(ZObjectData::EditEnd::Keep);
     EXPECT_TRUE(menu->saveAction()->isEnabled());
 }
 

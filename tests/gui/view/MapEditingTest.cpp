@@ -45,15 +45,10 @@ public:
         m_qsDisplayName = QStringLiteral("Edited array");
         polygons = {ZPolygon2D(QRectF(100, 300, 200, 150), 1.0, 1)};
     }
-    bool FinishEdit(bool askToSave) override
-    {
-        finishedAsking = askToSave;
-        return true;
-    }
+    bool FinishEdit(EditEnd) override { return true; }
     void showContextMenu() override { ++contextMenus; }
 
     int contextMenus = 0;
-    bool finishedAsking = false;
 };
 
 // The main window with a project holding one active 5 x 4 model.

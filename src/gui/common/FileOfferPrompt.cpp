@@ -1,0 +1,33 @@
+#include "common/FileOfferPrompt.h"
+
+#include "app/ZAppContext.h"
+#include "interaction/FileOffer.h"
+#include "model/ZModflowData.h"
+#include "tree/ZItemLink.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+bool FileOfferPrompt::accepted(const FileOffer& offer)
+{
+    return offer.offered()
+        && UserInteraction::current().question(offer.question, UserInteraction::Yes | UserInteraction::No,
+                                               offer.defaultAnswer)
+               == UserInteraction::Yes;
+}
+
+void FileOfferPrompt::offerModelLog(const ZModflowData& model, const FileOffer& offer)
+{
+    if (accepted(offer) && model.modelItem)
+        model.modelItem->ShowCheckLogFile(offer.path);
+}
+
+void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& offer)
+{
+    if (!accepted(offer) || QDesktopServices::openUrl(QUrl::fromLocalFile(offer.path)))
+        return;
+    const QString editor = appContext() ? appContext()->textEditorPath : QString();
+    if (!editor.isEmpty())
+        QProcess::startDetached(editor, {offer.path}, model.GetModelFolder(false));
+}

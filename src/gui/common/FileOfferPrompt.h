@@ -1,0 +1,18 @@
+#pragma once
+
+struct FileOffer;
+class ZModflowData;
+
+// Asks the question of a file an operation of the model offers once it is done (FileOffer).
+class FileOfferPrompt
+{
+public:
+    // True when the person said Yes; false (nothing asked) when nothing is offered.
+    static bool accepted(const FileOffer& offer);
+    // A model's log (an inspection's, an import's): on Yes it is shown through the model's tree
+    // item (ShowCheckLogFile).
+    static void offerModelLog(const ZModflowData& model, const FileOffer& offer);
+    // A report the model wrote: on Yes it opens with the desktop's handler, else with the text
+    // editor of the preferences (started in the model folder).
+    static void offerReport(const ZModflowData& model, const FileOffer& offer);
+};

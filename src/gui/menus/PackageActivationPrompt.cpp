@@ -1,0 +1,22 @@
+#include "menus/PackageActivationPrompt.h"
+
+#include "model/PackageActivationQuestion.h"
+#include "model/ZModflowPackage.h"
+
+UserInteraction::Answer PackageActivationPrompt::askToActivatePackage(ZModflowPackage* package,
+                                                                      const std::function<void()>& updateMenuChecks)
+{
+    if (!package)
+        return UserInteraction::Cancel;
+    const std::optional<UserInteraction::Answer> unasked = PackageActivationQuestion::answerWithoutAsking(package->Active);
+    const UserInteraction::Answer answer = unasked ? *unasked : askToActivateTransportPackage(package->Active);
+    PackageActivationQuestion::applyAnswer(package, answer, updateMenuChecks);
+    return answer;
+}
+
+UserInteraction::Answer PackageActivationPrompt::askToActivateTransportPackage(bool active)
+{
+    const PackageActivationQuestion::Question question = PackageActivationQuestion::question(active);
+    return UserInteraction::current().questionWithCaptions(question.text, question.informativeText, question.answers,
+                                                           question.defaultAnswer, question.captions);
+}

@@ -1,0 +1,16 @@
+#include "tree/EditFinishQuestion.h"
+
+#include "interaction/UserInteraction.h"
+#include "tree/ZObjectData.h"
+
+bool EditFinishQuestion::finish(ZObjectData& object, bool askToSave)
+{
+    const QString question = askToSave ? object.finishEditQuestion() : QString();
+    if (question.isEmpty())
+        return object.FinishEdit(ZObjectData::EditEnd::Keep);
+    const UserInteraction::Answer answer = UserInteraction::current().question(
+        question, UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
+    if (answer != UserInteraction::Yes && answer != UserInteraction::No)
+        return false;
+    return object.FinishEdit(answer == UserInteraction::Yes ? ZObjectData::EditEnd::Keep : ZObjectData::EditEnd::Discard);
+}
