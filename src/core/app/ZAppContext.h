@@ -147,7 +147,6 @@ public:
     QString proxyPassword;
 
     // Locations remembered between runs or within a project.
-    QString mostRecentPath;
     QString mostRecentProjectFile;
     bool lastGeographicLocationSaved = false;
     ZPoint2D lastGeographicP1;

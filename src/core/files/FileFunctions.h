@@ -80,16 +80,3 @@ bool commitTextFile(QTextStream& out, GeneratedFile& file);
 // one or the whole new one (a generated file: see GeneratedFile).
 bool writeFileWhole(const QString& path, const QByteArray& bytes);
 
-// Makes a folder the current one for the scope's life (relative names of a file being read
-// resolve against its folder), then puts the previous one back.
-class CurrentFolderScope
-{
-public:
-    explicit CurrentFolderScope(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~CurrentFolderScope() { QDir::setCurrent(m_previous); }
-    CurrentFolderScope(const CurrentFolderScope&) = delete;
-    CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
-
-private:
-    QString m_previous;
-};

@@ -4,3 +4,14 @@ QString ModflowFileModel::NameFileLine(const QString& type, int unit, const QStr
 {
     return QStringLiteral("%1%2 %3\r\n").arg(type, -15).arg(unit, unitWidth, 10, QLatin1Char(' ')).arg(fileName);
 }
+
+ModflowFileModel::ReadingFolderScope::ReadingFolderScope(ModflowFileModel& model, const QString& folder)
+    : m_model(model), m_previous(model.m_readingFolder)
+{
+    m_model.m_readingFolder = folder;
+}
+
+ModflowFileModel::ReadingFolderScope::~ReadingFolderScope()
+{
+    m_model.m_readingFolder = m_previous;
+}

@@ -37,6 +37,23 @@ public:
     virtual bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) = 0;
     virtual QString importedNameFile() const = 0;
     virtual QString importedFolder() const = 0;
+    // The folder of the input file being read, where the names it gives of other files are
+    // looked for first (as beside the name file); empty outside such a read.
+    const QString& readingFolder() const { return m_readingFolder; }
+
+    // While a scope lives, the model reads a file of that folder.
+    class ReadingFolderScope
+    {
+    public:
+        ReadingFolderScope(ModflowFileModel& model, const QString& folder);
+        ~ReadingFolderScope();
+        ReadingFolderScope(const ReadingFolderScope&) = delete;
+        ReadingFolderScope& operator=(const ReadingFolderScope&) = delete;
+
+    private:
+        ModflowFileModel& m_model;
+        QString m_previous;
+    };
     // The PVAL value of a parameter (lower-case name), fallback when the PVAL file has none.
     virtual double parameterValue(const QString& lowerCaseName, double fallback) const = 0;
 
@@ -75,4 +92,7 @@ public:
 
     // Writes values as the layer's working binary file of the array.
     virtual bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values) = 0;
+
+private:
+    QString m_readingFolder;
 };

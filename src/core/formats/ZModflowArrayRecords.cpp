@@ -951,22 +951,26 @@ QString resolveArrayFileName(const ModflowFileModel& model, const QString& writt
 {
     if (writtenName.isEmpty())
         return {};
-    if (isFile(writtenName))
-        return QFileInfo(writtenName).absoluteFilePath();
-    const QString nameFileFolder = model.importedFolder().isEmpty() ? QFileInfo(model.importedNameFile()).absolutePath()
-                                                                    : model.importedFolder();
     const QString native = QDir::fromNativeSeparators(writtenName);
-    if (QDir::isRelativePath(native) && !nameFileFolder.isEmpty()) {
-        const QString beside = QDir(nameFileFolder).filePath(native);
-        if (isFile(beside))
+    if (!QDir::isRelativePath(native))
+        return isFile(native) ? QFileInfo(native).absoluteFilePath() : findIgnoringCase(QStringLiteral("/"), native);
+    // A relative name is found beside the file that gives it, else beside the name file: the
+    // exact name first, then one that differs in letter case only.
+    const QString nameFileFolder = model.importedFolder().isEmpty() && !model.importedNameFile().isEmpty()
+                                       ? QFileInfo(model.importedNameFile()).absolutePath()
+                                       : model.importedFolder();
+    const QString& readingFolder = model.readingFolder();
+    for (const QString& folder : {readingFolder, nameFileFolder}) {
+        const QString beside = QDir(folder).filePath(native);
+        if (!folder.isEmpty() && isFile(beside))
             return QFileInfo(beside).absoluteFilePath();
-        const QString found = findIgnoringCase(nameFileFolder, native);
+    }
+    for (const QString& folder : {nameFileFolder, readingFolder}) {
+        const QString found = folder.isEmpty() ? QString() : findIgnoringCase(folder, native);
         if (!found.isEmpty())
             return found;
     }
-    if (QDir::isRelativePath(native))
-        return findIgnoringCase(QDir::currentPath(), native);
-    return findIgnoringCase(QStringLiteral("/"), native);
+    return {};
 }
 
 // --- Writing -------------------------------------------------------------------------------------

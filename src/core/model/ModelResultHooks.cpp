@@ -1,17 +1,8 @@
 #include "model/ModelResultHooks.h"
 
 #include "interaction/UserInteraction.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowResultReaders.h"
-
-namespace {
-
-ModelResultHooks::ResultReadersFactory& resultReadersFactory()
-{
-    static ModelResultHooks::ResultReadersFactory factory;
-    return factory;
-}
-
-}  // namespace
 
 ModelResultHooks::ModelResultHooks(ZModflowData& model) : owner(model) {}
 
@@ -22,16 +13,32 @@ void ModelResultHooks::releaseResultReaders()
     results.reset();
 }
 
-void ModelResultHooks::registerResultReadersFactory(const ResultReadersFactory& create)
+ModelResultFiles ModelResultHooks::resultFiles() const
 {
-    resultReadersFactory() = create;
+    return ModelResultFiles(modelFolderPathOf(&owner, false));
 }
 
 ZModflowResultReaders* ModelResultHooks::resultReaders()
 {
-    if (!results && resultReadersFactory())
-        results = resultReadersFactory()(owner);
+    if (!results)
+        results = makeResultReaders(owner);
     return results.get();
+}
+
+ModelResultHooks::FinishedRunScope::FinishedRunScope(ModelResultHooks& model, const ModelResultFiles& run)
+    : m_model(model)
+{
+    m_model.m_finishedRun = std::make_unique<ModelResultFiles>(run);
+}
+
+ModelResultHooks::FinishedRunScope::~FinishedRunScope()
+{
+    m_model.m_finishedRun.reset();
+}
+
+const ModelResultFiles* ModelResultHooks::finishedRun() const
+{
+    return m_finishedRun.get();
 }
 
 ZModflowHeadResult* ModelResultHooks::GetHeadResult()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "model/ModelResultFiles.h"
+
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class ZModflowData;
@@ -12,19 +13,18 @@ class ZModflowHeadResult;
 class ZModflowResultReaders;
 class ZModflowSWI2Result;
 
-// The result files of one model and their readers. The readers are made on first use by the
-// factory the result library installs and kept; each call points the reader at its file in the
-// model folder again. Null only without a factory.
+// The result files of one model and their readers. The readers are made on first use and kept;
+// each call points the reader at its file in the model folder again.
 class ModelResultHooks
 {
 public:
-    using ResultReadersFactory = std::function<std::unique_ptr<ZModflowResultReaders>(ZModflowData&)>;
-    static void registerResultReadersFactory(const ResultReadersFactory& create);
-
     explicit ModelResultHooks(ZModflowData& model);
     ~ModelResultHooks();
     ModelResultHooks(const ModelResultHooks&) = delete;
     ModelResultHooks& operator=(const ModelResultHooks&) = delete;
+
+    // The files the model's runs leave, in the model folder.
+    ModelResultFiles resultFiles() const;
 
     ZModflowResultReaders* resultReaders();
     ZModflowHeadResult* GetHeadResult();
@@ -37,16 +37,32 @@ public:
     // so in a warning.
     bool CheckFlowResult(const QString& term, bool showMessage);
 
-    // Result files inside the model folder.
-    const QString budgetFileName = QStringLiteral("modflow.flow");
-    const QString headFileName = QStringLiteral("modflow.head");
-    const QString drawdownFileName = QStringLiteral("modflow.drawdown");
-    const QString interbedFileName = QStringLiteral("modflow.interbed");
-    const QString zetaFileName = QStringLiteral("modflow.swi2zeta");
+    // While a scope lives, the model's maps read the files of the run that just ended afresh,
+    // even where period, step and layer stay the same.
+    class FinishedRunScope
+    {
+    public:
+        FinishedRunScope(ModelResultHooks& model, const ModelResultFiles& run);
+        ~FinishedRunScope();
+        FinishedRunScope(const FinishedRunScope&) = delete;
+        FinishedRunScope& operator=(const FinishedRunScope&) = delete;
+
+    private:
+        ModelResultHooks& m_model;
+    };
+    // The files of the run whose end the maps are being shown; null outside a FinishedRunScope.
+    const ModelResultFiles* finishedRun() const;
+
+    // Result files inside the model folder (the names of resultFiles()).
+    const QString& budgetFileName = ModelResultFiles::budgetName;
+    const QString& headFileName = ModelResultFiles::headName;
+    const QString& drawdownFileName = ModelResultFiles::drawdownName;
+    const QString& interbedFileName = ModelResultFiles::interbedName;
+    const QString& zetaFileName = ModelResultFiles::zetaName;
     const QString subsidenceFileName = QStringLiteral("modflow.subsidence");
     const QString compactionFileName = QStringLiteral("modflow.compaction");
     const QString zDisplacementFileName = QStringLiteral("modflow.zdisplacement");
-    const QString sfrListFileName = QStringLiteral("modflow.sfr2.list");
+    const QString& sfrListFileName = ModelResultFiles::sfrListName;
     const QString reachprobeFileName = QStringLiteral("modflow.reachprobeoutput");
     const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");
 
@@ -58,4 +74,5 @@ protected:
 private:
     ZModflowData& owner;
     std::unique_ptr<ZModflowResultReaders> results;
+    std::unique_ptr<ModelResultFiles> m_finishedRun;
 };

@@ -9,7 +9,6 @@
 #include <JlCompress.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -192,8 +191,6 @@ bool ZModflowGridData::ExportToArchive(const QString& zipFileName)
         UserInteraction::warning(QStringLiteral("Could not create a temporary folder for the shapefiles."));
         return false;
     }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
     m_exportedFiles.clear();
     const QString path = folder.path();
     ExportModelBox(path);
@@ -207,7 +204,6 @@ bool ZModflowGridData::ExportToArchive(const QString& zipFileName)
     ExportActiveConcentrationCells(path);
     const bool zipped = JlCompress::compressFiles(zipFileName, m_exportedFiles);
     m_exportedFiles.clear();
-    QDir::setCurrent(previous);
     if (!zipped)
         UserInteraction::warning(QStringLiteral("Failed to write the zip file\n%1").arg(zipFileName));
     return zipped;

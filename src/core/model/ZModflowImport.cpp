@@ -464,12 +464,13 @@ ImportOutcome ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setu
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     {
         WaitScope wait;
-        // The set-up dialog made the name file's folder the current folder.
-        if (QFileInfo(headFileName).isFile())
+        // Results the model folder already holds are the model's (the readers read nothing else).
+        const ModelResultFiles files = resultFiles();
+        if (QFileInfo(files.heads()).isFile())
             GetHeadResult();
-        if (QFileInfo(drawdownFileName).isFile())
+        if (QFileInfo(files.drawdowns()).isFile())
             GetDrawdownResult();
-        if (QFileInfo(budgetFileName).isFile())
+        if (QFileInfo(files.budget()).isFile())
             GetFlowResult();
         if (discretization) {
             m_endDateTime = discretization->GetEndDateTime();

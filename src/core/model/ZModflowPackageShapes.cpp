@@ -9,9 +9,7 @@
 #include "shapes/ShapeFiles.h"
 #include "shapes/ShapeValues.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <algorithm>
@@ -62,10 +60,9 @@ void removeFirstWithId(QList<Shape>& shapes, const QString& id)
         shapes.removeAt(i);
 }
 
-// Writes a shape file into a truncated file, the chosen file's folder becoming the current one.
+// Writes a shape file into a truncated file.
 bool writeShapeFile(const QString& fileName, const std::function<void(QTextStream&)>& write)
 {
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         warn(QObject::tr("Could not open the selected file for writing.\n"));

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class ModelResultFiles;
+class ZModflowData;
 class ZModflowDrawdownResult;
 class ZModflowFlowResult;
 class ZModflowHeadResult;
@@ -12,9 +14,8 @@ class ZModflowSWI2Result;
 
 // The readers of a model's result files as the model sees them: the model owns them and asks
 // them for the few values it reads itself (dry cells, stored volumes, a budget term's presence).
-// The results area makes them (its factory is installed when the model library loads); the
-// getters give their full types there. Each reader is made on first use and each getter points
-// it at its file in the model folder.
+// The results area makes them (makeResultReaders); the getters give their full types there. Each
+// reader is made on first use and each getter points it at its file in the model's result files.
 class ZModflowResultReaders
 {
 public:
@@ -26,6 +27,8 @@ public:
     virtual ZModflowSWI2Result* zetas() = 0;
     virtual bool hasHeads() const = 0;
 
+    // Points the head, drawdown and budget readers at a run's files and indexes them afresh.
+    virtual void scanRun(const ModelResultFiles& run) = 0;
     // Scans the head file; false when it holds no record.
     virtual bool scanHeads() = 0;
     // The NCOL·NROW heads of the 0-based layer at the date, from a scanned file; null when none.
@@ -36,3 +39,7 @@ public:
     // Scans the budget file for the term; true when it holds records of it.
     virtual bool hasBudgetTerm(const QString& term) = 0;
 };
+
+// The readers of that model's result files; defined by the results area, which knows the readers'
+// classes, so that the model makes them without knowing them.
+std::unique_ptr<ZModflowResultReaders> makeResultReaders(ZModflowData& model);

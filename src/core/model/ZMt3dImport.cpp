@@ -94,7 +94,6 @@ void ZMt3dData::closeImportLog()
 bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
 {
     const QString folder = QFileInfo(nameFile).absolutePath();
-    CurrentFolderScope scope(folder);
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         writeTransportLog(log, QStringLiteral("Read the Name File: %1\r\n").arg(nameFile));

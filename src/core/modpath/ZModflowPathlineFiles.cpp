@@ -51,7 +51,7 @@ QString ZModflowPathline::budgetFileProblem() const
         if (layer.LAYCBD != 0)
             return QStringLiteral("MODPATH 7 does not track through quasi-3D confining beds, which the model's "
                                   "discretization has (LAYCBD).\n");
-    ModflowBudgetFile file(model->GetModelFolderPath(false) + model->budgetFileName, ncol, nrow, nlay);
+    ModflowBudgetFile file(model->resultFiles().budget(), ncol, nrow, nlay);
     int full = 0, compact = 0;
     bool frontFaces = false;
     const bool read = file.scan([&](const ModflowBudgetFile::Record& record) {

@@ -216,9 +216,9 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
         log << QStringLiteral("Could not open the file %1\r\n").arg(path);
         return false;
     }
-    std::optional<CurrentFolderScope> folder;
+    std::optional<ModflowFileModel::ReadingFolderScope> folder;
     if (namesOtherFiles)
-        folder.emplace(QFileInfo(path).absolutePath());
+        folder.emplace(*fileModelOf(package.model), QFileInfo(path).absolutePath());
     QTextStream in(&file);
     ModflowInputReader reader(in, path);
     try {

@@ -7,5 +7,5 @@ ZModflowDrawdownResult::ZModflowDrawdownResult(ZModflowData* model)
     : ZModflowHeadResult(model)
 {
     if (model)
-        setFilePath(modelFolderPathOf(model, false) + resultHooksOf(model)->drawdownFileName);
+        setFilePath(resultHooksOf(model)->resultFiles().drawdowns());
 }

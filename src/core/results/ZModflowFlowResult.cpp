@@ -30,7 +30,7 @@ ZModflowFlowResult::ZModflowFlowResult(ZModflowData* model)
     : m_model(model)
 {
     if (model)
-        m_path = model->GetModelFolderPath(false) + model->budgetFileName;
+        m_path = model->resultFiles().budget();
 }
 
 ZModflowFlowResult::~ZModflowFlowResult() = default;

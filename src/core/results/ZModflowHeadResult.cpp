@@ -9,7 +9,7 @@ ZModflowHeadResult::ZModflowHeadResult(ZModflowData* model)
     : ZModflowLayerResult(model)
 {
     if (model)
-        setFilePath(modelFolderPathOf(model, false) + resultHooksOf(model)->headFileName);
+        setFilePath(resultHooksOf(model)->resultFiles().heads());
 }
 
 bool ZModflowHeadResult::isNoData(double value, double tolerance) const

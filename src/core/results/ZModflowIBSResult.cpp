@@ -24,7 +24,7 @@ ZModflowIBSResult::ZModflowIBSResult(ZModflowData* model)
     : m_model(model)
 {
     if (model)
-        m_path = modelFolderPathOf(model, false) + resultHooksOf(model)->interbedFileName;
+        m_path = resultHooksOf(model)->resultFiles().path(ModelResultFiles::interbedName);
 }
 
 ZModflowIBSResult::~ZModflowIBSResult() = default;

@@ -8,26 +8,25 @@
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
 
-namespace {
-
-// The model makes its result readers through this factory, installed when the library loads.
-[[maybe_unused]] const bool resultReadersFactoryInPlace =
-    (ModelResultHooks::registerResultReadersFactory([](ZModflowData& model) {
-         return std::unique_ptr<ZModflowResultReaders>(new ZModflowRunResults(model));
-     }),
-     true);
-
-}  // namespace
+std::unique_ptr<ZModflowResultReaders> makeResultReaders(ZModflowData& model)
+{
+    return std::make_unique<ZModflowRunResults>(model);
+}
 
 ZModflowRunResults::ZModflowRunResults(ZModflowData& model) : m_model(model) {}
 
 ZModflowRunResults::~ZModflowRunResults() = default;
 
+ModelResultFiles ZModflowRunResults::files() const
+{
+    return resultHooksOf(&m_model)->resultFiles();
+}
+
 ZModflowHeadResult* ZModflowRunResults::heads()
 {
     if (!m_heads)
         m_heads = std::make_unique<ZModflowHeadResult>(&m_model);
-    m_heads->setFilePath(modelFolderPathOf(&m_model, false) + resultHooksOf(&m_model)->headFileName);
+    m_heads->setFilePath(files().heads());
     return m_heads.get();
 }
 
@@ -35,7 +34,7 @@ ZModflowDrawdownResult* ZModflowRunResults::drawdowns()
 {
     if (!m_drawdowns)
         m_drawdowns = std::make_unique<ZModflowDrawdownResult>(&m_model);
-    m_drawdowns->setFilePath(modelFolderPathOf(&m_model, false) + resultHooksOf(&m_model)->drawdownFileName);
+    m_drawdowns->setFilePath(files().drawdowns());
     return m_drawdowns.get();
 }
 
@@ -43,7 +42,7 @@ ZModflowFlowResult* ZModflowRunResults::flows()
 {
     if (!m_flows)
         m_flows = std::make_unique<ZModflowFlowResult>(&m_model);
-    m_flows->setFilePath(modelFolderPathOf(&m_model, false) + resultHooksOf(&m_model)->budgetFileName);
+    m_flows->setFilePath(files().budget());
     return m_flows.get();
 }
 
@@ -51,8 +50,18 @@ ZModflowSWI2Result* ZModflowRunResults::zetas()
 {
     if (!m_zetas)
         m_zetas = std::make_unique<ZModflowSWI2Result>(&m_model);
-    m_zetas->setFilePath(modelFolderPathOf(&m_model, false) + resultHooksOf(&m_model)->zetaFileName);
+    m_zetas->setFilePath(files().zetas());
     return m_zetas.get();
+}
+
+void ZModflowRunResults::scanRun(const ModelResultFiles& run)
+{
+    heads()->setFilePath(run.heads());
+    m_heads->ScanFile();
+    drawdowns()->setFilePath(run.drawdowns());
+    m_drawdowns->ScanFile();
+    flows()->setFilePath(run.budget());
+    m_flows->ScanFlowTerms();
 }
 
 bool ZModflowRunResults::scanHeads()

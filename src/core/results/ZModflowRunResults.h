@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ModelResultFiles.h"
 #include "model/ZModflowResultReaders.h"
 
 class ZModflowData;
@@ -18,12 +19,15 @@ public:
     ZModflowSWI2Result* zetas() override;
     bool hasHeads() const override { return m_heads != nullptr; }
 
+    void scanRun(const ModelResultFiles& run) override;
     bool scanHeads() override;
     std::unique_ptr<float[]> headLayerAt(const QDateTime& date, int layer) override;
     std::unique_ptr<float[]> headRecord(int layer, int period, int step) override;
     bool hasBudgetTerm(const QString& term) override;
 
 private:
+    ModelResultFiles files() const;
+
     ZModflowData& m_model;
     std::unique_ptr<ZModflowHeadResult> m_heads;
     std::unique_ptr<ZModflowDrawdownResult> m_drawdowns;

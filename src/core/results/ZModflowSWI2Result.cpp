@@ -6,7 +6,7 @@
 ZModflowSWI2Result::ZModflowSWI2Result(ZModflowData* model) : ZModflowFlowResult(model)
 {
     if (model)
-        setFilePath(modelFolderPathOf(model, false) + resultHooksOf(model)->zetaFileName);
+        setFilePath(resultHooksOf(model)->resultFiles().zetas());
 }
 
 QString ZModflowSWI2Result::surfaceLabel(int surface)

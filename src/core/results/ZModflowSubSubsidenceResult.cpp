@@ -12,7 +12,7 @@ ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(ZModflowData* model, co
     : ZModflowHeadResult(model)
 {
     if (model)
-        setFilePath(modelFolderPathOf(model, false) + fileName);
+        setFilePath(resultHooksOf(model)->resultFiles().path(fileName));
 }
 
 void ZModflowSubSubsidenceResult::setRecordLabel(const QString& label)

@@ -21,16 +21,11 @@ namespace ModflowRunSteps {
 
 QStringList resultFiles(const ZModflowData& model)
 {
-    const QString folder = modelFolderPathOf(&model, false);
-    const ModelResultHooks* results = resultHooksOf(&model);
-    QStringList paths;
+    const ModelResultFiles files = resultHooksOf(&model)->resultFiles();
     // Results of a model folder that leads elsewhere are not the model's to replace.
-    if (!ProjectPaths::liesInside(projectFolderOf(&model), folder))
-        return paths;
-    for (const QString& name : {results->headFileName, results->drawdownFileName, results->budgetFileName,
-                                results->interbedFileName, results->zetaFileName, results->sfrListFileName})
-        paths << folder + name;
-    return paths;
+    if (!ProjectPaths::liesInside(projectFolderOf(&model), files.folder()))
+        return {};
+    return files.replacedByRun();
 }
 
 QStringList unwritableFiles(const QStringList& paths)

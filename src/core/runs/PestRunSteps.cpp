@@ -1,6 +1,7 @@
 #include "runs/PestRunSteps.h"
 
 #include "files/FileFunctions.h"
+#include "model/ModelResultFiles.h"
 #include "runs/ModflowRunSteps.h"
 
 #include <QDir>
@@ -153,8 +154,8 @@ EngineProcess::Request pestchekRequest(const QString& program, const QString& mo
 
 QStringList resultFiles(const QString& folder)
 {
-    return {folder + QStringLiteral("modflow.head"), folder + QStringLiteral("modflow.drawdown"),
-            folder + QStringLiteral("modflow.flow")};
+    const ModelResultFiles files(folder);
+    return {files.heads(), files.drawdowns(), files.budget()};
 }
 
 QString unwritableResultsMessage(const QStringList& resultFiles)

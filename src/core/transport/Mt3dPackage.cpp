@@ -23,6 +23,7 @@
 #include <QXmlStreamWriter>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -216,7 +217,9 @@ bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, bool switc
     }
     setModifiedFlags();
     try {
-        CurrentFolderScope folder(QFileInfo(fileName).absolutePath());
+        std::optional<ModflowFileModel::ReadingFolderScope> folder;
+        if (model)
+            folder.emplace(*model, QFileInfo(fileName).absolutePath());
         QTextStream in(&file);
         const ModflowInputReader lines(in, fileName);
         if (!read(in, unit))

@@ -109,7 +109,7 @@ bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, 
     ZModflowData* model = wells.model;
     if (!model)
         return false;
-    if (!QFileInfo::exists(model->GetModelFolderPath(false) + model->budgetFileName)) {
+    if (!QFileInfo::exists(model->resultFiles().budget())) {
         UserInteraction::warning(QStringLiteral(
             "The result file storing cell-by-cell flow terms does not exist.\nCheck the Save Cell-By-Cell Flow Term box "
             "in MODFLOW > Output Control, \n then run the model to generate the file. "));

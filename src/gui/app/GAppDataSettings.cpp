@@ -7,9 +7,7 @@
 #include "platform/ProtectedData.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QCoreApplication>
 #include <QNetworkProxy>
 #include <QCoreApplication>
@@ -17,7 +15,6 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 namespace {
 
@@ -65,15 +62,9 @@ void writeCorners(QSettings& settings, const QString& prefix, const ZPoint2D& p1
 
 void GAppData::readSettings()
 {
-    QString defaultRecentPath = QDir::homePath();
-    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents.first() + "/My Gravale Models").isDir())
-        defaultRecentPath = documents.first() + "/My Gravale Models";
-
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     settings.beginGroup(QCoreApplication::applicationVersion() + "/MainWindow");
     defaultCoordinateSystemId = settings.value("DefaultCoordinateSystemID", defaultCoordinateSystemId).toInt();
-    mostRecentPath = checkedText(settings.value("mostRecentPath", defaultRecentPath), defaultRecentPath);
     mostRecentProjectFile = checkedText(settings.value("mostRecentGVPROJFile", QString()), QString());
     for (const PathKey& entry : kEngineKeys)
         this->*entry.member = checkedText(settings.value(entry.key, this->*entry.member), this->*entry.member);
@@ -92,9 +83,6 @@ void GAppData::readSettings()
     displayPackageOption = settings.value("DisplayPackageOption", displayPackageOption).toBool();
     onlineCheckUrl = checkedText(settings.value("OnlineCheckURL", onlineCheckUrl), onlineCheckUrl);
     engineTimeoutSeconds = std::max(0, settings.value("EngineTimeoutSeconds", engineTimeoutSeconds).toInt());
-
-    if (QFileInfo(mostRecentPath).isDir())
-        QDir::setCurrent(mostRecentPath);
 
     lastGeographicLocationSaved = settings.value("LastGeographicLocationSaved", lastGeographicLocationSaved).toBool();
     if (lastGeographicLocationSaved) {
@@ -125,7 +113,6 @@ void GAppData::writeSettings()
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     settings.beginGroup(QCoreApplication::applicationVersion() + "/MainWindow");
     settings.setValue("DefaultCoordinateSystemID", defaultCoordinateSystemId);
-    settings.setValue("mostRecentPath", mostRecentPath);
     settings.setValue("mostRecentGVPROJFile", mostRecentProjectFile);
     for (const PathKey& entry : kEngineKeys)
         settings.setValue(entry.key, this->*entry.member);

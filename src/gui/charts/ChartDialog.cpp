@@ -1,5 +1,6 @@
 #include "charts/ChartDialog.h"
 
+#include "app/LastFolder.h"
 #include "app/ZAppContext.h"
 #include "charts/XCustomPlot.h"
 #include "common/ComboBoxDelegate.h"
@@ -246,7 +247,7 @@ namespace {
 
 QString chooseWithFileDialog(QWidget* parent, const QString& caption, const QString& filters, QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filters, selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, LastFolder::path(), filters, selectedFilter);
 }
 
 ChartDialog::SaveFileChooser& saveFileChooser()

@@ -1,5 +1,6 @@
 #include "common/FileChoices.h"
 
+#include "app/LastFolder.h"
 #include "interaction/UserInteraction.h"
 #include "shapes/ShapefileExport.h"
 
@@ -21,7 +22,7 @@ QString FileChoices::saveShapefile()
     const QString fileName = UserInteraction::current().saveFileName(choiceText("Save As"), choiceText("Shapefile Files (*.shp)"));
     if (fileName.simplified().isEmpty())
         return QString();
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    LastFolder::remember(QFileInfo(fileName).absolutePath());
     return clearShapefileParts(fileName) ? fileName : QString();
 }
 

@@ -1,5 +1,6 @@
 #include "common/MessageBoxInteraction.h"
 
+#include "app/LastFolder.h"
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/ProgressTaskTexts.h"
@@ -104,17 +105,24 @@ bool MessageBoxInteraction::showTextFile(const QString& path)
 
 QString MessageBoxInteraction::openFileName(const QString& caption, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(mainWindow(), caption, QString(), filter);
+    const QString chosen = QFileDialog::getOpenFileName(mainWindow(), caption, LastFolder::path(), filter);
+    LastFolder::remember(chosen);
+    return chosen;
 }
 
 QStringList MessageBoxInteraction::openFileNames(const QString& caption, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(mainWindow(), caption, QString(), filter);
+    const QStringList chosen = QFileDialog::getOpenFileNames(mainWindow(), caption, LastFolder::path(), filter);
+    if (!chosen.isEmpty())
+        LastFolder::remember(chosen.first());
+    return chosen;
 }
 
 QString MessageBoxInteraction::saveFileName(const QString& caption, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(mainWindow(), caption, QString(), filter);
+    const QString chosen = QFileDialog::getSaveFileName(mainWindow(), caption, LastFolder::path(), filter);
+    LastFolder::remember(chosen);
+    return chosen;
 }
 
 void MessageBoxInteraction::beginWait()

@@ -1,5 +1,6 @@
 #include "common/TableDialogSteps.h"
 
+#include "app/LastFolder.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueInputDialog.h"
 #include "common/XBaseTableModel.h"
@@ -122,16 +123,16 @@ bool TableDialogSteps::askValue(QWidget* parent, const QString& caption, double&
 QString TableDialogSteps::chooseSeriesFileToOpen(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("TableDialogSteps", "Open File"),
-                                        QDir::currentPath(), QStringLiteral("Series File (*.txt)"));
+                                        LastFolder::path(), QStringLiteral("Series File (*.txt)"));
 }
 
 QString TableDialogSteps::chooseSeriesFileToSave(QWidget* parent)
 {
     const QString name = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("TableDialogSteps", "Save File"),
-                                                      QString(),
+                                                      LastFolder::path(),
                                                       QCoreApplication::translate("TableDialogSteps", "Series Files (*.txt)"));
     if (!name.isEmpty())
-        QDir::setCurrent(QFileInfo(name).absolutePath());
+        LastFolder::remember(QFileInfo(name).absolutePath());
     return name;
 }
 

@@ -4,7 +4,6 @@
 #include "contours/XModflowFlowContourItem.h"
 #include "contours/XModflowFlowVectorItem.h"
 #include "contours/XModflowHeadItem.h"
-#include "contours/XModflowContourItem.h"
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
 #include "contours/XModflowSUBContourItem.h"
@@ -23,7 +22,6 @@ void ContourMapFactories::registerAll()
                 map->clearResultIndex();
         }
     };
-    hooks.refreshingAfterRun = XModflowContourItem::setRefreshingAfterRun;
     XModflowHeadItem::registerFactory();
     XModflowDrawdownItem::registerFactory();
     XMt3dConcItem::registerFactory();

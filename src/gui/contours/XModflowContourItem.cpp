@@ -18,6 +18,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -285,27 +286,9 @@ void XModflowContourItem::UpdateDisplay(bool refreshTable)
         m_pSettingTable->UpdateTimeRows();
 }
 
-namespace {
-
-QSet<const ZModflowData*>& modelsRefreshingAfterRun()
-{
-    static QSet<const ZModflowData*> models;
-    return models;
-}
-
-}  // namespace
-
-void XModflowContourItem::setRefreshingAfterRun(const ZModflowData* model, bool on)
-{
-    if (on)
-        modelsRefreshingAfterRun().insert(model);
-    else
-        modelsRefreshingAfterRun().remove(model);
-}
-
 bool XModflowContourItem::isRefreshingAfterRun(const ZModflowData* model)
 {
-    return modelsRefreshingAfterRun().contains(model);
+    return model && resultHooksOf(model)->finishedRun();
 }
 
 void XModflowContourItem::removeRefreshedActors()

@@ -62,9 +62,9 @@ public:
     XModflowItem* modelItem() const { return m_modelItem; }
     void markForRefresh() { lineRefresh = fillRefresh = true; }
     void markForRedraw() override { markForRefresh(); }
-    // Set by the model item while it refreshes its result maps after an engine run: maps in
-    // Manual mode follow the model's layer and species then, maps in Auto mode rebuild.
-    static void setRefreshingAfterRun(const ZModflowData* model, bool on);
+    // Whether the model item is showing the files of a run that just ended
+    // (ModelResultHooks::FinishedRunScope): maps in Manual mode follow the model's layer and
+    // species then, maps in Auto mode rebuild.
     static bool isRefreshingAfterRun(const ZModflowData* model);
 
     // The texts of the class rows for a set of levels, as UpdateLegend writes them.

@@ -1,5 +1,6 @@
 #include "dialogs/AnimationDialog.h"
 
+#include "app/LastFolder.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
@@ -262,8 +263,8 @@ void AnimationDialog::endChanged(const QDateTime&)
 
 void AnimationDialog::folderClicked()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Output Folder"), leFolder->text(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString start = leFolder->text().trimmed().isEmpty() ? LastFolder::path() : leFolder->text();
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Output Folder"), start, QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         leFolder->setText(folder);
 }

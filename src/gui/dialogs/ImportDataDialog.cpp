@@ -1,5 +1,6 @@
 #include "dialogs/ImportDataDialog.h"
 
+#include "app/LastFolder.h"
 #include "common/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
 #include "tree/ZItemLink.h"
@@ -334,7 +335,7 @@ void ImportDataDialog::FileClicked()
     const QString fileName = UserInteraction::current().openFileName(QStringLiteral("Open File"), m_fileFilter);
     if (fileName.simplified().isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    LastFolder::remember(QFileInfo(fileName).absolutePath());
     try {
         if (QFileInfo(fileName).suffix().toLower() == QLatin1String("shp"))
             takeShapefile(fileName);
@@ -388,7 +389,7 @@ bool ImportDataDialog::shapefileCompanionsUsable(const QString& fileName) const
     const QFileInfo info(fileName);
     const QString dir = info.absolutePath();
     const QString base = info.completeBaseName();
-    QDir::setCurrent(dir);
+    LastFolder::remember(dir);
     const auto missing = [&](const QString& suffix) {
         UserInteraction::error(QStringLiteral("Could not find the required file '") + base + suffix
                                + QStringLiteral("' in '") + dir + QStringLiteral("'"));

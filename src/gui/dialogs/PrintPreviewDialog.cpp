@@ -1,5 +1,6 @@
 #include "dialogs/PrintPreviewDialog.h"
 
+#include "app/LastFolder.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
@@ -468,7 +469,7 @@ void PrintPreviewDialog::FontClicked()
 QString PrintPreviewDialog::openLogoFileName()
 {
     return QFileDialog::getOpenFileName(dialogParent(), tr("Open File"),
-                                        QDir::currentPath(), tr("Images (*.png *.xpm *.jpg)"));
+                                        LastFolder::path(), tr("Images (*.png *.xpm *.jpg)"));
 }
 
 void PrintPreviewDialog::OpenLogoClicked()

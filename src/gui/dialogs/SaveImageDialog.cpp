@@ -1,5 +1,6 @@
 #include "dialogs/SaveImageDialog.h"
 
+#include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
 #include "common/DialogParent.h"
 #include "common/ImageExportSettings.h"
@@ -98,7 +99,7 @@ void SaveImageDialog::getFilename()
 {
     const QString lastImageFileName = ImageExportSettings::lastFileName();
     if (!lastImageFileName.isEmpty() && QFileInfo::exists(lastImageFileName))
-        QDir::setCurrent(QFileInfo(lastImageFileName).absolutePath());
+        LastFolder::remember(QFileInfo(lastImageFileName).absolutePath());
     // The filter belongs to the file in the field: it changes only when the file does.
     const QString previousFilter = m_SelectedFilter;
     m_SelectedFilter.clear();
@@ -117,7 +118,7 @@ void SaveImageDialog::getFilename()
 
 QString SaveImageDialog::chooseFile(QString* filter)
 {
-    return QFileDialog::getSaveFileName(dialogParent(), tr("Save Image"), QString(),
+    return QFileDialog::getSaveFileName(dialogParent(), tr("Save Image"), LastFolder::path(),
                                         filters().join(";;"), filter);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/TimeSeriesDialog.h"
 
+#include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
 #include "common/MessageFunctions.h"
 #include "common/TableDialogSteps.h"
@@ -205,7 +206,7 @@ void TimeSeriesDialog::saveClicked()
     if (name.isEmpty())
         return;
     const QFileInfo info(name);
-    QDir::setCurrent(info.absolutePath());
+    LastFolder::remember(info.absolutePath());
     if (info.exists() && !ProjectFileAccess::isWritableFile(name)) {
         showMessageBox(tr("The selected file is not writable!"), this);
         return;

@@ -1,5 +1,6 @@
 #include "gsflow/HruTableDialog.h"
 
+#include "app/LastFolder.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/DoubleSpinBoxDelegate.h"
 #include "common/MessageFunctions.h"
@@ -252,12 +253,12 @@ void HruTableDialog::saveState()
 
 QString HruTableDialog::chooseOpenFile()
 {
-    return QFileDialog::getOpenFileName(this, tr("Open File"), QDir::currentPath(), m_form.fileFilter);
+    return QFileDialog::getOpenFileName(this, tr("Open File"), LastFolder::path(), m_form.fileFilter);
 }
 
 QString HruTableDialog::chooseSaveFile()
 {
-    return QFileDialog::getSaveFileName(this, tr("Save File"), QDir::currentPath(), m_form.fileFilter);
+    return QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder::path(), m_form.fileFilter);
 }
 
 void HruTableDialog::loadClicked()
@@ -272,7 +273,7 @@ void HruTableDialog::saveClicked()
     const QString name = chooseSaveFile();
     if (name.isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(name).absolutePath());
+    LastFolder::remember(QFileInfo(name).absolutePath());
     saveFile(name);
 }
 

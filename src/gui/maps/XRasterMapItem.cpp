@@ -1,5 +1,6 @@
 #include "maps/XRasterMapItem.h"
 
+#include "app/LastFolder.h"
 #include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
@@ -101,7 +102,7 @@ XRasterMapItem::~XRasterMapItem()
 
 bool XRasterMapItem::loadPicture(const QString& fileName)
 {
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    LastFolder::remember(QFileInfo(fileName).absolutePath());
     const bool geographic = appContext() && appContext()->coordinateSystemId == 0;
     if (!m_raster->loadPicture(fileName, appContext() ? appContext()->imageSizeLimit : 3, geographic)) {
         UserInteraction::warning(tr("Failed to load the selected file."));

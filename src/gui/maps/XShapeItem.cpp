@@ -1,5 +1,6 @@
 #include "maps/XShapeItem.h"
 
+#include "app/LastFolder.h"
 #include "app/ZAppContext.h"
 #include "geometry/Douglas_Peucker.h"
 #include "common/MapView.h"
@@ -97,7 +98,7 @@ bool XShapeItem::acceptFileChoice(const QString& path)
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     const QString base = info.completeBaseName();
-    QDir::setCurrent(folder);
+    LastFolder::remember(folder);
     const std::string mainPath = QFile::encodeName(info.absoluteFilePath()).toStdString();
     if (findShapefileCompanion(mainPath, "dbf").empty()) {
         UserInteraction::error(QStringLiteral("Could not find the required file '%1.dbf' in '%2'").arg(base, folder));

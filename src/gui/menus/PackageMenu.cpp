@@ -1,5 +1,6 @@
 #include "menus/PackageMenu.h"
 
+#include "app/LastFolder.h"
 #include "common/DialogParent.h"
 #include "common/FileChoices.h"
 #include "common/MapView.h"
@@ -37,7 +38,7 @@ QString chooseFile(const QString& caption, const QString& filters, QString& sele
 {
     if (fileChooser())
         return fileChooser()(caption, filters, selectedFilter);
-    return QFileDialog::getOpenFileName(dialogParent(), caption, QString(), filters, &selectedFilter);
+    return QFileDialog::getOpenFileName(dialogParent(), caption, LastFolder::path(), filters, &selectedFilter);
 }
 
 XModflowItem* activeItem()

@@ -1,5 +1,6 @@
 #include "model/GeoreferenceFields.h"
 
+#include "app/LastFolder.h"
 #include "app/ZAppContext.h"
 #include "model/ZFDModel.h"
 #include "geometry/Geodesy.h"
@@ -29,12 +30,12 @@ ZPoint2D GeoreferenceFields::pointOf(const QLineEdit* x, const QLineEdit* y)
 
 QString GeoreferenceFields::askFileToSave(QWidget* parent)
 {
-    return QFileDialog::getSaveFileName(parent, "Save", QString(), "Georeference Files (*.txt)");
+    return QFileDialog::getSaveFileName(parent, "Save", LastFolder::path(), "Georeference Files (*.txt)");
 }
 
 QString GeoreferenceFields::askFileToOpen(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, "Open", QString(), "Georeference Files (*.txt);; All files (*)");
+    return QFileDialog::getOpenFileName(parent, "Open", LastFolder::path(), "Georeference Files (*.txt);; All files (*)");
 }
 
 void GeoreferenceFields::saveFile(const QString& fileName, const GeoreferenceFile::Fields& fields, bool geographic,
@@ -42,7 +43,7 @@ void GeoreferenceFields::saveFile(const QString& fileName, const GeoreferenceFil
 {
     if (fileName.isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    LastFolder::remember(QFileInfo(fileName).absolutePath());
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         showMessageBox("Could not open the selected file for writing.\n", parent);

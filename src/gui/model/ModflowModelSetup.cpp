@@ -1,5 +1,6 @@
 #include "model/ModflowModelSetup.h"
 
+#include "app/LastFolder.h"
 #include "tree/ZItemLink.h"
 #include "common/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
@@ -124,7 +125,7 @@ void ModflowModelSetup::pbNameFileClicked()
     m_model->RemoveModel();
     m_model->GetMt3dData();
     const QFileInfo nameFile(path);
-    QDir::setCurrent(nameFile.absolutePath());
+    LastFolder::remember(nameFile.absolutePath());
 
     const QString base = nameFile.fileName().section(QLatin1Char('.'), 0, 0).left(50);
     const QStringList taken = m_model->modelItem ? m_model->modelItem->siblingModelIds() : QStringList();

@@ -1,5 +1,6 @@
 #include "model/TimeDialog.h"
 
+#include "app/LastFolder.h"
 #include "app/ZAppContext.h"
 #include "app/UnitConversions.h"
 #include "model/ZFDModel.h"
@@ -548,7 +549,7 @@ void TimeDialog::saveClicked()
     if (name.isEmpty())
         return;
     const QFileInfo info(name);
-    QDir::setCurrent(info.absolutePath());
+    LastFolder::remember(info.absolutePath());
     if (info.exists() && !info.isWritable()) {
         showMessageBox("The selected file is not writable!", this);
         return;
@@ -603,12 +604,12 @@ void TimeDialog::loadClicked()
 
 QString TimeDialog::openFileName()
 {
-    return QFileDialog::getOpenFileName(this, "Open", QString(), "Temporal Discretization File (*.txt)");
+    return QFileDialog::getOpenFileName(this, "Open", LastFolder::path(), "Temporal Discretization File (*.txt)");
 }
 
 QString TimeDialog::saveFileName()
 {
-    return QFileDialog::getSaveFileName(this, "Save ", QString(), "Temporal Discretization File (*.txt)");
+    return QFileDialog::getSaveFileName(this, "Save ", LastFolder::path(), "Temporal Discretization File (*.txt)");
 }
 
 QString TimeDialog::askItem(const QString& title, const QString& label, const QStringList& items, bool& ok)

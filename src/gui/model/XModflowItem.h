@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class ModelResultFiles;
 class ModflowOutputDialog;
 class QKeyEvent;
 class XModflowFolder;
@@ -226,7 +227,7 @@ public slots:
     void runFinished(EngineProcess::Outcome outcome);
     // The console's line for a program that could not be started or crashed.
     void processStartError(QProcess::ProcessError error);
-    void refreshResultsAfterRun();
+    void refreshResultsAfterRun(const ModelResultFiles& run);
     // Tells the concentration maps that a transport run is about to rewrite (false) or has
     // written (true) their files.
     void announceConcentrationFiles(bool written) const;

@@ -4,6 +4,7 @@
 #include "common/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/ResultMapHooks.h"
+#include "model/ZModflowResultReaders.h"
 #include "model/XModflowItem.h"
 
 #include "app/ZAppContext.h"
@@ -299,18 +300,17 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_console->engineKind = -1;
     }
     if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome)) {
-        m_model->GetHeadResult()->ScanFile();
-        m_model->GetDrawdownResult()->ScanFile();
-        m_model->GetFlowResult()->ScanFlowTerms();
+        const ModelResultFiles run = m_model->resultFiles();
+        m_model->resultReaders()->scanRun(run);
         if (m_model->typedPackage(PackageKind::SWI2))
             m_model->GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
         m_model->InvalidateObservationValues();
-        refreshResultsAfterRun();
+        refreshResultsAfterRun(run);
     }
     if (engineKind == 1 && m_model && EngineProcess::engineStarted(outcome)) {
         announceConcentrationFiles(true);
         m_model->InvalidateConcentrationValues();
-        refreshResultsAfterRun();
+        refreshResultsAfterRun(m_model->resultFiles());
     }
     // A flow run cut short replaced the results of the one before with what it wrote: the
     // console and the message say how far they go.
@@ -342,18 +342,16 @@ void XModflowItem::announceConcentrationFiles(bool written) const
 
 // Every shown result reads the new files, even where period, step and layer stay the same. The
 // drawings change, not what the project stores: a run saved before it leaves nothing to save.
-void XModflowItem::refreshResultsAfterRun()
+void XModflowItem::refreshResultsAfterRun(const ModelResultFiles& run)
 {
     XItem::RedrawOnly redraw;
-    const auto& refreshing = ResultMapHooks::installed().refreshingAfterRun;
-    if (refreshing)
-        refreshing(m_model, true);
-    RefreshGridView();
-    if (m_visualizationFolder)
-        m_visualizationFolder->refreshShownChildren();
-    ShowData(-1);
-    if (refreshing)
-        refreshing(m_model, false);
+    {
+        const ModelResultHooks::FinishedRunScope showingRun(*m_model, run);
+        RefreshGridView();
+        if (m_visualizationFolder)
+            m_visualizationFolder->refreshShownChildren();
+        ShowData(-1);
+    }
     if (mapView())
         mapView()->render();
 }

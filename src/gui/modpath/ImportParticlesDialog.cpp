@@ -1,5 +1,6 @@
 #include "modpath/ImportParticlesDialog.h"
 
+#include "app/LastFolder.h"
 #include "app/GAppData.h"
 #include "common/ImageExportSettings.h"
 #include "common/MessageFunctions.h"
@@ -182,7 +183,7 @@ void ImportParticlesDialog::getFilename()
     const QString lastImageFileName = ImageExportSettings::lastFileName();
     const QFileInfo lastImage(lastImageFileName);
     if (!lastImageFileName.isEmpty() && lastImage.exists())
-        QDir::setCurrent(lastImage.absolutePath());
+        LastFolder::remember(lastImage.absolutePath());
     const QString chosen =
         UserInteraction::current().openFileName(QStringLiteral("Open File"), QStringLiteral("Particle File (*.*)"));
     const QFileInfo file(chosen);

@@ -372,14 +372,15 @@ QString XModflowPathlineItem::runProblem() const
     if (!gridProblem.isEmpty())
         return gridProblem;
     const QString folder = m->GetModelFolderPath(false);
+    const ModelResultFiles results = m->resultFiles();
     const QList<QPair<QString, QString>> needed = {
-        {QStringLiteral("modflow.bas6"), QStringLiteral("MODFLOW basic data file does not exist.\n")},
-        {QStringLiteral("modflow.dis"), QStringLiteral("MODFLOW discretization file does not exist.\n")},
-        {m->budgetFileName, QStringLiteral("MODFLOW cell-by-cell budget output file does not exist.\n")},
-        {m->headFileName, QStringLiteral("MODFLOW head output file does not exist.\n")},
+        {folder + QStringLiteral("modflow.bas6"), QStringLiteral("MODFLOW basic data file does not exist.\n")},
+        {folder + QStringLiteral("modflow.dis"), QStringLiteral("MODFLOW discretization file does not exist.\n")},
+        {results.budget(), QStringLiteral("MODFLOW cell-by-cell budget output file does not exist.\n")},
+        {results.heads(), QStringLiteral("MODFLOW head output file does not exist.\n")},
     };
-    for (const auto& [file, message] : needed)
-        if (!QFileInfo::exists(folder + file))
+    for (const auto& [path, message] : needed)
+        if (!QFileInfo::exists(path))
             return message;
     return m_pathline->budgetFileProblem();
 }

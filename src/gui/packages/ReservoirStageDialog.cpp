@@ -1,5 +1,6 @@
 #include "packages/ReservoirStageDialog.h"
 
+#include "app/LastFolder.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 #include "common/TableDialogSteps.h"
@@ -303,7 +304,7 @@ void ReservoirStageDialog::SaveClicked()
     const QString name = saveFileName();
     if (name.isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(name).absolutePath());
+    LastFolder::remember(QFileInfo(name).absolutePath());
     keepShownSeries();
     if (m_reservoirModel) {
         m_reservoirModel->UpdateSourceData();
@@ -336,12 +337,12 @@ void ReservoirStageDialog::CancelClicked()
 
 QString ReservoirStageDialog::importFileName()
 {
-    return QFileDialog::getOpenFileName(this, tr("Import Reservior Stage Time-Series"), QString(), kStageFileFilter);
+    return QFileDialog::getOpenFileName(this, tr("Import Reservior Stage Time-Series"), LastFolder::path(), kStageFileFilter);
 }
 
 QString ReservoirStageDialog::saveFileName()
 {
-    return QFileDialog::getSaveFileName(this, tr("Save Reservior Stage Time-Series"), QString(), kStageFileFilter);
+    return QFileDialog::getSaveFileName(this, tr("Save Reservior Stage Time-Series"), LastFolder::path(), kStageFileFilter);
 }
 
 bool ReservoirStageDialog::askYesNo(const QString& text)

@@ -1,5 +1,6 @@
 #include "sfr2/SFR2SegmentDialog.h"
 
+#include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
 #include "app/ZAppContext.h"
 #include "common/ComboBoxDelegate.h"
@@ -288,12 +289,12 @@ void SFR2SegmentDialog::saveClicked()
 
 QString SFR2SegmentDialog::openFileName()
 {
-    return QFileDialog::getOpenFileName(this, tr("Open File"), QString(), tr("Stream Segment File (*.txt)"));
+    return QFileDialog::getOpenFileName(this, tr("Open File"), LastFolder::path(), tr("Stream Segment File (*.txt)"));
 }
 
 QString SFR2SegmentDialog::saveFileName()
 {
-    return QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("Stream Segment Files (*.txt)"));
+    return QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder::path(), tr("Stream Segment Files (*.txt)"));
 }
 
 bool SFR2SegmentDialog::askYesNo(const QString& text)

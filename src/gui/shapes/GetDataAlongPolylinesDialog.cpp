@@ -1,5 +1,6 @@
 #include "shapes/GetDataAlongPolylinesDialog.h"
 
+#include "app/LastFolder.h"
 #include "common/DialogParent.h"
 #include "common/ImageExportSettings.h"
 #include "common/MessageFunctions.h"
@@ -164,15 +165,15 @@ void GetDataAlongPolylinesDialog::getASCIIRasterFileName()
     const QString lastImageFileName = ImageExportSettings::lastFileName();
     const QFileInfo lastImage(lastImageFileName);
     if (!lastImageFileName.isEmpty() && lastImage.exists())
-        QDir::setCurrent(lastImage.absolutePath());
-    takeRasterFile(QFileDialog::getOpenFileName(mainWindow(), tr("ASCII Raster File"), QString(),
+        LastFolder::remember(lastImage.absolutePath());
+    takeRasterFile(QFileDialog::getOpenFileName(mainWindow(), tr("ASCII Raster File"), LastFolder::path(),
                                                 tr("ASCII Raster Files (*.txt *.asc)")));
 }
 
 void GetDataAlongPolylinesDialog::getOutputFileName()
 {
     m_SelectedFilter.clear();
-    takeOutputFile(QFileDialog::getSaveFileName(mainWindow(), tr("Save File"), QString(), tr("Output Files (*.txt)"),
+    takeOutputFile(QFileDialog::getSaveFileName(mainWindow(), tr("Save File"), LastFolder::path(), tr("Output Files (*.txt)"),
                                                 &m_SelectedFilter));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/FileMenu.h"
 
+#include "app/LastFolder.h"
 #include "app/AppGlobals.h"
 #include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
@@ -280,8 +281,7 @@ void FileMenu::showLockRefusal(const QString& computer, const QString& user, con
 void FileMenu::enterProjectFolder(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    QDir::setCurrent(folder);
-    gAppData->mostRecentPath = folder;
+    LastFolder::remember(folder);
 }
 
 bool FileMenu::refusedByRunOrBusy(bool checkRun)
@@ -500,7 +500,7 @@ void FileMenu::fileOpen()
     const int answer = askBeforeClosing();
     if (answer == QMessageBox::Cancel)
         return;
-    const QString file = m_prompts->openFileName(tr("Open Gravale File"), QDir::currentPath(),
+    const QString file = m_prompts->openFileName(tr("Open Gravale File"), LastFolder::path(),
                                                  tr(ProjectFileNames::kFilter));
     if (file.isEmpty()) {
         gAppData->mapView().setBaseMapRefresh(0);
@@ -675,7 +675,7 @@ bool FileMenu::saveAsWithDialog(bool compact)
 {
     if (refusedByRunOrBusy(false))
         return false;
-    const QString proposed = QDir::current().filePath(gAppData->projectFileName);
+    const QString proposed = QDir(LastFolder::path()).filePath(gAppData->projectFileName);
     QString name = m_prompts->saveFileName(tr("Save As"), proposed, tr(ProjectFileNames::kFilter));
     if (name.isEmpty())
         return false;

@@ -1,4 +1,5 @@
 #include "tree/PreferencesDialog.h"
+#include "app/LastFolder.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "tree/ExecutableFileDialog.h"
@@ -546,7 +547,7 @@ void PreferencesDialog::ModifyClicked(int row, int)
     const QString path = chooseExecutable();
     if (path.simplified().isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(path).absolutePath());
+    LastFolder::remember(QFileInfo(path).absolutePath());
     setEnginePath(row, path);
 }
 
@@ -570,7 +571,7 @@ void PreferencesDialog::setEnginePath(int row, const QString& path)
 QString PreferencesDialog::chooseExecutable()
 {
     QWidget* parent = dialogParent() ? dialogParent() : this;
-    ExecutableFileDialog chooser(parent, QDir::currentPath());
+    ExecutableFileDialog chooser(parent, LastFolder::path());
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return QString();
     return chooser.selectedFiles().constFirst();

@@ -1,5 +1,6 @@
 #include "tree/XImageItem.h"
 
+#include "app/LastFolder.h"
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
@@ -32,7 +33,7 @@ std::function<QString()>& XImageItem::imageFileChooser()
 {
     static std::function<QString()> chooser = [] {
         return QFileDialog::getOpenFileName(dialogParent(), "Open File",
-                                            QDir::currentPath(), "Images (*.png *.jpg *.bmp *.tif *.tiff)");
+                                            LastFolder::path(), "Images (*.png *.jpg *.bmp *.tif *.tiff)");
     };
     return chooser;
 }

@@ -6,6 +6,8 @@
 #include "app/XEnum.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "results/ZModflowFlowResult.h"
+#include "results/ZModflowHeadResult.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <memory>
@@ -417,6 +420,48 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
         EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
 
     EXPECT_FALSE(model->ImportModelFromNameFile([](ZModflowData&) { return false; }));
+}
+
+}  // namespace
+
+namespace {
+
+// Makes a folder the process's current one for the scope's life.
+class CurrentFolderGuard
+{
+public:
+    explicit CurrentFolderGuard(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~CurrentFolderGuard() { QDir::setCurrent(m_previous); }
+    CurrentFolderGuard(const CurrentFolderGuard&) = delete;
+    CurrentFolderGuard& operator=(const CurrentFolderGuard&) = delete;
+
+private:
+    QString m_previous;
+};
+
+// The import takes the result files of the model folder and never those of the process's current
+// folder, which holds other result files of the same names.
+TEST_F(NameFileImportTest, ImportTakesTheResultFilesOfTheModelFolderOnly)
+{
+    const QString copy = copyFixture("twrip");
+    QTemporaryDir elsewhere;
+    for (const QString& name : {model->headFileName, model->drawdownFileName, model->budgetFileName})
+        ASSERT_TRUE(testsupport::writeWholeFile(QDir(elsewhere.path()).filePath(name), "another run"));
+    const CurrentFolderGuard current(elsewhere.path());
+    for (const bool headsInModelFolder : {true, false}) {
+        const QString heads = model->resultFiles().heads();
+        QFile::remove(heads);
+        if (headsInModelFolder) {
+            ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->headFileName, "this run"));
+        }
+        ASSERT_TRUE(model->ImportModelFromNameFile([&](ZModflowData& m) {
+            return m.ImportBasicFiles(copy + "/twrip.nam", m.importLog.get());
+        })) << messages.join('\n').toStdString();
+        EXPECT_EQ(model->HasHeadResult(), headsInModelFolder);
+        EXPECT_EQ(model->GetHeadResult()->filePath(), heads);
+        EXPECT_TRUE(heads.startsWith(model->GetModelFolderPath(false))) << heads.toStdString();
+        EXPECT_EQ(model->GetFlowResult()->filePath(), model->GetModelFolderPath(false) + model->budgetFileName);
+    }
 }
 
 }  // namespace

@@ -141,6 +141,48 @@ TEST(ArrayReadFiles, OpenCloseResolvesAgainstNameFileFolderIgnoringCase)
     EXPECT_FALSE(readRealArray(model, unknownUnit, in2, values, 4, true));
 }
 
+// A relative OPEN/CLOSE name is found beside the file being read or beside the name file, never
+// in the process's current folder.
+TEST(ArrayReadFiles, OpenCloseFindsRelativeNamesBesideTheReadFileNotInTheCurrentFolder)
+{
+    struct Case
+    {
+        const char* where;
+        const char* written;
+        bool found;
+    };
+    const Case cases[] = {{"reading", "values.ref", true},
+                          {"reading", "VALUES.REF", true},
+                          {"namefile", "values.ref", true},
+                          {"current", "values.ref", false}};
+    for (const Case& c : cases) {
+        QTemporaryDir reading, nameFolder, current;
+        const QString folder = QString(c.where) == "reading"    ? reading.path()
+                               : QString(c.where) == "namefile" ? nameFolder.path()
+                                                                : current.path();
+        ASSERT_TRUE(testsupport::writeWholeFile(QDir(folder).filePath("values.ref"), "1 2\n3 4\n"));
+        ZModflowData model;
+        model.importNameFile = QDir(nameFolder.path()).filePath("model.nam");
+        model.importFolder = nameFolder.path();
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(current.path());
+        QString text = QString("OPEN/CLOSE %1 1.0 (FREE) -1\n").arg(c.written);
+        QTextStream in(&text);
+        QList<double> values;
+        bool read = false;
+        {
+            const ModflowFileModel::ReadingFolderScope scope(model, reading.path());
+            read = readRealArray(model, unknownUnit, in, values, 4, true);
+        }
+        QDir::setCurrent(previous);
+        EXPECT_EQ(read, c.found) << c.where << " " << c.written;
+        if (c.found) {
+            EXPECT_EQ(values, (QList<double>{1, 2, 3, 4})) << c.where;
+        }
+        EXPECT_TRUE(model.readingFolder().isEmpty()) << "the scope's end puts the folder back";
+    }
+}
+
 TEST(ArrayReadFiles, ExternalRecordsOfOneUnitReadSuccessiveArrays)
 {
     QTemporaryDir dir;

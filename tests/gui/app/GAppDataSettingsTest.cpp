@@ -1,4 +1,5 @@
 #include "app/GAppData.h"
+#include "app/LastFolder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -34,18 +35,19 @@ protected:
 
 TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
 {
+    const QString before = QDir::currentPath();
     GAppData fresh;
     const GAppData defaults;
     fresh.readSettings();
     EXPECT_EQ(fresh.saveProjectFileOption, 2);
     EXPECT_EQ(defaults.saveProjectFileOption, 0);
     EXPECT_EQ(fresh.modflowNwtPath, defaults.modflowNwtPath);
-    EXPECT_EQ(fresh.mostRecentPath, QDir::homePath());
+    EXPECT_EQ(LastFolder::path(), QDir::homePath());
     EXPECT_FALSE(fresh.lastGeographicLocationSaved);
 
     GAppData written;
     written.defaultCoordinateSystemId = 1;
-    written.mostRecentPath = QDir::tempPath();
+    LastFolder::remember(QDir::tempPath());
     written.mostRecentProjectFile = "/data/models/site.gvproj";
     written.modflow2005Path = "/opt/engines/mf2005";
     written.modflowNwtPath = "/opt/engines/mfnwt";
@@ -95,8 +97,8 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     GAppData read;
     read.readSettings();
     EXPECT_EQ(read.defaultCoordinateSystemId, 1);
-    EXPECT_EQ(read.mostRecentPath, QDir::tempPath());
-    EXPECT_EQ(QDir::currentPath(), QDir(QDir::tempPath()).canonicalPath());
+    EXPECT_EQ(LastFolder::path(), QDir::tempPath()) << "the last folder outlives the session";
+    EXPECT_EQ(QDir::currentPath(), before) << "reading settings leaves the current folder";
     EXPECT_EQ(read.mostRecentProjectFile, written.mostRecentProjectFile);
     for (QString GAppData::*member :
          {&GAppData::modflow2005Path, &GAppData::modflowNwtPath, &GAppData::gsflowPath, &GAppData::mt3dUsgsPath,
@@ -177,6 +179,7 @@ TEST_F(GAppDataSettings, HostileValuesNeverBecomePathsOrCommands)
     EXPECT_EQ(data.modflowNwtPath, defaults.modflowNwtPath);
     EXPECT_EQ(data.textEditorPath, defaults.textEditorPath);
     EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_EQ(LastFolder::path(), LastFolder::defaultPath()) << "a kept folder that is gone is not offered";
     EXPECT_EQ(data.proxyPassword, "") << "a value that cannot be unprotected gives an empty password";
 }
 

@@ -6,6 +6,7 @@
 #include "contours/XMt3dConcItem.h"
 #include "contours/XMt3dConcSettingTable.h"
 #include "contours/ZMt3dConc.h"
+#include "model/ModelResultHooks.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
@@ -153,9 +154,10 @@ TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)
     map->Sync = 1;
     item->updateObject(false);
     EXPECT_EQ(map->layer, 0) << "Manual stays";
-    XModflowContourItem::setRefreshingAfterRun(model.get(), true);
-    item->updateObject(false);
-    XModflowContourItem::setRefreshingAfterRun(model.get(), false);
+    {
+        const ModelResultHooks::FinishedRunScope afterRun(*model, model->resultFiles());
+        item->updateObject(false);
+    }
     EXPECT_EQ(map->layer, 1) << "Manual takes the layer after a run";
     EXPECT_EQ(map->stressPeriod, 2) << "and keeps its own date";
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 3 * 3.5f);

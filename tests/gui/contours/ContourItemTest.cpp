@@ -20,6 +20,7 @@
 #include "dialogs/ExportDataDialog.h"
 #include "results/ZModflowIBSResult.h"
 #include "model/ZModflowPackage.h"
+#include "model/ModelResultHooks.h"
 #include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 #include "support/OpenedShapefile.h"
@@ -653,9 +654,10 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
     model->currentLayer = 2;
     item->UpdateDisplay(true);
     EXPECT_EQ(head->layer, 0);
-    XModflowContourItem::setRefreshingAfterRun(model.get(), true);
-    item->UpdateDisplay(true);
-    XModflowContourItem::setRefreshingAfterRun(model.get(), false);
+    {
+        const ModelResultHooks::FinishedRunScope afterRun(*model, model->resultFiles());
+        item->UpdateDisplay(true);
+    }
     EXPECT_EQ(head->layer, 2);
     EXPECT_EQ(head->stressPeriod, 1);
     EXPECT_EQ(head->timeStep, 30);

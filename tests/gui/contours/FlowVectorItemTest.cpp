@@ -13,6 +13,7 @@
 #include "contours/XModflowFlowVectorSettingTable.h"
 #include "contours/ZModflowFlowContour.h"
 #include "model/SelectResultContourItemDialog.h"
+#include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -33,6 +34,8 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -130,7 +133,7 @@ TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolba
     m->currentStressPeriod = 1;
     m->currentLayer = 1;
     m->m_currentDateTime = m->discretization->GetTimeStepEndDateTime(1, 0);
-    XModflowContourItem::setRefreshingAfterRun(m, true);
+    auto afterRun = std::make_unique<ModelResultHooks::FinishedRunScope>(*m, m->resultFiles());
     v->Sync = ZModflowFlowVector::Auto;
     item->UpdateDisplay(true);
     EXPECT_EQ(v->stressPeriod, 1);
@@ -144,7 +147,7 @@ TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolba
     item->UpdateDisplay(true);
     EXPECT_EQ(v->stressPeriod, 1);
     EXPECT_EQ(v->layer, 1);
-    XModflowContourItem::setRefreshingAfterRun(m, false);
+    afterRun.reset();
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -52,8 +53,18 @@ public:
     }
     void message(const QString& text) override { messages.append(text); }
     void critical(const QString& text) override { messages.append(text); }
-    QString openFileName(const QString&, const QString&, const QString&) override { return fileName; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return fileName; }
+    QStringList startFolders;  // where each file dialog started
+
+    QString openFileName(const QString&, const QString& folder, const QString&) override
+    {
+        startFolders.append(folder);
+        return fileName;
+    }
+    QString saveFileName(const QString&, const QString& proposed, const QString&) override
+    {
+        startFolders.append(QFileInfo(proposed).absolutePath());
+        return fileName;
+    }
 };
 
 // One stored folder of notes; opening a project fills it again.
@@ -168,6 +179,34 @@ TEST_F(FileMenuTest, SaveAsThenOpenRoundTripsTheObjects)
     EXPECT_EQ(reopen(saved), (QStringList{"alpha", "beta"}));
     EXPECT_FALSE(QFile::exists(store));
     EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
+}
+
+// The open and save dialogs start in the folder of the project saved or opened last, a later
+// session's too (the setting), and the process's current folder stays where it was.
+TEST_F(FileMenuTest, FileDialogsStartInTheLastProjectsFolder)
+{
+    const QString current = QDir::currentPath();
+    QTemporaryDir other;
+    savedProject("first.gvproj", "one");
+    ASSERT_TRUE(QDir(other.path()).mkpath("later"));
+    prompts->fileName = QDir(other.path()).filePath("later/second.gvproj");
+    ASSERT_TRUE(menu->fileSaveAs());
+    const QString later = QDir(other.path()).filePath("later");
+
+    prompts->startFolders.clear();
+    prompts->fileName.clear();  // the person cancels each dialog
+    menu->fileOpen();
+    FileMenu nextSession("&File", &window);
+    auto nextPrompts = std::make_unique<ScriptedPrompts>();
+    ScriptedPrompts* next = nextPrompts.get();
+    nextSession.setPrompts(std::move(nextPrompts));
+    nextSession.setProjectContents(&tree);
+    nextSession.fileOpen();
+    EXPECT_FALSE(menu->fileSaveAs());
+
+    EXPECT_EQ(prompts->startFolders, (QStringList{later, later}));
+    EXPECT_EQ(next->startFolders, QStringList{later});
+    EXPECT_EQ(QDir::currentPath(), current);
 }
 
 TEST_F(FileMenuTest, FailedSaveKeepsTheWorkAndCancelsTheClose)

@@ -1,4 +1,5 @@
 #include "app/GAppData.h"
+#include "app/LastFolder.h"
 #include "common/XTableWidget.h"
 #include "support/TestSupport.h"
 #include "tree/PreferencesDialog.h"
@@ -77,7 +78,8 @@ TEST_F(PreferencesTest, PathsEditorAndProxySurviveARestartWithThePasswordProtect
     dialog.ModifyClicked(0, 1);
     dialog.executable = "   ";
     dialog.ModifyClicked(1, 1);  // a cancelled choice keeps the path
-    EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+    EXPECT_EQ(LastFolder::path(), folder.path()) << "the next dialog starts where the last choice was";
+    EXPECT_EQ(QDir::currentPath(), savedCurrent);
 
     dialog.cbProxy->setCurrentIndex(2);
     EXPECT_TRUE(dialog.groupProxySettings->isEnabled());
