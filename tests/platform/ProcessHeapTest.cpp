@@ -4,8 +4,11 @@
 
 #include <sys/resource.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +52,42 @@ TEST(ProcessHeap, ArraysMadeAgainAfterBeingFreedReuseTheProcessPages)
 namespace {
 
 // Whether the system backs advised memory with 2 MB pages ("always" or "madvise" selected).
+// The mapping of the process that holds an address, as /proc/self/smaps tells it: whether it
+// carries the large-page advice ("hg" among its flags) and how much of it large pages hold.
+struct Mapping
+{
+    bool found = false;
+    bool advised = false;
+    long largePageBytes = 0;
+};
+
+Mapping mappingOf(const void* address)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream smaps("/proc/self/smaps");
+    Mapping mapping;
+    bool inside = false;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        unsigned long start = 0, end = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &start, &end) == 2) {
+            if (mapping.found)
+                break;
+            inside = at >= start && at < end;
+            mapping.found = inside;
+            continue;
+        }
+        if (!inside)
+            continue;
+        long kilobytes = 0;
+        if (std::sscanf(line.c_str(), "AnonHugePages: %ld kB", &kilobytes) == 1)
+            mapping.largePageBytes = kilobytes * 1024;
+        else if (line.rfind("VmFlags:", 0) == 0)
+            mapping.advised = (line + ' ').find(" hg ") != std::string::npos;
+    }
+    return mapping;
+}
+
 bool largePagesOnAdvice()
 {
     std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
@@ -89,7 +128,17 @@ TEST(ProcessHeap, AnAdvisedBlockIsFilledWithFewPageFaults)
     ASSERT_TRUE(ProcessHeap::adviseLargeBlock(block.get(), blockSize));
     const long before = minorFaults();
     std::memset(block.get(), 1, blockSize);
-    const long pages = long(blockSize / 4096);
-    // A 2 MB page the system could not find right then falls back to 4 KB pages: most must not.
-    EXPECT_LT(minorFaults() - before, pages / 4);
+    const long faults = minorFaults() - before;
+    // The advice covers the whole 2 MB pages inside the block, a mapping of their own: its middle.
+    const Mapping mapping = mappingOf(block.get() + blockSize / 2);
+    ASSERT_TRUE(mapping.found) << "the block lies in a mapping of the process";
+    EXPECT_TRUE(mapping.advised) << "the block's mapping carries the large-page advice";
+    // Whether the system finds free 2 MB pages right then is its own affair (a loaded machine
+    // may have none at hand): where it gave them, the block was filled with few faults.
+    if (mapping.largePageBytes < long(blockSize / 2)) {
+        std::cout << "the system gave " << mapping.largePageBytes / 1024
+                  << " kB of large pages for the advised block; its faults are not compared" << std::endl;
+        return;
+    }
+    EXPECT_LT(faults, long(blockSize / 4096) / 4);
 }
