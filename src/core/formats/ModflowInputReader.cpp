@@ -186,7 +186,7 @@ int ModflowInputReader::integer(const QString& field, const QString& what) const
 {
     int value = 0;
     if (!toInteger(field, value))
-        refuse(notANumber(field, what));
+        refuse(integerProblem(field, what));
     if (!isWholeNumberText(field))
         refuse(notAWholeNumber(field, what));
     return value;
@@ -254,7 +254,7 @@ int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const Q
     if (field.trimmed().isEmpty())
         return value;
     if (!toInteger(field, value))
-        refuseAt(in, notANumber(field, what));
+        refuseAt(in, integerProblem(field, what));
     if (!isWholeNumberText(field))
         refuseAt(in, notAWholeNumber(field, what));
     return value;
@@ -420,6 +420,27 @@ bool ModflowInputReader::isWholeNumberText(QStringView field)
 QString ModflowInputReader::notAWholeNumber(const QString& field, const QString& what)
 {
     return QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(field.trimmed().left(40), what);
+}
+
+QString ModflowInputReader::integerProblem(const QString& field, const QString& what)
+{
+    double real = 0.0;
+    return !isWholeNumberText(field) && toReal(field, real) ? notAWholeNumber(field, what) : notANumber(field, what);
+}
+
+QString ModflowInputReader::memoryProblem(const QString& name, qint64 count, qint64 bytesEach, const QString& records)
+{
+    const double bytes = double(count) * double(bytesEach);
+    if (count <= 0 || bytes <= double(kLargestAllocation))
+        return {};
+    const auto gigabytes = [](double b) { return QString::number(b / 1e9, 'f', 1); };
+    return QStringLiteral("%1 is %2; the engine allocates %3 GB at once for that many %4 (%5 bytes each) and stops "
+                          "without the memory (at most %6 GB are taken)")
+        .arg(name)
+        .arg(count)
+        .arg(gigabytes(bytes), records)
+        .arg(bytesEach)
+        .arg(gigabytes(double(kLargestAllocation)));
 }
 
 QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const QString& records)

@@ -431,7 +431,7 @@ inline const RefusalCase kRefusals[] = {
     {"NoTrailingWaves", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 0 20 4  1.0"), 2,
      "NTRAIL2 is 0; the engine then leaves the package out", withoutTypes({"SFR", "GAGE"}), true},
     {"FractionalGageCount", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2.5  1.0"), 2,
-     "\"2.5\" is not a finite number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"}), true},
+     "\"2.5\" is not a whole number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"}), true},
     {"NaNSurfaceDepth", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 4  nan"), 2,
      "\"NAN\" is not a finite number (expected SURFDEP)", withoutTypes({"SFR", "GAGE"}), true},
     // Subsidence (tr2k_s3: the arrays read from the SUB file itself in fixed columns).
@@ -515,7 +515,7 @@ inline const RefusalCase kRefusals[] = {
     mnw2Case("JunkNodeLayer", replaceLine(15, "x 15 9"), 15,
              "\"x\" is not a finite number (expected LAY)"),
     mnw2Case("FractionalNodeCount", replaceLine(3, "WELL-A 1.5"), 3,
-             "\"1.5\" is not a finite number (expected NNODES)"),
+             "\"1.5\" is not a whole number (expected NNODES)"),
     mnw2Case("NodeInLayerZero", replaceLine(6, "0 3 3"), 6,
              "the node [0, 3, 3] lies outside the model grid of 2 layers, 21 rows and 14 columns"),
     mnw2Case("NodeBelowTheLayers", replaceLine(7, "3 3 3"), 7,
