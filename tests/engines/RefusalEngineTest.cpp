@@ -151,7 +151,12 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
         if (c.nameFileEditForImportOnly)
             continue;
         messages.clear();
-        auto model = importFixtureModel(nameFile, QLatin1String(c.what) + QStringLiteral("_ours"), folder.path());
+        // A damaged stream file is read by the program's own streamflow-routing package, whose
+        // file is then written and run; the other cases pass over the streams.
+        const QString id = QLatin1String(c.what) + QStringLiteral("_ours");
+        auto model = QLatin1String(c.file).endsWith(QLatin1String(".sfr"))
+                         ? importFixtureModelWithStreams(nameFile, id, folder.path())
+                         : importFixtureModel(nameFile, id, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
         for (ZModflowPackage* package : model->packages)
             package->rebuildInputFile = true;

@@ -500,6 +500,21 @@ QString ModflowInputReader::wholeNumberProblem(const QString& field, const QStri
     return notAWholeNumber(field, what);
 }
 
+QString ModflowInputReader::memoryProblem(const QString& name, qint64 count, qint64 bytesEach, const QString& records)
+{
+    const double bytes = double(count) * double(bytesEach);
+    if (count <= 0 || bytes <= double(kLargestAllocation))
+        return {};
+    const auto gigabytes = [](double b) { return QString::number(b / 1e9, 'f', 1); };
+    return QStringLiteral("%1 is %2; the engine allocates %3 GB at once for that many %4 (%5 bytes each) and stops "
+                          "without the memory (at most %6 GB are taken)")
+        .arg(name)
+        .arg(count)
+        .arg(gigabytes(bytes), records)
+        .arg(bytesEach)
+        .arg(gigabytes(double(kLargestAllocation)));
+}
+
 QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const QString& records, int bytesEach)
 {
     if (count <= kLargestRoom)

@@ -25,6 +25,8 @@ public:
     // The engines allocate room for a file's largest counts at once (the most records of a list,
     // of stream reaches, of lake boundaries): more records than this they cannot hold.
     static constexpr int kLargestRoom = 100000000;
+    // The most bytes taken for the room an engine allocates at once for one count (memoryProblem).
+    static constexpr qint64 kLargestAllocation = qint64(4) << 30;
 
     // The file name is taken from the stream's file when not given. A reader made while another
     // reader of the stream exists goes on with its count and its lines given back.
@@ -107,6 +109,9 @@ public:
     // Why a count of `records` the engine allocates room for at once cannot be taken (beyond
     // kLargestRoom), with the memory it asks for at `bytesEach` a record; empty when it can.
     static QString roomProblem(const QString& name, qint64 count, const QString& records, int bytesEach);
+    // The same for a count whose records take bytesEach bytes each: beyond kLargestAllocation
+    // bytes, the refusal names the memory they need; empty when it can be taken.
+    static QString memoryProblem(const QString& name, qint64 count, qint64 bytesEach, const QString& records);
     // Whether a count of room the program writes its own of (MXACT ...) is worth a word: below 0,
     // or far above the most records a stress period holds (more than kFarAboveFactor times them).
     static constexpr int kFarAboveFactor = 10;

@@ -32,7 +32,7 @@ int Mt3dRecordReader::integer(const QString& line, int index, const QString& wha
         return 0;
     int value = 0;
     if (!ModflowInputReader::toInteger(field, value))
-        refuse(ModflowInputReader::notANumber(field, what));
+        refuse(ModflowInputReader::wholeNumberProblem(field, what));
     return value;
 }
 
@@ -66,7 +66,7 @@ int Mt3dRecordReader::freeInteger(const QStringList& fields, int index, const QS
     if (index >= fields.size())
         refuse(QStringLiteral("the record ends before %1").arg(what));
     if (!ModflowInputReader::toInteger(fields.at(index), value))
-        refuse(ModflowInputReader::notANumber(fields.at(index), what));
+        refuse(ModflowInputReader::wholeNumberProblem(fields.at(index), what));
     return value;
 }
 

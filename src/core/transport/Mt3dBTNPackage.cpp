@@ -10,6 +10,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/StressPeriod.h"
 #include "model/ZMt3dData.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/TransportImportSteps.h"
@@ -39,6 +40,8 @@ const QString kBtnIBOUND = QStringLiteral("MDT_IBOUND");
 const QString kBtnSCONC = QStringLiteral("MDT_MT3DSCONC");
 constexpr int kLayconPerLine = 40;
 constexpr int kTimesPerLine = 8;
+// The most flow time steps of a period the engine holds (MXSTP).
+constexpr int kMostTimeSteps = 9000;
 
 QString btnText(const char* text)
 {
@@ -78,6 +81,52 @@ void requireRecordCount(QTextStream& in, int count, const char* name, int perLin
     if (in.device() && linesFor(count, perLine) > in.device()->size())
         ModflowInputReader::refuseAt(
             in, QStringLiteral("%1 is %2, more than the file can hold").arg(QLatin1String(name)).arg(count));
+}
+
+// Whether fixed field `index` converts under the engine's I edit (blank reads 0) or F edit: the
+// records the engine reads again in a shorter form where they do not.
+bool convertsAsInteger(const QString& line, int index)
+{
+    const QString field = fixedField(line, index);
+    int value = 0;
+    return field.trimmed().isEmpty() ||
+           (ModflowInputReader::isWholeNumberText(field) && ModflowInputReader::toInteger(field, value));
+}
+
+// An F field the engine converts includes one beyond a real's range, NaN and infinity (which the
+// import then refuses as no finite number).
+bool convertsAsReal(const QString& line, int index)
+{
+    static const QRegularExpression real(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd]?[+-]?\\d+)?$|"
+                                                        "^[+-]?(nan|inf|infinity)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString field = fixedField(line, index).trimmed();
+    return field.isEmpty() || real.match(field).hasMatch();
+}
+
+// A logical field as the engine's L edit reads it: T or F first (after blanks and an optional
+// period), anything else, a blank field too, stops the engine.
+bool logicalAt(QTextStream& in, const QString& field, const QString& what)
+{
+    QString text = field.trimmed();
+    if (text.startsWith(QLatin1Char('.')))
+        text = text.mid(1);
+    const QChar first = text.isEmpty() ? QChar() : text.at(0).toUpper();
+    if (first == QLatin1Char('T') || first == QLatin1Char('F'))
+        return first == QLatin1Char('T');
+    const QString shown = field.trimmed().isEmpty() ? QStringLiteral("an empty field")
+                                                    : QStringLiteral("\"%1\"").arg(field.trimmed().left(40));
+    ModflowInputReader::refuseAt(
+        in, QStringLiteral("%1 is not a logical value T or F (expected %2); the engine stops reading it").arg(shown, what));
+}
+
+// A record the engine reads next; the end of the file is refused.
+QString requiredLine(QTextStream& in, const QString& expected)
+{
+    QString line;
+    if (!ModflowInputReader::nextLine(in, line))
+        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
+    return line;
 }
 
 bool holdsWord(const QString& line, const char* word)
@@ -306,6 +355,27 @@ bool Mt3dBTNPackage::CheckModelData(QTextStream* log)
     return passed;
 }
 
+// NCOMP as the engine reads it: the record as (7I10), else (6I10), else (4I10) with one species;
+// fewer than one species is one.
+int Mt3dBTNPackage::speciesCount(QTextStream& in, const QString& line, QTextStream* log)
+{
+    const auto converts = [&](int fields) {
+        for (int i = 0; i < fields; ++i)
+            if (!convertsAsInteger(line, i))
+                return false;
+        return true;
+    };
+    const int ncomp = converts(6) ? ModflowInputReader::integerAt(in, fixedField(line, 4), QStringLiteral("NCOMP")) : 1;
+    if (ncomp >= 1)
+        return ncomp;
+    if (log)
+        *log << "\r\n" << ModflowInputReader::warningLine(QStringLiteral("%1: NCOMP is %2; kept as 1, as the engine takes fewer "
+                                                                      "than one species")
+                                                           .arg(ModflowInputReader::locationAt(in))
+                                                           .arg(ncomp));
+    return 1;
+}
+
 // Reads the headings, the options line and the dimension record; false (logged) when the
 // dimensions are not the flow model's or the file names more species than there are slots.
 bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncomp)
@@ -332,14 +402,14 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     const int nrow = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NROW"));
     const int ncol = ModflowInputReader::integerAt(in, fixedField(line, 2), QStringLiteral("NCOL"));
     const int nper = ModflowInputReader::integerAt(in, fixedField(line, 3), QStringLiteral("NPER"));
-    ncomp = ModflowInputReader::integerAt(in, fixedField(line, 4), QStringLiteral("NCOMP"));
+    ncomp = speciesCount(in, line, log);
     if (nlay != model->GetNumberOfLayers() || nrow != model->GetNumberOfRows() || ncol != model->GetNumberOfColumns() ||
         nper != model->GetNumberOfStressPeriods()) {
         logText(log, QStringLiteral("    \r\n[Failed] The dimension stored in the BTN Package input file is not the same "
                                     "as the flow model.\r\n"));
         return false;
     }
-    if (ncomp < 0 || ncomp > t.speciesList.size()) {
+    if (ncomp > t.speciesList.size()) {
         logText(log, QStringLiteral("    \r\n[Failed] The BTN Package input file has %1 species; the transport model "
                                     "has %2 species slots.\r\n").arg(ncomp).arg(t.speciesList.size()));
         return false;
@@ -352,6 +422,20 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
             slot->displayName = QStringLiteral("Species #%1").arg(i + 1);
     }
     return true;
+}
+
+// The engine computes the cells' volumes from the cell widths of this file: a width of 0 makes
+// its concentrations NaN, a negative one its volumes and masses negative.
+void Mt3dBTNPackage::requireCellWidths(QTextStream& in, const QList<double>& widths, const char* name, const char* along)
+{
+    for (int i = 0; i < widths.size(); ++i)
+        if (widths.at(i) <= 0.0)
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1 of %2 %3 is %4; the engine computes the cells' volumes "
+                                                            "from it, and its answer is undefined for a cell without a "
+                                                            "positive width")
+                                                 .arg(QLatin1String(name), QLatin1String(along))
+                                                 .arg(i + 1)
+                                                 .arg(widths.at(i)));
 }
 
 void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int ncomp)
@@ -367,10 +451,12 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     skipLines(in, 1);
     logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Skip 6. LAYCON(NLAY)\r\n"));
     skipLines(in, linesFor(nlay, kLayconPerLine));
-    logText(log, QStringLiteral("....Skip 7. DELR\r\n"));
-    Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR"));
-    logText(log, QStringLiteral("....Skip 8. DELC\r\n"));
-    Mt3dArrayRecords::requireArray(*model, unit, in, nrow, 1, QStringLiteral("DELC"));
+    logText(log, QStringLiteral("....Read 7. DELR\r\n"));
+    requireCellWidths(in, Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR")), "DELR",
+                      "column");
+    logText(log, QStringLiteral("....Read 8. DELC\r\n"));
+    requireCellWidths(in, Mt3dArrayRecords::requireArray(*model, unit, in, nrow, 1, QStringLiteral("DELC")), "DELC",
+                      "row");
 
     QList<double> top = readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
                                         QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome());
@@ -412,27 +498,25 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
 void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
 {
     ZMt3dData& t = *transport;
-    QString line = lineOrEmpty(in);
+    QString line = requiredLine(in, QStringLiteral("CINACT THKMIN"));
     logText(log, QStringLiteral("....Read 14. CINACT, THKMIN\r\n"));
-    if (ModflowInputReader::givesColumns(line, 1, 10))
-        t.CINACT = ModflowInputReader::realAt(in, fixedField(line, 0), QStringLiteral("CINACT"));
-    if (ModflowInputReader::givesColumns(line, 11, 20))
-        t.THKMIN = ModflowInputReader::realAt(in, fixedField(line, 1), QStringLiteral("THKMIN"));
+    // (2F10.0), read again as (F10.0) with THKMIN 0 where it does not convert.
+    t.CINACT = ModflowInputReader::realAt(in, fixedField(line, 0), QStringLiteral("CINACT"));
+    t.THKMIN = convertsAsReal(line, 0) && convertsAsReal(line, 1)
+                   ? ModflowInputReader::realAt(in, fixedField(line, 1), QStringLiteral("THKMIN"))
+                   : 0.0;
 
-    line = lineOrEmpty(in);
+    line = requiredLine(in, QStringLiteral("IFMTCN IFMTNP IFMTRF IFMTDP SAVUCN"));
     logText(log, QStringLiteral("....Read 15. IFMTCN, IFMTNP, IFMTRF, IFMTDP, SAVUCN\r\n"));
     bool* const printFlags[] = {&t.IFMTCN, &t.IFMTNP, &t.IFMTRF, &t.IFMTDP};
     const char* const printNames[] = {"IFMTCN", "IFMTNP", "IFMTRF", "IFMTDP"};
     for (int i = 0; i < 4; ++i)
-        if (ModflowInputReader::givesColumns(line, i * 10 + 1, (i + 1) * 10))
-            *printFlags[i] = ModflowInputReader::integerAt(in, fixedField(line, i), QLatin1String(printNames[i])) != 0;
-    if (ModflowInputReader::givesColumns(line, 41, 50))
-        t.SAVUCN = fixedField(line, 4).contains(QLatin1Char('T'), Qt::CaseInsensitive);
+        *printFlags[i] = ModflowInputReader::integerAt(in, fixedField(line, i), QLatin1String(printNames[i])) != 0;
+    t.SAVUCN = logicalAt(in, fixedField(line, 4), QStringLiteral("SAVUCN"));
 
     logText(log, QStringLiteral("....Read 16. NPRS\r\n"));
-    line = lineOrEmpty(in);
-    if (ModflowInputReader::givesColumns(line, 1, 10))
-        t.NPRS = ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NPRS"));
+    line = requiredLine(in, QStringLiteral("NPRS"));
+    t.NPRS = ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NPRS"));
     if (t.NPRS > 0) {
         requireRecordCount(in, t.NPRS, "NPRS", kTimesPerLine);
         logText(log, QStringLiteral("....Read 17. TIMPRS\r\n"));
@@ -446,11 +530,12 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
 
     readObservationCells(in, log);
     logText(log, QStringLiteral("....Read 20. CHKMAS, NPRMAS\r\n"));
-    line = lineOrEmpty(in);
-    if (ModflowInputReader::givesColumns(line, 1, 10))
-        t.CHKMAS = fixedField(line, 0).contains(QLatin1Char('T'), Qt::CaseInsensitive);
-    if (ModflowInputReader::givesColumns(line, 11, 20))
-        t.NPRMAS = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NPRMAS"));
+    // (L10,I10), read again as (L10) with NPRMAS 1 where NPRMAS does not convert; below 1 it is 1.
+    line = requiredLine(in, QStringLiteral("CHKMAS NPRMAS"));
+    t.CHKMAS = logicalAt(in, fixedField(line, 0), QStringLiteral("CHKMAS"));
+    t.NPRMAS = convertsAsInteger(line, 1)
+                   ? qMax(1, ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NPRMAS")))
+                   : 1;
 }
 
 // NOBS and NPROBS (NPROBS 1 when absent or less), then one cell per line, as the engine reads them.
@@ -458,9 +543,12 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
 {
     ZMt3dData& t = *transport;
     logText(log, QStringLiteral("....Read 18. NOBS, NPROBS\r\n"));
-    const QString line = lineOrEmpty(in);
-    const int nobs = ModflowInputReader::givesColumns(line, 1, 10) ? ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NOBS")) : 0;
-    t.NPROBS = qMax(1, ModflowInputReader::givesColumns(line, 11, 20) ? ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NPROBS")) : 1);
+    // (2I10), read again as (I10) with NPROBS 1 where NPROBS does not convert.
+    const QString line = requiredLine(in, QStringLiteral("NOBS NPROBS"));
+    const int nobs = ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NOBS"));
+    t.NPROBS = convertsAsInteger(line, 1)
+                   ? qMax(1, ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NPROBS")))
+                   : 1;
     t.observationCells.clear();
     requireRecordCount(in, nobs, "NOBS");
     if (nobs <= 0)
@@ -474,9 +562,16 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
         const ZMt3dData::ObservationCell cell{ModflowInputReader::integerAt(in, fixedField(cellLine, 0), QStringLiteral("KOBS")),
                                               ModflowInputReader::integerAt(in, fixedField(cellLine, 1), QStringLiteral("IOBS")),
                                               ModflowInputReader::integerAt(in, fixedField(cellLine, 2), QStringLiteral("JOBS"))};
-        if (cell.layer < 1 || cell.layer > nlay || cell.row < 1 || cell.row > nrow || cell.column < 1 || cell.column > ncol)
-            ModflowInputReader::refuseAt(in, QStringLiteral("the observation point [%1, %2, %3] lies outside the model "
-                                                            "grid").arg(cell.layer).arg(cell.row).arg(cell.column));
+        // The engine reads the point unchecked and runs on: it records a value from outside its
+        // concentration array there and computes the concentrations as without it.
+        if (log && (cell.layer < 1 || cell.layer > nlay || cell.row < 1 || cell.row > nrow || cell.column < 1 ||
+                    cell.column > ncol))
+            *log << ModflowInputReader::warningLine(
+                QStringLiteral("%1: the observation point [%2, %3, %4] lies outside the grid of %5 layers, %6 rows and %7 "
+                               "columns; kept as given, as the engine runs with it (what it records there is no cell's "
+                               "concentration)")
+                    .arg(ModflowInputReader::locationAt(in))
+                    .arg(cell.layer).arg(cell.row).arg(cell.column).arg(nlay).arg(nrow).arg(ncol));
         t.observationCells.append(cell);
     }
 }
@@ -487,24 +582,42 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
     for (int p = 0; p < periods.size(); ++p) {
         StressPeriod& period = periods[p];
         logText(log, QStringLiteral("....Read 21. PERLEN, NSTP, TSMULT, SSFlag for Stress Period %1\r\n").arg(p + 1));
-        QString line = lineOrEmpty(in);
+        // (F10.0,I10,F10.0): a blank or missing NSTP or TSMULT reads 0.
+        QString line = requiredLine(in, QStringLiteral("PERLEN NSTP TSMULT of stress period %1").arg(p + 1));
         const double perlen = ModflowInputReader::realAt(in, fixedField(line, 0), QStringLiteral("PERLEN"));
         period.TransportLength = perlen > 0.0 && perlen != period.Length ? perlen : 0.0;
-        const int nstp = ModflowInputReader::givesColumns(line, 11, 20) ? ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NSTP")) : 0;
-        const double tsmult = ModflowInputReader::givesColumns(line, 21, 30) ? ModflowInputReader::realAt(in, fixedField(line, 2), QStringLiteral("TSMULT")) : 1.0;
+        const int nstp = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NSTP"));
+        const double tsmult = ModflowInputReader::realAt(in, fixedField(line, 2), QStringLiteral("TSMULT"));
         period.SSFlag = ModflowInputReader::givesColumns(line, 31, 40) && fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);
+        if (nstp > kMostTimeSteps)
+            ModflowInputReader::refuseAt(in, QStringLiteral("NSTP is %1; the engine holds at most %2 time steps a period "
+                                                            "and stops: \"MAXIMUM NUMBER OF TIME STEPS EXCEEDED!\"")
+                                                 .arg(nstp).arg(kMostTimeSteps));
         if (tsmult <= 0.0) {
+            // The engine reads the step lengths, one record at least (a read of no values takes one).
             logText(log, QStringLiteral("....Skip 22. TSLNGH for Stress Period %1\r\n").arg(p + 1));
-            skipLines(in, linesFor(nstp, kTimesPerLine));
+            skipLines(in, qMax(1, linesFor(nstp, kTimesPerLine)));
         }
         logText(log, QStringLiteral("....Read 23. DT0 MXSTRN TTSMULT TTSMAX for Stress Period %1\r\n").arg(p + 1));
-        line = lineOrEmpty(in);
-        const auto field = [&](int index) { return line.mid(index * 10, 10); };
-        period.TransportStepSize = ModflowInputReader::realAt(in, field(0), QStringLiteral("DT0"));
-        period.MaxNumberOfTransportSteps = ModflowInputReader::integerAt(in, field(1), QStringLiteral("MXSTRN"));
-        period.TransportMultipiler = ModflowInputReader::realAt(in, field(2), QStringLiteral("TTSMULT"));
-        period.MaxTransportStepSize = ModflowInputReader::realAt(in, field(3), QStringLiteral("TTSMAX"));
+        readTransportSteps(in, period, p);
     }
+}
+
+// (F10.0,I10,2F10.0), read again as (F10.0,I10) with TTSMULT 1 and TTSMAX 0 where those do not
+// convert.
+void Mt3dBTNPackage::readTransportSteps(QTextStream& in, StressPeriod& period, int p)
+{
+    const QString line = requiredLine(in, QStringLiteral("DT0 MXSTRN TTSMULT TTSMAX of stress period %1").arg(p + 1));
+    period.TransportStepSize = ModflowInputReader::realAt(in, fixedField(line, 0), QStringLiteral("DT0"));
+    period.MaxNumberOfTransportSteps = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("MXSTRN"));
+    const bool whole = convertsAsReal(line, 0) && convertsAsInteger(line, 1) && convertsAsReal(line, 2) &&
+                       convertsAsReal(line, 3);
+    period.TransportMultipiler = whole ? ModflowInputReader::realAt(in, fixedField(line, 2), QStringLiteral("TTSMULT")) : 1.0;
+    period.MaxTransportStepSize = whole ? ModflowInputReader::realAt(in, fixedField(line, 3), QStringLiteral("TTSMAX")) : 0.0;
+    if (period.MaxNumberOfTransportSteps < 1)
+        ModflowInputReader::refuseAt(in, QStringLiteral("MXSTRN is %1; the engine takes no transport step and stops: "
+                                                        "\"NUMBER OF TRANSPORT STEPS EXCEEDS SPECIFIED MAXIMUM (MXSTRN)\"")
+                                             .arg(period.MaxNumberOfTransportSteps));
 }
 
 bool Mt3dBTNPackage::readRecords(QTextStream& in, int unit, QTextStream* log)

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+class StressPeriod;
+
 // The basic transport package, written as "mt3d.btn": the grid, layer types, cell geometry,
 // porosity, ICBUND, the initial concentration of every active species, the output control and the
 // transport steps of every stress period. It holds no values of its own: they come from the
@@ -37,8 +39,11 @@ private:
                           const QString& comment);
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
     bool readDimensions(QTextStream& in, QTextStream* log, int& ncomp);
+    static int speciesCount(QTextStream& in, const QString& line, QTextStream* log);
+    static void requireCellWidths(QTextStream& in, const QList<double>& widths, const char* name, const char* along);
     void readArrays(QTextStream& in, int unit, QTextStream* log, int ncomp);
     void readOutputControl(QTextStream& in, QTextStream* log);
     void readObservationCells(QTextStream& in, QTextStream* log);
     void readPeriods(QTextStream& in, QTextStream* log);
+    static void readTransportSteps(QTextStream& in, StressPeriod& period, int p);
 };

@@ -192,6 +192,12 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     records.record(QStringLiteral("FWEL FDRN FRCH FEVT FRIV FGHB"));
     logText(log, QStringLiteral("....Read 2. MXSS, ISSGOUT\r\n"));
     const int mxss = fixedInteger(records, records.record(QStringLiteral("MXSS ISSGOUT")), 0, QStringLiteral("MXSS"));
+    // The engine allocates SS(8,MXSS), SSG(5,MXSS) and SSMC(NCOMP,MXSS) reals and KSSZERO(MXSS)
+    // at once and sets them all.
+    const QString room = ModflowInputReader::memoryProblem(QStringLiteral("MXSS"), mxss, (14 + qint64(ncomp)) * 4,
+                                                           QStringLiteral("point sources"));
+    if (!room.isEmpty())
+        records.refuse(room);
 
     std::map<int, std::unique_ptr<ZMT3DMultiSpeciesData>> arrays;
     const auto addArray = [&](int type) {

@@ -1022,6 +1022,13 @@ inline const TakenCase kTaken[] = {
      [](const QByteArray& text) { return replaceLine(8, "HK1 HK  1.0E-3 2\n1 NONE ALL\n99 NONE ALL")(removeLine(9)(text)); },
      10, "cluster 2 of parameter HK1 names layer 99, not one of the 3 layers; the engine leaves it out, and so does the "
          "import"},
+    // The engine interpolates a negative streambed conductivity along the segment as given.
+    {"NegativeSegmentStreambedConductivity", "test1tr", "test1tr.sfr",
+     sfr2fromtest1tr::ownFileByReach(replaceLine(45, "  -0.00003  3.  1075.  12.")), 3,
+     "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file"},
+    {"NegativeStreambedConductivity", "test1tr", "test1tr.sfr",
+     sfr2fromtest1tr::asReachInput(replaceLine(5, "1 2 2 1 2 7000 1088.06 8.677E-4 3 -3E-5")), 3,
+     "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file"},
 };
 
 }  // namespace refusalcases

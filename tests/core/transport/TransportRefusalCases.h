@@ -1,0 +1,236 @@
+#pragma once
+
+// The damaged copies of the p7 transport model that the import refuses or takes, each made by
+// one edit of one of its files: shared by the import's test and the engine check that MT3D-USGS
+// stops on the refused ones and runs the taken ones.
+#include "model/StressPeriod.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZMt3dData.h"
+#include "support/TextEdits.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace transportcases {
+
+using testsupport::Edit;
+using testsupport::keepLines;
+using testsupport::replaceLine;
+using testsupport::wholeFile;
+
+struct RefusalCase
+{
+    const char* what;
+    const char* file;  // of p7
+    Edit edit;
+    int line;
+    const char* refusal;  // after "<file>, line <line>: "
+};
+
+inline const RefusalCase kRefusals[] = {
+    // Counts the file cannot hold are refused at once, before anything is looped for them.
+    {"EndlessPointSources", "p7.ssm", replaceLine(3, "2147483647        NSS"), 3,
+     "NSS is 2147483647, more than the file can hold"},
+    {"EndlessObservationPoints", "p7.btn", replaceLine(45, "2147483647         1"), 45,
+     "NOBS is 2147483647, more than the file can hold"},
+    {"EndlessPrintTimes", "p7.btn", replaceLine(44, "2147483647"), 44, "NPRS is 2147483647, more than the file can hold"},
+    {"NaNSourceConcentration", "p7.ssm", replaceLine(4, "         7         8         3       nan         2"), 4,
+     "\"nan\" is not a finite number (expected CSS)"},
+    {"CutMixingFile", "p7.ssm", keepLines(2), 2, "the file ends before NSS of stress period 1"},
+    // A point source is read as the engine reads it, (3I10,F10.0,I10): a short line's missing
+    // fields are 0, and what the engine then stops on is refused.
+    {"PointSourceOfNoType", "p7.ssm", replaceLine(4, "         7         8         3      100."), 4,
+     "ITYPE is 0; the engine stops: \"INVALID CODE FOR POINT SINK/SOURCE TYPE IN THE SSM INPUT FILE\""},
+    {"PointSourceTypeAsAReal", "p7.ssm", replaceLine(4, "         7         8         3      100.       2.0"), 4,
+     "\"2.0\" is not a whole number (expected ITYPE)"},
+    {"PointSourceOutsideTheGrid", "p7.ssm", replaceLine(4, "         9         8         3      100.         2"), 4,
+     "KSS ISS JSS 9 8 3 is outside the grid of 8 layers, 15 rows and 21 columns"},
+    // The model keeps a specified-concentration cell by its concentration: one of 0 would be lost.
+    {"SpecifiedConcentrationOfZero", "p7.ssm", replaceLine(4, "         7         8         3        0.        -1"), 4,
+     "a specified concentration of 0 (ITYPE -1) is not taken by the import: the model marks a specified-concentration "
+     "cell by a concentration other than 0"},
+    {"MorePointSourcesThanMXSS", "p7.ssm", replaceLine(2, "         0        MXSS"), 3,
+     "NSS is 1, more than MXSS (0); the engine stops: \"MAXIMUM NUMBER OF POINT SINKS/SOURCES EXCEEDED\""},
+    {"UnknownDispersionKeyword", "p7.dsp", replaceLine(1, "$ MultiDiffusion NOCROS\n         0       10.   AL"), 1,
+     "\"NOCROS\" is neither MULTIDIFFUSION nor NOCROSS; the engine stops: \"ERROR: INVALID DSP PACKAGE INPUT "
+     "KEYWORDS\""},
+    {"EmptyMixingFile", "p7.ssm", wholeFile(""), 1, "the file ends before FWEL FDRN FRCH FEVT FRIV FGHB"},
+    {"EmptyAdvectionFile", "p7.adv", wholeFile(""), 1, "the file ends before MIXELM PERCEL MXPART NADVFD"},
+    {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a finite number (expected MIXELM)"},
+    {"EmptySolverFile", "p7.gcg", wholeFile(""), 1, "the file ends before MXITER ITER1 ISOLVE NCRS"},
+    {"JunkSolverFile", "p7.gcg", wholeFile("#!x\n\x7f\x01 junk\n"), 2,
+     "\"\x7f\x01\" is not a finite number (expected MXITER)"},
+    {"CutSolverFile", "p7.gcg", keepLines(1), 1, "the file ends before ACCL CCLOSE IPRGCG"},
+    {"SolverIterationsBeyondWholeNumbers", "p7.gcg", replaceLine(1, "2147483647       200         3         0"), 1,
+     "MXITER x ITER1 is 429496729400, beyond the engine's whole numbers: the room it allocates for the iterations' "
+     "records (5154.0 GB at 12 bytes each) comes out negative, and it stops"},
+    // A short solver record goes on to the next line, as the engine reads it.
+    {"SolverRecordCutShort", "p7.gcg", replaceLine(1, "         1       200"), 2,
+     "\"1.000\" is not a whole number (expected ISOLVE)"},
+    {"NegativeSolverClosure", "p7.gcg", replaceLine(2, "     1.000       -1.         0"), 2,
+     "CCLOSE is -1; no change meets a negative closure criterion, and the engine stops at the first transport step "
+     "that ends before its flow time step: \"GCG SOLVER FAILED TO CONVERGE.\""},
+    // A listed input file that is not there refuses the name file: the engine cannot open it.
+    {"MissingLakeTransportFile", "p7_mt.nam", replaceLine(13, "GCG   0 p7.gcg\nLKT  18 p7.lkt"), 14,
+     "the file \"p7.lkt\" listed for the file type LKT is not found"},
+    {"SolverWithoutOuterIterations", "p7.gcg", replaceLine(1, "         0       200         3         0"), 1,
+     "MXITER is 0; the engine stops: \"OUTER ITERATION NUMBER MUST BE > 0.\""},
+    // Values the engine stops on as it reads them.
+    {"SolverWithoutPreconditioner", "p7.gcg", replaceLine(1, "         1       200         0         0"), 1,
+     "ISOLVE is 0; the engine stops: \"INVALID PRECONDITIONING TYPE.\""},
+    {"SolverOfAnUnknownPreconditioner", "p7.gcg", replaceLine(1, "         1       200         4         0"), 1,
+     "ISOLVE is 4; the engine stops: \"INVALID PRECONDITIONING TYPE.\""},
+    {"UnknownAdvectionScheme", "p7.adv", replaceLine(1, "         4        1."), 1,
+     "MIXELM is 4; the engine takes -1 to 3 only"},
+    {"AdvectionWithoutCourantNumber", "p7.adv", replaceLine(1, "        -1        0."), 1,
+     "PERCEL is 0; the engine requires a Courant number above 1e-5"},
+    {"ParticleTrackingWithoutParticles", "p7.adv", replaceLine(1, "         1        1.         0"), 1,
+     "MXPART is 0; the engine requires at least one particle for MOC and HMOC"},
+    // The basic transport file's records as the engine reads them ((4I10,L10), (L10,I10) ...): a
+    // logical field the L edit does not read, a count it cannot take, a record the file ends
+    // before.
+    {"SaveFlagOfAnotherLetter", "p7.btn", replaceLine(43, "         1         2         0         0         Q         T"), 43,
+     "\"Q\" is not a logical value T or F (expected SAVUCN); the engine stops reading it"},
+    {"SaveFlagLeftOut", "p7.btn", replaceLine(43, "         1         2         0         0"), 43,
+     "an empty field is not a logical value T or F (expected SAVUCN); the engine stops reading it"},
+    {"MassCheckFlagOfAnotherLetter", "p7.btn", replaceLine(50, "         Q         1"), 50,
+     "\"Q\" is not a logical value T or F (expected CHKMAS); the engine stops reading it"},
+    // With no observation points the engine reads the first point's line as CHKMAS.
+    {"NoObservationPoints", "p7.btn", replaceLine(45, "         0         1"), 46,
+     "\"7\" is not a logical value T or F (expected CHKMAS); the engine stops reading it"},
+    {"NegativeObservationCount", "p7.btn", replaceLine(45, "        -1         1"), 46,
+     "\"7\" is not a logical value T or F (expected CHKMAS); the engine stops reading it"},
+    {"DecimalObservationCount", "p7.btn", replaceLine(45, "       4.0         1"), 45,
+     "\"4.0\" is not a whole number (expected NOBS)"},
+    {"DecimalPrintCount", "p7.btn", replaceLine(44, "       1.5"), 44, "\"1.5\" is not a whole number (expected NPRS)"},
+    {"DecimalPrintFormat", "p7.btn", replaceLine(43, "         1       2.5         0         0         T         T"), 43,
+     "\"2.5\" is not a whole number (expected IFMTNP)"},
+    // A multiplier not above 0 makes the engine read the step lengths, here the line of DT0.
+    {"NoTimeStepMultiplier", "p7.btn", replaceLine(51, "      100.         1        0."), 52,
+     "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
+    {"NegativeTimeStepMultiplier", "p7.btn", replaceLine(51, "      100.         1       -1."), 52,
+     "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
+    // A cut line reads NSTP and TSMULT 0, and a read of no step lengths takes a line all the same.
+    {"CutPeriodLine", "p7.btn", replaceLine(51, "      100."), 52,
+     "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
+    {"TimeStepsBeyondTheEngine", "p7.btn", replaceLine(51, "      100.    100001        1."), 51,
+     "NSTP is 100001; the engine holds at most 9000 time steps a period and stops: \"MAXIMUM NUMBER OF TIME STEPS "
+     "EXCEEDED!\""},
+    {"NoTransportSteps", "p7.btn", replaceLine(52, "        0.         0        1.       3.5"), 52,
+     "MXSTRN is 0; the engine takes no transport step and stops: \"NUMBER OF TRANSPORT STEPS EXCEEDS SPECIFIED "
+     "MAXIMUM (MXSTRN)\""},
+    {"NegativeTransportSteps", "p7.btn", replaceLine(52, "        0.        -5        1.       3.5"), 52,
+     "MXSTRN is -5; the engine takes no transport step and stops: \"NUMBER OF TRANSPORT STEPS EXCEEDS SPECIFIED "
+     "MAXIMUM (MXSTRN)\""},
+    {"DecimalTransportSteps", "p7.btn", replaceLine(52, "        0.       1.5        1.       3.5"), 52,
+     "\"1.5\" is not a whole number (expected MXSTRN)"},
+    // The engine's volumes come from the cell widths of this file: none (concentrations NaN) or
+    // negative ones give no answer.
+    {"CellsWithoutWidth", "p7.btn", replaceLine(7, "         0        0."), 7,
+     "DELR of column 1 is 0; the engine computes the cells' volumes from it, and its answer is undefined for a cell "
+     "without a positive width"},
+    {"NegativeCellWidths", "p7.btn", replaceLine(7, "         0      -10."), 7,
+     "DELR of column 1 is -10; the engine computes the cells' volumes from it, and its answer is undefined for a "
+     "cell without a positive width"},
+    {"RowsWithoutWidth", "p7.btn", replaceLine(8, "         0        0."), 8,
+     "DELC of row 1 is 0; the engine computes the cells' volumes from it, and its answer is undefined for a cell "
+     "without a positive width"},
+    // The engine allocates room for MXSS point sources at once: 60 bytes each for one species.
+    {"PointSourceRoomBeyondMemory", "p7.ssm", replaceLine(2, "  99999999        MXSS"), 2,
+     "MXSS is 99999999; the engine allocates 6.0 GB at once for that many point sources (60 bytes each) and stops "
+     "without the memory (at most 4.3 GB are taken)"},
+    {"PointSourceRoomOfAllWholeNumbers", "p7.ssm", replaceLine(2, "2147483647        MXSS"), 2,
+     "MXSS is 2147483647; the engine allocates 128.8 GB at once for that many point sources (60 bytes each) and "
+     "stops without the memory (at most 4.3 GB are taken)"},
+};
+
+// A damaged copy the engine runs as if undamaged (or as the import keeps it): the import takes it,
+// and `kept` says, as text, what it keeps of the damaged line.
+struct TakenCase
+{
+    const char* what;
+    const char* file;  // of p7
+    Edit edit;
+    std::function<QString(const ZMt3dData&, ZModflowData&)> kept;
+    const char* keptText;
+    // The engine runs it to the undamaged fixture's concentrations.
+    bool fixturesConcentrations = true;
+};
+
+inline QString observationPoints(const ZMt3dData& t, ZModflowData&)
+{
+    QStringList points;
+    for (const ZMt3dData::ObservationCell& cell : t.observationCells)
+        points << QStringLiteral("%1 %2 %3").arg(cell.layer).arg(cell.row).arg(cell.column);
+    return points.join(QStringLiteral(", ")) + QStringLiteral("; NPROBS %1").arg(t.NPROBS);
+}
+
+inline QString massCheck(const ZMt3dData& t, ZModflowData&)
+{
+    return QStringLiteral("CHKMAS %1, NPRMAS %2").arg(t.CHKMAS ? "T" : "F").arg(t.NPRMAS);
+}
+
+inline QString species(const ZMt3dData& t, ZModflowData&)
+{
+    return QStringLiteral("%1 species").arg(t.getActiveSpecies().size());
+}
+
+inline QString thicknessAndSave(const ZMt3dData& t, ZModflowData&)
+{
+    return QStringLiteral("CINACT %1, THKMIN %2, SAVUCN %3").arg(t.CINACT).arg(t.THKMIN).arg(t.SAVUCN ? "T" : "F");
+}
+
+inline QString transportSteps(const ZMt3dData&, ZModflowData& model)
+{
+    const StressPeriod& period = model.discretization->periods.at(0);
+    return QStringLiteral("MXSTRN %1, TTSMULT %2, TTSMAX %3")
+        .arg(period.MaxNumberOfTransportSteps)
+        .arg(period.TransportMultipiler)
+        .arg(period.MaxTransportStepSize);
+}
+
+// Each run by the engine to the fixture's own concentrations (its UCN file byte for byte), except
+// where said.
+inline const TakenCase kTaken[] = {
+    // The engine reads an observation point unchecked: outside the grid it records no cell there,
+    // and the concentrations are the same.
+    {"ObservationPointBelowTheGrid", "p7.btn", replaceLine(46, "         9         8         3"), observationPoints,
+     "9 8 3, 5 8 5, 5 9 5, 5 10 5; NPROBS 1"},
+    {"ObservationPointInLayerZero", "p7.btn", replaceLine(46, "         0         8         3"), observationPoints,
+     "0 8 3, 5 8 5, 5 9 5, 5 10 5; NPROBS 1"},
+    {"ObservationPointBeyondTheLastColumn", "p7.btn", replaceLine(46, "         7         8        22"),
+     observationPoints, "7 8 22, 5 8 5, 5 9 5, 5 10 5; NPROBS 1"},
+    // (2I10) does not convert: read again as (I10), NPROBS 1; below 1 it is 1.
+    {"DecimalObservationInterval", "p7.btn", replaceLine(45, "         4       1.5"), observationPoints,
+     "7 8 3, 5 8 5, 5 9 5, 5 10 5; NPROBS 1"},
+    {"WordForObservationInterval", "p7.btn", replaceLine(45, "         4         x"), observationPoints,
+     "7 8 3, 5 8 5, 5 9 5, 5 10 5; NPROBS 1"},
+    {"NoObservationInterval", "p7.btn", replaceLine(45, "         4         0"), observationPoints,
+     "7 8 3, 5 8 5, 5 9 5, 5 10 5; NPROBS 1"},
+    // (L10,I10) does not convert: read again as (L10), NPRMAS 1; below 1 it is 1.
+    {"DecimalMassInterval", "p7.btn", replaceLine(50, "         T       1.5"), massCheck, "CHKMAS T, NPRMAS 1"},
+    {"NegativeMassInterval", "p7.btn", replaceLine(50, "         T        -3"), massCheck, "CHKMAS T, NPRMAS 1"},
+    {"LowerCaseMassFlag", "p7.btn", replaceLine(50, "         t         1"), massCheck, "CHKMAS T, NPRMAS 1"},
+    {"DottedMassFlag", "p7.btn", replaceLine(50, "     .TRUE         1"), massCheck, "CHKMAS T, NPRMAS 1"},
+    {"SaveFlagAsAWord", "p7.btn", replaceLine(43, "         1         2         0         0      TRUE         T"),
+     thicknessAndSave, "CINACT 999.99, THKMIN 0, SAVUCN T"},
+    // (2F10.0) does not convert: read again as (F10.0), THKMIN 0.
+    {"WordForMinimumThickness", "p7.btn", replaceLine(42, "    999.99         x"), thicknessAndSave,
+     "CINACT 999.99, THKMIN 0, SAVUCN T"},
+    // Fewer than one species is one; a dimension record that does not convert as (7I10) nor
+    // (6I10) is read as (4I10) with one species.
+    {"NoSpecies", "p7.btn", replaceLine(3, "         8        15        21         1         0         1"), species,
+     "1 species"},
+    {"NegativeSpecies", "p7.btn", replaceLine(3, "         8        15        21         1        -2         1"), species,
+     "1 species"},
+    {"WordForMobileSpecies", "p7.btn", replaceLine(3, "         8        15        21         1         1         x"),
+     species, "1 species"},
+    // (F10.0,I10,2F10.0) does not convert: read again as (F10.0,I10), TTSMULT 1 and TTSMAX 0
+    // (the engine's steps then differ from the fixture's, as the kept values say).
+    {"WordForTransportMultiplier", "p7.btn", replaceLine(52, "        0.     10000       abc       3.5"),
+     transportSteps, "MXSTRN 10000, TTSMULT 1, TTSMAX 0", false},
+};
+
+}  // namespace transportcases

@@ -1,0 +1,104 @@
+// The transport import's strictness against MT3D-USGS: every damaged copy of p7 the import
+// refuses (TransportRefusalCases.h) is run by the engine, which must not complete it either; every
+// copy the import takes must run to completion, to the undamaged fixture's concentrations where
+// the case says so. The engine-free side is the transport refusal test itself.
+#include "core/model/ModelTestProject.h"
+#include "core/transport/TransportRefusalCases.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+#include <cstdio>
+
+using namespace testsupport;
+using namespace transportcases;
+
+namespace {
+
+class TransportRefusalEngineTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    // Copies p7 with the damaged file into a folder of the case's name; the run of its name file.
+    QPair<QString, QString> damagedCopy(const char* what, const char* file, const Edit& edit)
+    {
+        const QString copy = folder.filePath(QLatin1String(what));
+        if (!copyFixtureFolder(QStringLiteral("mt3dusgs/p7"), copy))
+            return {};
+        const QString path = copy + QLatin1Char('/') + QLatin1String(file);
+        if (!writeWholeFile(path, edit(readWholeFile(path))))
+            return {};
+        return {copy, QStringLiteral("p7_mt.nam")};
+    }
+};
+
+bool completed(const EngineRun& run)
+{
+    return run.started && run.exitCode == 0 && run.output.contains(QLatin1String("Program completed"));
+}
+
+TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefuses)
+{
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+    QVector<QPair<QString, QString>> runs;
+    for (const RefusalCase& c : kRefusals) {
+        runs.append(damagedCopy(c.what, c.file, c.edit));
+        ASSERT_FALSE(runs.last().first.isEmpty()) << c.what;
+    }
+    // Where the engine completes all the same; the import keeps its refusal for the reason given.
+    const QMap<QString, QString> engineRunsIt = {
+        {"SpecifiedConcentrationOfZero", "the engine holds a specified concentration of 0; the model cannot"},
+        {"NaNSourceConcentration", "the engine reads NaN as given and computes on with it"},
+        {"PointSourceOutsideTheGrid", "the engine takes a point source beyond the grid unchecked, out of its arrays"},
+        {"CellsWithoutWidth", "the engine divides by volumes of 0: its concentrations are NaN"},
+        {"RowsWithoutWidth", "the engine divides by volumes of 0: its concentrations are NaN"},
+        {"NegativeCellWidths", "the engine computes with negative volumes and masses"},
+    };
+    // Where the engine's end depends on the machine's memory.
+    const QMap<QString, QString> engineEndVaries = {
+        {"PointSourceRoomBeyondMemory", "the engine completes it where 6.0 GB can be had at once"},
+    };
+    const QVector<EngineRun> results = runEngine(QStringLiteral("mt3dusgs"), runs, 120000);
+    ASSERT_EQ(results.size(), int(std::size(kRefusals)));
+    for (int i = 0; i < results.size(); ++i) {
+        const QString name = QLatin1String(kRefusals[i].what);
+        SCOPED_TRACE(name.toStdString());
+        if (!engineEndVaries.contains(name)) {
+            EXPECT_EQ(completed(results[i]), engineRunsIt.contains(name)) << results[i].output.right(800).toStdString();
+        }
+        const QString reason = engineRunsIt.value(name, engineEndVaries.value(name));
+        std::printf("[ refusal ] %s: mt3dusgs %s\n", qPrintable(name),
+                    completed(results[i]) ? qPrintable("completed it: " + reason)
+                    : results[i].timedOut ? "did not end"
+                                          : qPrintable("stopped" + (reason.isEmpty() ? QString() : ": " + reason)));
+    }
+}
+
+TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesTheCopiesTheImportTakes)
+{
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+    QVector<QPair<QString, QString>> runs;
+    for (const TakenCase& c : kTaken) {
+        runs.append(damagedCopy(c.what, c.file, c.edit));
+        ASSERT_FALSE(runs.last().first.isEmpty()) << c.what;
+    }
+    const QByteArray fixtureConcentrations = readWholeFile(fixturesDir() + QStringLiteral("/mt3dusgs/p7/MT3D001.UCN"));
+    ASSERT_FALSE(fixtureConcentrations.isEmpty());
+    const QVector<EngineRun> results = runEngine(QStringLiteral("mt3dusgs"), runs, 120000);
+    ASSERT_EQ(results.size(), int(std::size(kTaken)));
+    for (int i = 0; i < results.size(); ++i) {
+        const TakenCase& c = kTaken[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(completed(results[i])) << results[i].output.right(800).toStdString();
+        const bool same = readWholeFile(runs[i].first + QStringLiteral("/MT3D001.UCN")) == fixtureConcentrations;
+        if (c.fixturesConcentrations) {
+            EXPECT_TRUE(same) << "the concentrations differ from the undamaged fixture's";
+        }
+        std::printf("[ taken ] %s: mt3dusgs completes it, %s\n", c.what,
+                    same ? "to the fixture's concentrations" : "to other concentrations (as the import keeps it)");
+    }
+}
+
+}  // namespace
