@@ -3,6 +3,8 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 
+#include <memory>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -41,103 +43,131 @@ int repeatStar(QStringView token)
 }  // namespace
 
 // Cuts lines into the record's items, keeping over line ends whether a comma stands since the
-// last value: a second one, with only blanks or line ends between them, is a null value.
+// last value (a second one, with only blanks or line ends between them, is a null value) and the
+// values a repeat still owes, so that a reader may ask for the items one at a time.
 class ListDirectedRecord::Scanner
 {
 public:
-    Scanner(ListDirectedRecord& record, int count) : m_record(record), m_count(count) {}
+    explicit Scanner(ListDirectedRecord& record) : m_record(record) {}
 
+    void setCount(int count) { m_count = count; }
     bool done() const { return m_ended || m_record.m_items.size() >= m_count; }
 
-    void scan(QStringView line, qint64 lineNumber)
+    void feed(const QString& line, qint64 lineNumber)
     {
-        int i = 0;
-        const int size = int(line.size());
-        while (i < size && !done()) {
-            const QChar c = line.at(i);
-            if (isBlank(c)) {
-                ++i;
-            } else if (isComma(c)) {
-                if (m_afterComma || !m_started)
-                    add(State::Null, QStringLiteral(",,"), lineNumber);
-                m_afterComma = m_started = true;
-                ++i;
-            } else if (c == QLatin1Char('/')) {
-                endRecord(lineNumber);
+        m_line = line;
+        m_position = 0;
+        m_lineNumber = lineNumber;
+    }
+
+    // Takes items until the record has its count (true) or the line is used up (false).
+    bool fill()
+    {
+        while (!done()) {
+            if (m_repeatsLeft > 0) {
+                --m_repeatsLeft;
+                m_record.m_items.append(m_repeated);
+            } else if (m_position < m_line.size()) {
+                step();
             } else {
-                i = scanValue(line, i, lineNumber);
+                return false;
             }
         }
+        return true;
     }
 
 private:
-    int scanValue(QStringView line, int start, qint64 lineNumber)
+    void step()
     {
-        int i = start;
-        if (isQuote(line.at(i))) {
-            const QChar quote = line.at(i++);
-            while (i < line.size() && line.at(i) != quote)
-                ++i;
-            i = qMin(int(line.size()), i + 1);
+        const QChar c = m_line.at(m_position);
+        if (isBlank(c)) {
+            ++m_position;
+        } else if (isComma(c)) {
+            if (m_afterComma || !m_started)
+                add(State::Null, QStringLiteral(",,"));
+            m_afterComma = m_started = true;
+            ++m_position;
+        } else if (c == QLatin1Char('/')) {
+            endRecord();
         } else {
-            while (i < line.size() && !endsValue(line.at(i)))
-                ++i;
+            scanValue();
         }
-        addToken(line.mid(start, i - start), lineNumber);
-        m_afterComma = false;
-        m_started = true;
-        return i;
     }
 
-    void addToken(QStringView token, qint64 lineNumber)
+    void scanValue()
+    {
+        const int start = m_position;
+        const int size = int(m_line.size());
+        if (isQuote(m_line.at(m_position))) {
+            const QChar quote = m_line.at(m_position++);
+            while (m_position < size && m_line.at(m_position) != quote)
+                ++m_position;
+            m_position = qMin(size, m_position + 1);
+        } else {
+            while (m_position < size && !endsValue(m_line.at(m_position)))
+                ++m_position;
+        }
+        addToken(QStringView(m_line).mid(start, m_position - start));
+        m_afterComma = false;
+        m_started = true;
+    }
+
+    void addToken(QStringView token)
     {
         const int star = repeatStar(token);
         if (star < 0) {
-            add(State::Value, token.toString(), lineNumber);
+            add(State::Value, token.toString());
             return;
         }
         const qint64 repeat = token.left(star).toLongLong();
         if (repeat == 0)
-            throw ModflowReadError(ModflowInputReader::location(m_record.m_fileName, lineNumber) +
+            throw ModflowReadError(ModflowInputReader::location(m_record.m_fileName, m_lineNumber) +
                                    QStringLiteral(": \"%1\" repeats a value 0 times; the engine stops on a repeat "
                                                   "count of 0")
                                        .arg(token.toString()));
         const QStringView value = token.mid(star + 1);
-        const State state = value.isEmpty() ? State::Null : State::Value;
-        const QString text = value.isEmpty() ? token.toString() : value.toString();
-        for (qint64 n = 0; n < repeat && !done(); ++n)
-            add(state, text, lineNumber);
+        m_repeated = Item{value.isEmpty() ? State::Null : State::Value,
+                          value.isEmpty() ? token.toString() : value.toString(), m_lineNumber};
+        m_repeatsLeft = repeat;
     }
 
-    void endRecord(qint64 lineNumber)
+    void endRecord()
     {
         while (!done())
-            add(State::Absent, QStringLiteral("/"), lineNumber);
+            add(State::Absent, QStringLiteral("/"));
         m_ended = true;
     }
 
-    void add(State state, const QString& text, qint64 lineNumber)
-    {
-        m_record.m_items.append(Item{state, text, lineNumber});
-    }
+    void add(State state, const QString& text) { m_record.m_items.append(Item{state, text, m_lineNumber}); }
 
     ListDirectedRecord& m_record;
-    const int m_count;
+    int m_count = 0;
+    QString m_line;
+    int m_position = 0;
+    qint64 m_lineNumber = 0;
     bool m_started = false;
     bool m_afterComma = false;
     bool m_ended = false;
+    qint64 m_repeatsLeft = 0;
+    Item m_repeated;
 };
 
 ListDirectedRecord ListDirectedRecord::read(ModflowInputReader& reader, const QString& firstLine, int count,
-                                            const QString& expected)
+                                            const QString& what)
 {
     ListDirectedRecord record;
     record.m_fileName = reader.fileName().isEmpty() ? QStringLiteral("(text)") : reader.fileName();
-    Scanner scanner(record, count);
-    scanner.scan(firstLine, reader.lineNumber());
-    while (!scanner.done()) {
-        const QString line = reader.required(expected);
-        scanner.scan(line, reader.lineNumber());
+    Scanner scanner(record);
+    scanner.setCount(count);
+    scanner.feed(firstLine, reader.lineNumber());
+    QString line;
+    while (!scanner.fill()) {
+        if (!reader.next(line))
+            reader.refuse(QStringLiteral("the file ends after %1 of the %2 values of %3")
+                              .arg(record.m_items.size())
+                              .arg(count)
+                              .arg(what));
+        scanner.feed(line, reader.lineNumber());
     }
     record.m_complete = true;
     return record;
@@ -148,9 +178,10 @@ ListDirectedRecord ListDirectedRecord::ofLine(const QString& fileName, qint64 li
 {
     ListDirectedRecord record;
     record.m_fileName = fileName;
-    Scanner scanner(record, count);
-    scanner.scan(line, lineNumber);
-    record.m_complete = scanner.done();
+    Scanner scanner(record);
+    scanner.setCount(count);
+    scanner.feed(line, lineNumber);
+    record.m_complete = scanner.fill();
     while (record.m_items.size() < count)
         record.m_items.append(Item{State::Absent, QString(), lineNumber});
     return record;
@@ -213,4 +244,39 @@ QString ListDirectedRecord::word(int index, const QString& what) const
     if (text.size() >= 2 && isQuote(text.front()) && text.back() == text.front())
         return text.mid(1, text.size() - 2);
     return text;
+}
+
+ListDirectedRecord::Sequence::Sequence(ModflowInputReader& reader)
+    : m_reader(reader), m_scanner(std::make_unique<Scanner>(m_record))
+{
+    m_record.m_fileName = reader.fileName().isEmpty() ? QStringLiteral("(text)") : reader.fileName();
+}
+
+ListDirectedRecord::Sequence::~Sequence() = default;
+
+int ListDirectedRecord::Sequence::next(const QString& what)
+{
+    const int index = m_record.size();
+    m_scanner->setCount(index + 1);
+    while (!m_scanner->fill()) {
+        const QString line = m_reader.requiredData(what);
+        m_scanner->feed(line, m_reader.lineNumber());
+    }
+    return index;
+}
+
+int ListDirectedRecord::Sequence::integer(const QString& what)
+{
+    return m_record.integer(next(what), what);
+}
+
+double ListDirectedRecord::Sequence::real(const QString& what)
+{
+    return m_record.real(next(what), what);
+}
+
+void ListDirectedRecord::Sequence::endRecord()
+{
+    m_record.m_items.clear();
+    m_scanner = std::make_unique<Scanner>(m_record);
 }

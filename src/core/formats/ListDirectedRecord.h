@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class ModflowInputReader;
 
 // One record of list-directed input, READ(unit,*) or READ(line,*), cut into its items as the
@@ -24,9 +26,10 @@ public:
 
     // READ(unit,*) of `count` items: `firstLine` is the reader's line read last; the record goes on
     // to the reader's next lines until it has its items or a slash ends it (the end of the file
-    // is refused as `expected`). What a line holds past the last item is not read.
+    // is refused, naming the items of `what` read). What a line holds past the last item is not
+    // read.
     static ListDirectedRecord read(ModflowInputReader& reader, const QString& firstLine, int count,
-                                   const QString& expected);
+                                   const QString& what);
     // READ(line,*) of `count` items of one line, the line `lineNumber` of fileName.
     static ListDirectedRecord ofLine(const QString& fileName, qint64 lineNumber, const QString& line, int count);
 
@@ -53,9 +56,40 @@ public:
     // Why a null or absent item cannot be taken: the variable had no value before.
     QString unsetProblem(int index, const QString& what) const;
 
+    // The items of READ(unit,*) statements taken one at a time (below).
+    class Sequence;
+
 private:
     class Scanner;
+    friend class Sequence;
     QString m_fileName;
     QList<Item> m_items;
     bool m_complete = false;
+};
+
+// The items of READ(unit,*) statements taken one at a time, for a reader that learns a
+// record's length as it reads it: each record starts on the line after the last one's.
+class ListDirectedRecord::Sequence
+{
+public:
+    explicit Sequence(ModflowInputReader& reader);
+    ~Sequence();
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+
+    // The record's next item as a whole number or a real, refused as the record's are;
+    // lines are read (blank and "#" lines passed over) as the record needs them, the end of
+    // the file refused naming `what`.
+    int integer(const QString& what);
+    double real(const QString& what);
+    // The statement ends: what its last line holds beyond the items taken is not read.
+    void endRecord();
+    ModflowInputReader& reader() { return m_reader; }
+
+private:
+    int next(const QString& what);
+
+    ModflowInputReader& m_reader;
+    ListDirectedRecord m_record;
+    std::unique_ptr<Scanner> m_scanner;
 };

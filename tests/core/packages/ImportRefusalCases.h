@@ -172,7 +172,7 @@ inline const RefusalCase kRefusals[] = {
     {"NegativeColumnWidth", "mnw1", "mnw1.dis", replaceLine(3, "CONSTANT -500"), 3,
      "DELR(1) is -500; the engine requires every DELR to be greater than 0"},
     {"HundredThousandLayers", "mnw1", "mnw1.dis", replaceLine(1, "100000 21 14 5 4 0"), 2,
-     "\"LAYCBD\" is not a finite number (expected LAYCBD)"},
+     "\"LAYCBD\" is not a finite number (expected LAYCBD of layer 3)"},
     {"ZeroTimeStepMultiplier", "mnw1", "mnw1.dis", replaceLine(8, " 5.000E+05 15 0 SS"), 8,
      "stress period 1: TSMULT is 0; TSMULT must be greater than 0"},
     // Solvers.

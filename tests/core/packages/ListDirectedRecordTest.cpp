@@ -40,7 +40,7 @@ ListDirectedRecord readRecord(QString& text, int count)
     QTextStream in(&text);
     ModflowInputReader reader(in, QStringLiteral("t.in"));
     const QString first = reader.required(QStringLiteral("the record"));
-    return ListDirectedRecord::read(reader, first, count, QStringLiteral("the record"));
+    return ListDirectedRecord::read(reader, first, count, QStringLiteral("N"));
 }
 
 TEST(ListDirectedRecordTest, ItemsAsTheRunTimeReadsThem)
@@ -87,8 +87,8 @@ TEST(ListDirectedRecordTest, WhatStopsTheRunTimeIsRefusedAtItsLine)
         {"1\n2.0 3 4", "t.in, line 2: \"2.0\" is not a whole number (expected N)"},
         {"1 '2' 3 4", "t.in, line 1: \"'2'\" is not a finite number (expected N)"},
         {"4*2*1", "t.in, line 1: \"2*1\" is not a finite number (expected N)"},
-        {"1 2", "t.in, line 1: the file ends before the record"},
-        {"2*5 ,", "t.in, line 1: the file ends before the record"},
+        {"1 2", "t.in, line 1: the file ends after 2 of the 4 values of N"},
+        {"2*5 ,", "t.in, line 1: the file ends after 2 of the 4 values of N"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
