@@ -120,11 +120,11 @@ private:
             return;
         }
         const qint64 repeat = token.left(star).toLongLong();
-        if (repeat == 0)
-            throw ModflowReadError(ModflowInputReader::location(m_record.m_fileName, m_lineNumber) +
-                                   QStringLiteral(": \"%1\" repeats a value 0 times; the engine stops on a repeat "
-                                                  "count of 0")
-                                       .arg(token.toString()));
+        // The value says what stops the engine when it is taken (zeroRepeatProblem).
+        if (repeat == 0) {
+            add(State::Value, token.toString());
+            return;
+        }
         const QStringView value = token.mid(star + 1);
         m_repeated = Item{value.isEmpty() ? State::Null : State::Value,
                           value.isEmpty() ? token.toString() : value.toString(), m_lineNumber};
@@ -155,36 +155,63 @@ private:
 ListDirectedRecord ListDirectedRecord::read(ModflowInputReader& reader, const QString& firstLine, int count,
                                             const QString& what)
 {
+    const qint64 firstNumber = reader.lineNumber();
+    bool first = true;
+    const ListDirectedRecord record =
+        ofLines(reader.fileName().isEmpty() ? QStringLiteral("(text)") : reader.fileName(), count,
+                [&](QString& line, qint64& number) {
+                    if (first) {
+                        first = false;
+                        line = firstLine;
+                        number = firstNumber;
+                        return true;
+                    }
+                    if (!reader.next(line))
+                        return false;
+                    number = reader.lineNumber();
+                    return true;
+                });
+    if (!record.complete())
+        reader.refuse(QStringLiteral("the file ends after %1 of the %2 values of %3")
+                          .arg(record.givenItems())
+                          .arg(count)
+                          .arg(what));
+    return record;
+}
+
+ListDirectedRecord ListDirectedRecord::ofLines(const QString& fileName, int count, const NextLine& nextLine)
+{
     ListDirectedRecord record;
-    record.m_fileName = reader.fileName().isEmpty() ? QStringLiteral("(text)") : reader.fileName();
+    record.m_fileName = fileName;
     Scanner scanner(record);
     scanner.setCount(count);
-    scanner.feed(firstLine, reader.lineNumber());
     QString line;
+    qint64 number = 0;
     while (!scanner.fill()) {
-        if (!reader.next(line))
-            reader.refuse(QStringLiteral("the file ends after %1 of the %2 values of %3")
-                              .arg(record.m_items.size())
-                              .arg(count)
-                              .arg(what));
-        scanner.feed(line, reader.lineNumber());
+        if (!nextLine(line, number))
+            break;
+        record.m_lastLine = line;
+        scanner.feed(line, number);
     }
-    record.m_complete = true;
+    record.m_complete = scanner.done();
+    record.m_given = int(record.m_items.size());
+    while (record.m_items.size() < count)
+        record.m_items.append(Item{State::Absent, QString(), number});
     return record;
 }
 
 ListDirectedRecord ListDirectedRecord::ofLine(const QString& fileName, qint64 lineNumber, const QString& line,
                                               int count)
 {
-    ListDirectedRecord record;
-    record.m_fileName = fileName;
-    Scanner scanner(record);
-    scanner.setCount(count);
-    scanner.feed(line, lineNumber);
-    record.m_complete = scanner.fill();
-    while (record.m_items.size() < count)
-        record.m_items.append(Item{State::Absent, QString(), lineNumber});
-    return record;
+    bool given = false;
+    return ofLines(fileName, count, [&](QString& text, qint64& number) {
+        if (given)
+            return false;
+        given = true;
+        text = line;
+        number = lineNumber;
+        return true;
+    });
 }
 
 void ListDirectedRecord::refuseAt(int index, const QString& problem) const
@@ -203,10 +230,26 @@ QString ListDirectedRecord::unsetProblem(int index, const QString& what) const
     return cause + QStringLiteral(", which the engine leaves as it was, and it has given it no value before");
 }
 
-double ListDirectedRecord::real(int index, const QString& what) const
+QString ListDirectedRecord::zeroRepeatProblem(const QString& text)
+{
+    const int star = repeatStar(text);
+    if (star < 0 || QStringView(text).left(star).toLongLong() != 0)
+        return {};
+    return QStringLiteral("\"%1\" repeats a value 0 times; the engine stops on a repeat count of 0").arg(text);
+}
+
+void ListDirectedRecord::requireValue(int index, const QString& what) const
 {
     if (!isValue(index))
         refuseAt(index, unsetProblem(index, what));
+    const QString problem = zeroRepeatProblem(at(index).text);
+    if (!problem.isEmpty())
+        refuseAt(index, problem);
+}
+
+double ListDirectedRecord::real(int index, const QString& what) const
+{
+    requireValue(index, what);
     double value = 0.0;
     if (!ModflowInputReader::toReal(at(index).text, value))
         refuseAt(index, ModflowInputReader::notANumber(at(index).text, what));
@@ -215,8 +258,7 @@ double ListDirectedRecord::real(int index, const QString& what) const
 
 int ListDirectedRecord::integer(int index, const QString& what) const
 {
-    if (!isValue(index))
-        refuseAt(index, unsetProblem(index, what));
+    requireValue(index, what);
     const QString& text = at(index).text;
     int value = 0;
     if (!ModflowInputReader::toInteger(text, value))

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ModflowInputReader;
@@ -32,6 +33,11 @@ public:
                                    const QString& what);
     // READ(line,*) of `count` items of one line, the line `lineNumber` of fileName.
     static ListDirectedRecord ofLine(const QString& fileName, qint64 lineNumber, const QString& line, int count);
+    // The lines of a record: the next line and its number, false at the end of the file.
+    using NextLine = std::function<bool(QString& line, qint64& number)>;
+    // `count` items from the lines nextLine gives until the record has them; a record the
+    // lines end before is not complete(), its missing items absent with no text.
+    static ListDirectedRecord ofLines(const QString& fileName, int count, const NextLine& nextLine);
 
     int size() const { return int(m_items.size()); }
     const Item& at(int index) const { return m_items.at(index); }
@@ -39,6 +45,12 @@ public:
     // Whether the line gave all the items (values, nulls or the slash): an internal read of a
     // line that ends before them stops the engine.
     bool complete() const { return m_complete; }
+    // The last line the record took (the line a BACKSPACE after the read goes back to).
+    const QString& lastLine() const { return m_lastLine; }
+    // The items the lines gave (values, nulls and those after a slash).
+    int givenItems() const { return m_given; }
+    // Why a value such as "0*1" stops the engine (a repeat count of 0); empty for any other.
+    static QString zeroRepeatProblem(const QString& text);
 
     // The item as a finite real or a whole number (digits with a sign, as the engine's integer
     // read takes them), refused at its own line as `what` otherwise. A null or absent item leaves
@@ -62,9 +74,13 @@ public:
 private:
     class Scanner;
     friend class Sequence;
+    void requireValue(int index, const QString& what) const;
+
     QString m_fileName;
     QList<Item> m_items;
     bool m_complete = false;
+    int m_given = 0;
+    QString m_lastLine;
 };
 
 // The items of READ(unit,*) statements taken one at a time, for a reader that learns a
