@@ -551,6 +551,12 @@ inline const RefusalCase kRefusals[] = {
              "the line does not contain valid data for 4a. Data: WELLID Qdes {CapMult} {Cprime} {xyz} for stress period 2 "
      "(WellID WELL-D was not defined in 2a. Data.)"),
     mnw2Case("CutMnw2File", keepLines(19), 19, "the file ends before 3. Data: ITMP for stress period 2"),
+    // ITMP read list-directed: a null value, which leaves it unset, and a repeat count of 0.
+    mnw2Case("NullMnw2WellCount", replaceLine(16, " ,"), 16,
+             "the null value \",,\" stands for ITMP, which the engine leaves as it was, and it has given it no value "
+             "before"),
+    mnw2Case("ZeroRepeatInMnw2WellCount", replaceLine(16, "0*3"), 16,
+             "\"0*3\" repeats a value 0 times; the engine stops on a repeat count of 0"),
     // Package records the engine stops on: a bathymetry table on a unit no file backs, lake
     // rates reused in the first period, and a layer list short of its systems (the engine reads
     // it from its one line).
@@ -691,6 +697,29 @@ inline const RefusalCase kRefusals[] = {
     {"StreamWithoutSegments", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 10, "         0")), 4,
      "the reach names segment 1; the engine holds segments 1 to NSS (0) and reads beyond them",
      strfrombcf2ss::riverEntryAsStream},
+    // List-directed items as the engine's run-time reads them: a null value or a slash leaves a
+    // variable the engine set no value to before; a repeat count of 0 stops it. Items the engine
+    // reads with its word reader (PCG's item 1) take no repeat.
+    {"NullConfiningBedFlag", "mnw1", "mnw1.dis", replaceLine(2, " ,0                     LAYCBD"), 2,
+     "the null value \",,\" stands for LAYCBD of layer 1, which the engine leaves as it was, and it has given it no "
+     "value before"},
+    {"SlashInLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1 /"), 3,
+     "the slash \"/\" ends the record before LAYTYP of layer 2, which the engine leaves as it was, and it has given "
+     "it no value before"},
+    {"ZeroRepeatInLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 0*1 1 1"), 3,
+     "\"0*1\" repeats a value 0 times; the engine stops on a repeat count of 0"},
+    {"WordInCommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,x,0"), 3,
+     "\"x\" is not a finite number (expected LAYTYP of layer 2)"},
+    {"NullDrainCount", "mnw1", "mnw1.drn", replaceLine(2, " ,"), 2,
+     "the null value \",,\" stands for ITMP, which the engine leaves as it was, and it has given it no value before"},
+    {"NullPcgClosure", "mnw1", "mnw1.pcg", replaceLine(2, " ,0.911000        1.         2         1         1    1.0"),
+     2, "the null value \",,\" stands for HCLOSE, which the engine leaves as it was, and it has given it no value "
+        "before"},
+    {"RepeatInPcgItem1", "mnw1", "mnw1.pcg", replaceLine(1, "2*98         1"), 1,
+     "\"2*98\" is not a finite number (expected MXITER)"},
+    {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
+     "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
+     "was, and it has given it no value before"},
 };
 
 
@@ -854,6 +883,16 @@ inline const TakenCase kTaken[] = {
     {"ClusterOutsideTheLayers", "twrip", "twrip.lpf",
      [](const QByteArray& text) { return replaceLine(8, "HK1 HK  1.0E-3 2\n1 NONE ALL\n99 NONE ALL")(removeLine(9)(text)); },
      10, "cluster 2 of parameter HK1 names layer 99, not one of the 3 layers; the engine leaves it out"},
+    // List-directed items: repeats, a null the engine sets afterwards (the bottom layer's LAYCBD)
+    // and items between commas read as the engine reads them.
+    {"RepeatedConfiningBedFlags", "mnw1", "mnw1.dis", replaceLine(2, " 2*0                     LAYCBD"), 0, nullptr},
+    {"NullBottomConfiningBedFlag", "mnw1", "mnw1.dis", replaceLine(2, " 0,,                     LAYCBD"), 0, nullptr},
+    {"CommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,0,0"), 0, nullptr},
+    {"RepeatedLayerFlags", "twrip", "twrip.lpf", replaceLine(4, " 3*0"), 0, nullptr},
+    {"RepeatedDrainCount", "mnw1", "mnw1.drn", replaceLine(2, "        1*8"), 0, nullptr},
+    {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 0,
+     nullptr},
+    {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
 };
 
 }  // namespace refusalcases
