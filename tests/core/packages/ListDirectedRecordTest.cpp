@@ -145,3 +145,31 @@ TEST(ListDirectedRecordTest, ALineRecordEndsWithItsLine)
 }
 
 }  // namespace
+
+namespace {
+
+// Items taken one at a time: a repeat gives its values across the takes, a statement's end drops
+// what its last line holds beyond them, and the next statement starts on the following line.
+TEST(ListDirectedRecordTest, ASequenceGivesARecordsItemsOneAtATime)
+{
+    QString text = QStringLiteral("2*4 5 9 9\n\n1,2\n");
+    QTextStream in(&text);
+    ModflowInputReader reader(in, QStringLiteral("s.in"));
+    ListDirectedRecord::Sequence items(reader);
+    EXPECT_EQ(items.integer(QStringLiteral("A")), 4);
+    EXPECT_EQ(items.integer(QStringLiteral("B")), 4);
+    EXPECT_EQ(items.real(QStringLiteral("C")), 5.0);
+    items.endRecord();
+    EXPECT_EQ(items.integer(QStringLiteral("D")), 1);
+    EXPECT_EQ(reader.lineNumber(), 3);
+    EXPECT_EQ(items.integer(QStringLiteral("E")), 2);
+    items.endRecord();
+    try {
+        items.integer(QStringLiteral("F"));
+        ADD_FAILURE() << "read past the end";
+    } catch (const ModflowReadError& error) {
+        EXPECT_TRUE(error.message().contains(QLatin1String("the file ends before F"))) << error.message().toStdString();
+    }
+}
+
+}  // namespace
