@@ -717,6 +717,11 @@ inline const RefusalCase kRefusals[] = {
         "before"},
     {"RepeatInPcgItem1", "mnw1", "mnw1.pcg", replaceLine(1, "2*98         1"), 1,
      "\"2*98\" is not a finite number (expected MXITER)"},
+    // After a negative DAMPPCG the engine steps back one line and reads item 2 again from there:
+    // the line ends before its last three values.
+    {"PcgNegativeDampingReadAgainFromItsLine", "mnw1", "mnw1.pcg",
+     wholeFile("        98       490         1\n  0.001101  0.911000\n        1.         2         1         1      -1\n"),
+     3, "the file ends before MUTPCG DAMPPCG DAMPPCGT"},
     {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
      "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
      "was, and it has given it no value before"},
@@ -890,6 +895,8 @@ inline const TakenCase kTaken[] = {
     {"CommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,0,0"), 0, nullptr},
     {"RepeatedLayerFlags", "twrip", "twrip.lpf", replaceLine(4, " 3*0"), 0, nullptr},
     {"RepeatedDrainCount", "mnw1", "mnw1.drn", replaceLine(2, "        1*8"), 0, nullptr},
+    {"RepeatedRechargeFlag", "mnw1", "mnw1.rch", replaceLine(2, "       1*3         0             7 in/yr             1"),
+     0, nullptr},
     {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 0,
      nullptr},
     {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
