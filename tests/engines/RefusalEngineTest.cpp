@@ -92,6 +92,13 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"PcgnNegativeOuterIterations", unsetFlag},
         {"NwtNegativeOuterIterations", unsetFlag},
         {"LakeRatesOfNoEarlierPeriod", "the engine computes with lake rates no file gave it, from memory it never set"},
+        // A null value or a slash leaves a list-directed variable as memory held it.
+        {"NullConfiningBedFlag", "the engine reads LAYCBD of layer 1 from memory it never set"},
+        {"SlashInLayerTypes", "the engine reads LAYTYP of layers 2 and 3 from memory it never set"},
+        {"NullDrainCount", "the engine reads ITMP from memory it never set"},
+        {"NullPcgClosure", "the engine reads HCLOSE from memory it never set"},
+        {"NullFhbCount", "the engine reads NFLW from memory it never set"},
+        {"NullMnw2WellCount", "the engine reads ITMP from memory it never set"},
     };
     for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {
         const QStringList& engineNames = names[engine.key()];

@@ -9,6 +9,7 @@
 #include "model/DiscretizationLimits.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -79,17 +80,17 @@ QStringList tokens(const QString& line)
     return line.split(tokenSeparator(), Qt::SkipEmptyParts);
 }
 
-// Reads count whole numbers that may span lines; the rest of the last line is dropped.
-QList<int> readIntegers(ModflowInputReader& reader, int count, const QString& what)
+// LAYCBD as the engine's list-directed read takes it, over as many lines as it needs. The engine
+// sets the bottom layer's flag to 0 after the read, so only that one may be left unset.
+QList<int> readLayerConfiningBeds(ModflowInputReader& reader, int layers)
 {
+    const QString what = QStringLiteral("LAYCBD");
+    const ListDirectedRecord record = ListDirectedRecord::read(
+        reader, reader.required(QStringLiteral("LAYCBD (%1 values)").arg(layers)), layers, what);
     QList<int> values;
-    while (values.size() < count) {
-        const QString line = reader.required(QStringLiteral("%1 (%2 values)").arg(what).arg(count));
-        for (const QString& token : ModflowInputReader::freeFields(line)) {
-            if (values.size() == count)
-                break;
-            values.append(reader.integer(token, what));
-        }
+    for (int layer = 0; layer < layers; ++layer) {
+        const QString item = QStringLiteral("LAYCBD of layer %1").arg(layer + 1);
+        values.append(layer + 1 == layers ? record.integer(layer, item, 0) : record.integer(layer, item));
     }
     return values;
 }
@@ -302,7 +303,7 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
     for (int l = 0; l < NLAY; ++l)
         layers.append(Layer());
 
-    const QList<int> laycbd = readIntegers(reader, NLAY, QStringLiteral("LAYCBD"));
+    const QList<int> laycbd = readLayerConfiningBeds(reader, NLAY);
     for (int l = 0; l < NLAY; ++l)
         layers[l].LAYCBD = laycbd.at(l);
 

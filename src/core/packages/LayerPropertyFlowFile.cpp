@@ -12,6 +12,7 @@
 #include "packages/FlowPackageFiles.h"
 #include "formats/MF2KParameter.h"
 #include "formats/ParameterCluster.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -37,21 +38,28 @@ const QStringList& lpfParameterTypeOrder()
     return types;
 }
 
-// count values read across lines; an early end is refused, naming what was read.
-QStringList requireTokens(QTextStream& in, int count, const QString& what)
+// Items 2 to 7 as the engine's list-directed reads take them, each record over as many lines as
+// it needs; an item is refused at the line it stands on.
+ListDirectedRecord layerRecord(QTextStream& in, int count, const QString& what)
 {
-    const QStringList tokens = FlowPackageFiles::readValueTokens(in, count);
-    if (tokens.size() < count)
-        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends after %1 of the %2 values of %3")
-                                             .arg(tokens.size()).arg(count).arg(what));
-    return tokens;
+    ModflowInputReader reader(in);
+    QString first;
+    if (!reader.next(first))
+        reader.refuse(QStringLiteral("the file ends after 0 of the %1 values of %2").arg(count).arg(what));
+    return ListDirectedRecord::read(reader, first, count, what);
+}
+
+QString ofLayer(const QString& what, int k)
+{
+    return QStringLiteral("%1 of layer %2").arg(what).arg(k + 1);
 }
 
 QList<int> lpfIntegers(QTextStream& in, int count, const QString& what)
 {
+    const ListDirectedRecord record = layerRecord(in, count, what);
     QList<int> values;
-    for (const QString& token : requireTokens(in, count, what))
-        values << ModflowInputReader::integerAt(in, token, what);
+    for (int k = 0; k < count; ++k)
+        values << record.integer(k, ofLayer(what, k));
     return values;
 }
 
@@ -473,9 +481,9 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         dis->layers[k].LAYAVG = layavg.at(k);
     }
     log << "....Read 4. CHANI(NLAY) horizontal anisotropy\r\n";
-    const QStringList chani = requireTokens(in, nlay, QStringLiteral("CHANI"));
+    const ListDirectedRecord chani = layerRecord(in, nlay, QStringLiteral("CHANI"));
     for (int k = 0; k < nlay; ++k)
-        dis->layers[k].CHANI = ModflowInputReader::realAt(in, chani.at(k), QStringLiteral("CHANI of layer %1").arg(k + 1));
+        dis->layers[k].CHANI = chani.real(k, ofLayer(QStringLiteral("CHANI"), k));
     log << "....Read 5. LAYVKA(NLAY)\r\n";
     const QList<int> layvka = lpfIntegers(in, nlay, QStringLiteral("LAYVKA"));
     for (int k = 0; k < nlay; ++k)
@@ -499,10 +507,10 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
     if (dis->IWDFLG != 0) {
         FlowPackageFiles::activateWetting(m_model);
         log << "....Read 7. WETFCT IWETIT IHDWET\r\n";
-        const QStringList wetting = requireTokens(in, 3, QStringLiteral("WETFCT IWETIT IHDWET"));
-        dis->WETFCT = ModflowInputReader::realAt(in, wetting.at(0), QStringLiteral("WETFCT"));
-        dis->IWETIT = ModflowInputReader::integerAt(in, wetting.at(1), QStringLiteral("IWETIT"));
-        dis->IHDWET = ModflowInputReader::integerAt(in, wetting.at(2), QStringLiteral("IHDWET"));
+        const ListDirectedRecord wetting = layerRecord(in, 3, QStringLiteral("WETFCT IWETIT IHDWET"));
+        dis->WETFCT = wetting.real(0, QStringLiteral("WETFCT"));
+        dis->IWETIT = wetting.integer(1, QStringLiteral("IWETIT"));
+        dis->IHDWET = wetting.integer(2, QStringLiteral("IHDWET"));
     }
     if (!dis->write_wettingsettingsXML())
         throw std::runtime_error("the rewetting settings could not be stored");

@@ -1,5 +1,6 @@
 #include "packages/SolverInputLines.h"
 
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 
@@ -95,8 +96,44 @@ QStringList SolverInputLines::takeValues()
     return ModflowInputReader::fixedLineFields(line, kFixedColumnWidth);
 }
 
+// The values of a list-directed record as text: a null or absent item is unsetTexts' text for
+// it (what the engine set the variable to before its read), else refused; what stops the engine
+// in a value (a repeat count of 0) is refused too.
+QStringList SolverInputLines::listedValues(const ListDirectedRecord& record, const QStringList& names,
+                                           const QStringList& unsetTexts)
+{
+    QStringList values;
+    for (int i = 0; i < names.size(); ++i) {
+        if (!record.isValue(i)) {
+            if (unsetTexts.value(i).isEmpty())
+                throw ModflowReadError(record.unsetProblem(i, names.at(i)));
+            values << unsetTexts.at(i);
+            continue;
+        }
+        const QString problem = ListDirectedRecord::zeroRepeatProblem(record.at(i).text);
+        if (!problem.isEmpty())
+            throw ModflowReadError(problem);
+        values << record.at(i).text;
+    }
+    return values;
+}
+
 QStringList SolverInputLines::requireListed(const QStringList& names)
 {
+    if (m_freeFormat) {
+        const ListDirectedRecord record =
+            ListDirectedRecord::ofLines(m_fileName, int(names.size()), [this](QString& line, qint64& number) {
+                if (atEnd())
+                    return false;
+                line = m_lines[m_next++];
+                number = m_next;
+                return true;
+            });
+        if (!record.complete())
+            throw ModflowReadError(
+                QStringLiteral("the file ends before %1").arg(names.mid(record.givenItems()).join(' ')));
+        return listedValues(record, names);
+    }
     QStringList values;
     while (values.size() < names.size()) {
         if (atEnd())
@@ -106,8 +143,19 @@ QStringList SolverInputLines::requireListed(const QStringList& names)
     return values;
 }
 
-QStringList SolverInputLines::requireLineOf(const QStringList& names)
+QStringList SolverInputLines::requireLineOf(const QStringList& names, const QStringList& unsetTexts)
 {
+    if (m_freeFormat) {
+        if (atEnd())
+            throw ModflowReadError(QStringLiteral("the file ends before %1").arg(names.join(' ')));
+        const int number = ++m_next;
+        const ListDirectedRecord record =
+            ListDirectedRecord::ofLine(m_fileName, number, m_lines[number - 1], int(names.size()));
+        if (!record.complete())
+            throw ModflowReadError(QStringLiteral("the line ends before %1; the engine reads %2 from this line alone")
+                                       .arg(names.at(record.givenItems()), names.join(' ')));
+        return listedValues(record, names, unsetTexts);
+    }
     const QStringList values = requireValues(names.join(' '));
     if (values.size() < names.size())
         throw ModflowReadError(QStringLiteral("the line ends before %1; the engine reads %2 from this line alone")

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class ListDirectedRecord;
 class QIODevice;
 class QTextStream;
 
@@ -39,13 +40,17 @@ public:
     // The values of the next line as the engine's word reader takes them: a value the line does
     // not hold reads as 0 (wholeAt, realAt). The end of the file is refused.
     QStringList requireWords(const QString& expected) { return requireValues(expected); }
-    // The named values as a list-directed READ takes them: from the next line on, over as many
-    // lines as they need (with what the last of those lines holds beyond them); the end of the
-    // file before the last is refused, naming the ones missing.
+    // The named values as a list-directed READ takes them (ListDirectedRecord; a fixed-format
+    // file: its fields): from the next line on, over as many lines as they need; the end of the
+    // file before the last is refused, naming the ones missing. A null value is refused: the
+    // engine gives none of these a value before it reads them.
     QStringList requireListed(const QStringList& names);
-    // The named values of the next line, which must hold them all (the engine reads them from
-    // that line alone); a short line is refused, naming the first missing.
-    QStringList requireLineOf(const QStringList& names);
+    // The engine's BACKSPACE: the line taken last is read again by the next read.
+    void backspace() { m_next = qMax(0, m_next - 1); }
+    // The named values of the next line as the engine's READ of the line takes them, which must
+    // give them all (a short line is refused, naming the first missing); a null or absent value
+    // is its unsetTexts' text, the value the engine set before, or refused where that is empty.
+    QStringList requireLineOf(const QStringList& names, const QStringList& unsetTexts = {});
 
     // Values by position; a value the line does not hold is 0. A value that is not a number is
     // refused with a ModflowReadError naming the value (without a place: the solver import adds
@@ -75,6 +80,9 @@ public:
     int keptAs(int read, int kept, const char* name, const QString& why, QTextStream* log) const;
 
 private:
+    static QStringList listedValues(const ListDirectedRecord& record, const QStringList& names,
+                                    const QStringList& unsetTexts = {});
+
     QString m_fileName;
     QStringList m_lines;
     int m_next = 0;

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+class ListDirectedRecord;
+
 class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamWriter;
@@ -369,6 +371,9 @@ protected:
     // period <q>"); true when there is none to copy ("......Skip <skipLabel>").
     bool reuseEarlier(ImportFile& file, int period, int array, const QString& label, const QString& skipLabel = {});
     static QStringList fields(const QString& line);
+    // A free-format period's flags as the engine's list-directed read takes them: `count` items
+    // from `line` (read last) on, over the next lines where the line ends before them.
+    static ListDirectedRecord flagRecord(QTextStream& in, const QString& line, int count, const QString& what);
     // The integer of a 10-column field of a fixed-format line (blank reads as 0).
     static int fixedColumnInt(QTextStream& in, const QString& line, int column, const QString& what);
     // The next line; the end of the file is refused, naming what was expected.

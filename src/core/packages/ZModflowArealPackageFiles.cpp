@@ -4,6 +4,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "files/FileFunctions.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ParameterCluster.h"
@@ -193,6 +194,12 @@ QStringList ZModflowArealPackage::fields(const QString& line)
 {
     static const QRegularExpression separators(QStringLiteral("[,\\s]"));
     return line.split(separators, Qt::SkipEmptyParts);
+}
+
+ListDirectedRecord ZModflowArealPackage::flagRecord(QTextStream& in, const QString& line, int count, const QString& what)
+{
+    ModflowInputReader reader(in);
+    return ListDirectedRecord::read(reader, line, count, what);
 }
 
 int ZModflowArealPackage::fixedColumnInt(QTextStream& in, const QString& line, int column, const QString& what)

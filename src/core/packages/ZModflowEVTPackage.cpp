@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "values/Base64ValueCodec.h"
 #include "values/RecordXml.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "model/PackageKindTable.h"
 
@@ -97,18 +98,23 @@ void ZModflowEVTPackage::readOptions(ImportFile& file, QString line)
 
 void ZModflowEVTPackage::readPeriodFlags(QTextStream& in, const QString& line, bool freeFormat)
 {
-    const QStringList values = freeFormat ? fields(line) : QStringList();
-    const auto flag = [&](int column, int& target, const QString& name) {
-        if (!freeFormat)
-            target = fixedColumnInt(in, line, column, name);
-        else if (column < values.size())
-            target = ModflowInputReader::integerAt(in, values.at(column), name);
-    };
-    flag(0, INSURF, QStringLiteral("INSURF"));
-    flag(1, INEVTR, QStringLiteral("INEVTR"));
-    flag(2, INEXDP, QStringLiteral("INEXDP"));
-    if (NEVTOP == 2)
-        flag(3, INIEVT, QStringLiteral("INIEVT"));
+    const bool layerArray = NEVTOP == 2;
+    if (!freeFormat) {
+        INSURF = fixedColumnInt(in, line, 0, QStringLiteral("INSURF"));
+        INEVTR = fixedColumnInt(in, line, 1, QStringLiteral("INEVTR"));
+        INEXDP = fixedColumnInt(in, line, 2, QStringLiteral("INEXDP"));
+        if (layerArray)
+            INIEVT = fixedColumnInt(in, line, 3, QStringLiteral("INIEVT"));
+        return;
+    }
+    const ListDirectedRecord flags =
+        flagRecord(in, line, layerArray ? 4 : 3,
+                   layerArray ? QStringLiteral("INSURF INEVTR INEXDP INIEVT") : QStringLiteral("INSURF INEVTR INEXDP"));
+    INSURF = flags.integer(0, QStringLiteral("INSURF"));
+    INEVTR = flags.integer(1, QStringLiteral("INEVTR"));
+    INEXDP = flags.integer(2, QStringLiteral("INEXDP"));
+    if (layerArray)
+        INIEVT = flags.integer(3, QStringLiteral("INIEVT"));
 }
 
 void ZModflowEVTPackage::importPeriod(ImportFile& file, int period)

@@ -3,6 +3,7 @@
 
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputFile.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/StressPeriod.h"
@@ -27,36 +28,21 @@ namespace {
 
 // The values of an FHB1 file: separated by white space, running on over line ends; an item
 // ends where its last value was read and the rest of that line is passed over.
+// The values of the file's READ(unit,*) statements, each ended by endItem.
 class FhbValues
 {
 public:
-    explicit FhbValues(ModflowInputReader& reader) : m_reader(reader) {}
+    explicit FhbValues(ModflowInputReader& reader) : m_items(reader) {}
 
-    int integer(const QString& what) { return m_reader.integer(next(what), what); }
-    double real(const QString& what) { return m_reader.real(next(what), what); }
+    int integer(const QString& what) { return m_items.integer(what); }
+    double real(const QString& what) { return m_items.real(what); }
     // A list column's value: a whole number when `whole`, else a real.
     double value(bool whole, const QString& what) { return whole ? double(integer(what)) : real(what); }
-    void endItem()
-    {
-        m_tokens.clear();
-        m_position = 0;
-    }
-    ModflowInputReader& reader() { return m_reader; }
+    void endItem() { m_items.endRecord(); }
+    ModflowInputReader& reader() { return m_items.reader(); }
 
 private:
-    QString next(const QString& what)
-    {
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        while (m_position >= m_tokens.size()) {
-            m_tokens = m_reader.requiredData(what).split(blanks, Qt::SkipEmptyParts);
-            m_position = 0;
-        }
-        return m_tokens.at(m_position++);
-    }
-
-    ModflowInputReader& m_reader;
-    QStringList m_tokens;
-    int m_position = 0;
+    ListDirectedRecord::Sequence m_items;
 };
 
 // Whether a series holds a value for BDTIM index j: the dialogs pad a series to the times with

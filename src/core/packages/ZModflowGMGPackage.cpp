@@ -91,9 +91,11 @@ bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     IOUTGMG = lines.keptAs(printout, qBound(0, printout, 3), "IOUTGMG",
                            QStringLiteral("the printout the engine gives for it"), log);
 
+    // The engine sets DUP, DLOW and CHGLIMIT to 0 before it reads them: a null value keeps 0.
     const QStringList line3 = lines.requireLineOf(IADAMP == kRelativeReducedResidual
                                                       ? QStringList{"ISM", "ISC", "DUP", "DLOW", "CHGLIMIT"}
-                                                      : QStringList{"ISM", "ISC"});
+                                                      : QStringList{"ISM", "ISC"},
+                                                  {{}, {}, "0", "0", "0"});
     ISM = SolverInputLines::wholeAt(line3, 0, "ISM");
     ISC = SolverInputLines::wholeAt(line3, 1, "ISC");
     SolverInputLines::requireChoice(ISM, "ISM", 0, 1, "builds no smoother for any other value");
@@ -106,7 +108,7 @@ bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     // The engine reads RELAX only for the ILU smoother with relaxation (ISC 4); otherwise a
     // RELAX line is kept when it holds a number, and its absence or text is no fault.
     if (ISC == kIluWithRelaxation) {
-        RELAX = SolverInputLines::notNegativeAt(lines.requireLineOf({"RELAX"}), 0, "RELAX");
+        RELAX = SolverInputLines::notNegativeAt(lines.requireLineOf({"RELAX"}, {"0"}), 0, "RELAX");
     } else {
         double relax = 0.0;
         const QStringList line4 = lines.takeValues();

@@ -587,21 +587,22 @@ bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream
     return true;
 }
 
-void ZModflowListPackageBase::readPeriodCounts(const ImportLines& lines, const QString& line, bool freeFormat,
+void ZModflowListPackageBase::readPeriodCounts(ImportLines& lines, const QString& line, bool freeFormat,
                                                bool withParameters, int& itmp, int& np)
 {
-    // NP may be left out; a blank fixed-column field reads as 0, as the engine reads it.
+    if (freeFormat) {
+        const ListDirectedRecord record =
+            lines.record(line, withParameters ? 2 : 1, withParameters ? QStringLiteral("ITMP NP") : QStringLiteral("ITMP"));
+        itmp = record.integer(0, QStringLiteral("ITMP"));
+        np = withParameters ? record.integer(1, QStringLiteral("NP")) : 0;
+        return;
+    }
+    // A blank fixed-column field reads as 0, as the engine reads it.
     auto count = [&](const QString& field, const char* name) {
         return field.trimmed().isEmpty() ? 0 : lines.integer(field, QLatin1String(name));
     };
-    if (freeFormat) {
-        const QStringList fields = freeFields(line);
-        itmp = lines.integer(fields.value(0), QStringLiteral("ITMP"));
-        np = withParameters ? count(fields.value(1), "NP") : 0;
-    } else {
-        itmp = count(line.mid(0, 10), "ITMP");
-        np = withParameters ? count(line.mid(10, 10), "NP") : 0;
-    }
+    itmp = count(line.mid(0, 10), "ITMP");
+    np = withParameters ? count(line.mid(10, 10), "NP") : 0;
 }
 
 void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, const QString& line, bool split,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "model/ActiveCellRows.h"
 #include "model/CellPropertyRow.h"
@@ -175,6 +176,11 @@ public:
         [[noreturn]] void refuse(const QString& problem) const { reader.refuse(problem); }
         int integer(const QString& field, const QString& what) const { return reader.integer(field, what); }
         double real(const QString& field, const QString& what) const { return reader.real(field, what); }
+        // A list-directed record of `count` items starting at `firstLine`, the line read last.
+        ListDirectedRecord record(const QString& firstLine, int count, const QString& what)
+        {
+            return ListDirectedRecord::read(reader, firstLine, count, what);
+        }
 
     private:
         ModflowInputReader reader;
@@ -248,9 +254,10 @@ protected:
     // block first). False when an option line ended the import.
     bool readListFileHeader(ImportLines& lines, QTextStream& log, bool withParameters, bool freeFormat,
                             ListFileHeader& header);
-    // ITMP and NP of a stress period's first line (NP only with parameters; 0 when absent); a
-    // field that is no whole number is refused.
-    static void readPeriodCounts(const ImportLines& lines, const QString& line, bool freeFormat, bool withParameters,
+    // ITMP and NP of a stress period's first line (NP only with parameters): free, the engine's
+    // list-directed read, NP going on to the next line when the line ends before it; fixed, a
+    // blank NP reads 0. A field that is no whole number is refused.
+    static void readPeriodCounts(ImportLines& lines, const QString& line, bool freeFormat, bool withParameters,
                                  int& itmp, int& np);
 
 protected:

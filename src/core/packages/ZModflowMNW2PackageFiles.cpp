@@ -4,6 +4,7 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
@@ -348,6 +349,11 @@ public:
     {
         require(i < words.size());
         return m_reader.integer(words.at(i), what);
+    }
+    // A whole number the engine reads on its own, list-directed (ITMP): from the next line on.
+    int listedInteger(const QString& what)
+    {
+        return ListDirectedRecord::read(m_reader, line(), 1, what).integer(0, what);
     }
     int lineNumber() const { return m_reader.lineNumber(); }
     QTextStream& log() { return m_log; }
@@ -708,7 +714,7 @@ void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QL
     QStringList previous;
     for (int p = 0; p < periods; ++p) {
         in.announce(QStringLiteral("3. Data: ITMP for stress period %1").arg(p + 1));
-        const int itmp = in.integer(in.words(1), 0, QStringLiteral("ITMP"));
+        const int itmp = in.listedInteger(QStringLiteral("ITMP"));
         if (itmp < 0)
             continue;
         QStringList current;

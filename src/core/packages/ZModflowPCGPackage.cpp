@@ -161,13 +161,13 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     const int printout = SolverInputLines::wholeAt(item2, 5, "MUTPCG");
     MUTPCG = lines.keptAs(printout, printout < 0 ? 0 : printout > 3 ? 2 : printout, "MUTPCG",
                           QStringLiteral("the printout the engine gives for it"), log);
-    // As MODFLOW-2005 reads it: a negative DAMPPCG is followed by the transient damping factor,
-    // read on from the next line when the line holds no more.
+    // As MODFLOW-2005 reads it: after a negative DAMPPCG the engine steps back one line and reads
+    // the item again from there with the transient damping factor after it.
     const double damp = SolverInputLines::realAt(item2, 6, "DAMPPCG");
     if (damp < 0.0) {
-        if (item2.size() < names.size() + 1)
-            item2 += lines.requireListed({"DAMPPCGT"});
-        DAMPPCG = -damp;
+        lines.backspace();
+        item2 = lines.requireListed(names + QStringList{"DAMPPCGT"});
+        DAMPPCG = -SolverInputLines::realAt(item2, 6, "DAMPPCG");
         DAMPPCGT = SolverInputLines::realAt(item2, 7, "DAMPPCGT");
         SolverInputLines::requireNotNegative(DAMPPCGT, "DAMPPCGT");
     } else {

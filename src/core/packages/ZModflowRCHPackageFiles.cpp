@@ -2,6 +2,7 @@
 // loop and the arrays are the areal base's.
 #include "packages/ZModflowRCHPackage.h"
 
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 
 #include <QTextStream>
@@ -31,10 +32,12 @@ void ZModflowRCHPackage::readPeriodFlags(QTextStream& in, const QString& line, b
             INIRCH = fixedColumnInt(in, line, 1, QStringLiteral("INIRCH"));
         return;
     }
-    const QStringList values = fields(line);
-    INRECH = ModflowInputReader::integerAt(in, values.value(0), QStringLiteral("INRECH"));
-    if (NRCHOP == 2 && values.size() > 1)
-        INIRCH = ModflowInputReader::integerAt(in, values.at(1), QStringLiteral("INIRCH"));
+    const bool layerArray = NRCHOP == 2;
+    const ListDirectedRecord flags =
+        flagRecord(in, line, layerArray ? 2 : 1, layerArray ? QStringLiteral("INRECH INIRCH") : QStringLiteral("INRECH"));
+    INRECH = flags.integer(0, QStringLiteral("INRECH"));
+    if (layerArray)
+        INIRCH = flags.integer(1, QStringLiteral("INIRCH"));
 }
 
 void ZModflowRCHPackage::importPeriod(ImportFile& file, int period)

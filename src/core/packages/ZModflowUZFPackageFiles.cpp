@@ -2,6 +2,7 @@
 // loops and the array helpers are the areal base's.
 #include "packages/ZModflowUZFPackage.h"
 
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -408,26 +409,28 @@ void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption)
     gageCount = 0;
 }
 
-// Item 8 as the engine reads it: a negative first value is the unit of the model's budget, else
-// the record's four values, which may go on over lines (a list-directed read).
+// Item 8 as the engine reads it, list-directed: a negative first value is the unit of the model's
+// budget; else the engine steps back to the first value's line and reads the record's four
+// values from there, over lines where it needs them.
 void ZModflowUZFPackage::readGages(ImportFile& file, int count)
 {
     QTextStream& in = file.in;
     for (int g = 0; g < count; ++g) {
         const QString what = QStringLiteral("gage %1 of %2 (item 8: IUZROW IUZCOL IFTUNIT IUZOPT)").arg(g + 1).arg(count);
-        QStringList values = fields(requireLine(in, what));
-        const int first = ModflowInputReader::fortranIntegerAt(in, values.value(0), what);
+        ModflowInputReader reader(in);
+        const ListDirectedRecord firstValue = ListDirectedRecord::read(reader, reader.required(what), 1, what);
+        const int first = firstValue.integer(0, what);
         Gage gage;
         if (first < 0) {
             gage.IFTUNIT = -first;
             gage.IUZOPT = 4;
         } else {
-            while (values.size() < 4)
-                values += fields(requireLine(in, what));
+            reader.pushBack(firstValue.lastLine());
+            const ListDirectedRecord values = ListDirectedRecord::read(reader, reader.required(what), 4, what);
             gage.IUZROW = first;
-            gage.IUZCOL = ModflowInputReader::fortranIntegerAt(in, values.at(1), what);
-            gage.IFTUNIT = ModflowInputReader::fortranIntegerAt(in, values.at(2), what);
-            gage.IUZOPT = ModflowInputReader::fortranIntegerAt(in, values.at(3), what);
+            gage.IUZCOL = values.integer(1, what);
+            gage.IFTUNIT = values.integer(2, what);
+            gage.IUZOPT = values.integer(3, what);
             requireGageCell(in, gage);
         }
         gages.append(gage);
@@ -456,8 +459,7 @@ void ZModflowUZFPackage::importPeriodArray(ImportFile& file, int period, int arr
 {
     const int number = period + 1;
     const QString line = requireLine(file.in, QStringLiteral("%1 of stress period %2").arg(item).arg(number));
-    const QStringList values = fields(line.simplified());
-    const bool reused = !values.isEmpty() && ModflowInputReader::integerAt(file.in, values.constFirst(), item) < 0;
+    const bool reused = flagRecord(file.in, line, 1, item).integer(0, item) < 0;
     if (reused) {
         file.stored = reuseEarlier(file, period, array, label) && file.stored;
         return;

@@ -197,7 +197,7 @@ inline const RefusalCase kRefusals[] = {
     {"NegativeColumnWidth", "mnw1", "mnw1.dis", replaceLine(3, "CONSTANT -500"), 3,
      "DELR(1) is -500; the engine requires every DELR to be greater than 0"},
     {"HundredThousandLayers", "mnw1", "mnw1.dis", replaceLine(1, "100000 21 14 5 4 0"), 2,
-     "\"LAYCBD\" is not a finite number (expected LAYCBD)"},
+     "\"LAYCBD\" is not a finite number (expected LAYCBD of layer 3)"},
     {"ZeroTimeStepMultiplier", "mnw1", "mnw1.dis", replaceLine(8, " 5.000E+05 15 0 SS"), 8,
      "stress period 1: TSMULT is 0; TSMULT must be greater than 0"},
     // Solvers.
@@ -570,6 +570,12 @@ inline const RefusalCase kRefusals[] = {
              "the line does not contain valid data for 4a. Data: WELLID Qdes {CapMult} {Cprime} {xyz} for stress period 2 "
      "(WellID WELL-D was not defined in 2a. Data.)"),
     mnw2Case("CutMnw2File", keepLines(19), 19, "the file ends before 3. Data: ITMP for stress period 2"),
+    // ITMP read list-directed: a null value, which leaves it unset, and a repeat count of 0.
+    mnw2Case("NullMnw2WellCount", replaceLine(16, " ,"), 16,
+             "the null value \",,\" stands for ITMP, which the engine leaves as it was, and it has given it no value "
+             "before"),
+    mnw2Case("ZeroRepeatInMnw2WellCount", replaceLine(16, "0*3"), 16,
+             "\"0*3\" repeats a value 0 times; the engine stops on a repeat count of 0"),
     // Package records the engine stops on: a bathymetry table on a unit no file backs, lake
     // rates reused in the first period, and a layer list short of its systems (the engine reads
     // it from its one line).
@@ -837,6 +843,34 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(1, "  0  1  3  2  1  99999999  0.0  0.2  5  -1  -1"), 5,
      "NN x the 200 delay-interbed cells is 19999999800; the engine allocates room for that many delay-interbed nodes at "
      "once (at least 24 bytes each, 480.0 GB in all) and stops without the memory (at most 100000000 are taken)"},
+    // List-directed items as the engine's run-time reads them: a null value or a slash leaves a
+    // variable the engine set no value to before; a repeat count of 0 stops it. Items the engine
+    // reads with its word reader (PCG's item 1) take no repeat.
+    {"NullConfiningBedFlag", "mnw1", "mnw1.dis", replaceLine(2, " ,0                     LAYCBD"), 2,
+     "the null value \",,\" stands for LAYCBD of layer 1, which the engine leaves as it was, and it has given it no "
+     "value before"},
+    {"SlashInLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1 /"), 3,
+     "the slash \"/\" ends the record before LAYTYP of layer 2, which the engine leaves as it was, and it has given "
+     "it no value before"},
+    {"ZeroRepeatInLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 0*1 1 1"), 3,
+     "\"0*1\" repeats a value 0 times; the engine stops on a repeat count of 0"},
+    {"WordInCommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,x,0"), 3,
+     "\"x\" is not a finite number (expected LAYTYP of layer 2)"},
+    {"NullDrainCount", "mnw1", "mnw1.drn", replaceLine(2, " ,"), 2,
+     "the null value \",,\" stands for ITMP, which the engine leaves as it was, and it has given it no value before"},
+    {"NullPcgClosure", "mnw1", "mnw1.pcg", replaceLine(2, " ,0.911000        1.         2         1         1    1.0"),
+     2, "the null value \",,\" stands for HCLOSE, which the engine leaves as it was, and it has given it no value "
+        "before"},
+    {"RepeatInPcgItem1", "mnw1", "mnw1.pcg", replaceLine(1, "2*98         1"), 1,
+     "\"2*98\" is not a finite number (expected MXITER)"},
+    // After a negative DAMPPCG the engine steps back one line and reads item 2 again from there:
+    // the line ends before its last three values.
+    {"PcgNegativeDampingReadAgainFromItsLine", "mnw1", "mnw1.pcg",
+     wholeFile("        98       490         1\n  0.001101  0.911000\n        1.         2         1         1      -1\n"),
+     3, "the file ends before MUTPCG DAMPPCG DAMPPCGT"},
+    {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
+     "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
+     "was, and it has given it no value before"},
 };
 
 
@@ -1029,6 +1063,19 @@ inline const TakenCase kTaken[] = {
     {"NegativeStreambedConductivity", "test1tr", "test1tr.sfr",
      sfr2fromtest1tr::asReachInput(replaceLine(5, "1 2 2 1 2 7000 1088.06 8.677E-4 3 -3E-5")), 3,
      "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file"},
+     10, "cluster 2 of parameter HK1 names layer 99, not one of the 3 layers; the engine leaves it out"},
+    // List-directed items: repeats, a null the engine sets afterwards (the bottom layer's LAYCBD)
+    // and items between commas read as the engine reads them.
+    {"RepeatedConfiningBedFlags", "mnw1", "mnw1.dis", replaceLine(2, " 2*0                     LAYCBD"), 0, nullptr},
+    {"NullBottomConfiningBedFlag", "mnw1", "mnw1.dis", replaceLine(2, " 0,,                     LAYCBD"), 0, nullptr},
+    {"CommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,0,0"), 0, nullptr},
+    {"RepeatedLayerFlags", "twrip", "twrip.lpf", replaceLine(4, " 3*0"), 0, nullptr},
+    {"RepeatedDrainCount", "mnw1", "mnw1.drn", replaceLine(2, "        1*8"), 0, nullptr},
+    {"RepeatedRechargeFlag", "mnw1", "mnw1.rch", replaceLine(2, "       1*3         0             7 in/yr             1"),
+     0, nullptr},
+    {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 0,
+     nullptr},
+    {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
 };
 
 }  // namespace refusalcases

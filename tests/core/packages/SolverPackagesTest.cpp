@@ -371,6 +371,13 @@ const SolverRule kSolverRules[] = {
      "ISC is 5; the engine takes 0 to 4 and stops on any other value", nullptr, 3},
     {"GmgNegativeDampingBound", PackageKind::GMG, "0.01 30 0.01 50\n1 2 1\n0 0 -1 0.1 2\n",
      "DUP is -1; the engine takes it as given, and the program holds no negative DUP", nullptr, 3},
+    // List-directed items: the engine sets DUP, DLOW and CHGLIMIT to 0 before its read, and ISC
+    // not at all; a repeat gives its values.
+    {"GmgChangeLimitsAfterASlash", PackageKind::GMG, "0.01 30 0.01 50\n1 2 1\n0 0 /\n", nullptr, nullptr, 3},
+    {"GmgNullCoarsening", PackageKind::GMG, "0.01 30 0.01 50\n1 0 1\n0 ,,\n",
+     "the null value \",,\" stands for ISC, which the engine leaves as it was, and it has given it no value before",
+     nullptr, 3},
+    {"SipRepeatedItem2", PackageKind::SIP, "50 5\n1 0.01 1 2*1\n", nullptr, nullptr, 2},
     {"PcgnNegativeResidualClosure", PackageKind::PCGN, "5 30 -0.1 0.01\n0.99 0 0 0\n0 1 0 0 0\n0 0 1 0 1\n", nullptr,
      "CLOSE_R is -0.1; kept as 0.1, as the engine's closure test takes its square", 1},
     {"PcgnNegativeInnerIterations", PackageKind::PCGN, "5 -30 0.1 0.01\n0.99 0 0 0\n0 1 0 0 0\n0 0 1 0 1\n",
