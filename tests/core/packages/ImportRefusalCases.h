@@ -1063,7 +1063,6 @@ inline const TakenCase kTaken[] = {
     {"NegativeStreambedConductivity", "test1tr", "test1tr.sfr",
      sfr2fromtest1tr::asReachInput(replaceLine(5, "1 2 2 1 2 7000 1088.06 8.677E-4 3 -3E-5")), 3,
      "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file"},
-     10, "cluster 2 of parameter HK1 names layer 99, not one of the 3 layers; the engine leaves it out"},
     // List-directed items: repeats, a null the engine sets afterwards (the bottom layer's LAYCBD)
     // and items between commas read as the engine reads them.
     {"RepeatedConfiningBedFlags", "mnw1", "mnw1.dis", replaceLine(2, " 2*0                     LAYCBD"), 0, nullptr},

@@ -45,7 +45,7 @@ ListDirectedRecord readRecord(QString& text, int count)
 
 TEST(ListDirectedRecordTest, ItemsAsTheRunTimeReadsThem)
 {
-    // Each row's items are what a gfortran READ(*,*) of four integers that held -9 gives.
+    // Each row's items are what the engines' Fortran run-time gives for a READ(*,*) of four integers that held -9.
     const RecordCase cases[] = {
         {"1 2 3 4", "1 2 3 4", "1 1 1 1"},
         {"3*1 2", "1 1 1 2", "1 1 1 1"},
