@@ -1,7 +1,10 @@
 #include "common/IntegerRecordTable.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -77,4 +80,24 @@ void IntegerRecordTable::removeCurrentRecord()
 {
     if (currentRow() >= 0)
         removeRow(currentRow());
+}
+
+int IntegerRecordTable::largestOf(int column) const
+{
+    int largest = 0;
+    for (const Record& record : records())
+        largest = std::max(largest, record.value(column));
+    return largest;
+}
+
+void IntegerRecordTable::placeInGroup(QGroupBox* group, QPushButton* add, QPushButton* remove)
+{
+    connect(remove, &QPushButton::clicked, this, &IntegerRecordTable::removeCurrentRecord);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(this);
+    layout->addLayout(buttons);
 }

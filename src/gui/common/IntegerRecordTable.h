@@ -7,6 +7,8 @@
 
 #include <utility>
 
+class QGroupBox;
+class QPushButton;
 class QSpinBox;
 
 // A table of records of whole numbers, one row a record and a spin box a field (a column may
@@ -40,6 +42,11 @@ public:
     QList<Record> records() const;
     void appendRecord(const Record& record);
     void removeCurrentRecord();
+    // The largest value of a column among the records (0 without records).
+    int largestOf(int column) const;
+    // Lays the group out as the table above its Add and Remove buttons; Remove takes the
+    // current record (Add is the caller's).
+    void placeInGroup(QGroupBox* group, QPushButton* add, QPushButton* remove);
     // The field's spin box (null outside the table).
     QSpinBox* field(int row, int column) const;
 

@@ -419,20 +419,11 @@ QWidget* ModflowLAKDialog::gageGroup()
     pbAddGage = new QPushButton(tr("Add Gage Output"), group);
     pbRemoveGage = new QPushButton(tr("Remove Gage Output"), group);
     connect(pbAddGage, &QPushButton::clicked, this, [this] {
-        int unit = 0;
-        for (const IntegerRecordTable::Record& record : gageTable->records())
-            unit = std::max(unit, record.value(1));
+        const int unit = gageTable->largestOf(1);
         gageTable->appendRecord({std::max(1, lakeTable->currentRow() + 1), unit > 0 ? unit + 1 : 40, 0});
         gageTable->setCurrentCell(gageTable->rowCount() - 1, 0);
     });
-    connect(pbRemoveGage, &QPushButton::clicked, gageTable, &IntegerRecordTable::removeCurrentRecord);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(pbAddGage);
-    buttons->addWidget(pbRemoveGage);
-    buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(gageTable);
-    layout->addLayout(buttons);
+    gageTable->placeInGroup(group, pbAddGage, pbRemoveGage);
     return group;
 }
 

@@ -112,20 +112,11 @@ QWidget* UZFFileSettingsTab::gageGroup(int rows, int columns)
     pbAddGage = new QPushButton(tr("Add Gage"), group);
     pbRemoveGage = new QPushButton(tr("Remove Gage"), group);
     connect(pbAddGage, &QPushButton::clicked, this, [this] {
-        int unit = 0;
-        for (const IntegerRecordTable::Record& record : gageTable->records())
-            unit = std::max(unit, record.value(UnitColumn));
+        const int unit = gageTable->largestOf(UnitColumn);
         gageTable->appendRecord({1, 1, unit > 0 ? unit + 1 : 60, 1});
         gageTable->setCurrentCell(gageTable->rowCount() - 1, 0);
     });
-    connect(pbRemoveGage, &QPushButton::clicked, gageTable, &IntegerRecordTable::removeCurrentRecord);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(pbAddGage);
-    buttons->addWidget(pbRemoveGage);
-    buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(gageTable);
-    layout->addLayout(buttons);
+    gageTable->placeInGroup(group, pbAddGage, pbRemoveGage);
     return group;
 }
 

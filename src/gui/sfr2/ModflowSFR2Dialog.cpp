@@ -156,14 +156,7 @@ QWidget* ModflowSFR2Dialog::gageGroup()
     pbAddGageRecord = new QPushButton(tr("Add Gage Record"), group);
     pbRemoveGageRecord = new QPushButton(tr("Remove Gage Record"), group);
     connect(pbAddGageRecord, &QPushButton::clicked, this, &ModflowSFR2Dialog::addGageRecord);
-    connect(pbRemoveGageRecord, &QPushButton::clicked, gageTable, &IntegerRecordTable::removeCurrentRecord);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(pbAddGageRecord);
-    buttons->addWidget(pbRemoveGageRecord);
-    buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(gageTable);
-    layout->addLayout(buttons);
+    gageTable->placeInGroup(group, pbAddGageRecord, pbRemoveGageRecord);
     return group;
 }
 

@@ -22,19 +22,35 @@ namespace {
 
 using namespace transportcases;
 
-class TransportImportRefusal : public ::testing::TestWithParam<RefusalCase>, public TransportTestProject
+// A copy of p7 with one of its files damaged as a case says.
+class DamagedTransportCopy : public TransportTestProject
 {
 protected:
+    template <class Case>
+    void makeDamagedCopy(const Case& c)
+    {
+        ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
+        ASSERT_TRUE(testsupport::writeWholeFile(damagedFile(c), c.edit(testsupport::readWholeFile(damagedFile(c)))));
+    }
+    template <class Case>
+    QString damagedFile(const Case& c) const
+    {
+        return copy + "/" + c.file;
+    }
+
     testsupport::RecordingInteraction interaction;
+    const QString copy = folder.filePath("p7");
+};
+
+class TransportImportRefusal : public ::testing::TestWithParam<RefusalCase>, public DamagedTransportCopy
+{
 };
 
 TEST_P(TransportImportRefusal, IsRefusedWithFileLineAndReasonShownToThePerson)
 {
     const RefusalCase& c = GetParam();
-    const QString copy = folder.filePath("p7");
-    ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
-    const QString path = copy + "/" + c.file;
-    ASSERT_TRUE(testsupport::writeWholeFile(path, c.edit(testsupport::readWholeFile(path))));
+    ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
+    const QString path = damagedFile(c);
     auto model = makeModel("p7", 21, 15, 8, 1);
     ZMt3dData& transport = *model->GetMt3dData();
     const ImportOutcome refused = transport.importMt3dModel(QString(), copy + "/p7_mt.nam");
@@ -49,19 +65,14 @@ TEST_P(TransportImportRefusal, IsRefusedWithFileLineAndReasonShownToThePerson)
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.what); });
 
-class TransportImportTaken : public ::testing::TestWithParam<TakenCase>, public TransportTestProject
+class TransportImportTaken : public ::testing::TestWithParam<TakenCase>, public DamagedTransportCopy
 {
-protected:
-    testsupport::RecordingInteraction interaction;
 };
 
 TEST_P(TransportImportTaken, IsImportedAsTheEngineReadsIt)
 {
     const TakenCase& c = GetParam();
-    const QString copy = folder.filePath("p7");
-    ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
-    const QString path = copy + "/" + c.file;
-    ASSERT_TRUE(testsupport::writeWholeFile(path, c.edit(testsupport::readWholeFile(path))));
+    ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
     auto model = makeModel("p7", 21, 15, 8, 1);
     ZMt3dData& transport = *model->GetMt3dData();
     ASSERT_TRUE(transport.importMt3dModel(QString(), copy + "/p7_mt.nam")) << model->importFailure.toStdString();
