@@ -196,6 +196,7 @@ TEST_F(LakeTransportEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefuses
         {"MoreBoundariesThanMXLKBC", record - 1, QString("%1").arg(2, 10), false},
         {"MissingLakeTransportFile", -1, QString(), false},
         {"InitialConcentrationOnAnUnlistedUnit", 1, "        55        1.(FREE)", false},
+        {"InitialConcentrationOnUnitNinetyNine", 1, "        99        1.(FREE)", false},
         {"InitialConcentrationOfAnUnknownDescriptor", 1, "INTERNAL 1 (12Q3.0) -1\r\n7.5", false},
     };
     QVector<QPair<QString, QString>> runs;

@@ -99,6 +99,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullPcgClosure", "the engine reads HCLOSE from memory it never set"},
         {"NullFhbCount", "the engine reads NFLW from memory it never set"},
         {"NullMnw2WellCount", "the engine reads ITMP from memory it never set"},
+        {"NullMnw2RateLimitFlag", "the engine reads Qlimit from memory it never set"},
     };
     for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {
         const QStringList& engineNames = names[engine.key()];

@@ -261,10 +261,8 @@ int ListDirectedRecord::integer(int index, const QString& what) const
     requireValue(index, what);
     const QString& text = at(index).text;
     int value = 0;
-    if (!ModflowInputReader::toInteger(text, value))
-        refuseAt(index, ModflowInputReader::notANumber(text, what));
-    if (!ModflowInputReader::isWholeNumberText(text))
-        refuseAt(index, ModflowInputReader::notAWholeNumber(text, what));
+    if (!ModflowInputReader::toInteger(text, value) || !ModflowInputReader::isWholeNumberText(text))
+        refuseAt(index, ModflowInputReader::wholeNumberProblem(text, what));
     return value;
 }
 

@@ -15,3 +15,14 @@ ModflowFileModel::ReadingFolderScope::~ReadingFolderScope()
 {
     m_model.m_readingFolder = m_previous;
 }
+
+ModflowFileModel::ReadingUnitsScope::ReadingUnitsScope(ModflowFileModel& model, const QStringList& units)
+    : m_model(model), m_previous(model.m_readingUnits)
+{
+    m_model.m_readingUnits = units;
+}
+
+ModflowFileModel::ReadingUnitsScope::~ReadingUnitsScope()
+{
+    m_model.m_readingUnits = m_previous;
+}

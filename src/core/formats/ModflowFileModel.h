@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QTextStream;
 struct ModflowInputFile;
@@ -54,6 +56,24 @@ public:
         ModflowFileModel& m_model;
         QString m_previous;
     };
+    // The units a transport name file opens, while its package files are read: their arrays may
+    // read values from these units only (the flow name file's entries are another engine's).
+    // Null outside such a read.
+    const QStringList* readingNameFileUnits() const { return m_readingUnits ? &*m_readingUnits : nullptr; }
+
+    // While a scope lives, the model reads a file of a name file that opens `units`.
+    class ReadingUnitsScope
+    {
+    public:
+        ReadingUnitsScope(ModflowFileModel& model, const QStringList& units);
+        ~ReadingUnitsScope();
+        ReadingUnitsScope(const ReadingUnitsScope&) = delete;
+        ReadingUnitsScope& operator=(const ReadingUnitsScope&) = delete;
+
+    private:
+        ModflowFileModel& m_model;
+        std::optional<QStringList> m_previous;
+    };
     // The PVAL value of a parameter (lower-case name), fallback when the PVAL file has none.
     virtual double parameterValue(const QString& lowerCaseName, double fallback) const = 0;
 
@@ -95,4 +115,5 @@ public:
 
 private:
     QString m_readingFolder;
+    std::optional<QStringList> m_readingUnits;
 };

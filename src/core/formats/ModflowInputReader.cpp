@@ -72,8 +72,8 @@ qint64 lineInString(const QString* text, qint64 position)
 
 const char* const kCarriageReturnProblem =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it "
-    "reads whole lines (name, solver and word-form output-control files), and elsewhere reads on to the next line "
-    "feed (past the end of a file of such line ends) and stops";
+    "reads whole lines (name, solver, multiplier, zone, parameter-value, barrier and word-form output-control "
+    "files), and elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
 }  // namespace
 
@@ -83,6 +83,10 @@ struct ModflowInputReader::StreamState
 {
     qint64 line = 0;
     QStringList pending;
+    // Whether each line of `pending` ended at a carriage return alone (a line given back: false).
+    QList<bool> pendingEndedAtCarriageReturn;
+    // Whether the line read last ended at a carriage return alone.
+    bool lastEndedAtCarriageReturn = false;
     int readers = 0;
 };
 
@@ -123,11 +127,15 @@ bool cutAtCarriageReturns(ModflowInputReader::StreamState* state, QString& line)
     if (!state)
         return true;
     QStringList records = line.split(QLatin1Char('\r'));
-    if (line.endsWith(QLatin1Char('\r')))
+    // The last record ends where the line does: at a line feed, or at a carriage return alone.
+    const bool lastAtCarriageReturn = line.endsWith(QLatin1Char('\r'));
+    if (lastAtCarriageReturn)
         records.removeLast();
     line = records.takeFirst();
-    for (auto record = records.crbegin(); record != records.crend(); ++record)
-        state->pending.append(*record);
+    for (int i = int(records.size()) - 1; i >= 0; --i) {
+        state->pending.append(records.at(i));
+        state->pendingEndedAtCarriageReturn.append(i + 1 < records.size() || lastAtCarriageReturn);
+    }
     return true;
 }
 
@@ -137,15 +145,19 @@ bool readCountedLine(QTextStream& in, ModflowInputReader::StreamState* state, QS
                      bool* endedAtCarriageReturn = nullptr)
 {
     bool cut = false;
+    bool lineEndedAtCarriageReturn = false;
     if (state && !state->pending.isEmpty()) {
         line = state->pending.takeLast();
+        lineEndedAtCarriageReturn = state->pendingEndedAtCarriageReturn.takeLast();
     } else {
         if (!readStreamLine(in, line))
             return false;
-        cut = cutAtCarriageReturns(state, line);
+        cut = lineEndedAtCarriageReturn = cutAtCarriageReturns(state, line);
     }
-    if (state)
+    if (state) {
         ++state->line;
+        state->lastEndedAtCarriageReturn = lineEndedAtCarriageReturn;
+    }
     if (endedAtCarriageReturn)
         *endedAtCarriageReturn = cut;
     return true;
@@ -181,7 +193,13 @@ int ModflowInputReader::lineNumber() const
 void ModflowInputReader::pushBack(const QString& line)
 {
     m_state->pending.append(line);
+    m_state->pendingEndedAtCarriageReturn.append(false);
     --m_state->line;
+}
+
+bool ModflowInputReader::lastLineEndedAtCarriageReturn() const
+{
+    return m_state->lastEndedAtCarriageReturn;
 }
 
 bool ModflowInputReader::atEnd() const

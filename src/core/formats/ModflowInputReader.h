@@ -54,6 +54,9 @@ public:
     void setCarriageReturnEndsLines(bool ends) { m_carriageReturnEndsLines = ends; }
     // Whether a line read so far ended at a carriage return alone.
     bool carriageReturnEndedALine() const { return m_carriageReturnEndedALine; }
+    // Whether the line read last (through any reader of the stream) ended at a carriage return
+    // alone: a record of it that the engine reads list-directed runs on past it.
+    bool lastLineEndedAtCarriageReturn() const;
     const QString& fileName() const { return m_fileName; }
     QTextStream& stream() { return m_in; }
 

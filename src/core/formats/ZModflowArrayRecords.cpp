@@ -532,13 +532,18 @@ void refuseUnreadableFormat(QTextStream& in, const QString& format, FortranForma
 
 // A unit the file does not stand on and the name file does not list is one the engine cannot
 // read the values from. Without the file's unit (a file read outside a name file) the values
-// are taken from the file itself. MT3D's codes 100 and 103 are values that follow in the file.
+// are taken from the file itself. MT3D's codes 100 and 103 are values that follow in the file;
+// a transport file's units are those of its own name file (which gives them also where it lists
+// the file on unit 0, the engine's own).
 void refuseUnlistedUnit(const ModflowFileModel& model, int unit, int locat, QTextStream& in)
 {
     const bool unitKnown = unit != unknownUnit && unit != 0;
-    if (!unitKnown || locat == unit || locat == 100 || locat == 103)
+    if (locat == 100 || locat == 103 || (unitKnown && locat == unit))
         return;
-    if (model.GetInputFileByUnit(QString::number(locat)) == nullptr)
+    const QStringList* transportUnits = model.readingNameFileUnits();
+    const bool listed = transportUnits ? transportUnits->contains(QString::number(locat))
+                                       : !unitKnown || model.GetInputFileByUnit(QString::number(locat)) != nullptr;
+    if (!listed)
         refuse(in, QStringLiteral("the array is read from unit %1, which names no file of the name file; the engine "
                                   "cannot read it there")
                        .arg(locat));

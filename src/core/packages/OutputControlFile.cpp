@@ -72,6 +72,7 @@ OutputControlFile OutputControlFile::read(ModflowInputReader& reader, const QLis
 {
     OutputControlFile file;
     file.m_unitOwner = unitOwner;
+    file.fileName = reader.fileName();
     // The engine reads the word form's lines whole, where a carriage return alone ends a line.
     reader.setCarriageReturnEndsLines(true);
     QString line;
@@ -82,6 +83,7 @@ OutputControlFile OutputControlFile::read(ModflowInputReader& reader, const QLis
         file.readWordForm(reader, line, stepCounts, layerCount);
     else
         file.readNumericForm(reader, line, stepCounts, layerCount, freeFormat);
+    file.lastLine = reader.lineNumber();
     return file;
 }
 
@@ -211,10 +213,13 @@ void OutputControlFile::placeBlocks(const ModflowInputReader& reader, const QLis
                      QStringLiteral("blocks of steps the model does not have, or out of order (the engine applies each "
                                     "to the next step it reaches)"),
                      blockLines.value(next));
-            const StepOutputs& outputs = blocks.at(next++).second;
+            const StepOutputs& outputs = blocks.at(next).second;
             if (outputs.printBudget || outputs.saveBudget || outputs.printHead || outputs.printDrawdown ||
-                outputs.saveHead || outputs.saveDrawdown)
+                outputs.saveHead || outputs.saveDrawdown) {
                 steps.insert({period, step}, outputs);
+                stepLines.insert({period, step}, blockLines.value(next));
+            }
+            ++next;
         }
     }
 }
@@ -264,6 +269,7 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
                                              "(INCODE IHDDFL IBUDFL ICBCFL); the engine stops there")
                                   .arg(step)
                                   .arg(period));
+            const int recordLine = reader.lineNumber();
             const QStringList fields = PackageFileSteps::dataFields(line, freeFormat);
             const int incode = integerAt(reader, fields, 0, QStringLiteral("INCODE"));
             const bool headsAndDrawdowns = integerAt(reader, fields, 1, QStringLiteral("IHDDFL")) != 0;
@@ -294,8 +300,10 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
                         note(reader, QStringLiteral("output of chosen layers only"));
             }
             if (outputs.printBudget || outputs.saveBudget || outputs.printHead || outputs.printDrawdown ||
-                outputs.saveHead || outputs.saveDrawdown)
+                outputs.saveHead || outputs.saveDrawdown) {
                 steps.insert({period, step}, outputs);
+                stepLines.insert({period, step}, recordLine);
+            }
         }
     }
 }

@@ -47,6 +47,10 @@ public:
     bool headSaveUnit = false;
     bool drawdownSaveUnit = false;
     QMap<Step, StepOutputs> steps;  // the steps with any output
+    // The line of the block or record that gives each step of `steps` its output.
+    QMap<Step, int> stepLines;
+    QString fileName;
+    int lastLine = 0;  // the line the engine's read ends at
     // What the file asks that a program's fixed output control cannot say (layer choices, save
     // formats, IBOUND, drawdown references), each once, after the file and line it is first on.
     QStringList unkept;

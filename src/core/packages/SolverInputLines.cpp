@@ -13,12 +13,13 @@ namespace {
 
 constexpr int kFixedColumnWidth = 10;
 
-// "5.", "1E2": whole numbers written as reals are taken; anything else is refused, naming the
-// value expected.
+// Digits with a sign, as every read of the solvers takes a whole number (the list-directed and
+// word reads, the fixed-column I fields): "5." or "1E2" stop the engine, and are refused naming
+// the value expected.
 int toInteger(const QString& text, const char* name = nullptr)
 {
     int value = 0;
-    if (!ModflowInputReader::toInteger(text, value))
+    if (!ModflowInputReader::toInteger(text, value) || !ModflowInputReader::isWholeNumberText(text))
         throw ModflowReadError(ModflowInputReader::wholeNumberProblem(
             text, name ? QString::fromLatin1(name) : QStringLiteral("a whole number")));
     return value;

@@ -52,8 +52,8 @@ public:
     // is its unsetTexts' text, the value the engine set before, or refused where that is empty.
     QStringList requireLineOf(const QStringList& names, const QStringList& unsetTexts = {});
 
-    // Values by position; a value the line does not hold is 0. A value that is not a number is
-    // refused with a ModflowReadError naming the value (without a place: the solver import adds
+    // Values by position; a value the line does not hold is 0. A value that is not a number, or
+    // a whole one written otherwise than in digits ("1.0"), is refused with a ModflowReadError naming the value (without a place: the solver import adds
     // location()).
     static int wholeAt(const QStringList& values, int index, const char* name);
     static double realAt(const QStringList& values, int index, const char* name);

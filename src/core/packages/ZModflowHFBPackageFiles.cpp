@@ -3,6 +3,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "formats/ArrayTextBuffer.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
 #include "model/PestParameterNames.h"
@@ -224,8 +225,30 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readModflow96Barriers(Modflow
     return cells;
 }
 
+namespace {
+
+// Item 5, NACTHFB, is the one item the engine reads list-directed: its record runs on past a
+// carriage return alone to the next line feed (past the end of a file of such line ends).
+int readActiveParameterCount(ModflowInputReader& reader)
+{
+    const QString what = QStringLiteral("NACTHFB (item 5)");
+    const QString line = reader.required(what);
+    if (reader.lastLineEndedAtCarriageReturn())
+        reader.refuse(QStringLiteral("the line ends in a carriage return that no line feed follows; the engine reads "
+                                     "NACTHFB list-directed, on past it to the next line feed (past the end of a file "
+                                     "of such line ends), and stops"));
+    reader.setCarriageReturnEndsLines(false);
+    const int count = ListDirectedRecord::read(reader, line, 1, what).integer(0, QStringLiteral("NACTHFB"));
+    reader.setCarriageReturnEndsLines(true);
+    return count;
+}
+
+}  // namespace
+
 ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInputReader& reader)
 {
+    // The engine reads the file's lines whole (but item 5), where a carriage return alone ends a line.
+    reader.setCarriageReturnEndsLines(true);
     const QStringList header = ModflowInputReader::freeFields(reader.requiredData(QStringLiteral("item 1")).toUpper());
     // The engine reads each word by word: one the line leaves out reads as 0.
     const auto headerCount = [&](int i, const char* name) {
@@ -263,9 +286,7 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
     // Item 5 stands in the file only when it defines parameters; the engine reads no further.
     m_importNACTHFB = 0;
     if (m_importNPHFB > 0)
-        m_importNACTHFB = reader.integer(
-            ModflowInputReader::freeFields(reader.required(QStringLiteral("NACTHFB (item 5)"))).value(0),
-            QStringLiteral("NACTHFB"));
+        m_importNACTHFB = readActiveParameterCount(reader);
     for (int i = 0; i < m_importNACTHFB; ++i) {
         const QString name =
             ModflowInputReader::freeFields(reader.required(QStringLiteral("parameter name %1 (item 6)").arg(i + 1))).value(0);

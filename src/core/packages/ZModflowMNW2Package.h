@@ -211,7 +211,3 @@ private:
 
     ZModflowMNWIPackage* m_mnwi = nullptr;
 };
-
-// Splits an item 2a or 4a line of an MNW2 file into words at the separator characters; a word in
-// double quotes is taken whole, blanks and commas included, without its quotes.
-void splitWellLine(const QString& line, QStringList& words, const QString& separators);

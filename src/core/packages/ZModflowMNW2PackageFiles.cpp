@@ -17,11 +17,11 @@
 
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -271,13 +271,6 @@ bool ZModflowMNW2Package::CheckModelData(QTextStream* report)
 
 namespace {
 
-// Items other than 2a and 4a: words between colons, equals signs, commas and white space.
-QStringList itemWords(const QString& line)
-{
-    static const QRegularExpression separators(QStringLiteral("[:=,\\s]"));
-    return line.split(separators, Qt::SkipEmptyParts);
-}
-
 // The limits of item 2f, carried into the pumping records of the well.
 struct PumpingLimits {
     bool given = false;
@@ -287,8 +280,74 @@ struct PumpingLimits {
     double Qfrcmx = 0.05;
 };
 
-// Reads the lines of one MNW2 file as its items need them: a line that holds fewer words than
-// its item needs is refused, and the log names it as the engine file's line.
+// The variables of one call of the engine's MNW2 read, by their names there: the call of stress
+// period 1 reads items 2a to 2h and the period's items 3 to 4b, each later period's call its own.
+// A null value or a slash leaves a variable as the call last set it; one the call has not set
+// yet holds memory the engine never set, and is refused. A variable the engine sets in ways the
+// import does not follow (the layer of a screen's search) is forgotten.
+class EngineVariables
+{
+public:
+    void startCall()
+    {
+        m_numbers.clear();
+        m_words.clear();
+    }
+    void set(const QString& name, double value) { m_numbers.insert(name, value); }
+    void forget(const QString& name) { m_numbers.remove(name); }
+
+    // The item i of the record as the variable `name` takes it, refused naming `what` (the
+    // item's name in the file's documentation, the variable's when not given).
+    double real(const ListDirectedRecord& record, int i, const QString& name, const QString& what = {})
+    {
+        if (record.isValue(i)) {
+            const double value = record.real(i, shown(name, what));
+            m_numbers.insert(name, value);
+            return value;
+        }
+        return held(m_numbers, record, i, name, what);
+    }
+    int integer(const ListDirectedRecord& record, int i, const QString& name, const QString& what = {})
+    {
+        if (record.isValue(i)) {
+            const int value = record.integer(i, shown(name, what));
+            m_numbers.insert(name, value);
+            return value;
+        }
+        return int(held(m_numbers, record, i, name, what));
+    }
+    QString word(const ListDirectedRecord& record, int i, const QString& name, const QString& what = {})
+    {
+        if (record.isValue(i)) {
+            const QString zeroRepeat = ListDirectedRecord::zeroRepeatProblem(record.at(i).text);
+            if (!zeroRepeat.isEmpty())
+                record.refuseAt(i, zeroRepeat);
+            const QString value = record.word(i, shown(name, what));
+            m_words.insert(name, value);
+            return value;
+        }
+        return held(m_words, record, i, name, what);
+    }
+
+private:
+    static QString shown(const QString& name, const QString& what) { return what.isEmpty() ? name : what; }
+    template <class Value>
+    static Value held(const QHash<QString, Value>& values, const ListDirectedRecord& record, int i, const QString& name,
+                      const QString& what)
+    {
+        const auto found = values.constFind(name);
+        if (found == values.cend())
+            record.refuseAt(i, record.unsetProblem(i, shown(name, what)));
+        return found.value();
+    }
+
+    QHash<QString, double> m_numbers;
+    QHash<QString, QString> m_words;
+};
+
+// Reads an MNW2 file as the engine does: item 1 with its word reader (URWORD), every later item
+// by a list-directed READ of its variables, which runs on over the lines it needs. The log names
+// each item and the line a refusal stands at.
 class Mnw2Lines
 {
 public:
@@ -309,26 +368,20 @@ public:
         }
         return text;
     }
-    QStringList words(int least)
+    // READ(in,*) of the engine's variables `names` from the next line on.
+    ListDirectedRecord read(int count)
     {
-        const QStringList read = itemWords(line());
-        require(read.size() >= least);
-        return read;
+        ListDirectedRecord record = ListDirectedRecord::read(m_reader, line(), count, m_item);
+        m_lastLine = record.lastLine();
+        return record;
     }
-    QStringList wellWords(int least)
-    {
-        QStringList read;
-        splitWellLine(line().trimmed(), read, QStringLiteral(", "));
-        require(read.size() >= least);
-        return read;
-    }
+    // The engine's BACKSPACE after a read: its last line is read again by the next one.
+    void backspace() { m_reader.pushBack(m_lastLine); }
     void require(bool valid, const QString& detail = QString())
     {
         if (valid)
             return;
         logError(m_reader.lineNumber());
-        if (!detail.isEmpty())
-            m_log << detail << "\r\n";
         m_reader.refuse(QStringLiteral("the line does not contain valid data for %1").arg(m_item) +
                         (detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail.trimmed())));
     }
@@ -338,27 +391,11 @@ public:
         logError(m_reader.lineNumber());
         m_reader.refuse(problem);
     }
-    // Field i of the line's words as a finite real or a whole number; a field the line does not
-    // hold, or that is no such number, is refused naming `what`.
-    double real(const QStringList& words, int i, const QString& what)
-    {
-        require(i < words.size());
-        return m_reader.real(words.at(i), what);
-    }
-    int integer(const QStringList& words, int i, const QString& what)
-    {
-        require(i < words.size());
-        return m_reader.integer(words.at(i), what);
-    }
-    // A whole number the engine reads on its own, list-directed (ITMP): from the next line on.
-    int listedInteger(const QString& what)
-    {
-        return ListDirectedRecord::read(m_reader, line(), 1, what).integer(0, what);
-    }
+    int wordInteger(const QString& word, const QString& what) { return m_reader.integer(word, what); }
     int lineNumber() const { return m_reader.lineNumber(); }
-    QTextStream& log() { return m_log; }
     // A line read otherwise than it stands: one warning line of the log.
     void warn(int line, const QString& repair) { m_reader.warn(m_log, repair, line); }
+    EngineVariables& variables() { return m_variables; }
 
 private:
     void logError(int line)
@@ -369,65 +406,91 @@ private:
     ModflowInputReader& m_reader;
     QTextStream& m_log;
     QString m_item = QStringLiteral("1. Data: MNWMAX IWL2CB MNWPRNT {OPTION}");
+    QString m_lastLine;
+    EngineVariables m_variables;
 };
 
-// The loss values of a node line from `position` on: those the well gives as negative in item
-// 2c are read from the line, the others are the well's.
+// The well's loss values of item 2c. The engine reads a node's own value, after LAY ROW COL (or
+// Ztop Zbotm ROW COL), for Rw, Rskin, Kskin or CWC not above 0 and for B, C or P below 0; the
+// others the node takes from the well.
 struct LossValues {
-    double Rw = 0, Rskin = 0, Kskin = 0, B = 0, C = 0, P = 0, CWC = 0;
-    int perNode() const
+    struct Value {
+        const char* name;      // the well's variable; the node's is nodeName
+        const char* nodeName;
+        double MNW2Node::*field;
+        bool (*perNode)(double);
+    };
+    static bool notAboveZero(double v) { return v <= 0; }
+    static bool belowZero(double v) { return v < 0; }
+    static const std::vector<Value>& values()
     {
-        int n = 0;
-        for (double v : {Rw, Rskin, Kskin, B, C, P, CWC})
-            n += v < 0 ? 1 : 0;
-        return n;
+        static const std::vector<Value> all = {
+            {"Rw", "RwNode", &MNW2Node::Rw, notAboveZero},       {"Rskin", "RskinNode", &MNW2Node::Rskin, notAboveZero},
+            {"Kskin", "KskinNode", &MNW2Node::Kskin, notAboveZero}, {"B", "BNode", &MNW2Node::B, belowZero},
+            {"C", "CNode", &MNW2Node::C, belowZero},              {"P", "PNode", &MNW2Node::P, belowZero},
+            {"CWC", "CWCNode", &MNW2Node::CWC, notAboveZero}};
+        return all;
     }
-    void fill(MNW2Node& node, Mnw2Lines& in, const QStringList& words, int& position) const
+    // The values item 2c gives for a loss type, in the engine's order.
+    static QStringList namesOf(int lossType)
     {
-        const auto take = [&](double wellValue, double& field, const char* name) {
-            field = wellValue < 0 ? in.real(words, position++, QLatin1String(name)) : wellValue;
-        };
-        take(Rw, node.Rw, "Rw");
-        take(Rskin, node.Rskin, "Rskin");
-        take(Kskin, node.Kskin, "Kskin");
-        take(B, node.B, "B");
-        take(C, node.C, "C");
-        take(P, node.P, "P");
-        take(CWC, node.CWC, "CWC");
+        switch (lossType) {
+        case MNW2Well::Thiem: return {"Rw"};
+        case MNW2Well::Skin: return {"Rw", "Rskin", "Kskin"};
+        case MNW2Well::General: return {"Rw", "B", "C", "P"};
+        case MNW2Well::SpecifyCwc: return {"CWC"};
+        default: return {};
+        }
+    }
+
+    QHash<QString, double> read;  // by the well's variable name
+
+    // The node values the line gives after its place, in the engine's order.
+    QList<const Value*> perNodeValues() const
+    {
+        QList<const Value*> given;
+        for (const Value& v : values())
+            if (read.contains(QLatin1String(v.name)) && v.perNode(read.value(QLatin1String(v.name))))
+                given << &v;
+        return given;
+    }
+    // The node's values: from the record at `position` on where the engine reads them, else the
+    // well's, which the engine sets the node's variables to.
+    void fill(MNW2Node& node, EngineVariables& variables, const ListDirectedRecord& record, int& position) const
+    {
+        for (const Value& v : values()) {
+            const QString name = QLatin1String(v.name);
+            if (!read.contains(name))
+                continue;
+            const double wellValue = read.value(name);
+            if (v.perNode(wellValue)) {
+                node.*v.field = variables.real(record, position++, QLatin1String(v.nodeName), name);
+            } else {
+                node.*v.field = wellValue;
+                variables.set(QLatin1String(v.nodeName), wellValue);
+            }
+        }
     }
 };
 
 LossValues readLossValues(Mnw2Lines& in, int lossType)
 {
     LossValues loss;
-    if (lossType == MNW2Well::LossNone)
+    const QStringList names = LossValues::namesOf(lossType);
+    if (names.isEmpty())
         return loss;
     in.announce(QStringLiteral("2c. Data: {Rw Rskin Kskin B C P CWC}"));
-    const QStringList w = in.words(0);
-    const auto value = [&](int i, const char* name) { return in.real(w, i, QLatin1String(name)); };
-    switch (lossType) {
-    case MNW2Well::Thiem: loss.Rw = value(0, "Rw"); break;
-    case MNW2Well::Skin:
-        loss.Rw = value(0, "Rw");
-        loss.Rskin = value(1, "Rskin");
-        loss.Kskin = value(2, "Kskin");
-        break;
-    case MNW2Well::General:
-        loss.Rw = value(0, "Rw");
-        loss.B = value(1, "B");
-        loss.C = value(2, "C");
-        loss.P = value(3, "P");
-        break;
-    case MNW2Well::SpecifyCwc: loss.CWC = value(0, "CWC"); break;
-    default: break;
-    }
+    const ListDirectedRecord record = in.read(names.size());
+    for (int i = 0; i < names.size(); ++i)
+        loss.read.insert(names.at(i), in.variables().real(record, i, names.at(i)));
     // The engine stops on these.
-    if (lossType != MNW2Well::SpecifyCwc && loss.Rw == 0)
+    if (lossType != MNW2Well::SpecifyCwc && loss.read.value("Rw") == 0)
         in.refuse(QStringLiteral("Rw is 0; the engine requires a well radius other than 0"));
-    if (lossType == MNW2Well::Skin && (loss.Rskin == 0 || loss.Kskin == 0))
+    if (lossType == MNW2Well::Skin && (loss.read.value("Rskin") == 0 || loss.read.value("Kskin") == 0))
         in.refuse(QStringLiteral("Rskin or Kskin is 0; the engine requires both to be other than 0"));
-    if (lossType == MNW2Well::General && loss.P > 0 && (loss.P < 1 || loss.P > 3.5))
-        in.refuse(QStringLiteral("P is %1; the engine requires P from 1 to 3.5").arg(loss.P));
+    const double p = loss.read.value("P");
+    if (lossType == MNW2Well::General && p > 0 && (p < 1 || p > 3.5))
+        in.refuse(QStringLiteral("P is %1; the engine requires P from 1 to 3.5").arg(p));
     return loss;
 }
 
@@ -452,89 +515,105 @@ void requireScreenInGrid(Mnw2Lines& in, const ZModflowData* model, int row, int 
                       .arg(row).arg(column).arg(rows).arg(columns));
 }
 
-void readNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, const LossValues& loss, const ZModflowData* model)
+// Items 2d-1, a node by its cell: LAY ROW COL, the node's loss values, PP where PPFLAG is not 0.
+void readCellNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, int ppflag, const LossValues& loss,
+                   const ZModflowData* model)
 {
-    well.Nodes.clear();
-    if (nnodes > 0) {
-        const int least = 3 + loss.perNode() + (well.PPFLAG > 0 ? 1 : 0);
-        for (int i = 1; i <= nnodes; ++i) {
-            in.announce(QStringLiteral("2d-1. Data: LAY ROW COL {Rw Rskin Kskin B C P CWC PP} for node %1").arg(i));
-            const QStringList w = in.words(least);
-            MNW2Node node;
-            node.Order = i - 1;
-            const int layer = in.integer(w, 0, QStringLiteral("LAY"));
-            const int row = in.integer(w, 1, QStringLiteral("ROW"));
-            const int column = in.integer(w, 2, QStringLiteral("COL"));
-            requireNodeInGrid(in, model, layer, row, column);
-            node.Layer = layer - 1;
-            node.Row = row - 1;
-            node.Column = column - 1;
-            int position = 3;
-            loss.fill(node, in, w, position);
-            if (well.PPFLAG > 0)
-                node.PP = in.real(w, position, QStringLiteral("PP"));
-            if (i == 1) {
-                well.PUMPLAY = node.Layer;
-                well.PUMPROW = node.Row;
-                well.PUMPCOL = node.Column;
-            }
-            well.Nodes.append(node);
+    EngineVariables& v = in.variables();
+    const int lossCount = loss.perNodeValues().size();
+    for (int i = 1; i <= nnodes; ++i) {
+        in.announce(QStringLiteral("2d-1. Data: LAY ROW COL {Rw Rskin Kskin B C P CWC PP} for node %1").arg(i));
+        const ListDirectedRecord record = in.read(3 + lossCount + (ppflag != 0 ? 1 : 0));
+        MNW2Node node;
+        node.Order = i - 1;
+        const int layer = v.integer(record, 0, QStringLiteral("IL"), QStringLiteral("LAY"));
+        const int row = v.integer(record, 1, QStringLiteral("IR"), QStringLiteral("ROW"));
+        const int column = v.integer(record, 2, QStringLiteral("IC"), QStringLiteral("COL"));
+        int position = 3;
+        loss.fill(node, v, record, position);
+        if (ppflag != 0)
+            node.PP = v.real(record, position, QStringLiteral("PP"));
+        requireNodeInGrid(in, model, layer, row, column);
+        node.Layer = layer - 1;
+        node.Row = row - 1;
+        node.Column = column - 1;
+        if (i == 1) {
+            well.PUMPLAY = node.Layer;
+            well.PUMPROW = node.Row;
+            well.PUMPCOL = node.Column;
         }
-    } else if (nnodes < 0) {
-        const int least = 4 + loss.perNode();
-        for (int i = 1; i <= -nnodes; ++i) {
-            in.announce(QStringLiteral("2d-2. Data: Ztop Zbotm ROW COL {Rw Rskin Kskin B C P CWC} for node %1").arg(i));
-            const QStringList w = in.words(least);
-            MNW2Node node;
-            node.Ztop = in.real(w, 0, QStringLiteral("Ztop"));
-            node.Zbotm = in.real(w, 1, QStringLiteral("Zbotm"));
-            const int row = in.integer(w, 2, QStringLiteral("ROW"));
-            const int column = in.integer(w, 3, QStringLiteral("COL"));
-            requireScreenInGrid(in, model, row, column);
-            node.Row = row - 1;
-            node.Column = column - 1;
-            const ModelGrid* grid = gridOf(model);
-            const double modelBottom =
-                grid->discretization->GetCellBottom(node.Column, node.Row, grid->GetNumberOfLayers() - 1);
-            if (node.Ztop <= modelBottom)
-                in.refuse(QStringLiteral("Ztop %1 lies at or below the bottom of the model (%2); the engine stops on it")
-                              .arg(node.Ztop).arg(modelBottom));
-            if (!well.Nodes.isEmpty()) {
-                const MNW2Node& above = well.Nodes.last();
-                if (node.Ztop > above.Zbotm)
-                    in.refuse(QStringLiteral("the top of the interval (%1) lies above the bottom of the interval before "
-                                             "it (%2); the engine requires the intervals from the top down")
-                                  .arg(node.Ztop).arg(above.Zbotm));
-                if (node.Row != above.Row || node.Column != above.Column)
-                    in.refuse(QStringLiteral("the intervals of a well of NNODES < 0 must lie in one row and column"));
-            }
-            int position = 4;
-            loss.fill(node, in, w, position);
-            well.Nodes.append(node);
-        }
-        bool found = false;
-        const MNW2Node top = well.GetTopNode(model, found);
-        if (found) {
-            well.PUMPLAY = top.Layer;
-            well.PUMPROW = top.Row;
-            well.PUMPCOL = top.Column;
-        }
+        well.Nodes.append(node);
     }
 }
 
-// Item 2f, or 4b of a period (`ofPeriod`), where the engine also stops on Qfrcmn above Qfrcmx.
+// Items 2d-2, a screen by its elevations: Ztop Zbotm ROW COL and the node's loss values.
+void readScreenNodes(Mnw2Lines& in, MNW2Well& well, int screens, const LossValues& loss, const ZModflowData* model)
+{
+    EngineVariables& v = in.variables();
+    const int lossCount = loss.perNodeValues().size();
+    for (int i = 1; i <= screens; ++i) {
+        in.announce(QStringLiteral("2d-2. Data: Ztop Zbotm ROW COL {Rw Rskin Kskin B C P CWC} for node %1").arg(i));
+        const ListDirectedRecord record = in.read(4 + lossCount);
+        MNW2Node node;
+        node.Ztop = v.real(record, 0, QStringLiteral("Ztop"));
+        node.Zbotm = v.real(record, 1, QStringLiteral("Zbotm"));
+        const int row = v.integer(record, 2, QStringLiteral("IR"), QStringLiteral("ROW"));
+        const int column = v.integer(record, 3, QStringLiteral("IC"), QStringLiteral("COL"));
+        int position = 4;
+        loss.fill(node, v, record, position);
+        requireScreenInGrid(in, model, row, column);
+        node.Row = row - 1;
+        node.Column = column - 1;
+        const ModelGrid* grid = gridOf(model);
+        const double modelBottom =
+            grid->discretization->GetCellBottom(node.Column, node.Row, grid->GetNumberOfLayers() - 1);
+        if (node.Ztop <= modelBottom)
+            in.refuse(QStringLiteral("Ztop %1 lies at or below the bottom of the model (%2); the engine stops on it")
+                          .arg(node.Ztop).arg(modelBottom));
+        if (!well.Nodes.isEmpty()) {
+            const MNW2Node& above = well.Nodes.last();
+            if (node.Ztop > above.Zbotm)
+                in.refuse(QStringLiteral("the top of the interval (%1) lies above the bottom of the interval before "
+                                         "it (%2); the engine requires the intervals from the top down")
+                              .arg(node.Ztop).arg(above.Zbotm));
+            if (node.Row != above.Row || node.Column != above.Column)
+                in.refuse(QStringLiteral("the intervals of a well of NNODES < 0 must lie in one row and column"));
+        }
+        well.Nodes.append(node);
+    }
+    // The engine finds the screens' layers with IL.
+    v.forget(QStringLiteral("IL"));
+    bool found = false;
+    const MNW2Node top = well.GetTopNode(model, found);
+    if (found) {
+        well.PUMPLAY = top.Layer;
+        well.PUMPROW = top.Row;
+        well.PUMPCOL = top.Column;
+    }
+}
+
+// Item 2f, or 4b of a period (`ofPeriod`): Hlim QCUT, read again with Qfrcmn Qfrcmx for a QCUT
+// other than 0 (the engine steps back a line to read them); the engine also stops on Qfrcmn
+// above Qfrcmx in a period.
 PumpingLimits readLimits(Mnw2Lines& in, const QString& item, bool ofPeriod)
 {
     in.announce(item);
-    const QStringList w = in.words(2);
+    EngineVariables& v = in.variables();
+    const ListDirectedRecord first = in.read(2);
+    v.real(first, 0, QStringLiteral("Hlim"));
+    const int qcut = v.integer(first, 1, QStringLiteral("QCUT"));
+    in.backspace();
+    const ListDirectedRecord all = in.read(qcut != 0 ? 4 : 2);
     PumpingLimits limits;
     limits.given = true;
-    limits.Hlim = in.real(w, 0, QStringLiteral("Hlim"));
-    limits.QCut = in.integer(w, 1, QStringLiteral("QCUT"));
-    if (limits.QCut != 0) {
-        in.require(w.size() >= 4);
-        limits.Qfrcmn = in.real(w, 2, QStringLiteral("Qfrcmn"));
-        limits.Qfrcmx = in.real(w, 3, QStringLiteral("Qfrcmx"));
+    limits.Hlim = v.real(all, 0, QStringLiteral("Hlim"));
+    limits.QCut = v.integer(all, 1, QStringLiteral("QCUT"));
+    if (qcut != 0) {
+        limits.Qfrcmn = v.real(all, 2, QStringLiteral("Qfrcmn"));
+        limits.Qfrcmx = v.real(all, 3, QStringLiteral("Qfrcmx"));
+    } else {
+        v.set(QStringLiteral("Qfrcmn"), 0.0);
+        v.set(QStringLiteral("Qfrcmx"), 0.0);
     }
     if (limits.QCut < 0 && (limits.Qfrcmn > 1 || limits.Qfrcmx > 1))
         in.refuse(QStringLiteral("Qfrcmn %1 or Qfrcmx %2 is above 1; as fractions of Qdes (QCUT < 0) the engine "
@@ -558,44 +637,78 @@ void applyLimits(const PumpingLimits& limits, MNW2Pumping& pumping)
 }
 
 // What the periods of a file need of each of its wells: its name as item 2a gives it (the name
-// item 4a uses) and item 2f's limits.
+// item 4a uses), item 2f's limits and the flags as the engine keeps them.
 struct ImportedWell {
     QString nameAsRead;
     PumpingLimits limits;
+    int qlimit = 0;
+    int pumpcap = 0;
 };
 
 struct Item1 {
     int mnwmax = 0;
     int iwl2cb = 0;
     int mnwprnt = 0;
+    int auxiliaries = 0;  // the engine reads at most 5
 };
 
-// Item 1 as the engine reads it: MNWMAX (below 0 its size, with NODTOT after it), IWL2CB and
-// MNWPRNT, a word the line lacks read as 0; the auxiliary variables it names are not kept.
+// The words of a line as the engine's word reader (URWORD) cuts them: at blanks, commas and tabs,
+// a word in single quotes whole.
+QStringList urwordWords(const QString& line)
+{
+    QStringList words;
+    const auto isSeparator = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char('\t'); };
+    int at = 0;
+    while (true) {
+        while (at < line.size() && isSeparator(line.at(at)))
+            ++at;
+        if (at >= line.size())
+            return words;
+        if (line.at(at) == QLatin1Char('\'')) {
+            const int close = line.indexOf(QLatin1Char('\''), at + 1);
+            const int stop = close < 0 ? line.size() : close;
+            words << line.mid(at + 1, stop - at - 1);
+            at = stop + 1;
+            continue;
+        }
+        int stop = at;
+        while (stop < line.size() && !isSeparator(line.at(stop)))
+            ++stop;
+        words << line.mid(at, stop - at);
+        at = stop;
+    }
+}
+
+// Item 1 as the engine reads it: the first line not starting with "#" (a blank one too), cut by
+// its word reader: MNWMAX (below 0 its size, with NODTOT after it), IWL2CB and MNWPRNT, a word
+// the line lacks read as 0; then AUX or AUXILIARY words, each with a name, whose values the
+// periods' lines give but which are not kept.
 Item1 readItem1(Mnw2Lines& in)
 {
     QString line;
     do {
         line = in.line();
-    } while (line.simplified().isEmpty() || line.simplified().startsWith(QLatin1Char('#')));
+    } while (line.startsWith(QLatin1Char('#')));
     in.announce(QStringLiteral("1. Data: MNWMAX IWL2CB MNWPRNT {OPTION}"));
-    const QStringList words = itemWords(line);
+    const QStringList words = urwordWords(line);
     int at = 0;
-    const auto next = [&](const QString& what) { return at < words.size() ? in.integer(words, at++, what) : 0; };
+    const auto next = [&](const QString& what) { return at < words.size() ? in.wordInteger(words.at(at++), what) : 0; };
     Item1 item;
-    item.mnwmax = in.integer(words, at++, QStringLiteral("MNWMAX"));
+    item.mnwmax = next(QStringLiteral("MNWMAX"));
     if (item.mnwmax < 0) {
         next(QStringLiteral("NODTOT"));
         item.mnwmax = -item.mnwmax;
     }
     item.iwl2cb = next(QStringLiteral("IWL2CB"));
     item.mnwprnt = next(QStringLiteral("MNWPRNT"));
-    for (; at + 1 < words.size(); at += 2) {
+    for (; at < words.size(); at += 2) {
         const QString option = words.at(at).toUpper();
         if (option != QLatin1String("AUX") && option != QLatin1String("AUXILIARY"))
             break;
-        in.warn(in.lineNumber(),
-                QStringLiteral("the auxiliary variable %1 is not kept; the file is written without it").arg(words.at(at + 1)));
+        if (item.auxiliaries < 5)
+            ++item.auxiliaries;
+        in.warn(in.lineNumber(), QStringLiteral("the auxiliary variable %1 is not kept; the file is written without it")
+                                     .arg(words.value(at + 1)));
     }
     return item;
 }
@@ -605,13 +718,17 @@ void readPumpLocation(Mnw2Lines& in, MNW2Well& well, int pumploc)
     if (pumploc == 0)
         return;
     in.announce(QStringLiteral("2e. Data: {PUMPLAY PUMPROW PUMPCOL} {Zpump}"));
-    const QStringList e = in.words(pumploc > 0 ? 3 : 1);
+    EngineVariables& v = in.variables();
     if (pumploc > 0) {
-        well.PUMPLAY = in.integer(e, 0, QStringLiteral("PUMPLAY")) - 1;
-        well.PUMPROW = in.integer(e, 1, QStringLiteral("PUMPROW")) - 1;
-        well.PUMPCOL = in.integer(e, 2, QStringLiteral("PUMPCOL")) - 1;
+        const ListDirectedRecord record = in.read(3);
+        well.PUMPLAY = v.integer(record, 0, QStringLiteral("PUMPLAY")) - 1;
+        well.PUMPROW = v.integer(record, 1, QStringLiteral("PUMPROW")) - 1;
+        well.PUMPCOL = v.integer(record, 2, QStringLiteral("PUMPCOL")) - 1;
     } else {
-        well.Zpump = in.real(e, 0, QStringLiteral("Zpump"));
+        well.Zpump = v.real(in.read(1), 0, QStringLiteral("Zpump"));
+        // The engine finds the pump's node with IL, IR and IC.
+        for (const char* name : {"IL", "IR", "IC"})
+            v.forget(QLatin1String(name));
     }
 }
 
@@ -619,31 +736,46 @@ void readPumpCurve(Mnw2Lines& in, MNW2Well& well, int pumpcap)
 {
     if (pumpcap <= 0)
         return;
+    EngineVariables& v = in.variables();
     in.announce(QStringLiteral("2g. Data: Hlift LIFTq0 LIFTqmax HWtol"));
-    const QStringList g = in.words(4);
-    well.Hlift = in.real(g, 0, QStringLiteral("Hlift"));
-    well.LIFTq0 = in.real(g, 1, QStringLiteral("LIFTq0"));
-    well.LIFTqmax = in.real(g, 2, QStringLiteral("LIFTqmax"));
-    well.HWtol = in.real(g, 3, QStringLiteral("HWtol"));
+    const ListDirectedRecord g = in.read(4);
+    well.Hlift = v.real(g, 0, QStringLiteral("Hlift"));
+    well.LIFTq0 = v.real(g, 1, QStringLiteral("LIFTq0"));
+    well.LIFTqmax = v.real(g, 2, QStringLiteral("LIFTqdes"), QStringLiteral("LIFTqmax"));
+    well.HWtol = v.real(g, 3, QStringLiteral("HWtol"));
     in.announce(QStringLiteral("2h. Data: LIFTn Qn"));
     for (int k = 0; k < pumpcap; ++k) {
-        const QStringList h = in.words(2);
-        well.PumpCurve.append({in.real(h, 0, QStringLiteral("LIFTn")), in.real(h, 1, QStringLiteral("Qn"))});
+        const ListDirectedRecord h = in.read(2);
+        const double lift = v.real(h, 0, QStringLiteral("LIFTn"));
+        well.PumpCurve.append({lift, v.real(h, 1, QStringLiteral("Qn"))});
     }
+}
+
+int lossTypeOf(Mnw2Lines& in, const QString& text, int nnodes)
+{
+    const int lossType = MNW2Well::LossTypeFromText(text);
+    const QString upper = text.toUpper();
+    if (lossType == MNW2Well::LossNone && upper != QLatin1String("NONE"))
+        in.refuse(QStringLiteral("LOSSTYPE \"%1\" is none of NONE, THIEM, SKIN, GENERAL and SPECIFYCWC").arg(text));
+    if (lossType == MNW2Well::LossNone && nnodes != 1)
+        in.refuse(QStringLiteral("LOSSTYPE NONE with NNODES %1; the engine requires NNODES 1 for it").arg(nnodes));
+    return lossType;
 }
 
 // Items 2a to 2h of the file's MNWMAX wells: the wells appended to `wells`, named by `uniqueName`.
 QList<ImportedWell> readWells(Mnw2Lines& in, int mnwmax, const ZModflowData* model,
                               const std::function<QString(const QString&)>& uniqueName, QList<MNW2Well>& wells)
 {
+    EngineVariables& v = in.variables();
+    v.startCall();
     QList<ImportedWell> read;
     for (int n = 0; n < mnwmax; ++n) {
         MNW2Well well;
         ImportedWell own;
         in.announce(QStringLiteral("2a.Data : WELLID NNODES"));
-        const QStringList a = in.wellWords(2);
-        own.nameAsRead = a.at(0).simplified();
-        const int nnodes = in.integer(a, 1, QStringLiteral("NNODES"));
+        const ListDirectedRecord a = in.read(2);
+        own.nameAsRead = v.word(a, 0, QStringLiteral("WELLID"));
+        const int nnodes = v.integer(a, 1, QStringLiteral("NNODES"));
         const QString engineName = MNW2Well::WrittenWellID(own.nameAsRead);
         for (const ImportedWell& before : qAsConst(read))
             if (MNW2Well::WrittenWellID(before.nameAsRead) == engineName)
@@ -654,33 +786,44 @@ QList<ImportedWell> readWells(Mnw2Lines& in, int mnwmax, const ZModflowData* mod
         well.NodeType = nnodes < 1 ? MNW2Well::ScreenInterval : MNW2Well::ByNode;
 
         in.announce(QStringLiteral("2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP"));
-        const QStringList b = in.words(5);
-        well.LossType = MNW2Well::LossTypeFromText(b.at(0));
-        if (well.LossType == MNW2Well::LossNone && b.at(0).toUpper() != QLatin1String("NONE"))
-            in.refuse(QStringLiteral("LOSSTYPE \"%1\" is none of NONE, THIEM, SKIN, GENERAL and SPECIFYCWC").arg(b.at(0)));
-        if (well.LossType == MNW2Well::LossNone && nnodes != 1)
-            in.refuse(QStringLiteral("LOSSTYPE NONE with NNODES %1; the engine requires NNODES 1 for it").arg(nnodes));
-        const int pumploc = in.integer(b, 1, QStringLiteral("PUMPLOC"));
+        const ListDirectedRecord b = in.read(5);
+        const QString lossText = v.word(b, 0, QStringLiteral("LOSSTYPE"));
+        const int pumploc = v.integer(b, 1, QStringLiteral("PUMPLOC"));
+        own.qlimit = v.integer(b, 2, QStringLiteral("Qlimit"));
+        int ppflag = v.integer(b, 3, QStringLiteral("PPFLAG"));
+        own.pumpcap = v.integer(b, 4, QStringLiteral("PUMPCAP"));
+        well.LossType = lossTypeOf(in, lossText, nnodes);
+        if (own.pumpcap > 25)
+            in.refuse(QStringLiteral("PUMPCAP is %1; the engine takes at most 25").arg(own.pumpcap));
         well.Pumploc = pumploc == 0  ? MNW2Well::PumpAtTopNode
                        : pumploc > 0 ? MNW2Well::PumpByLayer
                                      : MNW2Well::PumpByElevation;
-        well.Qlimit = in.integer(b, 2, QStringLiteral("Qlimit"));
-        well.PPFLAG = in.integer(b, 3, QStringLiteral("PPFLAG")) != 0 ? 1 : 0;
-        const int pumpcap = in.integer(b, 4, QStringLiteral("PUMPCAP"));
-        if (pumpcap > 25)
-            in.refuse(QStringLiteral("PUMPCAP is %1; the engine takes at most 25").arg(pumpcap));
+        well.Qlimit = own.qlimit;
+        // The engine computes no partial penetration of a SPECIFYCWC well and sets its PPFLAG to 0.
+        if (well.LossType == MNW2Well::SpecifyCwc && ppflag > 0) {
+            ppflag = 0;
+            v.set(QStringLiteral("PPFLAG"), 0);
+        }
+        well.PPFLAG = ppflag != 0 ? 1 : 0;
         // The engine reads a pump-capacity table, and each period's CapMult, for a PUMPCAP above 0 only.
-        well.Pumpcap = pumpcap > 0 ? 1 : 0;
-        if (pumpcap < 0)
-            in.warn(in.lineNumber(), QStringLiteral("PUMPCAP is %1; kept as 0, as the engine reads no pump-capacity table "
-                                                    "for a PUMPCAP below 1")
-                                         .arg(pumpcap));
+        well.Pumpcap = own.pumpcap > 0 ? 1 : 0;
+        if (own.pumpcap < 0)
+            in.warn(in.lineNumber(), QStringLiteral("PUMPCAP is %1; kept as 0, as the engine reads no pump-capacity "
+                                                    "table for a PUMPCAP below 1")
+                                         .arg(own.pumpcap));
 
-        readNodes(in, well, nnodes, readLossValues(in, well.LossType), model);
+        const LossValues loss = readLossValues(in, well.LossType);
+        well.Nodes.clear();
+        if (nnodes > 0)
+            readCellNodes(in, well, nnodes, ppflag, loss, model);
+        else if (nnodes < 0)
+            readScreenNodes(in, well, -nnodes, loss, model);
         readPumpLocation(in, well, pumploc);
-        if (well.Qlimit > 0)
+        v.set(QStringLiteral("Qfrcmn"), 0.0);
+        v.set(QStringLiteral("Qfrcmx"), 0.0);
+        if (own.qlimit > 0)
             own.limits = readLimits(in, QStringLiteral("2f. Data: Hlim QCUT {Qfrcmn Qfrcmx}"), false);
-        readPumpCurve(in, well, pumpcap);
+        readPumpCurve(in, well, own.pumpcap);
         wells.append(well);
         read.append(own);
     }
@@ -695,26 +838,67 @@ void replacePeriodRecord(MNW2Well& well, const MNW2Pumping& pumping)
             record = pumping;
 }
 
+// Item 4a: the engine reads WELLNAME and Qdes, steps back a line and reads them again with
+// CapMult (a PUMPCAP other than 0) and the auxiliary values. The well's index in `byName` and
+// its Qdes and CapMult.
+struct DesiredRate {
+    int index = -1;
+    QString name;
+    double qdes = 0.0;
+    double capMult = 0.0;
+};
+
+DesiredRate readDesiredRate(Mnw2Lines& in, const QHash<QString, int>& byName, const QList<ImportedWell>& read,
+                            int firstIndex, int auxiliaries)
+{
+    EngineVariables& v = in.variables();
+    const ListDirectedRecord first = in.read(2);
+    DesiredRate rate;
+    rate.name = MNW2Well::WrittenWellID(v.word(first, 0, QStringLiteral("WELLNAME"), QStringLiteral("WELLID")).simplified());
+    v.real(first, 1, QStringLiteral("Qdes"));
+    in.require(byName.contains(rate.name), QStringLiteral("           WellID %1 was not defined in 2a. Data.").arg(rate.name));
+    in.backspace();
+    rate.index = byName.value(rate.name);
+    const int pumpcap = read.at(rate.index - firstIndex).pumpcap;
+    v.set(QStringLiteral("PUMPCAP"), pumpcap);
+    const ListDirectedRecord all = in.read(2 + (pumpcap != 0 ? 1 : 0) + auxiliaries);
+    // The name read again is the well's only where it stood on the first line of the record.
+    v.word(all, 0, QStringLiteral("WELLNAME"), QStringLiteral("WELLID"));
+    rate.qdes = v.real(all, 1, QStringLiteral("Qdes"));
+    if (pumpcap != 0)
+        rate.capMult = v.real(all, 2, QStringLiteral("CapMult"));
+    // The auxiliary values go to the well's own storage (a null keeps it): they must be numbers.
+    for (int k = 0, at = 2 + (pumpcap != 0 ? 1 : 0); k < auxiliaries; ++k, ++at)
+        if (all.isValue(at))
+            all.real(at, QStringLiteral("auxiliary value %1").arg(k + 1));
+    return rate;
+}
+
 // Items 3 to 4b of every stress period: the pumping records of the wells read (the last
 // read.size() of `wells`). As the engine reads it, a well that a period's list (ITMP >= 0)
 // leaves out is inactive in that period: it gets a record that is not listed.
-void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QList<MNW2Well>& wells)
+void readPeriods(Mnw2Lines& in, int periods, int auxiliaries, const QList<ImportedWell>& read, QList<MNW2Well>& wells)
 {
     // Item 4a names a well as the engine compares names: upper case, 20 characters.
+    const int firstIndex = wells.size() - read.size();
     QHash<QString, int> byName;
     for (int i = 0; i < read.size(); ++i)
-        byName.insert(MNW2Well::WrittenWellID(read.at(i).nameAsRead), wells.size() - read.size() + i);
+        byName.insert(MNW2Well::WrittenWellID(read.at(i).nameAsRead), firstIndex + i);
     const auto newRecord = [&](int index, int period, double rate) {
         MNW2Pumping pumping;
-        applyLimits(read.at(index - (wells.size() - read.size())).limits, pumping);
+        applyLimits(read.at(index - firstIndex).limits, pumping);
         pumping.Period = period;
         pumping.QDes = rate;
         return pumping;
     };
+    EngineVariables& v = in.variables();
     QStringList previous;
     for (int p = 0; p < periods; ++p) {
+        // Stress period 1 reads on in the call that read the wells.
+        if (p > 0)
+            v.startCall();
         in.announce(QStringLiteral("3. Data: ITMP for stress period %1").arg(p + 1));
-        const int itmp = in.listedInteger(QStringLiteral("ITMP"));
+        const int itmp = v.integer(in.read(1), 0, QStringLiteral("ITMP"));
         if (itmp < 0)
             continue;
         QStringList current;
@@ -722,35 +906,32 @@ void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QL
         for (int k = 0; k < itmp; ++k) {
             in.announce(
                 QStringLiteral("4a. Data: WELLID Qdes {CapMult} {Cprime} {xyz} for stress period %1").arg(p + 1));
-            const QStringList a = in.wellWords(2);
-            const int line = in.lineNumber();
-            const QString name = MNW2Well::WrittenWellID(a.at(0).simplified());
-            in.require(byName.contains(name), QStringLiteral("           WellID %1 was not defined in 2a. Data.").arg(name));
-            const int index = byName.value(name);
-            MNW2Well& well = wells[index];
-            MNW2Pumping pumping = newRecord(index, p, in.real(a, 1, QStringLiteral("Qdes")));
-            if (well.Pumpcap != 0) {
-                in.require(a.size() >= 3, QStringLiteral("           The value for CapMult is missing."));
-                pumping.CapMult = in.real(a, 2, QStringLiteral("CapMult"));
-            }
-            if (well.Qlimit < 0)
+            const int line = in.lineNumber() + 1;
+            const DesiredRate rate = readDesiredRate(in, byName, read, firstIndex, auxiliaries);
+            const ImportedWell& own = read.at(rate.index - firstIndex);
+            MNW2Well& well = wells[rate.index];
+            MNW2Pumping pumping = newRecord(rate.index, p, rate.qdes);
+            if (well.Pumpcap != 0)
+                pumping.CapMult = rate.capMult;
+            v.set(QStringLiteral("Qlimit"), own.qlimit);
+            if (own.qlimit < 0)
                 applyLimits(
                     readLimits(in, QStringLiteral("4b. Data: Hlim QCUT {Qfrcmn Qfrcmx} for stress period %1").arg(p + 1),
                                true),
                     pumping);
-            if (const int earlier = current.indexOf(name); earlier >= 0) {
+            if (const int earlier = current.indexOf(rate.name); earlier >= 0) {
                 replacePeriodRecord(well, pumping);
                 in.warn(line, QStringLiteral("the WELLID %1 is listed again in stress period %2 (first on line %3); as the "
                                              "engine, which sets the well anew from each line, the import keeps this "
                                              "line's Qdes %4 for the well once")
-                                  .arg(name)
+                                  .arg(rate.name)
                                   .arg(p + 1)
                                   .arg(listedOnLine.at(earlier))
                                   .arg(pumping.QDes));
                 continue;
             }
             well.Pumping.append(pumping);
-            current << name;
+            current << rate.name;
             listedOnLine << line;
         }
         for (const QString& name : qAsConst(previous))
@@ -765,34 +946,6 @@ void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QL
 }
 
 }  // namespace
-
-void splitWellLine(const QString& line, QStringList& words, const QString& separators)
-{
-    words.clear();
-    const auto isSeparator = [&](QChar c) { return separators.contains(c); };
-    int end = line.size();
-    while (end > 0 && isSeparator(line.at(end - 1)))
-        --end;
-    int at = 0;
-    while (true) {
-        while (at < end && isSeparator(line.at(at)))
-            ++at;
-        if (at >= end)
-            return;
-        if (line.at(at) == QLatin1Char('"')) {
-            const int close = line.indexOf(QLatin1Char('"'), at + 1);
-            const int stop = close < 0 || close > end ? end : close;
-            words << line.mid(at + 1, stop - at - 1);
-            at = stop + 1;
-            continue;
-        }
-        int stop = at;
-        while (stop < end && !isSeparator(line.at(stop)))
-            ++stop;
-        words << line.mid(at, stop - at);
-        at = stop + 1;
-    }
-}
 
 bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
@@ -817,7 +970,7 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
             };
             first = readItem1(in);
             const QList<ImportedWell> wellsRead = readWells(in, first.mnwmax, model, unique, imported);
-            readPeriods(in, gridOf(model)->GetNumberOfStressPeriods(), wellsRead, imported);
+            readPeriods(in, gridOf(model)->GetNumberOfStressPeriods(), first.auxiliaries, wellsRead, imported);
             for (int i = 0; i < wellsRead.size(); ++i)
                 keysByEngineName.insert(MNW2Well::WrittenWellID(wellsRead.at(i).nameAsRead), imported.at(i).GUID);
             return true;

@@ -302,6 +302,27 @@ void logOutputNote(QTextStream* log, const QString& text)
     PackageFileSteps::logText(log, QStringLiteral("....Output control: %1\r\n").arg(text));
 }
 
+// A note of what the file asks for and what is kept of it, at the file's line.
+void logOutputNoteAt(QTextStream* log, const OutputControlFile& file, int line, const QString& text)
+{
+    logOutputNote(log, ModflowInputReader::location(file.fileName, qMax(line, 1)) + QStringLiteral(": ") + text);
+}
+
+QString stepText(const Step& step)
+{
+    return QStringLiteral("period %1, step %2").arg(step.first).arg(step.second);
+}
+
+// The first of the steps with output where one of the outputs the file asks for is not asked.
+std::optional<Step> firstStepLackingAnOutput(const QList<Step>& wanted, const QList<QList<Step>>& kinds)
+{
+    for (const Step& step : wanted)
+        for (const QList<Step>& kind : kinds)
+            if (!kind.isEmpty() && !kind.contains(step))
+                return step;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log)
@@ -325,23 +346,36 @@ void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log
     DrawdownPrintFormat = file.drawdownPrintFormat.value_or(kOwnPrintFormat);
     const QList<Step> wanted = unionOf({heads, drawdowns, budgets, headPrints, drawdownPrints, budgetPrints});
     if (!writesPeriodBlocks()) {
-        logOutputNote(log, QStringLiteral("the file saves no heads, drawdowns or budgets."));
+        const QString budgetsLeftOut =
+            budgetPrints.isEmpty() ? QString()
+                                   : QStringLiteral(" (its budget prints, at %1 of the time steps, are not kept)")
+                                         .arg(budgetPrints.size());
+        logOutputNoteAt(log, file, file.lastLine,
+                        QStringLiteral("the file, read to this line, saves no heads, drawdowns or budgets and prints "
+                                       "no heads or drawdowns%1; kept as an output control of no output at any step.")
+                            .arg(budgetsLeftOut));
     } else {
         const QList<Step> written = chooseOutputSteps(wanted);
         if (written.size() != wanted.size())
-            logOutputNote(log, QStringLiteral("its output steps cannot be kept as they are: results are written at %1 "
-                                              "time steps that include the %2 the file asks for.")
-                                   .arg(written.size())
-                                   .arg(wanted.size()));
-        for (const QList<Step>& kind : {heads, drawdowns, budgets, headPrints, drawdownPrints})
-            if (!kind.isEmpty() && kind.size() != wanted.size()) {
-                logOutputNote(log, QStringLiteral("every output is written at the same time steps; the file asks "
-                                                  "for some outputs at other steps than the rest."));
-                break;
-            }
+            logOutputNoteAt(log, file, file.stepLines.value(wanted.first()),
+                            QStringLiteral("the file asks for output at %1 time steps, the first %2; its output steps "
+                                           "cannot be kept as they are: kept as results written at %3 time steps that "
+                                           "include the %1 the file asks for.")
+                                .arg(wanted.size())
+                                .arg(stepText(wanted.first()))
+                                .arg(written.size()));
+        if (const std::optional<Step> lacking =
+                firstStepLackingAnOutput(wanted, {heads, drawdowns, budgets, headPrints, drawdownPrints}))
+            logOutputNoteAt(log, file, file.stepLines.value(*lacking),
+                            QStringLiteral("the file asks for some outputs at other steps than the rest (%1 lacks "
+                                           "some of them); kept as every output written at the same time steps.")
+                                .arg(stepText(*lacking)));
     }
     if (heads.isEmpty() && !headPrints.isEmpty())
-        logOutputNote(log, QStringLiteral("heads are saved where the file only prints them, so that the program can show them."));
+        logOutputNoteAt(log, file, file.stepLines.value(headPrints.first()),
+                        QStringLiteral("the file prints heads at %1 and saves none; kept as heads saved where the file "
+                                       "only prints them, so that the program can show them.")
+                            .arg(stepText(headPrints.first())));
     for (const QString& unkept : file.unkept)
         logOutputNote(log, unkept + QStringLiteral("; not kept, the program's output control cannot say it."));
 }

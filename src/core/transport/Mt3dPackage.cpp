@@ -199,6 +199,22 @@ int Mt3dPackage::buildInputFileUntilCancelled(QTextStream* log, const QString& f
     });
 }
 
+namespace {
+
+// The units the transport name file opens files on, the package's own among them: a file listed
+// on unit 0 stands on the engine's own unit for it.
+QStringList nameFileUnits(const ZMt3dData& transport, int dataType)
+{
+    QStringList units;
+    for (const Mt3dInputFile* entry : transport.inputFiles)
+        units << entry->unit;
+    if (const TransportFileTable::Row* row = TransportFileTable::of(dataType))
+        units << QString::number(row->unit);
+    return units;
+}
+
+}  // namespace
+
 bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, bool switchOffFirst,
                                   const std::function<bool(QTextStream& in, int unit)>& read)
 {
@@ -208,6 +224,7 @@ bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, bool switc
     int unit = ZModflowUtility::unknownUnit;
     if (!transport || !transport->locateInputFile(log, fileName, unit, TransportFileTable::fileType(m_Type).toLower()))
         return false;
+    const bool ofTheNameFile = unit != ZModflowUtility::unknownUnit;
     if (unit == 0)
         unit = ZModflowUtility::unknownUnit;
     QFile file(fileName);
@@ -218,8 +235,11 @@ bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, bool switc
     setModifiedFlags();
     try {
         std::optional<ModflowFileModel::ReadingFolderScope> folder;
+        std::optional<ModflowFileModel::ReadingUnitsScope> units;
         if (model)
             folder.emplace(*model, QFileInfo(fileName).absolutePath());
+        if (model && ofTheNameFile)
+            units.emplace(*model, nameFileUnits(*transport, m_Type));
         QTextStream in(&file);
         const ModflowInputReader lines(in, fileName);
         if (!read(in, unit))

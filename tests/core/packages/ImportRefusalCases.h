@@ -112,8 +112,8 @@ inline Edit carriageReturnLineEnds()
 // What the import says of a line ended by a carriage return alone where the engine reads on.
 constexpr const char* kReadOnPastACarriageReturn =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it reads "
-    "whole lines (name, solver and word-form output-control files), and elsewhere reads on to the next line feed (past "
-    "the end of a file of such line ends) and stops";
+    "whole lines (name, solver, multiplier, zone, parameter-value, barrier and word-form output-control files), and "
+    "elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
 // The refusal of an array read from unit 55, which no fixture's name file lists.
 inline const char* unlistedUnit55(const char* what)
@@ -576,6 +576,19 @@ inline const RefusalCase kRefusals[] = {
              "before"),
     mnw2Case("ZeroRepeatInMnw2WellCount", replaceLine(16, "0*3"), 16,
              "\"0*3\" repeats a value 0 times; the engine stops on a repeat count of 0"),
+    // The items after the first read list-directed: a null of a value the read never set, a
+    // repeat count of 0 in a node's row, a rate on the line after its well's name (the engine
+    // steps back one line and reads the rate as the name, the next well's name as the rate), and
+    // auxiliary values item 1 asks for that the line does not give (read on from the next line).
+    mnw2Case("NullMnw2RateLimitFlag", replaceLine(4, "THIEM 0 ,, 0 0"), 4,
+             "the null value \",,\" stands for Qlimit, which the engine leaves as it was, and it has given it no value "
+             "before"),
+    mnw2Case("ZeroRepeatInMnw2NodeRow", replaceLine(6, "1 0*3 3"), 6,
+             "\"0*3\" repeats a value 0 times; the engine stops on a repeat count of 0"),
+    mnw2Case("Mnw2RateOnTheLineAfterItsName", replaceLine(17, "WELL-A\n-20000."), 19,
+             "\"WELL-B\" is not a finite number (expected Qdes)"),
+    mnw2Case("Mnw2AuxiliaryValuesNotGiven", replaceLine(2, "3 0 0 AUX CONC         1. MNWMAX IWL2CB MNWPRNT"), 18,
+             "\"WELL-B\" is not a finite number (expected auxiliary value 1)"),
     // Package records the engine stops on: a bathymetry table on a unit no file backs, lake
     // rates reused in the first period, and a layer list short of its systems (the engine reads
     // it from its one line).
@@ -819,6 +832,13 @@ inline const RefusalCase kRefusals[] = {
      "past it to the next line feed (past the end of a file of such line ends) and stops"},
     {"CarriageReturnLineEndsInAWellList", "bcf2ss", "bcf2ss.wel", carriageReturnLineEnds(), 1,
      kReadOnPastACarriageReturn},
+    // The barrier file is read whole line by whole line but for item 5, NACTHFB, a list-directed
+    // read that runs on past the carriage returns to the end of the file.
+    {"CarriageReturnLineEndsInBarrierParameters", "bcf2ss", "bcf2ss.hfb",
+     wholeFile("1 1 0\rB1 HFB 1.0E-4 1\r1 3 4 3 5 1.0\r1\rB1\r"), 4,
+     "the line ends in a carriage return that no line feed follows; the engine reads NACTHFB list-directed, on past it "
+     "to the next line feed (past the end of a file of such line ends), and stops",
+     appendLine("HFB6 40 bcf2ss.hfb")},
     // Counts whose room the engine allocates at once and cannot have.
     {"PcgInnerIterationsBeyondWholeNumbers", "bcf2ss", "bcf2ss.pcg", replaceLine(1, "2147483647        20         1"),
      1,
@@ -863,6 +883,13 @@ inline const RefusalCase kRefusals[] = {
         "before"},
     {"RepeatInPcgItem1", "mnw1", "mnw1.pcg", replaceLine(1, "2*98         1"), 1,
      "\"2*98\" is not a finite number (expected MXITER)"},
+    // A whole number written as a real stops the run-time's list-directed read and the word
+    // reader's conversion alike.
+    {"RealPcgPolynomialBound", "mnw1", "mnw1.pcg",
+     replaceLine(2, "  0.001101  0.911000        1.       2.0         1         1    1.0"), 2,
+     "\"2.0\" is not a whole number (expected NBPOL)"},
+    {"RealPcgOuterIterations", "mnw1", "mnw1.pcg", replaceLine(1, "      98.0       490         1"), 1,
+     "\"98.0\" is not a whole number (expected MXITER)"},
     // After a negative DAMPPCG the engine steps back one line and reads item 2 again from there:
     // the line ends before its last three values.
     {"PcgNegativeDampingReadAgainFromItsLine", "mnw1", "mnw1.pcg",
@@ -950,6 +977,8 @@ inline const TakenCase kTaken[] = {
     {"CarriageReturnLineEndsInPcg", "bcf2ss", "bcf2ss.pcg", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInTheWordOutputControl", "twrip", "twrip.oc", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInTheMultipliers", "twrip", "twrip.mlt", carriageReturnLineEnds(), 0, nullptr},
+    {"CarriageReturnLineEndsInTheBarriers", "bcf2ss", "bcf2ss.hfb",
+     wholeFile("0 0 2\r1 3 4 3 5 1.0E-4\r2 5 6 6 6 1.0E-4\r"), 0, nullptr, appendLine("HFB6 40 bcf2ss.hfb")},
     // Two stream segments, the second fed by the first (its flow -1): read and written as they stand.
     {"StreamSegmentsWithATributary", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asSegments(unchanged()), 0, nullptr,
      strfrombcf2ss::riverEntryAsStream},
@@ -1075,6 +1104,15 @@ inline const TakenCase kTaken[] = {
     {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 0,
      nullptr},
     {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
+    // MNW2's items after the first as the run-time reads them: repeats, nulls and a slash of values
+    // the read set before, a record over two lines, names holding "=" and ":".
+    {"ListedMnw2Items", "mnw1", "mnw1.mnw",
+     mnw2frommnw1::asMnw2([](const QByteArray& text) {
+         return QByteArray(replaceLine(13, "WELL-C\n1")(replaceLine(14, "NONE 0 0 /")(replaceLine(
+                               9, "SKIN 0 1 2*0")(replaceLine(7, "2 2*3")(text)))))
+             .replace("WELL-A", "WELL=A:1");
+     }),
+     0, nullptr, mnw2frommnw1::mnw1EntryAsMnw2},
 };
 
 }  // namespace refusalcases

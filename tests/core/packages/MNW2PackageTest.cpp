@@ -3,6 +3,7 @@
 #include "core/packages/ListPackageTestProject.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "app/XEnum.h"
+#include "formats/ModflowInputReader.h"
 #include "model/ShapeValueApplication.h"
 #include "model/PackageActivationQuestion.h"
 #include "model/ss.h"
@@ -364,33 +365,117 @@ TEST_F(MNW2Package, ALineWithoutItsDataRefusesTheFileAndKeepsTheStoredWells)
     };
     QString text = kImportedFile;
     const QList<Case> cases = {
-        {"a node line cut short", QString(text).replace("3,1,1\n", "3,1\n"), 13, ""},
+        // The engine's read of the node runs on to the next line; ITMP is then the line of item 4a.
+        {"a node line cut short", QString(text).replace("3,1,1\n", "3,1\n"), 15,
+         "\"\"WELL-A\"\" is not a finite number (expected ITMP)"},
         {"a 4a name no 2a line gives", QString(text).replace("\"WELL A\" 30", "\"WELL B\" 30"), 18,
          "WellID WELL B was not defined in 2a. Data."},
-        {"a missing period", QString(text).remove("-1 ; period 3: as before\n"), 19, ""},
-        {"a missing 2b item", QString(text).replace("THIEM 0 0 0 0", "THIEM 0 0"), 10, ""},
+        {"a missing period", QString(text).remove("-1 ; period 3: as before\n"), 18, ""},
+        {"a missing 2b item", QString(text).replace("THIEM 0 0 0 0", "THIEM 0 0"), 11,
+         "\"0.2\" is not a whole number (expected PPFLAG)"},
     };
     for (const Case& c : cases) {
         logText.clear();
         model.importFailure.clear();
         EXPECT_FALSE(import(c.text, true)) << c.what;
-        EXPECT_TRUE(logText.contains(QStringLiteral("....Error: Line %1 does not contain valid data.").arg(c.line)))
-            << c.what << "\n" << logText.toStdString();
-        EXPECT_TRUE(model.importFailure.contains("in.mnw2")) << c.what << model.importFailure.toStdString();
+        EXPECT_TRUE(model.importFailure.startsWith(
+            ModflowInputReader::location(project.folder.filePath("in.mnw2"), c.line) + ": "))
+            << c.what << model.importFailure.toStdString();
+        EXPECT_TRUE(logText.contains(model.importFailure)) << c.what << "\n" << logText.toStdString();
         EXPECT_TRUE(logText.contains(c.detail)) << c.what;
         EXPECT_EQ(storedWells().size(), 2) << c.what;
     }
 }
 
-TEST(MNW2WellLines, QuotedNamesStayOneWord)
+// The wells as the import keeps them, one line each: what a copy of a file read otherwise must
+// keep alike.
+QString wellsSummary(const QList<MNW2Well>& wells)
 {
-    QStringList words;
-    splitWellLine("\"WELL A\", -150.5 ,", words, ", ");
-    EXPECT_EQ(words, (QStringList{"WELL A", "-150.5"}));
-    splitWellLine("  W1  2  ; note", words, ", ");
-    EXPECT_EQ(words, (QStringList{"W1", "2", ";", "note"}));
-    splitWellLine("", words, ", ");
-    EXPECT_TRUE(words.isEmpty());
+    QStringList lines;
+    for (const MNW2Well& w : wells) {
+        QStringList fields = {w.WellID, QString::number(w.NodeType), QString::number(w.LossType),
+                              QString::number(w.Pumploc), QString::number(w.Qlimit), QString::number(w.PPFLAG),
+                              QString::number(w.Pumpcap), QString::number(w.Zpump)};
+        for (const MNW2Node& n : w.Nodes)
+            fields << QStringLiteral("node %1 %2 %3 %4 %5 %6 %7 %8")
+                          .arg(n.Layer).arg(n.Row).arg(n.Column).arg(n.Ztop).arg(n.Zbotm).arg(n.Rw).arg(n.Rskin).arg(n.Kskin);
+        for (const MNW2Pumping& p : w.Pumping)
+            fields << QStringLiteral("period %1 %2 %3 %4 %5 %6 %7")
+                          .arg(p.Period).arg(p.QDes).arg(p.Hlim).arg(p.QCut).arg(p.Qfrcmn).arg(p.Qfrcmx).arg(p.ReservedInt);
+        lines << fields.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Every item after the first is a list-directed READ in the engine: repeats, nulls of values the
+// read set before, a slash, a record running on over a line end and a name holding ":" or "="
+// read as the engine reads them give the wells of kImportedFile; a null of a value the engine
+// never set, a repeat count of 0, and the engine's step back a line in item 4a read from the
+// wrong line, are refused at their line.
+TEST_F(MNW2Package, ItemsAfterTheFirstAreReadAsTheRunTimeReadsAListedRecord)
+{
+    ASSERT_TRUE(import(kImportedFile)) << logText.toStdString();
+    const QString expected = wellsSummary(storedWells());
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+        int line;              // of the refusal; 0: taken
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"repeats", "SKIN -1 1 0 0 ;", "SKIN -1 1 2*0 ;", 0, nullptr},
+        {"repeated node", "1 1 1\n", "3*1\n", 0, nullptr},
+        {"nulls of the first well's values", "THIEM 0 0 0 0", "THIEM 0 0,,,", 0, nullptr},
+        {"a slash", "THIEM 0 0 0 0", "THIEM 0 0 /", 0, nullptr},
+        {"a slash after the rate", "\"WELL A\" 20\n", "\"WELL A\" 20 / 7\n", 0, nullptr},
+        {"a record over two lines", "\"WELL A\", 2\n", "\"WELL A\",\n 2\n", 0, nullptr},
+        {"a null of a value never set", "SKIN -1 1 0 0 ;", "SKIN -1 1 ,, 0 ;", 4,
+         "the null value \",,\" stands for PPFLAG, which the engine leaves as it was, and it has given it no value "
+         "before"},
+        {"a slash before a value never set", "0.3 0.5 2.0 ;", "0.3 / ;", 5,
+         "the slash \"/\" ends the record before Rskin, which the engine leaves as it was, and it has given it no "
+         "value before"},
+        {"a repeat count of 0", "25 12 2 3 ;", "25 12 2 0*3 ;", 6,
+         "\"0*3\" repeats a value 0 times; the engine stops on a repeat count of 0"},
+        {"a whole number written as a real", "18.5 ; Zpump\n-7.5 -1", "18.5 ; Zpump\n-7.5 -1.0", 8,
+         "\"-1.0\" is not a whole number (expected QCUT)"},
+        // The engine reads WELLNAME and Qdes over two lines, steps back one and reads the rate's
+        // line as the name and the next well's name as Qdes.
+        {"a rate on the line after its well's name", "\"WELL-A\" -150.5\n", "\"WELL-A\"\n-150.5\n", 17,
+         "\"\"WELL A\"\" is not a finite number (expected Qdes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = QString(kImportedFile).replace(QLatin1String(c.from), QLatin1String(c.to));
+        ASSERT_NE(text, QString(kImportedFile));
+        model.importFailure.clear();
+        mnw->wells.clear();
+        ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
+        logText.clear();
+        if (c.line == 0) {
+            ASSERT_TRUE(import(text)) << logText.toStdString() << model.importFailure.toStdString();
+            EXPECT_EQ(wellsSummary(storedWells()).toStdString(), expected.toStdString());
+            continue;
+        }
+        EXPECT_FALSE(import(text));
+        const QString refusal = ModflowInputReader::location(project.folder.filePath("in.mnw2"), c.line) + ": " + c.refusal;
+        EXPECT_TRUE(model.importFailure.startsWith(refusal))
+            << "expected: " << refusal.toStdString() << "\n     got: " << model.importFailure.toStdString();
+    }
+}
+
+// A name holding ":" or "=" is one word of the list-directed read, and is kept whole.
+TEST_F(MNW2Package, ANameOfColonsAndEqualSignsIsOneWord)
+{
+    const QString text = QString(kImportedFile).replace(QLatin1String("\"WELL A\""), QLatin1String("WELL=A:1"));
+    ASSERT_TRUE(import(text)) << logText.toStdString() << model.importFailure.toStdString();
+    const QList<MNW2Well> read = storedWells();
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read.at(1).WellID, "WELL=A:1");
+    ASSERT_EQ(read.at(1).Pumping.size(), 2);
+    EXPECT_EQ(read.at(1).Pumping.at(0).QDes, 20);
+    EXPECT_EQ(read.at(1).Pumping.at(1).QDes, 30);
 }
 
 TEST_F(MNW2Package, TheCompanionReadsItsSwitchesAndTheCheckRefusesMnw1BesideIt)
@@ -649,6 +734,8 @@ TEST_F(MNW2Package, ItemOneKeepsTheFilesBudgetChoiceAndPrintFlag)
         const char* item1;
         const char* written;
         int budgetChoice;
+        // Item 4a gives the values of two auxiliary variables, which the engine reads after Qdes.
+        bool auxiliaryValues = false;
     };
     const Case cases[] = {
         {"2 -53 2 ; MNWMAX IWL2CB MNWPRNT", "2 -308 2", ZModflowMNW2Package::BudgetListedToo},
@@ -656,14 +743,16 @@ TEST_F(MNW2Package, ItemOneKeepsTheFilesBudgetChoiceAndPrintFlag)
         {"2 60 1", "2 308 1", ZModflowMNW2Package::BudgetSaved},
         {"-2 7 -53 2", "2 -308 2", ZModflowMNW2Package::BudgetListedToo},
         {"2", "2 0 0", ZModflowMNW2Package::BudgetNotSaved},
-        {"2, -1, -3 AUX CONC AUXILIARY DEPTH", "2 -308 0", ZModflowMNW2Package::BudgetListedToo},
+        {"2, -1, -3 AUX CONC AUXILIARY DEPTH", "2 -308 0", ZModflowMNW2Package::BudgetListedToo, true},
     };
     const QString comment = QStringLiteral(" --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item1);
         logText.clear();
-        ASSERT_TRUE(import(QString(kImportedFile).replace("2 0 0 ; MNWMAX IWL2CB MNWPRNT", c.item1)))
-            << logText.toStdString();
+        QString text = QString(kImportedFile).replace("2 0 0 ; MNWMAX IWL2CB MNWPRNT", c.item1);
+        if (c.auxiliaryValues)
+            text.replace("-150.5\n", "-150.5 1.5 2.5\n").replace(" 20\n", " 20 1.5 2.5\n").replace(" 30\n", " 30 1.5 2.5\n");
+        ASSERT_TRUE(import(text)) << logText.toStdString() << model.importFailure.toStdString();
         EXPECT_EQ(mnw->budgetChoice, c.budgetChoice);
         ASSERT_EQ(write(), 1);
         EXPECT_EQ(fileLines("modflow.mnw2").value(1), c.written + comment);

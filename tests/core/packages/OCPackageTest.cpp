@@ -285,46 +285,57 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
         const char* text;
         bool head, drawdown, budget, printHead;
         QList<QPair<int, int>> steps;  // the steps the written file saves at
-        const char* logged;            // a part of the log; empty: no "Output control" line
+        const char* logged;            // the start of a note; empty: no "Output control" line
+        int loggedLine;                // the line of the file the note names
         bool freeFormat = false;
     };
     const QList<QPair<int, int>> everyStep = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}};
     const Case cases[] = {
         {"ends of periods", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 3\n SAVE HEAD\n SAVE BUDGET\nPERIOD 2 STEP 3\n save head\n save budget\n",
-         true, false, true, false, {{1, 3}, {2, 3}}, ""},
+         true, false, true, false, {{1, 3}, {2, 3}}, "", 0},
         {"heads only, every step",
          "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n SAVE HEAD\nPERIOD 1 STEP 2\n SAVE HEAD\nPERIOD 1 STEP 3\n SAVE HEAD\n"
          "PERIOD 2 STEP 1\n SAVE HEAD\nPERIOD 2 STEP 2\n SAVE HEAD\nPERIOD 2 STEP 3\n SAVE HEAD\n PRINT BUDGET\n",
-         true, false, false, false, everyStep, ""},
+         true, false, false, false, everyStep, "", 0},
         {"heads printed only", "PERIOD 1 STEP 3\n PRINT HEAD\nPERIOD 2 STEP 3\n PRINT HEAD\n", true, false, false, true,
-         {{1, 3}, {2, 3}}, "heads are saved where the file only prints them"},
+         {{1, 3}, {2, 3}},
+         "the file prints heads at period 1, step 3 and saves none; kept as heads saved where the file only prints them",
+         1},
         {"a head saved on no unit", "PERIOD 1 STEP 1\n SAVE HEAD\n PRINT BUDGET\n", false, false, false, false, {},
-         "the file saves no heads, drawdowns or budgets"},
+         "the file, read to this line, saves no heads, drawdowns or budgets and prints no heads or drawdowns (its "
+         "budget prints, at 1 of the time steps, are not kept); kept as an output control of no output at any step",
+         3},
         {"steps no rule names", "HEAD SAVE UNIT 30\nDRAWDOWN SAVE UNIT 31\nPERIOD 1 STEP 2\n SAVE DRAWDOWN\nPERIOD 2 STEP 1\n SAVE HEAD\n",
-         true, true, false, false, {{1, 1}, {1, 2}, {2, 1}, {2, 2}}, "results are written at 4 time steps that include the 2"},
+         true, true, false, false, {{1, 1}, {1, 2}, {2, 1}, {2, 2}},
+         "the file asks for output at 2 time steps, the first period 1, step 2; its output steps cannot be kept as they "
+         "are: kept as results written at 4 time steps that include the 2",
+         3},
         {"outputs at different steps", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 3\n SAVE HEAD\n PRINT HEAD\nPERIOD 2 STEP 3\n SAVE BUDGET\n",
-         true, false, true, true, {{1, 3}, {2, 3}}, "some outputs at other steps than the rest"},
+         true, false, true, true, {{1, 3}, {2, 3}},
+         "the file asks for some outputs at other steps than the rest (period 1, step 3 lacks some of them); kept as "
+         "every output written at the same time steps",
+         2},
         {"chosen layers and formats", "HEAD SAVE FORMAT (10G12.5)\nHEAD SAVE UNIT 30\nPERIOD 2 STEP 3\n SAVE HEAD 1\n",
-         true, false, false, false, {{2, 3}}, "output of chosen layers only; not kept"},
+         true, false, false, false, {{2, 3}}, "output of chosen layers only; not kept", 4},
         {"a block of a step the period lacks", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 5\n SAVE HEAD\n", true, false, false, false,
-         {{1, 1}, {2, 1}}, "blocks of steps the model does not have"},
+         {{1, 1}, {2, 1}}, "blocks of steps the model does not have", 2},
         {"numeric form, last steps",
          "         0         0        30         0\n"
          "        -1         0         0         0\n        -1         0         0         0\n"
          "         0         1         1         1\n         0         0         1         0\n"
          "        -1         0         0         0\n        -1         0         0         0\n"
          "        -1         1         1         1\n",
-         true, false, true, false, {{1, 3}, {2, 3}}, ""},
+         true, false, true, false, {{1, 3}, {2, 3}}, "", 0},
         {"numeric form, a blank record is zeros",
          "         0         0        30         0\n"
          "        -1         0         0         0\n\n         0         0         0         0\n"
          "         0         1         1         1\n         0         0         1         0\n"
          "        -1         0         0         0\n        -1         0         0         0\n"
          "        -1         1         1         1\n",
-         true, false, true, false, {{1, 3}, {2, 3}}, ""},
+         true, false, true, false, {{1, 3}, {2, 3}}, "", 0},
         {"numeric form in free format, one layer of two saved",
          "0 0 30 0\n1 1 0 0\n0 0 1 0\n0 0 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n",
-         true, false, false, false, everyStep, "output of chosen layers only; not kept", true},
+         true, false, false, false, everyStep, "output of chosen layers only; not kept", 4, true},
     };
     setPeriods(*project.dis, {3, 3});
     project.dis->NLAY = 2;
@@ -349,7 +360,9 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
         EXPECT_FALSE(oc->PrintDrawdown);
         EXPECT_EQ(savedSteps(writeFile()), c.steps);
         if (*c.logged)
-            EXPECT_TRUE(log.contains(c.logged)) << log.toStdString();
+            EXPECT_TRUE(log.contains("....Output control: " + ModflowInputReader::location(path, c.loggedLine) + ": " +
+                                     c.logged))
+                << log.toStdString();
         else
             EXPECT_FALSE(log.contains("Output control")) << log.toStdString();
     }

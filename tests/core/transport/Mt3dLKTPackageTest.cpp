@@ -197,9 +197,10 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         const char* text;
         int line;
         const char* refusal;
-        // Read as the transport name file's LKT entry on the engine's unit 18 (else the file
-        // alone, of no unit).
+        // Read as the transport name file's LKT entry (else the file alone, of no unit): on the
+        // engine's unit 18, or on 0, which stands for it.
         bool listed = false;
+        const char* entry = "LKT 18 lake.lkt\n";
     };
     const Case cases[] = {
         // Array control records the engine cannot read the values of.
@@ -209,6 +210,10 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
          "the array is read from unit 55, which names no file of the name file; the engine cannot read it there "
          "(reading CINITLAK of species 1)",
          true},
+        {"1 1 0 0\n        99        1.(FREE)\n0.5\nCONSTANT 0\n1\n1 1 5 6\n", 2,
+         "the array is read from unit 99, which names no file of the name file; the engine cannot read it there "
+         "(reading CINITLAK of species 1)",
+         true, "LKT 0 lake.lkt\n"},
         {"2 0 0 0\n", 1, "NLKINIT is 2, but the lake package (LAK) defines 1 lakes"},
         {"1 1 0\n", 1, "the line holds fewer than the 4 values of 1. NLKINIT, MXLKBC, ICBCLK, IETLAK"},
         {"1 2147483647 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 1 5 6\n", 1,
@@ -236,7 +241,7 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         QString log;
         QTextStream stream(&log);
         if (c.listed) {
-            ASSERT_TRUE(transport.readNameFile(fileWith("lake.nam", "LKT 18 lake.lkt\n"), &stream));
+            ASSERT_TRUE(transport.readNameFile(fileWith("lake.nam", c.entry), &stream));
         }
         EXPECT_FALSE(lkt.ImportFromMt3dFile(&stream, c.listed ? QString() : path));
         stream.flush();
