@@ -100,6 +100,9 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullFhbCount", "the engine reads NFLW from memory it never set"},
         {"NullMnw2WellCount", "the engine reads ITMP from memory it never set"},
         {"NullMnw2RateLimitFlag", "the engine reads Qlimit from memory it never set"},
+        {"NullEvapotranspirationRateFlag", "the engine reads INEVTR from memory it never set"},
+        {"SlashInEvapotranspirationFlags", "the engine reads INEXDP from memory it never set"},
+        {"NullUzfInfiltrationFlag", "the engine reads NUZF1 from memory it never set"},
     };
     for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {
         const QStringList& engineNames = names[engine.key()];

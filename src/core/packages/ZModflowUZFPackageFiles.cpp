@@ -418,8 +418,10 @@ void ZModflowUZFPackage::readGages(ImportFile& file, int count)
     for (int g = 0; g < count; ++g) {
         const QString what = QStringLiteral("gage %1 of %2 (item 8: IUZROW IUZCOL IFTUNIT IUZOPT)").arg(g + 1).arg(count);
         ModflowInputReader reader(in);
+        // The engine reads the gages into a list it has set to zeros: a null value leaves 0, or
+        // in the read after the step back, what the first read gave.
         const ListDirectedRecord firstValue = ListDirectedRecord::read(reader, reader.required(what), 1, what);
-        const int first = firstValue.integer(0, what);
+        const int first = firstValue.integer(0, what, 0);
         Gage gage;
         if (first < 0) {
             gage.IFTUNIT = -first;
@@ -427,10 +429,10 @@ void ZModflowUZFPackage::readGages(ImportFile& file, int count)
         } else {
             reader.pushBack(firstValue.lastLine());
             const ListDirectedRecord values = ListDirectedRecord::read(reader, reader.required(what), 4, what);
-            gage.IUZROW = first;
-            gage.IUZCOL = values.integer(1, what);
-            gage.IFTUNIT = values.integer(2, what);
-            gage.IUZOPT = values.integer(3, what);
+            gage.IUZROW = values.integer(0, what, first);
+            gage.IUZCOL = values.integer(1, what, 0);
+            gage.IFTUNIT = values.integer(2, what, 0);
+            gage.IUZOPT = values.integer(3, what, 0);
             requireGageCell(in, gage);
         }
         gages.append(gage);

@@ -895,6 +895,19 @@ inline const RefusalCase kRefusals[] = {
     {"PcgNegativeDampingReadAgainFromItsLine", "mnw1", "mnw1.pcg",
      wholeFile("        98       490         1\n  0.001101  0.911000\n        1.         2         1         1      -1\n"),
      3, "the file ends before MUTPCG DAMPPCG DAMPPCGT"},
+    // A null or a slash in the list-directed flags of evapotranspiration (test1ss, free format,
+    // without its streams) and unsaturated-zone flow: the engine reads the flag from memory it
+    // never set.
+    {"NullEvapotranspirationRateFlag", "test1ss", "test1ss.evt", replaceLine(2, "0,,0"), 2,
+     "the null value \",,\" stands for INEVTR, which the engine leaves as it was, and it has given it no value before",
+     withoutTypes({"SFR", "GAGE"})},
+    {"SlashInEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "0 0 /"), 2,
+     "the slash \"/\" ends the record before INEXDP, which the engine leaves as it was, and it has given it no value "
+     "before",
+     withoutTypes({"SFR", "GAGE"})},
+    {"NullUzfInfiltrationFlag", "UZFtest2", "UZFtest2.uzf", replaceLine(57, " ,                                      NUZF1"), 57,
+     "the null value \",,\" stands for 9. NUZF1, which the engine leaves as it was, and it has given it no value before",
+     withoutTypes({"SFR", "GAGE"}), true},
     {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
      "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
      "was, and it has given it no value before"},
@@ -1104,6 +1117,18 @@ inline const TakenCase kTaken[] = {
     {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 0,
      nullptr},
     {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
+    {"RepeatedEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "3*0  INSURF INEVTR INEXDP"), 0,
+     nullptr, withoutTypes({"SFR", "GAGE"})},
+    {"SlashAfterEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "0 0 0 / 7"), 0, nullptr,
+     withoutTypes({"SFR", "GAGE"})},
+    // The engine reads the unsaturated zone's gages into a list of zeros: a null value is 0.
+    {"RepeatedUzfInfiltrationFlag", "UZFtest2", "UZFtest2.uzf",
+     replaceLine(57, " 1*1                                    NUZF1    STRESS PERIOD  1"), 0, nullptr,
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"NullUzfGageOption", "UZFtest2", "UZFtest2.uzf", replaceLine(54, " 6  3 66 ,,"), 0, nullptr,
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"SlashInUzfGage", "UZFtest2", "UZFtest2.uzf", replaceLine(55, "10  5 67  3 / 99"), 0, nullptr,
+     withoutTypes({"SFR", "GAGE"}), true},
     // MNW2's items after the first as the run-time reads them: repeats, nulls and a slash of values
     // the read set before, a record over two lines, names holding "=" and ":".
     {"ListedMnw2Items", "mnw1", "mnw1.mnw",
