@@ -38,6 +38,11 @@ const QString kBtnPorosity = QStringLiteral("MDT_Porosity");
 const QString kBtnICBOUND = QStringLiteral("MDT_ICBOUND");
 const QString kBtnIBOUND = QStringLiteral("MDT_IBOUND");
 const QString kBtnSCONC = QStringLiteral("MDT_MT3DSCONC");
+// The widths an imported file gives its columns and rows, which the engine computes the cells'
+// volumes with, and which may differ from the flow model's; a model without them (made in the
+// program, or stored before they were kept) writes the flow model's.
+const QString kBtnDELR = QStringLiteral("MDT_MT3DBTN_DELR");
+const QString kBtnDELC = QStringLiteral("MDT_MT3DBTN_DELC");
 constexpr int kLayconPerLine = 40;
 constexpr int kTimesPerLine = 8;
 // The most flow time steps of a period the engine holds (MXSTP).
@@ -254,8 +259,14 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
         else
             ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
     };
-    writeVector(dis.DELR, QStringLiteral(" -- 7. DELR(NCOL)"));
-    writeVector(dis.DELC, QStringLiteral(" -- 8. DELC(NROW)"));
+    // The file's own widths while the grid keeps their count.
+    const auto widths = [&](const QString& name, const QList<double>& flowWidths) {
+        QList<double> stored;
+        return model->readStoredReals(name, 0, -1, -1, stored) && stored.size() == flowWidths.size() ? stored
+                                                                                                     : flowWidths;
+    };
+    writeVector(widths(kBtnDELR, dis.DELR), QStringLiteral(" -- 7. DELR(NCOL)"));
+    writeVector(widths(kBtnDELC, dis.DELC), QStringLiteral(" -- 8. DELC(NROW)"));
     writeStoredArray(out, kBtnCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
     for (int k = 1; k <= nlay; ++k) {
         const QString comment = QStringLiteral("-- 10. DZ(NCOL, NROW) for Layer %1").arg(k);
@@ -452,11 +463,13 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Skip 6. LAYCON(NLAY)\r\n"));
     skipLines(in, linesFor(nlay, kLayconPerLine));
     logText(log, QStringLiteral("....Read 7. DELR\r\n"));
-    requireCellWidths(in, Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR")), "DELR",
-                      "column");
+    const QList<double> delr = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR"));
+    requireCellWidths(in, delr, "DELR", "column");
     logText(log, QStringLiteral("....Read 8. DELC\r\n"));
-    requireCellWidths(in, Mt3dArrayRecords::requireArray(*model, unit, in, nrow, 1, QStringLiteral("DELC")), "DELC",
-                      "row");
+    const QList<double> delc = Mt3dArrayRecords::requireArray(*model, unit, in, nrow, 1, QStringLiteral("DELC"));
+    requireCellWidths(in, delc, "DELC", "row");
+    model->writeStoredReals(kBtnDELR, 0, -1, -1, delr);
+    model->writeStoredReals(kBtnDELC, 0, -1, -1, delc);
 
     QList<double> top = readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
                                         QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome());

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -218,8 +219,9 @@ TEST_F(Mt3dModelImportTest, FilesNotReadAreNamedAndTheModelIsIncomplete)
 }
 
 // What the engine read of a fixture's basic transport file (its listing) is what our file
-// gives it: the units, the observation points and each period's length, which may differ from
-// the flow model's (p7: 100 d of transport on a 25 d steady flow period).
+// gives it: the units, the cell widths, the observation points and each period's length, which
+// may differ from the flow model's (p7: 100 d of transport on a 25 d steady flow period; the
+// model here has cells of 10, cts1's file of 900).
 TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
 {
     for (const char* name : {"p7", "cts1"}) {
@@ -233,6 +235,7 @@ TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
         QStringList units;
         QList<ZMt3dData::ObservationCell> cells;
         QList<double> lengths;
+        QMap<QString, double> widths;  // the listing's constant DELR and DELC
         for (int i = 0; i < listed.size(); ++i) {
             const QString line = listed.at(i);
             if (line.contains("UNIT FOR TIME IS"))
@@ -243,11 +246,15 @@ TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
                     const QStringList f = listed.at(k).simplified().split(' ');
                     cells.append({f.value(1).toInt(), f.value(2).toInt(), f.value(3).toInt()});
                 }
+            for (const char* width : {"DELR", "DELC"})
+                if (line.contains(QString("(%1)  =").arg(width)))
+                    widths.insert(width, line.section('=', 1).trimmed().toDouble());
             if (line.contains("LENGTH OF CURRENT STRESS PERIOD ="))
                 lengths << line.section('=', 1).trimmed().toDouble();
         }
         ASSERT_EQ(units.size(), 3);
         ASSERT_FALSE(lengths.isEmpty());
+        ASSERT_EQ(widths.size(), 2);
 
         // NLAY NROW NCOL of the file's dimension record.
         const QStringList d =
@@ -261,6 +268,12 @@ TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
         const int unitLine = written.indexOf(QRegularExpression("^\\s*\\S+\\s+\\S+\\s+\\S+$"), 3);
         ASSERT_GE(unitLine, 0);
         EXPECT_EQ(written.at(unitLine).simplified().split(' '), units) << written.at(unitLine).toStdString();
+        for (const char* width : {"DELR", "DELC"}) {
+            const QString line = written.filter(QString("-- %1. %2(").arg(width == QString("DELR") ? 7 : 8).arg(width)).value(0);
+            // A constant record: IREAD 0, then the value.
+            EXPECT_EQ(line.left(10).trimmed(), "0") << line.toStdString();
+            EXPECT_DOUBLE_EQ(line.mid(10, 10).toDouble(), widths.value(width)) << line.toStdString();
+        }
         const int nobsLine = written.indexOf(QRegularExpression(".* -- 18. NOBS, NPROBS$"));
         ASSERT_GE(nobsLine, 0);
         EXPECT_EQ(written.at(nobsLine).left(10).trimmed().toInt(), cells.size());
