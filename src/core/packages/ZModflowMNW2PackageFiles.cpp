@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -747,7 +748,23 @@ void readPumpCurve(Mnw2Lines& in, MNW2Well& well, int pumpcap)
     for (int k = 0; k < pumpcap; ++k) {
         const ListDirectedRecord h = in.read(2);
         const double lift = v.real(h, 0, QStringLiteral("LIFTn"));
-        well.PumpCurve.append({lift, v.real(h, 1, QStringLiteral("Qn"))});
+        const double rate = v.real(h, 1, QStringLiteral("Qn"));
+        // The engine checks its capacity table from LIFTq0 to the last entry but one.
+        if (k + 1 < pumpcap) {
+            const double liftBefore = k == 0 ? well.LIFTq0 : well.PumpCurve.last().first;
+            const double rateBefore = k == 0 ? 0.0 : std::abs(well.PumpCurve.last().second);
+            if (lift > liftBefore)
+                in.refuse(QStringLiteral("LIFTn %1 is above the lift before it (%2); the engine requires the capacity "
+                                         "table's lifts in descending order")
+                              .arg(lift)
+                              .arg(liftBefore));
+            if (std::abs(rate) < rateBefore)
+                in.refuse(QStringLiteral("Qn %1 is below the rate before it (%2); the engine requires the capacity "
+                                         "table's rates in ascending order")
+                              .arg(std::abs(rate))
+                              .arg(rateBefore));
+        }
+        well.PumpCurve.append({lift, rate});
     }
 }
 
@@ -874,6 +891,28 @@ DesiredRate readDesiredRate(Mnw2Lines& in, const QHash<QString, int>& byName, co
     return rate;
 }
 
+// For a pumping well of a capacity table (CapMult above 0), the engine compares Qdes with the
+// table's entry PUMPCAP + 1, the last rate of item 2h, and stops on a smaller one; a PUMPCAP below
+// 0 names no entry of the table.
+void requireRateInCapacityTable(Mnw2Lines& in, const MNW2Well& well, int pumpcap, const DesiredRate& rate)
+{
+    if (pumpcap == 0 || !(rate.capMult > 0.0) || !(rate.qdes < 0.0))
+        return;
+    if (pumpcap < 0)
+        in.refuse(QStringLiteral("CapMult is %1 and Qdes %2 with PUMPCAP %3; the engine compares Qdes with entry %4 "
+                                 "of the well's capacity table, which has none")
+                      .arg(rate.capMult)
+                      .arg(rate.qdes)
+                      .arg(pumpcap)
+                      .arg(pumpcap + 1));
+    const double tableRate = std::abs(well.PumpCurve.last().second) * rate.capMult;
+    if (std::abs(rate.qdes) < tableRate)
+        in.refuse(QStringLiteral("Qdes %1 is below the capacity table's last rate times CapMult (%2); the engine "
+                                 "stops: \"Qdes(Qmax) value < capacity table value\"")
+                      .arg(rate.qdes)
+                      .arg(tableRate));
+}
+
 // Items 3 to 4b of every stress period: the pumping records of the wells read (the last
 // read.size() of `wells`). As the engine reads it, a well that a period's list (ITMP >= 0)
 // leaves out is inactive in that period: it gets a record that is not listed.
@@ -910,6 +949,7 @@ void readPeriods(Mnw2Lines& in, int periods, int auxiliaries, const QList<Import
             const DesiredRate rate = readDesiredRate(in, byName, read, firstIndex, auxiliaries);
             const ImportedWell& own = read.at(rate.index - firstIndex);
             MNW2Well& well = wells[rate.index];
+            requireRateInCapacityTable(in, well, own.pumpcap, rate);
             MNW2Pumping pumping = newRecord(rate.index, p, rate.qdes);
             if (well.Pumpcap != 0)
                 pumping.CapMult = rate.capMult;

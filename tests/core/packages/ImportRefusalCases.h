@@ -137,6 +137,21 @@ inline RefusalCase mnw2Case(const char* what, const Edit& edit, int line, const 
     return {what, "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(edit), line, refusal, mnw2frommnw1::mnw1EntryAsMnw2};
 }
 
+// mnw1's MNW2 wells with WELL-C pumping by a capacity table of two entries below its lift at no
+// flow (item 2h `firstEntry`, then "5. 200."), its rates at CapMult 1 and its first one `rate`.
+inline Edit withPumpCapacity(const QByteArray& firstEntry = "8. 100.", const QByteArray& rate = "-10000.")
+{
+    return mnw2frommnw1::asMnw2([=](const QByteArray& text) {
+        QByteArray edited = QByteArray(text)
+                                .replace("NONE 0 0 0 0\n2 15 9\n", "NONE 0 0 0 2\n2 15 9\n10. 15. 2. 0.1\n" + firstEntry +
+                                                                     "\n5. 200.\n")
+                                .replace("WELL-C -10000.\n", "WELL-C -10000. 1.0\n")
+                                .replace("WELL-C -5000.\n", "WELL-C -5000. 1.0\n");
+        return edited.replace("WELL-A -20000.\nWELL-B -30000.\nWELL-C -10000. 1.0\n",
+                              "WELL-A -20000.\nWELL-B -30000.\nWELL-C " + rate + " 1.0\n");
+    });
+}
+
 // A damaged copy of twrip's drains given as drain returns (TwripDrainReturns.h), the edit made to
 // its drain-return file.
 inline RefusalCase drtCase(const char* what, const Edit& edit, int line, const char* refusal)
@@ -580,6 +595,14 @@ inline const RefusalCase kRefusals[] = {
     // repeat count of 0 in a node's row, a rate on the line after its well's name (the engine
     // steps back one line and reads the rate as the name, the next well's name as the rate), and
     // auxiliary values item 1 asks for that the line does not give (read on from the next line).
+    // A capacity table whose lifts rise, a rate below the table's last one: the engine stops.
+    {"Mnw2CapacityLiftsRising", "mnw1", "mnw1.mnw", withPumpCapacity("20. 100."), 17,
+     "LIFTn 20 is above the lift before it (15); the engine requires the capacity table's lifts in descending order",
+     mnw2frommnw1::mnw1EntryAsMnw2},
+    {"Mnw2RateBelowItsCapacityTable", "mnw1", "mnw1.mnw", withPumpCapacity("8. 100.", "-100."), 22,
+     "Qdes -100 is below the capacity table's last rate times CapMult (200); the engine stops: \"Qdes(Qmax) value < "
+     "capacity table value\"",
+     mnw2frommnw1::mnw1EntryAsMnw2},
     mnw2Case("NullMnw2RateLimitFlag", replaceLine(4, "THIEM 0 ,, 0 0"), 4,
              "the null value \",,\" stands for Qlimit, which the engine leaves as it was, and it has given it no value "
              "before"),
@@ -1129,6 +1152,8 @@ inline const TakenCase kTaken[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"SlashInUzfGage", "UZFtest2", "UZFtest2.uzf", replaceLine(55, "10  5 67  3 / 99"), 0, nullptr,
      withoutTypes({"SFR", "GAGE"}), true},
+    // A well pumping by its capacity table, written with its table and CapMult.
+    {"Mnw2PumpCapacityTable", "mnw1", "mnw1.mnw", withPumpCapacity(), 0, nullptr, mnw2frommnw1::mnw1EntryAsMnw2},
     // MNW2's items after the first as the run-time reads them: repeats, nulls and a slash of values
     // the read set before, a record over two lines, names holding "=" and ":".
     {"ListedMnw2Items", "mnw1", "mnw1.mnw",
