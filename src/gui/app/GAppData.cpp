@@ -40,7 +40,7 @@ GAppData::GAppData()
 
     updateTimer = new XUpdateTimer(this);
     m_mapView = std::make_unique<MapView>(*this);
-    animationOutputFolder = getWorkingFolder() + "/" + "animation";
+    m_mapView->animation.outputFolder = getWorkingFolder() + "/" + "animation";
     adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
                          + QCoreApplication::applicationName());
 
@@ -58,6 +58,8 @@ GAppData::GAppData()
             online = reachable;
     });
 }
+
+RememberedLocations& GAppData::rememberedLocations() const { return m_mapView->locations; }
 
 void GAppData::determineOnline(int timeoutMilliseconds)
 {

@@ -13,6 +13,7 @@
 
 class InstanceRegistry;
 class MapView;
+struct RememberedLocations;
 class OnlineCheck;
 class QWidget;
 class QMenu;
@@ -72,6 +73,8 @@ public:
 
     // The map the views draw on.
     MapView& mapView() const { return *m_mapView; }
+    // The map view's remembered locations, of which the settings file keeps the saved extents.
+    RememberedLocations& rememberedLocations() const;
     void startCanvasResizeTimer(int milliseconds, bool singleShot);
 
     // Titles of the main windows of every running copy, this one included.

@@ -296,7 +296,7 @@ void VModflowPathline::BuildPathlines()
     if (!polyData)
         return;
     CreateScalarActor(polyData, canvasPickMap(), m_props1, lookup, data.PathlineOpacity, data.LineWidth, 0xffff, 0, 0,
-                      appContext()->xScale, appContext()->yScale, appContext()->zScale, nullptr, pickable(), false);
+                      m_mapView->xScale, m_mapView->yScale, m_mapView->zScale, nullptr, pickable(), false);
 }
 
 vtkSmartPointer<vtkPolyData> VModflowPathline::glyphs(const QList<Particle>& records, double h, double z,
@@ -347,7 +347,7 @@ void VModflowPathline::BuildParticles()
     if (!polyData)
         return;
     CreateScalarActor(polyData, canvasPickMap(), m_props6, colours.table(), data.ParticleOpacity, 1, 0xffff, 0, 0,
-                      appContext()->xScale, appContext()->yScale, appContext()->zScale, m_circleTexture, pickable(), false);
+                      m_mapView->xScale, m_mapView->yScale, m_mapView->zScale, m_circleTexture, pickable(), false);
 }
 
 void VModflowPathline::BuildEndPoints()

@@ -302,8 +302,8 @@ void Mainform::loadDefaultConfiguration()
     gAppData->dataStreamVersion = 17;
     gAppData->pendingFileDeletions.clear();
     gAppData->pendingFolderDeletions.clear();
-    gAppData->setMapRotation(0, ZPoint2D(0, 0));
-    gAppData->rotationToolChecked = false;
+    gAppData->mapView().setRotation(PlaneRotation());
+    gAppData->mapView().rotationToolChecked = false;
     gAppData->mapView().setBaseMapRefresh(1);
     flushEvents();
     m_canvas->ResetCamera();
@@ -404,7 +404,7 @@ void Mainform::beginEditMode()
 {
     if (m_discretizationMenu)
         m_discretizationMenu->goToFirstPeriod();
-    gAppData->interactionMode = 1;
+    gAppData->mapView().interactionMode = 1;
     if (m_toolMenu)
         m_toolMenu->enterDataEditMode();
     if (m_discretizationMenu)
@@ -413,7 +413,7 @@ void Mainform::beginEditMode()
 
 void Mainform::beginGridEditMode()
 {
-    gAppData->interactionMode = 2;
+    gAppData->mapView().interactionMode = 2;
     if (m_toolMenu)
         m_toolMenu->enterGridEditMode();
     if (m_discretizationMenu)
@@ -422,7 +422,7 @@ void Mainform::beginGridEditMode()
 
 void Mainform::endEditMode()
 {
-    gAppData->interactionMode = 0;
+    gAppData->mapView().interactionMode = 0;
     if (m_toolMenu)
         m_toolMenu->enterNavigationMode();
     const bool modelActive = ModelSelection::instance().activeModel() != nullptr;

@@ -213,7 +213,7 @@ class ScaledShapeOverBaseMapTest : public MapLayersTest, public ::testing::WithP
 TEST_P(ScaledShapeOverBaseMapTest, TheShapeStaysAboveTheTiles)
 {
     const ScaledShapeCase& c = GetParam();
-    appData.zScale = c.zScale;
+    appData.mapView().zScale = c.zScale;
     ASSERT_NE(addShape(c.type, c.wkt), nullptr);
     const QColor alone = middle(shown());
     ASSERT_TRUE(colourNear(alone, kPond)) << named(alone);
