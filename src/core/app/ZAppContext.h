@@ -131,11 +131,6 @@ public:
 
     // Locations remembered between runs or within a project.
     QString mostRecentProjectFile;
-    // Expanded and switched-on states of the eight top-level folders: models, my places,
-    // shapefiles, base maps, captions, images, raster maps, views.
-    std::array<bool, 8> folderOpen{};
-    std::array<bool, 8> folderOn{};
-    QMap<QString, OSMData> baseMaps;
 
 signals:
     // The change mark went up or down.

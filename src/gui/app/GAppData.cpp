@@ -178,15 +178,14 @@ void GAppData::closeProject()
     bool cursorFlag = cursorSet;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15000);
 
-    baseMaps.clear();
+    m_mapView->baseMaps.clear();
     activeModelId.clear();
     m_mapView->highlightOwner = nullptr;
 
     if (projectObjectsCloser()) {
         projectObjectsCloser()(*this);
     } else {
-        folderOpen.fill(false);
-        folderOn.fill(false);
+        folderStates = TreeFolderStates();
     }
     m_mapView->clearAfterProjectObjects();
     if (XToolMenu* menu = XToolMenu::instance())

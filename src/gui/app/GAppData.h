@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/TreeFolderStates.h"
 #include "app/ZAppContext.h"
 
 class InstanceRegistry;
@@ -116,6 +117,9 @@ public:
 
     // Owned objects.
     XUpdateTimer* updateTimer = nullptr;
+    // The object tree's folder states, which the project's global data keeps; the tree is
+    // given them when it is made.
+    TreeFolderStates folderStates;
 
 signals:
     // For the parts that later subsystems own (base-map folder, view-refresh timer, window
@@ -123,7 +127,7 @@ signals:
     void projectClosed();
     // A project's document held no base-map services: the default list is to be loaded.
     void defaultBaseMapsRequested();
-    // Folder states were read; the object tree takes them from folderOpen and folderOn.
+    // Folder states were read; the object tree takes them from folderStates.
     void folderStatesChanged();
 
 private:

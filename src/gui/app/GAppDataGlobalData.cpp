@@ -19,7 +19,7 @@
 namespace {
 
 const char* const kFolderNames[8] = {"Shapefile", "ModflowModel", "MyPlaces", "OSM", "Caption", "Image", "RasterMap", "View"};
-// Index of each of those folders in folderOpen / folderOn (models, my places, shapefiles, base
+// Slot of each of those folders in the tree's folder states (models, my places, shapefiles, base
 // maps, captions, images, raster maps, views).
 const int kFolderIndex[8] = {2, 0, 1, 3, 4, 5, 6, 7};
 
@@ -78,9 +78,9 @@ const TextElementTable<GAppData>& leadingElements()
             "DataVersion", [](const G& data) { return data.globalDataVersion; },
             [](G& data) { data.globalDataVersion = QStringLiteral("1.0"); }),
         Element::encoded(
-            "Basemaps", [](const G& data) { return toBase64Value(data.baseMaps); },
+            "Basemaps", [](const G& data) { return toBase64Value(data.mapView().baseMaps); },
             [](const QString& text, G& data) {
-                data.baseMaps = fromBase64Value(text, QMap<QString, OSMData>());
+                data.mapView().baseMaps = fromBase64Value(text, QMap<QString, OSMData>());
                 BasemapModel::readOwnMaps();  // its servers, not the project's, are the person's choice
             }),
         {"CoordinateSystemID", &G::coordinateSystemId, 0},
@@ -180,9 +180,9 @@ QByteArray GAppData::globalDataDocument()
 
     xml.writeStartElement("TOC");
     for (int i = 0; i < 8; ++i)
-        xml.writeAttribute(QStringLiteral("is_%1FolderOpen").arg(kFolderNames[i]), toBase64Value(folderOpen[size_t(kFolderIndex[i])]));
+        xml.writeAttribute(QStringLiteral("is_%1FolderOpen").arg(kFolderNames[i]), toBase64Value(folderStates.open[size_t(kFolderIndex[i])]));
     for (int i = 0; i < 8; ++i)
-        xml.writeAttribute(QStringLiteral("is_%1FolderOn").arg(kFolderNames[i]), toBase64Value(folderOn[size_t(kFolderIndex[i])]));
+        xml.writeAttribute(QStringLiteral("is_%1FolderOn").arg(kFolderNames[i]), toBase64Value(folderStates.on[size_t(kFolderIndex[i])]));
     xml.writeEndElement();
 
     double values[11] = {0};
@@ -252,8 +252,8 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
         } else if (name == QLatin1String("TOC")) {
             for (int i = 0; i < 8; ++i) {
                 const size_t index = size_t(kFolderIndex[i]);
-                folderOpen[index] = attribute(a, qPrintable(QStringLiteral("is_%1FolderOpen").arg(kFolderNames[i])), true);
-                folderOn[index] = attribute(a, qPrintable(QStringLiteral("is_%1FolderOn").arg(kFolderNames[i])), true);
+                folderStates.open[index] = attribute(a, qPrintable(QStringLiteral("is_%1FolderOpen").arg(kFolderNames[i])), true);
+                folderStates.on[index] = attribute(a, qPrintable(QStringLiteral("is_%1FolderOn").arg(kFolderNames[i])), true);
             }
             xml.skipCurrentElement();
         } else if (name == QLatin1String("Camera")) {
@@ -278,8 +278,8 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
             xml.skipCurrentElement();
         }
     }
-    if (baseMaps.isEmpty()) {
-        baseMaps = BasemapModel::readOwnMaps();
+    if (m_mapView->baseMaps.isEmpty()) {
+        m_mapView->baseMaps = BasemapModel::readOwnMaps();
         emit defaultBaseMapsRequested();
     }
     if (xml.hasError()) {

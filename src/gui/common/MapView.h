@@ -4,9 +4,11 @@
 #include "app/RememberedLocations.h"
 #include "geometry/PlaneRotation.h"
 #include "geometry/ZPoint2D.h"
+#include "values/OSMData.h"
 
 #include <QCursor>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -168,6 +170,8 @@ public:
     int magnification = 1;
     MapAnimation animation;
     RememberedLocations locations;
+    // The base-map services the project offers, by id (the project's global data keeps them).
+    QMap<QString, OSMData> baseMaps;
 
 public slots:
     void blink();

@@ -434,8 +434,8 @@ void FileMenu::openProject(const QString& path)
     if (m_contents)
         m_contents->setSignalsBlocked(true);
     gAppData->loadGlobalData();
-    const bool modelsOpen = gAppData->folderOpen[0];
-    const bool modelsOn = gAppData->folderOn[0];
+    const bool modelsOpen = gAppData->folderStates.open[0];
+    const bool modelsOn = gAppData->folderStates.on[0];
 
     ZProjectFile::prepareForEditing(database);
     const auto objects = ZProjectFile::storedObjects(database);
@@ -457,8 +457,8 @@ void FileMenu::openProject(const QString& path)
     gAppData->opening = false;
 
     addRecentFile(path);
-    gAppData->folderOpen[0] = modelsOpen;
-    gAppData->folderOn[0] = modelsOn;
+    gAppData->folderStates.open[0] = modelsOpen;
+    gAppData->folderStates.on[0] = modelsOn;
     emit editModeEndRequested();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     storeMostRecentProject(path);

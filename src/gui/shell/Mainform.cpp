@@ -141,7 +141,7 @@ void Mainform::init()
     AppDataElevationHost::setMapView(&gAppData->mapView());
     AppDataElevationHost::setStatusLabels(labels);
 
-    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), this);
+    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), &gAppData->folderStates, this);
     m_canvas->setObjectTree(m_tocDock->objectList());
     m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
     m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
@@ -334,7 +334,7 @@ void Mainform::applyBaseMapFolderState()
         folder->setDisabled(!geographic);
     }
     if (geographic) {
-        gAppData->baseMaps = BasemapModel::readOwnMaps();
+        gAppData->mapView().baseMaps = BasemapModel::readOwnMaps();
         emit gAppData->defaultBaseMapsRequested();
     }
 }

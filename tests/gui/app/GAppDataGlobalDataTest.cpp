@@ -73,7 +73,7 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
         OSMData map;
         map.name = "Streets";
         map.serverURL = "https://tiles.example/[z]/[x]/[y].png";
-        saved.baseMaps.insert(map.id, map);
+        saved.mapView().baseMaps.insert(map.id, map);
         saved.mapView().setRotation(PlaneRotation(12.5, ZPoint2D(100, -50)));
         saved.mapView().rotationToolChecked = true;
         saved.mapView().xScale = 1.25f;
@@ -82,8 +82,8 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
         saved.polygonColor = QColor(1, 2, 3);
         saved.backgroundColor = QColor(10, 20, 30);
         saved.lineUnit = 1;
-        saved.folderOpen = {true, false, true, false, true, false, true, false};
-        saved.folderOn = {false, false, true, true, false, false, true, true};
+        saved.folderStates.open = {true, false, true, false, true, false, true, false};
+        saved.folderStates.on = {false, false, true, true, false, false, true, true};
         saved.mapView().animation.start = QDateTime(QDate(2020, 1, 1), QTime(6, 0));
         saved.mapView().animation.steps = 42;
         saved.mapView().animation.recording = true;
@@ -99,8 +99,8 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
     ASSERT_TRUE(loaded.loadGlobalData());
     EXPECT_EQ(loaded.activeModelId, "model-key");
     EXPECT_EQ(loaded.coordinateSystemId, 1);
-    ASSERT_EQ(loaded.baseMaps.size(), 1);
-    EXPECT_EQ(loaded.baseMaps.first().name, "Streets");
+    ASSERT_EQ(loaded.mapView().baseMaps.size(), 1);
+    EXPECT_EQ(loaded.mapView().baseMaps.first().name, "Streets");
     const MapView& view = loaded.mapView();
     EXPECT_DOUBLE_EQ(view.rotation().angle(), 12.5);
     EXPECT_EQ(view.rotation().centre(), ZPoint2D(100, -50));
@@ -114,8 +114,8 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
     EXPECT_EQ(loaded.polygonColor, QColor(1, 2, 3));
     EXPECT_EQ(loaded.backgroundColor, QColor(10, 20, 30));
     EXPECT_EQ(loaded.lineUnit, 1);
-    EXPECT_EQ(loaded.folderOpen, (std::array<bool, 8>{true, false, true, false, true, false, true, false}));
-    EXPECT_EQ(loaded.folderOn, (std::array<bool, 8>{false, false, true, true, false, false, true, true}));
+    EXPECT_EQ(loaded.folderStates.open, (std::array<bool, 8>{true, false, true, false, true, false, true, false}));
+    EXPECT_EQ(loaded.folderStates.on, (std::array<bool, 8>{false, false, true, true, false, false, true, true}));
     EXPECT_EQ(view.animation.start, QDateTime(QDate(2020, 1, 1), QTime(6, 0)));
     EXPECT_EQ(view.animation.steps, 42);
     EXPECT_TRUE(view.animation.recording);
@@ -143,7 +143,7 @@ TEST(GlobalData, SparseAndOddDocuments)
     EXPECT_FALSE(data.mapView().rotationToolChecked);
     EXPECT_EQ(data.mapView().magnification, 1);
     EXPECT_EQ(data.mapView().animation.outputFolder, "/projects/a/animation");
-    EXPECT_TRUE(data.folderOn[3]) << "a missing folder state reads as true";
+    EXPECT_TRUE(data.folderStates.on[3]) << "a missing folder state reads as true";
     EXPECT_EQ(baseMapsWanted.count(), 1);
     EXPECT_TRUE(data.globalDataDocument().contains("<DataVersion>1.0</DataVersion>"));
 }
@@ -179,7 +179,7 @@ TEST(GlobalData, TheDocumentKeepsItsBytes)
     map.id = "map-1";
     map.name = "Terrain";
     map.serverURL = "https://tiles.example/[z]/[x]/[y].png";
-    data.baseMaps.insert(map.id, map);
+    data.mapView().baseMaps.insert(map.id, map);
     MapView& view = data.mapView();
     view.xScale = 1.5f;
     view.yScale = 2.5f;
@@ -205,8 +205,8 @@ TEST(GlobalData, TheDocumentKeepsItsBytes)
     data.imageSizeLimit = 7;
     data.lineUnit = 1;
     data.pathUnit = 2;
-    data.folderOpen = {true, false, true, false, true, false, true, false};
-    data.folderOn = {false, true, false, true, false, true, false, true};
+    data.folderStates.open = {true, false, true, false, true, false, true, false};
+    data.folderStates.on = {false, true, false, true, false, true, false, true};
     view.animation.start = QDateTime(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
     view.animation.end = QDateTime(QDate(2021, 9, 1), QTime(12, 0), Qt::UTC);
     view.animation.steps = 24;
