@@ -27,8 +27,8 @@ class XModflowItem;
 class ZModflowPackage;
 
 // The one application-data object of the program: preferences, the open project's state, the
-// map's rotation, the map view the interface draws on (MapView) and borrowed pointers to the
-// main window's parts. main() builds it before the main window; everything else reaches it
+// object tree's folder states, the map view the interface draws on (MapView, which holds the
+// map's rotation and view state) and borrowed pointers to the main window's parts. main() builds it before the main window; everything else reaches it
 // through gAppData.
 class GAppData : public ZAppContext
 {

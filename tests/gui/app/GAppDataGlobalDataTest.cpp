@@ -155,9 +155,13 @@ TEST(GlobalData, BrokenDocumentOrNoRow)
     data.projectPath = makeProject(dir);
     EXPECT_FALSE(data.loadGlobalData()) << "no row";
 
+    // A broken document leaves the map unturned, its transforms and its angle alike.
+    data.mapView().setRotation(PlaneRotation(30, ZPoint2D(5, 5)));
     ModalCloser closer;
     EXPECT_FALSE(data.applyGlobalDataDocument("<GlobalSettings><ActiveModelID>m2</ActiveModel></GlobalSettings>"));
     EXPECT_EQ(closer.texts().size(), 1);
+    EXPECT_DOUBLE_EQ(data.mapView().rotation().angle(), 0.0);
+    EXPECT_EQ(data.mapView().mapToView(ZPoint2D(100, 50)), ZPoint2D(100, 50));
 }
 
 // The document keeps the bytes of earlier versions (the digest is that of the document written
