@@ -1,16 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QDateTime>
-#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-#include <array>
-
-#include "values/OSMData.h"
-#include "geometry/ZPoint2D.h"
 
 // What the model library needs of the running application: the open project, the run state,
 // the preferences. The interface's application-data object derives from
