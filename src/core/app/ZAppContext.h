@@ -1,19 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QDateTime>
-#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
-#include "values/OSMData.h"
-#include "geometry/ZPoint2D.h"
-
 // What the model library needs of the running application: the open project, the run state,
-// the preferences and the map's rotation. The interface's application-data object derives from
+// the preferences. The interface's application-data object derives from
 // it and adds the windows, the canvas and the settings file; model code reaches this part only,
 // through appContext().
 class ZAppContext : public QObject
@@ -26,14 +19,6 @@ public:
 
     QString getWorkingFolder() const;
     QString getProjectBaseName() const;
-
-    void setMapRotation(double angle, const ZPoint2D& centre);
-    ZPoint2D viewToMap(const ZPoint2D& point) const;
-    void viewToMap(double& x, double& y) const;
-    ZPoint2D viewToMapAbout(const ZPoint2D& point, const ZPoint2D& centre) const;
-    void viewToMapAbout(double& x, double& y, const ZPoint2D& centre) const;
-    ZPoint2D mapToView(const ZPoint2D& point) const;
-    void mapToView(double& x, double& y) const;
 
     static const double worldLimit;  // half the World Mercator width, metres
 
@@ -59,17 +44,12 @@ public:
     QString userName;
     QString machineId;
     QString activeModelId;
-    int interactionMode = 0;
     bool modelRunning = false;
     bool busy = false;
     bool opening = false;
     bool closing = false;
     bool destroying = false;
     bool saveOk = true;
-    bool viewReady = true;
-    bool cameraMoving = false;
-    bool pickHover = false;
-    int zoomSteps = 80;
     bool closeDatabaseAfterAccess = true;
     bool purgeDataOnRemove = true;
     QString storeCopyPath;
@@ -131,12 +111,8 @@ public:
     int polylineLineWidth = 2;
     int polygonLineWidth = 2;
     bool autoClearHighlight = true;
-    int magnification = 1;
     int lineUnit = 3;
     int pathUnit = 3;
-    float xScale = 1.0f;
-    float yScale = 1.0f;
-    float zScale = 1.0f;
     int parameterSlotCount = 10000;
     double contourScale1 = 150000.0;
     double contourScale2 = 5000.0;
@@ -148,44 +124,6 @@ public:
 
     // Locations remembered between runs or within a project.
     QString mostRecentProjectFile;
-    bool lastGeographicLocationSaved = false;
-    ZPoint2D lastGeographicP1;
-    ZPoint2D lastGeographicP2;
-    bool lastCartesianLocationSaved = false;
-    ZPoint2D lastCartesianP1;
-    ZPoint2D lastCartesianP2;
-    int lastFindLocationUnit = 0;
-    int lastFindLocationProjection = 2;
-    double lastFindLocationX = 0;
-    double lastFindLocationY = 0;
-    int lastUtmZone = 10;
-    int lastUtmHemisphere = 0;
-    int lastDatum = 2;
-    QDateTime animationStart;
-    QDateTime animationEnd;
-    int animationSteps = 10;
-    bool animationRecording = false;
-    int animationFormat = 1;
-    int animationFrameRate = 5;
-    QString animationOutputFolder;
-    QString animationBaseFilename = QStringLiteral("animation");
-    bool animationRunning = false;
-    // Expanded and switched-on states of the eight top-level folders: models, my places,
-    // shapefiles, base maps, captions, images, raster maps, views.
-    std::array<bool, 8> folderOpen{};
-    std::array<bool, 8> folderOn{};
-    QMap<QString, OSMData> baseMaps;
-
-    // Map rotation.
-    // Checked state of the Tools menu's Rotation Tool: the map turns with the active model's grid.
-    bool rotationToolChecked = false;
-    double rotationAngle = 0;
-    double rotationRadians = 0;
-    double rotationSin = 0;
-    double rotationCos = 1;
-    double rotationSinNeg = 0;
-    double rotationCosNeg = 1;
-    ZPoint2D rotationCentre;
 
 signals:
     // The change mark went up or down.

@@ -329,13 +329,15 @@ void ZModflowData::CreateDefaultSolver()
 void ZModflowData::ApplyGeoreference()
 {
     WaitScope wait;
-    if (ZAppContext* app = appContext()) {
-        if (const ZModflowData* active = liveModelWithId(app->activeModelId))
-            active->turnMapWithGrid(*app);
-    }
     if (discretization)
         discretization->UpdateGridGeometry();
     UpdateObservationPointCells();
+}
+
+const PlaneRotation& ZModflowData::mapRotation() const
+{
+    static const PlaneRotation unturned;
+    return m_mapRotation ? *m_mapRotation : unturned;
 }
 
 ZPoint2D ZModflowData::lowerLeftCorner() const
@@ -345,15 +347,10 @@ ZPoint2D ZModflowData::lowerLeftCorner() const
     return ZPoint2D(GridLongitude, GridLatitude);
 }
 
-// With the Rotation Tool down the map turns so that the grid's rows lie level, about the grid's
-// lower-left corner; else the map is not turned. Only a geographic project's corner is a
-// longitude and latitude; a Cartesian project's is in map coordinates already.
-void ZModflowData::turnMapWithGrid(ZAppContext& app) const
+// Only a geographic project's corner is a longitude and latitude; a Cartesian project's is in
+// map coordinates already.
+PlaneRotation ZModflowData::gridLevelRotation() const
 {
-    if (!app.rotationToolChecked) {
-        app.setMapRotation(0.0, ZPoint2D(0.0, 0.0));
-        return;
-    }
     ZPoint2D centre = lowerLeftCorner();
     if (isGeographicProject()) {
         const QString wgs84 = QStringLiteral("WGE");
@@ -362,7 +359,7 @@ void ZModflowData::turnMapWithGrid(ZAppContext& app) const
         geodeticToMercator(centre.y, centre.x, wgs84, &x, &y, wgs84);
         centre = ZPoint2D(x, y);
     }
-    app.setMapRotation(ActualGridAzimuth - 90.0, centre);
+    return PlaneRotation(ActualGridAzimuth - 90.0, centre);
 }
 
 bool ZModflowData::isGeographicProject()

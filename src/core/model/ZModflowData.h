@@ -14,6 +14,7 @@
 #include "model/ZCamera.h"
 #include "model/ZKeptLayerFiles.h"
 #include "model/ZModflowDiscretization.h"
+#include "geometry/PlaneRotation.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -106,10 +107,18 @@ public:
     bool InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill);
     // The solver of a new model: a PCG package with its default settings stored, selected.
     void CreateDefaultSolver();
-    // After the georeference changed: the grid's corners, nodes and cell centres follow it, and
-    // the map turns with the active model's grid while the Rotation Tool is down (it is level
-    // again when the tool is up).
+    // After the georeference changed: the grid's corners, nodes and cell centres follow it (in
+    // the map rotation the model is given; the interface turns the map first).
     void ApplyGeoreference();
+    // The map rotation that lays the grid's rows level on the screen: the grid's azimuth less a
+    // quarter turn, about its lower-left corner in map coordinates (a geographic project's
+    // corner in World Mercator metres).
+    PlaneRotation gridLevelRotation() const;
+    // The map's rotation, by which the grid's world points are turned: the interface's map view
+    // gives its own when the model's item adopts the model and keeps it up to date; a model
+    // given none (tools, tests) is not turned. The rotation must outlive the model's use of it.
+    void setMapRotation(const PlaneRotation* rotation) { m_mapRotation = rotation; }
+    const PlaneRotation& mapRotation() const;
     // The open model of that id (null when none is open).
     static ZModflowData* liveModelWithId(const QString& modelId);
 
@@ -514,7 +523,6 @@ private:
     static bool solverKind(int solver, PackageKind& kind);
     void useFlowPackage(PackageKind used);
     ZPoint2D lowerLeftCorner() const;
-    void turnMapWithGrid(ZAppContext& app) const;
     static bool isGeographicProject();
     bool bcfUsesLayerElevations() const;
     // Whether the LPF package computes layer thickness from the starting heads (its stored THICKSTRT).
@@ -526,6 +534,7 @@ private:
     bool writeOwnedPackages();
     void restoreOwnedPackages();
     ChildObjects storedChildren;        // "ObjectTypes" and "Guids" of the last document read
+    const PlaneRotation* m_mapRotation = nullptr;
     QMap<QString, int> existenceFlags;  // "MiscSetting"'s package flags of the last document read
 
     // Engine input build.

@@ -483,12 +483,12 @@ ZModflowDiscretization::GridPointSource ZModflowDiscretization::currentGridPoint
     source.columnLines = GetColumnLines();
     source.columns = NCOL;
     source.rows = NROW;
-    const ZAppContext* app = appContext();
-    source.turned = app && app->rotationRadians != 0.0;
+    const PlaneRotation& rotation = mapRotation();
+    source.turned = rotation.isTurned();
     if (source.turned) {
-        source.turnCentre = app->rotationCentre;
-        source.turnSin = app->rotationSin;
-        source.turnCos = app->rotationCos;
+        source.turnCentre = rotation.centre();
+        source.turnSin = rotation.sine();
+        source.turnCos = rotation.cosine();
     }
     return source;
 }
@@ -501,15 +501,15 @@ bool ZModflowDiscretization::sameSource(const GridPointSource& a, const GridPoin
            && sameLines(a.columnLines, b.columnLines);
 }
 
-// The points as toWorld gives them; unturned, the same points (shared, not copied).
+// The points turned by the map rotation; unturned, the same points (shared, not copied).
 QVector<ZPoint2D> ZModflowDiscretization::worldPointsOf(const QVector<ZPoint2D>& points) const
 {
-    const ZAppContext* app = appContext();
-    if (!app || app->rotationRadians == 0.0)
+    const PlaneRotation& rotation = mapRotation();
+    if (!rotation.isTurned())
         return points;
     QVector<ZPoint2D> world(points);
     for (ZPoint2D& p : world)
-        app->mapToView(p.x, p.y);
+        rotation.mapToView(p.x, p.y);
     return world;
 }
 
@@ -1233,9 +1233,4 @@ bool ZModflowDiscretization::isGeographic() const
     if (env.coordinateSystemId)
         return env.coordinateSystemId() == 0;
     return appContext() && appContext()->coordinateSystemId == 0;
-}
-
-ZPoint2D ZModflowDiscretization::toWorld(const ZPoint2D& p) const
-{
-    return appContext() ? appContext()->mapToView(p) : p;
 }

@@ -271,7 +271,6 @@ private:
     void ensureEdges();
     double extremeElevation(const char* arrayName, bool highest) const;
     bool isGeographic() const;
-    ZPoint2D toWorld(const ZPoint2D& p) const;
     void setModelExtent(const QList<ZPoint2D>& corners);
     QList<ZPoint2D> cornersOfNodes(const QVector<ZPoint2D>& nodes, int c0, int r0, int c1, int r1) const;
     // The corners of the block of columns x rows cells from (column, row), of the nodes (made

@@ -271,6 +271,12 @@ QString ZModflowPackage::modelId() const
     return model ? model->m_id : QString();
 }
 
+const PlaneRotation& ZModflowPackage::mapRotation() const
+{
+    static const PlaneRotation unturned;
+    return model ? model->mapRotation() : unturned;
+}
+
 QString ZModflowPackage::defaultFileName() const
 {
     PackageKind kind;

@@ -23,6 +23,7 @@
 #include <memory>
 
 class ConcentrationCells;
+class PlaneRotation;
 class ZModflowFileImport;
 class ZModflowGageSites;
 class ZModflowPackageOutputs;
@@ -338,6 +339,9 @@ public:
 
     // The model's id, under which every ModelData row of the package is kept.
     QString modelId() const;
+    // The map rotation of the package's model (its shapes are drawn and added in the turned
+    // view); none without a model.
+    const PlaneRotation& mapRotation() const;
     // The default input file name of the package's kind (the package-kind table); empty for a
     // package of no kind.
     virtual QString defaultFileName() const;

@@ -2,6 +2,7 @@
 
 #include "formats/ModflowInputReader.h"
 #include "app/ZAppContext.h"
+#include "geometry/PlaneRotation.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowPackageDisplay.h"
@@ -20,11 +21,6 @@ namespace {
 ZPoint2D midpoint(const ZPoint2D& a, const ZPoint2D& b)
 {
     return ZPoint2D((a.x + b.x) / 2, (a.y + b.y) / 2);
-}
-
-ZPoint2D viewToMap(const ZPoint2D& p)
-{
-    return appContext() ? appContext()->viewToMap(p) : p;
 }
 
 // Shapes of projects in geographic coordinates are exported with the World Mercator projection.
@@ -147,6 +143,8 @@ void ZModflowPackage::AddPolygon()
     const double hh = (ymax - ymin) / 1.1 / 2;
     const double cx = (xmin + xmax) / 2;
     const double cy = (ymin + ymax) / 2;
+    const PlaneRotation& rotation = mapRotation();
+    const auto viewToMap = [&rotation](const ZPoint2D& p) { return rotation.viewToMap(p); };
     ZPolygon2D polygon(QRectF(cx - hw, cy + hh, 2 * hw, 2 * hh), ShapeValues::noValue, shapeValueCount, viewToMap);
     AddPolygons({polygon});
 }
@@ -173,7 +171,7 @@ void ZModflowPackage::AddPolyline()
     const double hw = (xmax - xmin) / 1.1 / 2;
     ZBaseline2D polyline(shapeValueCount);
     for (double x : {cx - hw, cx, cx + hw}) {
-        const ZPoint2D p = viewToMap(ZPoint2D(x, click.y));
+        const ZPoint2D p = mapRotation().viewToMap(ZPoint2D(x, click.y));
         polyline.AppendVertex(p.x, p.y);
     }
     polyline.UpdateBoundingBox();

@@ -1,6 +1,6 @@
 #include "observations/ObservationShapefile.h"
 
-#include "app/ZAppContext.h"
+#include "geometry/PlaneRotation.h"
 #include "tree/ZObjectData.h"
 #include "shapes/ShapefileExport.h"
 #include "display/StrokeFont.h"
@@ -27,33 +27,27 @@ bool inCartesianCoordinates()
     return (env.coordinateSystemId ? env.coordinateSystemId() : 0) != 0;
 }
 
-// A vertex turned about the point's centre against the map rotation.
-ZPoint2D unrotated(const ZPoint2D& p, const ZPoint2D& centre)
-{
-    const ZAppContext* context = appContext();
-    return context ? context->viewToMapAbout(p, centre) : p;
-}
-
-OGRLineString* lineString(const QList<ZPoint2D>& points, const ZPoint2D& centre, bool turned)
+// The vertices, each turned back against the map rotation about the point's centre when turned.
+OGRLineString* lineString(const QList<ZPoint2D>& points, const ZPoint2D& centre, const PlaneRotation* turned)
 {
     auto* line = new OGRLineString();
     for (const ZPoint2D& p : points) {
-        const ZPoint2D q = turned ? unrotated(p, centre) : p;
+        const ZPoint2D q = turned ? turned->viewToMapAbout(p, centre) : p;
         line->addPoint(q.x, q.y);
     }
     return line;
 }
 
-OGRMultiLineString* symbolGeometry(const ObservationPoint& point, double r)
+OGRMultiLineString* symbolGeometry(const ObservationPoint& point, double r, const PlaneRotation& rotation)
 {
     auto* lines = new OGRMultiLineString();
     const QList<QList<ZPoint2D>> parts = observationSymbolLines(point.mercator, r);
     for (int i = 0; i < parts.size(); ++i)
-        lines->addGeometryDirectly(lineString(parts[i], point.mercator, i < 4));  // the square is not turned
+        lines->addGeometryDirectly(lineString(parts[i], point.mercator, i < 4 ? &rotation : nullptr));  // the square is not turned
     return lines;
 }
 
-OGRMultiLineString* labelGeometry(const ObservationPoint& point, double r, double size)
+OGRMultiLineString* labelGeometry(const ObservationPoint& point, double r, double size, const PlaneRotation& rotation)
 {
     auto* lines = new OGRMultiLineString();
     const ZPoint2D& c = point.mercator;
@@ -61,7 +55,7 @@ OGRMultiLineString* labelGeometry(const ObservationPoint& point, double r, doubl
         QList<ZPoint2D> vertices;
         for (int j = 0; j < stroke.x.size() && j < stroke.y.size(); ++j)
             vertices << ZPoint2D(size * stroke.x[j] + c.x + 1.4 * r, size * stroke.y[j] + c.y);
-        lines->addGeometryDirectly(lineString(vertices, c, true));
+        lines->addGeometryDirectly(lineString(vertices, c, &rotation));
     }
     return lines;
 }
@@ -111,7 +105,8 @@ bool addFeature(OGRLayer* layer, const ObservationPoint& point, OGRGeometry* geo
 
 }  // namespace
 
-bool exportObservationShapefile(const ZObservation& set, const QString& fileName, int currentLayer)
+bool exportObservationShapefile(const ZObservation& set, const QString& fileName, int currentLayer,
+                                const PlaneRotation& mapRotation)
 {
     GDALDataset* dataset = createShapefile(QStringLiteral("obs"), wkbMultiLineString, fileName);
     if (!dataset)
@@ -129,9 +124,9 @@ bool exportObservationShapefile(const ZObservation& set, const QString& fileName
     const double r = set.ObservationPointRadius;
     bool ok = true;
     for (int i = 0; ok && i < exported.size(); ++i)
-        ok = addFeature(layer, *exported[i], symbolGeometry(*exported[i], r), false);
+        ok = addFeature(layer, *exported[i], symbolGeometry(*exported[i], r, mapRotation), false);
     for (int i = 0; ok && set.LabelVisible && i < exported.size(); ++i)
-        ok = addFeature(layer, *exported[i], labelGeometry(*exported[i], r, set.ObservationPointLabelSize), true);
+        ok = addFeature(layer, *exported[i], labelGeometry(*exported[i], r, set.ObservationPointLabelSize, mapRotation), true);
     if (!ok)
         UserInteraction::warning(QStringLiteral("Failed to create feature in shapefile.\n"));
     GDALClose(dataset);

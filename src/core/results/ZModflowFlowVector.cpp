@@ -2,7 +2,6 @@
 
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "values/Base64ValueCodec.h"
 #include "interaction/UserInteraction.h"
@@ -859,7 +858,7 @@ bool ZModflowFlowVector::UpdateMagnitudeRange(const QDateTime& time)
 
 bool ZModflowFlowVector::magnitudeRangeWanted(const QDateTime& time) const
 {
-    if (appContext() && appContext()->animationRecording)
+    if (magnitudeRangeHeld && magnitudeRangeHeld())
         return false;
     const bool rangeSet = m_vmin != std::numeric_limits<double>::max() && m_vmax != -std::numeric_limits<double>::max();
     return !(time == lastDateTime && rangeSet) && m_model;

@@ -50,7 +50,7 @@ public:
     void BuildRowSectionVectors(const QDateTime& time, int row, double exaggeration);
     // Smallest and largest magnitude of the vectors a plan-view build of the layer would make.
     bool GetLayerMagnitudeRange(const QDateTime& time, int layer, double& min, double& max);
-    // m_vmin and m_vmax over all layers; false (nothing changed) while frames are recorded,
+    // m_vmin and m_vmax over all layers; false (nothing changed) while the range is held,
     // when the date is the one they already hold, or when no layer has a vector.
     bool UpdateMagnitudeRange(const QDateTime& time);
     // Horizontal magnitude and absolute vertical component of one cell at m_currentDateTime;
@@ -68,6 +68,9 @@ public:
     // Called at the end of every build whose inputs were present (the tree item clears its
     // stale mark and refreshes its tool tips).
     std::function<void()> onBuilt;
+    // Given by the tree item: while it answers true (the map's animation records frames) the
+    // magnitude range stays as it is, so that every frame keeps one colour scale.
+    std::function<bool()> magnitudeRangeHeld;
 
     qint32 Sync = Auto;
     qint32 SkipDryArea = 1;

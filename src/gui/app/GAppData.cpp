@@ -40,7 +40,7 @@ GAppData::GAppData()
 
     updateTimer = new XUpdateTimer(this);
     m_mapView = std::make_unique<MapView>(*this);
-    animationOutputFolder = getWorkingFolder() + "/" + "animation";
+    m_mapView->animation.outputFolder = getWorkingFolder() + "/" + "animation";
     adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
                          + QCoreApplication::applicationName());
 
@@ -58,6 +58,8 @@ GAppData::GAppData()
             online = reachable;
     });
 }
+
+RememberedLocations& GAppData::rememberedLocations() const { return m_mapView->locations; }
 
 void GAppData::determineOnline(int timeoutMilliseconds)
 {
@@ -176,15 +178,14 @@ void GAppData::closeProject()
     bool cursorFlag = cursorSet;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15000);
 
-    baseMaps.clear();
+    m_mapView->baseMaps.clear();
     activeModelId.clear();
     m_mapView->highlightOwner = nullptr;
 
     if (projectObjectsCloser()) {
         projectObjectsCloser()(*this);
     } else {
-        folderOpen.fill(false);
-        folderOn.fill(false);
+        folderStates = TreeFolderStates();
     }
     m_mapView->clearAfterProjectObjects();
     if (XToolMenu* menu = XToolMenu::instance())

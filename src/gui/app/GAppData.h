@@ -9,10 +9,12 @@
 
 #include <memory>
 
+#include "app/TreeFolderStates.h"
 #include "app/ZAppContext.h"
 
 class InstanceRegistry;
 class MapView;
+struct RememberedLocations;
 class OnlineCheck;
 class QWidget;
 class QMenu;
@@ -25,8 +27,8 @@ class XModflowItem;
 class ZModflowPackage;
 
 // The one application-data object of the program: preferences, the open project's state, the
-// map's rotation, the map view the interface draws on (MapView) and borrowed pointers to the
-// main window's parts. main() builds it before the main window; everything else reaches it
+// object tree's folder states, the map view the interface draws on (MapView, which holds the
+// map's rotation and view state) and borrowed pointers to the main window's parts. main() builds it before the main window; everything else reaches it
 // through gAppData.
 class GAppData : public ZAppContext
 {
@@ -72,6 +74,8 @@ public:
 
     // The map the views draw on.
     MapView& mapView() const { return *m_mapView; }
+    // The map view's remembered locations, of which the settings file keeps the saved extents.
+    RememberedLocations& rememberedLocations() const;
     void startCanvasResizeTimer(int milliseconds, bool singleShot);
 
     // Titles of the main windows of every running copy, this one included.
@@ -113,6 +117,9 @@ public:
 
     // Owned objects.
     XUpdateTimer* updateTimer = nullptr;
+    // The object tree's folder states, which the project's global data keeps; the tree is
+    // given them when it is made.
+    TreeFolderStates folderStates;
 
 signals:
     // For the parts that later subsystems own (base-map folder, view-refresh timer, window
@@ -120,7 +127,7 @@ signals:
     void projectClosed();
     // A project's document held no base-map services: the default list is to be loaded.
     void defaultBaseMapsRequested();
-    // Folder states were read; the object tree takes them from folderOpen and folderOn.
+    // Folder states were read; the object tree takes them from folderStates.
     void folderStatesChanged();
 
 private:

@@ -19,7 +19,7 @@
 namespace {
 
 const char* const kFolderNames[8] = {"Shapefile", "ModflowModel", "MyPlaces", "OSM", "Caption", "Image", "RasterMap", "View"};
-// Index of each of those folders in folderOpen / folderOn (models, my places, shapefiles, base
+// Slot of each of those folders in the tree's folder states (models, my places, shapefiles, base
 // maps, captions, images, raster maps, views).
 const int kFolderIndex[8] = {2, 0, 1, 3, 4, 5, 6, 7};
 
@@ -30,6 +30,40 @@ template <typename T>
 T attribute(const QXmlStreamAttributes& attributes, const char* name, const T& defaultValue)
 {
     return fromBase64Value(attributes.value(QLatin1String(name)).toString(), defaultValue);
+}
+
+// A member of the map view, kept as a member of the application data was: an absent one reads
+// as the fallback.
+template <typename T>
+SettingTable<GAppData>::Setting viewSetting(const char* key, T MapView::*member, const T& fallback)
+{
+    return SettingTable<GAppData>::Setting::encoded(
+        key, [member](const GAppData& data) { return toBase64Value(data.mapView().*member); },
+        [member, fallback](const QXmlStreamAttributes& a, const char* k, GAppData& data) {
+            RecordXml::Reader{a}(k, data.mapView().*member, fallback);
+        });
+}
+
+// The map's rotation with its angle or a coordinate of its centre read anew (an absent one
+// reads as 0).
+void readRotationAngle(const QXmlStreamAttributes& a, const char* key, GAppData& data)
+{
+    MapView& view = data.mapView();
+    view.setRotation(PlaneRotation(attribute(a, key, 0.0), view.rotation().centre()));
+}
+
+void readRotationCentreX(const QXmlStreamAttributes& a, const char* key, GAppData& data)
+{
+    MapView& view = data.mapView();
+    const ZPoint2D centre(attribute(a, key, 0.0), view.rotation().centre().y);
+    view.setRotation(PlaneRotation(view.rotation().angle(), centre));
+}
+
+void readRotationCentreY(const QXmlStreamAttributes& a, const char* key, GAppData& data)
+{
+    MapView& view = data.mapView();
+    const ZPoint2D centre(view.rotation().centre().x, attribute(a, key, 0.0));
+    view.setRotation(PlaneRotation(view.rotation().angle(), centre));
 }
 
 // The text elements that lead the document, in written order.
@@ -44,9 +78,9 @@ const TextElementTable<GAppData>& leadingElements()
             "DataVersion", [](const G& data) { return data.globalDataVersion; },
             [](G& data) { data.globalDataVersion = QStringLiteral("1.0"); }),
         Element::encoded(
-            "Basemaps", [](const G& data) { return toBase64Value(data.baseMaps); },
+            "Basemaps", [](const G& data) { return toBase64Value(data.mapView().baseMaps); },
             [](const QString& text, G& data) {
-                data.baseMaps = fromBase64Value(text, QMap<QString, OSMData>());
+                data.mapView().baseMaps = fromBase64Value(text, QMap<QString, OSMData>());
                 BasemapModel::readOwnMaps();  // its servers, not the project's, are the person's choice
             }),
         {"CoordinateSystemID", &G::coordinateSystemId, 0},
@@ -60,20 +94,22 @@ const SettingTable<GAppData>& visualSettings()
     using G = GAppData;
     using Setting = SettingTable<G>::Setting;
     static const SettingTable<G> table{
-        {"fXScale", &G::xScale, 1.0f},
-        {"fYScale", &G::yScale, 1.0f},
-        {"fZScale", &G::zScale, 1.0f},
-        {"Magnification", &G::magnification, 1},
+        viewSetting("fXScale", &MapView::xScale, 1.0f),
+        viewSetting("fYScale", &MapView::yScale, 1.0f),
+        viewSetting("fZScale", &MapView::zScale, 1.0f),
+        viewSetting("Magnification", &MapView::magnification, 1),
         {"ScaleVisible", &G::scaleVisible},
         {"ScaleColor", &G::scaleColor},
-        {"Rotate", &G::rotationToolChecked, false},
+        viewSetting("Rotate", &MapView::rotationToolChecked, false),
         Setting::encoded(
-            "rotationCenterX", [](const G& data) { return toBase64Value(data.rotationCentre.x); },
-            [](const QXmlStreamAttributes& a, const char* key, G& data) { data.rotationCentre.x = attribute(a, key, 0.0); }),
+            "rotationCenterX", [](const G& data) { return toBase64Value(data.mapView().rotation().centre().x); },
+            readRotationCentreX),
         Setting::encoded(
-            "rotationCenterY", [](const G& data) { return toBase64Value(data.rotationCentre.y); },
-            [](const QXmlStreamAttributes& a, const char* key, G& data) { data.rotationCentre.y = attribute(a, key, 0.0); }),
-        {"rotationAngle", &G::rotationAngle, 0.0},
+            "rotationCenterY", [](const G& data) { return toBase64Value(data.mapView().rotation().centre().y); },
+            readRotationCentreY),
+        Setting::encoded(
+            "rotationAngle", [](const G& data) { return toBase64Value(data.mapView().rotation().angle()); },
+            readRotationAngle),
         {"GridCursorOpacity", &G::gridCursorOpacity, 80.0},
         {"MaskOpacity", &G::maskOpacity, 70.0},
         {"PolylineOpacity", &G::polylineOpacity, 80.0},
@@ -95,34 +131,34 @@ const SettingTable<GAppData>& visualSettings()
 }
 
 // "Animation", in written order; an absent one keeps its member.
-const SettingTable<GAppData>& animationSettings()
+const SettingTable<MapAnimation>& animationSettings()
 {
-    using G = GAppData;
-    static const SettingTable<G> table{
-        {"ani_start", &G::animationStart},
-        {"ani_end", &G::animationEnd},
-        {"ani_steps", &G::animationSteps},
-        {"ani_recording", &G::animationRecording},
-        {"ani_format", &G::animationFormat},
-        {"ani_framerate", &G::animationFrameRate},
-        {"ani_outputFolder", &G::animationOutputFolder},
-        {"ani_baseFilename", &G::animationBaseFilename},
+    using A = MapAnimation;
+    static const SettingTable<A> table{
+        {"ani_start", &A::start},
+        {"ani_end", &A::end},
+        {"ani_steps", &A::steps},
+        {"ani_recording", &A::recording},
+        {"ani_format", &A::format},
+        {"ani_framerate", &A::frameRate},
+        {"ani_outputFolder", &A::outputFolder},
+        {"ani_baseFilename", &A::baseFilename},
     };
     return table;
 }
 
 // "Location", in written order; an absent one keeps its member.
-const SettingTable<GAppData>& locationSettings()
+const SettingTable<RememberedLocations>& locationSettings()
 {
-    using G = GAppData;
-    static const SettingTable<G> table{
-        {"lastFindLocationUnit", &G::lastFindLocationUnit},
-        {"lastFindLocationProjection", &G::lastFindLocationProjection},
-        {"lastFindLocationX", &G::lastFindLocationX},
-        {"lastFindLocationY", &G::lastFindLocationY},
-        {"LastUTMZone", &G::lastUtmZone},
-        {"LastUTMHemisphere", &G::lastUtmHemisphere},
-        {"LastDatum", &G::lastDatum},
+    using L = RememberedLocations;
+    static const SettingTable<L> table{
+        {"lastFindLocationUnit", &L::findUnit},
+        {"lastFindLocationProjection", &L::findProjection},
+        {"lastFindLocationX", &L::findX},
+        {"lastFindLocationY", &L::findY},
+        {"LastUTMZone", &L::utmZone},
+        {"LastUTMHemisphere", &L::utmHemisphere},
+        {"LastDatum", &L::datum},
     };
     return table;
 }
@@ -144,9 +180,9 @@ QByteArray GAppData::globalDataDocument()
 
     xml.writeStartElement("TOC");
     for (int i = 0; i < 8; ++i)
-        xml.writeAttribute(QStringLiteral("is_%1FolderOpen").arg(kFolderNames[i]), toBase64Value(folderOpen[size_t(kFolderIndex[i])]));
+        xml.writeAttribute(QStringLiteral("is_%1FolderOpen").arg(kFolderNames[i]), toBase64Value(folderStates.open[size_t(kFolderIndex[i])]));
     for (int i = 0; i < 8; ++i)
-        xml.writeAttribute(QStringLiteral("is_%1FolderOn").arg(kFolderNames[i]), toBase64Value(folderOn[size_t(kFolderIndex[i])]));
+        xml.writeAttribute(QStringLiteral("is_%1FolderOn").arg(kFolderNames[i]), toBase64Value(folderStates.on[size_t(kFolderIndex[i])]));
     xml.writeEndElement();
 
     double values[11] = {0};
@@ -163,11 +199,11 @@ QByteArray GAppData::globalDataDocument()
     xml.writeEndElement();
 
     xml.writeStartElement("Animation");
-    animationSettings().write(xml, *this);
+    animationSettings().write(xml, m_mapView->animation);
     xml.writeEndElement();
 
     xml.writeStartElement("Location");
-    locationSettings().write(xml, *this);
+    locationSettings().write(xml, m_mapView->locations);
     xml.writeEndElement();
 
     xml.writeEndElement();
@@ -197,10 +233,9 @@ bool GAppData::loadGlobalData()
 
 bool GAppData::applyGlobalDataDocument(const QByteArray& document)
 {
-    animationOutputFolder = getWorkingFolder() + "/" + "animation";
-    rotationAngle = 0;
-    rotationCentre = ZPoint2D(0, 0);
-    rotationToolChecked = false;
+    m_mapView->animation.outputFolder = getWorkingFolder() + "/" + "animation";
+    m_mapView->setRotation(PlaneRotation());
+    m_mapView->rotationToolChecked = false;
     coordinateSystemId = 0;
 
     QXmlStreamReader xml(document);
@@ -217,8 +252,8 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
         } else if (name == QLatin1String("TOC")) {
             for (int i = 0; i < 8; ++i) {
                 const size_t index = size_t(kFolderIndex[i]);
-                folderOpen[index] = attribute(a, qPrintable(QStringLiteral("is_%1FolderOpen").arg(kFolderNames[i])), true);
-                folderOn[index] = attribute(a, qPrintable(QStringLiteral("is_%1FolderOn").arg(kFolderNames[i])), true);
+                folderStates.open[index] = attribute(a, qPrintable(QStringLiteral("is_%1FolderOpen").arg(kFolderNames[i])), true);
+                folderStates.on[index] = attribute(a, qPrintable(QStringLiteral("is_%1FolderOn").arg(kFolderNames[i])), true);
             }
             xml.skipCurrentElement();
         } else if (name == QLatin1String("Camera")) {
@@ -234,24 +269,23 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
             }
             xml.skipCurrentElement();
         } else if (name == QLatin1String("Animation")) {
-            animationSettings().read(a, *this);
+            animationSettings().read(a, m_mapView->animation);
             xml.skipCurrentElement();
         } else if (name == QLatin1String("Location")) {
-            locationSettings().read(a, *this);
+            locationSettings().read(a, m_mapView->locations);
             xml.skipCurrentElement();
         } else {
             xml.skipCurrentElement();
         }
     }
-    if (baseMaps.isEmpty()) {
-        baseMaps = BasemapModel::readOwnMaps();
+    if (m_mapView->baseMaps.isEmpty()) {
+        m_mapView->baseMaps = BasemapModel::readOwnMaps();
         emit defaultBaseMapsRequested();
     }
     if (xml.hasError()) {
         showMessageBox(xml.errorString());
         return false;
     }
-    setMapRotation(rotationAngle, rotationCentre);
     emit folderStatesChanged();
     if (vtkRenderer* mainRenderer = m_mapView->mainRenderer()) {
         mainRenderer->SetBackground(backgroundColor.redF(), backgroundColor.greenF(), backgroundColor.blueF());

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include "app/GAppData.h"
+#include "app/RememberedLocations.h"
 
 #include <QCoreApplication>
 #include "platform/ProtectedData.h"
@@ -84,17 +85,18 @@ void GAppData::readSettings()
     onlineCheckUrl = checkedText(settings.value("OnlineCheckURL", onlineCheckUrl), onlineCheckUrl);
     engineTimeoutSeconds = std::max(0, settings.value("EngineTimeoutSeconds", engineTimeoutSeconds).toInt());
 
-    lastGeographicLocationSaved = settings.value("LastGeographicLocationSaved", lastGeographicLocationSaved).toBool();
-    if (lastGeographicLocationSaved) {
-        readCorners(settings, "LastGeographicLocation", lastGeographicP1, lastGeographicP2);
+    RememberedLocations& locations = rememberedLocations();
+    locations.geographicSaved = settings.value("LastGeographicLocationSaved", locations.geographicSaved).toBool();
+    if (locations.geographicSaved) {
+        readCorners(settings, "LastGeographicLocation", locations.geographicP1, locations.geographicP2);
     } else {
-        lastGeographicLocationSaved = settings.value("LastLocationSaved", false).toBool();
-        if (lastGeographicLocationSaved)
-            readCorners(settings, "LastLocation", lastGeographicP1, lastGeographicP2);
+        locations.geographicSaved = settings.value("LastLocationSaved", false).toBool();
+        if (locations.geographicSaved)
+            readCorners(settings, "LastLocation", locations.geographicP1, locations.geographicP2);
     }
-    lastCartesianLocationSaved = settings.value("LastCartesianLocationSaved", lastCartesianLocationSaved).toBool();
-    if (lastCartesianLocationSaved)
-        readCorners(settings, "LastCartesianLocation", lastCartesianP1, lastCartesianP2);
+    locations.cartesianSaved = settings.value("LastCartesianLocationSaved", locations.cartesianSaved).toBool();
+    if (locations.cartesianSaved)
+        readCorners(settings, "LastCartesianLocation", locations.cartesianP1, locations.cartesianP2);
     settings.endGroup();
 
     settings.beginGroup(QCoreApplication::applicationVersion() + "/ProxySettings");
@@ -131,13 +133,14 @@ void GAppData::writeSettings()
     settings.setValue("StartInFirstPeriod", startInFirstPeriod);
     settings.setValue("DisplayPackageOption", displayPackageOption);
     settings.setValue("OnlineCheckURL", onlineCheckUrl);
-    if (lastGeographicLocationSaved) {
+    const RememberedLocations& locations = rememberedLocations();
+    if (locations.geographicSaved) {
         settings.setValue("LastGeographicLocationSaved", true);
-        writeCorners(settings, "LastGeographicLocation", lastGeographicP1, lastGeographicP2);
+        writeCorners(settings, "LastGeographicLocation", locations.geographicP1, locations.geographicP2);
     }
-    if (lastCartesianLocationSaved) {
+    if (locations.cartesianSaved) {
         settings.setValue("LastCartesianLocationSaved", true);
-        writeCorners(settings, "LastCartesianLocation", lastCartesianP1, lastCartesianP2);
+        writeCorners(settings, "LastCartesianLocation", locations.cartesianP1, locations.cartesianP2);
     }
     settings.endGroup();
 

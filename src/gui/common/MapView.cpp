@@ -128,13 +128,13 @@ void MapView::dropHighlight(bool render)
         this->render();
 }
 
-ZPoint2D MapView::mapToView(const ZPoint2D& point) const { return m_context.mapToView(point); }
+ZPoint2D MapView::mapToView(const ZPoint2D& point) const { return m_rotation.mapToView(point); }
 
-void MapView::mapToView(double& x, double& y) const { m_context.mapToView(x, y); }
+void MapView::mapToView(double& x, double& y) const { m_rotation.mapToView(x, y); }
 
-ZPoint2D MapView::viewToMap(const ZPoint2D& point) const { return m_context.viewToMap(point); }
+ZPoint2D MapView::viewToMap(const ZPoint2D& point) const { return m_rotation.viewToMap(point); }
 
-void MapView::viewToMap(double& x, double& y) const { m_context.viewToMap(x, y); }
+void MapView::viewToMap(double& x, double& y) const { m_rotation.viewToMap(x, y); }
 
 bool MapView::getRendererExtent(vtkRenderWindow* window, vtkRenderer* renderer, double& x0, double& y0, double& x1,
                                 double& y1)
@@ -162,7 +162,7 @@ bool MapView::getViewExtent(double& xmin, double& ymin, double& xmax, double& ym
 bool MapView::adjustExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
                            bool toMapCoordinates, double margin) const
 {
-    if (toMapCoordinates && m_context.rotationRadians != 0.0) {
+    if (toMapCoordinates && m_rotation.isTurned()) {
         const ZPoint2D corners[] = {viewToMap(ZPoint2D(xmin, ymin)), viewToMap(ZPoint2D(xmax, ymin)),
                                     viewToMap(ZPoint2D(xmax, ymax)), viewToMap(ZPoint2D(xmin, ymax))};
         xmin = xmax = corners[0].x;
@@ -200,7 +200,7 @@ QList<ZPoint2D> MapView::getViewPolygon()
     if (m_renderWindow && m_mainRenderer)
         getRendererExtent(m_renderWindow, m_mainRenderer, x0, y0, x1, y1);
     QList<ZPoint2D> corners = {ZPoint2D(x0, y0), ZPoint2D(x0, y1), ZPoint2D(x1, y1), ZPoint2D(x1, y0)};
-    if (m_context.rotationRadians != 0.0)
+    if (m_rotation.isTurned())
         for (ZPoint2D& corner : corners)
             corner = viewToMap(corner);
     return corners;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "common/MapAnimation.h"
+#include "app/RememberedLocations.h"
+#include "geometry/PlaneRotation.h"
 #include "geometry/ZPoint2D.h"
+#include "values/OSMData.h"
 
 #include <QCursor>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -22,16 +27,18 @@ class vtkRenderWindow;
 class vtkRenderWindowInteractor;
 
 // The map the views draw on: the canvas with its camera, renderers, render window and
-// interactor while it lives; the transforms between map and view coordinates of the rotated
-// map; the view's extent and scale; the base maps' refresh flag; the highlight, the last pick
-// and the mouse's place on the map; the map's cursors, the push pin and the highlight's blink.
-// The main window owns it; the canvas and what draws on the map are given it.
+// interactor while it lives; the map's rotation and the transforms between map and view
+// coordinates; the view's extent, scale and axis exaggeration; the interaction mode and the
+// drawing and hover flags; the animation through time and the remembered locations; the base
+// maps' refresh flag; the highlight, the last pick and the mouse's place on the map; the map's
+// cursors, the push pin and the highlight's blink. The main window owns it; the canvas and what
+// draws on the map are given it.
 class MapView : public QObject
 {
     Q_OBJECT
 
 public:
-    // The rotation and the closing flag are the run's context's.
+    // The closing flag is the run's context's.
     explicit MapView(ZAppContext& context, QObject* parent = nullptr);
     ~MapView() override;
     // The run's map view (the one the application data holds), for what is made before it has
@@ -66,6 +73,11 @@ public:
     // Takes the highlight's own actors off the map and forgets its owner; draws the map when
     // one was shown and `render` is set.
     void dropHighlight(bool render);
+
+    // The map's turn on the screen: with the Rotation Tool down the active model's grid lies
+    // level; the project's global data keeps it.
+    const PlaneRotation& rotation() const { return m_rotation; }
+    void setRotation(const PlaneRotation& rotation) { m_rotation = rotation; }
 
     // Map and view coordinates differ by the map's rotation.
     ZPoint2D mapToView(const ZPoint2D& point) const;
@@ -137,6 +149,30 @@ public:
     bool probing = false;
     ZPoint2D lastMouseMapPosition;
 
+    // Checked state of the Tools menu's Rotation Tool: the map turns with the active model's grid.
+    bool rotationToolChecked = false;
+    // The exaggeration of the view's axes (the project's global data keeps it).
+    float xScale = 1.0f;
+    float yScale = 1.0f;
+    float zScale = 1.0f;
+    // 0 navigation, 1 editing a data object's shapes or cells, 2 editing the grid.
+    int interactionMode = 0;
+    // Lowered while the shown objects are drawn again one by one: each leaves the frame to the
+    // end of the whole.
+    bool viewReady = true;
+    // Set while the camera is moved by a zoom or pan of several frames.
+    bool cameraMoving = false;
+    // Set while the mouse is over a pickable element of the map.
+    bool pickHover = false;
+    // The frames of an animated zoom.
+    int zoomSteps = 80;
+    // The magnification of the last image export (the project's global data keeps it).
+    int magnification = 1;
+    MapAnimation animation;
+    RememberedLocations locations;
+    // The base-map services the project offers, by id (the project's global data keeps them).
+    QMap<QString, OSMData> baseMaps;
+
 public slots:
     void blink();
 
@@ -147,6 +183,7 @@ private:
     void createCursors();
 
     ZAppContext& m_context;
+    PlaneRotation m_rotation;
     XCanvas3D* m_canvas = nullptr;
     vtkCamera* m_camera = nullptr;
     vtkRenderer* m_mainRenderer = nullptr;

@@ -1,6 +1,6 @@
 #include "common/MapViewGeoreference.h"
 
-#include "app/ZAppContext.h"
+#include "geometry/PlaneRotation.h"
 
 #include "app/InterfaceGlobals.h"
 #include "common/VtkFunctions.h"
@@ -13,7 +13,7 @@
 
 namespace MapViewGeoreference {
 
-QPointF displayToMap(vtkRenderer* renderer, double x, double y)
+QPointF displayToMap(vtkRenderer* renderer, const PlaneRotation& rotation, double x, double y)
 {
     renderer->SetDisplayPoint(x, y, 0);
     renderer->DisplayToWorld();
@@ -23,8 +23,7 @@ QPointF displayToMap(vtkRenderer* renderer, double x, double y)
         world[0] /= world[3];
         world[1] /= world[3];
     }
-    if (appContext())
-        appContext()->viewToMap(world[0], world[1]);
+    rotation.viewToMap(world[0], world[1]);
     return {world[0], world[1]};
 }
 

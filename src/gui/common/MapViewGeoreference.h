@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QSize>
 
+class PlaneRotation;
 class vtkRenderer;
 class vtkRenderWindow;
 
@@ -11,9 +12,9 @@ class vtkRenderWindow;
 namespace MapViewGeoreference {
 
 // Map position of a point of the view in display coordinates (origin at the bottom-left corner
-// of the render window, one unit per pixel): the renderer's world point with the view's
+// of the render window, one unit per pixel): the renderer's world point with the map's
 // rotation undone.
-QPointF displayToMap(vtkRenderer* renderer, double x, double y);
+QPointF displayToMap(vtkRenderer* renderer, const PlaneRotation& rotation, double x, double y);
 
 // The picture of the render window, rendered anew at magnification times its size.
 QImage capture(vtkRenderWindow* window, int magnification);

@@ -244,7 +244,7 @@ void XCanvas3D::SetCameraView(double x, double y, double scale)
 {
     bool cursorSet = setWaitCursor();
     m_view.setBaseMapRefresh(0);
-    m_view.context().cameraMoving = true;
+    m_view.cameraMoving = true;
     double focal[3], position[3];
     m_camera->GetFocalPoint(focal);
     m_camera->GetPosition(position);
@@ -255,7 +255,7 @@ void XCanvas3D::SetCameraView(double x, double y, double scale)
             m_camera->SetParallelScale(scale);
     }
     requestRender();
-    m_view.context().cameraMoving = false;
+    m_view.cameraMoving = false;
     restoreWaitCursor(cursorSet);
 }
 
@@ -267,7 +267,7 @@ void XCanvas3D::AnimateCamera(double x, double y, double scale, int steps, doubl
         steps = 1;
     bool cursorSet = setWaitCursor();
     m_view.setBaseMapRefresh(0);
-    m_view.context().cameraMoving = true;
+    m_view.cameraMoving = true;
     for (int i = 0; i < steps; ++i) {
         const double left = steps - i;
         double focal[3], position[3];
@@ -295,7 +295,7 @@ void XCanvas3D::AnimateCamera(double x, double y, double scale, int steps, doubl
         if (m_view.baseMapStop() == 1)
             break;
     }
-    m_view.context().cameraMoving = false;
+    m_view.cameraMoving = false;
     restoreWaitCursor(cursorSet);
 }
 
@@ -326,7 +326,7 @@ void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int ste
 
 void XCanvas3D::ZoomToLastSavedLocation()
 {
-    zoomToLastSavedLocation(m_view.context().zoomSteps);
+    zoomToLastSavedLocation(m_view.zoomSteps);
 }
 
 void XCanvas3D::ShowLastSavedLocation()
@@ -336,11 +336,10 @@ void XCanvas3D::ShowLastSavedLocation()
 
 void XCanvas3D::zoomToLastSavedLocation(int steps)
 {
-    const ZAppContext& context = m_view.context();
-    if (context.coordinateSystemId != 0) {
-        if (context.lastCartesianLocationSaved) {
-            ZoomToExtent(context.lastCartesianP1.x, context.lastCartesianP1.y, context.lastCartesianP2.x,
-                         context.lastCartesianP2.y, steps);
+    const RememberedLocations& saved = m_view.locations;
+    if (m_view.context().coordinateSystemId != 0) {
+        if (saved.cartesianSaved) {
+            ZoomToExtent(saved.cartesianP1.x, saved.cartesianP1.y, saved.cartesianP2.x, saved.cartesianP2.y, steps);
             UpdateView();
         } else {
             markProjectChanged();
@@ -348,9 +347,8 @@ void XCanvas3D::zoomToLastSavedLocation(int steps)
             flushEvents();
             SetCameraView(0, 0, std::max(20000 / m_view.worldHeightPerScale(), 20000 / m_view.worldWidthPerScale()));
         }
-    } else if (context.lastGeographicLocationSaved) {
-        ZoomToExtent(context.lastGeographicP1.x, context.lastGeographicP1.y, context.lastGeographicP2.x,
-                     context.lastGeographicP2.y, steps);
+    } else if (saved.geographicSaved) {
+        ZoomToExtent(saved.geographicP1.x, saved.geographicP1.y, saved.geographicP2.x, saved.geographicP2.y, steps);
         UpdateView();
     } else {
         zoomToUSA(steps);
@@ -359,7 +357,7 @@ void XCanvas3D::zoomToLastSavedLocation(int steps)
 
 void XCanvas3D::ZoomToUSA()
 {
-    zoomToUSA(m_view.context().zoomSteps);
+    zoomToUSA(m_view.zoomSteps);
 }
 
 void XCanvas3D::zoomToUSA(int steps)
@@ -410,9 +408,9 @@ void XCanvas3D::UpdateView()
     removePropsFromRenderer(m_view, m_overlayAuxProps, m_overlayRenderer, false);
     clearHighlight(m_view);
     m_view.setBaseMapRefresh(0);
-    context.viewReady = false;
+    m_view.viewReady = false;
     redrawShownObjects();
-    context.viewReady = true;
+    m_view.viewReady = true;
     requestRender();
     if (extentFollower())
         extentFollower()();

@@ -365,7 +365,7 @@ double VModflowContour::liftedZ() const
     const double dx = bounds[1] - bounds[0];
     const double dy = bounds[3] - bounds[2];
     const double diagonal = std::sqrt(dx * dx + dy * dy);
-    const double scale = appContext() && appContext()->zScale != 0.0f ? double(appContext()->zScale) : 1.0;
+    const double scale = m_mapView && m_mapView->zScale != 0.0f ? double(m_mapView->zScale) : 1.0;
     const double order = contour ? contour->getDisplayOrder() : 0.0;
     return diagonal / 100.0 / scale - 20.0 * order;
 }

@@ -85,7 +85,7 @@ bool VModflowFlowVector::BuildActors()
     const FlowGlyphScale scale = flowGlyphScale(
         v->FlowVectors, [](const FlowVector& f) { return std::hypot(f.vx, f.vy); }, scan, v->vLowerThreshold,
         v->vUpperThreshold);
-    const double mapRotation = appContext() ? appContext()->rotationRadians : 0.0;
+    const double mapRotation = mapView() ? mapView()->rotation().radians() : 0.0;
     const double theta = modelObjectOf(&model)->ActualGridAzimuth * M_PI / 180.0 - M_PI / 2.0 - mapRotation;
     const double c = std::cos(theta), s = std::sin(theta);
 

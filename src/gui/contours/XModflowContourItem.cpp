@@ -82,10 +82,9 @@ void addToMainRenderer(MapView* view, vtkPropCollection* props)
         view->mainRenderer()->AddViewProp(prop);
 }
 
-bool viewIsReady()
+bool viewIsReady(const MapView* view)
 {
-    const ZAppContext* context = appContext();
-    return !context || context->viewReady;
+    return !view || view->viewReady;
 }
 
 }  // namespace
@@ -343,7 +342,7 @@ void XModflowContourItem::updateObject(bool)
         c->m_bVisible = true;
         lineRefresh = fillRefresh = false;
     }
-    if (viewIsReady())
+    if (viewIsReady(mapView()))
         renderMainView(mapView());
 }
 
@@ -556,15 +555,15 @@ void XModflowContourItem::DataChangedSlot(const QString& name)
     ZModflowContour* c = contour();
     if (!c || c->m_qsObjectType != name + QLatin1String("Contour"))
         return;
-    ZAppContext* context = appContext();
-    const bool ready = viewIsReady();
-    if (context)
-        context->viewReady = true;
+    MapView* view = mapView();
+    const bool ready = viewIsReady(view);
+    if (view)
+        view->viewReady = true;
     markForRefresh();
     updateObject(false);
     c->UpdateValueRange(c->m_currentDateTime);
-    if (context)
-        context->viewReady = ready;
+    if (view)
+        view->viewReady = ready;
 }
 
 void XModflowContourItem::ModelDataEditFinishedSlot(int type)

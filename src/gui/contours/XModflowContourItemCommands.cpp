@@ -90,7 +90,7 @@ void XModflowContourItem::ExportToShapefile()
     const QString fileName = FileChoices::saveShapefile();
     if (fileName.isEmpty())
         return;
-    const bool rotated = appContext() && appContext()->rotationAngle != 0;
+    const bool rotated = mapView() && mapView()->rotation().isTurned();
     if (rotated)
         c->UpdateContours(true);
     ExportContoursToShapefile(fileName);

@@ -165,6 +165,7 @@ void XModflowFlowVectorItem::createObjects()
         if (auto* table = qobject_cast<XModflowFlowVectorSettingTable*>(m_pSettingTable))
             table->UpdateToolTips();
     };
+    m_vectors->magnitudeRangeHeld = [view = mapView()] { return view && view->animation.recording; };
 }
 
 void XModflowFlowVectorItem::UpdateDisplay(bool refreshTable)

@@ -202,15 +202,15 @@ void AnimationDialog::buildForm()
 
 void AnimationDialog::loadSettings()
 {
-    const ZAppContext& context = m_view.context();
-    dtStart->setDateTime(context.animationStart);
-    dtEnd->setDateTime(context.animationEnd);
-    sbSteps->setValue(context.animationSteps);
-    cbRecordingOn->setChecked(context.animationRecording);
-    cbFormat->setCurrentIndex(context.animationFormat);
-    sbFrameRate->setValue(context.animationFrameRate);
-    leFolder->setText(context.animationOutputFolder);
-    leBaseFilename->setText(context.animationBaseFilename);
+    const MapAnimation& animation = m_view.animation;
+    dtStart->setDateTime(animation.start);
+    dtEnd->setDateTime(animation.end);
+    sbSteps->setValue(animation.steps);
+    cbRecordingOn->setChecked(animation.recording);
+    cbFormat->setCurrentIndex(animation.format);
+    sbFrameRate->setValue(animation.frameRate);
+    leFolder->setText(animation.outputFolder);
+    leBaseFilename->setText(animation.baseFilename);
 }
 
 bool AnimationDialog::mpeg4Available()
@@ -230,16 +230,16 @@ void AnimationDialog::applyFormatRule()
 
 void AnimationDialog::accept()
 {
-    ZAppContext& context = m_view.context();
-    context.animationStart = dtStart->dateTime();
-    context.animationEnd = dtEnd->dateTime();
-    context.animationSteps = sbSteps->value();
-    context.animationRecording = cbRecordingOn->isChecked();
-    context.animationFrameRate = sbFrameRate->value();
-    context.animationFormat = cbFormat->currentIndex();
-    context.animationOutputFolder = leFolder->text().simplified();
-    context.animationBaseFilename = leBaseFilename->text().simplified();
-    context.markProjectChanged();
+    MapAnimation& animation = m_view.animation;
+    animation.start = dtStart->dateTime();
+    animation.end = dtEnd->dateTime();
+    animation.steps = sbSteps->value();
+    animation.recording = cbRecordingOn->isChecked();
+    animation.frameRate = sbFrameRate->value();
+    animation.format = cbFormat->currentIndex();
+    animation.outputFolder = leFolder->text().simplified();
+    animation.baseFilename = leBaseFilename->text().simplified();
+    m_view.context().markProjectChanged();
     XDialog::accept();
 }
 
@@ -360,8 +360,8 @@ void AnimationDialog::play(bool forward)
         setPlaying(false);
         return;
     }
-    playback.wasAnimating = m_view.context().animationRunning;
-    m_view.context().animationRunning = true;
+    playback.wasAnimating = m_view.animation.running;
+    m_view.animation.running = true;
     playback.cursorSet = setWaitCursor();
     if (XCaptionFolder* captions = XCaptionFolder::instance())
         playback.captionTime = captions->dateTime();
@@ -458,7 +458,7 @@ void AnimationDialog::finish(Playback& playback)
     const bool closed = MclWriteClose(playback.writer) == MclOk;
     const QString failedFile = MclFailedFile(playback.writer);
     MclFree(playback.writer);
-    m_view.context().animationRunning = playback.wasAnimating;
+    m_view.animation.running = playback.wasAnimating;
     restoreWaitCursor(playback.cursorSet);
     if (m_models)
         m_models->RestoreModelTimes();

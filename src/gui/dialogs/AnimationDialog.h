@@ -20,7 +20,7 @@ class XModflowFolder;
 // redraws the map view at every step that is a multiple of the interval; with recording on,
 // every redrawn view becomes a frame of a video file (AVI or kvf) or a numbered PNG or JPG
 // picture. Playback runs inside the button's handler, processing pending events at each step,
-// so Stop takes effect at the next step. Accepting stores the settings in the run's context.
+// so Stop takes effect at the next step. Accepting stores the settings in the map view's animation.
 class AnimationDialog : public XDialog
 {
     Q_OBJECT

@@ -186,17 +186,17 @@ void LocationDialog::showLocation(const Location& location, int decimals)
 
 void LocationDialog::initLocation()
 {
-    ZAppContext* context = appContext();
-    if (!context)
+    RememberedLocations* remembered = m_view ? &m_view->locations : nullptr;
+    if (!remembered)
         return;
-    if (context->lastFindLocationX != 0 || context->lastFindLocationY != 0) {
-        cbProjection->setCurrentIndex(context->lastFindLocationProjection);
-        cbDatum->setCurrentIndex(context->lastDatum);
-        cbUTMZone->setCurrentIndex(context->lastUtmZone);
-        cbHemisphere->setCurrentIndex(context->lastUtmHemisphere);
-        leX->setText(QString::number(context->lastFindLocationX, 'f', kGeographicDecimals));
-        leY->setText(QString::number(context->lastFindLocationY, 'f', kGeographicDecimals));
-        enableUtmControls(context->lastFindLocationProjection == LocationConversions::Utm);
+    if (remembered->findX != 0 || remembered->findY != 0) {
+        cbProjection->setCurrentIndex(remembered->findProjection);
+        cbDatum->setCurrentIndex(remembered->datum);
+        cbUTMZone->setCurrentIndex(remembered->utmZone);
+        cbHemisphere->setCurrentIndex(remembered->utmHemisphere);
+        leX->setText(QString::number(remembered->findX, 'f', kGeographicDecimals));
+        leY->setText(QString::number(remembered->findY, 'f', kGeographicDecimals));
+        enableUtmControls(remembered->findProjection == LocationConversions::Utm);
     } else {
         double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
         if (m_view)
@@ -212,10 +212,10 @@ void LocationDialog::initLocation()
                                          LocationConversions::datumCode(0), centre);
         leX->setText(QString::number(centre.x, 'f', kGeographicDecimals));
         leY->setText(QString::number(centre.y, 'f', kGeographicDecimals));
-        context->lastFindLocationX = toDoubleOrZero(leX->text());
-        context->lastFindLocationY = toDoubleOrZero(leY->text());
-        context->lastFindLocationProjection = LocationConversions::Geographic;
-        context->lastDatum = 0;
+        remembered->findX = toDoubleOrZero(leX->text());
+        remembered->findY = toDoubleOrZero(leY->text());
+        remembered->findProjection = LocationConversions::Geographic;
+        remembered->datum = 0;
     }
     projGroup->setEnabled(isGeographicProject());
 }
@@ -245,23 +245,23 @@ Location LocationDialog::fieldLocation() const
 
 void LocationDialog::rememberLocation()
 {
-    ZAppContext* context = appContext();
-    if (!context)
+    RememberedLocations* remembered = m_view ? &m_view->locations : nullptr;
+    if (!remembered)
         return;
-    context->lastFindLocationProjection = cbProjection->currentIndex();
-    context->lastFindLocationX = toDoubleOrZero(leX->text());
-    context->lastFindLocationY = toDoubleOrZero(leY->text());
-    context->lastDatum = cbDatum->currentIndex();
-    context->lastUtmZone = cbUTMZone->currentIndex();
-    context->lastUtmHemisphere = cbHemisphere->currentIndex();
+    remembered->findProjection = cbProjection->currentIndex();
+    remembered->findX = toDoubleOrZero(leX->text());
+    remembered->findY = toDoubleOrZero(leY->text());
+    remembered->datum = cbDatum->currentIndex();
+    remembered->utmZone = cbUTMZone->currentIndex();
+    remembered->utmHemisphere = cbHemisphere->currentIndex();
 }
 
 void LocationDialog::projectionChanged(int index)
 {
-    ZAppContext* context = appContext();
-    if (!context)
+    RememberedLocations* remembered = m_view ? &m_view->locations : nullptr;
+    if (!remembered)
         return;
-    const auto previous = System(context->lastFindLocationProjection);
+    const auto previous = System(remembered->findProjection);
     const auto chosen = System(index);
     if (previous != chosen) {
         const QString datum = LocationConversions::datumCode(cbDatum->currentIndex());
@@ -292,15 +292,15 @@ void LocationDialog::projectionChanged(int index)
 
 void LocationDialog::datumChanged(int index)
 {
-    ZAppContext* context = appContext();
-    if (!context)
+    RememberedLocations* remembered = m_view ? &m_view->locations : nullptr;
+    if (!remembered)
         return;
-    const QString from = LocationConversions::datumCode(context->lastDatum);
+    const QString from = LocationConversions::datumCode(remembered->datum);
     const QString to = LocationConversions::datumCode(index);
     Location converted;
     if (LocationConversions::changeUtmDatum(fieldLocation(), from, to, converted) != 0) {
         // The numbers are still on the previous datum: keep that datum with them.
-        cbDatum->setCurrentIndex(context->lastDatum);
+        cbDatum->setCurrentIndex(remembered->datum);
         showMessageBox(tr("The coordinates cannot be converted to the selected datum."), this);
         return;
     }

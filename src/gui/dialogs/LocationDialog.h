@@ -17,8 +17,9 @@ class ZModflowData;
 // Names a place to zoom the map to: a cell of the model, or a coordinate pair in geographic,
 // Mercator or UTM coordinates on one of three datums. The numbers are converted as the user
 // switches systems or datums; the last system, numbers, zone, hemisphere and datum stay in the
-// run's context, the last cell in the model. Without a saved location the dialog starts at the
-// centre of the map view (the map origin without a view).
+// map view's remembered locations, the last cell in the model. Without a saved location the
+// dialog starts at the centre of the map view (the map origin while it has no canvas); without
+// a view it neither starts at a place nor remembers one.
 class LocationDialog : public XDialog
 {
     Q_OBJECT

@@ -12,8 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-BasemapDialog::BasemapDialog(QWidget* parent)
-    : XTableStateDialog(parent, 1), m_model(new BasemapModel(this)), m_proxy(new XBasemapProxyModel(this)),
+BasemapDialog::BasemapDialog(QMap<QString, OSMData>& catalogue, QWidget* parent)
+    : XTableStateDialog(parent, 1), m_model(new BasemapModel(catalogue, this)), m_proxy(new XBasemapProxyModel(this)),
       m_table(new QTableView(this))
 {
     m_SettingsGroup = "Dialogs/BasemapDialog";

@@ -2,19 +2,24 @@
 
 #include "common/XTableStateDialog.h"
 
+#include <QMap>
+#include <QString>
+
 class BasemapModel;
+class OSMData;
 class QPushButton;
 class QTableView;
 class XBasemapProxyModel;
 
-// "Base Map": the catalogue of tile services in a table. OK replaces the application's catalogue
-// with the table; the list-file buttons save the table as the per-user defaults or load them.
+// "Base Map": the catalogue of tile services in a table. OK replaces the catalogue it is given
+// (the map view's) with the table; the list-file buttons save the table as the per-user defaults
+// or load them.
 class BasemapDialog : public XTableStateDialog
 {
     Q_OBJECT
 
 public:
-    explicit BasemapDialog(QWidget* parent = nullptr);
+    explicit BasemapDialog(QMap<QString, OSMData>& catalogue, QWidget* parent = nullptr);
 
 
     BasemapModel* model() const { return m_model; }

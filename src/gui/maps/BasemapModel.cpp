@@ -1,7 +1,6 @@
 #include "maps/BasemapModel.h"
 
 #include "maps/BaseMapListFile.h"
-#include "app/ZAppContext.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
@@ -35,7 +34,8 @@ QString listFieldText(QString text)
 
 }  // namespace
 
-BasemapModel::BasemapModel(QObject* parent) : XBaseTableModel(parent)
+BasemapModel::BasemapModel(QMap<QString, OSMData>& catalogue, QObject* parent)
+    : XBaseTableModel(parent), m_catalogue(catalogue)
 {
     SetupModelData();
 }
@@ -77,9 +77,8 @@ bool BasemapModel::SetupModelData()
     SetColumnTypes();
     beginResetModel();
     m_Cells.clear();
-    if (appContext())
-        for (const OSMData& entry : appContext()->baseMaps)
-            appendEntry(entry);
+    for (const OSMData& entry : m_catalogue)
+        appendEntry(entry);
     if (m_Cells.isEmpty()) {
         OSMData road;
         road.checkState = 2;
@@ -204,12 +203,10 @@ void BasemapModel::AddMap()
 
 void BasemapModel::ApplyToCatalogue()
 {
-    if (!appContext())
-        return;
-    appContext()->baseMaps.clear();
+    m_catalogue.clear();
     for (int row = 0; row < rowCount(); ++row) {
         const OSMData e = entryAt(row);
-        appContext()->baseMaps.insert(e.id, e);
+        m_catalogue.insert(e.id, e);
     }
 }
 

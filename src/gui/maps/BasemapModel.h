@@ -8,8 +8,8 @@
 class OSMData;
 
 // The catalogue dialog's table: one row per tile service (on state, name, URL, zoom range,
-// layer, opacity, guid, comments). It starts from the application's catalogue and goes back
-// into it only through ApplyToCatalogue; it also loads and saves the list files.
+// layer, opacity, guid, comments). It starts from the catalogue it is given (the map view's) and
+// goes back into it only through ApplyToCatalogue; it also loads and saves the list files.
 class BasemapModel : public XBaseTableModel
 {
     Q_OBJECT
@@ -18,7 +18,8 @@ public:
     enum Column { StateColumn, NameColumn, UrlColumn, MinZoomColumn, MaxZoomColumn, LayerColumn, OpacityColumn,
                   GuidColumn, CommentsColumn, ColumnCount };
 
-    explicit BasemapModel(QObject* parent);
+    // The table shows the catalogue's services; ApplyToCatalogue writes the table back into it.
+    BasemapModel(QMap<QString, OSMData>& catalogue, QObject* parent);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -34,7 +35,7 @@ public:
 
     // Asks for a new service and appends it.
     void AddMap();
-    // Replaces the application's catalogue with the table.
+    // Replaces the catalogue with the table.
     void ApplyToCatalogue();
     // Appends a row for the service (status 0).
     void appendEntry(const OSMData& entry);
@@ -50,4 +51,7 @@ public:
     static QMap<QString, OSMData> readOwnMaps();
 
     QStringList commentLines;
+
+private:
+    QMap<QString, OSMData>& m_catalogue;
 };

@@ -190,7 +190,7 @@ void VOSM::CreateVObject(const QString& key)
         auto* record = new OSMTile(x, y, zoom, key, m_layer);
         imageToVtkImage(*image, record->image, false, QColor(), 0);
         auto* tile = new VOSMTile(record);
-        tile->BuildActor();
+        tile->BuildActor(mapView());
         m_props1->AddItem(tile->actor);
         if (layerSwitchedOn())
             AddActor(tile->actor, viewRenderer(), viewWindow(), true);

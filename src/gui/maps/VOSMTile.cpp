@@ -1,6 +1,6 @@
 #include "maps/VOSMTile.h"
 
-#include "app/ZAppContext.h"
+#include "common/MapView.h"
 #include "app/InterfaceGlobals.h"
 #include "maps/OSMTile.h"
 #include "maps/ZOSM.h"
@@ -28,14 +28,14 @@ VOSMTile::~VOSMTile()
         actor->Delete();
 }
 
-void VOSMTile::BuildActor()
+void VOSMTile::BuildActor(const MapView* view)
 {
     const double m = std::abs(tile->xmin - tile->xmax) / 500.0;
     ZPoint2D corners[4] = {{tile->xmin - m, tile->ymin - m}, {tile->xmax + m, tile->ymin - m},
                            {tile->xmax + m, tile->ymax + m}, {tile->xmin - m, tile->ymax + m}};
-    if (appContext() && appContext()->rotationAngle != 0)
+    if (view)
         for (ZPoint2D& c : corners)
-            c = appContext()->mapToView(c);
+            c = view->mapToView(c);
     const double z = -20.0 * tile->layer->getDisplayOrder();
 
     auto points = vtkSmartPointer<vtkPoints>::New();
@@ -74,8 +74,8 @@ void VOSMTile::BuildActor()
     property->SetOpacity(tile->layer->m_fOpacity / 100.0);
     property->SetColor(1, 1, 1);
     property->SetRepresentationToSurface();
-    const double sx = appContext() ? appContext()->xScale : 1.0;
-    const double sy = appContext() ? appContext()->yScale : 1.0;
+    const double sx = view ? view->xScale : 1.0;
+    const double sy = view ? view->yScale : 1.0;
     // The vertical scale is left out: it would move the tile's plane away from the display order
     // that places it among the other map layers, which lie at their order's plane unscaled.
     actor->SetScale(sx, sy, 1.0);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class MapView;
 class OSMTile;
 class vtkActor;
 
@@ -15,8 +16,9 @@ public:
     VOSMTile& operator=(const VOSMTile&) = delete;
 
     // The quad over the tile's rectangle, a 500th of its width larger on every side so that
-    // neighbours overlap, at the layer's depth, textured with the tile's pixels.
-    void BuildActor();
+    // neighbours overlap, at the layer's depth, textured with the tile's pixels; turned and
+    // scaled as the map view shows the map (as it is without one).
+    void BuildActor(const MapView* view);
 
     vtkActor* actor = nullptr;
     std::unique_ptr<OSMTile> tile;

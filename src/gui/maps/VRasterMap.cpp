@@ -41,7 +41,7 @@ QImage rasterMarkerStrip()
 
 ZPoint2D rasterToView(const MapView* view, const ZPoint2D& p)
 {
-    return view && appContext()->rotationAngle != 0 ? view->mapToView(p) : p;
+    return view ? view->mapToView(p) : p;
 }
 
 // Texture coordinates of the picture at each control point, by the number of points.

@@ -359,9 +359,9 @@ void VShapefile::finishGeometry(vtkPolyData* data, double lineWidth, bool sceneS
     vtkSmartPointer<vtkLookupTable> lookup = createLookupTable();
     double range[2];
     lookup->GetTableRange(range);
-    const ZAppContext* context = sceneScaled ? appContext() : nullptr;
-    const double sx = context ? context->xScale : 1.0;
-    const double sy = context ? context->yScale : 1.0;
+    const MapView* view = sceneScaled ? m_mapView : nullptr;
+    const double sx = view ? view->xScale : 1.0;
+    const double sy = view ? view->yScale : 1.0;
     // Never scaled vertically: the shapes keep the plane of their display order, as the base-map
     // tiles and the other map layers do.
     m_geometryMapper = CreateScalarActor(data, canvasPickMap(), m_props1, lookup, m_layer->m_fOpacity, lineWidth,
@@ -449,8 +449,7 @@ bool VShapefile::collectPolyPoints(vtkPoints* points, vtkFloatArray* scalars, st
     double* xyz = static_cast<double*>(points->GetVoidPointer(0));
     float* values = scalars->GetPointer(0);
     const double z = -20.0 * displayOrder();
-    const ZAppContext* context = appContext();
-    const bool rotated = context && context->rotationRadians != 0.0;
+    const bool rotated = m_mapView && m_mapView->rotation().isTurned();
     for (int i = 0; i < shapes.size(); ++i) {
         const float c = classes[size_t(i)];
         const ShapePoly* poly = c >= 0 ? polyOf(shapes[i]) : nullptr;

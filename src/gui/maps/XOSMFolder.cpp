@@ -1,5 +1,6 @@
 #include "maps/XOSMFolder.h"
 
+#include "app/TreeFolderStates.h"
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
@@ -69,8 +70,8 @@ void XOSMFolder::setVisible(bool on, bool render)
 {
     if (isDisabled())
         return;
-    if (ZAppContext* context = appContext())
-        context->folderOn[size_t(m_stateSlot)] = on;
+    if (TreeFolderStates* states = storedStates())
+        states->on[size_t(m_stateSlot)] = on;
     if (childCount() > 0)
         SetStopLoading(!on);
     XItem::setVisible(on, render);
@@ -91,10 +92,9 @@ void XOSMFolder::restoreFolderState()
 void XOSMFolder::removeAllChildren()
 {
     XFolder::removeAllChildren();
-    ZAppContext* context = appContext();
-    if (!context)
+    if (!mapView())
         return;
-    for (OSMData& entry : context->baseMaps)
+    for (OSMData& entry : mapView()->baseMaps)
         entry.checkState = 0;
 }
 
@@ -193,10 +193,9 @@ void XOSMFolder::loadItem(const QString& key)
 
 XOSMItem* XOSMFolder::addLayer(const QString& id, bool on)
 {
-    const ZAppContext* context = appContext();
-    if (!context || !context->baseMaps.contains(id))
+    if (!mapView() || !mapView()->baseMaps.contains(id))
         return nullptr;
-    auto* item = new XOSMItem(this, context->baseMaps.value(id));
+    auto* item = new XOSMItem(this, mapView()->baseMaps.value(id));
     if (!item->isCreated()) {
         delete item;
         return nullptr;
@@ -208,11 +207,10 @@ XOSMItem* XOSMFolder::addLayer(const QString& id, bool on)
 
 void XOSMFolder::LoadDefaultLayers()
 {
-    const ZAppContext* context = appContext();
-    if (!context || !baseMapsAllowed())
+    if (!mapView() || !baseMapsAllowed())
         return;
     WaitScope wait;
-    const QMap<QString, OSMData> catalogue = context->baseMaps;
+    const QMap<QString, OSMData> catalogue = mapView()->baseMaps;
     for (const OSMData& entry : catalogue) {
         if (entry.checkState <= 0)
             continue;
@@ -223,17 +221,17 @@ void XOSMFolder::LoadDefaultLayers()
 
 void XOSMFolder::applyCatalogue()
 {
-    const ZAppContext* context = appContext();
-    if (!context)
+    if (!mapView())
         return;
-    const QStringList ids = context->baseMaps.keys();
+    const QMap<QString, OSMData>& catalogue = mapView()->baseMaps;
+    const QStringList ids = catalogue.keys();
     for (XOSMItem* item : layers()) {
         if (!ids.contains(item->layerId())) {
             item->hideObject(true);
             delete item;
             continue;
         }
-        const OSMData entry = context->baseMaps.value(item->layerId());
+        const OSMData entry = catalogue.value(item->layerId());
         ZOSM* layer = item->layer();
         const QString url = ZOSM::normalizedUrlPattern(entry.serverURL.simplified());
         const bool urlChanged = url != layer->serverURL;
@@ -258,7 +256,7 @@ void XOSMFolder::applyCatalogue()
             item->setOn(entry.checkState == 2);
         }
     }
-    for (const OSMData& entry : context->baseMaps)
+    for (const OSMData& entry : catalogue)
         if (entry.checkState > 0 && !findLayer(entry.id))
             addLayer(entry.id, entry.checkState == 2);
     if (hasCheckedLayer()) {
@@ -269,7 +267,9 @@ void XOSMFolder::applyCatalogue()
 
 void XOSMFolder::ManageMaps()
 {
-    BasemapDialog dialog(dialogParent());
+    if (!mapView())
+        return;
+    BasemapDialog dialog(mapView()->baseMaps, dialogParent());
     if (dialog.exec() == QDialog::Accepted)
         applyCatalogue();
 }

@@ -134,9 +134,9 @@ void XOSMItem::createTables()
 
 OSMData* XOSMItem::catalogueEntry() const
 {
-    if (!appContext() || !appContext()->baseMaps.contains(m_layerId))
+    if (!mapView() || !mapView()->baseMaps.contains(m_layerId))
         return nullptr;
-    return &appContext()->baseMaps[m_layerId];
+    return &mapView()->baseMaps[m_layerId];
 }
 
 void XOSMItem::updateObject(bool)

@@ -171,9 +171,8 @@ void XRasterMapItem::ZoomTo()
         return;
     mapView()->updateViewScaleFactors();
     QList<ZPoint2D> points = m_raster->polygons.points;
-    if (appContext()->rotationAngle != 0)
-        for (ZPoint2D& p : points)
-            p = mapView()->mapToView(p);
+    for (ZPoint2D& p : points)
+        p = mapView()->mapToView(p);
     double xmin = points[0].x, xmax = xmin, ymin = points[0].y, ymax = ymin;
     for (const ZPoint2D& p : points) {
         xmin = std::min(xmin, p.x);

@@ -165,13 +165,12 @@ std::function<void(ZShapeData*)>& XShapeItem::transformationEditor()
 
 void XShapeItem::updateObject(bool)
 {
-    const ZAppContext* context = appContext();
-    if (m_bDestroying || !m_visual || !m_shape || !context || !mapView())
+    if (m_bDestroying || !m_visual || !m_shape || !mapView())
         return;
     if (m_shape->m_bVisible && mapView()->canvas())
         m_visual->RemoveFromRenderer(mapView()->canvas()->m_propToObject, mapView()->mainRenderer(), mapView()->renderWindow(),
                                      false);
-    const bool render = context->viewReady;
+    const bool render = mapView()->viewReady;
     if (m_visual->Update(true) && m_shape->m_bVisible)
         m_visual->AddToRenderer(mapView()->mainRenderer(), mapView()->renderWindow(), render);
     else if (render && mapView()->renderWindow())

@@ -15,6 +15,7 @@
 #include "model/VModflowGridMask.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowGridItem.h"
+#include "model/ModelMapRotation.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -449,13 +450,13 @@ void ToolMenu::Rotation_slot()
     if (!active || !active->model())
         return;
     const bool waitSet = setWaitCursor();
-    m_view.context().rotationToolChecked = rotationAction->isChecked();
+    m_view.rotationToolChecked = rotationAction->isChecked();
     QList<XModflowItem*> items{active};
     if (auto* folder = dynamic_cast<XModflowFolder*>(active->QTreeWidgetItem::parent()))
         items = folder->GetModelItems();
     for (XModflowItem* item : items)
         if (ZModflowData* model = item->model()) {
-            model->ApplyGeoreference();
+            ModelMapRotation::applyGeoreference(*model);
             item->RefreshGridView();
         }
     active->UpdateGridCursor();

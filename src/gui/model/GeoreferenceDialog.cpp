@@ -9,6 +9,7 @@
 #include "common/XMenu.h"
 #include "model/GeoreferenceFields.h"
 #include "model/GeoreferenceFile.h"
+#include "model/ModelMapRotation.h"
 #include "model/ZModflowData.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ bool GeoreferenceDialog::edit(ZModflowData& model)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    model.ApplyGeoreference();
+    ModelMapRotation::applyGeoreference(model);
     return true;
 }
 
@@ -263,7 +264,7 @@ void GeoreferenceDialog::finalize(ZModflowData* model)
     if (!model)
         return;
     fields().writeTo(*model, m_geographic);
-    model->ApplyGeoreference();
+    ModelMapRotation::applyGeoreference(*model);
 }
 
 GeoreferenceFields GeoreferenceDialog::fields() const

@@ -565,7 +565,7 @@ void NewModelDialog::Fit_Clicked()
     QList<ZPoint2D> view = m_mapView->getViewPolygon();
     if (view.size() < 4)
         return;
-    leAzimuth->setText(fixed6((appContext() ? appContext()->rotationAngle : 0.0) + 90.0));
+    leAzimuth->setText(fixed6(m_mapView->rotation().angle() + 90.0));
     if (m_geographic)
         for (ZPoint2D& corner : view)
             corner = toGeodetic(corner);

@@ -127,7 +127,7 @@ bool VModflowGridCursor::PickPoint(int, double* xyz, bool shift, int control)
     ZModflowDiscretization* dis = modelGrid ? modelGrid->discretization : nullptr;
     if (!xyz || !dis || !item || !item->isVisibleInTree())
         return false;
-    const bool gridEditing = appContext() && appContext()->interactionMode == 2;
+    const bool gridEditing = item->mapView() && item->mapView()->interactionMode == 2;
     VModflowGrid* grid = m_gridItem ? m_gridItem->grid() : nullptr;
     if ((shift && gridEditing) || moving) {
         if (grid)

@@ -5,6 +5,7 @@
 #include "model/VModflowGrid.h"
 
 #include "app/ZAppContext.h"
+#include "common/MapView.h"
 #include "geometry/Geodesy.h"
 #include "geometry/MapCoordinates.h"
 #include "geometry/PlaneGeometry.h"
@@ -12,6 +13,7 @@
 #include "model/VModflowGridCursor.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
+#include "model/ModelMapRotation.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
@@ -38,25 +40,20 @@ bool isGeographic()
     return appContext() && appContext()->coordinateSystemId == 0;
 }
 
-bool rotatedMap()
+ZPoint2D toView(const MapView* view, const ZPoint2D& p)
 {
-    return appContext() && appContext()->rotationAngle != 0;
-}
-
-ZPoint2D toView(const ZPoint2D& p)
-{
-    return rotatedMap() ? appContext()->mapToView(p) : p;
+    return view ? view->mapToView(p) : p;
 }
 
 // The four sides C0–C1, C1–C2, C2–C3, C3–C0 as line cells of two points each.
-vtkSmartPointer<vtkPolyData> outlineData(const QList<ZPoint2D>& corners, double z)
+vtkSmartPointer<vtkPolyData> outlineData(const MapView* view, const QList<ZPoint2D>& corners, double z)
 {
     auto points = vtkSmartPointer<vtkPoints>::New();
     points->SetDataTypeToDouble();
     auto lines = vtkSmartPointer<vtkCellArray>::New();
     for (int i = 0; i < 4; ++i) {
-        const ZPoint2D a = toView(corners[i]);
-        const ZPoint2D b = toView(corners[(i + 1) % 4]);
+        const ZPoint2D a = toView(view, corners[i]);
+        const ZPoint2D b = toView(view, corners[(i + 1) % 4]);
         const vtkIdType ids[2] = {points->InsertNextPoint(a.x, a.y, z), points->InsertNextPoint(b.x, b.y, z)};
         lines->InsertNextCell(2, ids);
     }
@@ -115,7 +112,7 @@ void VModflowGrid::DrawModelBox()
     const QList<ZPoint2D> corners = m_model->discretization->GetModelCorners(false);
     if (corners.size() < 4)
         return;
-    vtkSmartPointer<vtkPolyData> data = outlineData(corners, gridDepth());
+    vtkSmartPointer<vtkPolyData> data = outlineData(m_mapView, corners, gridDepth());
     auto scalars = vtkSmartPointer<vtkFloatArray>::New();
     scalars->SetNumberOfValues(data->GetNumberOfPoints());
     scalars->Fill(0.0);
@@ -165,7 +162,7 @@ void VModflowGrid::DrawCornerMarkers()
     const double texture[4][2] = {{0.5, 1}, {0.75, 1}, {0.75, 0}, {0.5, 0}};
     const double signs[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
     for (int i = 0; i < 4; ++i) {
-        const ZPoint2D p = toView(m_georeferenceCorners[i]);
+        const ZPoint2D p = toView(m_mapView, m_georeferenceCorners[i]);
         vtkIdType ids[4];
         for (int k = 0; k < 4; ++k) {
             ids[k] = points->InsertNextPoint(p.x + signs[k][0] * h, p.y + signs[k][1] * h, z);
@@ -195,7 +192,7 @@ void VModflowGrid::DrawShiftedOutline(bool fromModel, const ZPoint2D& offset)
     for (ZPoint2D& p : corners)
         p = ZPoint2D(p.x + offset.x, p.y + offset.y);
     m_georeferenceCorners = corners;
-    addDashedActor(outlineData(corners, gridDepth()), QStringLiteral("Outline"), Qt::black, 100, 3.0, m_outlineProps,
+    addDashedActor(outlineData(m_mapView, corners, gridDepth()), QStringLiteral("Outline"), Qt::black, 100, 3.0, m_outlineProps,
                    true);
 }
 
@@ -214,7 +211,7 @@ void VModflowGrid::DrawRotatedOutline(const ZPoint2D& pivot, double degrees)
         corners[i] = ZPoint2D(dx * c - dy * s + pivot.x, dx * s + dy * c + pivot.y);
     }
     m_georeferenceCorners = corners;
-    addDashedActor(outlineData(corners, gridDepth()), QStringLiteral("Outline"), m_settings->GridColor,
+    addDashedActor(outlineData(m_mapView, corners, gridDepth()), QStringLiteral("Outline"), m_settings->GridColor,
                    m_settings->GridOpacity, 3.0, m_outlineProps, true);
 }
 
@@ -283,7 +280,7 @@ void VModflowGrid::ApplyGeoreferenceEdit()
                                                     : cartesianAzimuth(modelCorners[3], modelCorners[2]);
         m_model->GeoreferencingMethod = 1;
     }
-    m_model->ApplyGeoreference();
+    ModelMapRotation::applyGeoreference(*m_model);
     if (m_gridItem)
         m_gridItem->updateObject(false);
     else

@@ -5,6 +5,7 @@
 
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
+#include "model/ModelMapRotation.h"
 #include "model/ZModflowData.h"
 #include "app/XMainWindow.h"
 #include "app/ZAppContext.h"
@@ -61,7 +62,7 @@ void XModflowFolder::UpdateRotation()
     markProjectChanged();
     for (XModflowItem* item : items) {
         if (ZModflowData* model = item->model())
-            model->ApplyGeoreference();
+            ModelMapRotation::applyGeoreference(*model);
         item->resetChildrenFlag();
     }
     restoreWaitCursor(waitSet);
@@ -169,7 +170,7 @@ void XModflowFolder::SetActiveModel(XItem* target)
 
 void XModflowFolder::showContextMenu()
 {
-    if (appContext() && appContext()->interactionMode != 0)
+    if (mapView() && mapView()->interactionMode != 0)
         return;
     QMenu menu(treeWidget());
     addCreateActions(menu);

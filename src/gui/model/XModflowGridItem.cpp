@@ -107,14 +107,15 @@ XModflowGridSettingTable* XModflowGridItem::gridSettingTable() const
 
 void XModflowGridItem::updateObject(bool)
 {
-    if (!appContext()) {
+    MapView* view = mapView();
+    if (!view) {
         XItem::updateObject(false);
         return;
     }
-    const bool ready = appContext()->viewReady;
-    appContext()->viewReady = false;  // the caller renders
+    const bool ready = view->viewReady;
+    view->viewReady = false;  // the caller renders
     XItem::updateObject(false);
-    appContext()->viewReady = ready;
+    view->viewReady = ready;
     if (m_mask && appContext() && appContext()->autoClearHighlight) {
         m_mask->RemoveHighlight(false);
         m_mask->markedCells.clear();
@@ -153,7 +154,7 @@ void XModflowGridItem::showSettings()
 
 void XModflowGridItem::pickObject(vtkProp*)
 {
-    if (!appContext() || appContext()->pickHover || !m_settings)
+    if (!mapView() || mapView()->pickHover || !m_settings)
         return;
     mapView()->highlightOwner = m_cursor ? static_cast<QObject*>(this) : nullptr;
     FeaturePicked(QString(), -1);

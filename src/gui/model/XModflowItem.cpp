@@ -249,6 +249,7 @@ void XModflowItem::adoptModel(ZModflowData* model)
 {
     m_model = model;
     m_pData = model;
+    model->setMapRotation(mapView() ? &mapView()->rotation() : nullptr);
 }
 
 QList<ZItemLink*> XModflowItem::subtreeLinks() const
@@ -441,7 +442,7 @@ void XModflowItem::setVisible(bool on, bool render)
 void XModflowItem::showContextMenu()
 {
     QMenu menu(treeWidget());
-    const bool navigating = !appContext() || appContext()->interactionMode == 0;
+    const bool navigating = !mapView() || mapView()->interactionMode == 0;
     menu.addAction(QIcon(":/images/goto.png"), "Zoom to Model", this, &XModflowItem::ZoomTo);
     QAction* active = menu.addAction("Set as Active Model", this, &XModflowItem::setAsActiveModel);
     active->setEnabled(!isActiveModel() && navigating);

@@ -46,6 +46,16 @@
 
 namespace {
 
+// The view's axis exaggeration; none without a view.
+struct AxisScales {
+    double x = 1.0, y = 1.0, z = 1.0;
+};
+
+AxisScales axisScales(const MapView* view)
+{
+    return view ? AxisScales{view->xScale, view->yScale, view->zScale} : AxisScales{};
+}
+
 // A white glyph on a transparent square: the actor or the lookup table colours it.
 QImage glyphImage(bool diamond)
 {
@@ -295,8 +305,9 @@ void VModflowPathline::BuildPathlines()
     vtkSmartPointer<vtkPolyData> polyData = pathlineData(pathlinesInExtent(visibleExtent()), mapPlaceOn(m_mapView), depth(0.0), lookup);
     if (!polyData)
         return;
+    const AxisScales scales = axisScales(m_mapView);
     CreateScalarActor(polyData, canvasPickMap(), m_props1, lookup, data.PathlineOpacity, data.LineWidth, 0xffff, 0, 0,
-                      appContext()->xScale, appContext()->yScale, appContext()->zScale, nullptr, pickable(), false);
+                      scales.x, scales.y, scales.z, nullptr, pickable(), false);
 }
 
 vtkSmartPointer<vtkPolyData> VModflowPathline::glyphs(const QList<Particle>& records, double h, double z,
@@ -346,8 +357,9 @@ void VModflowPathline::BuildParticles()
                mapPlaceOn(m_mapView), [&](const Particle& p) { return colours.indexOf(p.color); });
     if (!polyData)
         return;
+    const AxisScales scales = axisScales(m_mapView);
     CreateScalarActor(polyData, canvasPickMap(), m_props6, colours.table(), data.ParticleOpacity, 1, 0xffff, 0, 0,
-                      appContext()->xScale, appContext()->yScale, appContext()->zScale, m_circleTexture, pickable(), false);
+                      scales.x, scales.y, scales.z, m_circleTexture, pickable(), false);
 }
 
 void VModflowPathline::BuildEndPoints()

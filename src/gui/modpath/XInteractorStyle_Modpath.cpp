@@ -43,7 +43,7 @@ struct ViewRectangle {
 // The view must have its canvas.
 ZPoint2D displayToView(const MapView& view, double x, double y)
 {
-    const QPointF map = MapViewGeoreference::displayToMap(view.canvas()->m_renderer, x, y);
+    const QPointF map = MapViewGeoreference::displayToMap(view.canvas()->m_renderer, view.rotation(), x, y);
     return view.mapToView(ZPoint2D(map.x(), map.y()));
 }
 
@@ -155,7 +155,7 @@ void XInteractorStyle_Modpath::releaseBand(int x0, int y0, int x1, int y1, bool 
     ParticlePlacement placement(instance);
     const bool click = std::abs(x1 - x0) < 4 || std::abs(y1 - y0) < 4;
     if (click) {
-        const QPointF map = MapViewGeoreference::displayToMap(mapCanvas()->m_renderer, x1, y1);
+        const QPointF map = MapViewGeoreference::displayToMap(mapCanvas()->m_renderer, mapView()->rotation(), x1, y1);
         if (State == kParticleState || State == 11)
             placement.placeAt(map.x(), map.y());
     } else if (shift || control) {

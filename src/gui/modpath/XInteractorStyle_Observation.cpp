@@ -64,7 +64,7 @@ QString pointName(VObject* visual, int index)
 // The view must have its canvas.
 ZPoint2D displayPointInView(const MapView& view, double x, double y)
 {
-    const QPointF map = MapViewGeoreference::displayToMap(view.canvas()->m_renderer, x, y);
+    const QPointF map = MapViewGeoreference::displayToMap(view.canvas()->m_renderer, view.rotation(), x, y);
     return view.mapToView(ZPoint2D(map.x(), map.y()));
 }
 
@@ -159,7 +159,7 @@ bool XInteractorStyle_Observation::releaseObservationBand(int x0, int y0, int x1
     bool zoom = false;
     const bool click = std::abs(x1 - x0) < 4 || std::abs(y1 - y0) < 4;
     if (click && !ViewChanged) {
-        const QPointF map = MapViewGeoreference::displayToMap(mapCanvas()->m_renderer, x1, y1);
+        const QPointF map = MapViewGeoreference::displayToMap(mapCanvas()->m_renderer, mapView()->rotation(), x1, y1);
         view.lastMouseMapPosition = ZPoint2D(map.x(), map.y());
         if (State == 11 || State == kObservationState)
             addPoint(*set, map.x(), map.y());
@@ -170,7 +170,8 @@ bool XInteractorStyle_Observation::releaseObservationBand(int x0, int y0, int x1
             HoverVisual->UpdateByName(name);
     } else if (shift || control) {
         const ZPoint2D a = displayPointInView(view, x0, y0), b = displayPointInView(view, x1, y1);
-        deletePoints(*set, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), control);
+        deletePoints(*set, view.rotation(), std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                     control);
     } else {
         zoom = true;
     }
@@ -229,13 +230,14 @@ ObservationPoint& XInteractorStyle_Observation::addPoint(ZObservation& set, doub
     return set.points[point.id];
 }
 
-int XInteractorStyle_Observation::deletePoints(ZObservation& set, double xmin, double ymin, double xmax, double ymax,
+int XInteractorStyle_Observation::deletePoints(ZObservation& set, const PlaneRotation& rotation, double xmin, double ymin,
+                                               double xmax, double ymax,
                                                bool allLayers)
 {
     const int currentLayer = set.model ? gridOf(set.model)->currentLayer : 0;
     QStringList doomed;
     for (const ObservationPoint& point : set.points) {
-        const ZPoint2D p = appContext() ? appContext()->mapToView(point.mercator) : point.mercator;
+        const ZPoint2D p = rotation.mapToView(point.mercator);
         const bool inside = p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax;
         if (inside && (allLayers || point.Layer == currentLayer))
             doomed << point.id;

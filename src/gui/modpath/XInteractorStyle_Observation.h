@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class PlaneRotation;
 class QWidget;
 class ZModflowData;
 class ZObservation;
@@ -36,9 +37,11 @@ public:
     // set's names whatever the letter case; drawKey makes the keys (new object keys by default).
     static ObservationPoint& addPoint(ZObservation& set, double x, double y,
                                       const std::function<QString()>& drawKey = std::function<QString()>());
-    // Deletes the points whose map position, seen in the view, lies in the view rectangle: those
-    // of the current layer, or of every layer. Returns how many went.
-    static int deletePoints(ZObservation& set, double xmin, double ymin, double xmax, double ymax, bool allLayers);
+    // Deletes the points whose map position, seen in the view turned by the map's rotation,
+    // lies in the view rectangle: those of the current layer, or of every layer. Returns how
+    // many went.
+    static int deletePoints(ZObservation& set, const PlaneRotation& rotation, double xmin, double ymin, double xmax,
+                            double ymax, bool allLayers);
     // PointID 0, 1, 2 ... in the order of the set's point map.
     static void renumberPoints(ZObservation& set);
 

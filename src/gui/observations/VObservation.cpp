@@ -36,10 +36,9 @@ namespace {
 
 constexpr int kCellsPerSymbol = 5;
 
-ZPoint2D viewPosition(const ObservationPoint& point)
+ZPoint2D viewPosition(const ObservationPoint& point, const MapView* view)
 {
-    const ZAppContext* context = appContext();
-    return context ? context->mapToView(point.mercator) : point.mercator;
+    return view ? view->mapToView(point.mercator) : point.mercator;
 }
 
 void appendPolyline(vtkPoints* points, vtkCellArray* lines, const QList<ZPoint2D>& vertices, double z)
@@ -71,7 +70,7 @@ bool VObservation::isDrawn(const ObservationPoint& point, int layer, bool extent
         return false;
     if (!extentKnown)
         return true;
-    const ZPoint2D p = viewPosition(point);
+    const ZPoint2D p = viewPosition(point, mapView());
     return p.x >= extent[0] && p.x <= extent[2] && p.y >= extent[1] && p.y <= extent[3];
 }
 
@@ -143,7 +142,7 @@ void VObservation::buildSymbols(const QList<const ObservationPoint*>& drawn, dou
     points->SetDataTypeToDouble();
     auto lines = vtkSmartPointer<vtkCellArray>::New();
     for (const ObservationPoint* point : drawn)
-        for (const QList<ZPoint2D>& line : observationSymbolLines(viewPosition(*point), r))
+        for (const QList<ZPoint2D>& line : observationSymbolLines(viewPosition(*point, mapView()), r))
             appendPolyline(points, lines, line, z);
     auto scalars = vtkSmartPointer<vtkDoubleArray>::New();
     scalars->SetNumberOfTuples(points->GetNumberOfPoints());
@@ -151,10 +150,10 @@ void VObservation::buildSymbols(const QList<const ObservationPoint*>& drawn, dou
     data->SetPoints(points);
     data->SetLines(lines);
     data->GetPointData()->SetScalars(scalars);
-    const ZAppContext* context = appContext();
+    const MapView* view = mapView();
     CreateScalarActor(data, canvasPickMap(), m_props1, lookup, std::min(observation->m_fOpacity, 100.0),
                       observation->ObservationPointLineWidth, 0xFFFF, 0, colours.size() - 1,
-                      context ? context->xScale : 1.0, context ? context->yScale : 1.0, context ? context->zScale : 1.0,
+                      view ? view->xScale : 1.0, view ? view->yScale : 1.0, view ? view->zScale : 1.0,
                       nullptr, true, false);
 }
 
@@ -169,7 +168,7 @@ void VObservation::buildLabels(const QList<const ObservationPoint*>& drawn, doub
     points->SetDataTypeToDouble();
     auto lines = vtkSmartPointer<vtkCellArray>::New();
     for (const ObservationPoint* point : drawn) {
-        const ZPoint2D at = viewPosition(*point);
+        const ZPoint2D at = viewPosition(*point, mapView());
         for (const Stroke& stroke : getTextStrokes(point->label)) {
             QList<ZPoint2D> vertices;
             for (int j = 0; j < stroke.x.size() && j < stroke.y.size(); ++j)

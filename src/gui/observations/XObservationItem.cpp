@@ -276,5 +276,5 @@ bool XObservationItem::exportToShapefile(const QString& fileName)
 {
     if (!observation || !m_model)
         return false;
-    return exportObservationShapefile(*observation, fileName, m_model->currentLayer);
+    return exportObservationShapefile(*observation, fileName, m_model->currentLayer, m_model->mapRotation());
 }

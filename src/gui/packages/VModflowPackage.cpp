@@ -51,14 +51,13 @@ QWidget* mainWindow()
 // Takes the visual out of the main view and puts it back when it has something to show.
 void redrawShapes(VShapeVisual* visual)
 {
-    const ZAppContext* context = appContext();
     MapView* view = visual->mapView();
-    if (!context || !view || !view->mainRenderer())
+    if (!view || !view->mainRenderer())
         return;
     visual->Hide(false);
     if (visual->Update(false))
         visual->Show(false);
-    if (view->canvas() && context->viewReady)
+    if (view->canvas() && view->viewReady)
         view->canvas()->render();
     view->updateInteractorStyle();
 }

@@ -411,7 +411,7 @@ void FileMenu::openProject(const QString& path)
     gAppData->busy = true;
     gAppData->pendingFileDeletions.clear();
     gAppData->pendingFolderDeletions.clear();
-    gAppData->setMapRotation(0, ZPoint2D(0, 0));
+    gAppData->mapView().setRotation(PlaneRotation());
     gAppData->opening = true;
     DatabaseBatch batch;
     emit noteRequested("Opening file...");
@@ -434,8 +434,8 @@ void FileMenu::openProject(const QString& path)
     if (m_contents)
         m_contents->setSignalsBlocked(true);
     gAppData->loadGlobalData();
-    const bool modelsOpen = gAppData->folderOpen[0];
-    const bool modelsOn = gAppData->folderOn[0];
+    const bool modelsOpen = gAppData->folderStates.open[0];
+    const bool modelsOn = gAppData->folderStates.on[0];
 
     ZProjectFile::prepareForEditing(database);
     const auto objects = ZProjectFile::storedObjects(database);
@@ -457,8 +457,8 @@ void FileMenu::openProject(const QString& path)
     gAppData->opening = false;
 
     addRecentFile(path);
-    gAppData->folderOpen[0] = modelsOpen;
-    gAppData->folderOn[0] = modelsOn;
+    gAppData->folderStates.open[0] = modelsOpen;
+    gAppData->folderStates.on[0] = modelsOn;
     emit editModeEndRequested();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     storeMostRecentProject(path);
@@ -767,7 +767,7 @@ void FileMenu::filePrint()
 void FileMenu::fileSaveImage()
 {
     SaveImageDialog dialog(parentWidget());
-    dialog.setMagnification(gAppData->magnification);
+    dialog.setMagnification(gAppData->mapView().magnification);
     dialog.setFileName(ImageExportSettings::lastFileName());
     dialog.setSelectedFilter(ImageExportSettings::lastFilter());
     if (dialog.exec() != QDialog::Accepted)
@@ -777,7 +777,7 @@ void FileMenu::fileSaveImage()
         return;
     bool cursorSet = setWaitCursor();
     const int magnification = dialog.magnification();
-    gAppData->magnification = magnification;
+    gAppData->mapView().magnification = magnification;
     QImage picture;
     {
         const ImageExportSettings::Magnified magnified(magnification);
@@ -800,7 +800,7 @@ void FileMenu::useMapViewByDefault()
         return picture;
     };
     m_displayToMap = [](double x, double y) {
-        return MapViewGeoreference::displayToMap(gAppData->mapView().mainRenderer(), x, y);
+        return MapViewGeoreference::displayToMap(gAppData->mapView().mainRenderer(), gAppData->mapView().rotation(), x, y);
     };
     m_viewSize = [] { return MapViewGeoreference::viewSize(gAppData->mapView().renderWindow()); };
 }

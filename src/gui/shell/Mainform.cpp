@@ -141,7 +141,7 @@ void Mainform::init()
     AppDataElevationHost::setMapView(&gAppData->mapView());
     AppDataElevationHost::setStatusLabels(labels);
 
-    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), this);
+    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), &gAppData->folderStates, this);
     m_canvas->setObjectTree(m_tocDock->objectList());
     m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
     m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
@@ -302,8 +302,8 @@ void Mainform::loadDefaultConfiguration()
     gAppData->dataStreamVersion = 17;
     gAppData->pendingFileDeletions.clear();
     gAppData->pendingFolderDeletions.clear();
-    gAppData->setMapRotation(0, ZPoint2D(0, 0));
-    gAppData->rotationToolChecked = false;
+    gAppData->mapView().setRotation(PlaneRotation());
+    gAppData->mapView().rotationToolChecked = false;
     gAppData->mapView().setBaseMapRefresh(1);
     flushEvents();
     m_canvas->ResetCamera();
@@ -334,7 +334,7 @@ void Mainform::applyBaseMapFolderState()
         folder->setDisabled(!geographic);
     }
     if (geographic) {
-        gAppData->baseMaps = BasemapModel::readOwnMaps();
+        gAppData->mapView().baseMaps = BasemapModel::readOwnMaps();
         emit gAppData->defaultBaseMapsRequested();
     }
 }
@@ -404,7 +404,7 @@ void Mainform::beginEditMode()
 {
     if (m_discretizationMenu)
         m_discretizationMenu->goToFirstPeriod();
-    gAppData->interactionMode = 1;
+    gAppData->mapView().interactionMode = 1;
     if (m_toolMenu)
         m_toolMenu->enterDataEditMode();
     if (m_discretizationMenu)
@@ -413,7 +413,7 @@ void Mainform::beginEditMode()
 
 void Mainform::beginGridEditMode()
 {
-    gAppData->interactionMode = 2;
+    gAppData->mapView().interactionMode = 2;
     if (m_toolMenu)
         m_toolMenu->enterGridEditMode();
     if (m_discretizationMenu)
@@ -422,7 +422,7 @@ void Mainform::beginGridEditMode()
 
 void Mainform::endEditMode()
 {
-    gAppData->interactionMode = 0;
+    gAppData->mapView().interactionMode = 0;
     if (m_toolMenu)
         m_toolMenu->enterNavigationMode();
     const bool modelActive = ModelSelection::instance().activeModel() != nullptr;

@@ -70,8 +70,7 @@ void closeProjectObjects(GAppData& data)
             folder->deleteAllChildren();
     data.purgeDataOnRemove = purge;
 
-    data.folderOpen.fill(false);
-    data.folderOn.fill(false);
+    data.folderStates = TreeFolderStates();
     if (data.objectTree)
         data.objectTree->restoreFolderStates();
 }

@@ -121,7 +121,7 @@ PreferencesDialog::PreferencesDialog(GAppData* data, QWidget* parent, int logica
     fill();
     table->setToolTip("Double-click a model to select an executable file.");
     restoreState();
-    pbUseCurrentView->setEnabled(m_data && m_data->rotationAngle == 0.0);
+    pbUseCurrentView->setEnabled(m_data && !m_data->mapView().rotation().isTurned());
     sbPrecision->setMaximum(15);
 
     connect(pbOK, &QPushButton::clicked, this, &PreferencesDialog::accept);
@@ -609,14 +609,15 @@ void PreferencesDialog::useCurrentView()
         low = ZPoint2D(std::min(low.x, p.x), std::min(low.y, p.y));
         high = ZPoint2D(std::max(high.x, p.x), std::max(high.y, p.y));
     }
+    RememberedLocations& saved = m_data->mapView().locations;
     if (m_data->coordinateSystemId != 0) {
-        m_data->lastCartesianP1 = low;
-        m_data->lastCartesianP2 = high;
-        m_data->lastCartesianLocationSaved = true;
+        saved.cartesianP1 = low;
+        saved.cartesianP2 = high;
+        saved.cartesianSaved = true;
     } else {
-        m_data->lastGeographicP1 = low;
-        m_data->lastGeographicP2 = high;
-        m_data->lastGeographicLocationSaved = true;
+        saved.geographicP1 = low;
+        saved.geographicP2 = high;
+        saved.geographicSaved = true;
     }
     if (auto* window = qobject_cast<XMainWindow*>(parentWidget()))
         window->writeSettings();  // window state and the application data

@@ -4,6 +4,7 @@
 #include "common/DialogParent.h"
 #include "tree/TreeScopes.h"
 
+#include "app/TreeFolderStates.h"
 #include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "common/VObject.h"
@@ -50,26 +51,33 @@ void XFolder::showSettings()
     dropHighlight(true);
 }
 
+TreeFolderStates* XFolder::storedStates() const
+{
+    auto* tree = qobject_cast<XObjectList*>(treeWidget());
+    return tree && m_stateSlot >= 0 ? tree->folderStates() : nullptr;
+}
+
 void XFolder::setExpanded(bool open)
 {
-    if (appContext() && m_stateSlot >= 0)
-        appContext()->folderOpen[size_t(m_stateSlot)] = open;
+    if (TreeFolderStates* states = storedStates())
+        states->open[size_t(m_stateSlot)] = open;
     XItem::setExpanded(open);
 }
 
 void XFolder::setVisible(bool on, bool render)
 {
-    if (appContext() && m_stateSlot >= 0)
-        appContext()->folderOn[size_t(m_stateSlot)] = on;
+    if (TreeFolderStates* states = storedStates())
+        states->on[size_t(m_stateSlot)] = on;
     XItem::setVisible(on, render);
 }
 
 void XFolder::restoreFolderState()
 {
-    if (!appContext() || m_stateSlot < 0)
+    const TreeFolderStates* states = storedStates();
+    if (!states)
         return;
-    const bool on = appContext()->folderOn[size_t(m_stateSlot)];
-    setExpanded(appContext()->folderOpen[size_t(m_stateSlot)]);
+    const bool on = states->on[size_t(m_stateSlot)];
+    setExpanded(states->open[size_t(m_stateSlot)]);
     setOn(on);
 }
 

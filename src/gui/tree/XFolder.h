@@ -3,11 +3,12 @@
 #include "tree/XItem.h"
 
 class XObjectList;
+struct TreeFolderStates;
 
 // Top-level entry of the table of contents holding the saved objects of one object type. It
 // has no data object or visual; show, hide, refresh and removal pass on to its children. A
-// folder whose states belong to the project names its slot in the application data's folder
-// states, and its expanded and on states are recorded there and restored from there.
+// folder whose states belong to the project names its slot in its tree's folder states, and its
+// expanded and on states are recorded there and restored from there.
 class XFolder : public XItem
 {
     Q_OBJECT
@@ -29,8 +30,10 @@ public:
     QString typeName;
 
 protected:
-    // Index into GAppData::folderOpen / folderOn; -1 for a folder whose states are not stored.
+    // Slot in the tree's folder states; -1 for a folder whose states are not stored.
     int m_stateSlot = -1;
+    // The tree's folder states when this folder's are stored there; null otherwise.
+    TreeFolderStates* storedStates() const;
     // The standard folder menu: the add entry (when given), then show, hide and remove all.
     void showFolderMenu(const QString& addText);
     // Puts a freshly made child in place, or deletes it when it was not created.

@@ -219,7 +219,7 @@ void XItem::updateObject(bool)
     m_pData->m_bVisible = false;
     if (!isVisibleInTree())
         return;
-    const bool render = appContext() && appContext()->viewReady;
+    const bool render = mapView() && mapView()->viewReady;
     if (m_pVisual->Update(false)) {
         m_pVisual->AddToMainRenderer(render);
         m_pData->m_bVisible = true;
@@ -508,10 +508,10 @@ void XItem::updateDateTime(QDate date, QTime time, bool force)
 
 void XItem::pickObject(vtkProp* prop)
 {
-    if (!m_pVisual || !m_pData || !appContext())
+    if (!m_pVisual || !m_pData || !mapView())
         return;
     const QString text = m_pVisual->GetPickedText(prop, -1);
-    if (appContext()->pickHover)
+    if (mapView()->pickHover)
         return;
     if (m_pData->m_qsObjectType != QLatin1String("MDT_Grid")) {
         if (QTreeWidget* tree = treeWidget()) {

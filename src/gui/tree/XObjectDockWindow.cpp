@@ -4,10 +4,12 @@
 #include "tree/XTableDockWindow.h"
 #include "tree/XObjectList.h"
 
-XObjectDockWindow::XObjectDockWindow(const QString& title, MapView* view, QWidget* parent) : QDockWidget(title, parent)
+XObjectDockWindow::XObjectDockWindow(const QString& title, MapView* view, TreeFolderStates* folderStates,
+                                     QWidget* parent)
+    : QDockWidget(title, parent)
 {
     XTableDockWindow::setUpDock(this);
-    m_pObjectList = new XObjectList(view, this);
+    m_pObjectList = new XObjectList(view, folderStates, this);
     setWidget(m_pObjectList);
 }
 

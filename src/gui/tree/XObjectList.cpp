@@ -15,7 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-XObjectList::XObjectList(MapView* view, QWidget* parent) : QTreeWidget(parent), m_mapView(view)
+XObjectList::XObjectList(MapView* view, TreeFolderStates* folderStates, QWidget* parent)
+    : QTreeWidget(parent), m_mapView(view), m_folderStates(folderStates)
 {
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
     setLineWidth(1);

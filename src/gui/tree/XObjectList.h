@@ -6,6 +6,7 @@
 #include <functional>
 
 class MapView;
+struct TreeFolderStates;
 class QMenu;
 class XFolder;
 class XItem;
@@ -19,11 +20,13 @@ class XObjectList : public QTreeWidget
     Q_OBJECT
 
 public:
-    // The items of the tree draw on the map view (none in tests that draw nothing).
-    explicit XObjectList(MapView* view, QWidget* parent = nullptr);
+    // The items of the tree draw on the map view (none in tests that draw nothing); the folders
+    // record and restore their states in folderStates (nowhere without them).
+    XObjectList(MapView* view, TreeFolderStates* folderStates, QWidget* parent = nullptr);
     ~XObjectList() override;
 
     MapView* mapView() const { return m_mapView; }
+    TreeFolderStates* folderStates() const { return m_folderStates; }
     XItem* selectedItem() const;
     bool snapLegendEdge(int edge, XItem* moving, double* value, double tolerance);
     void restoreFolderStates();
@@ -58,5 +61,6 @@ protected:
 
 private:
     MapView* m_mapView;
+    TreeFolderStates* m_folderStates;
     QList<XFolder*> m_folders;
 };

@@ -113,8 +113,7 @@ void XViewItem::ZoomTo()
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     bool first = true;
     for (ZPoint2D p : m_pViewData->outline.points) {
-        if (appContext()->rotationAngle != 0)
-            p = mapView()->mapToView(p);
+        p = mapView()->mapToView(p);
         xmin = first ? p.x : std::min(xmin, p.x);
         xmax = first ? p.x : std::max(xmax, p.x);
         ymin = first ? p.y : std::min(ymin, p.y);

@@ -134,7 +134,7 @@ int cursorZone(MapView& view, vtkRenderWindowInteractor* interactor, bool hovere
     const int zone = borderZone(position[0], position[1], size[0], size[1]);
     if (zone != 0)
         return zone;
-    return (view.context().pickHover || hovered) ? 11 : overMap;
+    return (view.pickHover || hovered) ? 11 : overMap;
 }
 
 void setCanvasCursor(MapView& view, MapView::CursorId cursor)
@@ -275,7 +275,7 @@ QStringList hoverClasses(const MapView& view)
 {
     QStringList classes{QStringLiteral("VView"), QStringLiteral("VRasterMap"), QStringLiteral("VModflowGrid"),
                         QStringLiteral("VObservation")};
-    if (ToolMenu::isCellByCellChecked() || view.context().interactionMode == 2)
+    if (ToolMenu::isCellByCellChecked() || view.interactionMode == 2)
         classes << QStringLiteral("VModflowGridCursor");
     if (ToolMenu::isPolylineChecked())
         classes << QStringLiteral("VBaseline2D");
@@ -328,7 +328,7 @@ bool pickModelCell(MapView& view, vtkRenderWindowInteractor* interactor)
     XModflowItem* item = ActiveModelAccess::item();
     ZModflowData* model = ActiveModelAccess::model();
     if (!item || !model || !gridOf(model)->discretization || !item->isVisibleInTree() || view.probing
-        || view.context().pickHover)
+        || view.pickHover)
         return false;
     double x = 0, y = 0;
     int column = -1, row = -1;

@@ -153,7 +153,7 @@ void XInteractorStyleRubberBandZoom::OnLeftButtonDown()
             PanTimer->start(30);
             return;
         }
-        if (!mapView()->context().pickHover)
+        if (!mapView()->pickHover)
             setCursorState(10);
     }
     LeftButtonDown = true;

@@ -74,7 +74,7 @@ void XInteractorStyle_MeasureTool::UpdateMeasureCursor()
     if (x > 15 && x < size[0] - 15 && y > 15 && y < size[1] - 15) {
         if (!mapView())
             return;
-        const int state = (mapView()->context().pickHover || HoverIndex != -1) ? 11 : 12;
+        const int state = (mapView()->pickHover || HoverIndex != -1) ? 11 : 12;
         if (state != State) {
             State = state;
             setCanvasCursor(*mapView(), state == 11 ? MapView::HandCursor : MapView::TargetCursor);

@@ -1088,7 +1088,8 @@ void XSDialog::SaveImageSlot()
     static QString lastFileName;
     static QString lastFilter;
     SaveImageDialog dialog(dialogParent());
-    dialog.setMagnification((appContext() ? appContext()->magnification : 1) - 1);
+    const MapView* view = modelTreeItem() ? modelTreeItem()->mapView() : nullptr;
+    dialog.setMagnification((view ? view->magnification : 1) - 1);
     dialog.setFileName(lastFileName);
     dialog.setSelectedFilter(lastFilter);
     if (dialog.exec() != QDialog::Accepted)

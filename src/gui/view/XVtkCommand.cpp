@@ -62,7 +62,7 @@ void XVtkCommand::startPick()
     vtkCellPicker* picker = canvas->m_picker;
     vtkProp* prop = picker->GetViewProp();
     MapView& view = canvas->mapView();
-    view.context().pickHover = false;
+    view.pickHover = false;
     if (!prop) {
         removePropsFromRenderer(view, canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
         removePropsFromRenderer(view, canvas->m_mainAuxProps, canvas->m_renderer, true);
@@ -76,7 +76,7 @@ void XVtkCommand::startPick()
         visual->GetPopupTextOfProp(prop, int(picker->GetCellId()), visual->GetPickedText(prop, int(picker->GetCellId())));
     else
         visual->m_pItem->pickObject(prop);
-    view.context().pickHover = true;
+    view.pickHover = true;
 }
 
 void XVtkCommand::rightClicked()

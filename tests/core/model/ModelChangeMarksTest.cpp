@@ -202,13 +202,12 @@ TEST_F(ModelSave, AChildThatCannotBeStoredFailsTheModelsSave)
 
 namespace {
 
-// The map view's rotation after the georeference of the active model "m1" is applied.
-class MapRotation : public ::testing::Test
+// The map rotation that lays a model's grid level.
+class GridLevelRotation : public ::testing::Test
 {
 protected:
-    MapRotation()
+    GridLevelRotation()
     {
-        app.activeModelId = "m1";
         model.GridLongitude = 10.0;
         model.GridLatitude = 50.0;
     }
@@ -222,40 +221,37 @@ protected:
 
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    ZAppContext app;
 };
 
 }  // namespace
 
-TEST_F(MapRotation, FollowsTheActiveModelWhileTheRotationToolIsDown)
+TEST_F(GridLevelRotation, TurnsByTheAzimuthAboutTheLowerLeftCorner)
 {
     struct Case {
         const char* name;
-        bool toolDown;
         int coordinateSystem;  // 0 geographic, 1 Cartesian
         double azimuth;
         double angle;
         ZPoint2D centre;
     };
     const Case cases[] = {
-        {"tool up", false, 1, 120.0, 0.0, {0.0, 0.0}},
-        {"level grid", true, 1, 90.0, 0.0, {10.0, 50.0}},
-        {"Cartesian corner taken as it is", true, 1, 120.0, 30.0, {10.0, 50.0}},
-        {"geographic corner in World Mercator metres", true, 0, 60.0, -30.0, {1113194.9, 6413524.6}},
+        {"level grid", 1, 90.0, 0.0, {10.0, 50.0}},
+        {"Cartesian corner taken as it is", 1, 120.0, 30.0, {10.0, 50.0}},
+        {"geographic corner in World Mercator metres", 0, 60.0, -30.0, {1113194.9, 6413524.6}},
     };
     for (const Case& c : cases) {
-        app.rotationToolChecked = c.toolDown;
-        app.setMapRotation(45.0, ZPoint2D(1.0, 1.0));
         useCoordinateSystem(c.coordinateSystem);
         model.ActualGridAzimuth = c.azimuth;
-        model.ApplyGeoreference();
-        EXPECT_DOUBLE_EQ(app.rotationAngle, c.angle) << c.name;
-        EXPECT_NEAR(app.rotationCentre.x, c.centre.x, 0.1) << c.name;
-        EXPECT_NEAR(app.rotationCentre.y, c.centre.y, 0.1) << c.name;
+        const PlaneRotation rotation = model.gridLevelRotation();
+        EXPECT_DOUBLE_EQ(rotation.angle(), c.angle) << c.name;
+        EXPECT_EQ(rotation.isTurned(), c.angle != 0.0) << c.name;
+        EXPECT_NEAR(rotation.centre().x, c.centre.x, 0.1) << c.name;
+        EXPECT_NEAR(rotation.centre().y, c.centre.y, 0.1) << c.name;
     }
 
-    app.activeModelId = "another model";
-    app.setMapRotation(45.0, ZPoint2D(1.0, 1.0));
-    model.ApplyGeoreference();
-    EXPECT_EQ(app.rotationAngle, 45.0) << "only the active model turns the map";
+    // The corner of a model placed by its four corners is the lower-left one of them.
+    useCoordinateSystem(1);
+    model.GeoreferencingMethod = 1;
+    model.Corners = {ZPoint2D(0, 10), ZPoint2D(10, 10), ZPoint2D(10, 0), ZPoint2D(-3, 4)};
+    EXPECT_EQ(model.gridLevelRotation().centre(), ZPoint2D(-3, 4));
 }

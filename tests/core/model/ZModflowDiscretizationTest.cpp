@@ -6,6 +6,7 @@
 #include "model/ZModflowGridData.h"
 #include "model/ModelDataStore.h"
 #include "app/ZAppContext.h"
+#include "geometry/PlaneRotation.h"
 #include "storage/ZDatabase.h"
 #include "geometry/MapCoordinates.h"
 #include "geometry/ZCell3D.h"
@@ -525,17 +526,25 @@ TEST_F(DiscretizationTest, GeographicGridLiesOnTheMercatorMap)
     EXPECT_NEAR(model.m_x2, 111319.49, 0.01);
 }
 
-TEST_F(DiscretizationTest, WorldNodesFollowTheMapRotation)
+// The grid is given the map's rotation (no application context in the process): its world
+// points are its model points turned by 30 degrees about (5, 5), as the turned map shows them.
+TEST_F(DiscretizationTest, WorldNodesFollowTheMapRotationTheModelIsGiven)
 {
-    ZAppContext app;
-    app.setMapRotation(30.0, ZPoint2D(5.0, 5.0));
+    ASSERT_EQ(appContext(), nullptr);
+    const PlaneRotation rotation(30.0, ZPoint2D(5.0, 5.0));
     ZModflowData model;
+    model.setMapRotation(&rotation);
     ZModflowDiscretization dis(&model);
     shapeGrid(dis, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
 
+    const double c = std::cos(M_PI / 6.0);
+    const double s = std::sin(M_PI / 6.0);
+    const auto turned = [c, s](const ZPoint2D& p) {
+        return ZPoint2D(5.0 + (p.x - 5.0) * c - (p.y - 5.0) * s, 5.0 + (p.x - 5.0) * s + (p.y - 5.0) * c);
+    };
     ASSERT_EQ(dis.worldGridNodes.size(), dis.gridNodes.size());
     for (int i = 0; i < dis.gridNodes.size(); ++i) {
-        const ZPoint2D expected = app.mapToView(dis.gridNodes[i]);
+        const ZPoint2D expected = turned(dis.gridNodes[i]);
         EXPECT_NEAR(dis.worldGridNodes[i].x, expected.x, 1e-9);
         EXPECT_NEAR(dis.worldGridNodes[i].y, expected.y, 1e-9);
     }
@@ -543,18 +552,26 @@ TEST_F(DiscretizationTest, WorldNodesFollowTheMapRotation)
     double x = 0.0;
     double y = 0.0;
     ASSERT_TRUE(dis.GetCellCenterWorld(1, 2, x, y));
-    const ZPoint2D centre = app.mapToView(ZPoint2D(15.0, 2.5));
+    const ZPoint2D centre = turned(ZPoint2D(15.0, 2.5));
     EXPECT_NEAR(x, centre.x, 1e-9);
     EXPECT_NEAR(y, centre.y, 1e-9);
-    EXPECT_NEAR(dis.GetCellCornersWorld(1, 2).value(3).x, app.mapToView(ZPoint2D(10.0, 0.0)).x, 1e-9);
+    EXPECT_NEAR(dis.GetCellCornersWorld(1, 2).value(3).x, turned(ZPoint2D(10.0, 0.0)).x, 1e-9);
+
+    // A model given no rotation is not turned: its world points are its model points.
+    ZModflowData unturnedModel;
+    ZModflowDiscretization unturned(&unturnedModel);
+    shapeGrid(unturned, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
+    EXPECT_EQ(unturned.worldGridNodes, unturned.gridNodes);
+    EXPECT_EQ(unturned.worldCellCenters, unturned.cellCenters);
 }
 
 // The nodes and centres are kept while what they are made from stays the same, and made again
 // after any change of it, equal to those of a grid made afresh from the same settings.
 TEST_F(DiscretizationTest, GridPointsAreMadeAgainForEachChangeOfTheirSource)
 {
-    ZAppContext app;
+    PlaneRotation turn;
     ZModflowData model;
+    model.setMapRotation(&turn);
     ZModflowDiscretization dis(&model);
     shapeGrid(dis, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
     const ZPoint2D* kept = dis.worldCellCenters.constData();
@@ -564,33 +581,34 @@ TEST_F(DiscretizationTest, GridPointsAreMadeAgainForEachChangeOfTheirSource)
     struct Change
     {
         const char* what;
-        std::function<void(ZModflowData&, ZModflowDiscretization&, ZAppContext&)> apply;
+        std::function<void(ZModflowData&, ZModflowDiscretization&, PlaneRotation&)> apply;
     };
     const Change changes[] = {
-        {"corner", [](ZModflowData& m, ZModflowDiscretization&, ZAppContext&) { m.GridLongitude = 7.0; }},
-        {"azimuth", [](ZModflowData& m, ZModflowDiscretization&, ZAppContext&) { m.GridAzimuth = 60.0; }},
-        {"widths", [](ZModflowData&, ZModflowDiscretization& d, ZAppContext&) {
+        {"corner", [](ZModflowData& m, ZModflowDiscretization&, PlaneRotation&) { m.GridLongitude = 7.0; }},
+        {"azimuth", [](ZModflowData& m, ZModflowDiscretization&, PlaneRotation&) { m.GridAzimuth = 60.0; }},
+        {"widths", [](ZModflowData&, ZModflowDiscretization& d, PlaneRotation&) {
              d.DELR = {4.0, 16.0};
              d.UpdateEdgeCoordinates();
          }},
         {"map turn",
-         [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(30.0, ZPoint2D(5.0, 5.0)); }},
+         [](ZModflowData&, ZModflowDiscretization&, PlaneRotation& a) { a = PlaneRotation(30.0, ZPoint2D(5.0, 5.0)); }},
         {"turn centre",
-         [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(30.0, ZPoint2D(1.0, 5.0)); }},
+         [](ZModflowData&, ZModflowDiscretization&, PlaneRotation& a) { a = PlaneRotation(30.0, ZPoint2D(1.0, 5.0)); }},
         {"map unturned",
-         [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(0.0, ZPoint2D()); }},
-        {"columns", [](ZModflowData&, ZModflowDiscretization& d, ZAppContext&) {
+         [](ZModflowData&, ZModflowDiscretization&, PlaneRotation& a) { a = PlaneRotation(); }},
+        {"columns", [](ZModflowData&, ZModflowDiscretization& d, PlaneRotation&) {
              d.NCOL = 3;
              d.DELR = {4.0, 16.0, 2.0};
              d.UpdateEdgeCoordinates();
          }},
     };
     for (const Change& change : changes) {
-        change.apply(model, dis, app);
+        change.apply(model, dis, turn);
         dis.UpdateGridPoints();
         ZModflowData freshModel;
         freshModel.GridLongitude = model.GridLongitude;
         freshModel.GridAzimuth = model.GridAzimuth;
+        freshModel.setMapRotation(&turn);
         ZModflowDiscretization fresh(&freshModel);
         shapeGrid(fresh, dis.DELR, dis.DELC, 1);
         EXPECT_EQ(dis.gridNodes, fresh.gridNodes) << change.what;

@@ -1,4 +1,5 @@
 #include "core/observations/ObservationTestModel.h"
+#include "geometry/PlaneRotation.h"
 #include "observations/ObservationShapefile.h"
 #include "observations/ZObservation.h"
 #include "support/OpenedShapefile.h"
@@ -104,7 +105,7 @@ TEST_F(ObservationShapefileTest, SymbolsOfTheCurrentLayerThenTheirLabels)
     addPoint(QString(300, QChar('n')), 0, 1400, 2000);
     set->LabelVisible = true;
     const QString file = folder.filePath("obs.shp");
-    ASSERT_TRUE(exportObservationShapefile(*set, file, 0));
+    ASSERT_TRUE(exportObservationShapefile(*set, file, 0, PlaneRotation()));
 
     const ShapefileContent content = readShapefile(file);
     EXPECT_EQ(content.fields, (QStringList{"ID", "Name", "Label", "Layer", "Y", "X", "Elevation"}));
@@ -144,13 +145,43 @@ TEST_F(ObservationShapefileTest, SymbolsOfTheCurrentLayerThenTheirLabels)
     EXPECT_FALSE(QFile::exists(folder.filePath("obs.prj"))) << "a Cartesian project writes no projection";
 }
 
+// The map shows the symbols turned with it: the export turns the arms and the label back
+// against the map's rotation about the point, and leaves the square as it is drawn.
+TEST_F(ObservationShapefileTest, ATurnedMapsSymbolsAreTurnedBackAboutTheirPoint)
+{
+    addPoint("HX", 0, 1000, 2000);  // a label of several strokes, read back as a multi-line
+    set->LabelVisible = true;
+    const QString file = folder.filePath("turned.shp");
+    ASSERT_TRUE(exportObservationShapefile(*set, file, 0, PlaneRotation(90, ZPoint2D(-500, 300))));
+
+    const ShapefileContent content = readShapefile(file);
+    ASSERT_EQ(content.features.size(), 2);
+    const Feature& symbol = content.features[0];
+    ASSERT_EQ(symbol.lines.size(), 5);
+    // A quarter turn back: the arm drawn left of the point lies above it, the one drawn below
+    // lies left of it.
+    expectLine(symbol.lines[0], {{1000, 2012.5}, {1000, 2002.5}});
+    expectLine(symbol.lines[1], {{1000, 1997.5}, {1000, 1987.5}});
+    expectLine(symbol.lines[2], {{987.5, 2000}, {997.5, 2000}});
+    expectLine(symbol.lines[3], {{1002.5, 2000}, {1012.5, 2000}});
+    expectLine(symbol.lines[4],
+               {{1007.07, 2007.07}, {1007.07, 1992.93}, {992.93, 1992.93}, {992.93, 2007.07}, {1007.07, 2007.07}});
+    // The label, drawn to the right of the point, lies below it.
+    ASSERT_FALSE(content.features[1].lines.isEmpty());
+    for (const QList<QPointF>& line : content.features[1].lines)
+        for (const QPointF& v : line) {
+            EXPECT_LT(v.y(), 2000 - 1.4 * 10 + 0.01);
+            EXPECT_NEAR(v.x(), 1000, 5 * 2);
+        }
+}
+
 TEST_F(ObservationShapefileTest, HiddenLabelsLeaveOneFeaturePerPoint)
 {
     addPoint("A", 2, 0, 0);
     addPoint("B", 2, 50, 0);
     set->LabelVisible = false;
     const QString file = folder.filePath("two.shp");
-    ASSERT_TRUE(exportObservationShapefile(*set, file, 2));
+    ASSERT_TRUE(exportObservationShapefile(*set, file, 2, PlaneRotation()));
     EXPECT_EQ(readShapefile(file).features.size(), 2);
 }
 
@@ -160,7 +191,7 @@ TEST_F(ObservationShapefileTest, AGeographicExportPairsItsProjectionByTheWholeBa
     addPoint("A", 0, 1000, 2000).geographic = ZPoint2D(10.5, 45.25);
     set->LabelVisible = false;
     const QString file = folder.filePath("wells.obs.shp");
-    ASSERT_TRUE(exportObservationShapefile(*set, file, 0));
+    ASSERT_TRUE(exportObservationShapefile(*set, file, 0, PlaneRotation()));
     const ShapefileContent content = readShapefile(file);
     EXPECT_EQ(content.fields.mid(4, 2), (QStringList{"Latitude", "Longitude"}));
     ASSERT_EQ(content.features.size(), 1);

@@ -207,6 +207,18 @@ TEST_F(FlowVectorTest, MagnitudeRangeSpansAllLayersAndIsKeptForItsDate)
     EXPECT_DOUBLE_EQ(v.m_vmin, 0.0);
     EXPECT_FALSE(v.UpdateMagnitudeRange(endOfRun()));
 
+    // While frames are recorded the range stays as it is, so that every frame keeps one scale;
+    // once the recording ends it is taken again.
+    ZModflowFlowVector recorded(model.get(), nullptr);
+    recorded.VectorType = 0;
+    bool recording = true;
+    recorded.magnitudeRangeHeld = [&recording] { return recording; };
+    EXPECT_FALSE(recorded.UpdateMagnitudeRange(endOfRun()));
+    EXPECT_EQ(recorded.m_vmax, -std::numeric_limits<double>::max());
+    recording = false;
+    ASSERT_TRUE(recorded.UpdateMagnitudeRange(endOfRun()));
+    EXPECT_DOUBLE_EQ(recorded.m_vmax, 10.0);
+
     QFile::remove(model->GetModelFolderPath(false) + model->budgetFileName);
     ZModflowFlowVector none(model.get(), nullptr);
     EXPECT_FALSE(none.UpdateMagnitudeRange(endOfRun()));

@@ -1,6 +1,7 @@
 #include "app/GAppData.h"
 #include "storage/ZDatabase.h"
 #include "common/MapView.h"
+#include "geometry/PlaneRotation.h"
 #include "core/values/StoredDocumentDigest.h"
 
 #include <QApplication>
@@ -72,20 +73,21 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
         OSMData map;
         map.name = "Streets";
         map.serverURL = "https://tiles.example/[z]/[x]/[y].png";
-        saved.baseMaps.insert(map.id, map);
-        saved.setMapRotation(12.5, ZPoint2D(100, -50));
-        saved.rotationToolChecked = true;
-        saved.xScale = 1.25f;
-        saved.zScale = 10.0f;
+        saved.mapView().baseMaps.insert(map.id, map);
+        saved.mapView().setRotation(PlaneRotation(12.5, ZPoint2D(100, -50)));
+        saved.mapView().rotationToolChecked = true;
+        saved.mapView().xScale = 1.25f;
+        saved.mapView().zScale = 10.0f;
         saved.maskOpacity = 33.3;
         saved.polygonColor = QColor(1, 2, 3);
         saved.backgroundColor = QColor(10, 20, 30);
         saved.lineUnit = 1;
-        saved.folderOpen = {true, false, true, false, true, false, true, false};
-        saved.folderOn = {false, false, true, true, false, false, true, true};
-        saved.animationStart = QDateTime(QDate(2020, 1, 1), QTime(6, 0));
-        saved.animationSteps = 42;
-        saved.lastUtmZone = 33;
+        saved.folderStates.open = {true, false, true, false, true, false, true, false};
+        saved.folderStates.on = {false, false, true, true, false, false, true, true};
+        saved.mapView().animation.start = QDateTime(QDate(2020, 1, 1), QTime(6, 0));
+        saved.mapView().animation.steps = 42;
+        saved.mapView().animation.recording = true;
+        saved.mapView().locations.utmZone = 33;
         saved.saveGlobalData();
     }
     promoteTempObjects(path);
@@ -97,23 +99,27 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
     ASSERT_TRUE(loaded.loadGlobalData());
     EXPECT_EQ(loaded.activeModelId, "model-key");
     EXPECT_EQ(loaded.coordinateSystemId, 1);
-    ASSERT_EQ(loaded.baseMaps.size(), 1);
-    EXPECT_EQ(loaded.baseMaps.first().name, "Streets");
-    EXPECT_DOUBLE_EQ(loaded.rotationAngle, 12.5);
-    EXPECT_EQ(loaded.rotationCentre, ZPoint2D(100, -50));
-    EXPECT_NE(loaded.rotationSin, 0.0);
-    EXPECT_TRUE(loaded.rotationToolChecked);
-    EXPECT_EQ(loaded.xScale, 1.25f);
-    EXPECT_EQ(loaded.zScale, 10.0f);
+    ASSERT_EQ(loaded.mapView().baseMaps.size(), 1);
+    EXPECT_EQ(loaded.mapView().baseMaps.first().name, "Streets");
+    const MapView& view = loaded.mapView();
+    EXPECT_DOUBLE_EQ(view.rotation().angle(), 12.5);
+    EXPECT_EQ(view.rotation().centre(), ZPoint2D(100, -50));
+    const ZPoint2D p(300, 400);
+    EXPECT_EQ(view.mapToView(p), PlaneRotation(12.5, ZPoint2D(100, -50)).mapToView(p)) << "the view turns as saved";
+    EXPECT_TRUE(view.rotationToolChecked);
+    EXPECT_EQ(view.xScale, 1.25f);
+    EXPECT_EQ(view.yScale, 1.0f);
+    EXPECT_EQ(view.zScale, 10.0f);
     EXPECT_DOUBLE_EQ(loaded.maskOpacity, 33.3);
     EXPECT_EQ(loaded.polygonColor, QColor(1, 2, 3));
     EXPECT_EQ(loaded.backgroundColor, QColor(10, 20, 30));
     EXPECT_EQ(loaded.lineUnit, 1);
-    EXPECT_EQ(loaded.folderOpen, (std::array<bool, 8>{true, false, true, false, true, false, true, false}));
-    EXPECT_EQ(loaded.folderOn, (std::array<bool, 8>{false, false, true, true, false, false, true, true}));
-    EXPECT_EQ(loaded.animationStart, QDateTime(QDate(2020, 1, 1), QTime(6, 0)));
-    EXPECT_EQ(loaded.animationSteps, 42);
-    EXPECT_EQ(loaded.lastUtmZone, 33);
+    EXPECT_EQ(loaded.folderStates.open, (std::array<bool, 8>{true, false, true, false, true, false, true, false}));
+    EXPECT_EQ(loaded.folderStates.on, (std::array<bool, 8>{false, false, true, true, false, false, true, true}));
+    EXPECT_EQ(view.animation.start, QDateTime(QDate(2020, 1, 1), QTime(6, 0)));
+    EXPECT_EQ(view.animation.steps, 42);
+    EXPECT_TRUE(view.animation.recording);
+    EXPECT_EQ(view.locations.utmZone, 33);
     EXPECT_DOUBLE_EQ(loadedCamera->GetParallelScale(), 12345.678);
     EXPECT_DOUBLE_EQ(loadedCamera->GetPosition()[1], -2.25);
     EXPECT_DOUBLE_EQ(loadedCamera->GetViewUp()[0], 0.6);
@@ -123,7 +129,8 @@ TEST(GlobalData, SparseAndOddDocuments)
 {
     GAppData data;
     data.projectPath = "/projects/a/site.gvproj";
-    data.setMapRotation(30, ZPoint2D(5, 5));
+    data.mapView().setRotation(PlaneRotation(30, ZPoint2D(5, 5)));
+    data.mapView().rotationToolChecked = true;
     data.globalDataVersion.clear();
     QSignalSpy baseMapsWanted(&data, &GAppData::defaultBaseMapsRequested);
     const QByteArray document =
@@ -132,11 +139,11 @@ TEST(GlobalData, SparseAndOddDocuments)
     ASSERT_TRUE(data.applyGlobalDataDocument(document));
     EXPECT_EQ(data.activeModelId, "m1");
     EXPECT_EQ(data.globalDataVersion, "1.0");
-    EXPECT_DOUBLE_EQ(data.rotationAngle, 0.0);
-    EXPECT_DOUBLE_EQ(data.rotationRadians, 0.0);
-    EXPECT_EQ(data.magnification, 1);
-    EXPECT_EQ(data.animationOutputFolder, "/projects/a/animation");
-    EXPECT_TRUE(data.folderOn[3]) << "a missing folder state reads as true";
+    EXPECT_FALSE(data.mapView().rotation().isTurned()) << "a document without a rotation leaves the map unturned";
+    EXPECT_FALSE(data.mapView().rotationToolChecked);
+    EXPECT_EQ(data.mapView().magnification, 1);
+    EXPECT_EQ(data.mapView().animation.outputFolder, "/projects/a/animation");
+    EXPECT_TRUE(data.folderStates.on[3]) << "a missing folder state reads as true";
     EXPECT_EQ(baseMapsWanted.count(), 1);
     EXPECT_TRUE(data.globalDataDocument().contains("<DataVersion>1.0</DataVersion>"));
 }
@@ -148,9 +155,13 @@ TEST(GlobalData, BrokenDocumentOrNoRow)
     data.projectPath = makeProject(dir);
     EXPECT_FALSE(data.loadGlobalData()) << "no row";
 
+    // A broken document leaves the map unturned, its transforms and its angle alike.
+    data.mapView().setRotation(PlaneRotation(30, ZPoint2D(5, 5)));
     ModalCloser closer;
     EXPECT_FALSE(data.applyGlobalDataDocument("<GlobalSettings><ActiveModelID>m2</ActiveModel></GlobalSettings>"));
     EXPECT_EQ(closer.texts().size(), 1);
+    EXPECT_DOUBLE_EQ(data.mapView().rotation().angle(), 0.0);
+    EXPECT_EQ(data.mapView().mapToView(ZPoint2D(100, 50)), ZPoint2D(100, 50));
 }
 
 // The document keeps the bytes of earlier versions (the digest is that of the document written
@@ -172,16 +183,16 @@ TEST(GlobalData, TheDocumentKeepsItsBytes)
     map.id = "map-1";
     map.name = "Terrain";
     map.serverURL = "https://tiles.example/[z]/[x]/[y].png";
-    data.baseMaps.insert(map.id, map);
-    data.xScale = 1.5f;
-    data.yScale = 2.5f;
-    data.zScale = 20.0f;
-    data.magnification = 2;
+    data.mapView().baseMaps.insert(map.id, map);
+    MapView& view = data.mapView();
+    view.xScale = 1.5f;
+    view.yScale = 2.5f;
+    view.zScale = 20.0f;
+    view.magnification = 2;
     data.scaleVisible = false;
     data.scaleColor = QColor(1, 1, 1);
-    data.rotationToolChecked = true;
-    data.rotationCentre = ZPoint2D(7, -8);
-    data.rotationAngle = 15;
+    view.rotationToolChecked = true;
+    view.setRotation(PlaneRotation(15, ZPoint2D(7, -8)));
     data.gridCursorOpacity = 10;
     data.maskOpacity = 20;
     data.polylineOpacity = 30;
@@ -198,23 +209,23 @@ TEST(GlobalData, TheDocumentKeepsItsBytes)
     data.imageSizeLimit = 7;
     data.lineUnit = 1;
     data.pathUnit = 2;
-    data.folderOpen = {true, false, true, false, true, false, true, false};
-    data.folderOn = {false, true, false, true, false, true, false, true};
-    data.animationStart = QDateTime(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
-    data.animationEnd = QDateTime(QDate(2021, 9, 1), QTime(12, 0), Qt::UTC);
-    data.animationSteps = 24;
-    data.animationRecording = true;
-    data.animationFormat = 1;
-    data.animationFrameRate = 12;
-    data.animationOutputFolder = "/projects/b/frames";
-    data.animationBaseFilename = "heads";
-    data.lastFindLocationUnit = 1;
-    data.lastFindLocationProjection = 0;
-    data.lastFindLocationX = 12.5;
-    data.lastFindLocationY = -3.75;
-    data.lastUtmZone = 32;
-    data.lastUtmHemisphere = 1;
-    data.lastDatum = 3;
+    data.folderStates.open = {true, false, true, false, true, false, true, false};
+    data.folderStates.on = {false, true, false, true, false, true, false, true};
+    view.animation.start = QDateTime(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
+    view.animation.end = QDateTime(QDate(2021, 9, 1), QTime(12, 0), Qt::UTC);
+    view.animation.steps = 24;
+    view.animation.recording = true;
+    view.animation.format = 1;
+    view.animation.frameRate = 12;
+    view.animation.outputFolder = "/projects/b/frames";
+    view.animation.baseFilename = "heads";
+    view.locations.findUnit = 1;
+    view.locations.findProjection = 0;
+    view.locations.findX = 12.5;
+    view.locations.findY = -3.75;
+    view.locations.utmZone = 32;
+    view.locations.utmHemisphere = 1;
+    view.locations.datum = 3;
     const QByteArray document = data.globalDataDocument();
     EXPECT_EQ(documentDigest(document), "f3dc0fe8f19f0b7334810308feed530d5b12ca61")
         << document.toStdString();

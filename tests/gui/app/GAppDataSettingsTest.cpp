@@ -1,4 +1,5 @@
 #include "app/GAppData.h"
+#include "app/RememberedLocations.h"
 #include "app/LastFolder.h"
 #include "support/TestSupport.h"
 
@@ -43,7 +44,7 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     EXPECT_EQ(defaults.saveProjectFileOption, 0);
     EXPECT_EQ(fresh.modflowNwtPath, defaults.modflowNwtPath);
     EXPECT_EQ(LastFolder::path(), QDir::homePath());
-    EXPECT_FALSE(fresh.lastGeographicLocationSaved);
+    EXPECT_FALSE(fresh.rememberedLocations().geographicSaved);
 
     GAppData written;
     written.defaultCoordinateSystemId = 1;
@@ -71,12 +72,13 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     written.displayPrecision = 4;
     written.startInFirstPeriod = true;
     written.displayPackageOption = false;
-    written.lastGeographicLocationSaved = true;
-    written.lastGeographicP1 = ZPoint2D(-1.5e6, 2.25e6);
-    written.lastGeographicP2 = ZPoint2D(3.125, -4.0625);
-    written.lastCartesianLocationSaved = true;
-    written.lastCartesianP1 = ZPoint2D(10, 20);
-    written.lastCartesianP2 = ZPoint2D(1000.5, 2000.25);
+    RememberedLocations& saved = written.rememberedLocations();
+    saved.geographicSaved = true;
+    saved.geographicP1 = ZPoint2D(-1.5e6, 2.25e6);
+    saved.geographicP2 = ZPoint2D(3.125, -4.0625);
+    saved.cartesianSaved = true;
+    saved.cartesianP1 = ZPoint2D(10, 20);
+    saved.cartesianP2 = ZPoint2D(1000.5, 2000.25);
     written.proxyType = 0;
     written.proxyHostname = "proxy.example.org";
     written.proxyPort = 3128;
@@ -112,12 +114,13 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
           &GAppData::displayPrecision, &GAppData::proxyType, &GAppData::proxyPort})
         EXPECT_EQ(read.*member, written.*member);
     for (bool GAppData::*member :
-         {&GAppData::deleteModelFiles, &GAppData::startInFirstPeriod, &GAppData::displayPackageOption,
-          &GAppData::lastGeographicLocationSaved, &GAppData::lastCartesianLocationSaved})
+         {&GAppData::deleteModelFiles, &GAppData::startInFirstPeriod, &GAppData::displayPackageOption})
         EXPECT_EQ(read.*member, written.*member);
-    for (ZPoint2D GAppData::*member : {&GAppData::lastGeographicP1, &GAppData::lastGeographicP2,
-                                       &GAppData::lastCartesianP1, &GAppData::lastCartesianP2})
-        EXPECT_EQ(read.*member, written.*member);
+    for (bool RememberedLocations::*member : {&RememberedLocations::geographicSaved, &RememberedLocations::cartesianSaved})
+        EXPECT_EQ(read.rememberedLocations().*member, saved.*member);
+    for (ZPoint2D RememberedLocations::*member : {&RememberedLocations::geographicP1, &RememberedLocations::geographicP2,
+                                                  &RememberedLocations::cartesianP1, &RememberedLocations::cartesianP2})
+        EXPECT_EQ(read.rememberedLocations().*member, saved.*member);
 }
 
 TEST_F(GAppDataSettings, OtherVersionsAndLegacyExtentKeys)
@@ -129,9 +132,9 @@ TEST_F(GAppDataSettings, OtherVersionsAndLegacyExtentKeys)
     data.readSettings();
     EXPECT_EQ(data.numberOfBackups, 3);
     EXPECT_EQ(data.exportPrecision, 8);
-    EXPECT_TRUE(data.lastGeographicLocationSaved);
-    EXPECT_EQ(data.lastGeographicP1, ZPoint2D(1.5, 2.5));
-    EXPECT_EQ(data.lastGeographicP2, ZPoint2D(3.5, 4.5));
+    EXPECT_TRUE(data.rememberedLocations().geographicSaved);
+    EXPECT_EQ(data.rememberedLocations().geographicP1, ZPoint2D(1.5, 2.5));
+    EXPECT_EQ(data.rememberedLocations().geographicP2, ZPoint2D(3.5, 4.5));
 
     data.writeSettings();
     QSettings raw(data.settingsFilePath(), QSettings::IniFormat);
@@ -146,8 +149,8 @@ TEST_F(GAppDataSettings, UnsavedCartesianExtentKeepsTheStoredOne)
     writer.writeSettings();
     GAppData reader;
     reader.readSettings();
-    EXPECT_TRUE(reader.lastCartesianLocationSaved);
-    EXPECT_EQ(reader.lastCartesianP1.x, 7.0);
+    EXPECT_TRUE(reader.rememberedLocations().cartesianSaved);
+    EXPECT_EQ(reader.rememberedLocations().cartesianP1.x, 7.0);
 }
 
 TEST_F(GAppDataSettings, ProxyTypesFromTheFile)

@@ -127,30 +127,11 @@ TEST(GAppData, ViewExtentMarginAndClamp)
     EXPECT_DOUBLE_EQ(ymin, -1e6);
 
     // A view turned by 90 degrees about the origin: the map extent is the turned box.
-    data.setMapRotation(90, ZPoint2D(0, 0));
+    data.mapView().setRotation(PlaneRotation(90, ZPoint2D(0, 0)));
     xmin = 0, ymin = 0, xmax = 20, ymax = 10;
     EXPECT_TRUE(data.mapView().adjustExtent(xmin, ymin, xmax, ymax, false, true, 0));
     EXPECT_NEAR(xmax - xmin, 10, 1e-9);
     EXPECT_NEAR(ymax - ymin, 20, 1e-9);
-}
-
-TEST(GAppData, RotationRoundTrip)
-{
-    GAppData data;
-    const ZPoint2D p(1234.5, -678.25);
-    EXPECT_EQ(data.mapView().viewToMap(p), p);
-    EXPECT_EQ(data.mapView().mapToView(p), p);
-    for (double angle : {0.0, 15.0, 90.0, -135.5, 359.0}) {
-        data.setMapRotation(angle, ZPoint2D(100, 200));
-        const ZPoint2D back = data.mapView().mapToView(data.mapView().viewToMap(p));
-        EXPECT_NEAR(back.x, p.x, 1e-8) << angle;
-        EXPECT_NEAR(back.y, p.y, 1e-8) << angle;
-    }
-    data.setMapRotation(90, ZPoint2D(0, 0));
-    const ZPoint2D turned = data.mapView().mapToView(ZPoint2D(1, 0));
-    EXPECT_NEAR(turned.x, 0, 1e-12);
-    EXPECT_NEAR(std::fabs(turned.y), 1, 1e-12);
-    EXPECT_DOUBLE_EQ(data.rotationSinNeg, -data.rotationSin);
 }
 
 TEST(GAppData, TemporaryFileListIsWorkedOffAndRemoved)

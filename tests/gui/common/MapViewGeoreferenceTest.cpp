@@ -1,5 +1,5 @@
-#include "app/GAppData.h"
 #include "common/MapViewGeoreference.h"
+#include "geometry/PlaneRotation.h"
 #include "maps/ZWorldFile.h"
 
 #include <cmath>
@@ -12,9 +12,9 @@
 namespace {
 
 // A 200 x 100 view of the map from x 400 to 600 and y 250 to 350 (one map unit per pixel).
-class MapView : public ::testing::Test {
+class ViewGeoreference : public ::testing::Test {
 protected:
-    GAppData appData;
+    PlaneRotation rotation;
     vtkNew<vtkRenderWindow> window;
     vtkNew<vtkRenderer> renderer;
 
@@ -38,12 +38,12 @@ protected:
         const QSize view = MapViewGeoreference::viewSize(window);
         return ZWorldFile::fromView(view.width(), view.height(), view.width() * magnification,
                                     view.height() * magnification, [this](double x, double y) {
-                                        return MapViewGeoreference::displayToMap(renderer, x, y);
+                                        return MapViewGeoreference::displayToMap(renderer, rotation, x, y);
                                     });
     }
 };
 
-TEST_F(MapView, WorldFilePlacesThePictureOnTheShownExtent)
+TEST_F(ViewGeoreference, WorldFilePlacesThePictureOnTheShownExtent)
 {
     EXPECT_EQ(MapViewGeoreference::viewSize(window), QSize(200, 100));
     for (int m : {1, 2}) {
@@ -62,10 +62,10 @@ TEST_F(MapView, WorldFilePlacesThePictureOnTheShownExtent)
     }
 }
 
-TEST_F(MapView, RotatedMapGivesRotationTerms)
+TEST_F(ViewGeoreference, RotatedMapGivesRotationTerms)
 {
     // The view shows the map turned by 30 degrees about the view's centre.
-    appData.setMapRotation(30, ZPoint2D(500, 300));
+    rotation = PlaneRotation(30, ZPoint2D(500, 300));
     const ZWorldFile w = worldFile(1);
     const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
     // One pixel to the right moves by (cos, -sin) on the map, one pixel down by (-sin, -cos).

@@ -1,3 +1,4 @@
+#include "common/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "gui/model/MainWindowProject.h"
 #include "support/ModalWatcher.h"
@@ -249,8 +250,8 @@ TEST_F(AnimationDialogTest, CaptionTimeAdvancesWithTheFrames)
 TEST_F(AnimationDialogTest, StoredMpeg4FormatShowsKvfAndAcceptStoresTheSettings)
 {
     ASSERT_FALSE(AnimationDialog::mpeg4Available());
-    appData.animationFormat = AnimationDialog::Mpeg4Format;
-    appData.animationSteps = 37;
+    appData.mapView().animation.format = AnimationDialog::Mpeg4Format;
+    appData.mapView().animation.steps = 37;
     AnimationDialog d(appData.mapView(), models(), window.get());
     EXPECT_EQ(d.cbFormat->count(), 4);
     EXPECT_EQ(d.cbFormat->currentText(), "KVF (Video)");
@@ -260,8 +261,8 @@ TEST_F(AnimationDialogTest, StoredMpeg4FormatShowsKvfAndAcceptStoresTheSettings)
     d.cbFormat->setCurrentIndex(AnimationDialog::JpgFormat);
     appData.setProjectChanged(false);
     d.accept();
-    EXPECT_EQ(appData.animationFormat, AnimationDialog::JpgFormat);
-    EXPECT_EQ(appData.animationBaseFilename, "my movie");
+    EXPECT_EQ(appData.mapView().animation.format, AnimationDialog::JpgFormat);
+    EXPECT_EQ(appData.mapView().animation.baseFilename, "my movie");
     EXPECT_TRUE(appData.isProjectChanged());
 
     AnimationDialog defaults(appData.mapView(), models(), window.get());
@@ -292,5 +293,5 @@ TEST_F(AnimationDialogTest, FileMenuOpensTheDialogAndCloseStoresItsSettings)
     window->fileMenu()->Animation_slot();
     EXPECT_EQ(title, "Animation");
     EXPECT_TRUE(titleOnly);
-    EXPECT_EQ(appData.animationSteps, 24);
+    EXPECT_EQ(appData.mapView().animation.steps, 24);
 }

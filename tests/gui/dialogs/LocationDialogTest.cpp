@@ -51,10 +51,10 @@ protected:
     // Opens the dialog on a remembered geographic location on WGS 1984.
     void rememberGeographic(double longitude, double latitude)
     {
-        app.lastFindLocationProjection = 0;
-        app.lastFindLocationX = longitude;
-        app.lastFindLocationY = latitude;
-        app.lastDatum = 0;
+        app.mapView().locations.findProjection = 0;
+        app.mapView().locations.findX = longitude;
+        app.mapView().locations.findY = latitude;
+        app.mapView().locations.datum = 0;
     }
 
     GAppData app;
@@ -68,7 +68,7 @@ protected:
 TEST_F(LocationDialogTest, GeographicToUtmAndBackOnWgs84)
 {
     rememberGeographic(-120.5, 38.25);
-    LocationDialog dialog(nullptr, &model, nullptr);
+    LocationDialog dialog(nullptr, &model, &app.mapView());
     dialog.show();
     EXPECT_EQ(dialog.leX->text(), "-120.500000");
     EXPECT_FALSE(dialog.UTMParametersGroup->isEnabled());
@@ -83,8 +83,8 @@ TEST_F(LocationDialogTest, GeographicToUtmAndBackOnWgs84)
     EXPECT_TRUE(dialog.cbDatum->isEnabled());
     EXPECT_EQ(dialog.leX->text(), "718762.46");  // cs2cs EPSG:4326 to EPSG:32610
     EXPECT_EQ(dialog.leY->text(), "4236509.41");
-    EXPECT_EQ(app.lastFindLocationProjection, 2);
-    EXPECT_EQ(app.lastUtmZone, 9);
+    EXPECT_EQ(app.mapView().locations.findProjection, 2);
+    EXPECT_EQ(app.mapView().locations.utmZone, 9);
 
     chooseWithKeys(dialog.cbProjection, 0);
     EXPECT_EQ(dialog.leX->text(), "-120.500000");
@@ -97,14 +97,14 @@ TEST_F(LocationDialogTest, GeographicToUtmAndBackOnWgs84)
 TEST_F(LocationDialogTest, DatumChangeConvertsUtmNumbersAndUtmToMercatorResetsTheDatum)
 {
     rememberGeographic(-120.5, 38.25);
-    LocationDialog dialog(nullptr, &model, nullptr);
+    LocationDialog dialog(nullptr, &model, &app.mapView());
     dialog.show();
     chooseWithKeys(dialog.cbProjection, 2);
     chooseWithKeys(dialog.cbDatum, 2);  // North American 1927, by way of 1983
     // EPSG transformation 1173, then cs2cs to EPSG:26710; the fields hold centimetres only.
     EXPECT_NEAR(dialog.leX->text().toDouble(), 718855.773, 0.02);
     EXPECT_NEAR(dialog.leY->text().toDouble(), 4236315.702, 0.02);
-    EXPECT_EQ(app.lastDatum, 2);
+    EXPECT_EQ(app.mapView().locations.datum, 2);
 
     // The map point is taken on the selected datum.
     bool ok = false;
@@ -126,7 +126,7 @@ TEST_F(LocationDialogTest, CartesianProjectTakesTheTypedNumbers)
 {
     app.coordinateSystemId = 1;
     rememberGeographic(5, 5);
-    LocationDialog dialog(nullptr, &model, nullptr);
+    LocationDialog dialog(nullptr, &model, &app.mapView());
     dialog.show();
     EXPECT_FALSE(dialog.projGroup->isEnabled());
     dialog.tabWidget->setCurrentIndex(LocationDialog::LocationTab);
@@ -137,13 +137,13 @@ TEST_F(LocationDialogTest, CartesianProjectTakesTheTypedNumbers)
     const ZPoint2D point = dialog.getLocation();
     EXPECT_EQ(point.x, 123456.25);
     EXPECT_EQ(point.y, -987.5);
-    EXPECT_EQ(app.lastFindLocationX, 123456.25);
+    EXPECT_EQ(app.mapView().locations.findX, 123456.25);
 }
 
 TEST_F(LocationDialogTest, FailedConversionSaysSoAndDoesNotAccept)
 {
     rememberGeographic(-120.5, 38.25);
-    LocationDialog dialog(nullptr, &model, nullptr);
+    LocationDialog dialog(nullptr, &model, &app.mapView());
     dialog.show();
     dialog.tabWidget->setCurrentIndex(LocationDialog::LocationTab);
     chooseWithKeys(dialog.cbProjection, 2);
@@ -162,7 +162,7 @@ TEST_F(LocationDialogTest, FailedConversionSaysSoAndDoesNotAccept)
     watcher.clear();
     QTest::keyClick(dialog.cbProjection, Qt::Key_Up);
     EXPECT_EQ(dialog.cbProjection->currentIndex(), 2);
-    EXPECT_EQ(app.lastFindLocationProjection, 2);
+    EXPECT_EQ(app.mapView().locations.findProjection, 2);
     EXPECT_EQ(dialog.leX->text(), "1e9");
     EXPECT_EQ(watcher.texts().size(), 1);
 }
@@ -183,30 +183,30 @@ TEST_F(LocationDialogTest, CellIsRememberedInTheModelAndClampedToTheGrid)
         model.lastFindColumn = c.rememberedColumn;
         model.currentRow = c.currentRow;
         model.currentColumn = c.currentColumn;
-        LocationDialog dialog(nullptr, &model, nullptr);
+        LocationDialog dialog(nullptr, &model, &app.mapView());
         EXPECT_EQ(dialog.sbRow->value(), c.shownRow);
         EXPECT_EQ(dialog.sbColumn->value(), c.shownColumn);
     }
 
-    LocationDialog dialog(nullptr, &model, nullptr);
+    LocationDialog dialog(nullptr, &model, &app.mapView());
     dialog.tabWidget->setCurrentIndex(LocationDialog::ModelCellTab);
     dialog.sbRow->setValue(17);
     dialog.sbColumn->setValue(2);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(model.lastFindRow, 17);
     EXPECT_EQ(model.lastFindColumn, 2);
-    LocationDialog reopened(nullptr, &model, nullptr);
+    LocationDialog reopened(nullptr, &model, &app.mapView());
     EXPECT_EQ(reopened.tabWidget->currentIndex(), int(LocationDialog::ModelCellTab));
     EXPECT_EQ(reopened.sbRow->value(), 17);
 }
 
 TEST_F(LocationDialogTest, FirstUseShowsTheViewCentreAsLongitudeAndLatitude)
 {
-    app.lastFindLocationProjection = 2;
-    app.lastFindLocationX = app.lastFindLocationY = 0;
-    app.lastDatum = 2;
-    app.lastUtmZone = 10;
-    LocationDialog dialog(nullptr, &model, nullptr);  // no view: its centre is the map origin
+    app.mapView().locations.findProjection = 2;
+    app.mapView().locations.findX = app.mapView().locations.findY = 0;
+    app.mapView().locations.datum = 2;
+    app.mapView().locations.utmZone = 10;
+    LocationDialog dialog(nullptr, &model, &app.mapView());  // a view without a canvas: its centre is the map origin
     EXPECT_EQ(dialog.cbProjection->currentIndex(), 0);
     EXPECT_EQ(dialog.cbDatum->currentIndex(), 0);
     EXPECT_FALSE(dialog.cbDatum->isEnabled());
@@ -215,9 +215,9 @@ TEST_F(LocationDialogTest, FirstUseShowsTheViewCentreAsLongitudeAndLatitude)
     EXPECT_EQ(dialog.leX->text(), "0.000000");
     EXPECT_EQ(dialog.leY->text(), "0.000000");
     EXPECT_EQ(dialog.labelX->text(), "Longitude (X): ");
-    EXPECT_EQ(app.lastFindLocationProjection, 0);
-    EXPECT_EQ(app.lastDatum, 0);
-    EXPECT_EQ(app.lastUtmZone, 10);  // the zone is not touched
+    EXPECT_EQ(app.mapView().locations.findProjection, 0);
+    EXPECT_EQ(app.mapView().locations.datum, 0);
+    EXPECT_EQ(app.mapView().locations.utmZone, 10);  // the zone is not touched
 
     // The same system chosen again changes nothing shown.
     dialog.show();
@@ -228,7 +228,7 @@ TEST_F(LocationDialogTest, FirstUseShowsTheViewCentreAsLongitudeAndLatitude)
 
 TEST_F(LocationDialogTest, FirstUseShowsTheCentreOfTheMapViewItIsGiven)
 {
-    app.lastFindLocationX = app.lastFindLocationY = 0;
+    app.mapView().locations.findX = app.mapView().locations.findY = 0;
     XCanvas3D canvas(app.mapView());
     canvas.resize(400, 300);
     canvas.show();

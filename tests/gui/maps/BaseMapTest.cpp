@@ -66,7 +66,7 @@ protected:
 
     XOSMItem* addLayer(const OSMData& e)
     {
-        appData.baseMaps.insert(e.id, e);
+        appData.mapView().baseMaps.insert(e.id, e);
         folder()->LoadDefaultLayers();
         return folder()->findLayer(e.id);
     }
@@ -114,7 +114,7 @@ TEST_F(BaseMapTest, ServedTilesAreStoredAndDrawnFromTheCentreOutward)
     item->setOn(false);
     for (VOSMTile* tile : item->tiles()->tiles())
         EXPECT_FALSE(appData.mapView().mainRenderer()->HasViewProp(tile->actor));
-    EXPECT_EQ(appData.baseMaps.value("roads").checkState, 1);
+    EXPECT_EQ(appData.mapView().baseMaps.value("roads").checkState, 1);
 }
 
 TEST_F(BaseMapTest, OfflineLayerDrawsOnlyCachedTiles)
@@ -159,7 +159,7 @@ TEST_F(BaseMapTest, EqualZoomLevelsAreRefusedInTheSettingTable)
     table->slider(XOSMSettingTable::MaxZoomRow)->setValue(9);
     emit table->cellChanged(XOSMSettingTable::MinZoomRow, 1);
     EXPECT_EQ(item->layer()->minZoom, 1);
-    EXPECT_EQ(appData.baseMaps.value("roads").maxZoomLevel, 9);
+    EXPECT_EQ(appData.mapView().baseMaps.value("roads").maxZoomLevel, 9);
 }
 
 TEST_F(BaseMapTest, ChangedUrlDropsTheLayersStoredTilesAndStateZeroRemovesIt)
@@ -173,14 +173,14 @@ TEST_F(BaseMapTest, ChangedUrlDropsTheLayersStoredTilesAndStateZeroRemovesIt)
     other.serverURL = item->layer()->serverURL;
     other.storeTile("30", "kept");
 
-    appData.baseMaps["roads"].serverURL = server.url("512/{z}/{x}/{y}.png");
+    appData.mapView().baseMaps["roads"].serverURL = server.url("512/{z}/{x}/{y}.png");
     folder()->applyCatalogue();
     EXPECT_EQ(item->layer()->serverURL, server.url("512/{z}/{x}/{y}.png"));
     QByteArray bytes;
     EXPECT_FALSE(ZTileCache::shared()->database().readObjectData(bytes, oldKey, ZTileCache::MapsTable));
     EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, other.cacheKey("30"), ZTileCache::MapsTable));
 
-    appData.baseMaps["roads"].checkState = 0;
+    appData.mapView().baseMaps["roads"].checkState = 0;
     folder()->applyCatalogue();
     EXPECT_EQ(folder()->findLayer("roads"), nullptr);
 }
@@ -201,7 +201,7 @@ TEST_F(BaseMapTest, LayersComeBackWithTheProject)
     EXPECT_EQ(back->layer()->maxZoom, 11);
     EXPECT_EQ(back->layer()->comments, "data by someone");
     EXPECT_FALSE(back->isOn());
-    EXPECT_TRUE(appData.baseMaps.contains("roads"));
+    EXPECT_TRUE(appData.mapView().baseMaps.contains("roads"));
 }
 
 TEST_F(BaseMapTest, CatalogueFileLinesAsTheCoreAndTheDialogReadThem)
@@ -221,7 +221,7 @@ TEST_F(BaseMapTest, CatalogueFileLinesAsTheCoreAndTheDialogReadThem)
     EXPECT_TRUE(core.contains("g8"));
     EXPECT_EQ(core.value("dup").name, "Third");
 
-    BasemapDialog dialog(window.get());
+    BasemapDialog dialog(appData.mapView().baseMaps, window.get());
     dialog.LoadDefaultMapsClicked();
     dialog.LoadDefaultMapsClicked();
     BasemapModel* model = dialog.model();

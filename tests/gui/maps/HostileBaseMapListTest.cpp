@@ -1,6 +1,7 @@
 // Which servers count as the person's choice: those of their own list of base maps and those they
 // type in the base-map dialog, never those a project's list brings, even once the dialog showed
 // them and was closed with OK.
+#include "common/MapView.h"
 #include "TileMapProject.h"
 #include "support/RecordingInteraction.h"
 
@@ -46,18 +47,18 @@ TEST_F(HostileBaseMapListTest, OnlyTheOwnListAndTypedServersAreThePersonsChoice)
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.write("2\tOwn\thttp://own.example/[z]/[x]/[y].png\t0\t18\t100\t100\towned\t\t\r\n");
     own.close();
-    appData.baseMaps = {{"theirs", baseMapEntry("theirs", "http://theirs.example/{z}/{x}/{y}.png")}};
+    appData.mapView().baseMaps = {{"theirs", baseMapEntry("theirs", "http://theirs.example/{z}/{x}/{y}.png")}};
 
     EXPECT_EQ(BasemapModel::readOwnMaps().keys(), QStringList{"owned"});
     {
-        BasemapDialog dialog(window.get());
+        BasemapDialog dialog(appData.mapView().baseMaps, window.get());
         BasemapModel* model = dialog.model();
         ASSERT_EQ(model->rowCount(), 1);
         ASSERT_EQ(model->entryAt(0).id, "theirs");
         dialog.OKClicked();
     }
     {
-        BasemapDialog dialog(window.get());
+        BasemapDialog dialog(appData.mapView().baseMaps, window.get());
         BasemapModel* model = dialog.model();
         model->appendEntry(baseMapEntry("kept", "http://kept.example/{z}/{x}/{y}.png"));
         ASSERT_TRUE(model->setData(model->index(0, BasemapModel::UrlColumn), "http://typed.example/{z}/{x}/{y}.png"));

@@ -97,7 +97,7 @@ protected:
     XOSMItem* addBaseMap(const QString& id, const QString& url)
     {
         const OSMData e = baseMapEntry(id, url);
-        appData.baseMaps.insert(e.id, e);
+        appData.mapView().baseMaps.insert(e.id, e);
         XOSMFolder::instance()->LoadDefaultLayers();
         return XOSMFolder::instance()->findLayer(e.id);
     }
@@ -213,7 +213,7 @@ class ScaledShapeOverBaseMapTest : public MapLayersTest, public ::testing::WithP
 TEST_P(ScaledShapeOverBaseMapTest, TheShapeStaysAboveTheTiles)
 {
     const ScaledShapeCase& c = GetParam();
-    appData.zScale = c.zScale;
+    appData.mapView().zScale = c.zScale;
     ASSERT_NE(addShape(c.type, c.wkt), nullptr);
     const QColor alone = middle(shown());
     ASSERT_TRUE(colourNear(alone, kPond)) << named(alone);
@@ -248,7 +248,7 @@ TEST_F(MapLayersTest, ATranslucentFillStaysOverATranslucentBaseMapAfterTheDialog
     appData.online = true;
     OSMData entry = baseMapEntry("streets", server.url("256/{z}/{x}/{y}.png"));
     entry.opacity = 60;
-    appData.baseMaps.insert(entry.id, entry);
+    appData.mapView().baseMaps.insert(entry.id, entry);
     // The background, then the tiles at 60 %, then the fill at 60 %.
     const QColor background = appData.backgroundColor;
     const auto over = [](const QColor& top, const QColor& below) {

@@ -1,5 +1,6 @@
 #include "MainWindowProject.h"
 #include "common/MapView.h"
+#include "model/ModelMapRotation.h"
 #include "core/model/ModelTestProject.h"
 #include "support/ModalWatcher.h"
 #include "support/RecordingInteraction.h"
@@ -87,7 +88,7 @@ void whenGridSizeDialogShows(const std::function<void(GridSizeDialog&)>& edit)
 TEST_F(GridEditingTest, CellSizeDialogRefusesWidthsThatAreNoPositiveNumbers)
 {
     ASSERT_TRUE(item->StartGridEditing());
-    EXPECT_EQ(appData.interactionMode, 2);
+    EXPECT_EQ(appData.mapView().interactionMode, 2);
     EXPECT_TRUE(tools->gridSizeCopyAction->isEnabled());
     EXPECT_FALSE(tools->getDataMenu()->isEnabled());
     EXPECT_FALSE(tools->getPackageMenu()->isEnabled());
@@ -123,7 +124,7 @@ TEST_F(GridEditingTest, CellSizeDialogRefusesWidthsThatAreNoPositiveNumbers)
     EXPECT_EQ(answers.questions.size(), 1);
     EXPECT_EQ(dis->NCOL, 8);
     EXPECT_EQ(model->gridData->columnRefinements, QVector<qint32>(8, 1).toList());
-    EXPECT_EQ(appData.interactionMode, 0);
+    EXPECT_EQ(appData.mapView().interactionMode, 0);
     EXPECT_FALSE(tools->gridSizeCopyAction->isChecked()) << "leaving the grid edit unchecks the copy tools";
     EXPECT_EQ(dis->currentColumnWidth, 0.0);
     EXPECT_EQ(dis->currentColumnRefinement, 1);
@@ -153,7 +154,7 @@ TEST_F(GridEditingTest, CopyToolsCarryWidthsAndSplitFactorsToTheNextCells)
     testsupport::RecordingInteraction answers;
     answers.answers = {UserInteraction::Cancel};
     tools->finishEditAction->trigger();
-    EXPECT_EQ(appData.interactionMode, 2);
+    EXPECT_EQ(appData.mapView().interactionMode, 2);
     EXPECT_TRUE(tools->finishEditAction->isEnabled());
     EXPECT_TRUE(tools->gridSizeCopyAction->isChecked());
     EXPECT_EQ(model->editingData, model->gridData);
@@ -340,14 +341,32 @@ TEST_F(GridEditingTest, CopyCellDataWritesTheCapturedValueAndMarksTheCells)
 
 TEST_F(GridEditingTest, RotationToolTurnsTheMapWithTheActiveGrid)
 {
+    MapView& view = appData.mapView();
+    EXPECT_EQ(&model->mapRotation(), &view.rotation()) << "the model item gives its model the view's rotation";
     model->ActualGridAzimuth = 60;
     ASSERT_TRUE(tools->rotationAction->isEnabled());
     tools->rotationAction->trigger();
-    EXPECT_TRUE(appData.rotationToolChecked);
-    EXPECT_DOUBLE_EQ(appData.rotationAngle, -30.0);
+    EXPECT_TRUE(view.rotationToolChecked);
+    EXPECT_DOUBLE_EQ(view.rotation().angle(), -30.0);
+    const ZPoint2D corner = dis->gridNodes[0];
+    EXPECT_EQ(dis->worldGridNodes[0], view.mapToView(corner)) << "the grid is drawn turned with the map";
+    EXPECT_NE(dis->worldGridNodes[0], corner);
+
+    // Only the active model's grid turns the map: a georeference applied while the active id
+    // names no open model leaves the map as it is.
+    const QString activeId = appData.activeModelId;
+    appData.activeModelId = QStringLiteral("no such model");
+    model->ActualGridAzimuth = 120;
+    ModelMapRotation::applyGeoreference(*model);
+    EXPECT_DOUBLE_EQ(view.rotation().angle(), -30.0);
+    appData.activeModelId = activeId;
+    ModelMapRotation::applyGeoreference(*model);
+    EXPECT_DOUBLE_EQ(view.rotation().angle(), 30.0);
+
     tools->rotationAction->trigger();
-    EXPECT_FALSE(appData.rotationToolChecked);
-    EXPECT_DOUBLE_EQ(appData.rotationAngle, 0.0);
+    EXPECT_FALSE(view.rotationToolChecked);
+    EXPECT_FALSE(view.rotation().isTurned());
+    EXPECT_EQ(dis->worldGridNodes[0], dis->gridNodes[0]);
 }
 
 }  // namespace

@@ -517,7 +517,7 @@ TEST_F(GridViewTest, ShiftDragOfTheGridCursorInGridEditMovesTheGrid)
     VModflowGrid* grid = gridOf(item);
     const QList<ZPoint2D> before = model->discretization->GetModelCorners(true);
     model->editingData = settingsOf(item);
-    appData.interactionMode = 2;
+    appData.mapView().interactionMode = 2;
     model->currentColumn = 0;
     model->currentRow = 1;
     ASSERT_TRUE(item->gridItem()->cursor()->UpdateCursor());
@@ -557,7 +557,7 @@ TEST_F(GridViewTest, ShiftDragOfTheGridCursorInGridEditMovesTheGrid)
     EXPECT_EQ(grid->markerProps()->GetNumberOfItems(), 0);
     EXPECT_FALSE(item->gridItem()->cursor()->moving);
     model->editingData = nullptr;
-    appData.interactionMode = 0;
+    appData.mapView().interactionMode = 0;
 }
 
 // A section window as the section cursor sees it: its own offscreen view.

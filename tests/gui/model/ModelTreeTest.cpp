@@ -110,7 +110,7 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
     ASSERT_TRUE(item->StartPackageEditing(package, false));
     EXPECT_EQ(item->model()->editingData, package);
     EXPECT_EQ(ModelSelection::instance().editedPackage(), package);
-    EXPECT_EQ(appData.interactionMode, 1);
+    EXPECT_EQ(appData.mapView().interactionMode, 1);
 
     vtkRenderer* renderer = appData.mapView().mainRenderer();
     const int before = renderer->GetViewProps()->GetNumberOfItems();

@@ -1,3 +1,4 @@
+#include "common/MapView.h"
 #include "app/InterfaceGlobals.h"
 #include "model/ModelSelection.h"
 #include "support/RecordingInteraction.h"
@@ -104,7 +105,7 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
     EXPECT_EQ(model->SelectedModflowSolver, solver);
     EXPECT_EQ(model->packages.size(), packages);
     EXPECT_EQ(gAppData->isProjectChanged(), modified);
-    EXPECT_EQ(gAppData->interactionMode, 0);
+    EXPECT_EQ(gAppData->mapView().interactionMode, 0);
 }
 
 TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
@@ -117,7 +118,7 @@ TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
     ModelSelection::instance().setActiveModel(item);
     EXPECT_EQ(model->typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(model->editingData, nullptr);
-    EXPECT_EQ(gAppData->interactionMode, 0);
+    EXPECT_EQ(gAppData->mapView().interactionMode, 0);
 }
 
 TEST_F(ModflowMenuTest, EntriesOfBuiltPackagesAreEnabled)
@@ -307,7 +308,7 @@ TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuest
     EXPECT_TRUE(wells->Active);
     EXPECT_EQ(model->editingData, wells);
     EXPECT_NE(item->GetPackageItem(XEnum::MDT_WEL), nullptr);
-    EXPECT_EQ(gAppData->interactionMode, 1);
+    EXPECT_EQ(gAppData->mapView().interactionMode, 1);
     EXPECT_EQ(statusType(), "[3D, Stress Period 4]");
     EXPECT_FALSE(modelMenu->isEnabled()) << "the Models menu is locked while editing";
     DataMenu* data = ToolMenu::instance()->getDataMenu();

@@ -1,3 +1,4 @@
+#include "common/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "model/ModelSelection.h"
 #include "support/FixedFilePrompts.h"
@@ -489,10 +490,10 @@ TEST_F(CreateModelTest, FolderMenuOffersCreationOnlyOutsideEditing)
             if (action->text() == "Create Model...")
                 action->trigger();
     };
-    appData.interactionMode = 1;
+    appData.mapView().interactionMode = 1;
     models()->showContextMenu();
     EXPECT_EQ(shown, 0) << "no menu while data are edited";
-    appData.interactionMode = 0;
+    appData.mapView().interactionMode = 0;
     models()->showContextMenu();
     XObjectList::menuHandler() = nullptr;
     EXPECT_EQ(shown, 1);

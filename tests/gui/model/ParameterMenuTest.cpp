@@ -1,3 +1,4 @@
+#include "common/MapView.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
@@ -152,7 +153,7 @@ TEST_F(ParameterMenuTest, WithoutActiveModelTheEntriesAndTheUpdateDoNothing)
 {
     for (QAction* a : menu->arrayActions())
         a->trigger();
-    EXPECT_EQ(appData.interactionMode, 0);
+    EXPECT_EQ(appData.mapView().interactionMode, 0);
     EXPECT_FALSE(ToolMenu::instance()->polygonAction->isEnabled());
     menu->updateActions(nullptr);
     for (QAction* a : menu->arrayActions()) {
@@ -197,7 +198,7 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     EXPECT_EQ(hk->currentValues.first(), 7.5);
     EXPECT_EQ(numbers->currentValues.first(), 0.0);
     EXPECT_TRUE(wrapper->modified) << "both arrays were made by this edit";
-    EXPECT_EQ(appData.interactionMode, 1);
+    EXPECT_EQ(appData.mapView().interactionMode, 1);
     EXPECT_TRUE(ToolMenu::instance()->finishEditAction->isEnabled());
     EXPECT_FALSE(menu->isEnabled()) << "a second array waits for the end of this edit";
     EXPECT_TRUE(ToolMenu::instance()->getDataMenu()->isEnabled());
@@ -217,7 +218,7 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     finishEdit();
     EXPECT_EQ(model->editingData, nullptr);
     EXPECT_TRUE(watched.isNull()) << "the temporary wrapper goes with its edit";
-    EXPECT_EQ(appData.interactionMode, 0);
+    EXPECT_EQ(appData.mapView().interactionMode, 0);
     EXPECT_TRUE(appData.statusLabels->m_pDataNameLabel->isHidden()) << "nothing is in edit";
     EXPECT_TRUE(appData.statusLabels->m_pDataTypeLabel->isHidden());
     EXPECT_TRUE(menu->isEnabled());

@@ -1,6 +1,7 @@
 // The Observation Tool on the map: clicks add points with unique names and consecutive numbers,
 // Shift and Control bands delete points (compared where the points are seen in the view), a band
 // without keys zooms and leaves the points alone.
+#include "geometry/PlaneRotation.h"
 #include "PathlineItemProject.h"
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
@@ -143,23 +144,17 @@ TEST_F(ObservationToolTest, TheDeleteRectangleIsComparedWhereThePointsAreSeen)
 {
     // A quarter turn of the map about the grid's first corner: a point's map and view positions differ.
     const ZPoint2D corner = dis().GetPointInCell(0, 0, 0.0, 1.0);
-    appData.rotationRadians = M_PI / 2;
-    appData.rotationAngle = 90;
-    appData.rotationSin = 1;
-    appData.rotationCos = 0;
-    appData.rotationSinNeg = -1;
-    appData.rotationCosNeg = 0;
-    appData.rotationCentre = corner;
+    const PlaneRotation rotation(90, corner);
     const ZPoint2D inside = dis().GetPointInCell(3, 2, 0.5, 0.5);
     XInteractorStyle_Observation::addPoint(*set, inside.x, inside.y);
-    const ZPoint2D seen = appData.mapView().mapToView(inside);
+    const ZPoint2D seen = rotation.mapToView(inside);
     ASSERT_GT(std::hypot(seen.x - inside.x, seen.y - inside.y), 100.0);
 
     // A rectangle around the map position holds nothing seen there.
-    EXPECT_EQ(XInteractorStyle_Observation::deletePoints(*set, inside.x - 1, inside.y - 1, inside.x + 1, inside.y + 1,
+    EXPECT_EQ(XInteractorStyle_Observation::deletePoints(*set, rotation, inside.x - 1, inside.y - 1, inside.x + 1, inside.y + 1,
                                                          true),
               0);
-    EXPECT_EQ(XInteractorStyle_Observation::deletePoints(*set, seen.x - 1, seen.y - 1, seen.x + 1, seen.y + 1, true), 1);
+    EXPECT_EQ(XInteractorStyle_Observation::deletePoints(*set, rotation, seen.x - 1, seen.y - 1, seen.x + 1, seen.y + 1, true), 1);
     EXPECT_TRUE(set->points.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "model/PackageShapeMenus.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/VBaseline2D.h"
@@ -146,12 +147,20 @@ TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
     EXPECT_EQ(package.polygons.last().Name, "polygon #3");
     EXPECT_EQ(package.polygons.last().priority, 3);
 
-    // A rotated map gets the view's rectangle turned back into the map.
-    appData.setMapRotation(90, ZPoint2D(0, 0));
+    // A rotated map gets the view's rectangle turned back into the map: the package's model is
+    // given the view's rotation, as a model item gives it.
+    ZModflowData model;
+    model.setMapRotation(&appData.mapView().rotation());
+    package.model = &model;
+    appData.mapView().setRotation(PlaneRotation(90, ZPoint2D(0, 0)));
     package.AddPolygon();
-    const ZPoint2D corner = appData.mapView().mapToView(package.polygons.last().points[0]);
+    package.model = nullptr;
+    const ZPoint2D mapCorner = package.polygons.last().points[0];
+    const ZPoint2D corner = appData.mapView().mapToView(mapCorner);
     EXPECT_NEAR(corner.x, l, 1e-6);
     EXPECT_NEAR(corner.y, t, 1e-6);
+    EXPECT_NEAR(mapCorner.x, t, 1e-6) << "a quarter turn back: the view's top is the map's right";
+    EXPECT_NEAR(mapCorner.y, -l, 1e-6);
 }
 
 TEST_F(PackageShapesTest, AddPolylineLiesAcrossTheViewAtTheClickHeight)

@@ -126,15 +126,15 @@ TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
     ZProjectLock::writeLockFile(appData.projectPath, {appData.machineId, appData.hostName, appData.userName});
     ASSERT_TRUE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
     OSMData map;
-    appData.baseMaps.insert(map.id, map);
+    appData.mapView().baseMaps.insert(map.id, map);
     appData.activeModelId = "m";
-    appData.folderOn.fill(true);
+    appData.folderStates.on.fill(true);
 
     appData.closeProject();
     EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
-    EXPECT_TRUE(appData.baseMaps.isEmpty());
+    EXPECT_TRUE(appData.mapView().baseMaps.isEmpty());
     EXPECT_TRUE(appData.activeModelId.isEmpty());
-    EXPECT_FALSE(appData.folderOn[0]);
+    EXPECT_FALSE(appData.folderStates.on[0]);
     EXPECT_FALSE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
     EXPECT_TRUE(appData.mapView().blinkTimer().isActive());
     EXPECT_EQ(appData.mapView().blinkTimer().interval(), 1000) << "blinking resumes one second later";

@@ -223,6 +223,31 @@ TEST_F(TreeFixture, SavedStatesComeBackAfterReopening)
     EXPECT_EQ(second->imageData()->m_qsDescription, png);
 }
 
+// The folders keep their expanded and on states in the states the tree is given (the project's
+// global data writes those), each in its own slot, and take them back from there.
+TEST_F(TreeFixture, FoldersRecordAndRestoreTheirStatesInTheTreesFolderStates)
+{
+    ASSERT_EQ(tree()->folderStates(), &app->folderStates);
+    imageFolder()->setExpanded(true);
+    imageFolder()->setVisible(true, false);
+    viewFolder()->setExpanded(false);
+    EXPECT_TRUE(app->folderStates.open[5]);
+    EXPECT_TRUE(app->folderStates.on[5]);
+    EXPECT_FALSE(app->folderStates.open[7]);
+    imageFolder()->setExpanded(false);
+    imageFolder()->setVisible(false, false);
+    EXPECT_FALSE(app->folderStates.open[5]);
+    EXPECT_FALSE(app->folderStates.on[5]);
+
+    app->folderStates.open[5] = true;
+    app->folderStates.on[5] = true;
+    app->folderStates.open[7] = true;
+    tree()->restoreFolderStates();
+    EXPECT_TRUE(imageFolder()->isExpanded());
+    EXPECT_TRUE(imageFolder()->isOn());
+    EXPECT_TRUE(viewFolder()->isExpanded());
+}
+
 TEST_F(TreeFixture, RemovalLeavesTheFileWithTheNextSaveAndNothingElse)
 {
     const QString png = makeImage("a.png", "PNG");

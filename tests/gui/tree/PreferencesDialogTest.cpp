@@ -1,3 +1,4 @@
+#include "common/MapView.h"
 #include "app/GAppData.h"
 #include "app/LastFolder.h"
 #include "common/XTableWidget.h"
@@ -159,16 +160,16 @@ TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
 
 TEST_F(PreferencesTest, DefaultViewIsStoredAtOnceAndOnlyWhileTheMapIsNotTurned)
 {
-    app->rotationAngle = 15;
+    app->mapView().setRotation(PlaneRotation(15, ZPoint2D(0, 0)));
     EXPECT_FALSE(TestPreferencesDialog(app.get(), nullptr, 2).pbUseCurrentView->isEnabled());
-    app->rotationAngle = 0;
+    app->mapView().setRotation(PlaneRotation());
     app->coordinateSystemId = 1;
     TestPreferencesDialog dialog(app.get(), nullptr, 2);
     ASSERT_TRUE(dialog.pbUseCurrentView->isEnabled());
     QTest::mouseClick(dialog.pbUseCurrentView, Qt::LeftButton);
     QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
-    EXPECT_TRUE(app->lastCartesianLocationSaved);
-    EXPECT_FALSE(app->lastGeographicLocationSaved);
+    EXPECT_TRUE(app->mapView().locations.cartesianSaved);
+    EXPECT_FALSE(app->mapView().locations.geographicSaved);
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     EXPECT_TRUE(settings.value(QCoreApplication::applicationVersion() + "/MainWindow/LastCartesianLocationSaved").toBool())
         << "written even though the dialog was cancelled";

@@ -64,7 +64,7 @@ void TreeFixture::buildDocks()
 {
     window = std::make_unique<QMainWindow>();
     window->resize(600, 500);
-    toc = new XObjectDockWindow("Table of Contents", &app->mapView(), window.get());
+    toc = new XObjectDockWindow("Table of Contents", &app->mapView(), &app->folderStates, window.get());
     settings = new XSettingDockWindow("Settings", window.get());
     properties = new XPropertyDockWindow("Properties", window.get());
     // As the main window gives them.

@@ -150,7 +150,7 @@ TEST_F(MapEditingTest, AnArrayInEditTakesTheMapsMenuAndVertexDragsUntilFinishEdi
     EXPECT_FALSE(tools->finishEditAction->isEnabled());
     EXPECT_FALSE(tools->polygonAction->isEnabled());
     EXPECT_TRUE(tools->cellByCellAction->isChecked());
-    EXPECT_EQ(appData.interactionMode, 0);
+    EXPECT_EQ(appData.mapView().interactionMode, 0);
     EXPECT_EQ(appData.mapView().lastPickedVisual, nullptr);
 }
 

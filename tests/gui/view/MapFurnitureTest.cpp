@@ -247,7 +247,7 @@ TEST_F(MapFurnitureTest, GeographicBarShowsBothUnitsAndIgnoresTheViewsTurn)
     EXPECT_NEAR(metricEnd, 6 + 5000 / metres * 120, 1.5);
 
     // The same place in a view turned 30 degrees about a far centre: the same bar.
-    appData.setMapRotation(30, ZPoint2D(0, 0));
+    appData.mapView().setRotation(PlaneRotation(30, ZPoint2D(0, 0)));
     showMap(place.x, place.y, 50);
     scale->Refresh();
     ASSERT_TRUE(scale->BarActor);
@@ -344,7 +344,7 @@ TEST_F(MapFurnitureTest, PixelSizeIsTheWorldLengthOfOnePixel)
 
 TEST_F(MapFurnitureTest, PushPinMarksItsPlaceInTheTurnedViewUntilItsTimerFires)
 {
-    appData.setMapRotation(30, ZPoint2D(0, 0));
+    appData.mapView().setRotation(PlaneRotation(30, ZPoint2D(0, 0)));
     showMap(5000, 2000, 10);
     VPushPin* pin = appData.mapView().pushPin();
     ASSERT_TRUE(pin);

@@ -70,7 +70,7 @@ protected:
         window.resize(640, 480);
         canvas = new XCanvas3D(appData.mapView(), &window);
         window.setCentralWidget(canvas);
-        dock = new XObjectDockWindow(QStringLiteral("Table of Contents"), &appData.mapView(), &window);
+        dock = new XObjectDockWindow(QStringLiteral("Table of Contents"), &appData.mapView(), &appData.folderStates, &window);
         window.addDockWidget(Qt::LeftDockWidgetArea, dock);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

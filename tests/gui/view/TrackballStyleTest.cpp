@@ -345,7 +345,7 @@ public:
 
 TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
 {
-    XObjectList tree(&appData.mapView());
+    XObjectList tree(&appData.mapView(), &appData.folderStates);
     canvas->setObjectTree(&tree);
     auto* item = new MapMenuItem(tree.folders().first(), QStringLiteral("Item"));
     tree.setCurrentItem(item);

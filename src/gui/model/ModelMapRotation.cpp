@@ -1,0 +1,22 @@
+#include "model/ModelMapRotation.h"
+
+#include "app/ZAppContext.h"
+#include "common/MapView.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+
+void ModelMapRotation::follow(MapView& view)
+{
+    const ZModflowData* active = ZModflowData::liveModelWithId(view.context().activeModelId);
+    if (!active)
+        return;
+    view.setRotation(view.rotationToolChecked ? active->gridLevelRotation() : PlaneRotation());
+}
+
+void ModelMapRotation::applyGeoreference(ZModflowData& model)
+{
+    auto* item = dynamic_cast<XModflowItem*>(model.modelItem);
+    if (MapView* view = item ? item->mapView() : nullptr)
+        follow(*view);
+    model.ApplyGeoreference();
+}
