@@ -71,18 +71,20 @@ TEST(GAppData, SettingsOfTheEarlierPlaceComeAlongOnce)
 TEST(GAppData, EnginesDefaultToTheirNamesOnThePath)
 {
     GAppData data;
-    data.modflow2005Path = data.gsflowPath = "/somewhere/else";
+    data.engines.modflow2005 = data.engines.gsflow = data.engines.pestStop = "/somewhere/else";
+    data.engines.timeoutSeconds = 60;
     data.setDefaultEnginePaths();
-    const std::pair<QString GAppData::*, const char*> defaults[] = {
-        {&GAppData::modflow2005Path, "mf2005"}, {&GAppData::modflowNwtPath, "mfnwt"},
-        {&GAppData::mt3dUsgsPath, "mt3dusgs"},  {&GAppData::mt3dmsPath, "mt3dms"},
-        {&GAppData::seawatPath, "swt_v4"},      {&GAppData::modpathPath, "mp7"},
-        {&GAppData::pestPath, "pest"},          {&GAppData::pestchekPath, "pestchek"},
-        {&GAppData::beopestPath, "beopest"},    {&GAppData::zoneBudgetPath, "zonbud"},
-        {&GAppData::gsflowPath, "gsflow"}};
+    const std::pair<QString EnginePaths::*, const char*> defaults[] = {
+        {&EnginePaths::modflow2005, "mf2005"}, {&EnginePaths::modflowNwt, "mfnwt"},
+        {&EnginePaths::mt3dUsgs, "mt3dusgs"},  {&EnginePaths::mt3dms, "mt3dms"},
+        {&EnginePaths::seawat, "swt_v4"},      {&EnginePaths::modpath, "mp7"},
+        {&EnginePaths::pest, "pest"},          {&EnginePaths::pestchek, "pestchek"},
+        {&EnginePaths::beopest, "beopest"},    {&EnginePaths::zoneBudget, "zonbud"},
+        {&EnginePaths::gsflow, "gsflow"},      {&EnginePaths::textEditor, "xdg-open"},
+        {&EnginePaths::pestStop, ""}};
     for (const auto& [path, name] : defaults)
-        EXPECT_EQ(data.*path, name);
-    EXPECT_EQ(data.textEditorPath, "xdg-open");
+        EXPECT_EQ(data.engines.*path, name);
+    EXPECT_EQ(data.engines.timeoutSeconds, 0);
 }
 
 TEST(GAppData, AnEngineThatCannotRunIsRefusedWithAClearMessage)

@@ -242,7 +242,7 @@ TEST_F(Mt3dmsMenuTest, SummariesNumberSpeciesAmongTheActiveOnes)
     answers.messages.clear();
     const QString folder = model->GetModelFolderPath(true);
     ASSERT_TRUE(testsupport::writeWholeFile(folder + "MT3D001.MAS", "mass"));
-    gAppData->textEditorPath = "/usr/bin/touch";
+    gAppData->engines.textEditor = "/usr/bin/touch";
     QFile::remove(folder + "seawat.list");
     {
         ModalDriver<SelectItemDialog> driver(pickFirst);
