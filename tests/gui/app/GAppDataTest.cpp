@@ -2,6 +2,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "platform/SystemInfo.h"
+#include "runs/PestRunSettings.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -85,6 +86,35 @@ TEST(GAppData, EnginesDefaultToTheirNamesOnThePath)
     for (const auto& [path, name] : defaults)
         EXPECT_EQ(data.engines.*path, name);
     EXPECT_EQ(data.engines.timeoutSeconds, 0);
+}
+
+// What the interface hands to the runs is the shell object's own, read when a run starts; before
+// there is one no program is set, so nothing is started.
+TEST(GAppData, TheRunsAreHandedTheShellsPrograms)
+{
+    const QString EnginePaths::*programs[] = {
+        &EnginePaths::modflow2005, &EnginePaths::modflowNwt, &EnginePaths::mt3dUsgs, &EnginePaths::mt3dms,
+        &EnginePaths::seawat,      &EnginePaths::modpath,    &EnginePaths::pest,     &EnginePaths::pestchek,
+        &EnginePaths::beopest,     &EnginePaths::pestStop,   &EnginePaths::zoneBudget, &EnginePaths::gsflow,
+        &EnginePaths::textEditor};
+    ASSERT_EQ(gAppData, nullptr);
+    for (const auto program : programs)
+        EXPECT_EQ(shellEnginePaths().*program, "");
+    EXPECT_EQ(shellPestRunSettings().version, PestRunSettings::kPest);
+
+    GAppData data;
+    data.engines.modpath = "/opt/mp7";
+    data.engines.timeoutSeconds = 30;
+    data.pestVersion = PestRunSettings::kBeopest;
+    data.numberOfAgents = 5;
+    data.beopestPort = 4711;
+    EXPECT_EQ(&shellEnginePaths(), &data.engines);
+    EXPECT_EQ(shellEnginePaths().modpath, "/opt/mp7");
+    EXPECT_EQ(shellEnginePaths().timeoutSeconds, 30);
+    const PestRunSettings run = shellPestRunSettings();
+    EXPECT_TRUE(run.beopest());
+    EXPECT_EQ(run.agents, 5);
+    EXPECT_EQ(run.port, 4711);
 }
 
 TEST(GAppData, AnEngineThatCannotRunIsRefusedWithAClearMessage)
