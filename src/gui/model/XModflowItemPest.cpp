@@ -48,7 +48,8 @@ void XModflowItem::RunPest()
 {
     if (!m_model || IsRunning())
         return;
-    const EnginePaths& engines = shellEnginePaths();
+    // Taken once: the build in the dialog and the run use the same programs.
+    const EnginePaths engines = shellEnginePaths();
     const PestRunSettings run = shellPestRunSettings();
     const bool beopest = pestRunIsBeopest(run);
     const QString program = pestRunProgram(engines, beopest);
