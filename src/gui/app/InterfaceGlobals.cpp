@@ -12,7 +12,7 @@ QMenu* discretizationMenuPointer = nullptr;
 namespace {
 
 // Before start-up has built the application-data object no program is set: a run is refused,
-// a text file opens in the program's own window.
+// and a text file goes to the desktop's own opener (TextEditorLauncher).
 EnginePaths noPrograms()
 {
     EnginePaths none;
