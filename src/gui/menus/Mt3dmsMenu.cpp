@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "runs/EnginePaths.h"
+#include "runs/ModflowRunSteps.h"
 #include "common/FileChoices.h"
 #include "common/DialogParent.h"
 #include "common/SelectItemDialog.h"
@@ -83,7 +84,9 @@ const QIcon& storedMark()
 
 void startTextEditor(const ZModflowData& model, const QString& argument)
 {
-    const QString& editor = shellEnginePaths().textEditor;
+    // Started in the model folder: only a program that runs by the engines' rule, never a path
+    // relative to that folder.
+    const QString editor = ModflowRunSteps::resolvedExecutable(shellEnginePaths().textEditor);
     if (!editor.isEmpty())
         QProcess::startDetached(editor, {argument}, model.GetModelFolder(false));
 }
