@@ -2,6 +2,7 @@
 
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "runs/ModflowRunSteps.h"
 
 QString EnginePaths::flowEngineName(const ZModflowData& model)
 {
@@ -23,4 +24,9 @@ QString EnginePaths::transportEngine(int engine) const
     default:
         return mt3dms;
     }
+}
+
+QString EnginePaths::textEditorProgram() const
+{
+    return ModflowRunSteps::resolvedExecutable(textEditor);
 }

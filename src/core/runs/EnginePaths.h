@@ -33,4 +33,8 @@ struct EnginePaths {
     QString flowEngine(const ZModflowData& model) const;
     // The program of a transport engine of ZMt3dData::Engine (MT3D-USGS, SEAWAT, else MT3DMS).
     QString transportEngine(int engine) const;
+    // The text editor as a program to start in a model folder: found by the engines' rule
+    // (ModflowRunSteps::resolvedExecutable), so a relative path never names a file of that
+    // folder; empty when it names none that runs.
+    QString textEditorProgram() const;
 };

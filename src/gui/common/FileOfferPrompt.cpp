@@ -28,7 +28,7 @@ void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& of
 {
     if (!accepted(offer) || QDesktopServices::openUrl(QUrl::fromLocalFile(offer.path)))
         return;
-    const QString& editor = shellEnginePaths().textEditor;
+    const QString editor = shellEnginePaths().textEditorProgram();
     if (!editor.isEmpty())
         QProcess::startDetached(editor, {offer.path}, model.GetModelFolder(false));
 }

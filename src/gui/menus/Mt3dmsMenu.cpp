@@ -4,7 +4,6 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "runs/EnginePaths.h"
-#include "runs/ModflowRunSteps.h"
 #include "common/FileChoices.h"
 #include "common/DialogParent.h"
 #include "common/SelectItemDialog.h"
@@ -84,9 +83,7 @@ const QIcon& storedMark()
 
 void startTextEditor(const ZModflowData& model, const QString& argument)
 {
-    // Started in the model folder: only a program that runs by the engines' rule, never a path
-    // relative to that folder.
-    const QString editor = ModflowRunSteps::resolvedExecutable(shellEnginePaths().textEditor);
+    const QString editor = shellEnginePaths().textEditorProgram();
     if (!editor.isEmpty())
         QProcess::startDetached(editor, {argument}, model.GetModelFolder(false));
 }

@@ -6,6 +6,8 @@
 #include "runs/ModflowRunSteps.h"
 #include "runs/Mt3dRunSteps.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,34 @@ TEST(EnginePathsTest, ARunTakesItsOwnEngineAndIsRefusedWhenItIsMissing)
         EXPECT_EQ(ModflowRunSteps::executableProblem(name, flow ? engines.flowEngine(model)
                                                                 : Mt3dRunSteps::engineProgram(model, engines)),
                   "");
+    }
+}
+
+// The editor a menu starts in a model folder is looked up as the engines are, never in that folder.
+TEST(EnginePathsTest, TheTextEditorStartedInAModelFolderIsOneThatRuns)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("tools"));
+    const QString editor = folder.filePath("tools/edit");
+    QFile file(editor);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const struct {
+        QString textEditor;
+        QString started;
+    } cases[] = {
+        {editor, editor},
+        {"tools/edit", ""},  // relative: in the folder it would name the file above
+        {"sh", ModflowRunSteps::resolvedExecutable("sh")},
+        {"gv-no-such-editor", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EnginePaths engines;
+        engines.textEditor = c.textEditor;
+        EXPECT_EQ(engines.textEditorProgram(), c.started) << c.textEditor.toStdString();
     }
 }
 
