@@ -73,7 +73,7 @@ TEST(PestCheck, PestchekFindsNoErrorForEveryObservationKind)
         project.pest->parameters->parameters << parameter;
         for (int kind : c.kinds)
             addObservations(project, kind);
-        ASSERT_TRUE(project.pest->BuildInputFiles());
+        ASSERT_TRUE(project.pest->BuildInputFiles(project.engines, project.pestRun));
         const auto sections = controlFileSections(crLfLines(project.modelFolder + "pest.pst"));
         EXPECT_FALSE(sections.value("observation data").isEmpty()) << "the kind reached the control file";
         expectPestRules(project.modelFolder);

@@ -6,7 +6,8 @@
 #include "core/model/ModelTestProject.h"
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTwin.h"
-#include "app/ZAppContext.h"
+#include "runs/EnginePaths.h"
+#include "runs/PestRunSettings.h"
 #include "observations/GageOutputFile.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowOCPackage.h"
@@ -203,26 +204,26 @@ protected:
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kGageColumns, kGageRows, 2, 1)));
         shapeGageModel(*model);
         modelFolder = model->GetModelFolder(true);
-        app.modflow2005Path = enginePath("mf2005");
+        engines.modflow2005 = enginePath("mf2005");
     }
     void TearDown() override { model.reset(); }
 
     void buildCalibration(const GageValues& values, int iterations)
     {
         addGageCalibration(*model, values, iterations);
-        ASSERT_TRUE(model->GetPestData()->BuildInputFiles()) << messages.join('\n').toStdString();
+        ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     }
     // The gages' values of a run with the known values as the observations, then the PEST
     // program's run of the model command from a factor of 3 off.
     void calibrate(const QString& pestProgram, int iterations)
     {
-        app.pestPath = pestProgram;
+        engines.pest = pestProgram;
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         {
             EngineProcess process;
             QStringList lines;
-            ASSERT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(*model, app.modflow2005Path, 0), lines),
+            ASSERT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(*model, engines.modflow2005, 0), lines),
                       EngineProcess::Outcome::Normal)
                 << lines.join('\n').toStdString();
         }
@@ -231,14 +232,15 @@ protected:
         buildCalibration(known, iterations);
         EngineProcess pest;
         QStringList lines;
-        const auto outcome = runToEnd(pest, PestRunSteps::pestRequest(app.pestPath, modelFolder), lines);
+        const auto outcome = runToEnd(pest, PestRunSteps::pestRequest(engines.pest, modelFolder), lines);
         ASSERT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.mid(lines.size() - 40).join('\n').toStdString();
         expectKnownEstimates(estimates(modelFolder + "/pest.par"), kGageKnown);
     }
     QString written(const QString& name) const { return QString::fromLatin1(readWholeFile(modelFolder + "/" + name)); }
 
     BasicPackageClasses classes;
-    ZAppContext app;
+    EnginePaths engines;
+    PestRunSettings pestRun;
     std::unique_ptr<ZModflowData> model;
     QString modelFolder;
 };
@@ -248,7 +250,7 @@ protected:
 TEST_F(PestGageTwinCalibrationTest, TheModelCommandNeedsNoMod2obs)
 {
     buildCalibration({{150.0, 600.0}, 6.5}, 6);
-    const QStringList programs = model->GetPestData()->modelCommandPrograms();
+    const QStringList programs = model->GetPestData()->modelCommandPrograms(engines);
     EXPECT_EQ(programs, QStringList({PestData::toolFolder() + "/reachprobe", PestData::toolFolder() + "/poolprobe"}));
     const QString command = written("modelrun.bat");
     EXPECT_FALSE(command.contains("mod2obs")) << command.toStdString();

@@ -6,7 +6,8 @@
 #include "core/model/ModelTestProject.h"
 #include "core/pest/PestTwin.h"
 #include "engines/PestchekRun.h"
-#include "app/ZAppContext.h"
+#include "runs/EnginePaths.h"
+#include "runs/PestRunSettings.h"
 #include "runs/PestRunSteps.h"
 #include "support/FolderProcesses.h"
 
@@ -32,9 +33,9 @@ protected:
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kColumns, kRows, 1, 1)));
         shapeModel(*model);
         modelFolder = model->GetModelFolder(true);
-        app.modflow2005Path = enginePath("mf2005");
-        app.pestPath = enginePath("pestpp-glm");
-        app.beopestPath = app.pestPath;
+        engines.modflow2005 = enginePath("mf2005");
+        engines.pest = enginePath("pestpp-glm");
+        engines.beopest = engines.pest;
     }
     void TearDown() override { model.reset(); }
 
@@ -42,14 +43,14 @@ protected:
     void buildCalibration(const QList<double>& heads, int iterations = 7)
     {
         addCalibration(*model, heads, iterations);
-        ASSERT_TRUE(model->GetPestData()->BuildInputFiles()) << messages.join('\n').toStdString();
+        ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     }
     // Fills the agent folders and starts the agents, as the program's BeoPEST run does.
     QList<QPair<qint64, QString>> startAgents()
     {
         QList<QPair<qint64, QString>> agents;
-        for (int agent = 1; agent <= app.numberOfAgents; ++agent) {
+        for (int agent = 1; agent <= pestRun.agents; ++agent) {
             const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent);
             EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
             const QString agentFolder = made.path;
@@ -61,7 +62,8 @@ protected:
     }
 
     BasicPackageClasses classes;
-    ZAppContext app;
+    EnginePaths engines;
+    PestRunSettings pestRun;
     std::unique_ptr<ZModflowData> model;
     QString modelFolder;
 };
@@ -73,10 +75,10 @@ protected:
 TEST_F(PestTwinCalibrationTest, OneEngineFindsTheKnownValues)
 {
     GV_SKIP_WITHOUT_CALIBRATION_ENGINES("pestpp-glm");
-    buildCalibration(knownHeads(*model, app.modflow2005Path));
+    buildCalibration(knownHeads(*model, engines.modflow2005));
     EngineProcess pest;
     QStringList lines;
-    const auto outcome = runToEnd(pest, PestRunSteps::pestRequest(app.pestPath, modelFolder), lines);
+    const auto outcome = runToEnd(pest, PestRunSteps::pestRequest(engines.pest, modelFolder), lines);
     ASSERT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.mid(lines.size() - 40).join('\n').toStdString();
     expectKnownEstimates(estimates(modelFolder + "/pest.par"));
 }
@@ -86,11 +88,11 @@ TEST_F(PestTwinCalibrationTest, OneEngineFindsTheKnownValues)
 TEST_F(PestTwinCalibrationTest, PestItselfFindsTheKnownValues)
 {
     GV_SKIP_WITHOUT_CALIBRATION_ENGINES("pest");
-    app.pestPath = enginePath("pest");
-    buildCalibration(knownHeads(*model, app.modflow2005Path), 50);
+    engines.pest = enginePath("pest");
+    buildCalibration(knownHeads(*model, engines.modflow2005), 50);
     EngineProcess pest;
     QStringList lines;
-    const auto outcome = runToEnd(pest, PestRunSteps::pestRequest(app.pestPath, modelFolder), lines);
+    const auto outcome = runToEnd(pest, PestRunSteps::pestRequest(engines.pest, modelFolder), lines);
     ASSERT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.mid(lines.size() - 40).join('\n').toStdString();
     expectKnownEstimates(estimates(modelFolder + "/pest.par"));
 }
@@ -100,11 +102,11 @@ TEST_F(PestTwinCalibrationTest, PestItselfFindsTheKnownValues)
 TEST_F(PestTwinCalibrationTest, AStoppedParallelRunLeavesNoProcess)
 {
     GV_SKIP_WITHOUT_CALIBRATION_ENGINES("pestpp-glm");
-    app.numberOfAgents = 2;
-    app.beopestPort = freeLoopbackPort();
-    buildCalibration(knownHeads(*model, app.modflow2005Path));
+    pestRun.agents = 2;
+    pestRun.port = freeLoopbackPort();
+    buildCalibration(knownHeads(*model, engines.modflow2005));
     EngineProcess master;
-    ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(app.beopestPath, modelFolder, app.beopestPort)));
+    ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(engines.beopest, modelFolder, pestRun.port)));
     const QList<QPair<qint64, QString>> agents = startAgents();
     // Under way: an agent has run the model.
     QDeadlineTimer deadline(60000);

@@ -58,24 +58,6 @@ public:
     int defaultCoordinateSystemId = 0;
     bool online = false;
 
-    // Engine and tool executables.
-    QString modflow2005Path;
-    QString modflowNwtPath;
-    QString mt3dUsgsPath;
-    QString mt3dmsPath;
-    QString seawatPath;
-    QString modpathPath;
-    QString pestPath;
-    QString pestchekPath;
-    QString beopestPath;
-    QString pestStopPath;  // PEST's stop program; empty: "pstop" beside BeoPEST
-    QString zoneBudgetPath;
-    QString gsflowPath;
-    QString textEditorPath;
-
-    // Engine runs: a run still on after this many seconds is stopped (0: no limit).
-    int engineTimeoutSeconds = 0;
-
     // Preferences.
     int numberOfBackups = 3;
     int exportPrecision = 8;

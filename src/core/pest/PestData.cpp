@@ -179,7 +179,7 @@ void PestData::RefreshObservations()
     hasLakeStageObservations = set->HasStageObservations();
 }
 
-bool PestData::BuildInputFiles()
+bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings& run)
 {
     const ReplacedLinks told;
     const FolderHandle::Inside inside(model->projectFolderPath());
@@ -226,9 +226,13 @@ bool PestData::BuildInputFiles()
          {bind(&PestData::WriteHeadInstruction), bind(&PestData::WriteDrawdownInstruction),
           bind(&PestData::WriteStreamInstruction), bind(&PestData::WriteLakeInstruction)}},
         {ProgressStep::PestBatchAndSettings,
-         {bind(&PestData::WriteModelRunBatch), bind(&PestData::WriteStartit), bind(&PestData::WriteSettingsFig),
-          bind(&PestData::WritePestBatch), bind(&PestData::WritePestchekBatch), bind(&PestData::WriteBeopestMasterBatch),
-          bind(&PestData::WriteBeopestAgentBatch), bind(&PestData::WriteBeopestAgentsBatch)}},
+         {[&](QTextStream* stream, const QString& path) { return WriteModelRunBatch(stream, path, engines); },
+          bind(&PestData::WriteStartit), bind(&PestData::WriteSettingsFig),
+          [&](QTextStream* stream, const QString& path) { return WritePestBatch(stream, path, engines); },
+          [&](QTextStream* stream, const QString& path) { return WritePestchekBatch(stream, path, engines); },
+          [&](QTextStream* stream, const QString& path) { return WriteBeopestMasterBatch(stream, path, engines, run); },
+          [&](QTextStream* stream, const QString& path) { return WriteBeopestAgentBatch(stream, path, engines, run); },
+          [&](QTextStream* stream, const QString& path) { return WriteBeopestAgentsBatch(stream, path, run); }}},
     };
     // Every step runs, so that the log names every failure; but one failed file fails the
     // build, so that no PEST run starts without it.
@@ -247,7 +251,7 @@ bool PestData::BuildInputFiles()
         UserInteraction::error(
             PestText::translated("Could not find any observation boreholes within the model grid with vaild observation data."));
     // The files are sound, but the run would be refused: say so where the files are built.
-    const QString commandProblem = modelCommandProblem();
+    const QString commandProblem = modelCommandProblem(engines);
     if (!commandProblem.isEmpty())
         log << QString(commandProblem).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
     for (ZModflowPackage* package : TakingPartPackages()) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+struct EnginePaths;
 class PestControlData;
 class PestDrawdownObservationData;
 class PestHeadObservationData;
@@ -20,6 +21,7 @@ class PestParameterData;
 class PestParameterGroupData;
 class PestPriorInformationData;
 class PestRegularizationData;
+struct PestRunSettings;
 class PestStreamflowObservationData;
 class PestSVDData;
 class QTextStream;
@@ -52,27 +54,31 @@ public:
     // Writes every PEST file into the model folder: false when the build log cannot be opened
     // or the set-up estimates no parameter (estimationProblem, written to the log; nothing else
     // is written then) or when a file could not be written. A control file without any
-    // observation is told in a message.
-    virtual bool BuildInputFiles();
+    // observation is told in a message. The files that start the engine and PEST's programs
+    // name the programs of engines and the agents and port of run.
+    virtual bool BuildInputFiles(const EnginePaths& engines, const PestRunSettings& run);
     // Why PEST would have nothing to estimate (no active parameter, or none that a taking-part
     // package uses), with where to change it; empty when at least one parameter is estimated.
     QString estimationProblem() const;
 
     // "pest.pst" (PestDataControlFile.cpp).
     virtual int WriteControlFile(QTextStream* log, const QString& folder);
-    // The model command and the start files of PEST (PestDataBatchFiles.cpp).
-    virtual int WriteModelRunBatch(QTextStream* log, const QString& folder);
+    // The model command and the start files of PEST (PestDataBatchFiles.cpp), calling the
+    // programs engines names.
+    virtual int WriteModelRunBatch(QTextStream* log, const QString& folder, const EnginePaths& engines);
     // The programs the model command calls after the flow engine for the observations it has
     // (PEST's mod2obs, tierblend, reachprobe, poolprobe), as it names them.
-    QStringList modelCommandPrograms() const;
+    QStringList modelCommandPrograms(const EnginePaths& engines) const;
     // What PEST could not run the model without: the programs of modelCommandPrograms that
     // cannot be found, named in one message; empty when all can be.
-    QString modelCommandProblem() const;
-    virtual int WritePestBatch(QTextStream* log, const QString& folder);
-    virtual int WritePestchekBatch(QTextStream* log, const QString& folder);
-    virtual int WriteBeopestMasterBatch(QTextStream* log, const QString& folder);
-    virtual int WriteBeopestAgentBatch(QTextStream* log, const QString& folder);
-    virtual int WriteBeopestAgentsBatch(QTextStream* log, const QString& folder);
+    QString modelCommandProblem(const EnginePaths& engines) const;
+    virtual int WritePestBatch(QTextStream* log, const QString& folder, const EnginePaths& engines);
+    virtual int WritePestchekBatch(QTextStream* log, const QString& folder, const EnginePaths& engines);
+    virtual int WriteBeopestMasterBatch(QTextStream* log, const QString& folder, const EnginePaths& engines,
+                                        const PestRunSettings& run);
+    virtual int WriteBeopestAgentBatch(QTextStream* log, const QString& folder, const EnginePaths& engines,
+                                       const PestRunSettings& run);
+    virtual int WriteBeopestAgentsBatch(QTextStream* log, const QString& folder, const PestRunSettings& run);
     virtual int WriteSettingsFig(QTextStream* log, const QString& folder);
     virtual int WriteStartit(QTextStream* log, const QString& folder);
     // The inputs of mod2obs, tierblend, reachprobe and poolprobe (PestDataObservationFiles.cpp).

@@ -3,11 +3,12 @@
 
 #include "pest/PestData.h"
 
-#include "app/ZAppContext.h"
 #include "model/ZModflowData.h"
 #include "pest/PestControlData.h"
 #include "pest/PestText.h"
+#include "runs/EnginePaths.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/PestRunSettings.h"
 #include "runs/PestRunSteps.h"
 
 #include <QFile>
@@ -57,9 +58,9 @@ int writeShellFile(QTextStream* log, const QString& description, const QString& 
 
 // A program of PEST's folder: its path there, or its bare name (looked up on PATH) when
 // PEST's folder is unknown.
-QString pestProgram(const QString& name)
+QString pestProgram(const EnginePaths& engines, const QString& name)
 {
-    return PestRunSteps::pestFolderProgram(appContext()->pestPath, name);
+    return PestRunSteps::pestFolderProgram(engines.pest, name);
 }
 
 QString toolProgram(const char* name)
@@ -69,12 +70,12 @@ QString toolProgram(const char* name)
 
 }  // namespace
 
-QStringList PestData::modelCommandPrograms() const
+QStringList PestData::modelCommandPrograms(const EnginePaths& engines) const
 {
     const PestControlData& control = *controlData;
     QStringList programs;
     if (control.NHEADOBS > 0 || control.NDDOWNOBS > 0)
-        programs << pestProgram(QStringLiteral("mod2obs")) << toolProgram("tierblend");
+        programs << pestProgram(engines, QStringLiteral("mod2obs")) << toolProgram("tierblend");
     if (control.NFLOWOBS > 0)
         programs << toolProgram("reachprobe");
     if (control.NLAKESTAGEOBS > 0)
@@ -82,10 +83,10 @@ QStringList PestData::modelCommandPrograms() const
     return programs;
 }
 
-QString PestData::modelCommandProblem() const
+QString PestData::modelCommandProblem(const EnginePaths& engines) const
 {
     QStringList missing;
-    for (const QString& program : modelCommandPrograms())
+    for (const QString& program : modelCommandPrograms(engines))
         if (ModflowRunSteps::resolvedExecutable(program).isEmpty())
             missing << program;
     if (missing.isEmpty())
@@ -95,19 +96,18 @@ QString PestData::modelCommandProblem() const
         .arg(missing.join(QLatin1Char('\n')));
 }
 
-int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder)
+int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const EnginePaths& engines)
 {
     const QString path = folder + QStringLiteral("modelrun.bat");
     const int written = PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the batch file \"modelrun.bat\""), path,
                                             [&](QTextStream& out) {
-        const ZAppContext& app = *appContext();
         const PestControlData& control = *controlData;
         const QString quiet = QStringLiteral(" > /dev/null\n");
-        const QString engine = model->UsesUPW() ? app.modflowNwtPath : app.modflow2005Path;
+        const QString engine = engines.flowEngine(*model);
         // PEST starts the file itself, as a program.
         out << "#!/bin/sh\n";
         out << shellQuoted(engine) << " < startit" << quiet;
-        const QString mod2obs = shellQuoted(pestProgram(QStringLiteral("mod2obs")));
+        const QString mod2obs = shellQuoted(pestProgram(engines, QStringLiteral("mod2obs")));
         const QString tierblend = shellQuoted(toolProgram("tierblend"));
         if (control.NHEADOBS > 0) {
             out << mod2obs << " < pest.mod2obsheadinput" << quiet;
@@ -149,12 +149,12 @@ int PestData::WriteSettingsFig(QTextStream* log, const QString& folder)
                                });
 }
 
-int PestData::WritePestBatch(QTextStream* log, const QString& folder)
+int PestData::WritePestBatch(QTextStream* log, const QString& folder, const EnginePaths& engines)
 {
     return PestText::writeFile(log, m_qsDescription,
                                QStringLiteral("Write the PEST batch file \"pest.bat\" for starting the PEST program"),
-                               folder + QStringLiteral("pest.bat"), [](QTextStream& out) {
-                                   const QString pest = appContext()->pestPath;
+                               folder + QStringLiteral("pest.bat"), [&](QTextStream& out) {
+                                   const QString& pest = engines.pest;
                                    out << "@set path=%path%;" << PestRunSteps::programFolder(pest) << "\r\n";
                                    out << "@ECHO Start PEST\r\n";
                                    out << '"' << pest << "\" pest.pst\r\n";
@@ -162,58 +162,57 @@ int PestData::WritePestBatch(QTextStream* log, const QString& folder)
                                });
 }
 
-int PestData::WritePestchekBatch(QTextStream* log, const QString& folder)
+int PestData::WritePestchekBatch(QTextStream* log, const QString& folder, const EnginePaths& engines)
 {
     return PestText::writeFile(
         log, m_qsDescription,
         QStringLiteral("Write the PESTChek batch file \"pestchek.bat\" for starting the PESTChek Utility program"),
-        folder + QStringLiteral("pestchek.bat"), [](QTextStream& out) {
-            out << '"' << pestProgram(QStringLiteral("pestchek")) << "\" pest.pst\r\n";
+        folder + QStringLiteral("pestchek.bat"), [&](QTextStream& out) {
+            out << '"' << pestProgram(engines, QStringLiteral("pestchek")) << "\" pest.pst\r\n";
             out << "@PAUSE\r\n";
             return true;
         });
 }
 
-int PestData::WriteBeopestMasterBatch(QTextStream* log, const QString& folder)
+int PestData::WriteBeopestMasterBatch(QTextStream* log, const QString& folder, const EnginePaths& engines,
+                                      const PestRunSettings& run)
 {
     return PestText::writeFile(log, m_qsDescription,
                                QStringLiteral("Write the batch file \"beopest.bat\" for starting the BeoPEST Master"),
-                               folder + QStringLiteral("beopest.bat"), [](QTextStream& out) {
-                                   const ZAppContext& app = *appContext();
-                                   out << '"' << app.beopestPath << "\" pest.pst /h :" << app.beopestPort << " /p1\r\n";
+                               folder + QStringLiteral("beopest.bat"), [&](QTextStream& out) {
+                                   out << '"' << engines.beopest << "\" pest.pst /h :" << run.port << " /p1\r\n";
                                    return true;
                                });
 }
 
-int PestData::WriteBeopestAgentBatch(QTextStream* log, const QString& folder)
+int PestData::WriteBeopestAgentBatch(QTextStream* log, const QString& folder, const EnginePaths& engines,
+                                     const PestRunSettings& run)
 {
     const int batch = PestText::writeFile(log, m_qsDescription,
                                QStringLiteral("Write the batch file \"beopest_agent.bat\" for starting a BeoPEST Run Agent"),
-                               folder + QStringLiteral("beopest_agent.bat"), [](QTextStream& out) {
-                                   const ZAppContext& app = *appContext();
-                                   out << '"' << app.beopestPath << "\" pest.pst /h " << kMasterHost << ':'
-                                       << app.beopestPort << " >pest.log\r\n";
+                               folder + QStringLiteral("beopest_agent.bat"), [&](QTextStream& out) {
+                                   out << '"' << engines.beopest << "\" pest.pst /h " << kMasterHost << ':'
+                                       << run.port << " >pest.log\r\n";
                                    out << "exit 0\r\n";
                                    return true;
                                });
     // The agent's own process, so that stopping it stops the agent.
-    const int shell = writeShellFile(log, m_qsDescription, folder + QLatin1String(PestRunSteps::kAgentShellFile), [](QTextStream& out) {
-        const ZAppContext& app = *appContext();
-        out << "exec " << shellQuoted(app.beopestPath) << " pest.pst /h " << kMasterHost << ':' << app.beopestPort
+    const int shell = writeShellFile(log, m_qsDescription, folder + QLatin1String(PestRunSteps::kAgentShellFile), [&](QTextStream& out) {
+        out << "exec " << shellQuoted(engines.beopest) << " pest.pst /h " << kMasterHost << ':' << run.port
             << " > pest.log 2>&1\n";
     });
     return batch && shell;
 }
 
-int PestData::WriteBeopestAgentsBatch(QTextStream* log, const QString& folder)
+int PestData::WriteBeopestAgentsBatch(QTextStream* log, const QString& folder, const PestRunSettings& run)
 {
     const int batch = PestText::writeFile(
         log, m_qsDescription,
         QStringLiteral("Write the batch file \"beopest_agents.bat\" for starting individual BeoPEST Run Agents"),
-        folder + QStringLiteral("beopest_agents.bat"), [](QTextStream& out) {
+        folder + QStringLiteral("beopest_agents.bat"), [&](QTextStream& out) {
             out << "cd .\\PestAgent1\r\n";
             out << "start /B beopest_agent.bat\r\n";
-            for (int agent = 2; agent <= appContext()->numberOfAgents; ++agent) {
+            for (int agent = 2; agent <= run.agents; ++agent) {
                 out << "cd ..\\PestAgent" << agent << "\r\n";
                 out << "start /B /MIN beopest_agent.bat\r\n";
             }
@@ -221,9 +220,9 @@ int PestData::WriteBeopestAgentsBatch(QTextStream* log, const QString& folder)
             return true;
         });
     // Each agent in the background in its own folder, the agents' file's folder being the model's.
-    const int shell = writeShellFile(log, m_qsDescription, folder + QStringLiteral("beopest_agents.sh"), [](QTextStream& out) {
+    const int shell = writeShellFile(log, m_qsDescription, folder + QStringLiteral("beopest_agents.sh"), [&](QTextStream& out) {
         out << "cd \"$(dirname \"$0\")\" || exit 1\n";
-        for (int agent = 1; agent <= std::max(1, appContext()->numberOfAgents); ++agent)
+        for (int agent = 1; agent <= std::max(1, run.agents); ++agent)
             out << "(cd PestAgent" << agent << " && exec /bin/sh " << PestRunSteps::kAgentShellFile << ") &\n";
     });
     return batch && shell;

@@ -1,9 +1,9 @@
 #include "runs/Mt3dRunSteps.h"
 
-#include "app/ZAppContext.h"
 #include "files/ProjectPaths.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
+#include "runs/EnginePaths.h"
 #include "runs/EngineReportFiles.h"
 #include "runs/ModflowRunSteps.h"
 
@@ -26,33 +26,18 @@ QString engineName(const ZModflowData& model)
     return engineName(transportOf(&model)->TransportModel);
 }
 
-QString engineProgram(int engine)
+QString engineProgram(const ZModflowData& model, const EnginePaths& engines)
 {
-    const ZAppContext* context = appContext();
-    if (!context)
-        return QString();
-    switch (engine) {
-    case ZMt3dData::MT3DUSGS:
-        return context->mt3dUsgsPath;
-    case ZMt3dData::SEAWAT:
-        return context->seawatPath;
-    default:
-        return context->mt3dmsPath;
-    }
+    return engines.transportEngine(transportOf(&model)->TransportModel);
 }
 
-QString engineProgram(const ZModflowData& model)
-{
-    return engineProgram(transportOf(&model)->TransportModel);
-}
-
-int installedAlternative(const ZModflowData& model)
+int installedAlternative(const ZModflowData& model, const EnginePaths& engines)
 {
     const int engine = transportOf(&model)->TransportModel;
-    if (engine == ZMt3dData::SEAWAT || !ModflowRunSteps::resolvedExecutable(engineProgram(engine)).isEmpty())
+    if (engine == ZMt3dData::SEAWAT || !ModflowRunSteps::resolvedExecutable(engines.transportEngine(engine)).isEmpty())
         return -1;
     const int other = engine == ZMt3dData::MT3DUSGS ? int(ZMt3dData::MT3DMS) : int(ZMt3dData::MT3DUSGS);
-    return ModflowRunSteps::resolvedExecutable(engineProgram(other)).isEmpty() ? -1 : other;
+    return ModflowRunSteps::resolvedExecutable(engines.transportEngine(other)).isEmpty() ? -1 : other;
 }
 
 QStringList concentrationFiles(const ZModflowData& model)

@@ -5,21 +5,21 @@
 #include <QString>
 #include <QStringList>
 
+struct EnginePaths;
 class ZModflowData;
 
 // The steps of a transport run (MT3D-USGS, MT3DMS or SEAWAT) that need no window: the engine of
 // the model's choice, the concentration files a run replaces and the request that starts it.
 namespace Mt3dRunSteps {
 
-// "MT3D-USGS", "SEAWAT" or "MT3DMS", and the program the preferences name for it.
+// "MT3D-USGS", "SEAWAT" or "MT3DMS", and the program the engine paths name for it.
 QString engineName(const ZModflowData& model);
-QString engineProgram(const ZModflowData& model);
-// The same for one engine of ZMt3dData::Engine.
+QString engineProgram(const ZModflowData& model, const EnginePaths& engines);
+// The name of one engine of ZMt3dData::Engine.
 QString engineName(int engine);
-QString engineProgram(int engine);
 // The other MT3D engine (MT3D-USGS for MT3DMS and back) when the model's own cannot be found
 // and that one can: both read the same transport input. -1 otherwise, and always for SEAWAT.
-int installedAlternative(const ZModflowData& model);
+int installedAlternative(const ZModflowData& model, const EnginePaths& engines);
 
 // The concentration files of the active species in the model folder: "MT3Dnnn.UCN" and
 // "MT3DnnnS.UCN" (nnn the species' place among the active ones, from 001), each as the file

@@ -212,9 +212,11 @@ bool pestchekReady(const QString& modelFolder, const QString& pestchekProgram)
 
 QString stopProgram(const QString& configured, const QString& beopestProgram)
 {
-    if (!configured.trimmed().isEmpty())
-        return configured.trimmed();
-    return executableBeside(beopestProgram, QStringLiteral("pstop"));
+    if (configured.trimmed().isEmpty())
+        return executableBeside(beopestProgram, QStringLiteral("pstop"));
+    // The rule of every engine: a relative path would be taken in the model folder, where the
+    // stop program is started.
+    return ModflowRunSteps::resolvedExecutable(configured);
 }
 
 QString agentFolder(const QString& modelFolder, int agent)

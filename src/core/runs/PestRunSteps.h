@@ -49,7 +49,8 @@ QString mod2obsProblem(const QString& pestProgram);
 QString pestchekProblem(const QString& modelFolder, const QString& pestchekProgram);
 bool pestchekReady(const QString& modelFolder, const QString& pestchekProgram);
 // The stop program that lies beside the BeoPEST program ("pstop", with or without ".exe"), unless
-// configured; empty when none.
+// configured: then the configured one when it names a program that can run (an absolute path or
+// a bare name on PATH, as for the engines). Empty when there is none.
 QString stopProgram(const QString& configured, const QString& beopestProgram);
 
 // The agent folder of agent number (from 1): the model folder followed by "/PestAgent<number>".

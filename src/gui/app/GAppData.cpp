@@ -44,8 +44,6 @@ GAppData::GAppData()
     adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
                          + QCoreApplication::applicationName());
 
-    setDefaultEnginePaths();
-
     numberOfAgents = 1;
     if (QThread::idealThreadCount() >= 2)
         numberOfAgents = QThread::idealThreadCount() / 2;
@@ -83,19 +81,7 @@ GAppData::~GAppData()
 
 void GAppData::setDefaultEnginePaths()
 {
-    modflow2005Path = QStringLiteral("mf2005");
-    modflowNwtPath = QStringLiteral("mfnwt");
-    mt3dUsgsPath = QStringLiteral("mt3dusgs");
-    mt3dmsPath = QStringLiteral("mt3dms");
-    seawatPath = QStringLiteral("swt_v4");
-    modpathPath = QStringLiteral("mp7");
-    pestPath = QStringLiteral("pest");
-    pestchekPath = QStringLiteral("pestchek");
-    beopestPath = QStringLiteral("beopest");
-    zoneBudgetPath = QStringLiteral("zonbud");
-    gsflowPath = QStringLiteral("gsflow");
-    // The desktop's own choice of program for a text file.
-    textEditorPath = QStringLiteral("xdg-open");
+    engines = EnginePaths();
 }
 
 QString GAppData::engineProblem(const QString& engineName, const QString& path)

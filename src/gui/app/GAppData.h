@@ -11,6 +11,7 @@
 
 #include "app/TreeFolderStates.h"
 #include "app/ZAppContext.h"
+#include "runs/EnginePaths.h"
 
 class InstanceRegistry;
 class MapView;
@@ -87,8 +88,7 @@ public:
     // an absolute path to an existing executable file, or a bare program name found on PATH.
     // Empty when it is neither.
     static QString checkedExecutable(const QString& path);
-    // Fills the engine paths with their defaults: the engines are separate programs the user
-    // installs, so each path is the program's bare name, which a run looks up on PATH.
+    // Puts the engine paths and the run time-out back to their defaults (EnginePaths).
     void setDefaultEnginePaths();
     // Empty when the engine's path (a full path, or a bare name found on PATH) names a program
     // that can run; else the message that refuses the run, naming the engine and the path.
@@ -102,6 +102,9 @@ public:
     OnlineCheck* onlineCheck() const { return m_onlineCheck; }
     // The address whose answer means "web services reachable"; empty turns the check off.
     QString onlineCheckUrl = QStringLiteral("https://tile.openstreetmap.org/");
+
+    // The engine and tool programs of the preferences, handed to every run.
+    EnginePaths engines;
 
 
 

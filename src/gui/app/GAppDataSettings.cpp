@@ -32,15 +32,17 @@ QString checkedText(const QVariant& value, const QString& current)
 
 struct PathKey {
     const char* key;
-    QString GAppData::*member;
+    QString EnginePaths::*member;
 };
 
 const PathKey kEngineKeys[] = {
-    {"Modflow2005", &GAppData::modflow2005Path}, {"ModflowNWT", &GAppData::modflowNwtPath},
-    {"Gsflow", &GAppData::gsflowPath},           {"MT3D", &GAppData::mt3dUsgsPath},
-    {"MT3DMS", &GAppData::mt3dmsPath},           {"SEAWAT", &GAppData::seawatPath},
-    {"PEST", &GAppData::pestPath},               {"BeoPEST", &GAppData::beopestPath},
-    {"PESTCHEK", &GAppData::pestchekPath},       {"PestStop", &GAppData::pestStopPath},
+    {"Modflow2005", &EnginePaths::modflow2005}, {"ModflowNWT", &EnginePaths::modflowNwt},
+    {"Gsflow", &EnginePaths::gsflow},           {"MT3D", &EnginePaths::mt3dUsgs},
+    {"MT3DMS", &EnginePaths::mt3dms},           {"SEAWAT", &EnginePaths::seawat},
+    {"PEST", &EnginePaths::pest},               {"BeoPEST", &EnginePaths::beopest},
+    {"PESTCHEK", &EnginePaths::pestchek},       {"PestStop", &EnginePaths::pestStop},
+    {"MODPATH", &EnginePaths::modpath},         {"TextEditor", &EnginePaths::textEditor},
+    {"ZoneBudget", &EnginePaths::zoneBudget},
 };
 
 void readCorners(QSettings& settings, const QString& prefix, ZPoint2D& p1, ZPoint2D& p2)
@@ -68,12 +70,9 @@ void GAppData::readSettings()
     defaultCoordinateSystemId = settings.value("DefaultCoordinateSystemID", defaultCoordinateSystemId).toInt();
     mostRecentProjectFile = checkedText(settings.value("mostRecentGVPROJFile", QString()), QString());
     for (const PathKey& entry : kEngineKeys)
-        this->*entry.member = checkedText(settings.value(entry.key, this->*entry.member), this->*entry.member);
+        engines.*entry.member = checkedText(settings.value(entry.key, engines.*entry.member), engines.*entry.member);
     numberOfAgents = settings.value("NumberOfAgents", numberOfAgents).toInt();
     pestVersion = settings.value("PestVersion", 0).toInt();
-    modpathPath = checkedText(settings.value("MODPATH", modpathPath), modpathPath);
-    textEditorPath = checkedText(settings.value("TextEditor", textEditorPath), textEditorPath);
-    zoneBudgetPath = checkedText(settings.value("ZoneBudget", zoneBudgetPath), zoneBudgetPath);
     saveProjectFileOption = settings.value("SaveProjectFileOption", 2).toInt();
     deleteModelFileOption = settings.value("DeleteModelFileOption", 2).toInt();
     deleteModelFiles = settings.value("deleteModelFiles", false).toBool();
@@ -83,7 +82,7 @@ void GAppData::readSettings()
     startInFirstPeriod = settings.value("StartInFirstPeriod", startInFirstPeriod).toBool();
     displayPackageOption = settings.value("DisplayPackageOption", displayPackageOption).toBool();
     onlineCheckUrl = checkedText(settings.value("OnlineCheckURL", onlineCheckUrl), onlineCheckUrl);
-    engineTimeoutSeconds = std::max(0, settings.value("EngineTimeoutSeconds", engineTimeoutSeconds).toInt());
+    engines.timeoutSeconds = std::max(0, settings.value("EngineTimeoutSeconds", engines.timeoutSeconds).toInt());
 
     RememberedLocations& locations = rememberedLocations();
     locations.geographicSaved = settings.value("LastGeographicLocationSaved", locations.geographicSaved).toBool();
@@ -117,14 +116,11 @@ void GAppData::writeSettings()
     settings.setValue("DefaultCoordinateSystemID", defaultCoordinateSystemId);
     settings.setValue("mostRecentGVPROJFile", mostRecentProjectFile);
     for (const PathKey& entry : kEngineKeys)
-        settings.setValue(entry.key, this->*entry.member);
+        settings.setValue(entry.key, engines.*entry.member);
     settings.setValue("NumberOfAgents", numberOfAgents);
     settings.setValue("PestVersion", pestVersion);
-    settings.setValue("MODPATH", modpathPath);
-    settings.setValue("TextEditor", textEditorPath);
-    settings.setValue("ZoneBudget", zoneBudgetPath);
     settings.setValue("SaveProjectFileOption", saveProjectFileOption);
-    settings.setValue("EngineTimeoutSeconds", engineTimeoutSeconds);
+    settings.setValue("EngineTimeoutSeconds", engines.timeoutSeconds);
     settings.setValue("DeleteModelFileOption", deleteModelFileOption);
     settings.setValue("deleteModelFiles", deleteModelFiles);
     settings.setValue("NumberofBackups", numberOfBackups);

@@ -1,6 +1,7 @@
 #include "common/FileOfferPrompt.h"
 
-#include "app/ZAppContext.h"
+#include "app/InterfaceGlobals.h"
+#include "runs/EnginePaths.h"
 #include "interaction/FileOffer.h"
 #include "model/ZModflowData.h"
 #include "tree/ZItemLink.h"
@@ -27,7 +28,7 @@ void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& of
 {
     if (!accepted(offer) || QDesktopServices::openUrl(QUrl::fromLocalFile(offer.path)))
         return;
-    const QString editor = appContext() ? appContext()->textEditorPath : QString();
+    const QString editor = shellEnginePaths().textEditorProgram();
     if (!editor.isEmpty())
         QProcess::startDetached(editor, {offer.path}, model.GetModelFolder(false));
 }

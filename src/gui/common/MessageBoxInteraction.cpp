@@ -1,7 +1,8 @@
 #include "common/MessageBoxInteraction.h"
 
 #include "app/LastFolder.h"
-#include "app/ZAppContext.h"
+#include "app/InterfaceGlobals.h"
+#include "runs/EnginePaths.h"
 #include "common/DialogParent.h"
 #include "common/ProgressTaskTexts.h"
 #include "common/TextFileWindow.h"
@@ -99,8 +100,7 @@ void MessageBoxInteraction::progressNote(const ProgressStep& step)
 
 bool MessageBoxInteraction::showTextFile(const QString& path)
 {
-    const ZAppContext* app = appContext();
-    return TextFileWindow::showFile(path, app ? app->textEditorPath : QString(), mainWindow());
+    return TextFileWindow::showFile(path, shellEnginePaths().textEditor, mainWindow());
 }
 
 QString MessageBoxInteraction::openFileName(const QString& caption, const QString& filter)

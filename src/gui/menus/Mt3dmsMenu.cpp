@@ -1,9 +1,9 @@
 #include "menus/Mt3dmsMenu.h"
 
 #include "common/FileOfferPrompt.h"
-#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
+#include "runs/EnginePaths.h"
 #include "common/FileChoices.h"
 #include "common/DialogParent.h"
 #include "common/SelectItemDialog.h"
@@ -83,7 +83,7 @@ const QIcon& storedMark()
 
 void startTextEditor(const ZModflowData& model, const QString& argument)
 {
-    const QString editor = appContext() ? appContext()->textEditorPath : QString();
+    const QString editor = shellEnginePaths().textEditorProgram();
     if (!editor.isEmpty())
         QProcess::startDetached(editor, {argument}, model.GetModelFolder(false));
 }

@@ -1,5 +1,6 @@
 #include "menus/PestMenu.h"
 
+#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelItemOpeners.h"
@@ -80,8 +81,9 @@ void PestMenu::registerInModelMenu()
             pest->updateActions(item);
     };
     ModelMenu::registerEngineMenu(ModelMenu::Engine::Pest, menu);
-    ModelItemOpeners::installed().pestRun = [](QWidget* parent, ZModflowData* model) {
-        PestRunDialog dialog(parent, model);
+    ModelItemOpeners::installed().pestRun = [](QWidget* parent, ZModflowData* model, const EnginePaths& engines,
+                                               const PestRunSettings& run) {
+        PestRunDialog dialog(parent, model, engines, run);
         dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         dialog.setModal(true);
         dialog.clearStatus();
@@ -110,7 +112,7 @@ void PestMenu::updateActions(XModflowItem* item)
     runAction->setEnabled(!running);
     buildAction->setEnabled(!running);
     viewMenu->setEnabled(!running);
-    PestchekAction::update(pestchekAction, item, pestchekToolTip());
+    PestchekAction::update(pestchekAction, item, shellEnginePaths().pestchek, pestchekToolTip());
     const QDir modelFolder(model->GetModelFolder(false));
     for (const auto& entry : fileActions())
         entry.first->setEnabled(modelFolder.exists(entry.second));

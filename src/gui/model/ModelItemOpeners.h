@@ -2,6 +2,8 @@
 
 #include <functional>
 
+struct EnginePaths;
+struct PestRunSettings;
 class QString;
 class QWidget;
 class ZModflowData;
@@ -13,8 +15,9 @@ struct ModelItemOpeners
 {
     // Shows the line or scatter chart of one kind of observation; false when none was shown.
     std::function<bool(QWidget* parent, ZObservation* observations, const QString& kind, bool scatter)> chart;
-    // The PEST run dialog of the model, which builds its PEST files; true when accepted.
-    std::function<bool(QWidget* parent, ZModflowData* model)> pestRun;
+    // The PEST run dialog of the model, which builds its PEST files for the run's programs and
+    // settings; true when accepted.
+    std::function<bool(QWidget* parent, ZModflowData* model, const EnginePaths& engines, const PestRunSettings& run)> pestRun;
 
     static ModelItemOpeners& installed();
 };

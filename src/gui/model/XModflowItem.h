@@ -11,8 +11,10 @@
 
 #include <functional>
 
+struct EnginePaths;
 class ModelResultFiles;
 class ModflowOutputDialog;
+struct PestRunSettings;
 class QKeyEvent;
 class XModflowFolder;
 class XModflowGridItem;
@@ -285,15 +287,15 @@ signals:
 private:
     // Centres the map on the model's corners (with that many frames of camera move).
     void zoomToModel(int steps);
-    bool transportEngineReady();
+    bool transportEngineReady(const EnginePaths& engines);
     // Opens the editor of the current cell of the object in edit (cell-by-cell tool); false when
     // there is none to open.
     bool editCurrentCell();
     // The PEST program a run starts: BeoPEST when it is the preference, except for a single model
     // run with the PARVAL1 values, which needs no agents.
-    bool pestRunIsBeopest() const;
-    QString pestRunProgram(bool beopest) const;
-    QStringList pestRunProblems(bool beopest) const;
+    bool pestRunIsBeopest(const PestRunSettings& run) const;
+    static QString pestRunProgram(const EnginePaths& engines, bool beopest);
+    QStringList pestRunProblems(const EnginePaths& engines, bool beopest) const;
     // What the console says after a run of that engine kind besides its outcome: after PEST
     // estimated parameters, where the estimates are and how the model takes them.
     QString runClosingNote(int engineKind) const;
@@ -349,7 +351,7 @@ private:
     void stopAgents();
     void stopAgentsLater();
     // Starts the BeoPEST master and, once it runs, the agents in the folders just made for them.
-    void startBeopest(const QString& program);
+    void startBeopest(const QString& program, const PestRunSettings& run);
     // PEST's stop program in the model folder, for a PEST run started under the BeoPEST preference.
     void startPestStopProgram();
     // Writes the zone file into folder and starts ZONEBUDGET in workingFolder; false (after a

@@ -2,6 +2,7 @@
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "runs/EnginePaths.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "model/XModflowItem.h"
@@ -62,7 +63,7 @@ bool editCurrentCellOf(ZModflowPackage* package)
 // as the import log is shown.
 bool showTextFile(const QString& path)
 {
-    if (TextFileWindow::showFile(path, appContext() ? appContext()->textEditorPath : QString(),
+    if (TextFileWindow::showFile(path, shellEnginePaths().textEditor,
                              dialogParent()))
         return true;
     UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + path);

@@ -11,7 +11,9 @@
 #include "pest/PestParameterData.h"
 #include "model/ModelItemOpeners.h"
 #include "runs/ModflowOutputDialog.h"
+#include "runs/EnginePaths.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/PestRunSettings.h"
 #include "runs/PestRunSteps.h"
 
 #include <QCoreApplication>
@@ -27,23 +29,12 @@ constexpr int kPestchekEngineKind = 4;
 // Agents told by their master that the run is over end within this time.
 constexpr int kAgentGraceMs = 15000;
 
-const ZAppContext& preferences()
-{
-    static const ZAppContext defaults;
-    return appContext() ? *appContext() : defaults;
-}
-
-bool beopestPreferred()
-{
-    return preferences().pestVersion == 1;
-}
-
 // Every agent's folder made anew for the run, what the console tells of the old ones in notes;
 // the problems that keep an agent folder from being fresh.
-QStringList makeAgentFolders(const QString& modelFolder, QStringList& notes)
+QStringList makeAgentFolders(const QString& modelFolder, int agents, QStringList& notes)
 {
     QStringList problems;
-    for (int agent = 1; agent <= preferences().numberOfAgents; ++agent) {
+    for (int agent = 1; agent <= agents; ++agent) {
         const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent);
         notes += made.notes;
         problems += made.problems;
@@ -57,8 +48,11 @@ void XModflowItem::RunPest()
 {
     if (!m_model || IsRunning())
         return;
-    const bool beopest = pestRunIsBeopest();
-    const QString program = pestRunProgram(beopest);
+    // Taken once: the build in the dialog and the run use the same programs.
+    const EnginePaths engines = shellEnginePaths();
+    const PestRunSettings run = shellPestRunSettings();
+    const bool beopest = pestRunIsBeopest(run);
+    const QString program = pestRunProgram(engines, beopest);
     const QString folder = m_model->GetModelFolderPath(true);
     if (!beopest) {
         const QStringList results = PestRunSteps::resultFiles(folder);
@@ -69,9 +63,9 @@ void XModflowItem::RunPest()
     }
     // The dialog builds the PEST files; that needs none of the programs a run needs.
     const auto& pestRun = ModelItemOpeners::installed().pestRun;
-    if (!pestRun || !pestRun(dialogParent(), m_model))
+    if (!pestRun || !pestRun(dialogParent(), m_model, engines, run))
         return;
-    const QStringList problems = pestRunProblems(beopest);
+    const QStringList problems = pestRunProblems(engines, beopest);
     if (!problems.isEmpty()) {
         UserInteraction::warning(problems.join(QStringLiteral("\n\n")));
         return;
@@ -79,7 +73,7 @@ void XModflowItem::RunPest()
     // An agent runs the shell file of its folder: none starts unless every folder is fresh.
     QStringList agentNotes;
     if (beopest) {
-        const QStringList notFresh = makeAgentFolders(m_model->GetModelFolder(true), agentNotes);
+        const QStringList notFresh = makeAgentFolders(m_model->GetModelFolder(true), run.agents, agentNotes);
         if (!notFresh.isEmpty()) {
             UserInteraction::warning(PestRunSteps::agentFoldersRefusal(notFresh));
             return;
@@ -96,7 +90,7 @@ void XModflowItem::RunPest()
     if (!PestRunSteps::removeStopFile(modelFolder) && m_console)
         m_console->appendLine(QStringLiteral(" Could not remove pest.stp; PEST may stop at once."));
     if (beopest) {
-        startBeopest(program);
+        startBeopest(program, run);
         return;
     }
     EngineProcess::Request request = PestRunSteps::pestRequest(program, modelFolder);
@@ -104,27 +98,25 @@ void XModflowItem::RunPest()
     m_engine.start(request);
 }
 
-bool XModflowItem::pestRunIsBeopest() const
+bool XModflowItem::pestRunIsBeopest(const PestRunSettings& run) const
 {
-    return m_model->GetPestData()->OperationMode != 2 && beopestPreferred();
+    return m_model->GetPestData()->OperationMode != 2 && run.beopest();
 }
 
-QString XModflowItem::pestRunProgram(bool beopest) const
+QString XModflowItem::pestRunProgram(const EnginePaths& engines, bool beopest)
 {
-    return beopest ? preferences().beopestPath : preferences().pestPath;
+    return beopest ? engines.beopest : engines.pest;
 }
 
 // PEST (or BeoPEST), the flow engine and the programs the model command "modelrun.bat" calls
 // after it: the message of each that cannot be found.
-QStringList XModflowItem::pestRunProblems(bool beopest) const
+QStringList XModflowItem::pestRunProblems(const EnginePaths& engines, bool beopest) const
 {
-    const ZAppContext& app = preferences();
-    const bool nwt = m_model->UsesUPW();
     const QStringList problems = {
-        ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"), pestRunProgram(beopest)),
-        ModflowRunSteps::executableProblem(nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005"),
-                                           nwt ? app.modflowNwtPath : app.modflow2005Path),
-        m_model->GetPestData()->modelCommandProblem(),
+        ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"),
+                                           pestRunProgram(engines, beopest)),
+        ModflowRunSteps::executableProblem(EnginePaths::flowEngineName(*m_model), engines.flowEngine(*m_model)),
+        m_model->GetPestData()->modelCommandProblem(engines),
     };
     QStringList found;
     for (const QString& problem : problems)
@@ -138,7 +130,9 @@ void XModflowItem::BuildPestFiles()
     if (!m_model || IsRunning())
         return;
     const QString folder = m_model->GetModelFolderPath(true);
-    if (!m_model->GetPestData()->BuildInputFiles()) {
+    const EnginePaths& engines = shellEnginePaths();
+    const PestRunSettings run = shellPestRunSettings();
+    if (!m_model->GetPestData()->BuildInputFiles(engines, run)) {
         const QString cause = m_model->GetPestData()->estimationProblem();
         UserInteraction::warning(QStringLiteral("Not every PEST file could be built.\n%1Details are stored in the following log file\n%2")
                                      .arg(cause.isEmpty() ? QString() : cause + QLatin1Char('\n'),
@@ -146,23 +140,22 @@ void XModflowItem::BuildPestFiles()
         return;
     }
     const QString built = QStringLiteral("The PEST files are built in the model folder:\n%1").arg(folder);
-    const QStringList problems = pestRunProblems(pestRunIsBeopest());
+    const QStringList problems = pestRunProblems(engines, pestRunIsBeopest(run));
     if (problems.isEmpty())
         UserInteraction::information(built);
     else
         UserInteraction::warning(built + QStringLiteral("\n\nA PEST run would be refused:\n") + problems.join(QStringLiteral("\n\n")));
 }
 
-void XModflowItem::startBeopest(const QString& program)
+void XModflowItem::startBeopest(const QString& program, const PestRunSettings& run)
 {
-    const ZAppContext& app = preferences();
     const QString modelFolder = m_model->GetModelFolder(true);
-    if (!m_engine.start(PestRunSteps::beopestMasterRequest(program, modelFolder, app.beopestPort)))
+    if (!m_engine.start(PestRunSteps::beopestMasterRequest(program, modelFolder, run.port)))
         return;
     if (!m_engine.waitForStarted())
         return;
     m_agents.clear();
-    for (int agent = 1; agent <= app.numberOfAgents; ++agent) {
+    for (int agent = 1; agent <= run.agents; ++agent) {
         const QString folder = PestRunSteps::agentFolder(modelFolder, agent);
         qint64 pid = 0;
         if (PestRunSteps::startAgent(folder, &pid))
@@ -191,7 +184,7 @@ void XModflowItem::RunPestchek()
 {
     if (!m_model || IsRunning())
         return;
-    const QString program = preferences().pestchekPath;
+    const QString program = shellEnginePaths().pestchek;
     const QString problem = ModflowRunSteps::executableProblem(QStringLiteral("Pestchek"), program);
     if (!problem.isEmpty()) {
         UserInteraction::warning(problem);
@@ -207,7 +200,7 @@ void XModflowItem::RunPestchek()
 void XModflowItem::runPestStarted()
 {
     m_pestRunStart = QDateTime::currentDateTime();
-    m_beopestRun = beopestPreferred();
+    m_beopestRun = shellPestRunSettings().beopest();
     engineStarted();
 }
 
@@ -269,9 +262,9 @@ void XModflowItem::startPestStopProgram()
 {
     if (!m_model || !m_beopestRun || !m_console || m_console->engineKind != kPestEngineKind)
         return;
-    const ZAppContext& app = preferences();
+    const EnginePaths& engines = shellEnginePaths();
     const QString folder = m_model->GetModelFolder(true);
-    const QString stop = PestRunSteps::stopProgram(app.pestStopPath, app.beopestPath);
+    const QString stop = PestRunSteps::stopProgram(engines.pestStop, engines.beopest);
     // Without a stop program (PEST++ has none) the stop file it would write does the same.
     const bool asked = stop.isEmpty() ? PestRunSteps::writeStopFile(folder) : QProcess::startDetached(stop, {}, folder);
     if (!asked)

@@ -1,5 +1,6 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
+#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "model/ModelSelection.h"
@@ -17,6 +18,7 @@
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
+#include "runs/EnginePaths.h"
 #include "runs/EngineReportFiles.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
@@ -96,11 +98,9 @@ void XModflowItem::RunModflow()
 {
     if (!m_model || IsRunning())
         return;
-    const bool nwt = m_model->UsesUPW();
-    const QString engineName = nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
-    const ZAppContext* context = appContext();
-    const QString program = context ? (nwt ? context->modflowNwtPath : context->modflow2005Path) : QString();
-    if (!flowRunAllowed(*m_model, engineName, program))
+    const EnginePaths& engines = shellEnginePaths();
+    const QString program = engines.flowEngine(*m_model);
+    if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(*m_model), program))
         return;
     {
         ModflowRunDialog dialog(mainWindowWidget(), m_model);
@@ -111,17 +111,17 @@ void XModflowItem::RunModflow()
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
-    const int timeout = appContext() ? appContext()->engineTimeoutSeconds : 0;
-    m_engine.start(ModflowRunSteps::modflowRequest(*m_model, program, timeout));
+    m_engine.start(ModflowRunSteps::modflowRequest(*m_model, program, engines.timeoutSeconds));
 }
 
 void XModflowItem::RunMt3d()
 {
     if (!m_model || IsRunning())
         return;
-    if (!transportEngineReady())
+    const EnginePaths& engines = shellEnginePaths();
+    if (!transportEngineReady(engines))
         return;
-    const QString program = Mt3dRunSteps::engineProgram(*m_model);
+    const QString program = Mt3dRunSteps::engineProgram(*m_model, engines);
     const QStringList results = Mt3dRunSteps::concentrationFiles(*m_model);
     if (!ModflowRunSteps::unwritableFiles(results).isEmpty()) {
         UserInteraction::warning(Mt3dRunSteps::unwritableFilesMessage());
@@ -138,15 +138,15 @@ void XModflowItem::RunMt3d()
     const QString title = QStringLiteral("%1 Output").arg(Mt3dRunSteps::engineName(*m_model));
     prepareConsole(title, 1, QStringLiteral(" Starting ") + Mt3dRunSteps::engineName(*m_model) + QStringLiteral("..."));
     connectStartHandler(&XModflowItem::runMt3dStarted);
-    const int timeout = appContext() ? appContext()->engineTimeoutSeconds : 0;
-    m_engine.start(Mt3dRunSteps::transportRequest(*m_model, program, timeout));
+    m_engine.start(Mt3dRunSteps::transportRequest(*m_model, program, engines.timeoutSeconds));
 }
 
 void XModflowItem::RunGsflow()
 {
     if (!m_model || IsRunning())
         return;
-    const QString program = appContext() ? appContext()->gsflowPath : QString();
+    const EnginePaths& engines = shellEnginePaths();
+    const QString& program = engines.gsflow;
     if (!flowRunAllowed(*m_model, QStringLiteral("GSFLOW"), program))
         return;
     {
@@ -167,7 +167,7 @@ void XModflowItem::RunGsflow()
                                        QStringLiteral("Normal completion of GSFLOW")};
     request.files = QStringList{QStringLiteral("gsflow*")}
                     + EngineProcess::nameFileNames(request.workingFolder, QStringLiteral("modflow.nam"));
-    request.timeoutSeconds = appContext() ? appContext()->engineTimeoutSeconds : 0;
+    request.timeoutSeconds = engines.timeoutSeconds;
     request.insideFolder = m_model->projectFolderPath();
     m_engine.start(request);
 }
@@ -179,13 +179,13 @@ void XModflowItem::runGsflowStarted()
 
 // The model's transport engine, or the other MT3D engine when only that one is installed and
 // the person takes it; false (nothing to run) otherwise.
-bool XModflowItem::transportEngineReady()
+bool XModflowItem::transportEngineReady(const EnginePaths& engines)
 {
     const QString problem =
-        ModflowRunSteps::executableProblem(Mt3dRunSteps::engineName(*m_model), Mt3dRunSteps::engineProgram(*m_model));
+        ModflowRunSteps::executableProblem(Mt3dRunSteps::engineName(*m_model), Mt3dRunSteps::engineProgram(*m_model, engines));
     if (problem.isEmpty())
         return true;
-    const int other = Mt3dRunSteps::installedAlternative(*m_model);
+    const int other = Mt3dRunSteps::installedAlternative(*m_model, engines);
     if (other < 0) {
         UserInteraction::warning(problem);
         return false;

@@ -1,12 +1,13 @@
 // The model item's ZONEBUDGET runs: one run on the model's own zones, or a batch of runs on
 // zone-array files, each in a subfolder of the model folder.
+#include "app/InterfaceGlobals.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
-#include "app/ZAppContext.h"
 #include "files/FileFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
+#include "runs/EnginePaths.h"
 #include "runs/ModflowRunSteps.h"
 #include "runs/ZoneBudgetRunSteps.h"
 
@@ -19,11 +20,6 @@
 namespace {
 
 const QString kBuildLog = QStringLiteral("ZoneBudget_build_log.txt");
-
-QString zoneBudgetProgram()
-{
-    return appContext() ? appContext()->zoneBudgetPath : QString();
-}
 
 void refreshModelMenus(XModflowItem* item)
 {
@@ -70,11 +66,12 @@ bool XModflowItem::startZoneBudget(const QString& folder, const QString& working
     prepareConsole(QStringLiteral("ZoneBudget Output"), 5, QStringLiteral(" Starting ZoneBudget...\r\n"));
     m_zoneFileFlag = zones ? 1 : 0;
     connectStartHandler(&XModflowItem::runZoneBudgetStarted);
-    const int timeout = appContext() ? appContext()->engineTimeoutSeconds : 0;
-    QString program = ModflowRunSteps::resolvedExecutable(zoneBudgetProgram());
+    const EnginePaths& engines = shellEnginePaths();
+    QString program = ModflowRunSteps::resolvedExecutable(engines.zoneBudget);
     if (program.isEmpty())
-        program = zoneBudgetProgram();
-    EngineProcess::Request request = ZoneBudgetRunSteps::request(program, workingFolder, zones != nullptr, timeout);
+        program = engines.zoneBudget;
+    EngineProcess::Request request =
+        ZoneBudgetRunSteps::request(program, workingFolder, zones != nullptr, engines.timeoutSeconds);
     request.insideFolder = m_model->projectFolderPath();
     m_engine.start(request);
     return true;
@@ -86,7 +83,7 @@ namespace {
 // model's run saves.
 QString zoneBudgetRunProblem(const ZModflowData& model)
 {
-    const QString program = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), zoneBudgetProgram());
+    const QString program = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), shellEnginePaths().zoneBudget);
     return program.isEmpty() ? ZoneBudgetRunSteps::budgetFileProblem(model) : program;
 }
 

@@ -19,6 +19,7 @@
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "runs/ModflowOutputDialog.h"
+#include "runs/EnginePaths.h"
 #include "runs/ModflowRunSteps.h"
 #include "runs/ModpathRunSteps.h"
 #include "tree/XObjectList.h"
@@ -38,11 +39,6 @@
 namespace {
 
 XModflowPathlineItem* g_currentItem = nullptr;
-
-QString modpathProgram()
-{
-    return appContext() ? appContext()->modpathPath : QString();
-}
 
 QWidget* mainWindowWidget()
 {
@@ -362,7 +358,7 @@ QString XModflowPathlineItem::runProblem() const
     const bool modelRuns = m_modelItem && m_modelItem->IsRunning();
     if (modelRuns || m_engine.isRunning())
         return QStringLiteral("Model is running. Please wait until the model run is complete.\n");
-    const QString engineProblem = ModflowRunSteps::executableProblem(QStringLiteral("MODPATH"), modpathProgram());
+    const QString engineProblem = ModflowRunSteps::executableProblem(QStringLiteral("MODPATH"), shellEnginePaths().modpath);
     if (!engineProblem.isEmpty())
         return engineProblem;
     if (m_pathline->Particles.isEmpty())
@@ -402,10 +398,10 @@ void XModflowPathlineItem::runModpath()
     m_pathline->m_bChanged = true;
 
     const QString simulationFile = QStringLiteral("MODPATH-%1.sim").arg(m_pathline->m_id);
-    const int timeout = appContext() ? appContext()->engineTimeoutSeconds : 0;
+    const EnginePaths& engines = shellEnginePaths();
     connect(&m_engine, &EngineProcess::started, this, &XModflowPathlineItem::engineStarted,
             Qt::UniqueConnection);
-    m_engine.start(ModpathRunSteps::request(*model(), modpathProgram(), simulationFile, timeout));
+    m_engine.start(ModpathRunSteps::request(*model(), engines.modpath, simulationFile, engines.timeoutSeconds));
 }
 
 void XModflowPathlineItem::prepareConsole()

@@ -1,6 +1,7 @@
 #include "observations/XObservationItem.h"
 
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/FileChoices.h"
 #include "shapes/ShapefileExport.h"
@@ -242,7 +243,7 @@ bool XObservationItem::VerifyExcelFile(const QString& fileName)
             tr("The selected Excel workbook contains error(s).\nDo you want to review the error log?"),
             UserInteraction::Yes | UserInteraction::No, UserInteraction::No)
         == UserInteraction::Yes)
-        TextEditorLauncher::openInTextEditor(logPath, appContext() ? appContext()->textEditorPath : QString());
+        TextEditorLauncher::openInTextEditor(logPath, shellEnginePaths().textEditor);
     return false;
 }
 

@@ -21,7 +21,8 @@ XModflowItem* itemOfModel(ZModflowData* model)
 
 }  // namespace
 
-PestRunDialog::PestRunDialog(QWidget* parent, ZModflowData* model) : ModflowRunDialog(parent, model, DeferredSetup())
+PestRunDialog::PestRunDialog(QWidget* parent, ZModflowData* model, const EnginePaths& engines, const PestRunSettings& run)
+    : ModflowRunDialog(parent, model, DeferredSetup()), m_engines(engines), m_pestRun(run)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/PestRunDialog");
     setObjectName(QStringLiteral("PestRunDialog"));
@@ -44,7 +45,7 @@ PestRunDialog::PestRunDialog(QWidget* parent, ZModflowData* model) : ModflowRunD
 
 void PestRunDialog::updatePestchekAction()
 {
-    PestchekAction::update(pestchekAction, itemOfModel(m_model), QString());
+    PestchekAction::update(pestchekAction, itemOfModel(m_model), m_engines.pestchek, QString());
 }
 
 PestRunModel* PestRunDialog::pestRunModel() const
@@ -61,14 +62,14 @@ ModflowRunModel* PestRunDialog::makeRunModel()
 bool PestRunDialog::buildInputFiles()
 {
     setButtonsEnabled(false);
-    const bool pestBuilt = m_model->GetPestData()->BuildInputFiles();
+    const bool pestBuilt = m_model->GetPestData()->BuildInputFiles(m_engines, m_pestRun);
     const bool flowBuilt = pestBuilt && !m_model->stopRequested && m_model->BuildInputFiles();
     const bool built = finishBuild(pestBuilt && flowBuilt,
                                    pestBuilt ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"),
                                    pestBuilt ? QString() : m_model->GetPestData()->estimationProblem());
     // What the run would be refused for, told where the files were built.
     if (pestBuilt)
-        label->setText(m_model->GetPestData()->modelCommandProblem());
+        label->setText(m_model->GetPestData()->modelCommandProblem(m_engines));
     updatePestchekAction();
     return built;
 }

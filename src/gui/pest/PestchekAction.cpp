@@ -1,13 +1,13 @@
 #include "pest/PestchekAction.h"
 
-#include "app/ZAppContext.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "runs/PestRunSteps.h"
 
 #include <QAction>
 
-void PestchekAction::update(QAction* action, const XModflowItem* item, const QString& toolTip)
+void PestchekAction::update(QAction* action, const XModflowItem* item, const QString& pestchekProgram,
+                            const QString& toolTip)
 {
     const ZModflowData* model = item ? item->model() : nullptr;
     QString problem;
@@ -16,7 +16,7 @@ void PestchekAction::update(QAction* action, const XModflowItem* item, const QSt
     else if (item->IsRunning())
         problem = QStringLiteral("An engine of this model is running.");
     else
-        problem = PestRunSteps::pestchekProblem(model->GetModelFolder(false), appContext() ? appContext()->pestchekPath : QString());
+        problem = PestRunSteps::pestchekProblem(model->GetModelFolder(false), pestchekProgram);
     action->setEnabled(problem.isEmpty());
     const QString reason = problem.isEmpty() ? QString() : QStringLiteral("Not available: ") + problem;
     action->setToolTip(toolTip.isEmpty() ? reason : reason.isEmpty() ? toolTip : toolTip + QStringLiteral("\n\n") + reason);

@@ -6,9 +6,10 @@ class QAction;
 class XModflowItem;
 
 // The "Run PESTCHEK..." entry of the PEST menu and of the run dialog: enabled when the model's
-// files and the PESTCHEK program set in Preferences are there, else its tool tip says why not.
+// files and the PESTCHEK program (pestchekProgram, as the preferences set it) are there, else its
+// tool tip says why not.
 class PestchekAction
 {
 public:
-    static void update(QAction* action, const XModflowItem* item, const QString& toolTip);
+    static void update(QAction* action, const XModflowItem* item, const QString& pestchekProgram, const QString& toolTip);
 };

@@ -38,16 +38,16 @@ const int kTableStateVersion = 4;
 
 struct Engine {
     const char* label;
-    QString GAppData::*path;
+    QString EnginePaths::*path;
 };
 
 const Engine kEngines[PreferencesDialog::kEngineCount] = {
-    {"MODFLOW-2005", &GAppData::modflow2005Path}, {"MODFLOW-NWT", &GAppData::modflowNwtPath},
-    {"MT3D-USGS", &GAppData::mt3dUsgsPath},       {"MT3DMS", &GAppData::mt3dmsPath},
-    {"SEAWAT V4", &GAppData::seawatPath},         {"GSFLOW", &GAppData::gsflowPath},
-    {"PEST", &GAppData::pestPath},                {"BeoPEST", &GAppData::beopestPath},
-    {"PESTCHEK", &GAppData::pestchekPath},        {"MODPATH", &GAppData::modpathPath},
-    {"Zone Budget", &GAppData::zoneBudgetPath},   {"Text Editor", &GAppData::textEditorPath},
+    {"MODFLOW-2005", &EnginePaths::modflow2005}, {"MODFLOW-NWT", &EnginePaths::modflowNwt},
+    {"MT3D-USGS", &EnginePaths::mt3dUsgs},       {"MT3DMS", &EnginePaths::mt3dms},
+    {"SEAWAT V4", &EnginePaths::seawat},         {"GSFLOW", &EnginePaths::gsflow},
+    {"PEST", &EnginePaths::pest},                {"BeoPEST", &EnginePaths::beopest},
+    {"PESTCHEK", &EnginePaths::pestchek},        {"MODPATH", &EnginePaths::modpath},
+    {"Zone Budget", &EnginePaths::zoneBudget},   {"Text Editor", &EnginePaths::textEditor},
 };
 
 QSpinBox* spinBox(QWidget* parent, const char* name, int minimum, int maximum, int step = 1)
@@ -467,7 +467,7 @@ void PreferencesDialog::fill()
     table->setRowCount(kEngineCount);
     for (int row = 0; row < kEngineCount; ++row) {
         table->setItem(row, 0, new QTableWidgetItem(kEngines[row].label));
-        setEnginePath(row, m_data ? m_data->*kEngines[row].path : QString());
+        setEnginePath(row, m_data ? m_data->engines.*kEngines[row].path : QString());
     }
     table->selectRow(0);
     if (!m_data)
@@ -557,7 +557,7 @@ void PreferencesDialog::setEnginePath(int row, const QString& path)
     const QString problem = GAppData::engineProblem(engineLabel(row), path);
     // PEST itself runs, but the model command it starts would not find PEST's mod2obs.
     const QString helperProblem =
-        problem.isEmpty() && kEngines[row].path == &GAppData::pestPath ? PestRunSteps::mod2obsProblem(path) : QString();
+        problem.isEmpty() && kEngines[row].path == &EnginePaths::pest ? PestRunSteps::mod2obsProblem(path) : QString();
     if (!problem.isEmpty()) {
         item->setForeground(QColor(Qt::red));
         item->setToolTip(QStringLiteral("Missing: ") + problem);
@@ -630,7 +630,7 @@ void PreferencesDialog::accept()
     if (m_data) {
         GAppData& a = *m_data;
         for (int row = 0; row < kEngineCount; ++row)
-            a.*kEngines[row].path = table->item(row, 1) ? table->item(row, 1)->text() : QString();
+            a.engines.*kEngines[row].path = table->item(row, 1) ? table->item(row, 1)->text() : QString();
         a.popupTextColor = frameColor(frameFillColor);
         a.backgroundColor = frameColor(frameBackgroundColor);
         a.scaleColor = frameColor(frameScaleColor);

@@ -3,6 +3,7 @@
 // whose outputs PEST reads through the instruction files.
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTestProject.h"
+#include "app/ZAppContext.h"
 #include "streams/ZModflowSFR2Cell.h"
 #include "model/ModelDataStore.h"
 #include "pest/PestHeadObservationData.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -112,7 +115,7 @@ protected:
     bool build()
     {
         logText.clear();
-        const bool built = pest->BuildInputFiles();
+        const bool built = pest->BuildInputFiles(engines, pestRun);
         logText = written("pest_build_log.txt");
         return built;
     }
@@ -221,7 +224,7 @@ TEST_F(PestBuild, CalculatedTimesTakeTheOutputTimesWithAnInterpolatedValue)
 // is told, once.
 TEST_F(PestBuild, WithoutBoresOnlyASetUpWithoutAnyObservationIsToldOnce)
 {
-    app.modflow2005Path = "mf2005";
+    engines.modflow2005 = "mf2005";
     addPoint("a3", "OUT", 100, 100, 0);
     storeSeries("a3", ZObservation::Head, {sample(10, 1)});
     const struct {
@@ -249,10 +252,47 @@ TEST_F(PestBuild, WithoutBoresOnlyASetUpWithoutAnyObservationIsToldOnce)
 TEST_F(PestBuild, AnUnopenableLogStopsTheBuildBeforeAnyFile)
 {
     ASSERT_TRUE(QDir().mkpath(modelFolder + "pest_build_log.txt"));
-    EXPECT_FALSE(pest->BuildInputFiles());
+    EXPECT_FALSE(pest->BuildInputFiles(engines, pestRun));
     EXPECT_EQ(interaction.messages,
               QStringList({"Could not open the following log file for writing.\n" + modelFolder + "pest_build_log.txt"}));
     EXPECT_EQ(QDir(modelFolder).entryList(QDir::Files), QStringList());
+}
+
+// The build is handed every program and the BeoPEST settings: it needs no application context
+// (this test program builds none), and the start files call what it was given and nothing else.
+TEST_F(PestBuild, TheStartFilesCallTheProgramsTheBuildIsGiven)
+{
+    ASSERT_EQ(appContext(), nullptr);
+    addBores();
+    engines.modflow2005 = "/given/mf2005";
+    engines.modflowNwt = "/given/mfnwt";
+    engines.pest = "/given/pest/pest";
+    engines.beopest = "/given/beopest";
+    pestRun.agents = 2;
+    pestRun.port = 4321;
+    ASSERT_TRUE(build()) << logText.toStdString();
+    const struct {
+        const char* file;
+        const char* calls;
+    } starts[] = {
+        {"modelrun.bat", "\"/given/mf2005\" < startit"},
+        {"modelrun.bat", "\"/given/pest/mod2obs\" < pest.mod2obsheadinput"},
+        {"pest.bat", "@set path=%path%;/given/pest\r\n"},
+        {"pest.bat", "\"/given/pest/pest\" pest.pst\r\n"},
+        {"pestchek.bat", "\"/given/pest/pestchek\" pest.pst\r\n"},
+        {"beopest.bat", "\"/given/beopest\" pest.pst /h :4321 /p1\r\n"},
+        {"beopest_agent.bat", "\"/given/beopest\" pest.pst /h 127.0.0.1:4321 >pest.log\r\n"},
+        {"beopest_agent.sh", "exec \"/given/beopest\" pest.pst /h 127.0.0.1:4321 > pest.log 2>&1\n"},
+        {"beopest_agents.sh", "(cd PestAgent2 && exec /bin/sh beopest_agent.sh) &\n"},
+        {"beopest_agents.bat", "cd ..\\PestAgent2\r\n"},
+    };
+    for (const auto& start : starts)
+        EXPECT_TRUE(written(start.file).contains(start.calls)) << start.file << ": " << written(start.file).toStdString();
+    EXPECT_FALSE(written("beopest_agents.sh").contains("PestAgent3"));
+
+    model->PrimaryFlowPackage = ModflowRunSettings::UpwFlowPackage;
+    ASSERT_TRUE(build()) << logText.toStdString();
+    EXPECT_TRUE(written("modelrun.bat").contains("\"/given/mfnwt\" < startit")) << written("modelrun.bat").toStdString();
 }
 
 TEST_F(PestBuild, AFileThatCannotBeWrittenFailsTheBuild)
@@ -267,7 +307,7 @@ TEST_F(PestBuild, AFileThatCannotBeWrittenFailsTheBuild)
 
 TEST_F(PestBuild, TheModelCommandsProgramsFollowTheObservationKinds)
 {
-    app.pestPath = "/opt/pest/bin/pest";
+    engines.pest = "/opt/pest/bin/pest";
     const QString tools = PestData::toolFolder();
     struct Case {
         int heads, drawdowns, flows, stages;
@@ -286,12 +326,12 @@ TEST_F(PestBuild, TheModelCommandsProgramsFollowTheObservationKinds)
         pest->controlData->NDDOWNOBS = c.drawdowns;
         pest->controlData->NFLOWOBS = c.flows;
         pest->controlData->NLAKESTAGEOBS = c.stages;
-        EXPECT_EQ(pest->modelCommandPrograms(), c.programs) << c.heads << c.drawdowns << c.flows << c.stages;
+        EXPECT_EQ(pest->modelCommandPrograms(engines), c.programs) << c.heads << c.drawdowns << c.flows << c.stages;
     }
     // Without PEST's folder mod2obs is looked up on PATH by its bare name, as the batch file runs it.
-    app.pestPath = "gv-no-such-pest";
+    engines.pest = "gv-no-such-pest";
     pest->controlData->NHEADOBS = 1;
-    EXPECT_EQ(pest->modelCommandPrograms().value(0), "mod2obs");
+    EXPECT_EQ(pest->modelCommandPrograms(engines).value(0), "mod2obs");
 }
 
 // The build names the programs the model command would not find, before any run is tried.
@@ -299,28 +339,28 @@ TEST_F(PestBuild, TheBuildLogNamesTheModelCommandsMissingPrograms)
 {
     addBores();
     ASSERT_TRUE(QDir().mkpath(modelFolder + "pestbin"));
-    app.pestPath = modelFolder + "pestbin/pest";
-    writeScript(app.pestPath, "exit 0\n");
+    engines.pest = modelFolder + "pestbin/pest";
+    writeScript(engines.pest, "exit 0\n");
     ASSERT_TRUE(build()) << "the files are sound: only the run would be refused";
     const QString missing = "The model command \"modelrun.bat\" calls programs that were not found:\r\n" + modelFolder
                             + "pestbin/mod2obs\r\n";
     EXPECT_TRUE(logText.contains(missing)) << logText.toStdString();
-    EXPECT_EQ(pest->modelCommandProblem().count("mod2obs"), 1);
+    EXPECT_EQ(pest->modelCommandProblem(engines).count("mod2obs"), 1);
 
     writeScript(modelFolder + "pestbin/mod2obs", "exit 0\n");
-    EXPECT_FALSE(pest->modelCommandProblem().contains("mod2obs"));
+    EXPECT_FALSE(pest->modelCommandProblem(engines).contains("mod2obs"));
 }
 
 TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
 {
-    app.modflow2005Path = "/opt/mf/mf2005";
-    app.modflowNwtPath = "/opt/mf/mf$nwt";
-    app.pestPath = "/opt/pest/bin/pest";
-    app.beopestPath = "/opt/pest/bin/beopest";
-    app.numberOfAgents = 3;
+    engines.modflow2005 = "/opt/mf/mf2005";
+    engines.modflowNwt = "/opt/mf/mf$nwt";
+    engines.pest = "/opt/pest/bin/pest";
+    engines.beopest = "/opt/pest/bin/beopest";
+    pestRun.agents = 3;
     QString log;
     QTextStream stream(&log);
-    EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder), 1);
+    EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder, engines), 1);
     EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("#!/bin/sh\n\"/opt/mf/mf2005\" < startit > /dev/null\n"));
     EXPECT_TRUE(QFileInfo(modelFolder + "modelrun.bat").isExecutable());
 
@@ -329,7 +369,7 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
     pest->controlData->NDDOWNOBS = 2;
     pest->controlData->NFLOWOBS = 3;
     pest->controlData->NLAKESTAGEOBS = 4;
-    EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder), 1);
+    EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder, engines), 1);
     const QString tools = PestData::toolFolder();
     EXPECT_EQ(QString::fromLatin1(testsupport::readWholeFile(modelFolder + "modelrun.bat")),
               "#!/bin/sh\n"
@@ -343,23 +383,26 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
 
     const struct
     {
-        int (PestData::*writer)(QTextStream*, const QString&);
+        std::function<int()> write;
         const char* file;
         QByteArray text;
     } files[] = {
-        {&PestData::WriteStartit, "startit", "modflow.nam\r\n"},
-        {&PestData::WriteSettingsFig, "settings.fig", "date=mm/dd/yyyy\r\ncolrow=no\r\n"},
-        {&PestData::WritePestBatch, "pest.bat", "@set path=%path%;/opt/pest/bin\r\n@ECHO Start PEST\r\n\"/opt/pest/bin/pest\" pest.pst\r\n"},
-        {&PestData::WritePestchekBatch, "pestchek.bat", "\"/opt/pest/bin/pestchek\" pest.pst\r\n@PAUSE\r\n"},
-        {&PestData::WriteBeopestMasterBatch, "beopest.bat", "\"/opt/pest/bin/beopest\" pest.pst /h :4004 /p1\r\n"},
-        {&PestData::WriteBeopestAgentBatch, "beopest_agent.bat",
+        {[&] { return pest->WriteStartit(&stream, modelFolder); }, "startit", "modflow.nam\r\n"},
+        {[&] { return pest->WriteSettingsFig(&stream, modelFolder); }, "settings.fig", "date=mm/dd/yyyy\r\ncolrow=no\r\n"},
+        {[&] { return pest->WritePestBatch(&stream, modelFolder, engines); }, "pest.bat",
+         "@set path=%path%;/opt/pest/bin\r\n@ECHO Start PEST\r\n\"/opt/pest/bin/pest\" pest.pst\r\n"},
+        {[&] { return pest->WritePestchekBatch(&stream, modelFolder, engines); }, "pestchek.bat",
+         "\"/opt/pest/bin/pestchek\" pest.pst\r\n@PAUSE\r\n"},
+        {[&] { return pest->WriteBeopestMasterBatch(&stream, modelFolder, engines, pestRun); }, "beopest.bat",
+         "\"/opt/pest/bin/beopest\" pest.pst /h :4004 /p1\r\n"},
+        {[&] { return pest->WriteBeopestAgentBatch(&stream, modelFolder, engines, pestRun); }, "beopest_agent.bat",
          "\"/opt/pest/bin/beopest\" pest.pst /h 127.0.0.1:4004 >pest.log\r\nexit 0\r\n"},
-        {&PestData::WriteBeopestAgentsBatch, "beopest_agents.bat",
+        {[&] { return pest->WriteBeopestAgentsBatch(&stream, modelFolder, pestRun); }, "beopest_agents.bat",
          "cd .\\PestAgent1\r\nstart /B beopest_agent.bat\r\ncd ..\\PestAgent2\r\nstart /B /MIN beopest_agent.bat\r\n"
          "cd ..\\PestAgent3\r\nstart /B /MIN beopest_agent.bat\r\nexit 0\r\n"},
     };
     for (const auto& f : files) {
-        EXPECT_EQ((pest->*f.writer)(&stream, modelFolder), 1) << f.file;
+        EXPECT_EQ(f.write(), 1) << f.file;
         EXPECT_EQ(testsupport::readWholeFile(modelFolder + f.file), f.text) << f.file;
     }
     // What Linux runs of them stands beside: a shell file with a LF line end, executable.
@@ -376,14 +419,14 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
         EXPECT_EQ(testsupport::readWholeFile(modelFolder + f.file), f.text) << f.file;
         EXPECT_TRUE(QFileInfo(modelFolder + f.file).isExecutable()) << f.file;
     }
-    app.numberOfAgents = 1;
-    pest->WriteBeopestAgentsBatch(&stream, modelFolder);
+    pestRun.agents = 1;
+    pest->WriteBeopestAgentsBatch(&stream, modelFolder, pestRun);
     EXPECT_EQ(testsupport::readWholeFile(modelFolder + "beopest_agents.bat"),
               QByteArray("cd .\\PestAgent1\r\nstart /B beopest_agent.bat\r\nexit 0\r\n"));
 
     // The files are Latin-1 text.
-    app.pestPath = QString::fromUtf8("/opt/p\u00e9st/pest");
-    pest->WritePestBatch(&stream, modelFolder);
+    engines.pest = QString::fromUtf8("/opt/p\u00e9st/pest");
+    pest->WritePestBatch(&stream, modelFolder, engines);
     EXPECT_TRUE(testsupport::readWholeFile(modelFolder + "pest.bat").endsWith("\"/opt/p\xe9st/pest\" pest.pst\r\n"));
 }
 
@@ -436,8 +479,8 @@ TEST_F(PestBuild, TheModelRunMakesTheValuesTheInstructionsRead)
                 "samples=$(printf %s \"$samples\" | tr -d '\\r')\n"
                 "awk '{ split($1, b, \"~\"); split($2, d, \"/\"); printf \" %s %s %s %s\\r\\n\", $1, $2, $3, b[2] * 10 + d[2] }' "
                 "\"$samples\" > \"$output\"\n");
-    app.modflow2005Path = bin + "/mf2005";
-    app.pestPath = bin + "/pest";
+    engines.modflow2005 = bin + "/mf2005";
+    engines.pest = bin + "/pest";
     ASSERT_TRUE(build()) << logText.toStdString();
     testsupport::writeWholeFile(modelFolder + "modflow.reachprobeoutput",
                                 " \"GAGE No.  1:  K,I,J Coord. =   1,  1,  1;  STREAM SEGMENT =   1;  REACH =   2 \"\n"
@@ -481,9 +524,9 @@ TEST_F(PestBuild, TheAgentShellFileStartsTheAgentWhateverItsPathHolds)
     const QString bin = folder.filePath("agent \"bin\" $HOME");
     ASSERT_TRUE(QDir().mkpath(bin));
     writeScript(bin + "/beopest", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done\n");
-    app.beopestPath = bin + "/beopest";
-    app.beopestPort = 4711;
-    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder), 1);
+    engines.beopest = bin + "/beopest";
+    pestRun.port = 4711;
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
     QProcess agent;
     agent.setWorkingDirectory(modelFolder);
     agent.start("/bin/sh", {"beopest_agent.sh"});

@@ -5,13 +5,14 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/pest/PestUsingPackage.h"
-#include "app/ZAppContext.h"
 #include "model/ModelTime.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"
 #include "pest/PestControlData.h"
 #include "pest/PestData.h"
 #include "pest/PestParameterData.h"
+#include "runs/EnginePaths.h"
+#include "runs/PestRunSettings.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -69,7 +70,9 @@ public:
         return QString::fromLatin1(testsupport::readWholeFile(modelFolder + name));
     }
 
-    ZAppContext app;  // the preferences: engine and PEST paths, agents
+    // The preferences the PEST files are written with: engine and PEST programs, agents.
+    EnginePaths engines;
+    PestRunSettings pestRun;
     BasicPackageClasses classes;
     std::unique_ptr<ZObservation> observations;
     PestData* pest = nullptr;

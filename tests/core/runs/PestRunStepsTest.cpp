@@ -4,6 +4,7 @@
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
 #include "files/FileFunctions.h"
+#include "runs/ModflowRunSteps.h"
 #include "runs/PestRunSteps.h"
 
 #include <QElapsedTimer>
@@ -94,7 +95,33 @@ TEST_F(PestRunStepsTest, PestchekIsReadyWithBothFilesAndItsOwnProgram)
     EXPECT_EQ(PestRunSteps::stopProgram(QString(), pest), QString()) << "no pstop beside BeoPEST";
     makeExecutable(dir.filePath("bin/pstop"));
     EXPECT_EQ(PestRunSteps::stopProgram(QString(), pest), QFileInfo(dir.filePath("bin/pstop")).absoluteFilePath());
-    EXPECT_EQ(PestRunSteps::stopProgram(" /opt/stop ", pest), "/opt/stop") << "a configured program comes first";
+    const QString configured = makeExecutable(dir.filePath("elsewhere/stop"));
+    EXPECT_EQ(PestRunSteps::stopProgram(" " + configured + " ", pest), configured) << "a configured program comes first";
+}
+
+// A configured stop program is started only when it names one that runs, by the engines' rule;
+// else there is none, and a stopped run writes the stop file.
+TEST_F(PestRunStepsTest, AConfiguredStopProgramIsOneThatRuns)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
+    const QString pest = makeExecutable(dir.filePath("bin/beopest"));
+    makeExecutable(dir.filePath("bin/pstop"));
+    ASSERT_TRUE(QDir().mkpath(model + "/tools"));
+    makeExecutable(model + "/tools/pstop");
+    const QString notExecutable = dir.filePath("bin/stop.txt");
+    ASSERT_TRUE(writeWholeFile(notExecutable, "x\n"));
+    const struct {
+        QString configured;
+        QString started;
+    } cases[] = {
+        {"/opt/gv-no-such-stop", ""},
+        {"tools/pstop", ""},  // started in the model folder, it would run the model's file
+        {notExecutable, ""},
+        {"sh", ModflowRunSteps::resolvedExecutable("sh")},
+        {dir.filePath("bin/pstop"), dir.filePath("bin/pstop")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PestRunSteps::stopProgram(c.configured, pest), c.started) << c.configured.toStdString();
 }
 
 TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)

@@ -42,7 +42,7 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     fresh.readSettings();
     EXPECT_EQ(fresh.saveProjectFileOption, 2);
     EXPECT_EQ(defaults.saveProjectFileOption, 0);
-    EXPECT_EQ(fresh.modflowNwtPath, defaults.modflowNwtPath);
+    EXPECT_EQ(fresh.engines.modflowNwt, defaults.engines.modflowNwt);
     EXPECT_EQ(LastFolder::path(), QDir::homePath());
     EXPECT_FALSE(fresh.rememberedLocations().geographicSaved);
 
@@ -50,20 +50,22 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     written.defaultCoordinateSystemId = 1;
     LastFolder::remember(QDir::tempPath());
     written.mostRecentProjectFile = "/data/models/site.gvproj";
-    written.modflow2005Path = "/opt/engines/mf2005";
-    written.modflowNwtPath = "/opt/engines/mfnwt";
-    written.gsflowPath = "/opt/engines/gsflow";
-    written.mt3dUsgsPath = "/opt/engines/mt3dusgs";
-    written.mt3dmsPath = "/opt/engines/mt3dms";
-    written.seawatPath = "/opt/engines/swt_v4";
-    written.pestPath = "/opt/pest/pest";
-    written.beopestPath = "/opt/pest/beopest";
-    written.pestchekPath = "/opt/pest/pestchek";
+    written.engines.modflow2005 = "/opt/engines/mf2005";
+    written.engines.modflowNwt = "/opt/engines/mfnwt";
+    written.engines.gsflow = "/opt/engines/gsflow";
+    written.engines.mt3dUsgs = "/opt/engines/mt3dusgs";
+    written.engines.mt3dms = "/opt/engines/mt3dms";
+    written.engines.seawat = "/opt/engines/swt_v4";
+    written.engines.pest = "/opt/pest/pest";
+    written.engines.beopest = "/opt/pest/beopest";
+    written.engines.pestchek = "/opt/pest/pestchek";
     written.numberOfAgents = 7;
     written.pestVersion = 1;
-    written.modpathPath = "/opt/engines/mp7";
-    written.textEditorPath = "gedit";
-    written.zoneBudgetPath = "/opt/engines/zonbud";
+    written.engines.modpath = "/opt/engines/mp7";
+    written.engines.textEditor = "gedit";
+    written.engines.zoneBudget = "/opt/engines/zonbud";
+    written.engines.pestStop = "/opt/pest/pstop";
+    written.engines.timeoutSeconds = 900;
     written.saveProjectFileOption = 1;
     written.deleteModelFileOption = 0;
     written.deleteModelFiles = true;
@@ -102,11 +104,14 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     EXPECT_EQ(LastFolder::path(), QDir::tempPath()) << "the last folder outlives the session";
     EXPECT_EQ(QDir::currentPath(), before) << "reading settings leaves the current folder";
     EXPECT_EQ(read.mostRecentProjectFile, written.mostRecentProjectFile);
-    for (QString GAppData::*member :
-         {&GAppData::modflow2005Path, &GAppData::modflowNwtPath, &GAppData::gsflowPath, &GAppData::mt3dUsgsPath,
-          &GAppData::mt3dmsPath, &GAppData::seawatPath, &GAppData::pestPath, &GAppData::beopestPath,
-          &GAppData::pestchekPath, &GAppData::modpathPath, &GAppData::textEditorPath, &GAppData::zoneBudgetPath,
-          &GAppData::proxyHostname, &GAppData::proxyUsername, &GAppData::proxyPassword})
+    for (QString EnginePaths::*member :
+         {&EnginePaths::modflow2005, &EnginePaths::modflowNwt, &EnginePaths::gsflow, &EnginePaths::mt3dUsgs,
+          &EnginePaths::mt3dms, &EnginePaths::seawat, &EnginePaths::pest, &EnginePaths::beopest,
+          &EnginePaths::pestchek, &EnginePaths::pestStop, &EnginePaths::modpath, &EnginePaths::textEditor,
+          &EnginePaths::zoneBudget})
+        EXPECT_EQ(read.engines.*member, written.engines.*member);
+    EXPECT_EQ(read.engines.timeoutSeconds, 900);
+    for (QString GAppData::*member : {&GAppData::proxyHostname, &GAppData::proxyUsername, &GAppData::proxyPassword})
         EXPECT_EQ(read.*member, written.*member);
     for (int GAppData::*member :
          {&GAppData::numberOfAgents, &GAppData::pestVersion, &GAppData::saveProjectFileOption,
@@ -140,6 +145,37 @@ TEST_F(GAppDataSettings, OtherVersionsAndLegacyExtentKeys)
     QSettings raw(data.settingsFilePath(), QSettings::IniFormat);
     EXPECT_DOUBLE_EQ(raw.value("11.0.4/MainWindow/LastGeographicLocationP2.Y").toDouble(), 4.5);
     EXPECT_TRUE(raw.contains("11.0.4/MainWindow/LastLocationP1.X")) << "old keys stay in place";
+}
+
+// The keys a settings file of an earlier version holds the programs under.
+TEST_F(GAppDataSettings, EarlierFilesGiveTheSamePrograms)
+{
+    const struct {
+        const char* key;
+        QString EnginePaths::*member;
+    } keys[] = {
+        {"Modflow2005", &EnginePaths::modflow2005}, {"ModflowNWT", &EnginePaths::modflowNwt},
+        {"Gsflow", &EnginePaths::gsflow},           {"MT3D", &EnginePaths::mt3dUsgs},
+        {"MT3DMS", &EnginePaths::mt3dms},           {"SEAWAT", &EnginePaths::seawat},
+        {"PEST", &EnginePaths::pest},               {"BeoPEST", &EnginePaths::beopest},
+        {"PESTCHEK", &EnginePaths::pestchek},       {"PestStop", &EnginePaths::pestStop},
+        {"MODPATH", &EnginePaths::modpath},         {"TextEditor", &EnginePaths::textEditor},
+        {"ZoneBudget", &EnginePaths::zoneBudget},
+    };
+    QVariantMap values{{"EngineTimeoutSeconds", 120}};
+    for (const auto& k : keys)
+        values.insert(k.key, QStringLiteral("/opt/earlier/") + k.key);
+    writeRaw("11.0.4/MainWindow", values);
+    GAppData data;
+    data.readSettings();
+    for (const auto& k : keys)
+        EXPECT_EQ(data.engines.*k.member, QStringLiteral("/opt/earlier/") + k.key) << k.key;
+    EXPECT_EQ(data.engines.timeoutSeconds, 120);
+
+    writeRaw("11.0.4/MainWindow", {{"EngineTimeoutSeconds", -5}});
+    GAppData negative;
+    negative.readSettings();
+    EXPECT_EQ(negative.engines.timeoutSeconds, 0) << "a negative time-out is no limit";
 }
 
 TEST_F(GAppDataSettings, UnsavedCartesianExtentKeepsTheStoredOne)
@@ -179,8 +215,8 @@ TEST_F(GAppDataSettings, HostileValuesNeverBecomePathsOrCommands)
     const QString before = QDir::currentPath();
     GAppData data;
     data.readSettings();
-    EXPECT_EQ(data.modflowNwtPath, defaults.modflowNwtPath);
-    EXPECT_EQ(data.textEditorPath, defaults.textEditorPath);
+    EXPECT_EQ(data.engines.modflowNwt, defaults.engines.modflowNwt);
+    EXPECT_EQ(data.engines.textEditor, defaults.engines.textEditor);
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(LastFolder::path(), LastFolder::defaultPath()) << "a kept folder that is gone is not offered";
     EXPECT_EQ(data.proxyPassword, "") << "a value that cannot be unprotected gives an empty password";

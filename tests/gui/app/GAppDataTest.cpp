@@ -2,6 +2,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "platform/SystemInfo.h"
+#include "runs/PestRunSettings.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -71,18 +72,49 @@ TEST(GAppData, SettingsOfTheEarlierPlaceComeAlongOnce)
 TEST(GAppData, EnginesDefaultToTheirNamesOnThePath)
 {
     GAppData data;
-    data.modflow2005Path = data.gsflowPath = "/somewhere/else";
+    data.engines.modflow2005 = data.engines.gsflow = data.engines.pestStop = "/somewhere/else";
+    data.engines.timeoutSeconds = 60;
     data.setDefaultEnginePaths();
-    const std::pair<QString GAppData::*, const char*> defaults[] = {
-        {&GAppData::modflow2005Path, "mf2005"}, {&GAppData::modflowNwtPath, "mfnwt"},
-        {&GAppData::mt3dUsgsPath, "mt3dusgs"},  {&GAppData::mt3dmsPath, "mt3dms"},
-        {&GAppData::seawatPath, "swt_v4"},      {&GAppData::modpathPath, "mp7"},
-        {&GAppData::pestPath, "pest"},          {&GAppData::pestchekPath, "pestchek"},
-        {&GAppData::beopestPath, "beopest"},    {&GAppData::zoneBudgetPath, "zonbud"},
-        {&GAppData::gsflowPath, "gsflow"}};
+    const std::pair<QString EnginePaths::*, const char*> defaults[] = {
+        {&EnginePaths::modflow2005, "mf2005"}, {&EnginePaths::modflowNwt, "mfnwt"},
+        {&EnginePaths::mt3dUsgs, "mt3dusgs"},  {&EnginePaths::mt3dms, "mt3dms"},
+        {&EnginePaths::seawat, "swt_v4"},      {&EnginePaths::modpath, "mp7"},
+        {&EnginePaths::pest, "pest"},          {&EnginePaths::pestchek, "pestchek"},
+        {&EnginePaths::beopest, "beopest"},    {&EnginePaths::zoneBudget, "zonbud"},
+        {&EnginePaths::gsflow, "gsflow"},      {&EnginePaths::textEditor, "xdg-open"},
+        {&EnginePaths::pestStop, ""}};
     for (const auto& [path, name] : defaults)
-        EXPECT_EQ(data.*path, name);
-    EXPECT_EQ(data.textEditorPath, "xdg-open");
+        EXPECT_EQ(data.engines.*path, name);
+    EXPECT_EQ(data.engines.timeoutSeconds, 0);
+}
+
+// What the interface hands to the runs is the shell object's own, read when a run starts; before
+// there is one no program is set, so nothing is started.
+TEST(GAppData, TheRunsAreHandedTheShellsPrograms)
+{
+    const QString EnginePaths::*programs[] = {
+        &EnginePaths::modflow2005, &EnginePaths::modflowNwt, &EnginePaths::mt3dUsgs, &EnginePaths::mt3dms,
+        &EnginePaths::seawat,      &EnginePaths::modpath,    &EnginePaths::pest,     &EnginePaths::pestchek,
+        &EnginePaths::beopest,     &EnginePaths::pestStop,   &EnginePaths::zoneBudget, &EnginePaths::gsflow,
+        &EnginePaths::textEditor};
+    ASSERT_EQ(gAppData, nullptr);
+    for (const auto program : programs)
+        EXPECT_EQ(shellEnginePaths().*program, "");
+    EXPECT_EQ(shellPestRunSettings().version, PestRunSettings::kPest);
+
+    GAppData data;
+    data.engines.modpath = "/opt/mp7";
+    data.engines.timeoutSeconds = 30;
+    data.pestVersion = PestRunSettings::kBeopest;
+    data.numberOfAgents = 5;
+    data.beopestPort = 4711;
+    EXPECT_EQ(&shellEnginePaths(), &data.engines);
+    EXPECT_EQ(shellEnginePaths().modpath, "/opt/mp7");
+    EXPECT_EQ(shellEnginePaths().timeoutSeconds, 30);
+    const PestRunSettings run = shellPestRunSettings();
+    EXPECT_TRUE(run.beopest());
+    EXPECT_EQ(run.agents, 5);
+    EXPECT_EQ(run.port, 4711);
 }
 
 TEST(GAppData, AnEngineThatCannotRunIsRefusedWithAClearMessage)

@@ -39,7 +39,7 @@ protected:
     {
         GV_SKIP_WITHOUT_ENGINE("mf2005");
         ImportedModelProject::SetUp();
-        appData.modflow2005Path = testsupport::enginePath("mf2005");
+        appData.engines.modflow2005 = testsupport::enginePath("mf2005");
     }
     void TearDown() override
     {

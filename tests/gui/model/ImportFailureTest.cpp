@@ -99,7 +99,7 @@ TEST_F(ImportFailureTest, WithoutAnEditorATextFileOpensInTheProgramsOwnWindow)
 {
     const QString log = dir.filePath("modflow_import_log.txt");
     ASSERT_TRUE(testsupport::writeWholeFile(log, "Read the well package... failed at line 3\n"));
-    appData.textEditorPath = dir.filePath("no-such-editor");
+    appData.engines.textEditor = dir.filePath("no-such-editor");
     MessageBoxInteraction program;
     EXPECT_TRUE(program.showTextFile(log));
     TextFileWindow* shown = nullptr;

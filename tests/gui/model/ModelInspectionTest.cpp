@@ -50,8 +50,8 @@ TEST_F(ModelInspectionTest, TheModelItemAnnouncesTheEndAndOpensTheLogInTheTextEd
     XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
     ASSERT_NE(item, nullptr);
     QTemporaryDir editorFolder;
-    appData.textEditorPath = writeRecordingEditor(editorFolder.path());
-    ASSERT_FALSE(appData.textEditorPath.isEmpty());
+    appData.engines.textEditor = writeRecordingEditor(editorFolder.path());
+    ASSERT_FALSE(appData.engines.textEditor.isEmpty());
     QSignalSpy ends(item, &XModflowItem::CheckModelDataEnd);
     testsupport::RecordingInteraction interaction;
 
@@ -75,7 +75,7 @@ TEST_F(ModelInspectionTest, WithoutAnEditorTheLogOpensInTheProgramsOwnWindow)
 {
     XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
     ASSERT_NE(item, nullptr);
-    appData.textEditorPath = dir.filePath("no-such-editor");
+    appData.engines.textEditor = dir.filePath("no-such-editor");
     testsupport::RecordingInteraction interaction;
     interaction.answers = {UserInteraction::Yes};
 

@@ -159,7 +159,7 @@ TEST_F(ModelItemCommandsTest, ViewersShowTheFileWithoutAnEditorAndTellWhichFileI
     const QByteArray gages = "\"LAKE 1 STAGE\"\n 1.0 110.275\n";
     const QString gagePath = model->GetModelFolder(true) + "/modflow.poolprobeoutput";
     ASSERT_TRUE(testsupport::writeWholeFile(gagePath, gages));
-    appData.textEditorPath = dir.filePath("no-such-editor");
+    appData.engines.textEditor = dir.filePath("no-such-editor");
     item->setAsActiveModel();
     auto* menu = window->findChild<ModflowMenu*>();
     ASSERT_NE(menu, nullptr);

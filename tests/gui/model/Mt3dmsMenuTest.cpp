@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -242,7 +243,15 @@ TEST_F(Mt3dmsMenuTest, SummariesNumberSpeciesAmongTheActiveOnes)
     answers.messages.clear();
     const QString folder = model->GetModelFolderPath(true);
     ASSERT_TRUE(testsupport::writeWholeFile(folder + "MT3D001.MAS", "mass"));
-    gAppData->textEditorPath = "/usr/bin/touch";
+    // An editor named by a relative path is not looked up in the model folder it starts in.
+    ASSERT_TRUE(QDir().mkpath(folder + "tools"));
+    ASSERT_TRUE(testsupport::writeWholeFile(folder + "tools/edit", "#!/bin/sh\ntouch ran\n"));
+    QFile::setPermissions(folder + "tools/edit", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    gAppData->engines.textEditor = "tools/edit";
+    menu->listingAction->trigger();
+    QTest::qWait(500);
+    EXPECT_FALSE(QFile::exists(folder + "ran")) << "the model folder's program ran";
+    gAppData->engines.textEditor = "/usr/bin/touch";
     QFile::remove(folder + "seawat.list");
     {
         ModalDriver<SelectItemDialog> driver(pickFirst);

@@ -268,7 +268,7 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     const QVector<EngineRun> flow = runMf2005({{model->GetModelFolder(false), "modflow.nam"}});
     ASSERT_TRUE(flow.value(0).normalTermination()) << flow.value(0).output.right(1500).toStdString();
 
-    appData.modpathPath = enginePath("mp7");
+    appData.engines.modpath = enginePath("mp7");
     clickCell(1, 0);
     ASSERT_EQ(item->pathline()->Particles.size(), 1);
     // The click places the particle where the pointer is, within the clicked cell.
@@ -331,7 +331,7 @@ void PathlineEngineRunTest::runExample1WithoutEngine(bool importedModel, int tim
         clickCell(2, row);
     ASSERT_EQ(item->pathline()->Particles.size(), 21);
 
-    appData.modpathPath = writeScript(
+    appData.engines.modpath = writeScript(
         dir.filePath("mp7"),
         "IFS= read -r line\nbase=$(printf '%s' \"$line\" | tr -d '\\r')\nbase=${base%.sim}\n"
         "cp '" + fixture.toUtf8() + "ex01a_mf2005.pathline7' \"$base.pathline\"\n"

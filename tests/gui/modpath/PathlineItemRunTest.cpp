@@ -208,7 +208,7 @@ TEST_F(PathlineItemRunTest, ChecksBeforeTheStartStopAtTheFirstProblem)
         for (const QString& name : all)
             QFile::remove(modelFolder + name);
         placeFlowModelFiles(c.files);
-        appData.modpathPath = c.engine ? engine : dir.filePath("no-such-mp7");
+        appData.engines.modpath = c.engine ? engine : dir.filePath("no-such-mp7");
         item->pathline()->Particles.clear();
         if (c.particles)
             addParticle(item->pathline());
@@ -238,7 +238,7 @@ TEST_F(PathlineItemRunTest, EachRunAnswersTheSimulationFileOnceAndReadsTheOutput
     item->pathline()->m_id = QStringLiteral("ABCDE");
     addParticle(item->pathline());
     placeFlowModelFiles();
-    appData.modpathPath = writeFakeModpath();
+    appData.engines.modpath = writeFakeModpath();
 
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     EXPECT_TRUE(QFile::exists(modelFolder + "MODPATH-ABCDE.sim")) << "the input files were built";
@@ -272,7 +272,7 @@ TEST_F(PathlineItemRunTest, ABareProgramNameRunsTheMatchOnThePath)
     ASSERT_TRUE(QFile::copy(writeFakeModpath(), dir.filePath("bin/mp7")));
     QFile::setPermissions(dir.filePath("bin/mp7"), QFile::ReadOwner | QFile::ExeOwner);
     PathInFront path(dir.filePath("bin"));
-    appData.modpathPath = QStringLiteral("mp7");
+    appData.engines.modpath = QStringLiteral("mp7");
 
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
@@ -302,7 +302,7 @@ TEST_F(PathlineItemRunTest, AFailedRunSaysSoWithTheEnginesOwnMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        appData.modpathPath = writeScript(dir.filePath("mp7-failing.sh"), c.script);
+        appData.engines.modpath = writeScript(dir.filePath("mp7-failing.sh"), c.script);
         interaction.messages.clear();
         ASSERT_TRUE(runToEnd(item));
         const QString expected = c.verdict + c.engineMessage;
@@ -318,7 +318,7 @@ TEST_F(PathlineItemRunTest, AModelWithAConfiningBedIsRefusedBeforeTheRun)
     ASSERT_NE(item, nullptr);
     addParticle(item->pathline());
     placeFlowModelFiles();
-    appData.modpathPath = writeFakeModpath();
+    appData.engines.modpath = writeFakeModpath();
     modelItem->model()->discretization->layers[0].LAYCBD = 1;
 
     item->runModpath();
@@ -337,12 +337,12 @@ TEST_F(PathlineItemRunTest, ASecondStartIsRefusedAndAKillLeavesTheResultsEmpty)
     ASSERT_NE(item, nullptr);
     addParticle(item->pathline());
     placeFlowModelFiles();
-    appData.modpathPath = writeFakeModpath();
+    appData.engines.modpath = writeFakeModpath();
     ASSERT_TRUE(runToEnd(item));
     ASSERT_FALSE(item->pathline()->Pathlines.isEmpty());
 
     // This engine answers nothing until it is killed.
-    appData.modpathPath = writeFakeModpath("echo working\nexec sleep 60\n");
+    appData.engines.modpath = writeFakeModpath("echo working\nexec sleep 60\n");
     QSignalSpy ended(item, &XModflowPathlineItem::runEnded);
     item->runModpath();
     ASSERT_TRUE(item->isRunning());

@@ -94,9 +94,9 @@ TEST_F(PestMenuTest, RunsAndViewsFollowTheEngineAndTheFilesThatExist)
     EXPECT_FALSE(menu->pestchekAction->isEnabled());
 
     // A run that wrote its record and its parameter values.
-    appData.pestPath = writeScript(dir.filePath("pest.sh"),
+    appData.engines.pest = writeScript(dir.filePath("pest.sh"),
                                    "echo record > pest.rec\necho values > pest.par\nwhile [ -f hold ]; do sleep 0.1; done\n");
-    appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+    appData.engines.modflow2005 = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
     ASSERT_TRUE(writeWholeFile(modelFolder() + "hold", ""));
     {
         RunDialogClicker clicker;
@@ -121,7 +121,7 @@ TEST_F(PestMenuTest, RunsAndViewsFollowTheEngineAndTheFilesThatExist)
 
     // PESTCHEK once the build wrote "pestchek.bat" and the PESTCHEK of the preferences can run,
     // wherever it lies; the menu looks again each time it opens, and a disabled entry says why.
-    appData.pestchekPath = dir.filePath("tools/pestchek");
+    appData.engines.pestchek = dir.filePath("tools/pestchek");
     emit menu->aboutToShow();
     EXPECT_FALSE(menu->pestchekAction->isEnabled());
     EXPECT_EQ(menu->pestchekAction->toolTip(),
@@ -147,9 +147,9 @@ namespace {
 TEST_F(PestMenuTest, BuildPestFilesNamesWhatARunStillNeedsAndOffersPestchek)
 {
     ASSERT_TRUE(QDir().mkpath(dir.filePath("pestbin")));
-    appData.pestPath = writeScript(dir.filePath("pestbin/pest"), "exit 0\n");
-    appData.pestchekPath = writeScript(dir.filePath("pestchek"), "exit 0\n");
-    appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+    appData.engines.pest = writeScript(dir.filePath("pestbin/pest"), "exit 0\n");
+    appData.engines.pestchek = writeScript(dir.filePath("pestchek"), "exit 0\n");
+    appData.engines.modflow2005 = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
     activateRechargeParameter();
     addObservation("B1", ZObservation::Head);
     emit menu->aboutToShow();
@@ -178,8 +178,8 @@ TEST_F(PestMenuTest, BuildPestFilesNamesWhatARunStillNeedsAndOffersPestchek)
 // where to change it, and no control file of NPAR 0 is written.
 TEST_F(PestMenuTest, ASetUpWithoutAnActiveParameterIsNotBuiltAndTheMessageSaysWhy)
 {
-    appData.pestPath = writeScript(dir.filePath("pest"), "exit 0\n");
-    appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+    appData.engines.pest = writeScript(dir.filePath("pest"), "exit 0\n");
+    appData.engines.modflow2005 = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
     activateRechargeParameter();
     storedParameters().first().isActive = 0;
     addObservation("B1", ZObservation::Head);
@@ -211,8 +211,8 @@ TEST_F(PestMenuTest, ASetUpWithoutAnActiveParameterIsNotBuiltAndTheMessageSaysWh
 TEST_F(PestMenuTest, TheBuildSaysOnceAndOnlyWithoutAnyObservationThatNoBoreHasObservations)
 {
     const QString noBores = "Could not find any observation boreholes within the model grid with vaild observation data.";
-    appData.pestPath = writeScript(dir.filePath("pest"), "exit 0\n");
-    appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+    appData.engines.pest = writeScript(dir.filePath("pest"), "exit 0\n");
+    appData.engines.modflow2005 = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
     activateRechargeParameter();
     const struct {
         const char* what;

@@ -8,6 +8,7 @@
 #include "observations/ZObservation.h"
 #include "pest/PestRunDialog.h"
 #include "pest/PestRunModel.h"
+#include "runs/PestRunSettings.h"
 
 #include <QAction>
 #include <QDir>
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(PestRunDialogTest, ANeverBuiltModelListsEveryActivePackageToBeBuilt)
 {
-    PestRunDialog dialog(window.get(), model());
+    PestRunDialog dialog(window.get(), model(), appData.engines, PestRunSettings());
     EXPECT_EQ(dialog.windowTitle(), "Run Pest");
     PestRunModel* table = dialog.pestRunModel();
     ASSERT_EQ(table->rowCount(), 5) << "DIS, BAS6, LPF, OC and the selected solver PCG";
@@ -78,12 +79,12 @@ TEST_F(PestRunDialogTest, TheBuildNamesAMissingMod2obsAndOffersPestchekOnItsFile
 {
     ASSERT_TRUE(QDir().mkpath(dir.filePath("pestbin")));
     ASSERT_TRUE(QDir().mkpath(dir.filePath("tools")));
-    appData.pestPath = writeScript(dir.filePath("pestbin/pest"), "exit 0\n");
-    appData.pestchekPath = dir.filePath("tools/pestchek");
+    appData.engines.pest = writeScript(dir.filePath("pestbin/pest"), "exit 0\n");
+    appData.engines.pestchek = dir.filePath("tools/pestchek");
     activateRechargeParameter();
     addObservation("B1", ZObservation::Head);
 
-    PestRunDialog dialog(window.get(), model());
+    PestRunDialog dialog(window.get(), model(), appData.engines, PestRunSettings());
     QMenu* more = dialog.pbMoreActions->menu();
     EXPECT_FALSE(dialog.pestchekAction->isEnabled());
     EXPECT_TRUE(dialog.pestchekAction->toolTip().contains("not built yet")) << dialog.pestchekAction->toolTip().toStdString();
@@ -110,7 +111,7 @@ TEST_F(PestRunDialogTest, RunBuildsThePestFilesThenTheFlowFilesAndClosesOnlyWhen
     // The PEST build cannot open its log: nothing of the flow model is built either.
     const QString blockedLog = modelFolder() + "pest_build_log.txt";
     ASSERT_TRUE(QDir().mkpath(blockedLog));
-    PestRunDialog dialog(window.get(), model());
+    PestRunDialog dialog(window.get(), model(), appData.engines, PestRunSettings());
     dialog.show();
     dialog.pbRun->click();
     EXPECT_TRUE(dialog.isVisible());
@@ -132,7 +133,7 @@ TEST_F(PestRunDialogTest, RunBuildsThePestFilesThenTheFlowFilesAndClosesOnlyWhen
 
 TEST_F(PestRunDialogTest, EscapeSetsTheStopFlagAndNeverCloses)
 {
-    PestRunDialog dialog(window.get(), model());
+    PestRunDialog dialog(window.get(), model(), appData.engines, PestRunSettings());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -144,7 +145,7 @@ TEST_F(PestRunDialogTest, AFileChangedOutsideAfterItsBuildReadsUnknown)
 {
     activateRechargeParameter();
     {
-        PestRunDialog dialog(window.get(), model());
+        PestRunDialog dialog(window.get(), model(), appData.engines, PestRunSettings());
         dialog.pbRun->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -152,7 +153,7 @@ TEST_F(PestRunDialogTest, AFileChangedOutsideAfterItsBuildReadsUnknown)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     file.close();
-    PestRunDialog dialog(window.get(), model());
+    PestRunDialog dialog(window.get(), model(), appData.engines, PestRunSettings());
     EXPECT_EQ(statusOf(dialog, model()->typedPackage(PackageKind::Basic)), "Unknown");
     EXPECT_EQ(statusOf(dialog, model()->packageCreatedOnUse(PackageKind::PCG)), "Ready");
 }

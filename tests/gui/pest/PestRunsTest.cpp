@@ -37,11 +37,11 @@ protected:
     {
         PestWindowProject::SetUp();
         item->setAsActiveModel();
-        appData.pestPath = writeScript(dir.filePath("pest.sh"), kRecorder);
-        appData.beopestPath = writeScript(dir.filePath("beopest.sh"), kRecorder);
-        appData.pestchekPath = writeScript(dir.filePath("pestchek.sh"), kRecorder);
-        appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
-        appData.pestStopPath = writeScript(dir.filePath("pstop.sh"), "pwd > stopped.txt\n");
+        appData.engines.pest = writeScript(dir.filePath("pest.sh"), kRecorder);
+        appData.engines.beopest = writeScript(dir.filePath("beopest.sh"), kRecorder);
+        appData.engines.pestchek = writeScript(dir.filePath("pestchek.sh"), kRecorder);
+        appData.engines.modflow2005 = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+        appData.engines.pestStop = writeScript(dir.filePath("pstop.sh"), "pwd > stopped.txt\n");
         appData.pestVersion = 0;
         appData.numberOfAgents = 2;
         appData.beopestPort = 4004;
@@ -90,7 +90,7 @@ TEST_F(PestRunsTest, PestRunsOnTheControlFileInTheModelFolder)
 TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBeforeTheRun)
 {
     // The dialog builds the PEST files; only the run needs PEST.
-    appData.pestPath = dir.filePath("absent/pest");
+    appData.engines.pest = dir.filePath("absent/pest");
     EXPECT_EQ(runPest(), 1);
     EXPECT_EQ(interaction.messages.last(), "The executable file for PEST does not exist.\nPlease check File > Preferences");
     EXPECT_TRUE(QFileInfo::exists(modelFolder() + "pest.pst"));
@@ -98,7 +98,7 @@ TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBefor
     EXPECT_FALSE(item->IsRunning());
     EXPECT_EQ(item->console(), nullptr) << "no run got as far as the console";
 
-    appData.pestPath = writeScript(dir.filePath("pest.sh"), kRecorder);
+    appData.engines.pest = writeScript(dir.filePath("pest.sh"), kRecorder);
     const QString head = modelFolder() + "modflow.head";
     ASSERT_TRUE(writeWholeFile(head, "old"));
     QFile::setPermissions(head, QFile::ReadOwner);
@@ -115,10 +115,10 @@ TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBefor
     EXPECT_EQ(readWholeFile(modelFolder() + "args.txt"), "pest.pst\n/L /H\n:4004\n/p1\n");
     QFile::setPermissions(head, QFile::ReadOwner | QFile::WriteOwner);
 
-    appData.beopestPath = dir.filePath("absent/beopest");
+    appData.engines.beopest = dir.filePath("absent/beopest");
     EXPECT_EQ(runPest(), 1);
     EXPECT_EQ(interaction.messages.last(), "The executable file for BeoPEST does not exist.\nPlease check File > Preferences");
-    appData.modflow2005Path = dir.filePath("absent/mf2005");
+    appData.engines.modflow2005 = dir.filePath("absent/mf2005");
     appData.pestVersion = 0;
     EXPECT_EQ(runPest(), 1);
     EXPECT_EQ(interaction.messages.last(),
@@ -148,7 +148,7 @@ TEST_F(PestRunsTest, AnEstimatingRunSaysWhereItsEstimatesAreAndHowTheModelTakesT
         QFile::remove(modelFolder() + "pest.par");
         pest()->OperationMode = c.mode;
         interaction.answers = {UserInteraction::No};  // the estimates offered are not taken
-        appData.pestPath =
+        appData.engines.pest =
             writeScript(dir.filePath("pest.sh"), c.writesEstimates ? "printf 'single point\\nRCH_1 0.5 1 0\\n' > pest.par\n" : "exit 0\n");
         EXPECT_EQ(runPest(), 1);
         ASSERT_TRUE(waitForEnd());
@@ -182,7 +182,7 @@ TEST_F(PestRunsTest, AnEstimatingRunOffersItsEstimatesToTheModel)
         ASSERT_TRUE(pest()->writeXML());
         interaction.questions.clear();
         interaction.answers = {c.answer};
-        appData.pestPath = writeScript(dir.filePath("pest.sh"),
+        appData.engines.pest = writeScript(dir.filePath("pest.sh"),
                                        QByteArray("printf 'single point\\nrch_1 0.5 1 0\\nOTHER 7 1 0\\n' > pest.par\n") + c.pestEnd + "\n");
         EXPECT_EQ(runPest(), 1);
         ASSERT_TRUE(waitForEnd());
@@ -326,10 +326,10 @@ TEST_F(PestRunsTest, TerminatingABeopestRunStopsTheMasterAndItsAgents)
 {
     appData.pestVersion = 1;
     appData.numberOfAgents = 2;
-    appData.pestStopPath.clear();
+    appData.engines.pestStop.clear();
     // The agents' folders are made anew for the run: they wait on the model folder's file.
     const QString hold = modelFolder() + "hold";
-    appData.beopestPath = writeScript(dir.filePath("beopest.sh"), kRecorder + "while [ -f '" + hold.toUtf8() + "' ]; do sleep 0.1; done\n");
+    appData.engines.beopest = writeScript(dir.filePath("beopest.sh"), kRecorder + "while [ -f '" + hold.toUtf8() + "' ]; do sleep 0.1; done\n");
     ASSERT_TRUE(writeWholeFile(hold, ""));
     EXPECT_EQ(runPest(), 1);
     for (const char* agent : {"/PestAgent1/args.txt", "/PestAgent2/args.txt"})
@@ -351,7 +351,7 @@ TEST_F(PestRunsTest, PestchekChecksTheControlFileInItsOwnConsole)
     EXPECT_EQ(readWholeFile(modelFolder() + "where.txt").trimmed(), folder().toUtf8());
     EXPECT_EQ(item->console()->windowTitle(), "Pestchek Output");
 
-    appData.pestchekPath = dir.filePath("absent/pestchek");
+    appData.engines.pestchek = dir.filePath("absent/pestchek");
     item->RunPestchek();
     EXPECT_EQ(interaction.messages.last(), "The executable file for Pestchek does not exist.\nPlease check File > Preferences");
 }

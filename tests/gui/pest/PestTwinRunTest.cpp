@@ -33,10 +33,10 @@ protected:
         ASSERT_NE(item, nullptr);
         item->setAsActiveModel();
         shapeModel(*item->model());
-        appData.modflow2005Path = testsupport::enginePath("mf2005");
-        appData.pestPath = testsupport::enginePath("pestpp-glm");
-        appData.beopestPath = appData.pestPath;
-        appData.pestStopPath.clear();
+        appData.engines.modflow2005 = testsupport::enginePath("mf2005");
+        appData.engines.pest = testsupport::enginePath("pestpp-glm");
+        appData.engines.beopest = appData.engines.pest;
+        appData.engines.pestStop.clear();
         appData.pestVersion = 1;
         appData.numberOfAgents = 2;
         appData.beopestPort = freeLoopbackPort();
@@ -64,7 +64,7 @@ protected:
 TEST_F(PestTwinRunTest, TheBeopestRunOfTheProgramFindsTheKnownValues)
 {
     ZModflowData& model = *item->model();
-    addCalibration(model, knownHeads(model, appData.modflow2005Path));
+    addCalibration(model, knownHeads(model, appData.engines.modflow2005));
     const QString folder = model.GetModelFolder(true);
     {
         RunDialogClicker clicker;

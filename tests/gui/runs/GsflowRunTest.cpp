@@ -103,13 +103,13 @@ TEST_F(GsflowRunTest, AnOutdatedFileReadsUnknownHere)
 
 TEST_F(GsflowRunTest, ChecksBeforeTheDialogRefuseTheRun)
 {
-    appData.gsflowPath = dir.filePath("no-such-gsflow");
+    appData.engines.gsflow = dir.filePath("no-such-gsflow");
     item->RunGsflow();
     EXPECT_EQ(interaction.messages,
               QStringList{"The executable file for GSFLOW does not exist.\nPlease check File > Preferences"});
 
     interaction.messages.clear();
-    appData.gsflowPath = writeScript(dir.filePath("gsflow.sh"), "exit 0\n");
+    appData.engines.gsflow = writeScript(dir.filePath("gsflow.sh"), "exit 0\n");
     const QString heads = folder() + model()->headFileName;
     writeWholeFile(heads, "old");
     QFile::setPermissions(heads, QFile::ReadOwner | QFile::ReadUser);
@@ -143,7 +143,7 @@ TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
         ASSERT_EQ(built.result(), QDialog::Accepted)
             << readWholeFile(folder() + "gsflow_build_log.txt").toStdString() << interaction.messages.join('|').toStdString();
     }
-    appData.gsflowPath = writeScript(dir.filePath("gsflow.sh"), "echo \"$#:$1\" > received.txt\npwd >> received.txt\n");
+    appData.engines.gsflow = writeScript(dir.filePath("gsflow.sh"), "echo \"$#:$1\" > received.txt\npwd >> received.txt\n");
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd()) << (interaction.messages + clicker.others).join('|').toStdString();
     EXPECT_EQ(clicker.opened, 1);
@@ -207,7 +207,7 @@ TEST_F(GsflowRunTest, TheMenusRunEndsNormallyInTheEngineAndTheBasinBalanceCloses
     const QByteArray toPrms =
         "awk '{ if ($0 ~ /^model_mode\\r?$/) m = NR; if (m && NR == m + 3) sub(/GSFLOW/, \"PRMS\"); print }' "
         "\"$1\" > prms_\"$1\" && exec '" + QFile::encodeName(enginePath("gsflow")) + "' prms_\"$1\"\n";
-    appData.gsflowPath = writeScript(dir.filePath("gsflow-prms.sh"), toPrms);
+    appData.engines.gsflow = writeScript(dir.filePath("gsflow-prms.sh"), toPrms);
     ASSERT_EQ(ModelSelection::instance().activeModel(), item);
     const QString output = menuRunOutput();
     EXPECT_TRUE(output.contains("Normal completion of GSFLOW")) << output.right(3000).toStdString();
@@ -235,7 +235,7 @@ TEST_F(GsflowRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowThrough
 {
     GV_SKIP_WITHOUT_ENGINE("gsflow");
     gsflowcoupled::build(*model());
-    appData.gsflowPath = enginePath("gsflow");
+    appData.engines.gsflow = enginePath("gsflow");
     const QString output = menuRunOutput();
     // The coupled run ends as MODFLOW does.
     ASSERT_TRUE(output.contains("Normal termination of simulation")) << output.right(3000).toStdString();
@@ -268,7 +268,7 @@ TEST_F(GsflowRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQuoted)
 {
     GV_SKIP_WITHOUT_ENGINE("gsflow");
     gsflowcoupled::build(*model());
-    appData.gsflowPath = enginePath("gsflow");
+    appData.engines.gsflow = enginePath("gsflow");
     ASSERT_FALSE(menuRunOutput().isEmpty());
     ZModflowPackage* solver = model()->typedPackage(PackageKind::PCG);
     ASSERT_NE(solver, nullptr);

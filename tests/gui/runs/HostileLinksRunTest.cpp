@@ -34,7 +34,7 @@ TEST_F(HostileLinksRunTest, ALinkAtTheListingsNameRefusesTheRunAndSaysWhere)
     ASSERT_TRUE(writeWholeFile(precious, "precious"));
     const QString folder = item->model()->GetModelFolderPath(true);
     ASSERT_TRUE(QFile::link(precious, folder + "modflow.list"));
-    appData.modflow2005Path =
+    appData.engines.modflow2005 =
         writeScript(dir.filePath("engine.sh"), "echo written > modflow.list\necho ran > ran.txt\n");
 
     RunDialogClicker clicker;

@@ -71,7 +71,7 @@ TEST_F(ModelRunsTest, TheEngineIsAskedForTheNameFileOnItsStandardInput)
 {
     XModflowItem* item = newModel();
     ASSERT_NE(item, nullptr);
-    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"),
+    appData.engines.modflow2005 = writeScript(dir.filePath("engine.sh"),
                                           "cat > received.txt\nprintf ' Normal termination of simulation'\n");
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
@@ -96,15 +96,15 @@ TEST_F(ModelRunsTest, ChecksBeforeThePreRunDialogRefuseTheRun)
     ASSERT_NE(item, nullptr);
     RunDialogClicker clicker;
 
-    appData.modflow2005Path = dir.filePath("no-such-engine");
+    appData.engines.modflow2005 = dir.filePath("no-such-engine");
     item->RunModflow();
     EXPECT_EQ(interaction.messages,
               QStringList{"The executable file for MODFLOW-2005 does not exist.\nPlease check File > Preferences"});
 
     interaction.messages.clear();
     item->model()->PrimaryFlowPackage = 2;
-    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"), "exit 0\n");
-    appData.modflowNwtPath = dir.filePath("no-such-nwt");
+    appData.engines.modflow2005 = writeScript(dir.filePath("engine.sh"), "exit 0\n");
+    appData.engines.modflowNwt = dir.filePath("no-such-nwt");
     item->RunModflow();
     EXPECT_EQ(interaction.messages,
               QStringList{"The executable file for MODFLOW-NWT does not exist.\nPlease check File > Preferences"});
@@ -129,7 +129,7 @@ TEST_F(ModelRunsTest, TerminateStopsTheRunOnlyAfterYes)
 {
     XModflowItem* item = newModel();
     ASSERT_NE(item, nullptr);
-    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"), "echo working\nexec sleep 60\n");
+    appData.engines.modflow2005 = writeScript(dir.filePath("engine.sh"), "echo working\nexec sleep 60\n");
     RunDialogClicker clicker;
     QSignalSpy states(item, &XModflowItem::RunStateChanged);
     item->RunModflow();
@@ -178,7 +178,7 @@ TEST_F(ModelRunsTest, AFailedRunIsReportedAsSuch)
 {
     XModflowItem* item = newModel();
     ASSERT_NE(item, nullptr);
-    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"), "echo ' Cannot open modflow.bas6'\nexit 2\n");
+    appData.engines.modflow2005 = writeScript(dir.filePath("engine.sh"), "echo ' Cannot open modflow.bas6'\nexit 2\n");
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd(item));
     EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Failed);
@@ -194,7 +194,7 @@ TEST_F(ModelRunsTest, AnErrorToldOnlyInTheListingIsQuotedWithTheListingsName)
 {
     XModflowItem* item = newModel();
     ASSERT_NE(item, nullptr);
-    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"),
+    appData.engines.modflow2005 = writeScript(dir.filePath("engine.sh"),
                                           "cat > /dev/null\n"
                                           "printf ' WELL PACKAGE\\n\\n FILE UNIT  126 : ERROR CONVERTING \"XX\" TO AN INTEGER IN "
                                           "LINE:\\n XX 0\\n' > modflow.list\n"
@@ -216,7 +216,7 @@ TEST_F(ModelRunsTest, TheRealEnginesErrorToldOnlyInTheListingIsQuoted)
     GV_SKIP_WITHOUT_ENGINE("mf2005");
     XModflowItem* item = importFixture("mf2005/bcf2ss");
     ASSERT_NE(item, nullptr) << importNotes.join('|').toStdString();
-    appData.modflow2005Path = testsupport::enginePath("mf2005");
+    appData.engines.modflow2005 = testsupport::enginePath("mf2005");
     interaction.messages.clear();
     {
         RunDialogClicker clicker;
@@ -257,7 +257,7 @@ TEST_F(ModelRunsTest, AfterARunSavedBeforehandLeavingAsksNothing)
     ASSERT_NE(item, nullptr) << importNotes.join('|').toStdString();
     appData.saveProjectFileOption = 0;
     const QString results = testsupport::fixturesDir() + "/mf2005/bcf2ss/";
-    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"),
+    appData.engines.modflow2005 = writeScript(dir.filePath("engine.sh"),
                                           "cat > /dev/null\ncp '" + results.toUtf8() + "bcf2ss.lst' modflow.list\n"
                                           "printf ' Normal termination of simulation\\n'\n");
     RunDialogClicker clicker;
@@ -279,7 +279,7 @@ TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)
     model->discretization->layers[0].LAYTYP = 0;
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {-1, 1, 1, 1, -1});
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, {8, 5, 5, 5, 4});
-    appData.modflow2005Path = engine;
+    appData.engines.modflow2005 = engine;
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
@@ -300,7 +300,7 @@ TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)
     EXPECT_EQ(item->text(0), "bcf2ss");
     EXPECT_TRUE(QFileInfo::exists(item->model()->GetModelFolderPath(false) + "modflow_import_log.txt"));
 
-    appData.modflow2005Path = engine;
+    appData.engines.modflow2005 = engine;
     appData.saveProjectFileOption = 1;
     interaction.messages.clear();
     RunDialogClicker clicker;

@@ -159,13 +159,13 @@ TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
 
 TEST_F(Mt3dRunTest, ChecksBeforeTheDialogRefuseTheRun)
 {
-    appData.mt3dmsPath = dir.filePath("no-such-engine");
-    appData.mt3dUsgsPath = dir.filePath("no-such-engine-either");
+    appData.engines.mt3dms = dir.filePath("no-such-engine");
+    appData.engines.mt3dUsgs = dir.filePath("no-such-engine-either");
     item->RunMt3d();
     EXPECT_EQ(interaction.messages, QStringList{"The executable file for MT3DMS does not exist.\nPlease check File > Preferences"});
 
     interaction.messages.clear();
-    appData.mt3dmsPath = writeScript(dir.filePath("mt3d.sh"), "exit 0\n");
+    appData.engines.mt3dms = writeScript(dir.filePath("mt3d.sh"), "exit 0\n");
     const QString ucn = model()->GetModelFolderPath(true) + "MT3D001.ucn";
     writeWholeFile(ucn, "old");
     QFile::setPermissions(ucn, QFile::ReadOwner | QFile::ReadUser);
@@ -180,8 +180,8 @@ TEST_F(Mt3dRunTest, ChecksBeforeTheDialogRefuseTheRun)
 TEST_F(Mt3dRunTest, AMissingMt3dEngineOffersTheInstalledOne)
 {
     transport().TransportModel = ZMt3dData::MT3DMS;
-    appData.mt3dmsPath = dir.filePath("no-such-mt3dms");
-    appData.mt3dUsgsPath = writeScript(dir.filePath("mt3dusgs.sh"), "cat > received.txt\nprintf ' Program completed.'\n");
+    appData.engines.mt3dms = dir.filePath("no-such-mt3dms");
+    appData.engines.mt3dUsgs = writeScript(dir.filePath("mt3dusgs.sh"), "cat > received.txt\nprintf ' Program completed.'\n");
     const QString missing = "The executable file for MT3DMS does not exist.\nPlease check File > Preferences";
 
     interaction.answers = {UserInteraction::No};
@@ -214,9 +214,9 @@ TEST_F(Mt3dRunTest, TheEngineIsAskedForTheNameFile)
                           Case{ZMt3dData::SEAWAT, "seawat.nam\r\n", "SEAWAT Output"}}) {
         transport().TransportModel = c.engine;
         const QString script = writeScript(dir.filePath("transport.sh"), "cat > received.txt\nprintf ' Program completed.'\n");
-        appData.mt3dmsPath = script;
-        appData.mt3dUsgsPath = script;
-        appData.seawatPath = script;
+        appData.engines.mt3dms = script;
+        appData.engines.mt3dUsgs = script;
+        appData.engines.seawat = script;
         RunDialogClicker clicker;
         ASSERT_TRUE(runToEnd()) << interaction.messages.join('|').toStdString();
         EXPECT_EQ(clicker.opened, 1);
@@ -244,8 +244,8 @@ TEST_F(Mt3dRunTest, AStripRunsOnTheRealEngines)
     m->discretization->periods[0].nTimeSteps = 4;
     ModelDataStore::writeDoubleList(m->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, QVector<double>(10, 1.0).toList());
     ModelDataStore::writeDoubleList(m->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(10, 5.0).toList());
-    appData.modflow2005Path = enginePath("mf2005");
-    appData.mt3dUsgsPath = enginePath("mt3dusgs");
+    appData.engines.modflow2005 = enginePath("mf2005");
+    appData.engines.mt3dUsgs = enginePath("mt3dusgs");
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd(60000, false)) << interaction.messages.join('|').toStdString();
     ASSERT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);

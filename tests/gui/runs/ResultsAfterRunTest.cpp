@@ -61,7 +61,7 @@ protected:
     // "next.list", when there is one, as its listing).
     void useCopyingEngine()
     {
-        appData.modflow2005Path = writeScript(
+        appData.engines.modflow2005 = writeScript(
             dir.filePath("engine.sh"),
             QString("cp '%1' '%2'\nif [ -f '%3' ]; then cp '%3' '%4'; fi\necho ' Normal termination of simulation'\n")
                 .arg(dir.filePath("next.head"), modelFile("modflow.head"), dir.filePath("next.list"),
@@ -218,7 +218,7 @@ TEST_F(ResultsAfterRunTest, ARealRunReplacesStaleHeadsOnTheMap)
     const int cell = model()->GetCellIndex2D(7, 4);
     ASSERT_FLOAT_EQ(float(shownHead(map, cell)), 500.0f);
 
-    appData.modflow2005Path = engine;
+    appData.engines.modflow2005 = engine;
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();
     ZModflowHeadResult* heads = model()->GetHeadResult();
@@ -330,7 +330,7 @@ TEST_F(ResultsAfterRunTest, TheListingIsShownWhenNoTextEditorStarts)
     useCopyingEngine();
     prepareHeads(100.0f);
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
-    appData.textEditorPath = dir.filePath("no-such-editor");
+    appData.engines.textEditor = dir.filePath("no-such-editor");
     auto* menu = window->findChild<ModflowMenu*>();
     ASSERT_TRUE(menu->runListingAction->isEnabled());
     menu->runListingAction->trigger();
@@ -364,7 +364,7 @@ TEST_F(ResultsAfterRunTest, ARunCutShortShowsNoHeadsInThePeriodItNeverReachedAnd
         periodOne.layerRecord(1, 1, 1.0f, "HEAD", dis.NCOL, dis.NROW, layer,
                               QVector<float>(dis.NCOL * dis.NROW, 132.97176f));
     ASSERT_TRUE(writeWholeFile(dir.filePath("period1.head"), periodOne.bytes()));
-    appData.modflow2005Path = writeScript(
+    appData.engines.modflow2005 = writeScript(
         dir.filePath("stopping.sh"),
         QString("cp '%1' '%2'\necho ' FILE UNIT 126 : ERROR READING WELL LIST'\nexit 1\n")
             .arg(dir.filePath("period1.head"), modelFile("modflow.head"))
@@ -384,7 +384,7 @@ TEST_F(ResultsAfterRunTest, ARealRunStoppedByAWellFileCutInPeriodTwo)
     ASSERT_TRUE(runFromMenu());
     XModflowContourItem* map = addHeadMap();
     ASSERT_NE(map, nullptr);
-    appData.modflow2005Path = writeScript(
+    appData.engines.modflow2005 = writeScript(
         dir.filePath("cutting.sh"),
         QString("head -n -2 modflow.wel > modflow.wel.cut && mv modflow.wel.cut modflow.wel\nexec '%1'\n")
             .arg(testsupport::enginePath("mf2005"))

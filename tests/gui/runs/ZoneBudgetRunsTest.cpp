@@ -80,7 +80,7 @@ TEST_F(ZoneBudgetRunsTest, ASingleRunAnswersTheEngineAndWritesTheZoneFile)
     ZModflowData* model = item->model();
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1,
                                                  {1, 1, 2, 1, 2, 2}));
-    appData.zoneBudgetPath = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
+    appData.engines.zoneBudget = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
     item->RunZoneBudget();
     ASSERT_TRUE(waitForEnd(item));
     const QString folder = model->GetModelFolderPath(false);
@@ -99,7 +99,7 @@ TEST_F(ZoneBudgetRunsTest, RefusalsLeaveTheModelFolderAsItWas)
     ZModflowData* model = item->model();
     const QString folder = model->GetModelFolderPath(true);
 
-    appData.zoneBudgetPath = dir.filePath("absent/zonbud");
+    appData.engines.zoneBudget = dir.filePath("absent/zonbud");
     item->RunZoneBudget();
     ASSERT_EQ(interaction.messages.size(), 1);
     EXPECT_EQ(interaction.messages.last(),
@@ -108,7 +108,7 @@ TEST_F(ZoneBudgetRunsTest, RefusalsLeaveTheModelFolderAsItWas)
     EXPECT_FALSE(QFileInfo::exists(folder + "ZoneBudget_build_log.txt"));
 
     // A read-only result file (in the engine's spelling) stops the run before anything is written.
-    appData.zoneBudgetPath = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
+    appData.engines.zoneBudget = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
     const QString csv = folder + "ZoneBudget.csv";
     ASSERT_TRUE(writeWholeFile(csv, "old"));
     QFile::setPermissions(csv, QFile::ReadOwner);
@@ -133,8 +133,8 @@ TEST_F(ZoneBudgetRunsTest, RefusalsLeaveTheModelFolderAsItWas)
     QDir(folder + "zonebudget.zones").removeRecursively();
 
     // A program that cannot start is reported in the console.
-    appData.zoneBudgetPath = writeEngineScript(dir.filePath("broken.sh"), "");
-    writeWholeFile(appData.zoneBudgetPath, "#!/no/such/interpreter\n");
+    appData.engines.zoneBudget = writeEngineScript(dir.filePath("broken.sh"), "");
+    writeWholeFile(appData.engines.zoneBudget, "#!/no/such/interpreter\n");
     item->RunZoneBudget();
     ASSERT_TRUE(waitForEnd(item));
     EXPECT_TRUE(consoleText(item).contains(" The process failed to start.")) << consoleText(item).toStdString();
@@ -143,7 +143,7 @@ TEST_F(ZoneBudgetRunsTest, RefusalsLeaveTheModelFolderAsItWas)
     auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveFlow = false;
-    appData.zoneBudgetPath = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
+    appData.engines.zoneBudget = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
     QFile::remove(folder + "zonebudget.zones");
     const int told = interaction.messages.size();
     item->RunZoneBudget();
@@ -169,7 +169,7 @@ TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATermina
     ASSERT_TRUE(writeWholeFile(second, "#3DMODFLOWARRAY\n3 2 1\nCONSTANT 3\n"));
     ASSERT_TRUE(writeWholeFile(third, "#3DMODFLOWARRAY\n3 2 1\nCONSTANT 4\n"));
     // The second run (in the folder zones_2) waits until it is terminated.
-    appData.zoneBudgetPath = writeEngineScript(
+    appData.engines.zoneBudget = writeEngineScript(
         dir.filePath("zonbud.sh"),
         "cat > received.txt\ncase \"$(basename \"$PWD\")\" in zones_2) sleep 30 ;; esac\n");
     interaction.fileNames = QStringList{first, second, third};
@@ -209,7 +209,7 @@ TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATermina
     EXPECT_EQ(stored, ownZones) << "the model's own zones stay";
 
     // A single run afterwards answers the model folder's budget file again.
-    appData.zoneBudgetPath = writeEngineScript(dir.filePath("plain.sh"), "cat > received.txt\n");
+    appData.engines.zoneBudget = writeEngineScript(dir.filePath("plain.sh"), "cat > received.txt\n");
     item->RunZoneBudget();
     ASSERT_TRUE(waitForEnd(item));
     EXPECT_EQ(readWholeFile(folder + "received.txt"), expectedAnswers("modflow.flow"));

@@ -90,7 +90,7 @@ TEST_F(PreferencesTest, PathsEditorAndProxySurviveARestartWithThePasswordProtect
     type(dialog.lePassword, "s3cret-Pa55");
     EXPECT_EQ(dialog.lePassword->echoMode(), QLineEdit::Password);
     EXPECT_NE(dialog.lePassword->displayText(), "s3cret-Pa55");
-    const QString nwtBefore = app->modflowNwtPath;
+    const QString nwtBefore = app->engines.modflowNwt;
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
@@ -99,9 +99,9 @@ TEST_F(PreferencesTest, PathsEditorAndProxySurviveARestartWithThePasswordProtect
     app.reset();
     GAppData restarted;
     restarted.readSettings();
-    EXPECT_EQ(restarted.textEditorPath, editor);
-    EXPECT_EQ(restarted.modflow2005Path, folder.filePath("mf2005"));
-    EXPECT_EQ(restarted.modflowNwtPath, nwtBefore);
+    EXPECT_EQ(restarted.engines.textEditor, editor);
+    EXPECT_EQ(restarted.engines.modflow2005, folder.filePath("mf2005"));
+    EXPECT_EQ(restarted.engines.modflowNwt, nwtBefore);
     EXPECT_EQ(restarted.proxyType, 2);
     EXPECT_EQ(restarted.proxyHostname, "proxy.example.org");
     EXPECT_EQ(restarted.proxyPort, 3128);
@@ -230,15 +230,15 @@ TEST_F(PreferencesTest, PathsThatNameNoProgramAreMarkedMissing)
     const QString script = folder.filePath("mf2005");
     ASSERT_TRUE(testsupport::writeWholeFile(script, "#!/bin/sh\n"));
     QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
-    app->modflow2005Path = folder.filePath("bin/engine/mf2005");
-    app->modflowNwtPath = "sh";
-    app->mt3dUsgsPath = "gv-no-such-engine";
+    app->engines.modflow2005 = folder.filePath("bin/engine/mf2005");
+    app->engines.modflowNwt = "sh";
+    app->engines.mt3dUsgs = "gv-no-such-engine";
     // PEST itself runs, but the model command would not find mod2obs in its folder.
     ASSERT_TRUE(QDir().mkpath(folder.filePath("pest")));
     const QString pest = folder.filePath("pest/pest");
     ASSERT_TRUE(testsupport::writeWholeFile(pest, "#!/bin/sh\n"));
     QFile::setPermissions(pest, QFile::permissions(pest) | QFileDevice::ExeOwner);
-    app->pestPath = pest;
+    app->engines.pest = pest;
     TestPreferencesDialog dialog(app.get(), nullptr, 2);
     dialog.show();
     auto missing = [&](int row) { return dialog.table->item(row, 1)->foreground().color() == QColor(Qt::red); };
@@ -270,8 +270,8 @@ TEST_F(PreferencesTest, PathsThatNameNoProgramAreMarkedMissing)
     EXPECT_EQ(dialog.table->item(0, 1)->text(), script);
     EXPECT_FALSE(missing(0));
     dialog.accept();
-    EXPECT_EQ(app->modflow2005Path, script);
-    EXPECT_TRUE(GAppData::engineProblem("MODFLOW-2005", app->modflow2005Path).isEmpty());
+    EXPECT_EQ(app->engines.modflow2005, script);
+    EXPECT_TRUE(GAppData::engineProblem("MODFLOW-2005", app->engines.modflow2005).isEmpty());
 }
 
 }  // namespace

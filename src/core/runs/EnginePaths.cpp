@@ -1,0 +1,32 @@
+#include "runs/EnginePaths.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
+#include "runs/ModflowRunSteps.h"
+
+QString EnginePaths::flowEngineName(const ZModflowData& model)
+{
+    return model.UsesUPW() ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
+}
+
+QString EnginePaths::flowEngine(const ZModflowData& model) const
+{
+    return model.UsesUPW() ? modflowNwt : modflow2005;
+}
+
+QString EnginePaths::transportEngine(int engine) const
+{
+    switch (engine) {
+    case ZMt3dData::MT3DUSGS:
+        return mt3dUsgs;
+    case ZMt3dData::SEAWAT:
+        return seawat;
+    default:
+        return mt3dms;
+    }
+}
+
+QString EnginePaths::textEditorProgram() const
+{
+    return ModflowRunSteps::resolvedExecutable(textEditor);
+}
