@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -309,7 +310,8 @@ public:
     void gridSizeChanged();
     // (Re)writes a layer's file from the stored row, the rest of the layer (or all of it without
     // a row) at defaultValue. False for a layer outside the grid, an array that has no row at
-    // all, a read-only file the person does not let us change, or a file that cannot be written.
+    // all, a working file its owner may not write (unwritableWorkingFiles), or a file that cannot
+    // be written.
     // The file is always rewritten; force is kept for the callers that ask for it.
     bool CreateLayerBinaryFile(const QString& typeKey, bool force, int layer, double defaultValue);
     // Every layer, each attempted; true when all were written.
@@ -320,6 +322,15 @@ public:
     void DeleteLayerBinaryFiles(const QString& typeKey);
     void DeleteAllLayerBinaryFiles();
     QString GetBinaryFolderPath(bool create) const;  // the binary folder with a trailing "/"
+    // The model's own working files ("<key>_Layer<n>.bin") that their owner may not write (left
+    // so by an earlier run or by someone else). The model asks nothing: the interface asks the
+    // question of them before an edit starts and hands the answer to answerUnwritableFiles.
+    // Until a Yes a write into one is refused, said once per file unless the person said No.
+    QStringList unwritableWorkingFiles() const;
+    static QString unwritableFilesQuestion(const QStringList& paths);
+    // Yes makes each file (of the model's own working files only) writable by its owner; false,
+    // with the reason said, when one could not be. No leaves them as they are.
+    bool answerUnwritableFiles(const QStringList& paths, bool makeWritable);
     // Stored tops and bottoms of every layer resampled for split columns and rows, or split
     // into sub-layers of equal thickness, before the grid takes its new size. The working
     // files are left to the caller.
@@ -547,7 +558,8 @@ private:
     double cellValueNotKept(int index3D, const QString& arrayName) const;
     double readLayerFileValue(const QString& typeKey, int layer, int index2D) const;
     bool storedLayerValues(const QString& typeKey, int layer, QList<double>& values) const;
-    bool makeWritable(const QString& path) const;
+    bool ownerMayWrite(const QString& path) const;
+    mutable QSet<QString> unwritableFilesTold;  // refused writes said, or the person's No
     // The working files' folder really lies inside the project folder (links followed); the files
     // may be written when the model folder does (the person told once when it does not).
     bool workingFolderInside() const;

@@ -25,6 +25,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "model/WorkingFilesPrompt.h"
 #include "app/AppGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
@@ -480,6 +481,7 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
         window->beginEditMode();
     if (setUpTools)
         setUpTools();
+    WorkingFilesPrompt::askBeforeEdit(*m_model);
     if (package->StartEdit())
         ReloadModelData();
     if (XItem* packageItem = XItem::of(package->m_pItem); packageItem && packageItem != this)
