@@ -137,11 +137,14 @@ void ModflowListShapeDialog::placeRow(QWidget* label, QWidget* field, QPushButto
     ++m_gridRows;
 }
 
-void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs)
+void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs,
+                                        const QList<QPushButton*>& leadingButtons)
 {
-    const RecordDialogFrame frame(nullptr, true);
-    pbOK = frame.pbOK;
-    pbCancel = frame.pbCancel;
+    if (!pbOK) {
+        const RecordDialogFrame frame(nullptr, true);
+        pbOK = frame.pbOK;
+        pbCancel = frame.pbCancel;
+    }
     auto* layout = new QVBoxLayout(this);
     if (settings)
         layout->addWidget(settings);
@@ -151,11 +154,16 @@ void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget
         layout->addItem(new QSpacerItem(20, 26, QSizePolicy::Minimum, QSizePolicy::Expanding));
     else
         layout->addStretch();
-    layout->addLayout(RecordDialogFrame::buttonRow({pbOK, pbCancel}));
+    QHBoxLayout* buttons = RecordDialogFrame::buttonRow(leadingButtons + QList<QPushButton*>{pbOK, pbCancel});
+    buttons->setObjectName(QStringLiteral("buttonRow"));
+    layout->addLayout(buttons);
     connect(pbOK, &QPushButton::clicked, this, &ModflowListShapeDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowListShapeDialog::reject);
 
-    const QList<QWidget*> order = m_tabOrder + QList<QWidget*>{pbOK, pbCancel} + trailingTabs;
+    QList<QWidget*> order = m_tabOrder;
+    for (QPushButton* button : leadingButtons)
+        order << button;
+    order << pbOK << pbCancel << trailingTabs;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     restoreState();

@@ -105,9 +105,11 @@ protected:
     void addConcRow(QLabel* label, QPushButton* button = nullptr);
     // A widget over the whole first row of the grid, before the value rows.
     void addGridHeader(QWidget* widget);
-    // OK and Cancel under the settings (if any) and the value groups; tabs go through the rows, OK,
-    // Cancel and then the trailing widgets. Restores the saved geometry.
-    void finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs);
+    // OK and Cancel (the frame's own unless the dialog gave its own), after the leading buttons
+    // of the dialog's own, under the settings (if any) and the value groups; tabs go through the rows, the leading buttons, OK, Cancel and then
+    // the trailing widgets. Restores the saved geometry.
+    void finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs,
+                    const QList<QPushButton*>& leadingButtons = {});
 
     // ---- Texts ----
     static void setTip(QWidget* widget, const QString& tip);
