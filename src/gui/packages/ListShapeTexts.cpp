@@ -100,6 +100,13 @@ void streamTexts(ListShapeTexts& texts, bool /*polygon*/)
     texts.height = 534;
 }
 
+// The streamflow-routing vertex form is a tabbed one of its own size.
+void streamflowRoutingTexts(ListShapeTexts& texts, bool /*polygon*/)
+{
+    texts.width = 725;
+    texts.height = 869;
+}
+
 void reservoirTexts(ListShapeTexts& texts, bool /*polygon*/)
 {
     texts.width = 525;
@@ -134,6 +141,7 @@ constexpr OwnTexts kOwnTexts[] = {
     {Kind::DRN, nullptr, drainTexts},
     {Kind::DRT, nullptr, drainReturnTexts},
     {Kind::STR, nullptr, streamTexts, Forms::PolylineOnly},
+    {Kind::SFR2, "SFR2", streamflowRoutingTexts, Forms::PolylineOnly},
     {Kind::RES, nullptr, reservoirTexts, Forms::PolygonOnly},
 };
 

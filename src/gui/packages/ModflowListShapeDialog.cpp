@@ -52,8 +52,13 @@ QGroupBox* ModflowListShapeDialog::startValues(const QString& title, const QStri
         group->setObjectName(objectName);
     m_grid = new QGridLayout(group);
     m_gridRows = 0;
-    m_valuesGroups << group;
+    m_parts << qMakePair(static_cast<QWidget*>(group), 0);
     return group;
+}
+
+void ModflowListShapeDialog::addBody(QWidget* widget)
+{
+    m_parts << qMakePair(widget, 1);
 }
 
 QGroupBox* ModflowListShapeDialog::settingsGroup(const QString& title, const QString& objectName, const QString& tip,
@@ -148,11 +153,15 @@ void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget
     auto* layout = new QVBoxLayout(this);
     if (settings)
         layout->addWidget(settings);
-    for (QGroupBox* group : m_valuesGroups)
-        layout->addWidget(group);
-    if (m_fixedSize)
+    bool bodyStretches = false;
+    for (const QPair<QWidget*, int>& part : qAsConst(m_parts)) {
+        layout->addWidget(part.first, part.second);
+        bodyStretches = bodyStretches || part.second > 0;
+    }
+    // A body takes the room to spare; otherwise the buttons keep to the bottom.
+    if (!bodyStretches && m_fixedSize)
         layout->addItem(new QSpacerItem(20, 26, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    else
+    else if (!bodyStretches)
         layout->addStretch();
     QHBoxLayout* buttons = RecordDialogFrame::buttonRow(leadingButtons + QList<QPushButton*>{pbOK, pbCancel});
     buttons->setObjectName(QStringLiteral("buttonRow"));

@@ -110,7 +110,7 @@
 #include "packages/ZModflowSWI2Package.h"
 #include "packages/ZModflowWetting.h"
 #include "sfr2/ModflowSFR2Dialog.h"
-#include "sfr2/ModflowSFR2PolylineDialog.h"
+#include "packages/ModflowSFR2PolylineDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -26,6 +26,7 @@ TEST(ListShapeTextsTest, TheListKindsThatDrawShapesHaveTheirForms)
                                        {Kind::RIV, {"RIV"}},
                                        {Kind::WEL, {"Well"}},
                                        {Kind::STR, {"STR", false, true, "Reach (Vertex Properties)"}},
+                                       {Kind::SFR2, {"SFR2", false, true}},
                                        {Kind::RES, {"RES", true, false}}};
     for (Kind kind : PackageKindTable::kindsWhere([](const PackageKindInfo&) { return true; })) {
         const std::string name = modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
@@ -71,6 +72,8 @@ TEST(ListShapeTextsTest, AKindsFormsKeepTheirOwnTipsAndSizes)
     const ListShapeTexts& stream = ListShapeTexts::of(Kind::STR, false);
     EXPECT_EQ(std::pair(stream.width, stream.height), std::pair(535, 534));
     EXPECT_TRUE(stream.autoLayerTip.contains("Elevation of the Streambed Bottom (BOT)"));
+    const ListShapeTexts& routing = ListShapeTexts::of(Kind::SFR2, false);
+    EXPECT_EQ(std::pair(routing.width, routing.height), std::pair(725, 869));
     const ListShapeTexts& reservoir = ListShapeTexts::of(Kind::RES, true);
     EXPECT_EQ(std::pair(reservoir.width, reservoir.height), std::pair(525, 390));
 }
