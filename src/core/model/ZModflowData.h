@@ -218,20 +218,21 @@ public:
     // Opens "modflow_import_log.txt" in the folder afresh as importLog.
     void OpenImportLog(const QString& folder);
     void CloseImportLog();
-    // First phase: grid, zone and multiplier arrays, basic, flow and output-control packages.
+    // First phase: grid, zone and multiplier arrays, basic, flow and output-control packages. The
+    // result readers let go of the model folder's files first.
     bool ImportBasicFiles(const QString& nameFile, QTextStream* log);
     // The name-file type of a listed flow package the program does not read ("huf2"); empty when
     // BCF, LPF or UPW is listed.
     QString unreadFlowPackageType() const;
     // Second phase: every further package and solver in name-file order.
     bool ImportPackageFiles(QTextStream* log);
-    // The whole import. setup stands where the model set-up dialog stands: it lets the person
-    // pick the name file (running the first phase) and returns whether the dialog was accepted.
-    // A refused import offers its log ("modflow_import_log.txt", to show as a text file; Yes
-    // keeps the folder until the next save, see removeRefusedImportFolder); an imported SEAWAT
-    // model offers the log of its transport part as that import does.
-    using ModelSetupDialog = std::function<bool(ZModflowData&)>;
-    ImportOutcome ImportModelFromNameFile(const ModelSetupDialog& setup);
+    // The rest of the import once the person accepted the model set-up dialog, which picked the
+    // name file and ran the first phase: the results the model folder holds, the second phase
+    // and a SEAWAT model's transport part. Nothing without a first phase that succeeded. A
+    // refused import offers its log ("modflow_import_log.txt", to show as a text file; Yes keeps
+    // the folder until the next save, see removeRefusedImportFolder); an imported SEAWAT model
+    // offers the log of its transport part as that import does.
+    ImportOutcome ImportModelFromNameFile();
     // After a refused import: its model folder goes now, or with the next save when its log is shown.
     void removeRefusedImportFolder(bool logShown);
     // Some entry's type contains "btn": the transport part is imported after the flow model.
