@@ -1,7 +1,6 @@
 #include "maps/TileHostConsent.h"
 
 #include "values/OSMData.h"
-#include "interaction/UserInteraction.h"
 #include "maps/ZOSM.h"
 
 #include <QUrl>
@@ -33,32 +32,43 @@ void TileHostConsent::allowChosenServer(const QString& urlPattern)
         return;
     m_allowed.insert(host);
     m_refused.remove(host);
+    m_asked.remove(host);
 }
 
-bool TileHostConsent::mayContact(const QString& urlPattern)
+bool TileHostConsent::mayContact(const QString& urlPattern) const
 {
     const QString host = hostOf(urlPattern);
-    if (host.isEmpty() || m_refused.contains(host))
-        return false;
-    if (m_allowed.contains(host))
-        return true;
-    if (m_asking)
-        return false;  // the question is open: nothing goes out meanwhile
-    m_asking = true;
-    const bool yes = UserInteraction::askYesNo(
-        QStringLiteral("The opened project shows a base map from the server \"%1\", which is not in your list "
-                       "of base maps.\n\nFetching its tiles tells that server which part of the world the view "
-                       "shows.\n\nFetch tiles from \"%1\"?")
-            .arg(host),
-        UserInteraction::No);
-    m_asking = false;
-    (yes ? m_allowed : m_refused).insert(host);
-    return yes;
+    return !host.isEmpty() && m_allowed.contains(host) && !m_refused.contains(host);
+}
+
+QString TileHostConsent::openQuestion(const QString& urlPattern)
+{
+    const QString host = hostOf(urlPattern);
+    if (host.isEmpty() || m_allowed.contains(host) || m_refused.contains(host) || m_asked.contains(host))
+        return QString();
+    m_asked.insert(host);
+    return host;
+}
+
+QString TileHostConsent::questionFor(const QString& host)
+{
+    return QStringLiteral("The opened project shows a base map from the server \"%1\", which is not in your list "
+                          "of base maps.\n\nFetching its tiles tells that server which part of the world the view "
+                          "shows.\n\nFetch tiles from \"%1\"?")
+        .arg(host);
+}
+
+void TileHostConsent::answer(const QString& host, bool yes)
+{
+    const QString key = host.toLower();
+    if (!m_asked.remove(key))
+        return;
+    (yes ? m_allowed : m_refused).insert(key);
 }
 
 void TileHostConsent::reset()
 {
     m_allowed.clear();
     m_refused.clear();
-    m_asking = false;
+    m_asked.clear();
 }

@@ -254,8 +254,15 @@ void ZOSM::requestTile(const QString& url, int x, int y, int zoom)
         noteUnavailableTiles();
         return;
     }
-    if (!context || m_pendingTiles.contains(key) || !TileHostConsent::shared().mayContact(serverURL))
+    if (!context || m_pendingTiles.contains(key))
         return;
+    TileHostConsent& consent = TileHostConsent::shared();
+    if (!consent.mayContact(serverURL)) {
+        const QString host = consent.openQuestion(serverURL);
+        if (!host.isEmpty())
+            emit hostQuestionOpened(host);
+        return;
+    }
     m_pendingTiles.append(key);
     m_downloader->get(QUrl(url, QUrl::TolerantMode), key, userAgentFor(url));
 }

@@ -90,6 +90,9 @@ signals:
     void tileDownloaded(const QString& key);
     // Tiles could not be loaded (true), or a tile arrived after that (false).
     void tilesUnavailableChanged(bool unavailable);
+    // A tile was wanted from a server the person has not been asked about (TileHostConsent);
+    // nothing goes to `host` until the interface has asked and answered.
+    void hostQuestionOpened(const QString& host);
 
 public slots:
     void readTile(const QString& key, const QByteArray& bytes, bool ok);

@@ -53,7 +53,7 @@ bool displayPackageOption()
 
 }  // namespace
 
-PackageActivationQuestion::Question PackageActivationQuestion::question(bool active)
+PackageActivationQuestion::Question PackageActivationQuestion::wording(bool active)
 {
     Question question;
     if (active) {

@@ -27,7 +27,7 @@ public:
     };
     // An active package may be deactivated ("Deactivate": Discard) or edited ("Edit": Save); an
     // inactive one is activated and edited on Yes. The transport packages are asked the same.
-    static Question question(bool active);
+    static Question wording(bool active);
     // With the preference DisplayPackageOption off nothing is asked: the package is edited (Save
     // when it is active, Yes when it is activated now). None when the question is asked.
     static std::optional<UserInteraction::Answer> answerWithoutAsking(bool active);

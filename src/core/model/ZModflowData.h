@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -226,20 +227,21 @@ public:
     // Opens "modflow_import_log.txt" in the folder afresh as importLog.
     void OpenImportLog(const QString& folder);
     void CloseImportLog();
-    // First phase: grid, zone and multiplier arrays, basic, flow and output-control packages.
+    // First phase: grid, zone and multiplier arrays, basic, flow and output-control packages. The
+    // result readers let go of the model folder's files first.
     bool ImportBasicFiles(const QString& nameFile, QTextStream* log);
     // The name-file type of a listed flow package the program does not read ("huf2"); empty when
     // BCF, LPF or UPW is listed.
     QString unreadFlowPackageType() const;
     // Second phase: every further package and solver in name-file order.
     bool ImportPackageFiles(QTextStream* log);
-    // The whole import. setup stands where the model set-up dialog stands: it lets the person
-    // pick the name file (running the first phase) and returns whether the dialog was accepted.
-    // A refused import offers its log ("modflow_import_log.txt", to show as a text file; Yes
-    // keeps the folder until the next save, see removeRefusedImportFolder); an imported SEAWAT
-    // model offers the log of its transport part as that import does.
-    using ModelSetupDialog = std::function<bool(ZModflowData&)>;
-    ImportOutcome ImportModelFromNameFile(const ModelSetupDialog& setup);
+    // The rest of the import once the person accepted the model set-up dialog, which picked the
+    // name file and ran the first phase: the results the model folder holds, the second phase
+    // and a SEAWAT model's transport part. Nothing without a first phase that succeeded. A
+    // refused import offers its log ("modflow_import_log.txt", to show as a text file; Yes keeps
+    // the folder until the next save, see removeRefusedImportFolder); an imported SEAWAT model
+    // offers the log of its transport part as that import does.
+    ImportOutcome ImportModelFromNameFile();
     // After a refused import: its model folder goes now, or with the next save when its log is shown.
     void removeRefusedImportFolder(bool logShown);
     // Some entry's type contains "btn": the transport part is imported after the flow model.
@@ -318,7 +320,8 @@ public:
     void gridSizeChanged();
     // (Re)writes a layer's file from the stored row, the rest of the layer (or all of it without
     // a row) at defaultValue. False for a layer outside the grid, an array that has no row at
-    // all, a read-only file the person does not let us change, or a file that cannot be written.
+    // all, a working file its owner may not write (unwritableWorkingFiles), or a file that cannot
+    // be written.
     // The file is always rewritten; force is kept for the callers that ask for it.
     bool CreateLayerBinaryFile(const QString& typeKey, bool force, int layer, double defaultValue);
     // Every layer, each attempted; true when all were written.
@@ -329,6 +332,15 @@ public:
     void DeleteLayerBinaryFiles(const QString& typeKey);
     void DeleteAllLayerBinaryFiles();
     QString GetBinaryFolderPath(bool create) const;  // the binary folder with a trailing "/"
+    // The model's own working files ("<key>_Layer<n>.bin") that their owner may not write (left
+    // so by an earlier run or by someone else). The model asks nothing: the interface asks the
+    // question of them before an edit starts and hands the answer to answerUnwritableFiles.
+    // Until a Yes a write into one is refused, said once per file unless the person said No.
+    QStringList unwritableWorkingFiles() const;
+    static QString unwritableFilesQuestion(const QStringList& paths);
+    // Yes makes each file (of the model's own working files only) writable by its owner; false,
+    // with the reason said, when one could not be. No leaves them as they are.
+    bool answerUnwritableFiles(const QStringList& paths, bool makeWritable);
     // Stored tops and bottoms of every layer resampled for split columns and rows, or split
     // into sub-layers of equal thickness, before the grid takes its new size. The working
     // files are left to the caller.
@@ -556,7 +568,8 @@ private:
     double cellValueNotKept(int index3D, const QString& arrayName) const;
     double readLayerFileValue(const QString& typeKey, int layer, int index2D) const;
     bool storedLayerValues(const QString& typeKey, int layer, QList<double>& values) const;
-    bool makeWritable(const QString& path) const;
+    bool ownerMayWrite(const QString& path) const;
+    mutable QSet<QString> unwritableFilesTold;  // refused writes said, or the person's No
     // The working files' folder really lies inside the project folder (links followed); the files
     // may be written when the model folder does (the person told once when it does not).
     bool workingFolderInside() const;

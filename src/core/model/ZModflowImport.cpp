@@ -306,6 +306,7 @@ QString ZModflowData::unreadFlowPackageType() const
 
 bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
 {
+    releaseResultReaders();
     // The parameters of the model's files share one list of names from here to the end of the
     // package imports.
     importedParameterPlaces.emplace();
@@ -456,10 +457,9 @@ bool ZModflowData::listsTransportFiles() const
     return false;
 }
 
-ImportOutcome ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
+ImportOutcome ZModflowData::ImportModelFromNameFile()
 {
-    releaseResultReaders();
-    if (!setup || !setup(*this))
+    if (!importedParameterPlaces)
         return {};
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     {

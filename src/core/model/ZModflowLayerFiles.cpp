@@ -420,24 +420,71 @@ bool ZModflowData::WriteLayerBinaryFile(const QString& typeKey, int layer, const
     return writeLayerFile(typeKey, layer, layerBytes(values, values.size(), 0.0));
 }
 
-// Asks before an existing file that its owner may not write is changed. The owner's write
-// permission bit decides, not access(): the program may run with rights that ignore it.
-bool ZModflowData::makeWritable(const QString& path) const
+// The owner's write permission bit decides, not access(): the program may run with rights that
+// ignore it, and would write into a file the person marked read-only.
+bool ZModflowData::ownerMayWrite(const QString& path) const
 {
-    const QFile::Permissions permissions = QFile::permissions(path);
-    if (permissions & QFileDevice::WriteOwner)
+    if (QFile::permissions(path) & QFileDevice::WriteOwner)
         return true;
-    const QString question =
-        QStringLiteral("The following temporary file is not writable. \n\n%2.\n\nDo you want to make it writable?")
-            .arg(QDir::toNativeSeparators(path));
-    if (!UserInteraction::askYesNo(question))
-        return false;
-    if (!QFile::setPermissions(path, permissions | QFileDevice::WriteOwner | QFileDevice::WriteUser)) {
-        UserInteraction::error(QStringLiteral("%1 does not have the permission to make \nthe file writable.")
-                                   .arg(ApplicationInfo::applicationName()));
-        return false;
+    if (!unwritableFilesTold.contains(path)) {
+        unwritableFilesTold.insert(path);
+        UserInteraction::warning(QStringLiteral("The temporary file\n\n%1\n\nis not writable: its values were left "
+                                                "as they were.")
+                                     .arg(QDir::toNativeSeparators(path)));
     }
-    return true;
+    return false;
+}
+
+QStringList ZModflowData::unwritableWorkingFiles() const
+{
+    QStringList paths;
+    if (m_id.isEmpty() || projectFolderPath().isEmpty() || !workingFolderInside())
+        return paths;
+    const QDir folder(GetBinaryFolder(false));
+    const QFileInfoList files =
+        folder.entryInfoList({QStringLiteral("*_Layer*.bin")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& file : files)
+        if (!(file.permissions() & QFileDevice::WriteOwner) && hasOwnLayerFile(file.filePath()))
+            paths.append(file.filePath());
+    return paths;
+}
+
+QString ZModflowData::unwritableFilesQuestion(const QStringList& paths)
+{
+    if (paths.size() == 1)
+        return QStringLiteral("The following temporary file is not writable. \n\n%1.\n\nDo you want to make it writable?")
+            .arg(QDir::toNativeSeparators(paths.first()));
+    QStringList shown;
+    for (const QString& path : paths)
+        shown.append(QDir::toNativeSeparators(path));
+    return QStringLiteral("The following temporary files are not writable. \n\n%1\n\nDo you want to make them writable?")
+        .arg(shown.join(QLatin1Char('\n')));
+}
+
+bool ZModflowData::answerUnwritableFiles(const QStringList& paths, bool makeWritable)
+{
+    const QString folder = QDir::cleanPath(GetBinaryFolder(false));
+    bool all = true;
+    for (const QString& path : paths) {
+        // Only a working file of the model's own: a name handed in from elsewhere changes nothing.
+        if (QDir::cleanPath(QFileInfo(path).path()) != folder || !hasOwnLayerFile(path)) {
+            all = false;
+            continue;
+        }
+        if (!makeWritable) {
+            unwritableFilesTold.insert(path);
+            continue;
+        }
+        const QFile::Permissions permissions = QFile::permissions(path);
+        if (!QFile::setPermissions(path, permissions | QFileDevice::WriteOwner | QFileDevice::WriteUser)) {
+            UserInteraction::error(QStringLiteral("%1 does not have the permission to make \nthe file writable.")
+                                       .arg(ApplicationInfo::applicationName()));
+            all = false;
+            continue;
+        }
+        unwritableFilesTold.remove(path);
+    }
+    return all;
 }
 
 bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByteArray& bytes)
@@ -450,12 +497,12 @@ bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByte
         lastStoredRows = StoredRowsRead{};
     const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
     dropLayerCopiesEverywhere(typeKey, layer);
-    // Only a file of the model's own is asked about: anything else at the name (a link, a file
-    // with other names, a pipe) is replaced by the new file, never written into.
+    // Only a file of the model's own is kept from being changed: anything else at the name (a
+    // link, a file with other names, a pipe) is replaced by the new file, never written into.
     QFile own(path);
     const bool ownFile = openOwnFile(own, QIODevice::ReadOnly, projectFolderPath());
     own.close();
-    if (ownFile && !makeWritable(path))
+    if (ownFile && !ownerMayWrite(path))
         return false;
     QFile file(path);
     if (!openAtOwnName(file, QIODevice::WriteOnly, projectFolderPath()))

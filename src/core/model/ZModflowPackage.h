@@ -99,7 +99,6 @@ public:
     // Appends the wells of a well file (Tools > Package > "Append Wells..."); the well
     // packages read one, the others none.
     virtual bool ImportWellFile(const QString& /*fileName*/) { return false; }
-    virtual void ModifyFlowRates() {}
     // Moves the package's features to the layers that hold their elevations (every period, or
     // only the current one); packages without elevations do nothing.
     virtual void AutoLayer(bool /*allPeriods*/) {}
@@ -495,9 +494,12 @@ public:
                                  int manipulation, int startRow, int startColumn, int endRow, int endColumn,
                                  int neighbours, double radius, bool logValues, double replacement,
                                  const QString& area, const ZModflowShapeCells::Progress& progress = {});
-    // Picks the attribute column of a shapefile import from the field names; an empty answer
-    // cancels. Without one installed the first column is taken.
-    static std::function<QString(const QStringList&)> shapefileColumnChoice;
+    // The attribute columns of a shapefile (its field names), for the person to choose from;
+    // empty when the file cannot be read.
+    static QStringList shapefileColumns(const QString& fileName);
+    // The attribute column the next shapefile import reads, as the import dialog's person chose
+    // it; empty: the first. A column the file does not have imports nothing.
+    QString shapefileColumn;
     // The import dialog's entry: formats 0 to 3 and 6, then the follow-up steps.
     virtual bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
                             int startRow, int startColumn, int endRow, int endColumn, int neighbours, double radius,
@@ -572,8 +574,6 @@ public slots:
     virtual void PolylineSelected(int index);
     virtual void ZoomToPolygon(int index);
     virtual void ZoomToPolyline(int index);
-    virtual void ManagePolygons();
-    virtual void ManagePolylines();
     // Value editors of one shape; the packages with polygon or polyline dialogs provide them
     // (the menus offer them only then).
     virtual void EditPolygonData() {}

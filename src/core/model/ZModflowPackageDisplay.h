@@ -10,7 +10,7 @@
 class ZModflowPackage;
 
 // What a package shows of itself: its polygons and polylines on the map, the map's menus while
-// it is edited, the managers of its shapes, and the map view's geometry that new shapes take.
+// it is edited, and the map view's geometry that new shapes take.
 // The interface library registers a factory at start-up and every package gets its own display;
 // without one (tools, model tests) a package shows nothing and new shapes have no view to fit.
 class ZModflowPackageDisplay
@@ -28,9 +28,6 @@ public:
     // The map's menu of the edited package, and the menu of one of its picked shapes.
     virtual void showContextMenu() {}
     virtual void showPickContextMenu(const QString& /*text*/, int /*vertex*/) {}
-    // The shape managers; true when the person accepted the changes.
-    virtual bool managePolygons() { return false; }
-    virtual bool managePolylines() { return false; }
     // Zooms the map onto a rectangle in map coordinates.
     virtual void zoomToBox(double /*xmin*/, double /*xmax*/, double /*ymin*/, double /*ymax*/) {}
     // The visible part of the map in view coordinates, clamped to the world; false without a view.

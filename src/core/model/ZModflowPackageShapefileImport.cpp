@@ -20,7 +20,6 @@
 
 #include <cmath>
 
-std::function<QString(const QStringList&)> ZModflowPackage::shapefileColumnChoice;
 
 namespace {
 
@@ -70,7 +69,23 @@ QList<ZPoint2D> ringPoints(const ShapePoly& poly, int part, double tolerance)
     return ring;
 }
 
+// A dBASE field name fills at most 11 bytes, without a terminating zero when it fills them all.
+QStringList fieldNames(const ZShapeData& data)
+{
+    QStringList fields;
+    for (int f = 0; f < data.NumberOfFields; ++f)
+        fields << QString::fromLatin1(data.m_fieldDescriptors.at(f).name,
+                                      int(qstrnlen(data.m_fieldDescriptors.at(f).name, 11)));
+    return fields;
+}
+
 }  // namespace
+
+QStringList ZModflowPackage::shapefileColumns(const QString& fileName)
+{
+    ZShapeData data;
+    return data.loadShapefile(fileName) ? fieldNames(data) : QStringList();
+}
 
 bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterIndex, const QString& arrayKey,
                                       int manipulation, int firstRow, int firstColumn, int lastRow, int lastColumn,
@@ -88,11 +103,8 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
         UserInteraction::error(tr("The shapefile does not contain points, polygons, or polylines."));
         return false;
     }
-    QStringList fields;
-    for (int f = 0; f < data.NumberOfFields; ++f)
-        fields << QString::fromLatin1(data.m_fieldDescriptors.at(f).name,
-                                      int(qstrnlen(data.m_fieldDescriptors.at(f).name, 11)));
-    const QString chosen = shapefileColumnChoice ? shapefileColumnChoice(fields) : fields.value(0);
+    const QStringList fields = fieldNames(data);
+    const QString chosen = shapefileColumn.isEmpty() ? fields.value(0) : shapefileColumn;
     const int field = fields.indexOf(chosen);
     if (chosen.isEmpty() || field < 0)
         return false;

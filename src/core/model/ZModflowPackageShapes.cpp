@@ -339,18 +339,6 @@ void ZModflowPackage::ZoomToPolyline(int index)
     display().zoomToBox(p.xmin, p.xmax, p.ymin, p.ymax);
 }
 
-void ZModflowPackage::ManagePolygons()
-{
-    if (display().managePolygons())
-        setModifiedFlags();
-}
-
-void ZModflowPackage::ManagePolylines()
-{
-    if (display().managePolylines())
-        setModifiedFlags();
-}
-
 bool ZModflowPackage::SavePolygonsToFile(const QString& fileName)
 {
     return writeShapeFile(fileName, [this](QTextStream& out) { ShapeFiles::writePolygonFile(out, polygons); });

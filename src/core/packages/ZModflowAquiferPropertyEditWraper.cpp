@@ -959,6 +959,7 @@ bool ZModflowAquiferPropertyEditWraper::ImportData(const QString& fileName, int 
     ZModflowAquiferProperty* target = memberAt(memberIndex);
     if (!target)
         return false;
+    target->shapefileColumn = shapefileColumn;
     const bool imported = withWrapperPolygons(*target, [&] {
         return target->ImportData(fileName, format, 0, manipulation, startRow, startColumn, endRow, endColumn,
             neighbours, radius, logValues, replacement, area, progress);

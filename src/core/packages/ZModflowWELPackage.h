@@ -3,8 +3,6 @@
 #include "packages/ZModflowListPackage.h"
 #include "packages/ZModflowWell.h"
 
-#include <functional>
-
 // The MODFLOW Well package: wells per stress period, the input file "modflow.wel", the PEST
 // template "pest.wel" (rates of wells whose parameter number names a defined PEST parameter
 // "WEL_<n>"), the data check and the injection wells of the transport model's sink/source list.
@@ -53,10 +51,6 @@ public:
     // gets a list of its own first. False after a message when the file cannot be opened or has
     // no "#WELLFILE" line. A well keeps the rate column of its line, skipped lines included.
     bool ImportWellFile(const QString& fileName) override;
-    // Asks for two rates (the interface installs the asker) and removes the wells between them.
-    using RateRangeAsker = std::function<bool(double& first, double& second)>;
-    static RateRangeAsker& rateRangeAsker();
-    void ModifyFlowRates() override;
     // Removes from every period with a stored list the wells with a rate from the smaller to the
     // larger bound (or no number); equal bounds remove nothing. The package and the project are
     // marked modified when a well went.

@@ -135,20 +135,6 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
     return true;
 }
 
-ZModflowWELPackage::RateRangeAsker& ZModflowWELPackage::rateRangeAsker()
-{
-    static RateRangeAsker asker;
-    return asker;
-}
-
-void ZModflowWELPackage::ModifyFlowRates()
-{
-    double first = 0.0, second = 0.0;
-    if (!rateRangeAsker() || !rateRangeAsker()(first, second))
-        return;
-    RemoveWellsWithRates(first, second);
-}
-
 void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
 {
     if (!model || first == second)

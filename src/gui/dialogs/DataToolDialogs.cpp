@@ -10,13 +10,11 @@
 #include "tree/XViewItem.h"
 #include "tree/ZViewData.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QInputDialog>
 
 namespace {
 
@@ -41,16 +39,6 @@ bool findSavedView(const QString& id, std::function<bool(const ZPoint2D&)>& cont
     return false;
 }
 
-QString chooseShapefileColumn(const QStringList& fields)
-{
-    if (fields.size() <= 1)
-        return fields.value(0);
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(QApplication::activeWindow(), QStringLiteral("Import Shapefile"),
-                                                 QStringLiteral("Attribute:"), fields, 0, false, &ok);
-    return ok ? chosen : QString();
-}
-
 }  // namespace
 
 void DataToolDialogs::install()
@@ -59,7 +47,6 @@ void DataToolDialogs::install()
     StressPeriodDataDialog::copyPeriodDataRunner = periodToolRunner<CopyPeriodDataDialog>();
     StressPeriodDataDialog::interpolateDataRunner = periodToolRunner<InterpolateDataDialog>();
     ImportTargetArea::setViewFinder(findSavedView);
-    ZModflowPackage::shapefileColumnChoice = chooseShapefileColumn;
 }
 
 QList<QPair<QString, ZViewData*>> DataToolDialogs::savedViews()

@@ -3,6 +3,7 @@
 #include "app/LastFolder.h"
 #include "common/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
+#include "exchange/ArrayExchangeWriting.h"
 #include "tree/ZItemLink.h"
 #include "tree/ZObjectData.h"
 #include "interaction/UserInteraction.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -477,6 +479,19 @@ void ImportDataDialog::showProgress(int value, int maximum)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+bool ImportDataDialog::chooseShapefileColumn(const QString& fileName)
+{
+    const QStringList columns = ZModflowPackage::shapefileColumns(fileName);
+    bool ok = true;
+    const QString chosen = columns.size() <= 1
+                               ? columns.value(0)
+                               : QInputDialog::getItem(this, QStringLiteral("Import Shapefile"),
+                                                       QStringLiteral("Attribute:"), columns, 0, false, &ok);
+    if (ok)
+        m_package->shapefileColumn = chosen;
+    return ok;
+}
+
 void ImportDataDialog::accept()
 {
     if (sbEndRow->value() < sbStartRow->value()) {
@@ -512,6 +527,8 @@ void ImportDataDialog::accept()
     const int code = currentCode();
     const bool logValues = cbLogTransform->isChecked() && gbInterpolationParameters->isEnabled();
     const QString area = cbArea->currentData().toString();
+    if (code == ArrayExchange::Shapefile && !chooseShapefileColumn(leFile->text()))
+        return;
     bool imported = false;
     if (code == 4 || code == 5) {
         imported = m_package->ImportEsriAsciiGrid(

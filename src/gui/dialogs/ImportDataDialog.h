@@ -75,6 +75,9 @@ private:
     void takeTextFile(const QString& fileName);
     void takeShapefile(const QString& fileName);
     bool shapefileCompanionsUsable(const QString& fileName) const;
+    // Sets the attribute column the package's shapefile import reads: the first, or the one the
+    // person picks when there are several; false when they cancel.
+    bool chooseShapefileColumn(const QString& fileName);
     void showProgress(int value, int maximum);
 
     ZModflowData* m_model;

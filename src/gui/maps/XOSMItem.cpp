@@ -9,6 +9,7 @@
 #include "maps/XOSMFolder.h"
 #include "maps/XOSMPropertyTable.h"
 #include "maps/XOSMSettingTable.h"
+#include "maps/TileHostConsentPrompt.h"
 #include "maps/ZOSM.h"
 #include "app/XToolMenu.h"
 #include "tree/XObjectList.h"
@@ -109,6 +110,16 @@ void XOSMItem::watchTileAvailability()
     // A dismissed notice leaves the tree entry's mark: it goes when the layer loads or is
     // switched off.
     connect(m_layer, &ZOSM::tilesUnavailableChanged, this, &XOSMItem::showTileAvailability);
+    // Asked once the drawing that wanted the tile is done, never in the middle of it.
+    connect(m_layer, &ZOSM::hostQuestionOpened, this, &XOSMItem::askAboutHost, Qt::QueuedConnection);
+}
+
+void XOSMItem::askAboutHost(const QString& host)
+{
+    if (m_bDestroying || programClosing())
+        return;
+    if (TileHostConsentPrompt::ask(host))
+        updateObject(true);
 }
 
 void XOSMItem::showTileAvailability(bool unavailable)

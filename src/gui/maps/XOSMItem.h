@@ -49,6 +49,9 @@ private:
     // Tells of tiles that could not be loaded in the status bar's notice and in the layer's tree
     // entry, or takes both away.
     void showTileAvailability(bool unavailable);
+    // The layer wanted tiles of a server the person did not choose: asks them, and on Yes
+    // draws the layer again.
+    void askAboutHost(const QString& host);
 
     ZOSM* m_layer = nullptr;
     VOSM* m_tiles = nullptr;

@@ -16,7 +16,7 @@ UserInteraction::Answer PackageActivationPrompt::askToActivatePackage(ZModflowPa
 
 UserInteraction::Answer PackageActivationPrompt::askToActivateTransportPackage(bool active)
 {
-    const PackageActivationQuestion::Question question = PackageActivationQuestion::question(active);
+    const PackageActivationQuestion::Question question = PackageActivationQuestion::wording(active);
     return UserInteraction::current().questionWithCaptions(question.text, question.informativeText, question.answers,
                                                            question.defaultAnswer, question.captions);
 }

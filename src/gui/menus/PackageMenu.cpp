@@ -7,10 +7,12 @@
 #include "common/MessageFunctions.h"
 #include "common/XProgressBar.h"
 #include "common/XQuestionDialog.h"
+#include "dialogs/GenericTwoValuesDialog.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "packages/ZModflowWELPackage.h"
 #include "files/FileFunctions.h"
 
 #include <QAction>
@@ -230,8 +232,11 @@ void PackageMenu::AppendFromFileClicked()
 
 void PackageMenu::RemoveFeaturesClicked()
 {
-    if (ZModflowPackage* package = activeItem() ? editedPackage() : nullptr)
-        package->ModifyFlowRates();
+    ZModflowData* model = activeItem() ? activeItem()->model() : nullptr;
+    auto* wells = model ? model->packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
+    double first = 0.0, second = 0.0;
+    if (wells && wells == editedPackage() && GenericTwoValuesDialog::askWellRateRange(first, second))
+        wells->RemoveWellsWithRates(first, second);
 }
 
 void PackageMenu::AutoLayerClicked()

@@ -8,6 +8,7 @@
 #include "model/ModelParts.h"
 #include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
+#include "shapes/ShapeManagers.h"
 
 #include <QAction>
 #include <QIcon>
@@ -118,8 +119,8 @@ struct GeneralMenu
     QString shape;
     QString shapes;
     Slot add;
-    std::function<void()> load, save, exportShapefile;
-    Slot manage, deleteAll;
+    std::function<void()> load, save, exportShapefile, manage;
+    Slot deleteAll;
     // The entries that write the shapes' values into the cells (enabled when any shape is on).
     std::function<void(QMenu*, bool on)> applyEntries;
 };
@@ -153,7 +154,8 @@ std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p)
                             {QStringLiteral("Polygon"), QStringLiteral("Polygons"), &ZModflowPackage::AddPolygon,
                              loadFile(p, QObject::tr("Load Polygons"), polygonFilter(), &ZModflowPackage::LoadPolygonsFromFile),
                              saveFile(p, QObject::tr("Save Polygons"), polygonFilter(), &ZModflowPackage::SavePolygonsToFile),
-                             exportShapefile(p, &ZModflowPackage::exportPolygonsToShapefile), &ZModflowPackage::ManagePolygons,
+                             exportShapefile(p, &ZModflowPackage::exportPolygonsToShapefile),
+                             [&p] { ShapeManagers::managePolygons(p); },
                              &ZModflowPackage::DeleteAllPolygons, [&p](QMenu* menu, bool on) {
                                  // A boundary package's polygons carry its records: they replace.
                                  if (p.shapesMakeCellRecords()) {
@@ -183,7 +185,8 @@ std::unique_ptr<QMenu> polylineMenu(ZModflowPackage& p)
                             {QStringLiteral("Polyline"), QStringLiteral("Polylines"), &ZModflowPackage::AddPolyline,
                              loadFile(p, QObject::tr("Load Polylines"), polylineFilter(), &ZModflowPackage::LoadPolylinesFromFile),
                              saveFile(p, QObject::tr("Save Polylines"), polylineFilter(), &ZModflowPackage::SavePolylinesToFile),
-                             exportShapefile(p, &ZModflowPackage::exportPolylinesToShapefile), &ZModflowPackage::ManagePolylines,
+                             exportShapefile(p, &ZModflowPackage::exportPolylinesToShapefile),
+                             [&p] { ShapeManagers::managePolylines(p); },
                              &ZModflowPackage::DeleteAllPolylines, [&p](QMenu* menu, bool on) {
                                  addEntry(menu, p, QObject::tr("Apply all Polylines"), ":/images/apply.png",
                                           &ZModflowPackage::ReplaceWithAllPolylineData, on,

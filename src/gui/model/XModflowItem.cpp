@@ -25,6 +25,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "model/WorkingFilesPrompt.h"
 #include "app/AppGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
@@ -116,7 +117,9 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     }
     new ZModflowData(this, QString());
     m_objectId = m_model->m_id;
-    const ImportOutcome imported = m_model->ImportModelFromNameFile(import.setup);
+    // The set-up dialog picks the name file and runs the first phase; the model does the rest.
+    const bool setUp = import.setup && import.setup(*m_model);
+    const ImportOutcome imported = setUp ? m_model->ImportModelFromNameFile() : ImportOutcome{};
     if (!imported) {
         // A log shown to the person keeps its folder until the project is next saved.
         if (FileOfferPrompt::accepted(imported.log)) {
@@ -481,6 +484,7 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
         window->beginEditMode();
     if (setUpTools)
         setUpTools();
+    WorkingFilesPrompt::askBeforeEdit(*m_model);
     if (package->StartEdit())
         ReloadModelData();
     if (XItem* packageItem = XItem::of(package->m_pItem); packageItem && packageItem != this)

@@ -16,6 +16,7 @@
 #include "app/ZAppContext.h"
 #include "app/XToolMenu.h"
 #include "model/ZModflowPackage.h"
+#include "model/WorkingFilesPrompt.h"
 
 #include <QAction>
 
@@ -79,6 +80,7 @@ bool XModflowItem::StartGridEditing()
     grid->writeXML();
     if (XMainWindow* window = mainWindow())
         window->beginGridEditMode();
+    WorkingFilesPrompt::askBeforeEdit(*m_model);
     if (grid->StartEdit())
         ReloadModelData();
     ModelSelection::instance().announceEditedDataName(QStringLiteral("Grid"));

@@ -87,6 +87,32 @@ void drainReturnTexts(ListShapeTexts& texts, bool polygon)
     texts.height = polygon ? 442 : 477;
 }
 
+// The stream package's vertex form: the reach's values, below the segment's.
+void streamTexts(ListShapeTexts& texts, bool /*polygon*/)
+{
+    texts.groupTitle = QStringLiteral("Reach (Vertex Properties)");
+    texts.autoLayerTip = QStringLiteral("If Auto Layer Number is checked, a reach is assigned to a layer where the\n"
+                                        "Elevation of the Streambed Bottom (BOT) lies between the layer's upper and\n"
+                                        "lower bounds. The layer number is set to the highest/lowest layer, if BOT\n"
+                                        "is higher/lower than the model top/bottom. Clear this box to assign the \n"
+                                        "current layer number to cells along the polyline.");
+    texts.width = 535;
+    texts.height = 534;
+}
+
+// The streamflow-routing vertex form is a tabbed one of its own size.
+void streamflowRoutingTexts(ListShapeTexts& texts, bool /*polygon*/)
+{
+    texts.width = 725;
+    texts.height = 869;
+}
+
+void reservoirTexts(ListShapeTexts& texts, bool /*polygon*/)
+{
+    texts.width = 525;
+    texts.height = 390;
+}
+
 // The list packages whose edits draw both shapes have the two forms.
 bool hasShapeDialogs(Kind kind)
 {
@@ -98,10 +124,14 @@ bool hasShapeDialogs(Kind kind)
 // What a kind's forms have of their own: the dialog class's stem (the name-file type when
 // empty), and the tips and sizes beyond the shared form's. A kind without a row has the shared
 // form under its name-file type.
+enum class Forms { Both, PolygonOnly, PolylineOnly };
+
 struct OwnTexts {
     Kind kind;
     const char* dialogStem;
     void (*adjust)(ListShapeTexts& texts, bool polygon);
+    // The packages that draw one shape only have the one form.
+    Forms forms = Forms::Both;
 };
 
 constexpr OwnTexts kOwnTexts[] = {
@@ -110,26 +140,36 @@ constexpr OwnTexts kOwnTexts[] = {
     {Kind::RIV, nullptr, riverTexts},
     {Kind::DRN, nullptr, drainTexts},
     {Kind::DRT, nullptr, drainReturnTexts},
+    {Kind::STR, nullptr, streamTexts, Forms::PolylineOnly},
+    {Kind::SFR2, "SFR2", streamflowRoutingTexts, Forms::PolylineOnly},
+    {Kind::RES, nullptr, reservoirTexts, Forms::PolygonOnly},
 };
+
+bool hasForm(const OwnTexts& own, bool polygon)
+{
+    return own.forms == Forms::Both || (own.forms == Forms::PolygonOnly) == polygon;
+}
 
 OwnTexts ownTexts(Kind kind)
 {
     for (const OwnTexts& own : kOwnTexts)
         if (own.kind == kind)
             return own;
-    return {kind, nullptr, nullptr};
+    return {kind, nullptr, nullptr, Forms::Both};
 }
 
 QHash<int, ListShapeTexts> builtRows()
 {
     QHash<int, ListShapeTexts> rows;
     for (Kind kind : PackageKindSeenTable::packagesMenu()) {
-        if (!hasShapeDialogs(kind))
-            continue;
         const OwnTexts own = ownTexts(kind);
+        if (own.forms == Forms::Both && !hasShapeDialogs(kind))
+            continue;
         const QString stem = own.dialogStem ? QString::fromLatin1(own.dialogStem)
                                             : PackageKindTable::info(kind).fileType;
         for (bool polygon : {true, false}) {
+            if (!hasForm(own, polygon))
+                continue;
             ListShapeTexts texts = shapeTexts(stem, polygon);
             if (own.adjust)
                 own.adjust(texts, polygon);

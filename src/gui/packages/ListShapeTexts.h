@@ -6,8 +6,9 @@
 
 // What tells a list package's polygon dialog from its polyline-vertex dialog beyond its
 // record's fields (whose texts of both forms are their rows'): the auto-layer box's tips, the
-// size and the settings group. These rows (ListShapeTexts.cpp, one per package and shape) and
-// the fields' rows are all that differs.
+// size and the settings group. These rows (ListShapeTexts.cpp, one per package and shape; the
+// stream and reservoir packages have one shape's form only) and the fields' rows are all that
+// differs.
 struct ListShapeTexts
 {
     QString settingsGroup;  // "Dialogs/" and the dialog's class name

@@ -52,8 +52,13 @@ QGroupBox* ModflowListShapeDialog::startValues(const QString& title, const QStri
         group->setObjectName(objectName);
     m_grid = new QGridLayout(group);
     m_gridRows = 0;
-    m_valuesGroups << group;
+    m_parts << qMakePair(static_cast<QWidget*>(group), 0);
     return group;
+}
+
+void ModflowListShapeDialog::addBody(QWidget* widget)
+{
+    m_parts << qMakePair(widget, 1);
 }
 
 QGroupBox* ModflowListShapeDialog::settingsGroup(const QString& title, const QString& objectName, const QString& tip,
@@ -137,25 +142,37 @@ void ModflowListShapeDialog::placeRow(QWidget* label, QWidget* field, QPushButto
     ++m_gridRows;
 }
 
-void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs)
+void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs,
+                                        const QList<QPushButton*>& leadingButtons)
 {
-    const RecordDialogFrame frame(nullptr, true);
-    pbOK = frame.pbOK;
-    pbCancel = frame.pbCancel;
+    if (!pbOK) {
+        const RecordDialogFrame frame(nullptr, true);
+        pbOK = frame.pbOK;
+        pbCancel = frame.pbCancel;
+    }
     auto* layout = new QVBoxLayout(this);
     if (settings)
         layout->addWidget(settings);
-    for (QGroupBox* group : m_valuesGroups)
-        layout->addWidget(group);
-    if (m_fixedSize)
+    bool bodyStretches = false;
+    for (const QPair<QWidget*, int>& part : qAsConst(m_parts)) {
+        layout->addWidget(part.first, part.second);
+        bodyStretches = bodyStretches || part.second > 0;
+    }
+    // A body takes the room to spare; otherwise the buttons keep to the bottom.
+    if (!bodyStretches && m_fixedSize)
         layout->addItem(new QSpacerItem(20, 26, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    else
+    else if (!bodyStretches)
         layout->addStretch();
-    layout->addLayout(RecordDialogFrame::buttonRow({pbOK, pbCancel}));
+    QHBoxLayout* buttons = RecordDialogFrame::buttonRow(leadingButtons + QList<QPushButton*>{pbOK, pbCancel});
+    buttons->setObjectName(QStringLiteral("buttonRow"));
+    layout->addLayout(buttons);
     connect(pbOK, &QPushButton::clicked, this, &ModflowListShapeDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowListShapeDialog::reject);
 
-    const QList<QWidget*> order = m_tabOrder + QList<QWidget*>{pbOK, pbCancel} + trailingTabs;
+    QList<QWidget*> order = m_tabOrder;
+    for (QPushButton* button : leadingButtons)
+        order << button;
+    order << pbOK << pbCancel << trailingTabs;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     restoreState();

@@ -6,6 +6,7 @@
 #include "packages/ListShapeTexts.h"
 
 #include <QList>
+#include <QPair>
 #include <QPushButton>
 #include <QSize>
 #include <QString>
@@ -80,6 +81,9 @@ protected:
     bool startForm(const QString& windowTitle, QSize size = QSize());
     // A group of value rows; a form may have several, laid out in the order they were started.
     QGroupBox* startValues(const QString& title, const QString& objectName = QString());
+    // A widget of the dialog's own (a tab widget, say) after the value groups begun so far; it
+    // takes the room the form has to spare.
+    void addBody(QWidget* widget);
     // A group of check boxes above the values.
     QGroupBox* settingsGroup(const QString& title, const QString& objectName, const QString& tip,
                              const QList<QWidget*>& boxes, Qt::Orientation orientation);
@@ -105,9 +109,11 @@ protected:
     void addConcRow(QLabel* label, QPushButton* button = nullptr);
     // A widget over the whole first row of the grid, before the value rows.
     void addGridHeader(QWidget* widget);
-    // OK and Cancel under the settings (if any) and the value groups; tabs go through the rows, OK,
-    // Cancel and then the trailing widgets. Restores the saved geometry.
-    void finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs);
+    // OK and Cancel (the frame's own unless the dialog gave its own), after the leading buttons
+    // of the dialog's own, under the settings (if any) and the value groups; tabs go through the rows, the leading buttons, OK, Cancel and then
+    // the trailing widgets. Restores the saved geometry.
+    void finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs,
+                    const QList<QPushButton*>& leadingButtons = {});
 
     // ---- Texts ----
     static void setTip(QWidget* widget, const QString& tip);
@@ -186,7 +192,8 @@ private:
     ValueSlots m_slots;
     bool m_concEdited = false;
     bool m_fixedSize = false;
-    QList<QGroupBox*> m_valuesGroups;
+    // The value groups and the bodies in their order, with their stretch in the form.
+    QList<QPair<QWidget*, int>> m_parts;
     QGridLayout* m_grid = nullptr;
     int m_gridRows = 0;
     QList<QWidget*> m_tabOrder;

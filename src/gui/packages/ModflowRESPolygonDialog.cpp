@@ -1,94 +1,95 @@
 #include "packages/ModflowRESPolygonDialog.h"
 
-#include "common/DialogParent.h"
-#include "common/RecordDialogFrame.h"
-#include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ZModflowData.h"
 #include "packages/RESFieldForms.h"
 #include "packages/ReservoirStageDialog.h"
 #include "packages/ZModflowRESPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 #include <QVector>
+
+namespace {
+
+ZModflowRESPackage* reservoirsOf(ZModflowData* model)
+{
+    return model ? packagesOf(model)->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
+}
+
+}  // namespace
 
 ModflowRESPolygonDialog::ModflowRESPolygonDialog(ZModflowData* model, const QList<double>& concentrations,
                                                  QWidget* parent)
-    : XDialog(parent), m_model(model), m_concentrations(concentrations)
+    : ModflowListShapeDialog(model, reservoirsOf(model), Shape::Polygon,
+                             {-1, ZModflowRESPackage::kValuesPerCell - 1}, concentrations, parent),
+      m_reservoirs(reservoirsOf(model))
 {
-    m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESPolygonDialog");
-    m_package = model ? packagesOf(model)->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
-    if (!m_package)
+    const ShapeTexts& texts = textsOf(PackageKind::RES);
+    if (!startForm(QStringLiteral("Reservoir Package"), QSize(texts.width, texts.height)))
         return;
-    buildForm();
+    buildForm(texts);
+    connect(pbStage, &QPushButton::clicked, this, &ModflowRESPolygonDialog::StageClicked);
+    connect(cbConnectionOption, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ModflowRESPolygonDialog::ConnectionOptionChanged);
     // Auto refreshes the IRESL fields at once as well (the option combo does so too).
-    connectCommonSlots(this);
+    connect(cbAutoLayerNumber, &QCheckBox::stateChanged, this, &ModflowRESPolygonDialog::AutoLayerNumberChanged);
     connect(pbApplyIRESL, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyIRESLClicked);
-    connect(pbApplyReservoirNumber, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyReservoirNumberClicked);
-    connect(pbApplyLandSurfaceElevation, &QPushButton::clicked, this,
-            &ModflowRESPolygonDialog::ApplyLandSurfaceElevationClicked);
-    connect(pbApplyConductivity, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyConductivityClicked);
-    connect(pbApplyThickness, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyThicknessClicked);
-    connect(pbApplyPN, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyPNClicked);
-    connect(pbApplyConc, &QPushButton::clicked, this, &ModflowRESPolygonDialog::ApplyConcClicked);
-    XDialog::restoreState();
 }
 
-void ModflowRESPolygonDialog::buildForm()
+void ModflowRESPolygonDialog::buildForm(const ShapeTexts& texts)
 {
-    setWindowTitle(QStringLiteral("Reservoir Package"));
-    setFont(QFont(QStringLiteral("Segoe UI"), 9));
-    resize(525, 390);
     buildFields(Rows::Form::Polygon, ModelUnitText::of(m_model));
     QGroupBox* settings = buildSettings(true);
+    shareFieldsWithFrame();
+    startValues(texts.groupTitle);
+    addValueRows();
+    finishForm(settings, {cbConnectionOption, sbIRESL, pbApplyIRESL, cbAutoLayerNumber, cbConc}, {pbStage});
+}
 
-    auto* properties = new QGroupBox(QStringLiteral("Polygon Properties"));
-    auto* grid = new QGridLayout(properties);
-    QHash<QString, QPushButton*> applyButtons;
+void ModflowRESPolygonDialog::shareFieldsWithFrame()
+{
+    ModflowListShapeDialog::cbAutoLayerNumber = RESDialogFields::cbAutoLayerNumber;
+    ModflowListShapeDialog::cbConc = RESDialogFields::cbConc;
+    ModflowListShapeDialog::sbParameterNumber = RESDialogFields::sbParameterNumber;
+    ModflowListShapeDialog::pbOK = RESDialogFields::pbOK;
+    ModflowListShapeDialog::pbCancel = RESDialogFields::pbCancel;
+}
+
+void ModflowRESPolygonDialog::addValueRows()
+{
     for (const Rows::Row& row : rows->rows()) {
         if (RESFieldForms::isSettingRow(*row.place))
             continue;
-        QPushButton* apply = applyButton(row.place->applyName());
-        applyButtons.insert(apply->objectName(), apply);
-        grid->addWidget(row.label, row.place->position(), 0);
-        grid->addWidget(row.widget, row.place->position(), 1);
-        grid->addWidget(apply, row.place->position(), 2);
+        if (row.widget == RESDialogFields::pbConc) {
+            addConcRow(row.label, RESDialogFields::pbConc);
+            continue;
+        }
+        if (row.widget == RESDialogFields::sbParameterNumber) {
+            addParameterRow(row.label);
+            continue;
+        }
+        QPushButton* apply = addRow(row.label, row.widget, row.place->applyName(),
+                                    &ModflowRESPolygonDialog::applyFieldClicked);
+        m_appliedFields.insert(apply, row.widget);
     }
-    pbApplyReservoirNumber = applyButtons.value(QStringLiteral("pbApplyReservoirNumber"));
-    pbApplyLandSurfaceElevation = applyButtons.value(QStringLiteral("pbApplyLandSurfaceElevation"));
-    pbApplyConductivity = applyButtons.value(QStringLiteral("pbApplyConductivity"));
-    pbApplyThickness = applyButtons.value(QStringLiteral("pbApplyThickness"));
-    pbApplyPN = applyButtons.value(QStringLiteral("pbApplyPN"));
-    pbApplyConc = applyButtons.value(QStringLiteral("pbApplyConc"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(settings);
-    layout->addWidget(properties);
-    layout->addStretch();
-    layout->addLayout(RecordDialogFrame::buttonRow({pbStage, pbOK, pbCancel}));
-
-    QWidget* order[] = {sbReservoirNumber, pbApplyReservoirNumber, leLandSurfaceElevation, pbApplyLandSurfaceElevation,
-                        leConductivity, pbApplyConductivity, leThickness, pbApplyThickness, sbParameterNumber,
-                        pbApplyPN, pbConc, pbApplyConc, pbStage, pbOK, pbCancel, cbConnectionOption, sbIRESL,
-                        pbApplyIRESL, cbAutoLayerNumber, cbConc};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    const auto applyOf = [this](QWidget* field) { return m_appliedFields.key(field); };
+    pbApplyReservoirNumber = applyOf(sbReservoirNumber);
+    pbApplyLandSurfaceElevation = applyOf(leLandSurfaceElevation);
+    pbApplyConductivity = applyOf(leConductivity);
+    pbApplyThickness = applyOf(leThickness);
 }
 
 // The eight values: the rows' fields at their value indices, Auto and the option after them.
 bool ModflowRESPolygonDialog::SetValues(const QList<double>& values)
 {
-    if (!m_package || values.size() < kShownValues)
+    if (!m_reservoirs || values.size() < kShownValues)
         return false;
     m_values = values.mid(0, kShownValues);
     ShowValues();
@@ -101,9 +102,7 @@ void ModflowRESPolygonDialog::ShowValues()
         if (Rows::isMemberRow(row))
             Rows::showValue(row, m_values.at(valueIndexOf(row)));
     cbConnectionOption->setCurrentIndex(int(m_values.at(kOptionValue)));
-    for (double& value : m_concentrations)
-        if (value == ModflowCell::NoValue)
-            value = 0.0;
+    zeroMissingConcentrations();
     sbReservoirNumber->selectAll();
     sbReservoirNumber->setFocus();
     ConnectionOptionChanged();
@@ -138,56 +137,31 @@ void ModflowRESPolygonDialog::AutoLayerNumberChanged()
     pbApplyIRESL->setEnabled(byIRESL);
 }
 
+void ModflowRESPolygonDialog::applyFieldClicked()
+{
+    applyRow(m_appliedFields.value(qobject_cast<QPushButton*>(sender())));
+}
+
 // A field that is no valid value applies nothing (as OK refuses it).
 void ModflowRESPolygonDialog::applyRow(QWidget* field)
 {
-    const Rows::Row* row = rows->rowOf(field);
+    const Rows::Row* row = field ? rows->rowOf(field) : nullptr;
     if (row && rows->check(this, field))
-        XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, row->field->valueIndex(), Rows::value(*row));
-}
-
-void ModflowRESPolygonDialog::ApplyConcClicked()
-{
-    XDialog::ApplyPolygonValues(m_model, m_package, m_pPolygon, m_concentrations, ZModflowRESPackage::kValuesPerCell - 1);
-}
-
-void ModflowRESPolygonDialog::ConcClicked()
-{
-    ConcentrationDialog dialog(this, m_model, m_concentrations,
-                               QCoreApplication::translate("ConcentrationDialog", "Concentration"));
-    if (dialog.exec() == QDialog::Accepted)
-        m_concentrations = dialog.getConcentrations();
+        applyValue(row->field->valueIndex(), Rows::value(*row));
 }
 
 void ModflowRESPolygonDialog::StageClicked()
 {
-    ReservoirStageDialog dialog(this, m_package);
+    ReservoirStageDialog dialog(this, m_reservoirs);
     dialog.exec();
-}
-
-void ModflowRESPolygonDialog::accept()
-{
-    if (!CheckInputData(this))
-        return;
-    saveState();
-    QDialog::accept();
-}
-
-void ModflowRESPolygonDialog::reject()
-{
-    saveState();
-    QDialog::reject();
 }
 
 bool ModflowRESPolygonDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request)
 {
-    ModflowRESPolygonDialog dialog(package.model, request.concentrations,
-                                   dialogParent());
+    ModflowRESPolygonDialog dialog(package.model, request.concentrations, editorParent());
     if (!dialog.sbReservoirNumber || !dialog.SetValues(request.values))
         return false;
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
-    dialog.setModal(true);
-    dialog.m_pPolygon = request.polygon;
+    dialog.prepareForShape(request.polygon, nullptr, 0);
     dialog.cbConc->setChecked(request.includeConcentrations);
     dialog.sbReservoirNumber->setFocus();
     if (dialog.exec() != QDialog::Accepted)

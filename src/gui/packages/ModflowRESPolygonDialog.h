@@ -1,22 +1,32 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "packages/ModflowListShapeDialog.h"
 #include "packages/RESDialogFields.h"
 #include "packages/ZModflowRESPackage.h"
 
+#include <QHash>
 #include <QList>
 
 class ZModflowData;
 
-// The values of one reservoir polygon, with an apply button per value that pushes that value at
-// once onto the cells the polygon covers. The caller reads the fields and the concentrations
-// after OK.
-class ModflowRESPolygonDialog : public XDialog, public RESDialogFields
+// The values of one reservoir polygon in the list packages' shape frame, with an apply button
+// per value that pushes that value at once onto the cells the polygon covers. The caller reads
+// the fields and the concentrations after OK.
+class ModflowRESPolygonDialog : public ModflowListShapeDialog, public RESDialogFields
 {
     Q_OBJECT
 
 public:
+    // Without a reservoir package in the model the dialog has no widgets.
     ModflowRESPolygonDialog(ZModflowData* model, const QList<double>& concentrations, QWidget* parent);
+
+    // The reservoir fields' widgets are the frame's of the same names.
+    using RESDialogFields::cbAutoLayerNumber;
+    using RESDialogFields::cbConc;
+    using RESDialogFields::pbCancel;
+    using RESDialogFields::pbConc;
+    using RESDialogFields::pbOK;
+    using RESDialogFields::sbParameterNumber;
 
     // Reservoir number, land surface, conductivity, thickness, IRESL, parameter number, Auto
     // (non-zero: checked) and the connection option; false (nothing shown) with fewer than 8.
@@ -24,31 +34,21 @@ public:
     // The package's polygon editor: the request's eight values and concentrations for its
     // polygon; true with the values as typed (a field that is no number as 0) when accepted.
     static bool edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request);
-    QList<double> concentrations() const { return m_concentrations; }
 
     QPushButton* pbApplyReservoirNumber = nullptr;
     QPushButton* pbApplyLandSurfaceElevation = nullptr;
     QPushButton* pbApplyConductivity = nullptr;
     QPushButton* pbApplyThickness = nullptr;
-    QPushButton* pbApplyPN = nullptr;
-    QPushButton* pbApplyConc = nullptr;
 
 public slots:
-    void accept() override;
-    void reject() override;
     virtual void ConnectionOptionChanged();
     virtual void StageClicked();
     virtual void AutoLayerNumberChanged();
     virtual void ApplyIRESLClicked() { applyRow(sbIRESL); }
-    virtual void ApplyReservoirNumberClicked() { applyRow(sbReservoirNumber); }
-    virtual void ApplyLandSurfaceElevationClicked() { applyRow(leLandSurfaceElevation); }
-    virtual void ApplyConductivityClicked() { applyRow(leConductivity); }
-    virtual void ApplyThicknessClicked() { applyRow(leThickness); }
-    virtual void ApplyPNClicked() { applyRow(sbParameterNumber); }
-    virtual void ApplyConcClicked();
-    virtual void ConcClicked();
+    void ApplyPNClicked() override { applyRow(sbParameterNumber); }
 
 protected:
+    bool inputValid() override { return CheckInputData(this); }
     virtual void ShowValues();
 
 private:
@@ -57,14 +57,19 @@ private:
     static constexpr int kOptionValue = 7;
     static constexpr int kShownValues = 8;
 
-    void buildForm();
+    void buildForm(const ShapeTexts& texts);
+    // The value rows of the form into the frame's grid, each with its apply button.
+    void addValueRows();
+    // The fields' widgets the frame works with (the settings' boxes, the parameter box, OK and
+    // Cancel) are the reservoir fields'.
+    void shareFieldsWithFrame();
+    void applyFieldClicked();
     // Applies the field's value at its value index when the field's check passes.
     void applyRow(QWidget* field);
     QList<double> shownValues() const;
     static int valueIndexOf(const Rows::Row& row);
 
-    ZModflowData* m_model = nullptr;
-    ZModflowRESPackage* m_package = nullptr;
-    QList<double> m_concentrations;
+    ZModflowRESPackage* m_reservoirs = nullptr;
     QList<double> m_values;
+    QHash<QPushButton*, QWidget*> m_appliedFields;  // the fields of the rows' apply buttons
 };

@@ -2,15 +2,13 @@
 
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"
-#include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
+#include "model/ZModflowData.h"
 #include "model/ModelParts.h"
 #include "common/ListFieldCheck.h"
-#include "common/RecordDialogFrame.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -40,106 +38,59 @@ double vertexNumberOf(const QLineEdit* field)
     return field->text().simplified().toDouble();
 }
 
-void setVertexTips(QWidget* widget, const QString& tip, const QString& whatsThis = QString())
-{
-    widget->setToolTip(tip);
-    widget->setWhatsThis(whatsThis.isEmpty() ? tip : whatsThis);
-}
-
 }  // namespace
 
 ModflowSTRPolylineDialog::ModflowSTRPolylineDialog(ZModflowData* model, const QList<double>& concentrations,
                                                    int calculateStage, int autoLayerNumber,
                                                    const QList<double>& polylineValues, QWidget* parent)
-    : XDialog(parent), m_Concentrations(concentrations), m_Model(model), m_AutoLayerNumber(autoLayerNumber),
-      m_CalculateStage(calculateStage)
+    : ModflowListShapeDialog(model, model ? model->typedPackage(PackageKind::STR) : nullptr, Shape::Polyline, {},
+                             concentrations, parent),
+      m_AutoLayerNumber(autoLayerNumber), m_CalculateStage(calculateStage)
 {
-    m_SettingsGroup = QStringLiteral("Dialogs/ModflowSTRPolylineDialog");
-    buildForm();
     m_Shown.segment = int(polylineValues.value(0, 0.0));
     m_Shown.inflow = polylineValues.value(1, 0.0);
-    connect(pbOK, &QPushButton::clicked, this, &ModflowSTRPolylineDialog::accept);
-    connect(pbCancel, &QPushButton::clicked, this, &ModflowSTRPolylineDialog::reject);
+    const ShapeTexts& texts = textsOf(PackageKind::STR);
+    if (!startForm(vertexDialogText("Stream Package"), QSize(texts.width, texts.height)))
+        return;
+    buildForm(texts);
     connect(pbStructure, &QPushButton::clicked, this, &ModflowSTRPolylineDialog::StructureClicked);
-    connect(pbConc, &QPushButton::clicked, this, &ModflowSTRPolylineDialog::ConcClicked);
     connect(cbCalculateStage, &QCheckBox::stateChanged, this, &ModflowSTRPolylineDialog::CalculateStreamStageStageChanged);
-    restoreState();
 }
 
-void ModflowSTRPolylineDialog::buildForm()
+void ModflowSTRPolylineDialog::buildForm(const ShapeTexts& texts)
 {
-    setWindowTitle(vertexDialogText("Stream Package"));
-    resize(535, 534);
-    setFont(QFont(QStringLiteral("Segoe UI"), 9));
-
-    auto* settings = new QGroupBox(vertexDialogText("Simulation Settings"));
-    settings->setObjectName(QStringLiteral("groupBox_5"));
-    setVertexTips(settings, vertexDialogText("Simulation Settings apply to the entire simulation."));
     cbCalculateStage = new QCheckBox(vertexDialogText("Calculate Stream Stage in Reaches"));
     cbCalculateStage->setObjectName(QStringLiteral("cbCalculateStage"));
-    setVertexTips(cbCalculateStage,
-                  vertexDialogText("If checked, the stream stage in each reach is calculated based on Manning\u2019s\n"
-                                   "formula under the assumption of a rectangular stream channel."),
-                  vertexDialogText("If checked, the stream stage in each reach is calculated based on Manning\u2019s "
-                                   "formula under the assumption of a rectangular stream channel."));
-    cbConc = new QCheckBox(vertexDialogText("Include Concentration Data in the SSM Package of MT3D/SEAWAT"));
-    cbConc->setObjectName(QStringLiteral("cbConc"));
-    setVertexTips(cbConc, vertexDialogText("Check this box, if the concentration values should be used in the SSM package. "));
-    auto* settingsLayout = new QVBoxLayout(settings);
-    settingsLayout->addWidget(cbCalculateStage);
-    settingsLayout->addWidget(cbConc);
+    setTip(cbCalculateStage,
+           vertexDialogText("If checked, the stream stage in each reach is calculated based on Manning\u2019s\n"
+                            "formula under the assumption of a rectangular stream channel."));
+    createConcBox();
+    QGroupBox* settings = settingsGroup(vertexDialogText("Simulation Settings"), QStringLiteral("groupBox_5"),
+                                        vertexDialogText("Simulation Settings apply to the entire simulation."),
+                                        {cbCalculateStage, cbConc}, Qt::Vertical);
 
     const QString groupTip = vertexDialogText(
         "Streams are divided into reaches and segments. A segment is a stream\nor diversion in which streamflow from "
         "surface sources are added at the\nbeginning of the segment or subtracted at the end of the a segment. A\n"
         "reach is the part of a segment that corresponds to an individual model\ncell. A segment may consist of one "
         "or more reaches.");
-    const QString groupWhatsThis = vertexDialogText(
-        "Streams are divided into reaches and segments. A segment is a stream or diversion in which streamflow from "
-        "surface sources are added at the beginning of the segment or subtracted at the end of the a segment. A reach "
-        "is the part of a segment that corresponds to an individual model cell. A segment may consist of one or more "
-        "reaches.");
-    auto* segment = new QGroupBox(vertexDialogText("Segment (Polyline Properties)"));
-    segment->setObjectName(QStringLiteral("groupBox_3"));
-    setVertexTips(segment, groupTip, groupWhatsThis);
-    cbAutoLayerNumber = new QCheckBox(vertexDialogText("Auto Layer Number"));
-    cbAutoLayerNumber->setObjectName(QStringLiteral("cbAutoLayerNumber"));
-    setVertexTips(cbAutoLayerNumber,
-                  vertexDialogText("If Auto Layer Number is checked, a reach is assigned to a layer where the\n"
-                                   "Elevation of the Streambed Bottom (BOT) lies between the layer's upper and\n"
-                                   "lower bounds. The layer number is set to the highest/lowest layer, if BOT\n"
-                                   "is higher/lower than the model top/bottom. Clear this box to assign the \n"
-                                   "current layer number to cells along the polyline."),
-                  vertexDialogText("If Auto Layer Number is checked, a reach is assigned to a layer where the "
-                                   "Elevation of the Streambed Bottom (BOT) lies between the layer's upper and lower "
-                                   "bounds. The layer number is set to the highest/lowest layer, if BOT is "
-                                   "higher/lower than the model top/bottom. Clear this box to assign the current "
-                                   "layer number to cells along the polyline."));
-    auto* segmentGrid = new QGridLayout(segment);
-    segmentGrid->addWidget(cbAutoLayerNumber, 0, 0, 1, 2);
-    addFieldRows(STRFieldForms::segment(), segmentGrid, 1);
-
-    auto* reach = new QGroupBox(vertexDialogText("Reach (Vertex Properties)"));
-    reach->setObjectName(QStringLiteral("groupBox"));
-    setVertexTips(reach, groupTip, groupWhatsThis);
-    addFieldRows(STRFieldForms::reach(), new QGridLayout(reach), 0);
+    setTip(startValues(vertexDialogText("Segment (Polyline Properties)"), QStringLiteral("groupBox_3")), groupTip);
+    addGridHeader(createAutoLayerBox(texts));
+    addFieldRows(STRFieldForms::segment());
+    setTip(startValues(texts.groupTitle, QStringLiteral("groupBox")), groupTip);
+    addFieldRows(STRFieldForms::reach());
 
     pbStructure = new QPushButton(vertexDialogText("Structure"));
     pbStructure->setObjectName(QStringLiteral("pbStructure"));
     pbStructure->setAutoDefault(false);
-    const RecordDialogFrame frame;
-    pbOK = frame.pbOK;
-    pbCancel = frame.pbCancel;
-    QHBoxLayout* buttons = RecordDialogFrame::buttonRow({pbStructure, pbOK, pbCancel});
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    finishForm(settings, {cbCalculateStage, cbConc, cbAutoLayerNumber}, {pbStructure});
+    pbCancel->setAutoDefault(false);  // Enter never means Cancel in this form
+    findFormWidgets();
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(settings);
-    layout->addWidget(segment);
-    layout->addWidget(reach);
-    layout->addStretch();
-    layout->addLayout(buttons);
-
+// The rows' widgets by the names the field forms give them, once they are in the window.
+void ModflowSTRPolylineDialog::findFormWidgets()
+{
     leSegmentNumber = findChild<QLineEdit*>(QStringLiteral("leSegmentNumber"));
     leSegmentNumber->setMinimumWidth(100);
     leInflowToSegment = findChild<QLineEdit*>(QStringLiteral("leInflowToSegment"));
@@ -153,43 +104,28 @@ void ModflowSTRPolylineDialog::buildForm()
     labelStreamWidth = findChild<QLabel*>(QStringLiteral("labelStreamWidth"));
     labelStreamSlope = findChild<QLabel*>(QStringLiteral("labelStreamSlope"));
     labelRoughnessCoefficient = findChild<QLabel*>(QStringLiteral("labelRoughnessCoefficient"));
-
-    const QList<QWidget*> order{leSegmentNumber, leInflowToSegment, leStreamStage, leCd, leStreambedTopElevation,
-                                leStreambedBottomElevation, leStreamWidth, leStreamSlope, leRoughnessCoefficient,
-                                sbParameterNumber, pbConc, pbStructure, pbOK, pbCancel, cbCalculateStage, cbConc,
-                                cbAutoLayerNumber};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order.at(i), order.at(i + 1));
 }
 
-void ModflowSTRPolylineDialog::addFieldRows(const RecordFieldForms& forms, QGridLayout* grid, int first)
+void ModflowSTRPolylineDialog::addFieldRows(const RecordFieldForms& forms)
 {
-    m_rows.push_back(std::make_unique<Rows>(forms, Rows::Form::Polyline, ModelUnitText::of(m_Model)));
-    int position = first;
+    m_rows.push_back(std::make_unique<Rows>(forms, Rows::Form::Polyline, ModelUnitText::of(m_model)));
     for (const Rows::Row& row : m_rows.back()->rows()) {
-        grid->addWidget(row.label, position, 0);
-        grid->addWidget(row.widget, position, 1);
-        ++position;
         if (auto* edit = qobject_cast<QLineEdit*>(row.widget))
             m_fields.append({edit, row.field, row.label});
         else if (auto* box = qobject_cast<QSpinBox*>(row.widget))
-            takeParameterBox(box, *row.field);
+            takeParameterBox(box);
         else if (row.field->widget() == Field::Widget::Concentrations)
             takeConcentrationButton(static_cast<QPushButton*>(row.widget));
+        addPlainRow(row.label, row.widget);
     }
-}
-
-void ModflowSTRPolylineDialog::takeParameterBox(QSpinBox* box, const Field& field)
-{
-    sbParameterNumber = box;
-    sbParameterNumber->setMinimumWidth(60);
-    sbParameterNumber->setMaximum(int(field.upper()) - 1);
 }
 
 void ModflowSTRPolylineDialog::takeConcentrationButton(QPushButton* button)
 {
     pbConc = button;
     pbConc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    pbConc->setAutoDefault(false);
+    connect(pbConc, &QPushButton::clicked, this, &ModflowSTRPolylineDialog::ConcClicked);
 }
 
 const ModflowSTRPolylineDialog::BoundField* ModflowSTRPolylineDialog::boundField(const QLineEdit* edit) const
@@ -218,11 +154,11 @@ bool ModflowSTRPolylineDialog::checkField(QLineEdit* edit)
 bool ModflowSTRPolylineDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::VertexEditRequest& request)
 {
     ModflowSTRPolylineDialog dialog(streams.model, request.concentrations, request.calculateStage,
-                                    request.autoLayerNumber ? 1 : 0, request.properties, QApplication::activeWindow());
+                                    request.autoLayerNumber ? 1 : 0, request.properties, editorParent());
+    if (!dialog.pbOK)
+        return false;
     dialog.SetVertexValues(request.values);
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowContextHelpButtonHint);
-    dialog.setModal(true);
+    dialog.prepareForShape(nullptr, request.polyline, request.vertex);
     dialog.cbConc->setChecked(request.includeConcentrations);
     dialog.leSegmentNumber->setFocus();
     if (dialog.exec() != QDialog::Accepted)
@@ -236,7 +172,7 @@ bool ModflowSTRPolylineDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPack
         if (bound.field->shapeSlot() >= 0 && dialog.fieldInUse(*bound.field))
             request.values[bound.field->shapeSlot()] = vertexNumberOf(bound.edit);
     request.values[ZModflowSTRCell::kVertexParameterNumber] = dialog.sbParameterNumber->value();
-    request.concentrations = dialog.m_Concentrations;
+    request.concentrations = dialog.concentrations();
     return true;
 }
 
@@ -256,9 +192,7 @@ bool ModflowSTRPolylineDialog::ShowInputData()
     sbParameterNumber->setValue(m_Shown.parameterNumber);
     cbCalculateStage->setChecked(m_CalculateStage != 0);
     cbAutoLayerNumber->setChecked(m_AutoLayerNumber != 0);
-    for (double& value : m_Concentrations)
-        if (value == ModflowCell::NoValue)
-            value = 0.0;
+    zeroMissingConcentrations();
     leSegmentNumber->selectAll();
     leSegmentNumber->setFocus();
     CalculateStreamStageStageChanged();
@@ -340,26 +274,7 @@ void ModflowSTRPolylineDialog::CalculateStreamStageStageChanged()
 void ModflowSTRPolylineDialog::StructureClicked()
 {
     StreamStructureDialog structure(
-        this, m_Model ? packagesOf(m_Model)->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr);
+        this, m_model ? packagesOf(m_model)->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr);
     structure.setModal(true);
     structure.exec();
-}
-
-void ModflowSTRPolylineDialog::ConcClicked()
-{
-    ConcentrationDialog::editConcentrations(this, m_Model, m_Concentrations);
-}
-
-void ModflowSTRPolylineDialog::accept()
-{
-    if (!CheckInputData())
-        return;
-    saveState();
-    QDialog::accept();
-}
-
-void ModflowSTRPolylineDialog::reject()
-{
-    saveState();
-    QDialog::reject();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/RecordFormRows.h"
-#include "common/XDialog.h"
+#include "packages/ModflowListShapeDialog.h"
 #include "packages/ZModflowSTRCell.h"
 #include "packages/ZModflowSTRPackage.h"
 
@@ -11,25 +11,24 @@
 #include <vector>
 
 class QCheckBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class RecordFieldForms;
 class ZModflowData;
 
 // The stream data of one polyline vertex: the polyline's segment number, inflow and auto-layer
 // choice, and the vertex's stage, conductance per unit length, streambed top and bottom, channel
 // width, slope and roughness (used only when the stage is calculated), parameter number and
-// concentrations: the reach record's fields as STRFieldForms shows them on a vertex. It writes
-// nothing back: the caller reads the form after acceptance.
-class ModflowSTRPolylineDialog : public XDialog
+// concentrations: the reach record's fields as STRFieldForms shows them on a vertex, in the
+// list packages' shape frame. It writes nothing back: the caller reads the form after acceptance.
+class ModflowSTRPolylineDialog : public ModflowListShapeDialog
 {
     Q_OBJECT
 
 public:
-    // polylineValues: segment number and inflow (at least two).
+    // polylineValues: segment number and inflow (at least two). Without a stream package in the
+    // model the dialog has no widgets.
     ModflowSTRPolylineDialog(ZModflowData* model, const QList<double>& concentrations, int calculateStage,
                              int autoLayerNumber, const QList<double>& polylineValues, QWidget* parent = nullptr);
 
@@ -56,8 +55,6 @@ public:
     virtual bool ShowInputData();
 
     QCheckBox* cbCalculateStage = nullptr;
-    QCheckBox* cbConc = nullptr;
-    QCheckBox* cbAutoLayerNumber = nullptr;
     QLineEdit* leSegmentNumber = nullptr;
     QLineEdit* leInflowToSegment = nullptr;
     QLineEdit* leStreamStage = nullptr;
@@ -70,20 +67,14 @@ public:
     QLabel* labelStreamWidth = nullptr;
     QLabel* labelStreamSlope = nullptr;
     QLabel* labelRoughnessCoefficient = nullptr;
-    QSpinBox* sbParameterNumber = nullptr;
-    QPushButton* pbConc = nullptr;
     QPushButton* pbStructure = nullptr;
-    QPushButton* pbOK = nullptr;
-    QPushButton* pbCancel = nullptr;
-
-    QList<double> m_Concentrations;
 
 public slots:
-    void accept() override;
-    void reject() override;
     void CalculateStreamStageStageChanged();
     void StructureClicked();
-    void ConcClicked();
+
+protected:
+    bool inputValid() override { return CheckInputData(); }
 
 private:
     using Rows = RecordFormRows<ZModflowSTRCell>;
@@ -96,18 +87,17 @@ private:
         QLabel* label = nullptr;
     };
 
-    void buildForm();
-    // The polyline rows of `forms` (RecordFormRows) into `grid` from row `first` on; their line
+    void buildForm(const ShapeTexts& texts);
+    // The polyline rows of `forms` (RecordFormRows) into the value group begun last; their line
     // edits bound, the parameter box and the concentrations' button taken as the dialog's own.
-    void addFieldRows(const RecordFieldForms& forms, QGridLayout* grid, int first);
-    void takeParameterBox(QSpinBox* box, const Field& field);
+    void addFieldRows(const RecordFieldForms& forms);
     void takeConcentrationButton(QPushButton* button);
+    void findFormWidgets();
     const BoundField* boundField(const QLineEdit* edit) const;
     // The channel's width, slope and roughness only while the stage is calculated.
     bool fieldInUse(const Field& field) const;
     bool checkField(QLineEdit* edit);
 
-    ZModflowData* m_Model = nullptr;
     // The polyline's segment number and inflow and the vertex's values as handed in.
     ZModflowSTRCell m_Shown;
     int m_AutoLayerNumber = 0;

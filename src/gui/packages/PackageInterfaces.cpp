@@ -1,7 +1,6 @@
 #include "packages/PackageInterfaces.h"
 
 #include "common/DataToolVariables.h"
-#include "dialogs/GenericTwoValuesDialog.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
@@ -111,7 +110,7 @@
 #include "packages/ZModflowSWI2Package.h"
 #include "packages/ZModflowWetting.h"
 #include "sfr2/ModflowSFR2Dialog.h"
-#include "sfr2/ModflowSFR2PolylineDialog.h"
+#include "packages/ModflowSFR2PolylineDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -211,7 +210,6 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     wel.shapeEditor = listShapeDialog<ZModflowWell>(Kind::WEL, ModflowWellShapeDialog::edit);
     wel.fieldForms = &WELFieldForms::forms;
     wel.propertyCaptions = {"Wells at [%1, %2, %3]"};
-    wel.questions = [] { ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange; };
     wel.treeItem = packageItemFactoryOf<XModflowModelWellItem>();
     wel.settingTable = settingTableOf<XModflowModelWellSettingTable>();
 
@@ -467,7 +465,7 @@ void PackageInterfaces::install()
 {
     XContourFolder::setResultOutputSource(resultOutputOptions);
     for (const Row& row : interfaceRows())
-        for (const Installer* install : {&row.cellEditor, &row.shapeEditor, &row.questions})
+        for (const Installer* install : {&row.cellEditor, &row.shapeEditor})
             if (*install)
                 (*install)();
     registerModelChildItemFactory(ModelChildItemKind::Package, restoredPackageItem);

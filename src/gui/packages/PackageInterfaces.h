@@ -33,8 +33,6 @@ public:
         Installer cellEditor;
         // The editor of a polygon's or a polyline vertex's values.
         Installer shapeEditor;
-        // The questions the kind's packages ask while they work (the range of imported well rates).
-        Installer questions;
         PackageItemFactory treeItem;
         SettingTableFactory settingTable;
         // The dialog over the stored settings of a solver (the MODFLOW menu's "Solvers" entries)

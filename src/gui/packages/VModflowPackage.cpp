@@ -1,6 +1,5 @@
 #include "packages/VModflowPackage.h"
 
-#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "app/XToolMenu.h"
@@ -8,8 +7,6 @@
 #include "model/PackageShapeMenus.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
-#include "shapes/PolygonDialog.h"
-#include "shapes/PolylineDialog.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
 #include "tree/XItem.h"
@@ -42,11 +39,6 @@
 #include <vtkRenderWindowInteractor.h>
 
 namespace {
-
-QWidget* mainWindow()
-{
-    return dialogParent();
-}
 
 // Takes the visual out of the main view and puts it back when it has something to show.
 void redrawShapes(VShapeVisual* visual)
@@ -348,35 +340,6 @@ void VModflowPackage::showPickContextMenu(const QString& text, int vertex)
         return;
     }
     showMenu(PackageShapeMenus::pickMenu(m_package));
-}
-
-bool VModflowPackage::managePolygons()
-{
-    PolygonDialog dialog(mainWindow(), &m_package);
-    dialog.setWindowTitle(QObject::tr("Polygons"));
-    QObject::connect(&dialog, &PolygonDialog::currentChangedSignal, &m_package, &ZModflowPackage::PolygonSelected);
-    QObject::connect(&dialog, &PolygonDialog::zoomToPolygonSignal, &m_package, &ZModflowPackage::ZoomToPolygon);
-    if (!m_package.polygons.isEmpty()) {
-        m_package.currentPolygon = 0;
-        m_package.EmitPolygonChanged();
-    }
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    m_package.currentPolygon = -1;
-    m_package.EmitPolygonChanged();
-    return accepted;
-}
-
-bool VModflowPackage::managePolylines()
-{
-    PolylineDialog dialog(mainWindow(), &m_package);
-    dialog.setWindowTitle(QObject::tr("Polylines"));
-    QObject::connect(&dialog, &PolylineDialog::currentChangedSignal, &m_package, &ZModflowPackage::PolylineSelected);
-    QObject::connect(&dialog, &PolylineDialog::zoomToPolylineSignal, &m_package, &ZModflowPackage::ZoomToPolyline);
-    clearPickedElement();
-    m_package.EmitPolylineChanged();
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    m_package.EmitPolylineChanged();
-    return accepted;
 }
 
 // Zooms the main view onto the map rectangle, turned into the view, with a tenth to spare.

@@ -54,8 +54,6 @@ public:
     void hideShapes() override;
     void showContextMenu() override;
     void showPickContextMenu(const QString& text, int vertex) override;
-    bool managePolygons() override;
-    bool managePolylines() override;
     void zoomToBox(double xmin, double xmax, double ymin, double ymax) override;
     bool viewExtent(double& xmin, double& ymin, double& xmax, double& ymax) override;
     bool lastEventWorldPoint(ZPoint2D& point) override;

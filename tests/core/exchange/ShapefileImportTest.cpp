@@ -104,23 +104,40 @@ TEST_F(ShapefileImport, PointValuesAreInterpolatedOntoTheCellsAndCombined)
     EXPECT_EQ(package->currentValues.at(3), 3.0);
 }
 
-TEST_F(ShapefileImport, CancelledColumnChoiceChangesNothing)
+// The interface names the column (the import dialog's choice); the model asks nothing.
+TEST_F(ShapefileImport, TheChosenColumnIsReadAndAColumnTheFileLacksChangesNothing)
 {
-    const QString file = path("cancel.shp");
+    const QString file = path("columns.shp");
     writeShapefile(file, wkbPoint, [](OGRLayer& layer) {
-        OGRFieldDefn value("LEVEL", OFTReal);
-        layer.CreateField(&value);
+        OGRFieldDefn id("ID", OFTReal);
+        OGRFieldDefn level("LEVEL", OFTReal);
+        layer.CreateField(&id);
+        layer.CreateField(&level);
         OGRPoint point(5, 5);
-        addFeature(layer, point, [](OGRFeature& f) { f.SetField("LEVEL", 2.0); });
+        addFeature(layer, point, [](OGRFeature& f) {
+            f.SetField("ID", 7.0);
+            f.SetField("LEVEL", 2.0);
+        });
     });
-    ZModflowPackage::shapefileColumnChoice = [](const QStringList& fields) {
-        EXPECT_EQ(fields, QStringList{"LEVEL"});
-        return QString();
+    EXPECT_EQ(ZModflowPackage::shapefileColumns(file), (QStringList{"ID", "LEVEL"}));
+    EXPECT_TRUE(ZModflowPackage::shapefileColumns(path("none.shp")).isEmpty());
+    const struct {
+        const char* column;
+        bool imported;
+        double value;  // of every cell, the one point being nearest to each
+    } cases[] = {
+        {"OTHER", false, 1},
+        {"", true, 7},  // no choice: the first column
+        {"LEVEL", true, 2},
     };
-    EXPECT_FALSE(import(file));
-    ZModflowPackage::shapefileColumnChoice = nullptr;
-    EXPECT_EQ(package->currentValues, (QList<double>{1, 1, 1, 1, 1, 1}));
-    EXPECT_TRUE(stored("MDT_HK", 0).isEmpty());
+    for (const auto& c : cases) {
+        package->currentValues = {1, 1, 1, 1, 1, 1};
+        package->shapefileColumn = c.column;
+        EXPECT_EQ(import(file), c.imported) << c.column;
+        EXPECT_EQ(package->currentValues.at(0), c.value) << c.column;
+        EXPECT_EQ(package->currentValues.at(5), c.value) << c.column;
+    }
+    EXPECT_TRUE(recorder.questions.isEmpty());
 }
 
 }  // namespace

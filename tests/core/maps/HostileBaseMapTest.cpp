@@ -41,33 +41,34 @@ TEST_F(HostileBaseMapTest, AStoredLayerReachesItsOwnServerOnlyWhenThePersonSaysY
 {
     const struct {
         const char* what;
-        std::optional<UserInteraction::Answer> answer;  // none: no interface to ask
+        std::optional<bool> yes;  // none: no interface answers
         int requests;
     } cases[] = {
-        {"the person says No", UserInteraction::No, 0},
-        {"no one to ask", std::nullopt, 0},
-        {"the person says Yes", UserInteraction::Yes, 1},
+        {"the person says No", false, 0},
+        {"no one answers", std::nullopt, 0},
+        {"the person says Yes", true, 1},
     };
     for (const auto& c : cases) {
         TileHostConsent::shared().reset();
         server.paths.clear();
-        std::optional<testsupport::RecordingInteraction> interaction;
-        if (c.answer) {
-            interaction.emplace();
-            interaction->answers = {*c.answer};
-        }
+        testsupport::RecordingInteraction interaction;  // the model asks nothing itself
+        interaction.answers = {UserInteraction::Yes, UserInteraction::Yes};
         const auto layer = storedLayer();
+        QSignalSpy opened(layer.get(), &ZOSM::hostQuestionOpened);
         ASSERT_EQ(TileHostConsent::hostOf(layer->serverURL), "127.0.0.1") << c.what;
+        fetch(*layer, 0, 1, 1);
+        EXPECT_EQ(server.paths.size(), 0) << c.what << ": nothing goes out before the answer";
+        ASSERT_EQ(opened.size(), 1) << c.what;
+        EXPECT_EQ(opened.first().first().toString(), "127.0.0.1") << c.what;
+        if (c.yes)
+            TileHostConsent::shared().answer(QStringLiteral("127.0.0.1"), *c.yes);
         fetch(*layer, 0, 1, 1);
         fetch(*layer, 1, 1, 1);
         EXPECT_EQ(server.paths.size(), c.requests * 2) << c.what;
         EXPECT_EQ(layer->requestsSent(), c.requests * 2) << c.what;
+        EXPECT_EQ(opened.size(), 1) << c.what << ": the server's question opens once";
+        EXPECT_TRUE(interaction.questions.isEmpty()) << c.what;
         layer->clearCachedTiles();
-        if (interaction) {
-            ASSERT_EQ(interaction->questions.size(), 1) << c.what << ": asked once for the server";
-            EXPECT_TRUE(interaction->questions.first().contains("\"127.0.0.1\""))
-                << interaction->questions.first().toStdString();
-        }
     }
 }
 

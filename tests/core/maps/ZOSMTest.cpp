@@ -9,6 +9,7 @@
 #include "support/RecordingInteraction.h"
 
 #include <QBuffer>
+#include <QSignalSpy>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -275,15 +276,22 @@ protected:
         entry.serverURL = server.url("256/{z}/{x}/{y}.png");
     }
 
-    testsupport::RecordingInteraction interaction;
+    // The answer the interface gives to the question a layer opened about the loopback server.
+    void personAnswers(bool yes)
+    {
+        ASSERT_EQ(TileHostConsent::shared().openQuestion(entry.serverURL), "127.0.0.1");
+        TileHostConsent::shared().answer(QStringLiteral("127.0.0.1"), yes);
+    }
+
+    testsupport::RecordingInteraction interaction;  // the model asks nothing itself
 };
 
 TEST_F(HostileProjectTest, ATileLargerThanAnyTileIsDroppedWithOrWithoutItsLengthAnnounced)
 {
+    personAnswers(true);
     for (const bool announced : {true, false}) {
         server.paddedBodyBytes = 2 * TileDownloader::maxTileBytes;
         server.announcesLength = announced;
-        interaction.answers = {UserInteraction::Yes};
         ZOSM layer(&entry);
         fetch(layer, 0, 1, 1);
         EXPECT_EQ(layer.requestsSent(), 1) << announced;
@@ -297,23 +305,59 @@ TEST_F(HostileProjectTest, ATileLargerThanAnyTileIsDroppedWithOrWithoutItsLength
     EXPECT_EQ(storedRows(), 1);
 }
 
-TEST_F(HostileProjectTest, AServerThePersonDidNotChooseIsAskedAboutOnce)
+TEST_F(HostileProjectTest, AServerThePersonDidNotChooseWaitsForTheAnswerToItsOneQuestion)
 {
     const struct {
-        UserInteraction::Answer answer;
+        bool yes;
         int requests;
-    } cases[] = {{UserInteraction::No, 0}, {UserInteraction::Yes, 2}};
+    } cases[] = {{false, 0}, {true, 2}};
     for (const auto& c : cases) {
         TileHostConsent::shared().reset();
-        interaction.questions.clear();
-        interaction.answers = {c.answer};
+        interaction.answers = {UserInteraction::Yes, UserInteraction::Yes};
         ZOSM layer(&entry);
+        ZOSM sameServer(&entry);
+        QSignalSpy opened(&layer, &ZOSM::hostQuestionOpened);
+        QSignalSpy openedToo(&sameServer, &ZOSM::hostQuestionOpened);
+        fetch(layer, 0, 1, 1);
+        fetch(sameServer, 0, 1, 1);
+        EXPECT_EQ(layer.requestsSent() + sameServer.requestsSent(), 0) << c.yes << ": nothing before the answer";
+        ASSERT_EQ(opened.size(), 1) << c.yes;
+        EXPECT_EQ(opened.first().first().toString(), "127.0.0.1");
+        EXPECT_EQ(openedToo.size(), 0) << c.yes << ": the open question is not opened again";
+
+        TileHostConsent::shared().answer(QStringLiteral("127.0.0.1"), c.yes);
         fetch(layer, 0, 1, 1);
         fetch(layer, 1, 1, 1);
-        EXPECT_EQ(layer.requestsSent(), c.requests) << c.answer;
-        ASSERT_EQ(interaction.questions.size(), 1) << c.answer;
-        EXPECT_TRUE(interaction.questions.first().contains("\"127.0.0.1\"")) << interaction.questions.first().toStdString();
+        EXPECT_EQ(layer.requestsSent(), c.requests) << c.yes;
+        EXPECT_EQ(opened.size(), 1) << c.yes << ": an answered server is not asked about again";
+        EXPECT_TRUE(interaction.questions.isEmpty()) << c.yes;
+        layer.clearCachedTiles();
     }
+}
+
+TEST(TileHostConsent, AnAnswerCountsOnlyForAnOpenQuestion)
+{
+    const QString url = QStringLiteral("https://{s}.tiles.example.org/{z}/{x}/{y}.png");
+    const QString host = QStringLiteral("s.tiles.example.org");
+    TileHostConsent consent;
+    EXPECT_TRUE(TileHostConsent::questionFor(host).contains("\"s.tiles.example.org\""));
+
+    consent.answer(host, true);  // no question was open: nothing is let through
+    EXPECT_FALSE(consent.mayContact(url));
+    EXPECT_EQ(consent.openQuestion(url), host);
+    EXPECT_EQ(consent.openQuestion(url), QString()) << "open already";
+
+    consent.allowChosenServer(url);  // the person entered the server while the question was open
+    consent.answer(host, false);
+    EXPECT_TRUE(consent.mayContact(url)) << "the person's choice stands";
+    EXPECT_EQ(consent.openQuestion(url), QString());
+
+    consent.reset();
+    EXPECT_FALSE(consent.mayContact(url));
+    EXPECT_EQ(consent.openQuestion(url), host) << "a reset forgets the asked servers";
+    consent.answer(host.toUpper(), false);
+    EXPECT_FALSE(consent.mayContact(url));
+    EXPECT_EQ(consent.openQuestion(url), QString()) << "refused for the rest of the run";
 }
 
 TEST_F(HostileProjectTest, ServersOfThePersonsOwnListAreNotAskedAbout)

@@ -390,17 +390,15 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
 TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImportArrays)
 {
     const QString copy = copyFixture("twrip");
-    QString nameFileSeen;
-    const ImportOutcome imported = model->ImportModelFromNameFile([&](ZModflowData& m) {
-        m.OpenImportLog(m.GetModelFolder(true));
-        if (!m.ImportBasicFiles(copy + "/twrip.nam", m.importLog.get()))
-            return false;
-        nameFileSeen = m.importNameFile;
-        return ModelDataStore::modelDataExistsById(m.m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1);
-    });
+    EXPECT_FALSE(model->ImportModelFromNameFile()) << "no first phase: nothing is imported";
+    // What the set-up dialog does: the first phase, then the model does the rest.
+    model->OpenImportLog(model->GetModelFolder(true));
+    ASSERT_TRUE(model->ImportBasicFiles(copy + "/twrip.nam", model->importLog.get()));
+    EXPECT_EQ(model->importNameFile, copy + "/twrip.nam");
+    EXPECT_TRUE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1));
+    const ImportOutcome imported = model->ImportModelFromNameFile();
     EXPECT_TRUE(imported) << messages.join('\n').toStdString();
     EXPECT_FALSE(imported.log.offered()) << "a read model offers no log";
-    EXPECT_EQ(nameFileSeen, copy + "/twrip.nam");
     EXPECT_EQ(model->importLog, nullptr);
     EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1));
     EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_MULTIPLIERARRAY_MULT1", -1, -1, -1));
@@ -419,7 +417,7 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
     for (const ZModflowPackage* package : transport.packages)
         EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
 
-    EXPECT_FALSE(model->ImportModelFromNameFile([](ZModflowData&) { return false; }));
+    EXPECT_FALSE(model->ImportModelFromNameFile()) << "the finished import is not run again";
 }
 
 }  // namespace
@@ -454,9 +452,8 @@ TEST_F(NameFileImportTest, ImportTakesTheResultFilesOfTheModelFolderOnly)
         if (headsInModelFolder) {
             ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->headFileName, "this run"));
         }
-        ASSERT_TRUE(model->ImportModelFromNameFile([&](ZModflowData& m) {
-            return m.ImportBasicFiles(copy + "/twrip.nam", m.importLog.get());
-        })) << messages.join('\n').toStdString();
+        ASSERT_TRUE(model->ImportBasicFiles(copy + "/twrip.nam", model->importLog.get()));
+        ASSERT_TRUE(model->ImportModelFromNameFile()) << messages.join('\n').toStdString();
         EXPECT_EQ(model->HasHeadResult(), headsInModelFolder);
         EXPECT_EQ(model->GetHeadResult()->filePath(), heads);
         EXPECT_TRUE(heads.startsWith(model->GetModelFolderPath(false))) << heads.toStdString();

@@ -109,13 +109,13 @@ TEST_F(PackageActivation, TheAnswerDecidesWhatHappensToThePackage)
 
 TEST_F(PackageActivation, ActiveAndInactivePackagesAreAskedDifferentQuestions)
 {
-    const PackageActivationQuestion::Question active = PackageActivationQuestion::question(true);
+    const PackageActivationQuestion::Question active = PackageActivationQuestion::wording(true);
     EXPECT_EQ(active.text, "You may deactivate the package or edit its data.");
     EXPECT_EQ(active.informativeText, "A package can be activated by selecting the same menu item.");
     EXPECT_EQ(active.answers, UserInteraction::Discard | UserInteraction::Cancel | UserInteraction::Save);
     EXPECT_EQ(active.defaultAnswer, UserInteraction::Save);
     EXPECT_EQ(active.captions, (QMap<int, QString>{{UserInteraction::Discard, "Deactivate"}, {UserInteraction::Save, "Edit"}}));
-    const PackageActivationQuestion::Question inactive = PackageActivationQuestion::question(false);
+    const PackageActivationQuestion::Question inactive = PackageActivationQuestion::wording(false);
     EXPECT_EQ(inactive.text, "Do you want to activate the package and edit its data?");
     EXPECT_TRUE(inactive.informativeText.isEmpty());
     EXPECT_EQ(inactive.answers, UserInteraction::Yes | UserInteraction::No);

@@ -12,8 +12,10 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <unistd.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -294,30 +296,81 @@ TEST_F(LayerFiles, ACellBeyondAnOlderSmallerFileHasNoValue)
     EXPECT_EQ(fileValues("MDT_HK_Layer1.bin"), (QList<double>{8, 9}));
 }
 
-// A working file its owner may not write is changed only when the person agrees.
-TEST_F(LayerFiles, AReadOnlyFileIsRewrittenOnlyAfterYes)
+// A working file its owner may not write is changed only once the person agreed: the model
+// names the files and words the question, the interface asks it and hands the answer back.
+TEST_F(LayerFiles, AReadOnlyFileIsRewrittenOnlyAfterTheAnswerYes)
 {
-    store("MDT_HK", 0, filled(3));
-    ASSERT_TRUE(model->WriteLayerBinaryFile("MDT_HK", 0, filled(2)));
-    const QString path = filePath("MDT_HK_Layer1.bin");
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
-    const QString question = QStringLiteral("The following temporary file is not writable. \n\n%1.\n\n"
-                                            "Do you want to make it writable?")
-                                 .arg(path);
+    const struct {
+        const char* what;
+        std::optional<bool> answer;  // none: no answer was given
+        bool rewritten;
+        int warnings;  // a refused write is said once per file, unless the person said No
+    } cases[] = {
+        {"no answer", std::nullopt, false, 1},
+        {"No", false, false, 0},
+        {"Yes", true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store("MDT_HK", 0, filled(3));
+        ASSERT_TRUE(model->WriteLayerBinaryFile("MDT_HK", 0, filled(2)));
+        const QString path = filePath("MDT_HK_Layer1.bin");
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+        interaction.messages.clear();
+        interaction.answers = {UserInteraction::Yes, UserInteraction::Yes};
 
-    interaction.answers = {UserInteraction::No};
-    EXPECT_FALSE(model->CreateLayerBinaryFile("MDT_HK", true, 0, 0.0));
-    EXPECT_EQ(interaction.questions, QStringList{question});
-    EXPECT_EQ(fileValues("MDT_HK_Layer1.bin"), filled(2));
-    EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner);
+        ASSERT_EQ(model->unwritableWorkingFiles(), QStringList{path});
+        if (c.answer) {
+            EXPECT_TRUE(model->answerUnwritableFiles({path}, *c.answer));
+        }
+        EXPECT_EQ(model->CreateLayerBinaryFile("MDT_HK", true, 0, 0.0), c.rewritten);
+        EXPECT_EQ(model->WriteLayerBinaryFile("MDT_HK", 0, filled(3)), c.rewritten);
+        EXPECT_EQ(fileValues("MDT_HK_Layer1.bin"), c.rewritten ? filled(3) : filled(2));
+        EXPECT_EQ(bool(QFile::permissions(path) & QFile::WriteOwner), c.rewritten);
+        EXPECT_EQ(model->unwritableWorkingFiles().isEmpty(), c.rewritten);
+        EXPECT_TRUE(interaction.questions.isEmpty()) << "the model asks nothing";
+        ASSERT_EQ(interaction.messages.size(), c.warnings);
+        if (c.warnings) {
+            EXPECT_TRUE(interaction.messages.first().contains(QDir::toNativeSeparators(path)));
+        }
 
-    interaction.answers = {UserInteraction::Yes};
-    EXPECT_TRUE(model->CreateLayerBinaryFile("MDT_HK", true, 0, 0.0));
-    EXPECT_EQ(interaction.questions.size(), 2);
-    EXPECT_TRUE(QFile::permissions(path) & QFile::WriteOwner);
-    EXPECT_EQ(fileValues("MDT_HK_Layer1.bin"), filled(3));
-    EXPECT_TRUE(interaction.messages.isEmpty());
+        QFile::setPermissions(path, readOnly | QFile::WriteOwner | QFile::WriteUser);
+        model->DeleteAllLayerBinaryFiles();
+    }
+}
+
+TEST_F(LayerFiles, OnlyTheModelsOwnWorkingFilesAreMadeWritable)
+{
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser;
+    ASSERT_TRUE(model->WriteLayerBinaryFile("MDT_HK", 0, filled(2)));
+    ASSERT_TRUE(model->WriteLayerBinaryFile("MDT_HK", 1, filled(2)));
+    const QString first = filePath("MDT_HK_Layer1.bin");
+    const QString second = filePath("MDT_HK_Layer2.bin");
+    // A file of the same name beside the model's folder, and a second name of a working file.
+    const QString outside = QFileInfo(model->GetBinaryFolder(false)).path() + "/MDT_HK_Layer1.bin";
+    const QString secondName = filePath("MDT_VK_Layer1.bin");
+    QFile stray(outside);
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    ASSERT_EQ(::link(QFile::encodeName(second).constData(), QFile::encodeName(secondName).constData()), 0);
+    for (const QString& path : {first, second, outside, secondName})
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly)) << path.toStdString();
+
+    EXPECT_EQ(model->unwritableWorkingFiles(), QStringList{first}) << "a file with a second name is not the model's own";
+    EXPECT_FALSE(model->answerUnwritableFiles({outside, first}, true));
+    EXPECT_TRUE(QFile::permissions(first) & QFile::WriteOwner);
+    EXPECT_FALSE(QFile::permissions(outside) & QFile::WriteOwner);
+
+    const QString question = ZModflowData::unwritableFilesQuestion({first});
+    EXPECT_EQ(question, QStringLiteral("The following temporary file is not writable. \n\n%1.\n\n"
+                                       "Do you want to make it writable?")
+                            .arg(QDir::toNativeSeparators(first)));
+    const QString both = ZModflowData::unwritableFilesQuestion({first, second});
+    EXPECT_TRUE(both.contains(QDir::toNativeSeparators(first) + "\n" + QDir::toNativeSeparators(second)));
+    EXPECT_TRUE(both.contains("make them writable?"));
+    for (const QString& path : {first, second, outside, secondName})
+        QFile::setPermissions(path, readOnly | QFile::WriteOwner);
 }
 
 TEST_F(LayerFiles, PeriodAndLayerlessArraysReadTheirOwnRows)

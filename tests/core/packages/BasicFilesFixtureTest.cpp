@@ -177,8 +177,8 @@ TEST_F(BasicFilesFixtureTest, UnreadFlowPackageIsNamedAndNothingIsBuiltInItsPlac
         model.m_id = "unread_" + name;
         model.projectFolder = folder.path();
         model.OpenImportLog(model.GetModelFolder(true));
-        ASSERT_TRUE(model.ImportModelFromNameFile(
-            [&](ZModflowData& m) { return m.ImportBasicFiles(nameFile, m.importLog.get()); }));
+        ASSERT_TRUE(model.ImportBasicFiles(nameFile, model.importLog.get()));
+        ASSERT_TRUE(model.ImportModelFromNameFile());
         EXPECT_EQ(model.PrimaryFlowPackage, ZModflowData::NoFlowPackage);
         EXPECT_FALSE(model.hasFlowPackage());
         const QString told = messages.join('|');

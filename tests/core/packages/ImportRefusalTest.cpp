@@ -52,7 +52,8 @@ protected:
         model.m_id = QStringLiteral("damaged");
         model.projectFolder = folder.path();
         model.OpenImportLog(model.GetModelFolder(true));
-        return model.ImportModelFromNameFile([&](ZModflowData& m) { return m.ImportBasicFiles(nameFile, m.importLog.get()); });
+        model.ImportBasicFiles(nameFile, model.importLog.get());  // the set-up dialog's first phase
+        return model.ImportModelFromNameFile();
     }
 
     // Rows of the model's project whose name starts with prefix.

@@ -155,18 +155,6 @@ TEST_F(WellFileImport, RemovalByRateTakesBothBoundsInEveryPeriod)
     EXPECT_EQ(period(0).size(), 1);
     EXPECT_TRUE(period(2).isEmpty());
     EXPECT_EQ(wel->m_Cells.size(), 1) << "the current period is loaded again";
-
-    double asked = 0;
-    ZModflowWELPackage::rateRangeAsker() = [&asked](double& a, double& b) {
-        ++asked;
-        a = -1000;
-        b = 1000;
-        return false;  // cancelled
-    };
-    wel->ModifyFlowRates();
-    ZModflowWELPackage::rateRangeAsker() = nullptr;
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(period(0).size(), 1) << "Cancel removes nothing";
 }
 
 TEST_F(WellFileImport, GeographicProjectsReadLatitudeAndLongitude)

@@ -380,8 +380,8 @@ TEST_F(Mt3dModelImportTest, FlowNameFileWithBasicTransportImportsASeawatModel)
     model->m_id = "swt";
     model->projectFolder = folder.path();
     model->OpenImportLog(model->GetModelFolder(true));
-    const ImportOutcome imported = model->ImportModelFromNameFile(
-        [&](ZModflowData& m) { return m.ImportBasicFiles(copy + "/p7_swt.nam", m.importLog.get()); });
+    ASSERT_TRUE(model->ImportBasicFiles(copy + "/p7_swt.nam", model->importLog.get()));
+    const ImportOutcome imported = model->ImportModelFromNameFile();
     ASSERT_TRUE(imported) << model->importFailure.toStdString() << interaction.messages.join('|').toStdString();
     ZMt3dData& transport = *model->GetMt3dData();
     EXPECT_EQ(transport.TransportModel, ZMt3dData::SEAWAT);

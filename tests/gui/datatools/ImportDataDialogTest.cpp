@@ -1,11 +1,17 @@
 #include "gui/datatools/DataToolProject.h"
 
 #include "dialogs/ImportDataDialog.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "shell/Startup.h"
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -84,6 +90,74 @@ TEST_F(ImportDataDialogTest, AShapefileNeedsItsAttributeFile)
     EXPECT_EQ(recorder.messages.value(0),
               "Could not find the required file 'a.dbf' in '" + QDir(project.folder.path()).absolutePath() + "'");
     EXPECT_TRUE(dialog.leFile->text().isEmpty());
+}
+
+// A point in longitude and latitude (with its projection file) carrying two numbers: ID 7 and
+// LEVEL 2.
+void writeTwoColumnShapefile(const QString& path)
+{
+    GDALAllRegister();
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
+    ASSERT_NE(driver, nullptr);
+    GDALDataset* dataset = driver->Create(path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr);
+    ASSERT_NE(dataset, nullptr);
+    OGRSpatialReference wgs84;
+    wgs84.SetWellKnownGeogCS("WGS84");
+    OGRLayer* layer = dataset->CreateLayer("levels", &wgs84, wkbPoint, nullptr);
+    OGRFieldDefn id("ID", OFTReal);
+    OGRFieldDefn level("LEVEL", OFTReal);
+    layer->CreateField(&id);
+    layer->CreateField(&level);
+    OGRFeature* feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
+    OGRPoint point(8.5, 47.4);
+    feature->SetGeometry(&point);
+    feature->SetField("ID", 7.0);
+    feature->SetField("LEVEL", 2.0);
+    EXPECT_EQ(layer->CreateFeature(feature), OGRERR_NONE);
+    OGRFeature::DestroyFeature(feature);
+    GDALClose(dataset);
+}
+
+// The dialog asks which attribute column to read and hands the choice to the import; a shapefile
+// is offered in a geographic project only.
+TEST_F(ImportDataDialogTest, AShapefileOfSeveralColumnsImportsTheColumnThePersonPicks)
+{
+    const ZObjectData::Environment cartesian = ZObjectData::environment();
+    ZObjectData::Environment geographic = cartesian;
+    geographic.coordinateSystemId = [] { return 0; };
+    ZObjectData::setEnvironment(geographic);
+    ASSERT_TRUE(Startup::loadMapSpatialReference());  // the map's projection the point is projected to
+    const QString file = path("levels.shp");
+    writeTwoColumnShapefile(file);
+    const struct {
+        const char* what;
+        bool picked;
+    } cases[] = {{"Cancel", false}, {"LEVEL picked", true}};
+    for (const auto& c : cases) {
+        editHK(filledWith(6, 1), filledWith(6, 1));
+        ImportDataDialog dialog(nullptr, &model);
+        pick(dialog, file);
+        ASSERT_EQ(dialog.cbFileType->currentData().toInt(), 6) << c.what << recorder.messages.join("|").toStdString();
+        QStringList offered;
+        ModalDriver<QInputDialog> driver([&](QInputDialog* choice) {
+            offered = choice->comboBoxItems();
+            if (!c.picked) {
+                choice->reject();
+                return;
+            }
+            choice->setTextValue("LEVEL");
+            choice->accept();
+        });
+        dialog.pbOK->click();
+        ASSERT_TRUE(driver.handled()) << c.what;
+        EXPECT_EQ(offered, (QStringList{"ID", "LEVEL"}));
+        EXPECT_EQ(wrapper->shapefileColumn, c.picked ? "LEVEL" : "") << c.what;
+        if (!c.picked) {
+            EXPECT_NE(dialog.result(), QDialog::Accepted) << "a cancelled choice imports nothing";
+            EXPECT_EQ(stored("MDT_HK", 0), filledWith(6, 1));
+        }
+    }
+    ZObjectData::setEnvironment(cartesian);
 }
 
 TEST_F(ImportDataDialogTest, RefusedSettingsKeepTheDialogOpenAndStoreNothing)

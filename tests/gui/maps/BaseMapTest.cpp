@@ -2,6 +2,7 @@
 #include "common/MapView.h"
 #include "support/LoopbackTileServer.h"
 #include "support/ModalWatcher.h"
+#include "support/RecordingInteraction.h"
 
 #include "maps/BaseMapListFile.h"
 #include "app/GAppData.h"
@@ -115,6 +116,38 @@ TEST_F(BaseMapTest, ServedTilesAreStoredAndDrawnFromTheCentreOutward)
     for (VOSMTile* tile : item->tiles()->tiles())
         EXPECT_FALSE(appData.mapView().mainRenderer()->HasViewProp(tile->actor));
     EXPECT_EQ(appData.mapView().baseMaps.value("roads").checkState, 1);
+}
+
+TEST_F(BaseMapTest, AServerThePersonDidNotChooseIsAskedAboutAndDrawnOnlyOnYes)
+{
+    const struct {
+        UserInteraction::Answer answer;
+        bool drawn;
+    } cases[] = {{UserInteraction::No, false}, {UserInteraction::Yes, true}};
+    for (const auto& c : cases) {
+        TileHostConsent::shared().reset();  // the loopback server is not the person's choice now
+        server.paths.clear();
+        appData.online = true;
+        lookAtEquator();
+        testsupport::RecordingInteraction person;
+        person.answers = {c.answer};
+        const QString id = QStringLiteral("theirs%1").arg(int(c.drawn));
+        XOSMItem* item = addLayer(baseMapEntry(id, server.url("512/{z}/{x}/{y}.png")));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !person.questions.isEmpty(); }, 5000)) << c.answer;
+        EXPECT_TRUE(person.questions.first().contains("\"127.0.0.1\"")) << person.questions.first().toStdString();
+        if (c.drawn) {
+            EXPECT_TRUE(waitForTiles(item, 4)) << item->tiles()->tiles().size();
+            EXPECT_FALSE(server.paths.isEmpty());
+        } else {
+            item->updateObject(true);
+            QTest::qWait(200);
+            EXPECT_TRUE(server.paths.isEmpty()) << server.paths.join(", ").toStdString();
+        }
+        EXPECT_EQ(person.questions.size(), 1) << c.answer << ": asked once for the server";
+        appData.baseMaps.remove(id);
+        delete item;
+    }
 }
 
 TEST_F(BaseMapTest, OfflineLayerDrawsOnlyCachedTiles)

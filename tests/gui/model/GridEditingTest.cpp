@@ -24,6 +24,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QVector>
 
 #include <vtkCamera.h>
 #include <vtkNew.h>
@@ -83,6 +86,37 @@ void whenGridSizeDialogShows(const std::function<void(GridSizeDialog&)>& edit)
         ASSERT_NE(dialog, nullptr);
         edit(*dialog);
     });
+}
+
+// A working file left read-only (by an earlier run, say): the interface asks before the edit
+// starts and hands the answer to the model, which asks nothing itself; only after Yes may the
+// edit change the file.
+TEST_F(GridEditingTest, AReadOnlyWorkingFileIsAskedAboutBeforeTheEditStarts)
+{
+    const QList<double> before = QVector<double>(30, 2.0).toList();
+    const QList<double> edited = QVector<double>(30, 3.0).toList();
+    for (const UserInteraction::Answer answer : {UserInteraction::No, UserInteraction::Yes}) {
+        const bool yes = answer == UserInteraction::Yes;
+        ASSERT_TRUE(model->WriteLayerBinaryFile("MDT_HK", 0, before));
+        const QString path = model->GetBinaryFolderPath(false) + "MDT_HK_Layer1.bin";
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+        testsupport::RecordingInteraction person;
+        person.answers = {answer};
+
+        ASSERT_TRUE(item->StartGridEditing());
+        ASSERT_EQ(person.questions.size(), 1) << answer;
+        EXPECT_TRUE(person.questions.first().contains(QDir::toNativeSeparators(path)))
+            << person.questions.first().toStdString();
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_EQ(bool(QFile::permissions(path) & QFile::WriteOwner), yes) << answer;
+        EXPECT_EQ(model->WriteLayerBinaryFile("MDT_HK", 0, edited), yes) << answer;
+        EXPECT_EQ(model->GetCellValue(0, "MDT_HK"), yes ? 3.0 : 2.0) << answer;
+        EXPECT_EQ(person.questions.size(), 1) << "the edit's writes ask nothing";
+        EXPECT_TRUE(person.messages.isEmpty()) << "after the person's No the refusal is not told again";
+
+        ASSERT_TRUE(item->EndPackageEditing(model->editingData, false));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
 }
 
 TEST_F(GridEditingTest, CellSizeDialogRefusesWidthsThatAreNoPositiveNumbers)

@@ -8,9 +8,15 @@
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowFlowPackage.h"
+#include "packages/ZModflowWELPackage.h"
+#include "dialogs/GenericTwoValuesDialog.h"
+#include "gui/dialogs/ModalDriver.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -159,6 +165,67 @@ TEST_F(PackageMenuTest, FailedImportLeavesThePackageAsItWasInBothModes)
     // The edit's backup still holds the data from before the edit.
     probe->RestoreBackup();
     EXPECT_EQ(probe->stored(), (QList<double>{1, 2, 3}));
+}
+
+// The Package menu over a model whose wells may be edited, without a watcher that would close
+// the menu's own dialog.
+class RemoveWellsMenuTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
+        ASSERT_NE(item, nullptr);
+        model = item->model();
+        other = std::make_unique<ImportProbe>(model);
+        menu = ToolMenu::instance()->getPackageMenu();
+        ASSERT_NE(menu, nullptr);
+    }
+    void TearDown() override
+    {
+        model->editingData = nullptr;
+        other.reset();
+        MainWindowProject::TearDown();
+    }
+
+    ZModflowData* model = nullptr;
+    std::unique_ptr<ImportProbe> other;
+    PackageMenu* menu = nullptr;
+};
+
+// The menu asks the range and hands it to the wells; the well package asks nothing of its own.
+TEST_F(RemoveWellsMenuTest, TheMenuAsksTheRangeAndTheWellsRemoveIt)
+{
+    auto* wells = new ZModflowWELPackage(model);  // owned by the model
+    ASSERT_EQ(model->packageAs<ZModflowWELPackage>(PackageKind::WEL), wells);
+    const ZModflowWELPackage::RecordList stored = {ZModflowWell(0, 0, 0, -100, 0), ZModflowWell(0, 0, 1, 0, 0),
+                                                  ZModflowWell(0, 0, 2, -101, 0)};
+    const struct {
+        const char* what;
+        bool wellsEdited;
+        bool ok;
+        int wellsLeft;
+    } cases[] = {
+        {"another package is edited: nothing is asked", false, true, 3},
+        {"Cancel", true, false, 3},
+        {"OK with -100 to 0", true, true, 1},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(wells->SaveCells(0, stored, true)) << c.what;
+        model->editingData = c.wellsEdited ? static_cast<ZObjectData*>(wells) : other.get();
+        ModalDriver<GenericTwoValuesDialog> driver([&c](GenericTwoValuesDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Modify Pumping");
+            dialog->le0->setText("-100");
+            QTest::mouseClick(c.ok ? dialog->pbOK : dialog->pbCancel, Qt::LeftButton);
+        });
+        menu->removeWellsAction->trigger();
+        if (!c.wellsEdited)
+            QTest::qWait(50);
+        EXPECT_EQ(driver.handled(), c.wellsEdited) << c.what;
+        bool found = false;
+        EXPECT_EQ(wells->LoadCells(0, found).size(), c.wellsLeft) << c.what;
+    }
 }
 
 }  // namespace

@@ -11,22 +11,38 @@ namespace {
 
 using Kind = PackageKind;
 
-TEST(ListShapeTextsTest, TheListKindsThatDrawShapesHaveBothForms)
+TEST(ListShapeTextsTest, TheListKindsThatDrawShapesHaveTheirForms)
 {
-    const QMap<Kind, QString> dialogs = {{Kind::CHD, "CHD"}, {Kind::DRN, "DRN"}, {Kind::DRT, "DRT"},
-                                         {Kind::GHB, "GHB"}, {Kind::RIV, "RIV"}, {Kind::WEL, "Well"}};
+    struct Forms {
+        QString stem;
+        bool polygon = true;
+        bool polyline = true;
+        QString polylineTitle = "Vertex Properties";
+    };
+    const QMap<Kind, Forms> dialogs = {{Kind::CHD, {"CHD"}},
+                                       {Kind::DRN, {"DRN"}},
+                                       {Kind::DRT, {"DRT"}},
+                                       {Kind::GHB, {"GHB"}},
+                                       {Kind::RIV, {"RIV"}},
+                                       {Kind::WEL, {"Well"}},
+                                       {Kind::STR, {"STR", false, true, "Reach (Vertex Properties)"}},
+                                       {Kind::SFR2, {"SFR2", false, true}},
+                                       {Kind::RES, {"RES", true, false}}};
     for (Kind kind : PackageKindTable::kindsWhere([](const PackageKindInfo&) { return true; })) {
         const std::string name = modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
         const ListShapeTexts& polygon = ListShapeTexts::of(kind, true);
         const ListShapeTexts& polyline = ListShapeTexts::of(kind, false);
-        if (!dialogs.contains(kind)) {
-            EXPECT_TRUE(polygon.settingsGroup.isEmpty() && polyline.settingsGroup.isEmpty()) << name;
-            continue;
+        const Forms forms = dialogs.value(kind, Forms{QString(), false, false});
+        EXPECT_EQ(polygon.settingsGroup,
+                  forms.polygon ? "Dialogs/Modflow" + forms.stem + "PolygonDialog" : QString()) << name;
+        EXPECT_EQ(polyline.settingsGroup,
+                  forms.polyline ? "Dialogs/Modflow" + forms.stem + "PolylineDialog" : QString()) << name;
+        if (forms.polygon) {
+            EXPECT_EQ(polygon.groupTitle, "Polygon Properties") << name;
         }
-        EXPECT_EQ(polygon.settingsGroup, "Dialogs/Modflow" + dialogs.value(kind) + "PolygonDialog") << name;
-        EXPECT_EQ(polyline.settingsGroup, "Dialogs/Modflow" + dialogs.value(kind) + "PolylineDialog") << name;
-        EXPECT_EQ(polygon.groupTitle, "Polygon Properties") << name;
-        EXPECT_EQ(polyline.groupTitle, "Vertex Properties") << name;
+        if (forms.polyline) {
+            EXPECT_EQ(polyline.groupTitle, forms.polylineTitle) << name;
+        }
     }
 }
 
@@ -52,6 +68,14 @@ TEST(ListShapeTextsTest, AKindsFormsKeepTheirOwnTipsAndSizes)
         EXPECT_EQ(drainReturn.height, polygon ? 442 : 477);
     }
     EXPECT_FALSE(ListShapeTexts::of(Kind::DRN, true).autoLayerWhatsThis.isEmpty());
+
+    const ListShapeTexts& stream = ListShapeTexts::of(Kind::STR, false);
+    EXPECT_EQ(std::pair(stream.width, stream.height), std::pair(535, 534));
+    EXPECT_TRUE(stream.autoLayerTip.contains("Elevation of the Streambed Bottom (BOT)"));
+    const ListShapeTexts& routing = ListShapeTexts::of(Kind::SFR2, false);
+    EXPECT_EQ(std::pair(routing.width, routing.height), std::pair(725, 869));
+    const ListShapeTexts& reservoir = ListShapeTexts::of(Kind::RES, true);
+    EXPECT_EQ(std::pair(reservoir.width, reservoir.height), std::pair(525, 390));
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
         PackageRecordEdits::set(kind, {});
     for (Kind kind : listKinds)
         PackageRecordEdits::setShapeEditor(kind, {});
-    ZModflowWELPackage::rateRangeAsker() = {};
     PackageInterfaces::install();
     for (Kind kind : listKinds)
         EXPECT_TRUE(PackageRecordEdits::of(kind)) << int(kind);
@@ -63,7 +62,6 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
     // polylines, whose vertex dialog is the barrier row's.
     for (Kind kind : listKinds)
         EXPECT_EQ(bool(PackageRecordEdits::shapeEditorOf(kind)), kind != Kind::MNW1) << int(kind);
-    EXPECT_TRUE(ZModflowWELPackage::rateRangeAsker());
 }
 
 // The seawater-intrusion row stands for any kind: emptied for the test, put back after it.

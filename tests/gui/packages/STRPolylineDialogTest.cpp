@@ -2,6 +2,8 @@
 // changes count as modifications.
 #include "packages/ModflowSTRPolylineDialog.h"
 #include "packages/ZModflowSTRPackage.h"
+#include "common/XTableWidget.h"
+#include "dialogs/ConcentrationDialog.h"
 
 #include "app/GAppData.h"
 #include "values/ModflowCell.h"
@@ -49,7 +51,7 @@ TEST_F(STRPolylineDialogTest, ShowsThePolylineAndVertexValues)
     EXPECT_EQ(dialog.sbParameterNumber->value(), 4);
     EXPECT_EQ(dialog.sbParameterNumber->maximum(), 9999);
     EXPECT_TRUE(dialog.cbAutoLayerNumber->isChecked());
-    EXPECT_EQ(dialog.m_Concentrations, (QList<double>{0, 2.5})) << "unset concentrations become 0";
+    EXPECT_EQ(dialog.concentrations(), (QList<double>{0, 2.5})) << "unset concentrations become 0";
     EXPECT_EQ(dialog.pbConc->text(), "Edit...");
 
     QList<double> tiny = kVertex;
@@ -97,7 +99,15 @@ TEST_F(STRPolylineDialogTest, OnlyChangedValuesCountAsModified)
     dialog.SetVertexValues(kVertex);
     EXPECT_FALSE(dialog.IsModified());
     typeInto(dialog.leInflowToSegment, "12.0");
-    dialog.m_Concentrations = {5.0};
+    {
+        ModalDriver<ConcentrationDialog> edit([](ConcentrationDialog* editor) {
+            editor->table->item(0, 2)->setText("5");
+            editor->accept();
+        });
+        QTest::mouseClick(dialog.pbConc, Qt::LeftButton);
+        ASSERT_TRUE(edit.handled());
+    }
+    EXPECT_EQ(dialog.concentrations(), QList<double>{5.0});
     EXPECT_FALSE(dialog.IsModified()) << "the same number in another text, and concentrations, are no change";
     dialog.sbParameterNumber->setValue(5);
     EXPECT_TRUE(dialog.IsModified());
@@ -114,7 +124,7 @@ TEST_F(STRPolylineDialogTest, TheEditorReturnsTheTypedValuesOnlyOnOK)
     {
         QStringList buttonOrder;
         ModalDriver<ModflowSTRPolylineDialog> driver([&buttonOrder](ModflowSTRPolylineDialog* dialog) {
-            auto* row = dialog->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+            auto* row = dialog->findChild<QHBoxLayout*>(QStringLiteral("buttonRow"));
             for (int i = 0; row && i < row->count(); ++i)
                 if (QWidget* widget = row->itemAt(i)->widget())
                     buttonOrder << widget->objectName();

@@ -167,7 +167,6 @@ TEST_F(WellChdShapeDialogs, ModifyPumpingRemovesTheTypedRange)
     project.dis->NPER = 2;
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 0, 0, -100, 0), ZModflowWell(0, 0, 1, 0, 0), ZModflowWell(0, 0, 2, -101, 0)}, true));
     ASSERT_TRUE(wel->SaveCells(1, {ZModflowWell(0, 0, 0, -50, 0)}, true));
-    ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange;
     ModalDriver<GenericTwoValuesDialog> driver([](GenericTwoValuesDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Modify Pumping");
         EXPECT_EQ(dialog->label->text(), "Wells with flow rates between the following values will be removed.");
@@ -176,9 +175,10 @@ TEST_F(WellChdShapeDialogs, ModifyPumpingRemovesTheTypedRange)
         typeInto(dialog->le0, "-100");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    wel->ModifyFlowRates();
-    ZModflowWELPackage::rateRangeAsker() = nullptr;
+    double first = 1, second = 1;
+    ASSERT_TRUE(GenericTwoValuesDialog::askWellRateRange(first, second));
     ASSERT_TRUE(driver.handled());
+    wel->RemoveWellsWithRates(first, second);
     bool found = false;
     ASSERT_EQ(wel->LoadCells(0, found).size(), 1);
     EXPECT_EQ(wel->LoadCells(0, found).at(0).Q, -101);

@@ -2,7 +2,7 @@
 // locks, the stored choices, the options on OK only, the immediate checks of typed values and
 // the sub-editors; the gage records of test1tr_byreach's reaches shown, edited and written.
 #include "sfr2/ModflowSFR2Dialog.h"
-#include "sfr2/ModflowSFR2PolylineDialog.h"
+#include "packages/ModflowSFR2PolylineDialog.h"
 #include "sfr2/SFR2FieldForms.h"
 
 #include "app/GAppData.h"

@@ -485,26 +485,55 @@ TEST_F(PackageShapesTest, CellByCellToolHandsThePickToTheCellMenu)
     EXPECT_EQ(package.pickedVertex, 4);
 }
 
+// The menu's entry opens the interface's manager; only an accepted one marks the package.
 TEST_F(PackageShapesTest, ManagePolygonsSelectsTheFirstWhileOpenAndMarksAnAcceptedEdit)
 {
+    tools->polygonAction->setChecked(true);
     package.polygons = {square(0, 10, 10), square(20, 10, 10)};
-    int currentWhileOpen = -5;
-    QString title;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            currentWhileOpen = package.currentPolygon;
-            title = dialog->windowTitle();
-            dialog->accept();
-        }
-    });
-    timer.start(20);
-    package.ManagePolygons();
-    EXPECT_EQ(currentWhileOpen, 0);
-    EXPECT_EQ(title, "Polygons");
-    EXPECT_EQ(package.currentPolygon, -1);
-    EXPECT_TRUE(package.modified);
-    EXPECT_TRUE(appData.isProjectChanged());
+    for (const bool accept : {false, true}) {
+        package.modified = false;
+        appData.setProjectChanged(false);
+        int currentWhileOpen = -5;
+        QString title;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                currentWhileOpen = package.currentPolygon;
+                title = dialog->windowTitle();
+                accept ? dialog->accept() : dialog->reject();
+            }
+        });
+        timer.start(20);
+        entry(*PackageShapeMenus::generalMenu(package), "Manage Polygons")->trigger();
+        EXPECT_EQ(currentWhileOpen, 0) << accept;
+        EXPECT_EQ(title, "Polygons");
+        EXPECT_EQ(package.currentPolygon, -1) << accept;
+        EXPECT_EQ(package.modified, accept);
+        EXPECT_EQ(appData.isProjectChanged(), accept);
+    }
+}
+
+TEST_F(PackageShapesTest, ManagePolylinesMarksOnlyAnAcceptedEdit)
+{
+    tools->polylineAction->setChecked(true);
+    appData.mapView().interactor()->SetEventPosition(10, 10);
+    package.AddPolyline();
+    ASSERT_EQ(package.polylines.size(), 1);
+    for (const bool accept : {false, true}) {
+        package.modified = false;
+        QString title;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                accept ? dialog->accept() : dialog->reject();
+            }
+        });
+        timer.start(20);
+        entry(*PackageShapeMenus::generalMenu(package), "Manage Polylines")->trigger();
+        EXPECT_EQ(title, "Polylines") << accept;
+        EXPECT_EQ(package.modified, accept);
+    }
 }
 
 TEST_F(PackageShapesTest, ZoomToPolygonCentresTheViewOnIt)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "packages/ModflowListShapeDialog.h"
 #include "streams/ZModflowSFR2Cell.h"
 #include "streams/ZModflowSFR2Segment.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -22,9 +22,9 @@ class ZModflowData;
 // Edits one vertex of a stream polyline (one segment): the polyline's segment number and layer
 // method, the vertex's reach values SLOPE to PN, gage, observation point, weight, dispersion and
 // initial concentrations, its boundary type and concentrations of the loaded stress period, the
-// period's segments and the package's options. Everything is edited on copies and written back
-// by OK only.
-class ModflowSFR2PolylineDialog : public XDialog
+// period's segments and the package's options, in the list packages' shape frame. Everything is
+// edited on copies and written back by OK only.
+class ModflowSFR2PolylineDialog : public ModflowListShapeDialog
 {
     Q_OBJECT
 
@@ -40,6 +40,7 @@ public:
     static bool editVertex(ZModflowSFR2Package& package, ZBaseline2D* polyline, int vertexIndex,
                            const QList<double>& values, bool& modified);
 
+    // Without the package the dialog has no widgets.
     ModflowSFR2PolylineDialog(ZModflowData* model, ZModflowSFR2Package* package, ZBaseline2D* polyline,
                               int vertexIndex, QWidget* parent);
 
@@ -64,17 +65,19 @@ public:
     XTableWidget* table1 = nullptr;
     SFR2OptionsTab* options = nullptr;
     QComboBox* cbISFROPT = nullptr;
-    QPushButton* pbOK = nullptr;
-    QPushButton* pbCancel = nullptr;
 
 public slots:
+    // Writes the edited copies back, then closes.
     void accept() override;
-    void reject() override;
     void segmentsClicked();
     void ISFROPTChanged();
-    virtual void ConcClicked();
+    void ConcClicked() override;
     void table_ValueChanged(int row, int column);
     void table1_ValueChanged(int row, int column);
+
+protected:
+    // The table cells refuse what they cannot take as it is typed.
+    bool inputValid() override { return true; }
 
 private:
     void buildForm();
@@ -87,8 +90,7 @@ private:
     QString restoredText(int row) const;
     QString polylineLengthTip() const;
 
-    ZModflowData* m_model = nullptr;
-    ZModflowSFR2Package* m_package = nullptr;
+    ZModflowSFR2Package* m_streams = nullptr;
     ZBaseline2D* m_polyline = nullptr;
     int m_vertexIndex = -1;
 
@@ -101,8 +103,8 @@ private:
     SFR2OptionsTab::Options m_filledOptions;
     QList<double> m_filledConc, m_filledAux1, m_filledAux2;
 
-    // Working copies.
-    QList<double> m_conc, m_aux1, m_aux2;
+    // Working copies (the concentrations are the frame's).
+    QList<double> m_aux1, m_aux2;
     QList<ZModflowSFR2Segment> m_segments;
     QMap<QString, QString> m_observationPoints;
 };

@@ -1,9 +1,8 @@
-#include "sfr2/ModflowSFR2PolylineDialog.h"
+#include "packages/ModflowSFR2PolylineDialog.h"
 
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
-#include "common/RecordDialogFrame.h"
 #include "common/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
@@ -57,10 +56,10 @@ bool ModflowSFR2PolylineDialog::editVertex(ZModflowSFR2Package& package, ZBaseli
 {
     if (!polyline || vertexIndex < 0 || vertexIndex >= polyline->vertices.size())
         return false;
-    ModflowSFR2PolylineDialog dialog(package.model, &package, polyline, vertexIndex,
-                                     dialogParent());
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
-    dialog.setModal(true);
+    ModflowSFR2PolylineDialog dialog(package.model, &package, polyline, vertexIndex, editorParent());
+    if (!dialog.pbOK)
+        return false;
+    dialog.prepareForShape(nullptr, polyline, vertexIndex);
     const ZVertex2D& vertex = polyline->vertices.at(vertexIndex);
     dialog.SetVertexAttributes(vertex.gage, vertex.ObsptID, vertex.weight);
     if (!dialog.SetVertexValues(values) || dialog.exec() != QDialog::Accepted)
@@ -71,12 +70,14 @@ bool ModflowSFR2PolylineDialog::editVertex(ZModflowSFR2Package& package, ZBaseli
 
 ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowData* model, ZModflowSFR2Package* package,
                                                      ZBaseline2D* polyline, int vertexIndex, QWidget* parent)
-    : XDialog(parent), m_model(model), m_package(package), m_polyline(polyline), m_vertexIndex(vertexIndex)
+    : ModflowListShapeDialog(model, package, Shape::Polyline, {}, {}, parent), m_streams(package),
+      m_polyline(polyline), m_vertexIndex(vertexIndex)
 {
-    m_SettingsGroup = QStringLiteral("Dialogs/ModflowSFR2PolylineDialog");
     m_bSilentClose = true;
     m_values.observationPointName.clear();  // until SetVertexAttributes names the vertex's point
-    buildForm();
+    const ShapeTexts& texts = textsOf(PackageKind::SFR2);
+    if (!startForm(tr("Streamflow-Routing Package (SFR2)"), QSize(texts.width, texts.height)))
+        return;
     if (m_polyline) {
         m_layerMethod = m_polyline->AutoLayerMethod;
         m_segmentNumber = int(m_polyline->properties.value(0));
@@ -90,26 +91,20 @@ ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowData* model, ZModfl
     }
     if (m_boundaryIndex < 0 || m_boundaryIndex > 4)
         m_boundaryIndex = 0;
-    if (m_package)
-        m_segments = m_package->m_PeriodData.segment_data;
+    if (m_streams)
+        m_segments = m_streams->m_PeriodData.segment_data;
     if (m_model && m_model->observationSet)
         m_observationPoints = m_model->observationSet->observations()->GetRunoffPoints(true);
     m_observationPoints.insert(QString::fromLatin1(kNoVertexObservationPoint), tr("None"));
-    connect(pbOK, &QPushButton::clicked, this, &ModflowSFR2PolylineDialog::accept);
-    connect(pbCancel, &QPushButton::clicked, this, &ModflowSFR2PolylineDialog::reject);
+    buildForm();
     connect(cbISFROPT, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ModflowSFR2PolylineDialog::ISFROPTChanged);
-    restoreState();
     gbSegment->setToolTip(polylineLengthTip());
 }
 
 void ModflowSFR2PolylineDialog::buildForm()
 {
     setObjectName(QStringLiteral("ModflowSFR2PolylineDialog"));
-    setWindowTitle(tr("Streamflow-Routing Package (SFR2)"));
-    setFont(QFont(QStringLiteral("Segoe UI"), 9));
-    resize(725, 869);
-
     auto* tabs = new QTabWidget(this);
     tabs->addTab(propertiesTab(), tr("Properties"));
     tabs->setTabToolTip(0, tr("The geometry and physical properties of reaches\ndo not vary with time."));
@@ -118,13 +113,8 @@ void ModflowSFR2PolylineDialog::buildForm()
     tabs->addTab(options, tr("Options"));
     tabs->setTabToolTip(1, tr("additional options"));
     tabs->setCurrentIndex(0);
-
-    const RecordDialogFrame frame(this, true);
-    pbOK = frame.pbOK;
-    pbCancel = frame.pbCancel;
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
-    layout->addLayout(RecordDialogFrame::buttonRow({pbOK, pbCancel}));
+    addBody(tabs);
+    finishForm(nullptr, {});
 }
 
 QGroupBox* ModflowSFR2PolylineDialog::segmentGroup(QWidget* parent)
@@ -230,9 +220,9 @@ void ModflowSFR2PolylineDialog::connectHandlers(bool on)
 void ModflowSFR2PolylineDialog::ShowVertexData()
 {
     connectHandlers(false);
-    if (m_package) {
-        options->showOptions(*m_package);
-        m_filledOptions = SFR2OptionsTab::packageOptions(*m_package);
+    if (m_streams) {
+        options->showOptions(*m_streams);
+        m_filledOptions = SFR2OptionsTab::packageOptions(*m_streams);
     }
     sbISEG->setValue(m_segmentNumber);
     cbLayer->setCurrentIndex(m_layerMethod);
@@ -319,8 +309,8 @@ ZModflowSFR2Cell ModflowSFR2PolylineDialog::shownValues() const
 
 void ModflowSFR2PolylineDialog::accept()
 {
-    if (m_package)
-        options->storeOptions(*m_package);
+    if (m_streams)
+        options->storeOptions(*m_streams);
     if (m_polyline) {
         m_polyline->AutoLayerMethod = cbLayer->currentIndex();
         if (m_polyline->properties.isEmpty())
@@ -342,14 +332,9 @@ void ModflowSFR2PolylineDialog::accept()
             vertex.att1 = getCellComboBoxIndex(table1, BoundaryType, 1) - 1;
         }
     }
-    if (m_package)
-        m_package->m_PeriodData.segment_data = m_segments;
-    XDialog::accept();
-}
-
-void ModflowSFR2PolylineDialog::reject()
-{
-    XDialog::reject();
+    if (m_streams)
+        m_streams->m_PeriodData.segment_data = m_segments;
+    ModflowListShapeDialog::accept();
 }
 
 bool ModflowSFR2PolylineDialog::IsModified() const
@@ -375,12 +360,12 @@ bool ModflowSFR2PolylineDialog::IsModified() const
 
 void ModflowSFR2PolylineDialog::saveState()
 {
-    XDialog::saveState();
+    ModflowListShapeDialog::saveState();
     saveSplitterSizes(m_SettingsGroup, splitter);
 }
 
 void ModflowSFR2PolylineDialog::restoreState()
 {
-    XDialog::restoreState();
+    ModflowListShapeDialog::restoreState();
     restoreSplitterSizes(m_SettingsGroup, splitter);
 }

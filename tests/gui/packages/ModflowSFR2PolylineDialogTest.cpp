@@ -1,5 +1,5 @@
 // The stream polyline's vertex dialog, and the stream dialogs the interface installs for the kind.
-#include "sfr2/ModflowSFR2PolylineDialog.h"
+#include "packages/ModflowSFR2PolylineDialog.h"
 
 #include "app/GAppData.h"
 #include "common/TableCellHelpers.h"
