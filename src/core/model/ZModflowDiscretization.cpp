@@ -1229,10 +1229,7 @@ bool ZModflowDiscretization::hasTransientPeriod() const
 
 bool ZModflowDiscretization::isGeographic() const
 {
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    if (env.coordinateSystemId)
-        return env.coordinateSystemId() == 0;
-    return appContext() && appContext()->coordinateSystemId == 0;
+    return model && model->isGeographicProject();
 }
 
 ZPoint2D ZModflowDiscretization::toWorld(const ZPoint2D& p) const

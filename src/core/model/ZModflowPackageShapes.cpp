@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/DrawnShapes.h"
 #include "shapes/ShapeFiles.h"
@@ -25,12 +26,6 @@ ZPoint2D midpoint(const ZPoint2D& a, const ZPoint2D& b)
 ZPoint2D viewToMap(const ZPoint2D& p)
 {
     return appContext() ? appContext()->viewToMap(p) : p;
-}
-
-// Shapes of projects in geographic coordinates are exported with the World Mercator projection.
-bool geographicProject()
-{
-    return appContext() && appContext()->coordinateSystemId == 0;
 }
 
 void warn(const QString& text)
@@ -395,7 +390,8 @@ void ZModflowPackage::exportPolygonsToShapefile(const QString& fileName)
     QList<ZPolygon2D*> list;
     for (ZPolygon2D& polygon : polygons)
         list.append(&polygon);
-    writePolygonsToShapefile(fileName, list, geographicProject());
+    // Shapes of projects in geographic coordinates are exported with the World Mercator projection.
+    writePolygonsToShapefile(fileName, list, model && model->isGeographicProject());
 }
 
 void ZModflowPackage::exportPolylinesToShapefile(const QString& fileName)
@@ -403,7 +399,7 @@ void ZModflowPackage::exportPolylinesToShapefile(const QString& fileName)
     QList<ZBaseline2D*> list;
     for (ZBaseline2D& polyline : polylines)
         list.append(&polyline);
-    writePolylinesToShapefile(fileName, list, geographicProject());
+    writePolylinesToShapefile(fileName, list, model && model->isGeographicProject());
 }
 
 void ZModflowPackage::showContextMenu()

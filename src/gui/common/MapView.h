@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Preferences.h"
+#include "project/ProjectSession.h"
 #include "geometry/ZPoint2D.h"
 
 #include <QCursor>
@@ -31,8 +33,8 @@ class MapView : public QObject
     Q_OBJECT
 
 public:
-    // The rotation and the closing flag are the run's context's.
-    explicit MapView(ZAppContext& context, QObject* parent = nullptr);
+    // The rotation is the run's context's, the closing and busy flags the session's.
+    MapView(ZAppContext& context, ProjectSession& session, const Preferences& preferences, QObject* parent = nullptr);
     ~MapView() override;
     // The run's map view (the one the application data holds), for what is made before it has
     // a view of its own: a tree item outside an object tree, a visual without an item. Null
@@ -57,6 +59,9 @@ public:
     bool isClosing() const;
     // The run's context the view was built on (its flags, preferences and saved locations).
     ZAppContext& context() const { return m_context; }
+    // The open project's session and the preferences the map is drawn with.
+    ProjectSession& session() const { return m_session; }
+    const Preferences& preferences() const { return m_preferences; }
     // Draws the map once control is back in the event loop (at once without a canvas).
     void render();
     // Resets the overlay renderer's clipping range and draws the map.
@@ -147,6 +152,8 @@ private:
     void createCursors();
 
     ZAppContext& m_context;
+    ProjectSession& m_session;
+    const Preferences& m_preferences;
     XCanvas3D* m_canvas = nullptr;
     vtkCamera* m_camera = nullptr;
     vtkRenderer* m_mainRenderer = nullptr;

@@ -2,7 +2,6 @@
 
 #include "app/ZAppContext.h"
 
-#include "app/InterfaceGlobals.h"
 #include "common/VtkFunctions.h"
 
 #include <vtkImageData.h>

@@ -3,7 +3,6 @@
 #include "maps/BaseMapListFile.h"
 #include "app/ZAppContext.h"
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "values/GuidKey.h"
 #include "common/MessageFunctions.h"

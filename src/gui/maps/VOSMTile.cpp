@@ -1,7 +1,6 @@
 #include "maps/VOSMTile.h"
 
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "maps/OSMTile.h"
 #include "maps/ZOSM.h"
 

@@ -2,7 +2,6 @@
 
 #include "common/FileOfferPrompt.h"
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "common/FileChoices.h"
 #include "common/DialogParent.h"

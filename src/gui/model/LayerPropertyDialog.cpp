@@ -1,6 +1,6 @@
 #include "model/LayerPropertyDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "app/XEnum.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/MessageFunctions.h"

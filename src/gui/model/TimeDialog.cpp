@@ -1,7 +1,7 @@
 #include "model/TimeDialog.h"
 
 #include "app/LastFolder.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "app/UnitConversions.h"
 #include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"

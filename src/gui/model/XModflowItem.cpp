@@ -28,6 +28,7 @@
 #include "app/AppGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"
@@ -35,7 +36,7 @@
 #include "app/XToolMenu.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
-#include "tree/TreeScopes.h"
+#include "project/BusyScope.h"
 #include "interaction/UserInteraction.h"
 #include "tree/XObjectList.h"
 #include "platform/TextEditorLauncher.h"
@@ -71,7 +72,7 @@ VModflowPackage* displayOf(const ZModflowPackage* package)
 // the person asked to read its log, when it waits for the next save.
 void discardRefusedImportFolder(ZModflowData& model)
 {
-    const bool awaitsSave = appContext() && appContext()->pendingFolderDeletions.contains(model.GetModelFolderPath(false));
+    const bool awaitsSave = shellSession() && shellSession()->pendingFolderDeletions.contains(model.GetModelFolderPath(false));
     if (!awaitsSave)
         model.removeRefusedImportFolder(false);
 }
@@ -174,7 +175,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QSt
     setText(0, m_model->m_qsDisplayName);
     if (m_model->discretization)
         m_model->m_endDateTime = m_model->discretization->GetEndDateTime();
-    if (isLegacyProject || m_model->oldDataVersion) {
+    const ProjectSession* session = m_model->session();
+    if ((session && session->legacyProject) || m_model->oldDataVersion) {
         m_model->MarkPackagesModified(XEnum::MDT_TIME);
         m_model->oldDataVersion = false;
     }
@@ -249,6 +251,8 @@ void XModflowItem::adoptModel(ZModflowData* model)
 {
     m_model = model;
     m_pData = model;
+    model->setSession(shellSession());
+    model->setPreferences(shellPreferences());
 }
 
 QList<ZItemLink*> XModflowItem::subtreeLinks() const

@@ -1,6 +1,6 @@
 // The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
@@ -24,7 +24,7 @@
 #include "model/ZModflowPackage.h"
 #include "model/EqualValueDisplay.h"
 #include "results/ZModflowHeadResult.h"
-#include "tree/TreeScopes.h"
+#include "project/BusyScope.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
 #include "common/VPushPin.h"

@@ -1,9 +1,9 @@
 // The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
 // file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "model/XModflowItem.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"

@@ -7,6 +7,7 @@
 #include "model/ZModflowResultReaders.h"
 #include "model/XModflowItem.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "model/XModflowGridItem.h"
@@ -237,8 +238,8 @@ void XModflowItem::engineStarted()
 {
     disconnect(m_startHandler);
     m_terminateRequested = false;
-    if (ZAppContext* context = appContext())
-        context->modelRunning = true;
+    if (ProjectSession* session = shellSession())
+        session->modelRunning = true;
     updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(true);
 }
@@ -319,8 +320,8 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     const QString resultsNote = flowRunCutShort ? ModflowRunSteps::unfinishedRunNote(*m_model, m_runReplacesResults) : QString();
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    if (ZAppContext* context = appContext())
-        context->modelRunning = false;
+    if (ProjectSession* session = shellSession())
+        session->modelRunning = false;
     updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(false);
     // A run that did not end well says so; a stop the person asked for needs no message.

@@ -5,7 +5,7 @@
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 
 #include <QInputDialog>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "packages/MZPropertiesDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "model/ZFDModel.h"
 #include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"

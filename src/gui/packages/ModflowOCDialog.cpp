@@ -1,6 +1,6 @@
 #include "packages/ModflowOCDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"

@@ -1,7 +1,7 @@
 #include "packages/ModflowPCGDialog.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "values/ValueFunctions.h"

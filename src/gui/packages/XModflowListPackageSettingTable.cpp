@@ -1,6 +1,6 @@
 #include "packages/XModflowListPackageSettingTable.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/XColorPicker.h"
 #include "common/XColorPicker2.h"
 #include "common/XComboBox.h"

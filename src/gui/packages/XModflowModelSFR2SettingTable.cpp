@@ -1,6 +1,6 @@
 #include "packages/XModflowModelSFR2SettingTable.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/XComboBox.h"
 #include "model/ZModflowPackage.h"
 #include "packages/RecordFieldTable.h"

@@ -1,5 +1,6 @@
 #include "view/XInteractorStyleRubberBandZoom.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/VObject.h"

@@ -3,6 +3,7 @@
 #include "core/model/SmallGridProject.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
 #include "model/Layer.h"
@@ -208,7 +209,8 @@ class MapRotation : public ::testing::Test
 protected:
     MapRotation()
     {
-        app.activeModelId = "m1";
+        session.activeModelId = "m1";
+        model.setSession(&session);
         model.GridLongitude = 10.0;
         model.GridLatitude = 50.0;
     }
@@ -223,6 +225,7 @@ protected:
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
     ZAppContext app;
+    ProjectSession session;
 };
 
 }  // namespace
@@ -254,7 +257,7 @@ TEST_F(MapRotation, FollowsTheActiveModelWhileTheRotationToolIsDown)
         EXPECT_NEAR(app.rotationCentre.y, c.centre.y, 0.1) << c.name;
     }
 
-    app.activeModelId = "another model";
+    session.activeModelId = "another model";
     app.setMapRotation(45.0, ZPoint2D(1.0, 1.0));
     model.ApplyGeoreference();
     EXPECT_EQ(app.rotationAngle, 45.0) << "only the active model turns the map";

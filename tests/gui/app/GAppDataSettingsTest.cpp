@@ -39,14 +39,14 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     GAppData fresh;
     const GAppData defaults;
     fresh.readSettings();
-    EXPECT_EQ(fresh.saveProjectFileOption, 2);
-    EXPECT_EQ(defaults.saveProjectFileOption, 0);
+    EXPECT_EQ(fresh.preferences().saveProjectFileOption, 2);
+    EXPECT_EQ(defaults.preferences().saveProjectFileOption, 0);
     EXPECT_EQ(fresh.modflowNwtPath, defaults.modflowNwtPath);
     EXPECT_EQ(LastFolder::path(), QDir::homePath());
     EXPECT_FALSE(fresh.lastGeographicLocationSaved);
 
     GAppData written;
-    written.defaultCoordinateSystemId = 1;
+    written.preferences().defaultCoordinateSystemId = 1;
     LastFolder::remember(QDir::tempPath());
     written.mostRecentProjectFile = "/data/models/site.gvproj";
     written.modflow2005Path = "/opt/engines/mf2005";
@@ -63,25 +63,25 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     written.modpathPath = "/opt/engines/mp7";
     written.textEditorPath = "gedit";
     written.zoneBudgetPath = "/opt/engines/zonbud";
-    written.saveProjectFileOption = 1;
-    written.deleteModelFileOption = 0;
-    written.deleteModelFiles = true;
-    written.numberOfBackups = 9;
-    written.exportPrecision = 5;
-    written.displayPrecision = 4;
-    written.startInFirstPeriod = true;
-    written.displayPackageOption = false;
+    written.preferences().saveProjectFileOption = 1;
+    written.preferences().deleteModelFileOption = 0;
+    written.preferences().deleteModelFiles = true;
+    written.preferences().numberOfBackups = 9;
+    written.preferences().exportPrecision = 5;
+    written.preferences().displayPrecision = 4;
+    written.preferences().startInFirstPeriod = true;
+    written.preferences().displayPackageOption = false;
     written.lastGeographicLocationSaved = true;
     written.lastGeographicP1 = ZPoint2D(-1.5e6, 2.25e6);
     written.lastGeographicP2 = ZPoint2D(3.125, -4.0625);
     written.lastCartesianLocationSaved = true;
     written.lastCartesianP1 = ZPoint2D(10, 20);
     written.lastCartesianP2 = ZPoint2D(1000.5, 2000.25);
-    written.proxyType = 0;
-    written.proxyHostname = "proxy.example.org";
-    written.proxyPort = 3128;
-    written.proxyUsername = "hydro";
-    written.proxyPassword = "s3cret pass";
+    written.preferences().proxyType = 0;
+    written.preferences().proxyHostname = "proxy.example.org";
+    written.preferences().proxyPort = 3128;
+    written.preferences().proxyUsername = "hydro";
+    written.preferences().proxyPassword = "s3cret pass";
     written.writeSettings();
 
     {
@@ -96,25 +96,30 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
 
     GAppData read;
     read.readSettings();
-    EXPECT_EQ(read.defaultCoordinateSystemId, 1);
+    EXPECT_EQ(read.preferences().defaultCoordinateSystemId, 1);
     EXPECT_EQ(LastFolder::path(), QDir::tempPath()) << "the last folder outlives the session";
     EXPECT_EQ(QDir::currentPath(), before) << "reading settings leaves the current folder";
     EXPECT_EQ(read.mostRecentProjectFile, written.mostRecentProjectFile);
     for (QString GAppData::*member :
          {&GAppData::modflow2005Path, &GAppData::modflowNwtPath, &GAppData::gsflowPath, &GAppData::mt3dUsgsPath,
           &GAppData::mt3dmsPath, &GAppData::seawatPath, &GAppData::pestPath, &GAppData::beopestPath,
-          &GAppData::pestchekPath, &GAppData::modpathPath, &GAppData::textEditorPath, &GAppData::zoneBudgetPath,
-          &GAppData::proxyHostname, &GAppData::proxyUsername, &GAppData::proxyPassword})
+          &GAppData::pestchekPath, &GAppData::modpathPath, &GAppData::textEditorPath, &GAppData::zoneBudgetPath})
         EXPECT_EQ(read.*member, written.*member);
-    for (int GAppData::*member :
-         {&GAppData::numberOfAgents, &GAppData::pestVersion, &GAppData::saveProjectFileOption,
-          &GAppData::deleteModelFileOption, &GAppData::numberOfBackups, &GAppData::exportPrecision,
-          &GAppData::displayPrecision, &GAppData::proxyType, &GAppData::proxyPort})
+    for (int GAppData::*member : {&GAppData::numberOfAgents, &GAppData::pestVersion})
         EXPECT_EQ(read.*member, written.*member);
-    for (bool GAppData::*member :
-         {&GAppData::deleteModelFiles, &GAppData::startInFirstPeriod, &GAppData::displayPackageOption,
-          &GAppData::lastGeographicLocationSaved, &GAppData::lastCartesianLocationSaved})
+    for (bool GAppData::*member : {&GAppData::lastGeographicLocationSaved, &GAppData::lastCartesianLocationSaved})
         EXPECT_EQ(read.*member, written.*member);
+    const Preferences& readPreferences = read.preferences();
+    const Preferences& writtenPreferences = written.preferences();
+    for (QString Preferences::*member : {&Preferences::proxyHostname, &Preferences::proxyUsername, &Preferences::proxyPassword})
+        EXPECT_EQ(readPreferences.*member, writtenPreferences.*member);
+    for (int Preferences::*member :
+         {&Preferences::saveProjectFileOption, &Preferences::deleteModelFileOption, &Preferences::numberOfBackups,
+          &Preferences::exportPrecision, &Preferences::displayPrecision, &Preferences::proxyType, &Preferences::proxyPort})
+        EXPECT_EQ(readPreferences.*member, writtenPreferences.*member);
+    for (bool Preferences::*member :
+         {&Preferences::deleteModelFiles, &Preferences::startInFirstPeriod, &Preferences::displayPackageOption})
+        EXPECT_EQ(readPreferences.*member, writtenPreferences.*member);
     for (ZPoint2D GAppData::*member : {&GAppData::lastGeographicP1, &GAppData::lastGeographicP2,
                                        &GAppData::lastCartesianP1, &GAppData::lastCartesianP2})
         EXPECT_EQ(read.*member, written.*member);
@@ -127,8 +132,8 @@ TEST_F(GAppDataSettings, OtherVersionsAndLegacyExtentKeys)
                                    {"LastLocationP2.X", 3.5}, {"LastLocationP2.Y", 4.5}});
     GAppData data;
     data.readSettings();
-    EXPECT_EQ(data.numberOfBackups, 3);
-    EXPECT_EQ(data.exportPrecision, 8);
+    EXPECT_EQ(data.preferences().numberOfBackups, 3);
+    EXPECT_EQ(data.preferences().exportPrecision, 8);
     EXPECT_TRUE(data.lastGeographicLocationSaved);
     EXPECT_EQ(data.lastGeographicP1, ZPoint2D(1.5, 2.5));
     EXPECT_EQ(data.lastGeographicP2, ZPoint2D(3.5, 4.5));
@@ -180,7 +185,7 @@ TEST_F(GAppDataSettings, HostileValuesNeverBecomePathsOrCommands)
     EXPECT_EQ(data.textEditorPath, defaults.textEditorPath);
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(LastFolder::path(), LastFolder::defaultPath()) << "a kept folder that is gone is not offered";
-    EXPECT_EQ(data.proxyPassword, "") << "a value that cannot be unprotected gives an empty password";
+    EXPECT_EQ(data.preferences().proxyPassword, "") << "a value that cannot be unprotected gives an empty password";
 }
 
 TEST(GAppDataExecutables, OnlyRealProgramsPass)

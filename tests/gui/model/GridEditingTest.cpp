@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         MainWindowProject::SetUp();
-        appData.coordinateSystemId = 1;
+        appData.session().coordinateSystemId = 1;
         item = models()->AddNewModel(uniformGrid(6, 5, 2, 1));
         ASSERT_NE(item, nullptr);
         model = item->model();

@@ -28,7 +28,7 @@ protected:
         if (const QString missing = missingEngine(); !missing.isEmpty())
             GTEST_SKIP() << missing.toStdString();
         MainWindowProject::SetUp();
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         item = models()->AddNewModel(uniformGrid(kColumns, kRows, 1, 1));
         ASSERT_NE(item, nullptr);
         item->setAsActiveModel();

@@ -101,11 +101,11 @@ TEST_F(PreferencesTest, PathsEditorAndProxySurviveARestartWithThePasswordProtect
     EXPECT_EQ(restarted.textEditorPath, editor);
     EXPECT_EQ(restarted.modflow2005Path, folder.filePath("mf2005"));
     EXPECT_EQ(restarted.modflowNwtPath, nwtBefore);
-    EXPECT_EQ(restarted.proxyType, 2);
-    EXPECT_EQ(restarted.proxyHostname, "proxy.example.org");
-    EXPECT_EQ(restarted.proxyPort, 3128);
-    EXPECT_EQ(restarted.proxyUsername, "hydro");
-    EXPECT_EQ(restarted.proxyPassword, "s3cret-Pa55");
+    EXPECT_EQ(restarted.preferences().proxyType, 2);
+    EXPECT_EQ(restarted.preferences().proxyHostname, "proxy.example.org");
+    EXPECT_EQ(restarted.preferences().proxyPort, 3128);
+    EXPECT_EQ(restarted.preferences().proxyUsername, "hydro");
+    EXPECT_EQ(restarted.preferences().proxyPassword, "s3cret-Pa55");
 }
 
 TEST_F(PreferencesTest, OneProcessorMeansOneAgentAndStandardPest)
@@ -131,8 +131,8 @@ TEST_F(PreferencesTest, OneProcessorMeansOneAgentAndStandardPest)
 
 TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
 {
-    app->displayPrecision = 20;
-    app->polylineOpacity = 55.7;
+    app->preferences().displayPrecision = 20;
+    app->preferences().polylineOpacity = 55.7;
     TestPreferencesDialog dialog(app.get(), nullptr, 2);
     EXPECT_EQ(dialog.sbPrecision->value(), 15);
     EXPECT_EQ(dialog.sbPolylineOpacity->value(), 55);
@@ -144,17 +144,17 @@ TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
     EXPECT_FALSE(dialog.groupProxySettings->isEnabled());
     QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(app->backgroundColor, QColor(230, 230, 210));
-    EXPECT_EQ(app->displayPrecision, 20);
-    EXPECT_EQ(app->proxyType, 1);
+    EXPECT_EQ(app->preferences().backgroundColor, QColor(230, 230, 210));
+    EXPECT_EQ(app->preferences().displayPrecision, 20);
+    EXPECT_EQ(app->preferences().proxyType, 1);
 
     TestPreferencesDialog accepted(app.get(), nullptr, 2);
     accepted.color = QColor();  // the colour dialog cancelled
     QTest::mouseClick(accepted.pbPolygonColor, Qt::LeftButton);
     accepted.accept();
-    EXPECT_EQ(app->displayPrecision, 15);
-    EXPECT_DOUBLE_EQ(app->polylineOpacity, 55.0);
-    EXPECT_EQ(app->polygonColor, QColor(Qt::darkGreen));
+    EXPECT_EQ(app->preferences().displayPrecision, 15);
+    EXPECT_DOUBLE_EQ(app->preferences().polylineOpacity, 55.0);
+    EXPECT_EQ(app->preferences().polygonColor, QColor(Qt::darkGreen));
 }
 
 TEST_F(PreferencesTest, DefaultViewIsStoredAtOnceAndOnlyWhileTheMapIsNotTurned)
@@ -162,7 +162,7 @@ TEST_F(PreferencesTest, DefaultViewIsStoredAtOnceAndOnlyWhileTheMapIsNotTurned)
     app->rotationAngle = 15;
     EXPECT_FALSE(TestPreferencesDialog(app.get(), nullptr, 2).pbUseCurrentView->isEnabled());
     app->rotationAngle = 0;
-    app->coordinateSystemId = 1;
+    app->session().coordinateSystemId = 1;
     TestPreferencesDialog dialog(app.get(), nullptr, 2);
     ASSERT_TRUE(dialog.pbUseCurrentView->isEnabled());
     QTest::mouseClick(dialog.pbUseCurrentView, Qt::LeftButton);
@@ -206,7 +206,7 @@ TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
         {"close box counts as No", true, 2, QDialog::Rejected, 1},
     };
     for (const Case& c : cases) {
-        app->saveProjectFileOption = 2;
+        app->preferences().saveProjectFileOption = 2;
         SaveProjectDialog dialog(nullptr);
         EXPECT_FALSE(dialog.cbDoNotAsk->isChecked());
         dialog.cbDoNotAsk->setChecked(c.doNotAsk);
@@ -218,7 +218,7 @@ TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
         else
             dialog.close();
         EXPECT_EQ(dialog.result(), c.result) << c.name;
-        EXPECT_EQ(app->saveProjectFileOption, c.option) << c.name;
+        EXPECT_EQ(app->preferences().saveProjectFileOption, c.option) << c.name;
     }
 }
 
