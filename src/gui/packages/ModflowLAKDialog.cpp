@@ -670,7 +670,8 @@ QString ModflowLAKDialog::lakeCellProblem(int row, int column) const
 
 void ModflowLAKDialog::LakeTableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     TableCellRefusal::leaveCell(lakeTable, currentRow, currentColumn, previousRow, previousColumn,
                                 lakeCellProblem(previousRow, previousColumn), this, m_restoring);
 }
