@@ -103,7 +103,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
-    markProjectChanged();  // a new model is a change; the view that shows it is none
+    if (m_model)
+        m_model->markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -150,7 +151,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
-    markProjectChanged();  // a new model is a change; the view that shows it is none
+    if (m_model)
+        m_model->markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 

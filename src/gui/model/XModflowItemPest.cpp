@@ -3,7 +3,6 @@
 #include "common/DialogParent.h"
 #include "model/XModflowItem.h"
 
-#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
@@ -259,7 +258,8 @@ void XModflowItem::offerPestEstimates(int engineKind, EngineProcess::Outcome out
         return;
     }
     if (taken > 0)
-        markProjectChanged();
+        if (m_model)
+            m_model->markProjectChanged();
     if (m_console)
         m_console->appendLine(taken == 1 ? QStringLiteral(" The model took the estimated value of 1 parameter from \"pest.par\".")
                                          : QStringLiteral(" The model took the estimated values of %1 parameters from \"pest.par\".").arg(taken));

@@ -199,7 +199,8 @@ bool XModflowItem::transportEngineReady()
         return false;
     m_model->GetMt3dData()->TransportModel = other;
     m_model->GetMt3dData()->markPackagesModified();
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     return true;
 }
 
