@@ -22,4 +22,3 @@ OGRSpatialReference& mapSpatialReference()
 bool mapSpatialReferenceValid = false;
 
 QLocale defaultLocaleCopy = QLocale::system();
-bool isLegacyProject = false;

@@ -19,5 +19,3 @@ extern bool mapSpatialReferenceValid;
 
 // The system locale as it was before start-up made the C locale the default.
 extern QLocale defaultLocaleCopy;
-// Set for projects written by versions older than 10.0.17.
-extern bool isLegacyProject;

@@ -1,7 +1,8 @@
 #include "contours/ZModflowContour.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
+#include "model/ZModflowData.h"
 #include "model/ZFDModel.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
@@ -59,8 +60,9 @@ ZModflowContour::ZModflowContour(ZModflowData* owner, ZItemLink* item) : ZObject
     if (dis)
         m_currentDateTime = dis->GetTimeStepEndDateTime(stressPeriod, timeStep);
 
-    const int high = appContext() ? int(appContext()->contourScale1) : 150000;
-    const int low = appContext() ? int(appContext()->contourScale2) : 5000;
+    const Preferences* preferences = model ? model->preferences() : nullptr;
+    const int high = preferences ? int(preferences->contourScale1) : 150000;
+    const int low = preferences ? int(preferences->contourScale2) : 5000;
     const int quarter = high / 4;
     nodeBudgets[0] = high;
     nodeBudgets[1] = 3 * quarter;

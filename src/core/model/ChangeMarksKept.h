@@ -1,15 +1,17 @@
 #pragma once
 
-#include "app/ProjectChangeKept.h"
+#include "project/ProjectChangeKept.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 
-// Puts a package's and the project's change marks back as they were when it ends: what is stored
+// Puts a package's and its model's session's change marks back as they were when it ends: what is stored
 // meanwhile (the defaults an edit starts from) is no change; only what is done with the data is.
 class ChangeMarksKept
 {
 public:
     explicit ChangeMarksKept(ZModflowPackage& package)
-        : m_package(package), m_packageChanged(package.modified)
+        : m_package(package), m_packageChanged(package.modified),
+          m_projectMark(package.model ? package.model->session() : nullptr)
     {
     }
     ~ChangeMarksKept() { m_package.modified = m_packageChanged; }

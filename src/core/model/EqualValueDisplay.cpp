@@ -1,6 +1,6 @@
 #include "model/EqualValueDisplay.h"
 
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 
@@ -28,7 +28,8 @@ CellValueMask::Summary EqualValueDisplay::showEqualValueCells(ZModflowData* mode
     const int index = model->GetCurrentCellIndex2D();
     if (index < 0 || index >= values.size())
         return {};
-    const int opacity = appContext() ? int(appContext()->maskOpacity) : 70;
+    const Preferences* preferences = model->preferences();
+    const int opacity = preferences ? int(preferences->maskOpacity) : 70;
     const CellValueMask::Summary summary =
         model->cellMask.mark(*model, values, values[index], colorOfThisSecond(), opacity);
     UserInteraction::current().statusNote(

@@ -1,7 +1,7 @@
 #include "model/ModelDataStore.h"
+#include "model/StoredRowsKept.h"
 
 #include "app/AppGlobals.h"
-#include "app/ZAppContext.h"
 #include "storage/StoredBlob.h"
 #include "storage/StoredBlobReader.h"
 #include "storage/ZDatabase.h"
@@ -46,9 +46,7 @@ void announceRowsChanged(const QString& table, const QString& modelId, const QSt
 QString ModelDataStore::workingDatabasePath()
 {
     const ZObjectData::Environment& env = ZObjectData::environment();
-    if (env.projectPath)
-        return env.projectPath();
-    return appContext() ? appContext()->projectPath : QString();
+    return env.projectPath ? env.projectPath() : QString();
 }
 
 namespace {
@@ -615,7 +613,7 @@ bool writeColumnSection(const QString& modelId, const QString& table, const QStr
 
 bool storedDataRemovedWithObjects()
 {
-    return !appContext() || appContext()->purgeDataOnRemove;
+    return !StoredRowsKept::inEffect();
 }
 
 bool deleteModelData(const QString& modelId, const QString& table, const QString& name, int layer,

@@ -120,7 +120,7 @@ bool deleteModelDataByPrefix(const QString& modelId, const QString& table, const
 int countModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix);
 bool deleteAllModelData(const QString& modelId);
 
-// Whether stored rows go with the objects that are destroyed (GAppData::purgeDataOnRemove).
+// Whether stored rows go with the objects that are destroyed: unless a StoredRowsKept is in effect.
 bool storedDataRemovedWithObjects();
 
 }  // namespace ModelDataStore

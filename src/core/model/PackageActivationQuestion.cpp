@@ -2,7 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -46,9 +46,11 @@ void markDependentPackages(ZModflowPackage* package)
         package->model->MarkPackagesModified(package->m_Type);
 }
 
-bool displayPackageOption()
+// Asked unless the model's preferences say otherwise.
+bool displayPackageOption(const ZModflowPackage& package)
 {
-    return !appContext() || appContext()->displayPackageOption;
+    const Preferences* preferences = package.model ? package.model->preferences() : nullptr;
+    return !preferences || preferences->displayPackageOption;
 }
 
 }  // namespace
@@ -71,11 +73,11 @@ PackageActivationQuestion::Question PackageActivationQuestion::wording(bool acti
     return question;
 }
 
-std::optional<UserInteraction::Answer> PackageActivationQuestion::answerWithoutAsking(bool active)
+std::optional<UserInteraction::Answer> PackageActivationQuestion::answerWithoutAsking(const ZModflowPackage& package)
 {
-    if (displayPackageOption())
+    if (displayPackageOption(package))
         return std::nullopt;
-    return active ? UserInteraction::Save : UserInteraction::Yes;
+    return package.Active ? UserInteraction::Save : UserInteraction::Yes;
 }
 
 void PackageActivationQuestion::applyAnswer(ZModflowPackage* package, UserInteraction::Answer answer,

@@ -28,9 +28,10 @@ public:
     // An active package may be deactivated ("Deactivate": Discard) or edited ("Edit": Save); an
     // inactive one is activated and edited on Yes. The transport packages are asked the same.
     static Question wording(bool active);
-    // With the preference DisplayPackageOption off nothing is asked: the package is edited (Save
-    // when it is active, Yes when it is activated now). None when the question is asked.
-    static std::optional<UserInteraction::Answer> answerWithoutAsking(bool active);
+    // With the preference DisplayPackageOption of the package's model off nothing is asked: the
+    // package is edited (Save when it is active, Yes when it is activated now). None when the
+    // question is asked.
+    static std::optional<UserInteraction::Answer> answerWithoutAsking(const ZModflowPackage& package);
     // What the answer changes: editing switches the package on and makes it the model's
     // editingData; activating and deactivating mark the packages that depend on it; any other
     // answer changes nothing. updateMenuChecks (may be empty) lets the menu show the package's

@@ -16,6 +16,8 @@
 #include "model/ModelDataStore.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
+#include "app/Preferences.h"
 #include "app/XEnum.h"
 #include "values/Base64ValueCodec.h"
 #include "geometry/MapCoordinates.h"
@@ -188,8 +190,19 @@ void ZModflowData::RemoveModel()
 
 void ZModflowData::RegisterModelFolder()
 {
-    if (appContext() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
-        appContext()->pendingFolderDeletions.append(GetModelFolderPath(false));
+    if (m_session && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
+        m_session->pendingFolderDeletions.append(GetModelFolderPath(false));
+}
+
+void ZModflowData::markProjectChanged()
+{
+    if (m_session)
+        m_session->markChanged();
+}
+
+int ZModflowData::displayPrecision(int fallback) const
+{
+    return m_preferences ? m_preferences->displayPrecision : fallback;
 }
 
 QString ZModflowData::projectFolderPath() const
@@ -362,12 +375,12 @@ PlaneRotation ZModflowData::gridLevelRotation() const
     return PlaneRotation(ActualGridAzimuth - 90.0, centre);
 }
 
-bool ZModflowData::isGeographicProject()
+bool ZModflowData::isGeographicProject() const
 {
     const Environment& env = environment();
     if (env.coordinateSystemId)
         return env.coordinateSystemId() == 0;
-    return appContext() && appContext()->coordinateSystemId == 0;
+    return m_session && m_session->coordinateSystemId == 0;
 }
 
 int ZModflowData::CountTreeItems()

@@ -38,6 +38,8 @@ struct ModflowInputFile;
 class ZMt3dData;
 class ZModflowResultReaders;
 class ZAppContext;
+class ProjectSession;
+struct Preferences;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -510,6 +512,21 @@ public:
     // time-dependent packages and clears it.
     bool oldDataVersion = false;
 
+    // The open project's session and the person's preferences, as the interface's model item
+    // gave them when it adopted the model; its packages reach them through it. A model given
+    // none (tools, tests) marks no change and takes each setting's own default.
+    void setSession(ProjectSession* session) { m_session = session; }
+    ProjectSession* session() const { return m_session; }
+    void setPreferences(const Preferences* preferences) { m_preferences = preferences; }
+    const Preferences* preferences() const { return m_preferences; }
+    // Raises the change mark of the model's session; nothing without one.
+    void markProjectChanged();
+    // The project's coordinate system is geographic: as the objects' environment says, else as
+    // the model's session says; false with neither.
+    bool isGeographicProject() const;
+    // The digits values are shown with: the preferences', else fallback.
+    int displayPrecision(int fallback = 8) const;
+
 private:
     // The tree item's child objects in tree order, as the document lists them.
     struct ChildObjects {
@@ -535,7 +552,6 @@ private:
     static bool solverKind(int solver, PackageKind& kind);
     void useFlowPackage(PackageKind used);
     ZPoint2D lowerLeftCorner() const;
-    static bool isGeographicProject();
     bool bcfUsesLayerElevations() const;
     // Whether the LPF package computes layer thickness from the starting heads (its stored THICKSTRT).
     bool lpfThicknessFromStartingHeads() const;
@@ -613,6 +629,8 @@ private:
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;
+    ProjectSession* m_session = nullptr;
+    const Preferences* m_preferences = nullptr;
 };
 
 // A cell of a layer kept in memory is answered here, inline at the caller, in a few instructions

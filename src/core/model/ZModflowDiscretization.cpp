@@ -1229,8 +1229,5 @@ bool ZModflowDiscretization::hasTransientPeriod() const
 
 bool ZModflowDiscretization::isGeographic() const
 {
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    if (env.coordinateSystemId)
-        return env.coordinateSystemId() == 0;
-    return appContext() && appContext()->coordinateSystemId == 0;
+    return model && model->isGeographicProject();
 }

@@ -1,7 +1,6 @@
 #include "model/ZModflowGridData.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -147,7 +146,8 @@ bool ZModflowGridData::applyCellSize(const CellSizeEntry& entry, bool carryWidth
     if (!changed)
         return false;
 
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     m_bChanged = true;
     dis->UpdateModelCorners();
     dis->UpdateEdgeCoordinates();
@@ -188,6 +188,7 @@ bool ZModflowGridData::applyCarriedValues(bool carryWidths, bool carrySplits)
     if (!widthsChanged && !splitsChanged)
         return false;
     m_bChanged = true;
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     return true;
 }

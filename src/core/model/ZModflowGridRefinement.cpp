@@ -3,7 +3,6 @@
 #include "model/ZModflowData.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
 #include "interaction/ProgressSteps.h"

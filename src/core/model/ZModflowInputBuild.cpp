@@ -1,6 +1,5 @@
 #include "model/ZModflowData.h"
 
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
 #include "files/FolderHandle.h"

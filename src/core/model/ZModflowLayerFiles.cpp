@@ -2,10 +2,10 @@
 // model's binary folder, through which single cells are read and written without decoding the
 // stored blob, and the in-memory tops and bottoms of models of moderate size.
 #include "model/ZModflowData.h"
+#include "app/Preferences.h"
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "files/FileFunctions.h"
 #include "files/FolderHandle.h"
 #include "files/ProjectPaths.h"
@@ -133,7 +133,7 @@ QString ZModflowData::layerFileName(const QString& typeKey, int layer) const
 
 int ZModflowData::cellCacheLimit() const
 {
-    return appContext() ? appContext()->cellCacheThreshold : kDefaultCellCacheLimit;
+    return m_preferences ? m_preferences->cellCacheThreshold : kDefaultCellCacheLimit;
 }
 
 bool ZModflowData::belowCacheLimit() const

@@ -108,6 +108,22 @@ QList<ModflowCell> ZModflowPackage::GetSinkSourceCells(int)
     return {};
 }
 
+void ZModflowPackage::markProjectChanged()
+{
+    if (model)
+        model->markProjectChanged();
+}
+
+const Preferences* ZModflowPackage::preferences() const
+{
+    return model ? model->preferences() : nullptr;
+}
+
+int ZModflowPackage::displayPrecision(int fallback) const
+{
+    return model ? model->displayPrecision(fallback) : fallback;
+}
+
 bool ZModflowPackage::inspectedCell(int index3D, int& column, int& row, int& layer) const
 {
     if (!model || index3D < 0)

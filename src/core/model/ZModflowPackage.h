@@ -34,6 +34,7 @@ class QXmlStreamWriter;
 class ZItemLink;
 class ZModflowPackageDisplay;
 class ZModflowData;
+struct Preferences;
 
 // Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
 // status of the input file, the per-period status of the data and the basic-settings row in
@@ -607,6 +608,12 @@ public slots:
     void AddAllPolylineData() { ApplyAllPolylineData(false); }
 
 protected:
+    // Raises the change mark of the model's session; nothing without a model or a session.
+    void markProjectChanged();
+    // The preferences the model was given; null without a model or preferences.
+    const Preferences* preferences() const;
+    // The digits values are shown with: the model's preferences', else fallback.
+    int displayPrecision(int fallback = 8) const;
     // The cell a property-table request names; false without a model or a cell.
     bool inspectedCell(int index3D, int& column, int& row, int& layer) const;
     // Makes the display again, for a derived class whose display depends on its own type (the

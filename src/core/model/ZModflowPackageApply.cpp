@@ -1,6 +1,6 @@
 #include "model/ZModflowPackage.h"
 
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowPackageDisplay.h"
@@ -78,7 +78,8 @@ void redrawGrid(ZModflowData* model, bool showData)
 void adjustNeighbourElevation(ZModflowPackage& package, int type)
 {
     ZModflowData* model = package.model;
-    if (!appContext() || !appContext()->autoAdjustLayerElevation)
+    const Preferences* preferences = model ? model->preferences() : nullptr;
+    if (!preferences || !preferences->autoAdjustLayerElevation)
         return;
     const int layer = model->currentLayer;
     QString neighbour;

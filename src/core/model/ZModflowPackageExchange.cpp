@@ -3,7 +3,7 @@
 #include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "tree/ZItemLink.h"
 #include "geometry/PlaneGeometry.h"
 #include "shapes/ShapefileExport.h"
@@ -455,7 +455,8 @@ void ZModflowPackage::FollowUpImport(int format)
         model->CreateLayerBinaryFile(key, true, twoDimensional ? 0 : model->currentLayer, defaultValue);
     const int type = getType();
     const int nlay = model->GetNumberOfLayers();
-    const bool adjust = appContext() && appContext()->autoAdjustLayerElevation;
+    const Preferences* preferences = model->preferences();
+    const bool adjust = preferences && preferences->autoAdjustLayerElevation;
     const QString top = QStringLiteral("MDT_CellTop"), bottom = QStringLiteral("MDT_CellBottom");
     auto copyStored = [&](const QString& from, int fromLayer, const QString& to, int toLayer) {
         QList<double> values;

@@ -1,7 +1,7 @@
 #include "model/ZModflowPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
@@ -19,9 +19,11 @@ const QString kModifyTable = QStringLiteral("ModelData");
 const QString kTopName = QStringLiteral("MDT_CellTop");
 const QString kBottomName = QStringLiteral("MDT_CellBottom");
 
-bool autoAdjust()
+// Off without preferences.
+bool autoAdjust(const ZModflowPackage& package)
 {
-    return appContext() && appContext()->autoAdjustLayerElevation;
+    const Preferences* preferences = package.model ? package.model->preferences() : nullptr;
+    return preferences && preferences->autoAdjustLayerElevation;
 }
 
 void copyToEditBuffer(const QList<double>& from, QList<double>& to)
@@ -123,7 +125,7 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
     const int nlay = model->GetNumberOfLayers();
     if (isLayerIndicator(type))
         clampToLayers(currentValues, nlay);
-    else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust())
+    else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust(*this))
         adjustNeighbour(*this, type, layer);
     else if (type == XEnum::MDT_IBOUND)
         copyToEditBuffer(currentValues, model->currentLayerIBOUND);
@@ -170,7 +172,7 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
         copyToEditBuffer(currentValues, model->currentLayerIBOUND);
     else if (type == XEnum::MDT_ICBOUND)
         copyToEditBuffer(currentValues, model->currentLayerICBOUND);
-    else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust()) {
+    else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust(*this)) {
         const bool top = type == XEnum::MDT_CellTop;
         if (destinationMode == 1)
             copyElevations(*this, top ? kTopName : kBottomName, top ? kBottomName : kTopName, top ? -1 : 1);

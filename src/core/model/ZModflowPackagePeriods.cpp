@@ -2,7 +2,6 @@
 // and the resampling of one period's data for a refined grid.
 #include "model/ZModflowPackage.h"
 
-#include "app/ZAppContext.h"
 #include "interaction/ProgressSteps.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

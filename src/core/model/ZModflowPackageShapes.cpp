@@ -5,6 +5,7 @@
 #include "geometry/PlaneRotation.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/DrawnShapes.h"
 #include "shapes/ShapeFiles.h"
@@ -21,12 +22,6 @@ namespace {
 ZPoint2D midpoint(const ZPoint2D& a, const ZPoint2D& b)
 {
     return ZPoint2D((a.x + b.x) / 2, (a.y + b.y) / 2);
-}
-
-// Shapes of projects in geographic coordinates are exported with the World Mercator projection.
-bool geographicProject()
-{
-    return appContext() && appContext()->coordinateSystemId == 0;
 }
 
 void warn(const QString& text)
@@ -381,7 +376,8 @@ void ZModflowPackage::exportPolygonsToShapefile(const QString& fileName)
     QList<ZPolygon2D*> list;
     for (ZPolygon2D& polygon : polygons)
         list.append(&polygon);
-    writePolygonsToShapefile(fileName, list, geographicProject());
+    // Shapes of projects in geographic coordinates are exported with the World Mercator projection.
+    writePolygonsToShapefile(fileName, list, model && model->isGeographicProject());
 }
 
 void ZModflowPackage::exportPolylinesToShapefile(const QString& fileName)
@@ -389,7 +385,7 @@ void ZModflowPackage::exportPolylinesToShapefile(const QString& fileName)
     QList<ZBaseline2D*> list;
     for (ZBaseline2D& polyline : polylines)
         list.append(&polyline);
-    writePolylinesToShapefile(fileName, list, geographicProject());
+    writePolylinesToShapefile(fileName, list, model && model->isGeographicProject());
 }
 
 void ZModflowPackage::showContextMenu()

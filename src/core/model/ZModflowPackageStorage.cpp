@@ -9,7 +9,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
 #include "app/AppGlobals.h"
-#include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
 #include "values/GuidKey.h"
@@ -447,8 +446,8 @@ void ZModflowPackage::storeEditedData(int period, int layer, int species)
 {
     if (!model || model->editingData != this)
         return;
-    if (modified && appContext())
-        appContext()->markProjectChanged();
+    if (modified)
+        markProjectChanged();
     SaveData(period, layer, species);
 }
 

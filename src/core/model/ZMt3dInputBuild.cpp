@@ -3,7 +3,6 @@
 #include "model/ZMt3dData.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
 #include "files/FolderHandle.h"
@@ -183,7 +182,7 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
                 allWritten = false;
             package->UnloadData();
             model->m_bChanged = true;
-            markProjectChanged();
+            model->markProjectChanged();
             if (model->modelItem)
                 model->modelItem->EmitWriteInputFileEnd(package);
         }

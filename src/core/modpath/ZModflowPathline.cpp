@@ -1,7 +1,8 @@
 #include "modpath/ZModflowPathline.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
+#include "project/ProjectSession.h"
 #include "tree/ZItemLink.h"
 #include "values/GuidKey.h"
 #include "values/RecordXml.h"
@@ -122,10 +123,11 @@ QStringList ZModflowPathline::instanceFiles(const QString& folder) const
 
 void ZModflowPathline::registerFilesForRemoval()
 {
-    ZAppContext* context = appContext();
-    if (!context || !context->deleteModelFiles || !model)
+    ProjectSession* session = model ? model->session() : nullptr;
+    const Preferences* preferences = model ? model->preferences() : nullptr;
+    if (!session || !preferences || !preferences->deleteModelFiles)
         return;
-    context->pendingFileDeletions << instanceFiles(model->GetModelFolderPath(false));
+    session->pendingFileDeletions << instanceFiles(model->GetModelFolderPath(false));
 }
 
 bool ZModflowPathline::removeFromDatabase()

@@ -1,7 +1,6 @@
 #include "observations/ZObservation.h"
 
 #include "app/UnitConversions.h"
-#include "app/ZAppContext.h"
 #include "storage/ZDatabase.h"
 #include "observations/ZElevation.h"
 #include "tree/ZItemLink.h"

@@ -9,7 +9,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "tree/ZItemLink.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
@@ -35,9 +35,11 @@ const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
 const QString kPolygonsSuffix = QStringLiteral("_polygonsXML");
 const QString kPolylinesSuffix = QStringLiteral("_polylinesXML");
 
-bool autoAdjust()
+// On without preferences.
+bool autoAdjust(const ZModflowPackage& package)
 {
-    return !appContext() || appContext()->autoAdjustLayerElevation;
+    const Preferences* preferences = package.model ? package.model->preferences() : nullptr;
+    return !preferences || preferences->autoAdjustLayerElevation;
 }
 
 // A short-lived object of another array type, for the rows of the linked elevation array.
@@ -166,7 +168,7 @@ bool ZModflowAquiferProperty::isElevation() const
 
 int ZModflowAquiferProperty::linkedElevationType() const
 {
-    if (!autoAdjust())
+    if (!autoAdjust(*this))
         return -1;
     if (dataType == XEnum::MDT_CellTop)
         return XEnum::MDT_CellBottom;
@@ -692,7 +694,7 @@ bool ZModflowAquiferProperty::SetCurrentCellValue()
     currentValues[i] = currentCellValue;
     updateBoundCache(i, currentCellValue);
     writeCell(i, currentCellValue, false);
-    if (autoAdjust())
+    if (autoAdjust(*this))
         reloadMnw2();
     setModifiedFlags();
     return true;
@@ -1142,7 +1144,7 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
     if (layer == model->currentLayer)
         array.updateBoundCache(i, edit.value);
     array.setModifiedFlags();
-    if (!autoAdjust())
+    if (!autoAdjust(array))
         return true;
     const bool top = array.dataType == XEnum::MDT_CellTop;
     const bool bottom = array.dataType == XEnum::MDT_CellBottom;

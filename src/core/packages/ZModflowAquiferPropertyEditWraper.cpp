@@ -1,7 +1,6 @@
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
@@ -33,11 +32,6 @@ QList<double> filled(int count, double value)
     for (int i = 0; i < count; ++i)
         values.append(value);
     return values;
-}
-
-void markProjectModified()
-{
-    markProjectChanged();
 }
 
 bool differs(double a, double b)
@@ -196,7 +190,7 @@ bool ZModflowAquiferPropertyEditWraper::SetCurrentCellValue()
         model->SetCellValue(i, currentLayer(), m->currentCellValue, m->key);
         modified = true;
         m->modified = true;
-        markProjectModified();
+        markProjectChanged();
         changed = true;
     }
     return changed;
@@ -441,7 +435,7 @@ bool ZModflowAquiferPropertyEditWraper::CopyLayerData(int, int, int fromLayer, i
         all = all && stored;
         modified = true;
         m->modified = true;
-        markProjectModified();
+        markProjectChanged();
     }
     return all;
 }
@@ -469,7 +463,7 @@ void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& record
     if (!members.isEmpty())
         currentValues = members.first()->currentValues;
     modified = true;
-    markProjectModified();
+    markProjectChanged();
     if (model && model->modelItem)
         model->modelItem->ShowData(-1);
 }
@@ -646,7 +640,7 @@ void ZModflowAquiferPropertyEditWraper::setWrapperModified(bool value)
 {
     modified = value;
     if (value)
-        markProjectModified();
+        markProjectChanged();
 }
 
 void ZModflowAquiferPropertyEditWraper::showCurrentCell()

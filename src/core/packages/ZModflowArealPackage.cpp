@@ -3,7 +3,6 @@
 #include "exchange/ArrayExchangeFormats.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "values/Base64ValueCodec.h"
 #include "interaction/ProgressSteps.h"
@@ -443,7 +442,7 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int 
     for (int v = 0; v < variableCount(); ++v)
         if (i >= variableArray(v)->size())
             return {};
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     QList<PropertyRow> rows;
     rows << PropertyRow::unnamedHeader(-1, i / ncol, i % ncol);
     for (int v = 0; v < variableCount(); ++v) {

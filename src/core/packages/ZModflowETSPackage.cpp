@@ -2,7 +2,6 @@
 
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "values/Base64ValueCodec.h"
 #include "values/SettingTable.h"
 #include "formats/ModflowInputReader.h"
@@ -139,7 +138,7 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowETSPackage::CellInfoRows(int in
     if (rows.isEmpty() || boundaries < 1)
         return rows;
     const int i = index3D % cellCount();
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     const auto joined = [&](const QMap<QString, QList<double>>& arrays, QString (*keyOf)(int)) {
         QStringList values;
         for (int boundary = 0; boundary < boundaries; ++boundary) {

@@ -2,7 +2,6 @@
 
 #include "model/ConcentrationCells.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "values/RecordXml.h"
 #include "values/SettingTable.h"
 #include "model/ModelGrid.h"
@@ -414,7 +413,7 @@ QList<CellPropertyRow> ZModflowFHBPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     if (!inspectedCell(index3D, column, row, layer))
         return {};
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     QList<CellPropertyRow> rows;
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
     int instance = 0;

@@ -4,7 +4,6 @@
 #include "app/AppGlobals.h"
 #include "storage/StoredBlob.h"
 #include "storage/StoredBlobReader.h"
-#include "app/ZAppContext.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
 #include "values/Base64ValueCodec.h"
@@ -145,10 +144,7 @@ ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayFormats(bool forImp
     if (model && model->discretization && model->discretization->IsUniformGrid())
         formats << format(ExchangeFormat::SurferGrid);
     formats << format(ExchangeFormat::PointCsv) << format(ExchangeFormat::AsciiRaster);
-    const Environment& env = environment();
-    const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
-                                                   : appContext() && appContext()->coordinateSystemId == 0;
-    if (forImport && geographic)
+    if (forImport && model && model->isGeographicProject())
         formats << format(ExchangeFormat::Shapefile);
     return formats;
 }

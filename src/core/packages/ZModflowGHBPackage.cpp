@@ -1,7 +1,6 @@
 #include "packages/ZModflowGHBPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "tree/ZItemLink.h"
 #include "formats/ModflowFileModel.h"

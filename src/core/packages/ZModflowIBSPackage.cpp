@@ -1,7 +1,6 @@
 #include "packages/ZModflowIBSPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "values/RecordXml.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -306,7 +305,7 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
     for (const FieldInfo& info : fields()) {
         const QList<double>& values = *fieldArray(info.field);

@@ -4,7 +4,6 @@
 #include "packages/ZModflowIBSPackage.h"
 
 #include "exchange/ArrayExchangeFormats.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "interaction/ProgressSteps.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -18,12 +17,6 @@ namespace {
 bool uniformGrid(const ModelGrid* grid)
 {
     return grid && grid->discretization && grid->discretization->IsUniformGrid();
-}
-
-bool geographicProject()
-{
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    return env.coordinateSystemId ? env.coordinateSystemId() == 0 : appContext() && appContext()->coordinateSystemId == 0;
 }
 
 // The array formats of the interbed fields, the Surfer grid on a uniform grid only.
@@ -54,7 +47,7 @@ int sum(const QList<int>& counts)
 // import reads (a geographic project's); nothing writes an array as one, so export does not offer it.
 ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
 {
-    return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), geographicProject());
+    return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), model && model->isGeographicProject());
 }
 
 ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()

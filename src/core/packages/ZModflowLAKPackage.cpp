@@ -1,7 +1,6 @@
 #include "packages/ZModflowLAKPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "values/Base64ValueCodec.h"
 #include "interaction/ProgressSteps.h"
 #include "model/ModelGrid.h"
@@ -400,7 +399,7 @@ QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
         rows << CellPropertyRow::unnamedNone();
         return rows;
     }
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     rows << CellPropertyRow::fieldRow(kVariables[0], QString::number(lake, 'g', 6));
     rows << CellPropertyRow::fieldRow(kVariables[1], QString::number(m_BDLKNC.value(i), 'G', precision));
     rows << CellPropertyRow::fieldRow(kVariables[2], QString::number(m_PN.value(i), 'G', 12));

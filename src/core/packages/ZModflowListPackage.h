@@ -2,7 +2,6 @@
 
 #include "app/XEnum.h"
 #include "formats/ModflowInputReader.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowData.h"
@@ -703,7 +702,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
     QList<PropertyRow> rows;
     rows.append(CellPropertyRow::unnamedHeader(layer, row, column));
     const RecordList here = CellInstances(layer, row, column);
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     for (int i = 0; i < here.size(); ++i) {
         rows.append(CellPropertyRow::unnamedInstance(i + 1));
         rows += here.at(i).propertyRows(precision);

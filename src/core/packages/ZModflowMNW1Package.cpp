@@ -217,7 +217,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(in
 {
     QList<PropertyRow> rows = cellInfoRows(index3D);
     const PropertyRow loss = PropertyRow::namedValueRow("lossType", lossType);
-    const PropertyRow power = PropertyRow::fieldRow("exponent", QString::number(exponent, 'G', appDisplayPrecision()));
+    const PropertyRow power = PropertyRow::fieldRow("exponent", QString::number(exponent, 'G', displayPrecision()));
     int column = 0, row = 0, layer = 0;
     if (model)
         gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);

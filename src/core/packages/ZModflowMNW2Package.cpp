@@ -2,7 +2,6 @@
 
 #include "model/ConcentrationCells.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "values/XDataStream.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
@@ -195,7 +194,7 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     if (!inspectedCell(index3D, column, row, layer))
         return {};
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     QList<CellPropertyRow> rows;
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
     namesAtInspectedCell.clear();

@@ -2,7 +2,6 @@
 // editing of the wells at a cell on the map and in the sections, and "Modify Data" on their rates.
 #include "packages/ZModflowMNW2Package.h"
 
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "values/GuidKey.h"
 #include "interaction/UserInteraction.h"

@@ -6,7 +6,6 @@
 
 #include "packages/RecordFieldTable.h"
 
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
@@ -490,7 +489,7 @@ QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     if (!inspectedCell(index3D, column, row, layer))
         return {};
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     QList<CellPropertyRow> rows;
     rows << CellPropertyRow::unnamedHeader(-1, row, column);
     const QList<ZModflowRESCell> here = cellsAt(column, row);

@@ -3,7 +3,6 @@
 // and the polyline vertex dialog.
 #include "packages/ZModflowSFR2Package.h"
 
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "values/GuidKey.h"
 #include "model/ModelGrid.h"
@@ -297,8 +296,8 @@ void ZModflowSFR2Package::applyShapeEdit(const VertexEditRequest& request)
         *request.edited = request.polyline;
         if (!modified && request.modified)
             modified = true;
-        if (modified && appContext())
-            appContext()->markProjectChanged();
+        if (modified)
+            markProjectChanged();
         WriteSettingsXML();
     }
     emit PolylineChanged();

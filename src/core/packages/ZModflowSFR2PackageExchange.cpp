@@ -5,7 +5,6 @@
 
 #include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
@@ -451,7 +450,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
         return rows;
     int column = 0, row = 0, layer = 0;
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     // A reach's row shows its tip (without one, its label and value) over its label and value.
     const auto reachRow = [&rows](CellPropertyRow r) {
         r.tipOverBoth = true;

@@ -3,7 +3,6 @@
 // reach attribute from a stored array or by an operation.
 #include "packages/ZModflowSFR2Package.h"
 
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
@@ -301,8 +300,7 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
         lastModifiedMarks.append(int(mark));
     if (!changed || period != gridOf(model)->currentStressPeriod)
         return;
-    if (ZAppContext* context = appContext())
-        context->markProjectChanged();
+    markProjectChanged();
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);

@@ -4,7 +4,6 @@
 #include "packages/RecordFieldTable.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "interaction/NestedProgress.h"
 #include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
@@ -202,7 +201,7 @@ QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     if (!inspectedCell(index3D, column, row, layer))
         return {};
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     QList<CellPropertyRow> rows;
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
     const QList<ZModflowSTRCell> here = reachesAt(column, row, layer);

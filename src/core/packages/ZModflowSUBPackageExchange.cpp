@@ -3,7 +3,6 @@
 // position in getVariables) or its array name.
 #include "packages/ZModflowSUBPackage.h"
 
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -200,7 +199,7 @@ QList<CellPropertyRow> ZModflowSUBPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     model->GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * model->GetNumberOfColumns() + column;
-    const int precision = appContext() ? appContext()->displayPrecision : 6;
+    const int precision = displayPrecision(6);
     rows << CellPropertyRow::unnamedHeader(-1, row, column);
     for (const ArrayKindInfo& info : arrayKinds()) {
         QStringList texts;

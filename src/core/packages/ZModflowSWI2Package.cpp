@@ -1,7 +1,6 @@
 #include "packages/ZModflowSWI2Package.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "interaction/ProgressSteps.h"
 #include "values/RecordXml.h"
@@ -355,7 +354,7 @@ QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
-    const int precision = appContext() ? appContext()->displayPrecision : 6;
+    const int precision = displayPrecision(6);
     auto text = [precision](double value) { return QStringLiteral("%1").arg(value, 0, 'G', precision); };
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
     QStringList zeta;

@@ -2,7 +2,6 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "files/FileFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
@@ -134,8 +133,7 @@ void ZModflowSolverPackage::AcceptSettings()
         runSettingsOf(model)->SelectedModflowSolver = m_Type;
         modelObjectOf(model)->m_bChanged = true;
     }
-    if (ZAppContext* app = appContext())
-        app->markProjectChanged();
+    markProjectChanged();
 }
 
 int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folder)

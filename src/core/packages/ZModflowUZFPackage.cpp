@@ -1,9 +1,10 @@
 #include "packages/ZModflowUZFPackage.h"
 
+#include "model/ZModflowData.h"
+
 #include "exchange/ArrayExchangeFormats.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "values/Base64ValueCodec.h"
 #include "values/RecordXml.h"
 #include "values/SettingTable.h"
@@ -321,10 +322,7 @@ ZObjectData::FilterFormatList ZModflowUZFPackage::getImportFormats()
 ZObjectData::FilterFormatList ZModflowUZFPackage::getExportFormats()
 {
     FilterFormatList formats = ZModflowArealPackage::getExportFormats();
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
-                                                   : appContext() && appContext()->coordinateSystemId == 0;
-    if (geographic)
+    if (model && model->isGeographicProject())
         formats << ArrayExchangeFormats::forExport(ExchangeFormat::Shapefile);
     return formats;
 }

@@ -1,7 +1,6 @@
 #include "packages/ZModflowWetting.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

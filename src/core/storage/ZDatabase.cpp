@@ -135,9 +135,11 @@ public:
 
 }  // namespace
 
-void ZDatabase::setHost(ZDatabaseHost* host)
+ZDatabaseHost* ZDatabase::setHost(ZDatabaseHost* host)
 {
+    ZDatabaseHost* replaced = g_host;
     g_host = host;
+    return replaced;
 }
 
 ZDatabaseHost& ZDatabase::host()

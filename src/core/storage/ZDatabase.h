@@ -71,7 +71,9 @@ public:
         bool m_registered = false;
     };
 
-    static void setHost(ZDatabaseHost* host);  // null puts back the default host
+    // Installs the host; null puts back the default host. Returns the host it replaces (null for
+    // the default), for a host installed for a while to put back.
+    static ZDatabaseHost* setHost(ZDatabaseHost* host);
     // How many operations that may change a file (any statement but the reading ones, a batch
     // rolled back) have run in this process, on any file: while it stays the same, nothing this
     // process stores has changed. It counts up before and after each such operation.

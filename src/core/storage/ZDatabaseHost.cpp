@@ -1,13 +1,12 @@
 #include "storage/ZDatabaseHost.h"
 
-#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 
 ZDatabaseHost::~ZDatabaseHost() = default;
 
 bool ZDatabaseHost::closeDatabaseAfterAccess() const
 {
-    return !appContext() || appContext()->closeDatabaseAfterAccess;
+    return true;
 }
 
 void ZDatabaseHost::reportError(const QString& text)

@@ -3,7 +3,7 @@
 #include <QString>
 
 // What the project database needs of the application around it: whether to close the file after
-// every operation (the application context's setting; always without a context), where to show
+// every operation (always, unless a host installed for a batch of operations says otherwise), where to show
 // an error and the wait cursor around long reads and writes (both through the installed user
 // interaction). Tests install their own host with ZDatabase::setHost.
 class ZDatabaseHost

@@ -1,7 +1,6 @@
 #include "transport/Mt3dSFTPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
 #include "formats/ModflowReadError.h"

@@ -1,7 +1,6 @@
 #include "transport/ZMT3DMultiSpeciesData.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "values/Base64ValueCodec.h"
 #include "values/SettingTable.h"
@@ -224,7 +223,7 @@ QList<CellPropertyRow> ZMT3DMultiSpeciesData::CellInfoRows(int index3D)
     }
     if (!values || at < 0 || at >= values->size())
         return {};
-    const int precision = appDisplayPrecision();
+    const int precision = displayPrecision();
     return {CellPropertyRow::locationHeader(m_qsDisplayName + QStringLiteral(" at [%1, %2, %3]"), layer, row, column),
             {m_qsDisplayName, QString::number(values->at(at), 'G', precision), QString(), CellPropertyRow::Member}};
 }

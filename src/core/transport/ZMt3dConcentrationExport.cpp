@@ -1,7 +1,6 @@
 #include "transport/ZMt3dConcentrationExport.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "model/ZFDModel.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
@@ -36,14 +35,13 @@ QList<double> exportLayerArray(const ZModflowData& model, const char* name, int 
 }
 
 bool writeConcentrationMatrix(const QString& fileName, const QString& title, int ncol, int nrow,
-                              const QList<double>& values)
+                              const QList<double>& values, int precision)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
         return false;
     }
-    const int precision = appDisplayPrecision();
     QTextStream out(&file);
     out << title << "; Exported from Gravale\r\n";
     out << ncol << ' ' << nrow << " -- NCOL NROW\r\n";
@@ -117,7 +115,7 @@ bool ZMt3dConcentrationExport::ExportVolumeWeightedConcentration(ZModflowData& m
                                   .arg(period + 1)
                                   .arg(timeStep + 1);
         const QString layerBase = basePath + QStringLiteral("-Layer-%1").arg(layer + 1);
-        if (!writeConcentrationMatrix(layerBase + ".2dmatrix", title, ncol, nrow, concentrations))
+        if (!writeConcentrationMatrix(layerBase + ".2dmatrix", title, ncol, nrow, concentrations, model.displayPrecision()))
             return false;
         writeConcentrationRaster(model, layerBase + ".asc", concentrations, layer);
         // A layer without its arrays or heads holds no water here.
@@ -143,7 +141,7 @@ bool ZMt3dConcentrationExport::ExportVolumeWeightedConcentration(ZModflowData& m
             .arg(species + 1)
             .arg(period + 1)
             .arg(timeStep + 1);
-    if (!writeConcentrationMatrix(basePath + ".2dmatrix", title, ncol, nrow, weighted))
+    if (!writeConcentrationMatrix(basePath + ".2dmatrix", title, ncol, nrow, weighted, model.displayPrecision()))
         return false;
     writeConcentrationRaster(model, basePath + ".asc", weighted, -1);
     return true;

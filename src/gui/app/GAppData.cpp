@@ -7,6 +7,7 @@
 #include "app/XToolMenu.h"
 #include "app/XUpdateTimer.h"
 #include "storage/ZProjectLock.h"
+#include "tree/ZObjectData.h"
 #include "maps/ZTileCache.h"
 #include "files/FileFunctions.h"
 #include "common/MapView.h"
@@ -37,22 +38,23 @@ GAppData::GAppData()
     machineId = SystemInfo::machineId();
 
     gAppData = this;
+    installObjectEnvironment();
 
     updateTimer = new XUpdateTimer(this);
-    m_mapView = std::make_unique<MapView>(*this);
-    m_mapView->animation.outputFolder = getWorkingFolder() + "/" + "animation";
+    m_mapView = std::make_unique<MapView>(m_session, m_preferences);
+    m_mapView->animation.outputFolder = m_session.workingFolder() + "/" + "animation";
     adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
                          + QCoreApplication::applicationName());
 
-    numberOfAgents = 1;
+    m_preferences.numberOfAgents = 1;
     if (QThread::idealThreadCount() >= 2)
-        numberOfAgents = QThread::idealThreadCount() / 2;
+        m_preferences.numberOfAgents = QThread::idealThreadCount() / 2;
 
     m_instances = std::make_unique<InstanceRegistry>(InstanceRegistry::defaultFolder());
     ZTileCache::setSharedPath(dataFolder() + ZTileCache::fileName());
     m_onlineCheck = new OnlineCheck(this);
     connect(m_onlineCheck, &OnlineCheck::finished, this, [this](bool reachable) {
-        if (!closing && !destroying)
+        if (!m_session.closing && !destroying)
             online = reachable;
     });
 }
@@ -72,11 +74,38 @@ void GAppData::determineOnline(int timeoutMilliseconds)
 GAppData::~GAppData()
 {
     destroying = true;
+    m_mapView->destroying = true;
     m_onlineCheck->cancel();
     m_mapView.reset();
     deleteTemporaryFiles(QString());
     if (gAppData == this)
         gAppData = nullptr;
+    withdrawObjectEnvironment();
+}
+
+// The data objects read the open project's file and coordinate system from the session of the
+// application data of the run (none once it is gone); an environment installed before (a test's
+// project) stays. The File menu adds its part (the Save actions) when it is built.
+void GAppData::installObjectEnvironment()
+{
+    ZObjectData::Environment environment = ZObjectData::environment();
+    m_installedProjectPath = !environment.projectPath;
+    if (m_installedProjectPath)
+        environment.projectPath = [] { return gAppData ? gAppData->session().projectPath : QString(); };
+    m_installedCoordinateSystem = !environment.coordinateSystemId;
+    if (m_installedCoordinateSystem)
+        environment.coordinateSystemId = [] { return gAppData ? gAppData->session().coordinateSystemId : 0; };
+    ZObjectData::setEnvironment(environment);
+}
+
+void GAppData::withdrawObjectEnvironment()
+{
+    ZObjectData::Environment environment = ZObjectData::environment();
+    if (m_installedProjectPath)
+        environment.projectPath = nullptr;
+    if (m_installedCoordinateSystem)
+        environment.coordinateSystemId = nullptr;
+    ZObjectData::setEnvironment(environment);
 }
 
 void GAppData::setDefaultEnginePaths()
@@ -151,7 +180,7 @@ QString GAppData::settingsFilePath() const { return settingsFile(); }
 
 bool GAppData::isModelRunning()
 {
-    if (!modelRunning)
+    if (!m_session.modelRunning)
         return false;
     showMessageBox(QStringLiteral("A model is currently running.\nPlease wait until the model run is complete."));
     return true;
@@ -165,7 +194,7 @@ void GAppData::closeProject()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15000);
 
     m_mapView->baseMaps.clear();
-    activeModelId.clear();
+    m_session.activeModelId.clear();
     m_mapView->highlightOwner = nullptr;
 
     if (projectObjectsCloser()) {
@@ -177,9 +206,9 @@ void GAppData::closeProject()
     if (XToolMenu* menu = XToolMenu::instance())
         menu->resetTools();
 
-    if (!projectPath.isEmpty())
-        ZProjectLock::removeLockFile(projectPath);
-    projectFileName = QStringLiteral("untitled");
+    if (!m_session.projectPath.isEmpty())
+        ZProjectLock::removeLockFile(m_session.projectPath);
+    m_session.projectFileName = QStringLiteral("untitled");
     emit projectClosed();
 
     restoreWaitCursor(cursorFlag);
@@ -189,15 +218,15 @@ void GAppData::closeProject()
 void GAppData::deletePendingFiles()
 {
     // Only what lies in the project's folder goes, whatever a stored name made of the list.
-    const QString projectFolder = projectPath.isEmpty() ? QString() : QFileInfo(projectPath).absolutePath();
-    for (const QString& file : qAsConst(pendingFileDeletions))
+    const QString projectFolder = m_session.projectPath.isEmpty() ? QString() : QFileInfo(m_session.projectPath).absolutePath();
+    for (const QString& file : qAsConst(m_session.pendingFileDeletions))
         if (ProjectPaths::liesInside(projectFolder, file))
             QFile::remove(file);
-    pendingFileDeletions.clear();
-    for (const QString& folder : qAsConst(pendingFolderDeletions))
+    m_session.pendingFileDeletions.clear();
+    for (const QString& folder : qAsConst(m_session.pendingFolderDeletions))
         if (ProjectPaths::liesInside(projectFolder, folder))
             removeFolder(folder);
-    pendingFolderDeletions.clear();
+    m_session.pendingFolderDeletions.clear();
 }
 
 void GAppData::registerTemporaryFile(const QString& path)
@@ -239,7 +268,7 @@ QStringList GAppData::runningWindowTitles() const
 {
     QStringList titles = m_instances->otherTitles();
     if (m_instances->isRegistered())
-        titles << QStringLiteral("%1 - [%2]").arg(applicationName, projectFileName);
+        titles << QStringLiteral("%1 - [%2]").arg(applicationName, m_session.projectFileName);
     return titles;
 }
 

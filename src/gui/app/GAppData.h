@@ -9,8 +9,10 @@
 
 #include <memory>
 
+#include "app/Preferences.h"
 #include "app/TreeFolderStates.h"
 #include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "runs/EnginePaths.h"
 
 class InstanceRegistry;
@@ -27,10 +29,11 @@ class XObjectList;
 class XModflowItem;
 class ZModflowPackage;
 
-// The one application-data object of the program: preferences, the open project's state, the
-// object tree's folder states, the map view the interface draws on (MapView, which holds the
-// map's rotation and view state) and borrowed pointers to the main window's parts. main() builds it before the main window; everything else reaches it
-// through gAppData.
+// The one application-data object of the program: the preferences, the open project's session,
+// the object tree's folder states, the map view the interface draws on (MapView, which holds the
+// map's rotation and view state) and borrowed pointers to the main window's parts. main() builds
+// it before the main window; the shell reaches it through gAppData, the rest of the interface the
+// session and the preferences through ShellObjects.h.
 class GAppData : public ZAppContext
 {
     Q_OBJECT
@@ -72,6 +75,12 @@ public:
     void deletePendingFiles();
     static void registerTemporaryFile(const QString& path);
     void deleteTemporaryFiles(const QString& listFile = QString());
+
+    // The open project's session and the person's preferences (the settings file's).
+    ProjectSession& session() { return m_session; }
+    const ProjectSession& session() const { return m_session; }
+    Preferences& preferences() { return m_preferences; }
+    const Preferences& preferences() const { return m_preferences; }
 
     // The map the views draw on.
     MapView& mapView() const { return *m_mapView; }
@@ -134,6 +143,15 @@ signals:
     void folderStatesChanged();
 
 private:
+    // Hands the data objects the session's project file and coordinate system, unless an
+    // environment installed before does, and takes back what it handed.
+    void installObjectEnvironment();
+    void withdrawObjectEnvironment();
+
+    ProjectSession m_session;
+    Preferences m_preferences;
+    bool m_installedProjectPath = false;
+    bool m_installedCoordinateSystem = false;
     std::unique_ptr<MapView> m_mapView;
     std::unique_ptr<InstanceRegistry> m_instances;
     OnlineCheck* m_onlineCheck = nullptr;

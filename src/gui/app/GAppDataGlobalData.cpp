@@ -72,7 +72,9 @@ const TextElementTable<GAppData>& leadingElements()
     using G = GAppData;
     using Element = TextElementTable<G>::Element;
     static const TextElementTable<G> table{
-        Element::text("ActiveModelID", &G::activeModelId),
+        Element::encoded(
+            "ActiveModelID", [](const G& data) { return data.session().activeModelId; },
+            [](const QString& text, G& data) { data.session().activeModelId = text; }),
         // There has been one version of the document only.
         Element::marker(
             "DataVersion", [](const G& data) { return data.globalDataVersion; },
@@ -83,23 +85,42 @@ const TextElementTable<GAppData>& leadingElements()
                 data.mapView().baseMaps = fromBase64Value(text, QMap<QString, OSMData>());
                 BasemapModel::readOwnMaps();  // its servers, not the project's, are the person's choice
             }),
-        {"CoordinateSystemID", &G::coordinateSystemId, 0},
+        Element::encoded(
+            "CoordinateSystemID", [](const G& data) { return toBase64Value(data.session().coordinateSystemId); },
+            [](const QString& text, G& data) { data.session().coordinateSystemId = fromBase64Value(text, 0); }),
     };
     return table;
 }
 
-// "VisualAttributes", in written order; absent ones read as these fallbacks.
-const SettingTable<GAppData>& visualSettings()
+// "VisualAttributes" is written in four runs, the map's and the preferences' in turn; absent ones
+// read as these fallbacks.
+const SettingTable<GAppData>& mapScaleSettings()
 {
     using G = GAppData;
-    using Setting = SettingTable<G>::Setting;
     static const SettingTable<G> table{
         viewSetting("fXScale", &MapView::xScale, 1.0f),
         viewSetting("fYScale", &MapView::yScale, 1.0f),
         viewSetting("fZScale", &MapView::zScale, 1.0f),
         viewSetting("Magnification", &MapView::magnification, 1),
-        {"ScaleVisible", &G::scaleVisible},
-        {"ScaleColor", &G::scaleColor},
+    };
+    return table;
+}
+
+const SettingTable<Preferences>& scaleBarPreferences()
+{
+    using P = Preferences;
+    static const SettingTable<P> table{
+        {"ScaleVisible", &P::scaleVisible},
+        {"ScaleColor", &P::scaleColor},
+    };
+    return table;
+}
+
+const SettingTable<GAppData>& mapRotationSettings()
+{
+    using G = GAppData;
+    using Setting = SettingTable<G>::Setting;
+    static const SettingTable<G> table{
         viewSetting("Rotate", &MapView::rotationToolChecked, false),
         Setting::encoded(
             "rotationCenterX", [](const G& data) { return toBase64Value(data.mapView().rotation().centre().x); },
@@ -110,22 +131,30 @@ const SettingTable<GAppData>& visualSettings()
         Setting::encoded(
             "rotationAngle", [](const G& data) { return toBase64Value(data.mapView().rotation().angle()); },
             readRotationAngle),
-        {"GridCursorOpacity", &G::gridCursorOpacity, 80.0},
-        {"MaskOpacity", &G::maskOpacity, 70.0},
-        {"PolylineOpacity", &G::polylineOpacity, 80.0},
-        {"PolygonOpacity", &G::polygonOpacity, 80.0},
-        {"AutoClearHighlight", &G::autoClearHighlight},
-        {"GridCursorColor", &G::gridCursorColor, QColor(Qt::yellow)},
-        {"PolylineColor", &G::polylineColor, QColor(Qt::blue)},
-        {"PolygonColor", &G::polygonColor, QColor(Qt::darkGreen)},
-        {"BackgroundColor", &G::backgroundColor, QColor(230, 230, 210)},
-        {"PopupTextColor", &G::popupTextColor, QColor(Qt::black)},
-        {"PopupTextFontSize", &G::popupTextFontSize, 14},
-        {"ChartOutputWidth", &G::chartOutputWidth, 2000},
-        {"GSElevationUnit", &G::gsElevationUnit, 1},
-        {"ImageSizeLimit", &G::imageSizeLimit},
-        {"LineUnit", &G::lineUnit},
-        {"PathUnit", &G::pathUnit},
+    };
+    return table;
+}
+
+const SettingTable<Preferences>& drawingPreferences()
+{
+    using P = Preferences;
+    static const SettingTable<P> table{
+        {"GridCursorOpacity", &P::gridCursorOpacity, 80.0},
+        {"MaskOpacity", &P::maskOpacity, 70.0},
+        {"PolylineOpacity", &P::polylineOpacity, 80.0},
+        {"PolygonOpacity", &P::polygonOpacity, 80.0},
+        {"AutoClearHighlight", &P::autoClearHighlight},
+        {"GridCursorColor", &P::gridCursorColor, QColor(Qt::yellow)},
+        {"PolylineColor", &P::polylineColor, QColor(Qt::blue)},
+        {"PolygonColor", &P::polygonColor, QColor(Qt::darkGreen)},
+        {"BackgroundColor", &P::backgroundColor, QColor(230, 230, 210)},
+        {"PopupTextColor", &P::popupTextColor, QColor(Qt::black)},
+        {"PopupTextFontSize", &P::popupTextFontSize, 14},
+        {"ChartOutputWidth", &P::chartOutputWidth, 2000},
+        {"GSElevationUnit", &P::gsElevationUnit, 1},
+        {"ImageSizeLimit", &P::imageSizeLimit},
+        {"LineUnit", &P::lineUnit},
+        {"PathUnit", &P::pathUnit},
     };
     return table;
 }
@@ -175,7 +204,10 @@ QByteArray GAppData::globalDataDocument()
     leadingElements().write(xml, *this);
 
     xml.writeStartElement("VisualAttributes");
-    visualSettings().write(xml, *this);
+    mapScaleSettings().write(xml, *this);
+    scaleBarPreferences().write(xml, m_preferences);
+    mapRotationSettings().write(xml, *this);
+    drawingPreferences().write(xml, m_preferences);
     xml.writeEndElement();
 
     xml.writeStartElement("TOC");
@@ -213,7 +245,7 @@ QByteArray GAppData::globalDataDocument()
 
 void GAppData::saveGlobalData()
 {
-    ZDatabase database(projectPath);
+    ZDatabase database(m_session.projectPath);
     database.replaceObjectData(QLatin1String(ZProjectFormat::kGlobalDataKey), QLatin1String(ZProjectFormat::kGlobalDataKey), globalDataDocument(),
                                QStringLiteral("tempObjects"));
 }
@@ -222,7 +254,7 @@ bool GAppData::loadGlobalData()
 {
     QByteArray document;
     {
-        ZDatabase database(projectPath);
+        ZDatabase database(m_session.projectPath);
         if (!database.readObjectData(document, QLatin1String(ZProjectFormat::kGlobalDataKey), ZDatabase::ObjectsTable))
             return false;
     }
@@ -233,10 +265,10 @@ bool GAppData::loadGlobalData()
 
 bool GAppData::applyGlobalDataDocument(const QByteArray& document)
 {
-    m_mapView->animation.outputFolder = getWorkingFolder() + "/" + "animation";
+    m_mapView->animation.outputFolder = m_session.workingFolder() + "/" + "animation";
     m_mapView->setRotation(PlaneRotation());
     m_mapView->rotationToolChecked = false;
-    coordinateSystemId = 0;
+    m_session.coordinateSystemId = 0;
 
     QXmlStreamReader xml(document);
     while (xml.readNextStartElement()) {
@@ -247,7 +279,10 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
         } else if (leadingElements().read(xml, *this)) {
             continue;
         } else if (name == QLatin1String("VisualAttributes")) {
-            visualSettings().read(a, *this);
+            mapScaleSettings().read(a, *this);
+            scaleBarPreferences().read(a, m_preferences);
+            mapRotationSettings().read(a, *this);
+            drawingPreferences().read(a, m_preferences);
             xml.skipCurrentElement();
         } else if (name == QLatin1String("TOC")) {
             for (int i = 0; i < 8; ++i) {
@@ -288,10 +323,10 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
     }
     emit folderStatesChanged();
     if (vtkRenderer* mainRenderer = m_mapView->mainRenderer()) {
-        mainRenderer->SetBackground(backgroundColor.redF(), backgroundColor.greenF(), backgroundColor.blueF());
+        mainRenderer->SetBackground(m_preferences.backgroundColor.redF(), m_preferences.backgroundColor.greenF(), m_preferences.backgroundColor.blueF());
         mainRenderer->ResetCameraClippingRange();
     }
-    if (vtkRenderWindow* renderWindow = m_mapView->renderWindow(); renderWindow && !closing)
+    if (vtkRenderWindow* renderWindow = m_mapView->renderWindow(); renderWindow && !m_session.closing)
         renderWindow->Render();
     return true;
 }

@@ -67,20 +67,20 @@ void GAppData::readSettings()
 {
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     settings.beginGroup(QCoreApplication::applicationVersion() + "/MainWindow");
-    defaultCoordinateSystemId = settings.value("DefaultCoordinateSystemID", defaultCoordinateSystemId).toInt();
+    m_preferences.defaultCoordinateSystemId = settings.value("DefaultCoordinateSystemID", m_preferences.defaultCoordinateSystemId).toInt();
     mostRecentProjectFile = checkedText(settings.value("mostRecentGVPROJFile", QString()), QString());
     for (const PathKey& entry : kEngineKeys)
         engines.*entry.member = checkedText(settings.value(entry.key, engines.*entry.member), engines.*entry.member);
-    numberOfAgents = settings.value("NumberOfAgents", numberOfAgents).toInt();
-    pestVersion = settings.value("PestVersion", 0).toInt();
-    saveProjectFileOption = settings.value("SaveProjectFileOption", 2).toInt();
-    deleteModelFileOption = settings.value("DeleteModelFileOption", 2).toInt();
-    deleteModelFiles = settings.value("deleteModelFiles", false).toBool();
-    numberOfBackups = settings.value("NumberofBackups", numberOfBackups).toInt();
-    exportPrecision = settings.value("exportPrecision", exportPrecision).toInt();
-    displayPrecision = settings.value("displayPrecision", displayPrecision).toInt();
-    startInFirstPeriod = settings.value("StartInFirstPeriod", startInFirstPeriod).toBool();
-    displayPackageOption = settings.value("DisplayPackageOption", displayPackageOption).toBool();
+    m_preferences.numberOfAgents = settings.value("NumberOfAgents", m_preferences.numberOfAgents).toInt();
+    m_preferences.pestVersion = settings.value("PestVersion", 0).toInt();
+    m_preferences.saveProjectFileOption = settings.value("SaveProjectFileOption", 2).toInt();
+    m_preferences.deleteModelFileOption = settings.value("DeleteModelFileOption", 2).toInt();
+    m_preferences.deleteModelFiles = settings.value("deleteModelFiles", false).toBool();
+    m_preferences.numberOfBackups = settings.value("NumberofBackups", m_preferences.numberOfBackups).toInt();
+    m_preferences.exportPrecision = settings.value("exportPrecision", m_preferences.exportPrecision).toInt();
+    m_preferences.displayPrecision = settings.value("displayPrecision", m_preferences.displayPrecision).toInt();
+    m_preferences.startInFirstPeriod = settings.value("StartInFirstPeriod", m_preferences.startInFirstPeriod).toBool();
+    m_preferences.displayPackageOption = settings.value("DisplayPackageOption", m_preferences.displayPackageOption).toBool();
     onlineCheckUrl = checkedText(settings.value("OnlineCheckURL", onlineCheckUrl), onlineCheckUrl);
     engines.timeoutSeconds = std::max(0, settings.value("EngineTimeoutSeconds", engines.timeoutSeconds).toInt());
 
@@ -99,11 +99,11 @@ void GAppData::readSettings()
     settings.endGroup();
 
     settings.beginGroup(QCoreApplication::applicationVersion() + "/ProxySettings");
-    proxyType = settings.value("proxyType", 1).toInt();
-    proxyHostname = settings.value("proxyHostname", QString()).toString();
-    proxyPort = settings.value("proxyPort", 4005).toInt();
-    proxyUsername = settings.value("proxyUsername", QString()).toString();
-    proxyPassword = ProtectedData(getSettingsFolder(), true).unprotect(settings.value("proxyPassword", QString()).toString());
+    m_preferences.proxyType = settings.value("proxyType", 1).toInt();
+    m_preferences.proxyHostname = settings.value("proxyHostname", QString()).toString();
+    m_preferences.proxyPort = settings.value("proxyPort", 4005).toInt();
+    m_preferences.proxyUsername = settings.value("proxyUsername", QString()).toString();
+    m_preferences.proxyPassword = ProtectedData(getSettingsFolder(), true).unprotect(settings.value("proxyPassword", QString()).toString());
     settings.endGroup();
 
     applyProxySettings();
@@ -113,21 +113,21 @@ void GAppData::writeSettings()
 {
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     settings.beginGroup(QCoreApplication::applicationVersion() + "/MainWindow");
-    settings.setValue("DefaultCoordinateSystemID", defaultCoordinateSystemId);
+    settings.setValue("DefaultCoordinateSystemID", m_preferences.defaultCoordinateSystemId);
     settings.setValue("mostRecentGVPROJFile", mostRecentProjectFile);
     for (const PathKey& entry : kEngineKeys)
         settings.setValue(entry.key, engines.*entry.member);
-    settings.setValue("NumberOfAgents", numberOfAgents);
-    settings.setValue("PestVersion", pestVersion);
-    settings.setValue("SaveProjectFileOption", saveProjectFileOption);
+    settings.setValue("NumberOfAgents", m_preferences.numberOfAgents);
+    settings.setValue("PestVersion", m_preferences.pestVersion);
+    settings.setValue("SaveProjectFileOption", m_preferences.saveProjectFileOption);
     settings.setValue("EngineTimeoutSeconds", engines.timeoutSeconds);
-    settings.setValue("DeleteModelFileOption", deleteModelFileOption);
-    settings.setValue("deleteModelFiles", deleteModelFiles);
-    settings.setValue("NumberofBackups", numberOfBackups);
-    settings.setValue("exportPrecision", exportPrecision);
-    settings.setValue("displayPrecision", displayPrecision);
-    settings.setValue("StartInFirstPeriod", startInFirstPeriod);
-    settings.setValue("DisplayPackageOption", displayPackageOption);
+    settings.setValue("DeleteModelFileOption", m_preferences.deleteModelFileOption);
+    settings.setValue("deleteModelFiles", m_preferences.deleteModelFiles);
+    settings.setValue("NumberofBackups", m_preferences.numberOfBackups);
+    settings.setValue("exportPrecision", m_preferences.exportPrecision);
+    settings.setValue("displayPrecision", m_preferences.displayPrecision);
+    settings.setValue("StartInFirstPeriod", m_preferences.startInFirstPeriod);
+    settings.setValue("DisplayPackageOption", m_preferences.displayPackageOption);
     settings.setValue("OnlineCheckURL", onlineCheckUrl);
     const RememberedLocations& locations = rememberedLocations();
     if (locations.geographicSaved) {
@@ -141,26 +141,26 @@ void GAppData::writeSettings()
     settings.endGroup();
 
     settings.beginGroup(QCoreApplication::applicationVersion() + "/ProxySettings");
-    settings.setValue("proxyType", proxyType);
-    settings.setValue("proxyHostname", proxyHostname);
-    settings.setValue("proxyPort", proxyPort);
-    settings.setValue("proxyUsername", proxyUsername);
-    settings.setValue("proxyPassword", ProtectedData(getSettingsFolder(), true).protect(proxyPassword));
+    settings.setValue("proxyType", m_preferences.proxyType);
+    settings.setValue("proxyHostname", m_preferences.proxyHostname);
+    settings.setValue("proxyPort", m_preferences.proxyPort);
+    settings.setValue("proxyUsername", m_preferences.proxyUsername);
+    settings.setValue("proxyPassword", ProtectedData(getSettingsFolder(), true).protect(m_preferences.proxyPassword));
     settings.endGroup();
 }
 
 void GAppData::applyProxySettings()
 {
-    switch (proxyType) {
+    switch (m_preferences.proxyType) {
     case 1:
         QNetworkProxyFactory::setUseSystemConfiguration(true);
         break;
     case 2:
     case 3: {
         QNetworkProxyFactory::setUseSystemConfiguration(false);
-        const auto type = proxyType == 2 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy;
+        const auto type = m_preferences.proxyType == 2 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy;
         QNetworkProxy::setApplicationProxy(
-            QNetworkProxy(type, proxyHostname, quint16(proxyPort), proxyUsername, proxyPassword));
+            QNetworkProxy(type, m_preferences.proxyHostname, quint16(m_preferences.proxyPort), m_preferences.proxyUsername, m_preferences.proxyPassword));
         break;
     }
     default:

@@ -1,6 +1,7 @@
 #include "app/XUpdateTimer.h"
 
-#include "app/ProjectChangeKept.h"
+#include "project/ProjectChangeKept.h"
+#include "app/ShellObjects.h"
 
 #include <QTimerEvent>
 #include <QWidget>
@@ -22,7 +23,7 @@ void XUpdateTimer::timerEvent(QTimerEvent* event)
     if (m_watched->size() != m_LastSize) {
         // Redrawing for the new size changes no data: the project stays as modified as it was.
         {
-            const ProjectChangeKept kept;
+            const ProjectChangeKept kept(shellSession());
             emit viewUpdateNeeded();
         }
         m_LastSize = m_watched->size();

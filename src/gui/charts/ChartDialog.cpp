@@ -1,5 +1,7 @@
 #include "charts/ChartDialog.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/LastFolder.h"
 #include "app/ZAppContext.h"
 #include "charts/XCustomPlot.h"
@@ -74,7 +76,7 @@ const PointColumn kPointTableColumns[kChartPointColumns] = {
 
 QFont enlargedFont(QFont font)
 {
-    const ZAppContext* context = appContext();
+    const Preferences* context = shellPreferences();
     const int enlargement = context ? context->chartFontSize : 0;
     if (font.pointSize() > 0)
         font.setPointSize(font.pointSize() + enlargement);

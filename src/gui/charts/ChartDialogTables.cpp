@@ -1,7 +1,8 @@
 #include "charts/ChartDialog.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/GAppData.h"
-#include "app/ZAppContext.h"
 #include "charts/ChartCsvFile.h"
 #include "charts/ResidualStatistics.h"
 #include "charts/SingleRowBackgroundDelegate.h"
@@ -36,7 +37,7 @@ const char* const kSaveDataFilters[] = {
 
 QString ChartDialog::precise(double value)
 {
-    return QString::number(value, 'g', appDisplayPrecision());
+    return QString::number(value, 'g', shellDisplayPrecision());
 }
 
 QString ChartDialog::shortNumber(double value) { return QString::number(value, 'g', 6); }

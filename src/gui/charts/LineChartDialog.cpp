@@ -1,6 +1,6 @@
 #include "charts/LineChartDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "charts/ChartWorkbookExport.h"
 #include "charts/XCustomPlot.h"
 #include "common/MessageFunctions.h"

@@ -1,5 +1,7 @@
 #include "common/AppDataElevationHost.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
@@ -23,14 +25,14 @@ bool AppDataElevationHost::servicesReachable() const
 
 bool AppDataElevationHost::closing() const
 {
-    const ZAppContext* context = appContext();
-    return !context || context->closing;
+    const ProjectSession* session = shellSession();
+    return !session || session->closing;
 }
 
 bool AppDataElevationHost::metres() const
 {
-    const ZAppContext* context = appContext();
-    return !context || context->gsElevationUnit == 1;
+    const Preferences* preferences = shellPreferences();
+    return !preferences || preferences->gsElevationUnit == 1;
 }
 
 bool AppDataElevationHost::mouseOverMap() const

@@ -1,6 +1,6 @@
 #include "common/FileOfferPrompt.h"
 
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "runs/EnginePaths.h"
 #include "interaction/FileOffer.h"
 #include "model/ZModflowData.h"

@@ -35,7 +35,8 @@ MapView* s_runView = nullptr;
 
 MapView* MapView::ofRun() { return s_runView; }
 
-MapView::MapView(ZAppContext& context, QObject* parent) : QObject(parent), m_context(context)
+MapView::MapView(ProjectSession& session, const Preferences& preferences, QObject* parent)
+    : QObject(parent), m_session(session), m_preferences(preferences)
 {
     if (!s_runView)
         s_runView = this;
@@ -81,11 +82,11 @@ void MapView::detachCanvas(XCanvas3D* canvas)
 
 QWidget* MapView::canvasWidget() const { return m_canvas; }
 
-bool MapView::isClosing() const { return m_context.closing; }
+bool MapView::isClosing() const { return m_session.closing; }
 
 void MapView::render()
 {
-    if (m_context.closing || !m_renderWindow)
+    if (m_session.closing || !m_renderWindow)
         return;
     // The steps of one change share one frame, drawn when control is back in the event loop.
     if (m_canvas) {
@@ -308,7 +309,7 @@ void MapView::blink()
             actor->GetProperty()->SetOpacity(m_blinkOpacity);
             blinking = blinking || actor->GetVisibility();
         }
-    if (blinking && !m_context.closing) {
+    if (blinking && !m_session.closing) {
         if (m_canvas)
             m_canvas->render();  // held while a change is made
         else if (m_renderWindow)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/MapAnimation.h"
+#include "app/Preferences.h"
 #include "app/RememberedLocations.h"
 #include "geometry/PlaneRotation.h"
+#include "project/ProjectSession.h"
 #include "geometry/ZPoint2D.h"
 #include "values/OSMData.h"
 
@@ -18,7 +20,6 @@
 class VObject;
 class VPushPin;
 class XCanvas3D;
-class ZAppContext;
 class QWidget;
 class vtkActor;
 class vtkCamera;
@@ -38,8 +39,8 @@ class MapView : public QObject
     Q_OBJECT
 
 public:
-    // The closing flag is the run's context's.
-    explicit MapView(ZAppContext& context, QObject* parent = nullptr);
+    // The closing and busy flags and the coordinate system are the session's.
+    MapView(ProjectSession& session, const Preferences& preferences, QObject* parent = nullptr);
     ~MapView() override;
     // The run's map view (the one the application data holds), for what is made before it has
     // a view of its own: a tree item outside an object tree, a visual without an item. Null
@@ -62,8 +63,9 @@ public:
 
     // The project is being closed: nothing is drawn.
     bool isClosing() const;
-    // The run's context the view was built on (its flags, preferences and saved locations).
-    ZAppContext& context() const { return m_context; }
+    // The open project's session and the preferences the map is drawn with.
+    ProjectSession& session() const { return m_session; }
+    const Preferences& preferences() const { return m_preferences; }
     // Draws the map once control is back in the event loop (at once without a canvas).
     void render();
     // Resets the overlay renderer's clipping range and draws the map.
@@ -164,6 +166,8 @@ public:
     bool cameraMoving = false;
     // Set while the mouse is over a pickable element of the map.
     bool pickHover = false;
+    // Raised when the program ends: the interaction styles leave the map alone.
+    bool destroying = false;
     // The frames of an animated zoom.
     int zoomSteps = 80;
     // The magnification of the last image export (the project's global data keeps it).
@@ -182,8 +186,9 @@ signals:
 private:
     void createCursors();
 
-    ZAppContext& m_context;
     PlaneRotation m_rotation;
+    ProjectSession& m_session;
+    const Preferences& m_preferences;
     XCanvas3D* m_canvas = nullptr;
     vtkCamera* m_camera = nullptr;
     vtkRenderer* m_mainRenderer = nullptr;

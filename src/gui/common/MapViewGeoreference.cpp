@@ -2,7 +2,6 @@
 
 #include "geometry/PlaneRotation.h"
 
-#include "app/InterfaceGlobals.h"
 #include "common/VtkFunctions.h"
 
 #include <vtkImageData.h>

@@ -1,7 +1,7 @@
 #include "common/MessageBoxInteraction.h"
 
 #include "app/LastFolder.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "runs/EnginePaths.h"
 #include "common/DialogParent.h"
 #include "common/ProgressTaskTexts.h"

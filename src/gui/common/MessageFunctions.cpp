@@ -1,7 +1,6 @@
 #include "common/MessageFunctions.h"
 
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "common/RulerDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "display/RulerMeasureDisplay.h"
 #include "common/StoredDialogGeometry.h"
 #include "values/ValueFunctions.h"
@@ -19,7 +19,7 @@ namespace {
 const QColor kHighlighted(255, 255, 0);
 const QColor kPlain(255, 255, 255);
 
-bool isGeographicProject() { return !appContext() || appContext()->coordinateSystemId == 0; }
+bool isGeographicProject() { return !shellSession() || shellSession()->coordinateSystemId == 0; }
 
 QLabel* makeValueLabel(QWidget* parent, const char* name)
 {
@@ -175,8 +175,8 @@ void RulerDialog::SetUnit()
         cbUnit2->hide();
         return;
     }
-    m_nLineUnit = appContext() ? appContext()->lineUnit : 0;
-    m_nPathUnit = appContext() ? appContext()->pathUnit : 0;
+    m_nLineUnit = shellPreferences() ? shellPreferences()->lineUnit : 0;
+    m_nPathUnit = shellPreferences() ? shellPreferences()->pathUnit : 0;
     cbUnit1->setCurrentIndex(m_nLineUnit);
     cbUnit2->setCurrentIndex(m_nPathUnit);
     cbUnit1->show();
@@ -213,9 +213,9 @@ void RulerDialog::initialize()
 void RulerDialog::saveSettings()
 {
     StoredDialogGeometry("RulerDialog").store(this);
-    if (appContext() && appContext()->coordinateSystemId == 0) {
-        appContext()->lineUnit = cbUnit1->currentIndex();
-        appContext()->pathUnit = cbUnit2->currentIndex();
+    if (shellSession() && shellSession()->coordinateSystemId == 0) {
+        shellPreferences()->lineUnit = cbUnit1->currentIndex();
+        shellPreferences()->pathUnit = cbUnit2->currentIndex();
     }
     if (m_pDisplay)
         m_pDisplay->setMeasureColors(kPlain, kPlain);

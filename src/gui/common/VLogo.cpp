@@ -1,7 +1,6 @@
 #include "common/VLogo.h"
 
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 
 #include <vtkActor2D.h>

@@ -1,8 +1,9 @@
 #include "common/VObject.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
-#include "app/InterfaceGlobals.h"
 #include "tree/ZObjectData.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
@@ -114,8 +115,8 @@ PropMap& VObject::canvasPickMap() const
 
 void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window) const
 {
-    const ZAppContext* context = appContext();
-    if (context && context->closing)
+    const ProjectSession* session = shellSession();
+    if (session && session->closing)
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();

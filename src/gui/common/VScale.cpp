@@ -1,7 +1,6 @@
 #include "common/VScale.h"
 
-#include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "geometry/Geodesy.h"
 #include "common/ImageExportSettings.h"
 #include "geometry/MapCoordinates.h"
@@ -53,7 +52,7 @@ double displayX(vtkRenderer* renderer, double worldX, double worldY)
 using Segment = std::pair<int, int>;
 
 vtkSmartPointer<vtkActor2D> lineActor(const std::vector<std::pair<double, double>>& points,
-                                      const std::vector<Segment>& segments, int m)
+                                      const std::vector<Segment>& segments, const QColor& color, int m)
 {
     auto vertices = vtkSmartPointer<vtkPoints>::New();
     for (const auto& p : points)
@@ -70,7 +69,6 @@ vtkSmartPointer<vtkActor2D> lineActor(const std::vector<std::pair<double, double
     mapper->SetInputData(data);
     auto actor = vtkSmartPointer<vtkActor2D>::New();
     actor->SetMapper(mapper);
-    const QColor color = appContext()->scaleColor;
     actor->GetProperty()->SetColor(color.redF(), color.greenF(), color.blueF());
     actor->GetProperty()->SetLineWidth(float(2 * m));
     actor->PickableOff();
@@ -117,9 +115,9 @@ bool VScale::Refresh()
     MetricLabelActor = nullptr;
     ImperialLabelActor = nullptr;
     const int* size = m_mapView->mainRenderer()->GetSize();
-    if (appContext()->scaleVisible && size[0] > 0 && size[1] > 0) {
+    if (m_mapView->preferences().scaleVisible && size[0] > 0 && size[1] > 0) {
         const int m = ImageExportSettings::magnification();
-        if (appContext()->coordinateSystemId != 0)
+        if (m_mapView->session().coordinateSystemId != 0)
             drawCartesianBar(m_mapView->mainRenderer(), m_mapView->overlayRenderer(), m);
         else
             drawGeographicBar(m_mapView->mainRenderer(), m_mapView->overlayRenderer(), m);
@@ -136,7 +134,7 @@ vtkSmartPointer<vtkTextActor> VScale::addLabel(vtkRenderer* overlay, const QStri
     vtkTextProperty* property = actor->GetTextProperty();
     property->SetFontSize(13 * m);
     property->BoldOn();
-    const QColor color = appContext()->scaleColor;
+    const QColor color = m_mapView->preferences().scaleColor;
     property->SetColor(color.redF(), color.greenF(), color.blueF());
     actor->PickableOff();
     overlay->AddViewProp(actor);
@@ -153,7 +151,7 @@ void VScale::drawCartesianBar(vtkRenderer* renderer, vtkRenderer* overlay, int m
     const ScaleBarLength nice = metricScaleLength(b[0] - a[0]);
     const int g = int(displayX(renderer, a[0] + nice.length, b[1]));
     BarActor = lineActor({{6.0 * m, 6.0 * m}, {6.0 * m, 20.0 * m}, {double(g) * m, 20.0 * m}, {double(g) * m, 6.0 * m}},
-                         {{0, 1}, {1, 2}, {2, 3}}, m);
+                         {{0, 1}, {1, 2}, {2, 3}}, m_mapView->preferences().scaleColor, m);
     overlay->AddViewProp(BarActor);
     MetricLabelActor = addLabel(overlay, cartesianScaleLabel(nice.label), 11, 5, m);
 }
@@ -194,7 +192,7 @@ void VScale::drawGeographicBar(vtkRenderer* renderer, vtkRenderer* overlay, int 
     const double mv = double(m) * std::trunc(v), mw = double(m) * std::trunc(w);
     BarActor = lineActor({{6.0 * m, 6.0 * m}, {6.0 * m, 20.0 * m}, {6.0 * m, 34.0 * m}, {mv, 20.0 * m},
                           {mv, 6.0 * m}, {mw, 20.0 * m}, {mw, 34.0 * m}},
-                         {{0, 1}, {1, 2}, {1, 3}, {3, 4}, {3, 5}, {5, 6}}, m);
+                         {{0, 1}, {1, 2}, {1, 3}, {3, 4}, {3, 5}, {5, 6}}, m_mapView->preferences().scaleColor, m);
     overlay->AddViewProp(BarActor);
     MetricLabelActor = addLabel(overlay, metric.label, 11, 5, m);
     ImperialLabelActor = addLabel(overlay, imperial.label, 11, 24, m);

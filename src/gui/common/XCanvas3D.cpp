@@ -2,6 +2,7 @@
 #include "common/MapView.h"
 #include "common/LayerOrderTranslucentPass.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/VtkFunctions.h"
@@ -74,7 +75,7 @@ XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(v
 
     m_renderer = vtkRenderer::New();
     m_renderer->SetLayer(0);
-    const QColor background = m_view.context().backgroundColor;
+    const QColor background = m_view.preferences().backgroundColor;
     m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
     m_renderer->SetActiveCamera(m_camera);
     // Translucent layers (a base map, a shapefile fill, the grid lines, a lake below 100 %
@@ -337,7 +338,7 @@ void XCanvas3D::ShowLastSavedLocation()
 void XCanvas3D::zoomToLastSavedLocation(int steps)
 {
     const RememberedLocations& saved = m_view.locations;
-    if (m_view.context().coordinateSystemId != 0) {
+    if (m_view.session().coordinateSystemId != 0) {
         if (saved.cartesianSaved) {
             ZoomToExtent(saved.cartesianP1.x, saved.cartesianP1.y, saved.cartesianP2.x, saved.cartesianP2.y, steps);
             UpdateView();
@@ -398,12 +399,12 @@ void XCanvas3D::ResetCamera()
 
 void XCanvas3D::UpdateView()
 {
-    ZAppContext& context = m_view.context();
-    if (context.closing || m_updatingView)
+    ProjectSession& session = m_view.session();
+    if (session.closing || m_updatingView)
         return;
     m_updatingView = true;
-    const bool wasBusy = context.busy;
-    context.busy = true;
+    const bool wasBusy = session.busy;
+    session.busy = true;
     removePropsFromRenderer(m_view, m_mainAuxProps, m_renderer, false);
     removePropsFromRenderer(m_view, m_overlayAuxProps, m_overlayRenderer, false);
     clearHighlight(m_view);
@@ -414,7 +415,7 @@ void XCanvas3D::UpdateView()
     requestRender();
     if (extentFollower())
         extentFollower()();
-    context.busy = wasBusy;
+    session.busy = wasBusy;
     m_updatingView = false;
     m_view.updateViewScaleFactors();
     // The measuring lines' vertex squares keep their size in pixels.

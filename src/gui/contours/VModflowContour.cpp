@@ -2,7 +2,6 @@
 
 
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "geometry/PlaneRotation.h"
 #include "display/StrokeFont.h"

@@ -1,7 +1,6 @@
 #include "contours/XContourSettingTableBase.h"
 
-#include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "common/MapView.h"
 #include "tree/XItem.h"
 #include "common/QInt32Item.h"
@@ -141,7 +140,7 @@ XComboBox* XContourSettingTableBase::setCombo(Role role, const QStringList& entr
 
 QString XContourSettingTableBase::numberText(double value) const
 {
-    const int precision = appDisplayPrecision();
+    const int precision = shellDisplayPrecision();
     return QStringLiteral("%1").arg(value, 0, 'G', precision);
 }
 

@@ -3,6 +3,7 @@
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "model/ZFDModel.h"
 #include "values/GuidKey.h"
@@ -602,7 +603,7 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
     int column = 0, row = 0, cellLayer = 0;
     grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int index2D = grid->GetCellIndex2D(column, row);
-    const int precision = appDisplayPrecision();
+    const int precision = shellDisplayPrecision();
     QString text = QStringLiteral("N/A");
     if (index2D >= 0 && index2D < c->Result2D.size()) {
         const bool shownLayer = mode == 0 || cellLayer == grid->currentLayer;

@@ -1,6 +1,7 @@
 // The context-menu commands of a contour map: shapefile export, starting heads and the copies
 // into the sandbox arrays.
 #include "common/DialogParent.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/FileChoices.h"
 #include "contours/XModflowContourItem.h"
@@ -62,7 +63,7 @@ int coordinateSystem()
     const auto& environment = ZObjectData::environment();
     if (environment.coordinateSystemId)
         return environment.coordinateSystemId();
-    return appContext() ? appContext()->coordinateSystemId : 0;
+    return shellSession() ? shellSession()->coordinateSystemId : 0;
 }
 
 // Writes the World Mercator projection beside the shapefile unless a projection file is there.

@@ -1,6 +1,6 @@
 #include "contours/XModflowContourSettingTable.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "interaction/UserInteraction.h"
 #include "common/XComboBox.h"
 #include "contours/XModflowContourItem.h"

@@ -1,12 +1,11 @@
 #include "contours/XModflowFlowVectorItem.h"
 
-#include "app/InterfaceGlobals.h"
 #include "common/FileChoices.h"
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 
 #include "app/GAppData.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "model/ZFDModel.h"
 #include "values/GuidKey.h"
 #include "shapes/ShapefileExport.h"
@@ -53,7 +52,7 @@ QString cellNumber(double value)
 {
     if (value == ZModflowFlowResult::kNoValue)
         return QStringLiteral("--");
-    return QString::number(value, 'G', appDisplayPrecision());
+    return QString::number(value, 'G', shellDisplayPrecision());
 }
 
 }  // namespace
@@ -358,7 +357,7 @@ bool XModflowFlowVectorItem::WriteShapefile(const QString& fileName)
         return false;
     const ZObjectData::Environment& environment = ZObjectData::environment();
     const int system = environment.coordinateSystemId ? environment.coordinateSystemId()
-                                                      : appContext() ? appContext()->coordinateSystemId : 0;
+                                                      : shellSession() ? shellSession()->coordinateSystemId : 0;
     return writeFlowVectorShapefile(*m_vectors, fileName, system != 1);
 }
 

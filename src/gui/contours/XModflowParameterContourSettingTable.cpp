@@ -1,6 +1,6 @@
 #include "contours/XModflowParameterContourSettingTable.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/XComboBox.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"

@@ -239,7 +239,7 @@ void AnimationDialog::accept()
     animation.format = cbFormat->currentIndex();
     animation.outputFolder = leFolder->text().simplified();
     animation.baseFilename = leBaseFilename->text().simplified();
-    m_view.context().markProjectChanged();
+    m_view.session().markChanged();
     XDialog::accept();
 }
 
@@ -297,7 +297,7 @@ void AnimationDialog::defaultClicked()
     cbRecordingOn->setChecked(false);
     sbFrameRate->setValue(4);
     cbFormat->setCurrentIndex(KvfFormat);
-    leFolder->setText(m_view.context().getWorkingFolder() + "/animation");
+    leFolder->setText(m_view.session().workingFolder() + "/animation");
     leBaseFilename->setText("animation");
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
 #include "interaction/UserInteraction.h"
 #include "dialogs/DataToolDialogs.h"
@@ -219,7 +219,7 @@ void ExportDataDialog::saveState()
     if (m_model) {
         if (!(m_settings == modelSettings())) {
             m_model->m_bChanged = true;
-            markProjectChanged();
+            m_model->markProjectChanged();
         }
         m_model->exportFormat = m_settings.format;
         m_model->rncols = m_settings.columns;

@@ -1,6 +1,7 @@
 #include "dialogs/LocationDialog.h"
 
 #include "app/GAppData.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
@@ -167,7 +168,7 @@ void LocationDialog::restoreState()
 
 bool LocationDialog::isGeographicProject() const
 {
-    return appContext() && appContext()->coordinateSystemId == 0;
+    return shellSession() && shellSession()->coordinateSystemId == 0;
 }
 
 void LocationDialog::enableUtmControls(bool on)

@@ -2,6 +2,7 @@
 
 #include "common/DataToolVariables.h"
 #include "app/GAppData.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "common/XTableView.h"
@@ -153,8 +154,8 @@ void MatrixDialog::parameterChanged()
         const int ncol = m_model ? gridOf(m_model)->GetNumberOfColumns() : 0;
         const int nrow = m_model ? gridOf(m_model)->GetNumberOfRows() : 0;
         m_matrix = new MatrixModel(values, ncol, nrow, m_minimum, m_maximum, m_zeroAllowed, this);
-        if (appContext())
-            m_matrix->displayPrecision = appContext()->displayPrecision;
+        if (shellPreferences())
+            m_matrix->displayPrecision = shellPreferences()->displayPrecision;
         table->setModel(m_matrix);
         widthChanged();
     }

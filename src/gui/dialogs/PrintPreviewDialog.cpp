@@ -4,7 +4,6 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "values/BoundedPicture.h"

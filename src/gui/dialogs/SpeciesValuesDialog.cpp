@@ -1,6 +1,6 @@
 #include "dialogs/SpeciesValuesDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MessageFunctions.h"
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"

@@ -1,6 +1,6 @@
 #include "gsflow/PrmsModuleDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "app/XEnum.h"
 #include "common/MessageFunctions.h"
 #include "common/XPushButton.h"

@@ -2,7 +2,6 @@
 
 #include "maps/BaseMapListFile.h"
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "values/GuidKey.h"
 #include "common/MessageFunctions.h"

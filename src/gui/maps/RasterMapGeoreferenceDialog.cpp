@@ -1,7 +1,6 @@
 #include "maps/RasterMapGeoreferenceDialog.h"
 
-#include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "common/DialogParent.h"
 #include "geometry/MapCoordinates.h"
 #include "common/MessageFunctions.h"
@@ -38,7 +37,7 @@ double cornerNumber(const QLineEdit* edit)
 
 RasterMapGeoreferenceDialog::RasterMapGeoreferenceDialog(QWidget* parent, ZRasterMapData* data,
                                                          const QList<ZPoint2D>& corners)
-    : XDialog(parent), m_data(data), m_corners(corners), m_geographic(!appContext() || appContext()->coordinateSystemId == 0)
+    : XDialog(parent), m_data(data), m_corners(corners), m_geographic(!shellSession() || shellSession()->coordinateSystemId == 0)
 {
     m_SettingsGroup = "Dialogs/RasterMapGeoreferenceDialog";
     bool waitSet = setWaitCursor();

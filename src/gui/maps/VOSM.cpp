@@ -9,7 +9,8 @@
 #include "maps/VOSMTile.h"
 #include "maps/ZOSM.h"
 #include "tree/XItem.h"
-#include "tree/TreeScopes.h"
+#include "project/BusyScope.h"
+#include "app/ShellObjects.h"
 #include "tree/XObjectList.h"
 
 #include <QCoreApplication>
@@ -28,8 +29,8 @@ const QString kTileDatum = QStringLiteral("WGE");
 
 bool applicationClosing()
 {
-    const ZAppContext* context = appContext();
-    return context && context->closing;
+    const ProjectSession* session = shellSession();
+    return session && session->closing;
 }
 
 void trimSharedTileCache()
@@ -73,7 +74,7 @@ bool VOSM::UpdateTiles()
 {
     if (!m_pItem || !m_pItem->isOn())
         return true;
-    BusyScope busy;
+    BusyScope busy(shellSession());
     try {
         stop = false;
         if (viewWindow() && viewRenderer()) {
@@ -106,7 +107,7 @@ void VOSM::LoadVisibleTiles()
         return;
     if (m_layer->m_fOpacity < 100)
         RemoveStaleTiles();
-    BusyScope busy;
+    BusyScope busy(shellSession());
     double west = 0, south = 0, east = 0, north = 0;
     if (!viewBounds(west, south, east, north))
         return;
@@ -209,7 +210,7 @@ void VOSM::hideTile(VOSMTile* tile)
 
 void VOSM::RemoveStaleTiles()
 {
-    BusyScope busy;
+    BusyScope busy(shellSession());
     double west = 0, south = 0, east = 0, north = 0;
     if (!viewBounds(west, south, east, north))
         return;

@@ -1,7 +1,7 @@
 #include "maps/VRasterMap.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"

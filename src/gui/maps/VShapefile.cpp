@@ -1,5 +1,7 @@
 #include "maps/VShapefile.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/ZAppContext.h"
 #include "geometry/Douglas_Peucker.h"
 #include "common/MapView.h"
@@ -281,7 +283,7 @@ QString VShapefile::labelText(int feature) const
     if (field >= 0 && field < m_layer->m_fieldDescriptors.size() && !text.isEmpty()) {
         const char type = m_layer->m_fieldDescriptors[field].type;
         if (type == 'F' || type == 'N') {
-            const int precision = appDisplayPrecision();
+            const int precision = shellDisplayPrecision();
             text = QString("%1").arg(text.toDouble(), 0, 'g', precision, QChar(' '));
         }
     }

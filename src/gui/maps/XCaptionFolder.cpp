@@ -1,6 +1,6 @@
 #include "maps/XCaptionFolder.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MapView.h"
 #include "maps/XCaptionItem.h"
 #include "maps/ZCaptionData.h"

@@ -1,7 +1,8 @@
 #include "maps/XCaptionItem.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "maps/XCaptionFolder.h"
 #include "maps/XCaptionSettingTable.h"

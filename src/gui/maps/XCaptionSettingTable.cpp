@@ -1,7 +1,6 @@
 #include "maps/XCaptionSettingTable.h"
 
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"

@@ -10,7 +10,8 @@
 #include "maps/XOSMItem.h"
 #include "maps/XOSMSettingTable.h"
 #include "maps/ZOSM.h"
-#include "tree/TreeScopes.h"
+#include "project/BusyScope.h"
+#include "app/ShellObjects.h"
 #include "tree/XObjectList.h"
 
 #include <QMenu>
@@ -21,13 +22,13 @@ XOSMFolder* currentOsmFolder = nullptr;
 
 bool baseMapsAllowed()
 {
-    const ZAppContext* context = appContext();
+    const ProjectSession* context = shellSession();
     return !context || context->coordinateSystemId == 0;
 }
 
 bool applicationBusy()
 {
-    const ZAppContext* context = appContext();
+    const ProjectSession* context = shellSession();
     return context && context->busy;
 }
 
@@ -139,7 +140,7 @@ void XOSMFolder::RefreshLayers()
 {
     if (isDisabled() || !isVisibleInTree() || m_bDestroying)
         return;
-    BusyScope busy;
+    BusyScope busy(shellSession());
     try {
         const QList<XOSMItem*> items = layers();
         for (XOSMItem* item : items)
@@ -154,7 +155,7 @@ void XOSMFolder::RefreshLayers()
 
 void XOSMFolder::ClearLayers()
 {
-    BusyScope busy;
+    BusyScope busy(shellSession());
     try {
         for (XOSMItem* item : layers())
             if (item->isOn() && item->tiles())

@@ -1,7 +1,7 @@
 #include "maps/XOSMItem.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "values/OSMData.h"
 #include "common/XStatusNotice.h"
@@ -28,7 +28,7 @@ void markBaseMapChanged()
 
 bool programClosing()
 {
-    return appContext() && appContext()->closing;
+    return shellSession() && shellSession()->closing;
 }
 
 XStatusNotice* statusNotice()

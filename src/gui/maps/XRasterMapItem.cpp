@@ -1,8 +1,8 @@
 #include "maps/XRasterMapItem.h"
 
 #include "app/LastFolder.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "common/XCanvas3D.h"
@@ -103,8 +103,8 @@ XRasterMapItem::~XRasterMapItem()
 bool XRasterMapItem::loadPicture(const QString& fileName)
 {
     LastFolder::remember(QFileInfo(fileName).absolutePath());
-    const bool geographic = appContext() && appContext()->coordinateSystemId == 0;
-    if (!m_raster->loadPicture(fileName, appContext() ? appContext()->imageSizeLimit : 3, geographic)) {
+    const bool geographic = shellSession() && shellSession()->coordinateSystemId == 0;
+    if (!m_raster->loadPicture(fileName, shellPreferences() ? shellPreferences()->imageSizeLimit : 3, geographic)) {
         UserInteraction::warning(tr("Failed to load the selected file."));
         return false;
     }

@@ -1,7 +1,6 @@
 #include "maps/XRasterMapSettingTable.h"
 
-#include "app/InterfaceGlobals.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MapView.h"
 #include "tree/XItem.h"
 #include "common/QInt32Item.h"

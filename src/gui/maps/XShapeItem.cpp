@@ -1,6 +1,7 @@
 #include "maps/XShapeItem.h"
 
 #include "app/LastFolder.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "geometry/Douglas_Peucker.h"
 #include "common/MapView.h"
@@ -104,7 +105,7 @@ bool XShapeItem::acceptFileChoice(const QString& path)
         UserInteraction::error(QStringLiteral("Could not find the required file '%1.dbf' in '%2'").arg(base, folder));
         return false;
     }
-    const ZAppContext* context = appContext();
+    const ProjectSession* context = shellSession();
     if (!context || context->coordinateSystemId != 0)
         return true;
     const std::string projection = findShapefileCompanion(mainPath, "prj");

@@ -1,7 +1,6 @@
 #include "maps/XShapeSettingTable.h"
 
-#include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "tree/XItem.h"
@@ -156,7 +155,7 @@ void XShapeSettingTable::buildGeneralRows()
     setCellWidget(ColorsRow, 1, m_colorsButton);
     connect(m_colorsButton, &XColorPushButton2::changeColorClicked, this, &XShapeSettingTable::changeColor);
     addCheckRow(PickableRow, tr("Pickable"), l.m_bPickable);
-    const bool geographic = appContext() && appContext()->coordinateSystemId == 0;
+    const bool geographic = shellSession() && shellSession()->coordinateSystemId == 0;
     setSettingLabel(TransformationRow, tr("Transformation"),
                     geographic ? tr("Transformation is disabled when the \nGeographic Coordinate system is used.")
                                : QString());

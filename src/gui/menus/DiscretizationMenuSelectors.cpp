@@ -4,9 +4,9 @@
 #include "common/MapView.h"
 #include "menus/DiscretizationMenu.h"
 
-#include "app/ProjectChangeKept.h"
+#include "project/ProjectChangeKept.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MessageFunctions.h"
 #include "maps/XCaptionFolder.h"
 #include "menus/ToolMenu.h"
@@ -64,7 +64,7 @@ void saveWithoutNotice(ZModflowPackage* package, int period, int layer, int spec
 
 void redrawPackageShapes(ZModflowPackage* package)
 {
-    const ProjectChangeKept kept;
+    const ProjectChangeKept kept(shellSession());
     package->DrawPolylines();
     package->DrawPolygons();
 }
@@ -101,7 +101,7 @@ void DiscretizationMenu::refreshActiveModelViews(bool showData)
     XModflowItem* item = selectorItem();
     if (!item)
         return;
-    const ProjectChangeKept kept;
+    const ProjectChangeKept kept(shellSession());
     item->refreshShownChildren();
     if (XCaptionFolder* captions = XCaptionFolder::instance())
         captions->SetDateTime(item->model()->m_currentDateTime);
@@ -271,7 +271,7 @@ void DiscretizationMenu::TimeStepChanged_slot(int step)
     ZModflowData* model = item->model();
     ModelSelection::instance().setTimeStep(step);
     model->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, step);
-    const ProjectChangeKept kept;
+    const ProjectChangeKept kept(shellSession());
     if (XItem* visualization = item->childFolder(QStringLiteral("VisualizationFolder")))
         visualization->refreshShownChildren();
     setStepButtons(step, model->discretization->GetNumberOfTimeSteps(model->currentStressPeriod));
@@ -311,7 +311,7 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
     refreshActiveModelViews(true);
     MapView* view = item->mapView();
     if (view && view->mainRenderer()) {
-        const ProjectChangeKept kept;
+        const ProjectChangeKept kept(shellSession());
         view->mainRenderer()->ResetCameraClippingRange();
         view->render();
     }
@@ -332,7 +332,7 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
         redrawPackageShapes(package);
     }
     ModelSelection::instance().setSpecies(species);
-    const ProjectChangeKept kept;
+    const ProjectChangeKept kept(shellSession());
     item->ShowData(model->GetCurrentCellIndex3D());
     item->refreshShownChildren();
 }
@@ -390,7 +390,7 @@ void DiscretizationMenu::goToFirstPeriod()
     if (!selectorItem() || periodComboBox->currentIndex() == 0)
         return;
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
-    if (appContext() && appContext()->startInFirstPeriod) {
+    if (shellPreferences() && shellPreferences()->startInFirstPeriod) {
         periodComboBox->setCurrentIndex(0);
         setCurrentPeriod(0);
     }

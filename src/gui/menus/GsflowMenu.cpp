@@ -1,7 +1,7 @@
 #include "menus/GsflowMenu.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/DialogParent.h"
 #include "common/ModelUnitText.h"
 #include "gsflow/CascadingFlowLinksDialog.h"

@@ -1,4 +1,5 @@
-#include "app/InterfaceGlobals.h"
+
+#include "app/ShellObjects.h"
 #include "menus/ModflowMenu.h"
 
 #include "app/GAppData.h"

@@ -1,7 +1,7 @@
 #include "menus/Mt3dmsMenu.h"
 
 #include "common/FileOfferPrompt.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "app/XEnum.h"
 #include "runs/EnginePaths.h"
 #include "common/FileChoices.h"

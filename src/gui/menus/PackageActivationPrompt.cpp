@@ -8,7 +8,7 @@ UserInteraction::Answer PackageActivationPrompt::askToActivatePackage(ZModflowPa
 {
     if (!package)
         return UserInteraction::Cancel;
-    const std::optional<UserInteraction::Answer> unasked = PackageActivationQuestion::answerWithoutAsking(package->Active);
+    const std::optional<UserInteraction::Answer> unasked = PackageActivationQuestion::answerWithoutAsking(*package);
     const UserInteraction::Answer answer = unasked ? *unasked : askToActivateTransportPackage(package->Active);
     PackageActivationQuestion::applyAnswer(package, answer, updateMenuChecks);
     return answer;

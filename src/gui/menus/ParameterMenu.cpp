@@ -8,7 +8,7 @@
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/ModelUnitText.h"
 #include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"
@@ -214,7 +214,7 @@ int parameterNumberType(int dataType)
 
 int parameterNumberLimit()
 {
-    return appContext() ? appContext()->parameterSlotCount : 10000;
+    return shellPreferences() ? shellPreferences()->parameterSlotCount : 10000;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "menus/PestMenu.h"
 
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "common/DialogParent.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelItemOpeners.h"

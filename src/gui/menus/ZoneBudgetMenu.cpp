@@ -1,7 +1,7 @@
 #include "menus/ZoneBudgetMenu.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "menus/DataMenu.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
@@ -64,7 +64,7 @@ void ZoneBudgetMenu::updateActions(XModflowItem* item)
     const bool hasZones = model && ModelDataStore::modelDataExists(model, QStringLiteral("MDT_NumericZone"), 0, -1, -1);
     zonesAction->setIcon(hasZones ? QIcon(":/images/check2.png") : QIcon());
     // A run started while another runs (a batch waits between its runs) would share its files.
-    const bool running = (appContext() && appContext()->modelRunning) || (item && (item->IsRunning() || item->isZoneBudgetBatchRunning()));
+    const bool running = (shellSession() && shellSession()->modelRunning) || (item && (item->IsRunning() || item->isZoneBudgetBatchRunning()));
     runAction->setEnabled(model && !running);
     batchRunAction->setEnabled(model && !running);
 }
@@ -196,7 +196,7 @@ void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLay
     rows->setSpan(*row, 0, 1, 2);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     rows->SetLabelItem(*row + 1, 0, QStringLiteral("Zone Number"), true, &member);
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = shellPreferences() ? shellPreferences()->displayPrecision : 8;
     rows->SetLabelItem(*row + 1, 1, QString::number(values->at(index), 'G', precision));
     *row += 2;
 }

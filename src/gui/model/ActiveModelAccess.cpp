@@ -1,7 +1,6 @@
 #include "model/ActiveModelAccess.h"
 
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"

@@ -1,7 +1,7 @@
 #include "model/GeoreferenceFields.h"
 
 #include "app/LastFolder.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "model/ZFDModel.h"
 #include "geometry/Geodesy.h"
 #include "common/MessageFunctions.h"
@@ -20,7 +20,7 @@ bool GeoreferenceFields::geographicMode()
     const ZObjectData::Environment& env = ZObjectData::environment();
     if (env.coordinateSystemId)
         return env.coordinateSystemId() == 0;
-    return appContext() && appContext()->coordinateSystemId == 0;
+    return shellSession() && shellSession()->coordinateSystemId == 0;
 }
 
 ZPoint2D GeoreferenceFields::pointOf(const QLineEdit* x, const QLineEdit* y)

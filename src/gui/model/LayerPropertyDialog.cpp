@@ -1,6 +1,5 @@
 #include "model/LayerPropertyDialog.h"
 
-#include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/MessageFunctions.h"
@@ -303,7 +302,8 @@ void LayerPropertyDialog::accept()
             writeRow(row);
         if (changed) {
             m_model->m_bChanged = true;
-            markProjectChanged();
+            if (m_model)
+                m_model->markProjectChanged();
         }
         m_model->MarkPackagesModified(XEnum::MDT_LAYER_PROPERTIES);
     }

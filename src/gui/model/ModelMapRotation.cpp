@@ -1,13 +1,12 @@
 #include "model/ModelMapRotation.h"
 
-#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 
 void ModelMapRotation::follow(MapView& view)
 {
-    const ZModflowData* active = ZModflowData::liveModelWithId(view.context().activeModelId);
+    const ZModflowData* active = ZModflowData::liveModelWithId(view.session().activeModelId);
     if (!active)
         return;
     view.setRotation(view.rotationToolChecked ? active->gridLevelRotation() : PlaneRotation());

@@ -1,4 +1,5 @@
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
@@ -20,8 +21,8 @@ ZModflowPackage* ModelSelection::editedPackage() const
 
 void ModelSelection::setActiveModel(XModflowItem* item)
 {
-    if (item && item->model() && appContext())
-        appContext()->activeModelId = item->model()->m_id;
+    if (item && item->model() && shellSession())
+        shellSession()->activeModelId = item->model()->m_id;
     setActive(item);
 }
 
@@ -31,8 +32,8 @@ void ModelSelection::forget(const XModflowItem* item)
 {
     if (!isActive(item))
         return;
-    if (appContext())
-        appContext()->activeModelId.clear();
+    if (shellSession())
+        shellSession()->activeModelId.clear();
     setActive(nullptr);
 }
 

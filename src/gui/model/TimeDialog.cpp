@@ -1,9 +1,9 @@
 #include "model/TimeDialog.h"
 
 #include "app/LastFolder.h"
-#include "app/ZAppContext.h"
 #include "app/UnitConversions.h"
 #include "model/ZFDModel.h"
+#include "model/ZModflowData.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
 #include "values/ValueFunctions.h"
@@ -535,7 +535,8 @@ void TimeDialog::accept()
         if (grid->currentStressPeriod >= count - 1)
             grid->currentStressPeriod = count - 1;
         object->m_bChanged = true;
-        markProjectChanged();
+        if (m_model)
+            m_model->markProjectChanged();
         dis->UpdateTimeSteps();
     }
     XDialog::accept();

@@ -1,6 +1,5 @@
 #include "model/VModflowGrid.h"
 
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"

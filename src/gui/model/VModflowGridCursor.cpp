@@ -1,7 +1,6 @@
 #include "model/VModflowGridCursor.h"
 
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "model/ZFDModel.h"
 #include "geometry/MapCoordinates.h"
@@ -33,6 +32,12 @@ XModflowItem* activeItemOf(const ZModflowData* model)
 {
     XModflowItem* active = ModelSelection::instance().activeModel();
     return active && active->model() == model ? active : nullptr;
+}
+
+// What the cursor is drawn with: the preferences of its view, the defaults without one.
+const Preferences& cursorPreferences(const MapView* view)
+{
+    return view ? view->preferences() : Preferences::defaults();
 }
 
 }  // namespace
@@ -88,7 +93,7 @@ bool VModflowGridCursor::drawPolygons(const QList<ZPoint2D>& corners, double z, 
     auto data = vtkSmartPointer<vtkPolyData>::New();
     data->SetPoints(points);
     data->SetPolys(polygons);
-    CreateColoredActor(data, canvasPickMap(), m_props2, appContext()->gridCursorColor, appContext()->gridCursorOpacity,
+    CreateColoredActor(data, canvasPickMap(), m_props2, cursorPreferences(mapView()).gridCursorColor, cursorPreferences(mapView()).gridCursorOpacity,
                        lineWidth, 0xFFFF, nullptr, modelObjectOf(m_model)->m_bPickable, false);
     AddToMainRenderer(true);
     return true;
@@ -104,7 +109,7 @@ bool VModflowGridCursor::DrawCellCursor(int column, int row)
     if (corners.size() < 4)
         return false;
     const double z = -20.0 * (modelObjectOf(m_model)->getDisplayOrder() - 100);
-    return drawPolygons(corners, z, appContext()->gridCursorLineWidth);
+    return drawPolygons(corners, z, cursorPreferences(mapView()).gridCursorLineWidth);
 }
 
 bool VModflowGridCursor::DrawCrossHairCursor(int column, int row)

@@ -1,9 +1,9 @@
 // The model box and the georeference editing of the plan-view grid: corner markers, the moved
 // and the rotated outline, and applying the edited corners to the model.
-#include "app/InterfaceGlobals.h"
 #include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "geometry/Geodesy.h"
@@ -37,7 +37,7 @@ const QString kWgs84 = QStringLiteral("WGE");
 
 bool isGeographic()
 {
-    return appContext() && appContext()->coordinateSystemId == 0;
+    return shellSession() && shellSession()->coordinateSystemId == 0;
 }
 
 ZPoint2D toView(const MapView* view, const ZPoint2D& p)

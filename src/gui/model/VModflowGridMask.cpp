@@ -1,7 +1,7 @@
 #include "model/VModflowGridMask.h"
 
 #include "app/XMainWindow.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MapView.h"
 #include "values/ValueFunctions.h"
 #include "model/XModflowGridItem.h"
@@ -35,7 +35,7 @@ bool equalValue(double value, double reference)
 
 double maskOpacity()
 {
-    return appContext() ? appContext()->maskOpacity : 70.0;
+    return shellPreferences() ? shellPreferences()->maskOpacity : 70.0;
 }
 
 // Consecutive cells of one row merge into one polygon: the first cell gives its corners 0, 3,
@@ -316,7 +316,7 @@ bool VModflowGridMask::drawSectionMarks(SectionView& window, bool columnSection,
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
     if (!dis)
         return false;
-    if (appContext() && appContext()->autoClearHighlight)
+    if (shellPreferences() && shellPreferences()->autoClearHighlight)
         clearSection(window, actors, false);
     const int positions = columnSection ? dis->NROW : dis->NCOL;
     const double e = window.verticalExaggeration();

@@ -1,6 +1,5 @@
 #include "model/XContourFolder.h"
 
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "model/ModelChildItemKinds.h"

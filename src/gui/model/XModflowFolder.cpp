@@ -8,8 +8,9 @@
 #include "model/ModelMapRotation.h"
 #include "model/ZModflowData.h"
 #include "app/XMainWindow.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "tree/TreeScopes.h"
+#include "project/BusyScope.h"
 #include "tree/WindowUpdateHold.h"
 #include "common/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
@@ -99,7 +100,7 @@ void XModflowFolder::loadItem(const QString& key)
     auto* item = new XModflowItem(this, key, tr("Loading model..."));
     if (!adoptNewChild(item, false))
         return;
-    if (appContext() && item->model()->m_id == appContext()->activeModelId)
+    if (shellSession() && item->model()->m_id == shellSession()->activeModelId)
         SetActiveModel(item);
 }
 
@@ -174,7 +175,7 @@ void XModflowFolder::showContextMenu()
         return;
     QMenu menu(treeWidget());
     addCreateActions(menu);
-    if (childCount() > 0 && !(appContext() && appContext()->opening)) {
+    if (childCount() > 0 && !(shellSession() && shellSession()->opening)) {
         menu.addSeparator();
         menu.addAction(QIcon(":/images/remove.png"), "Remove All Models", this, &XModflowFolder::removeAllObjects);
     }
@@ -196,19 +197,19 @@ void XModflowFolder::removeAllObjects()
 {
     if (!confirmed("Do you want to remove all models?", true))
         return;
-    ZAppContext* context = appContext();
-    const int option = context ? context->deleteModelFileOption : 2;
+    Preferences* preferences = shellPreferences();
+    const int option = preferences ? preferences->deleteModelFileOption : 2;
     const bool deleteFiles =
         option == 0 || (option != 1 && confirmed("Do you want to delete the model generated files?", false));
-    if (context) {
-        context->deleteModelFiles = deleteFiles;
+    if (preferences) {
+        preferences->deleteModelFiles = deleteFiles;
         mapView()->setBaseMapRefresh(1);
     }
     try {
         if (deleteFiles)
             removeFilesofAllChildren();
         removeAllChildren();
-        if (context) {
+        if (preferences) {
             if (XMainWindow* window = mainWindow()) {
                 window->endEditMode();
                 window->setMenusEnabled(false);

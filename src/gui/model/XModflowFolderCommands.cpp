@@ -3,7 +3,7 @@
 #include "common/DialogParent.h"
 #include "model/XModflowFolder.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MessageFunctions.h"
 #include "model/ModflowModelSetup.h"
 #include "model/NewModelDialog.h"
@@ -19,7 +19,7 @@ namespace {
 
 bool projectIsUntitled()
 {
-    return !appContext() || appContext()->projectFileName.isEmpty() || appContext()->projectFileName == "untitled";
+    return !shellSession() || shellSession()->projectFileName.isEmpty() || shellSession()->projectFileName == "untitled";
 }
 
 }  // namespace

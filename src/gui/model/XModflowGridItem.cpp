@@ -1,5 +1,5 @@
 #include "model/XModflowGridItem.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "interaction/UserInteraction.h"
@@ -116,7 +116,7 @@ void XModflowGridItem::updateObject(bool)
     view->viewReady = false;  // the caller renders
     XItem::updateObject(false);
     view->viewReady = ready;
-    if (m_mask && appContext() && appContext()->autoClearHighlight) {
+    if (m_mask && shellPreferences() && shellPreferences()->autoClearHighlight) {
         m_mask->RemoveHighlight(false);
         m_mask->markedCells.clear();
     }

@@ -29,6 +29,7 @@
 #include "app/AppGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"
@@ -36,7 +37,7 @@
 #include "app/XToolMenu.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
-#include "tree/TreeScopes.h"
+#include "project/BusyScope.h"
 #include "interaction/UserInteraction.h"
 #include "tree/XObjectList.h"
 #include "platform/TextEditorLauncher.h"
@@ -72,7 +73,7 @@ VModflowPackage* displayOf(const ZModflowPackage* package)
 // the person asked to read its log, when it waits for the next save.
 void discardRefusedImportFolder(ZModflowData& model)
 {
-    const bool awaitsSave = appContext() && appContext()->pendingFolderDeletions.contains(model.GetModelFolderPath(false));
+    const bool awaitsSave = shellSession() && shellSession()->pendingFolderDeletions.contains(model.GetModelFolderPath(false));
     if (!awaitsSave)
         model.removeRefusedImportFolder(false);
 }
@@ -103,7 +104,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
-    markProjectChanged();  // a new model is a change; the view that shows it is none
+    if (m_model)
+        m_model->markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -152,7 +154,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
-    markProjectChanged();  // a new model is a change; the view that shows it is none
+    if (m_model)
+        m_model->markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -177,7 +180,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QSt
     setText(0, m_model->m_qsDisplayName);
     if (m_model->discretization)
         m_model->m_endDateTime = m_model->discretization->GetEndDateTime();
-    if (isLegacyProject || m_model->oldDataVersion) {
+    const ProjectSession* session = m_model->session();
+    if ((session && session->legacyProject) || m_model->oldDataVersion) {
         m_model->MarkPackagesModified(XEnum::MDT_TIME);
         m_model->oldDataVersion = false;
     }
@@ -253,6 +257,8 @@ void XModflowItem::adoptModel(ZModflowData* model)
     m_model = model;
     m_pData = model;
     model->setMapRotation(mapView() ? &mapView()->rotation() : nullptr);
+    model->setSession(shellSession());
+    model->setPreferences(shellPreferences());
 }
 
 QList<ZItemLink*> XModflowItem::subtreeLinks() const

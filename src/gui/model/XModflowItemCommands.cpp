@@ -1,7 +1,7 @@
 // The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
-#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "runs/EnginePaths.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
@@ -25,7 +25,7 @@
 #include "model/ZModflowPackage.h"
 #include "model/EqualValueDisplay.h"
 #include "results/ZModflowHeadResult.h"
-#include "tree/TreeScopes.h"
+#include "project/BusyScope.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
 #include "common/VPushPin.h"
@@ -91,10 +91,10 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
     // The grid's copy tools carry widths and split factors into the cell; a change marks the
     // grid edit as modified, so that finishing it asks and refines.
     ZModflowGridData* grid = m_model->gridData;
-    const auto markGridChanged = [grid] {
+    const auto markGridChanged = [this, grid] {
         if (grid)
             grid->m_bChanged = true;
-        markProjectChanged();
+        m_model->markProjectChanged();
     };
     bool gridChanged = false;
     if (toolChecked(&XToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
@@ -278,7 +278,8 @@ void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
 {
     if (!mapView() || !mapView()->canvas())
         return;
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     mapView()->updateViewScaleFactors();
     const double w = mapView()->worldWidthPerScale();
     const double h = mapView()->worldHeightPerScale();

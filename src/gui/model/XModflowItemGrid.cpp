@@ -13,7 +13,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "app/XMainWindow.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "app/XToolMenu.h"
 #include "model/ZModflowPackage.h"
 #include "model/WorkingFilesPrompt.h"
@@ -105,7 +105,7 @@ bool XModflowItem::ShowEqualValueCells()
     }
     const double reference =
         values.value(dis->GetCellIndex2D(m_model->currentColumn, m_model->currentRow));
-    const double opacity = appContext() ? appContext()->maskOpacity : 70.0;
+    const double opacity = shellPreferences() ? shellPreferences()->maskOpacity : 70.0;
     const VModflowGridMask::Highlight found =
         mask->HighlightEqualValues(values, reference, VModflowGridMask::requestColour(), opacity);
     if (XMainWindow* window = mainWindow())

@@ -1,7 +1,7 @@
 // The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
 // file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
+#include "app/ShellObjects.h"
 #include "model/XModflowItem.h"
 
 #include "app/ZAppContext.h"
@@ -252,7 +252,8 @@ void XModflowItem::offerPestEstimates(int engineKind, EngineProcess::Outcome out
         return;
     }
     if (taken > 0)
-        markProjectChanged();
+        if (m_model)
+            m_model->markProjectChanged();
     if (m_console)
         m_console->appendLine(taken == 1 ? QStringLiteral(" The model took the estimated value of 1 parameter from \"pest.par\".")
                                          : QStringLiteral(" The model took the estimated values of %1 parameters from \"pest.par\".").arg(taken));

@@ -8,6 +8,7 @@
 #include "model/ZModflowResultReaders.h"
 #include "model/XModflowItem.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "model/XModflowGridItem.h"
@@ -198,7 +199,8 @@ bool XModflowItem::transportEngineReady(const EnginePaths& engines)
         return false;
     m_model->GetMt3dData()->TransportModel = other;
     m_model->GetMt3dData()->markPackagesModified();
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     return true;
 }
 
@@ -237,8 +239,8 @@ void XModflowItem::engineStarted()
 {
     disconnect(m_startHandler);
     m_terminateRequested = false;
-    if (ZAppContext* context = appContext())
-        context->modelRunning = true;
+    if (ProjectSession* session = shellSession())
+        session->modelRunning = true;
     updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(true);
 }
@@ -319,8 +321,8 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     const QString resultsNote = flowRunCutShort ? ModflowRunSteps::unfinishedRunNote(*m_model, m_runReplacesResults) : QString();
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    if (ZAppContext* context = appContext())
-        context->modelRunning = false;
+    if (ProjectSession* session = shellSession())
+        session->modelRunning = false;
     updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(false);
     // A run that did not end well says so; a stop the person asked for needs no message.

@@ -1,6 +1,6 @@
 // The model item's ZONEBUDGET runs: one run on the model's own zones, or a batch of runs on
 // zone-array files, each in a subfolder of the model folder.
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 

@@ -1,10 +1,9 @@
 #include "model/XModflowModelChildItem.h"
-#include "app/InterfaceGlobals.h"
 #include "tree/ZObjectData.h"
 
 #include "common/MapView.h"
 #include "model/XModflowItem.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "interaction/UserInteraction.h"
 #include "app/XToolMenu.h"
 #include "tree/XObjectList.h"
@@ -65,7 +64,7 @@ void XModflowModelChildItem::showContextMenu()
         menu.addSeparator();
         menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
         menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
-        if (!appContext() || !appContext()->busy) {
+        if (!shellSession() || !shellSession()->busy) {
             menu.addSeparator();
             menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
         }

@@ -6,7 +6,8 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "app/ProjectChangeKept.h"
+#include "project/ProjectChangeKept.h"
+#include "app/ShellObjects.h"
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "common/VObject.h"
@@ -72,7 +73,7 @@ void XModflowPackageItem::adoptPackage(ZModflowPackage* package)
     setFlags(flags() | Qt::ItemIsUserCheckable);
     // The item takes the package's state: the check it is given is no change of the project.
     {
-        const ProjectChangeKept kept;
+        const ProjectChangeKept kept(shellSession());
         setCheckState(0, package->Active ? Qt::Checked : Qt::Unchecked);
     }
     setDisabled(!package->Active);

@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MessageFunctions.h"
 #include "common/ModelUnitText.h"
 #include "common/XLabelPushButton.h"
@@ -80,7 +80,7 @@ QString general(double value, int digits) { return QString::number(value, 'g', d
 
 QString displayValue(double value)
 {
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = shellPreferences() ? shellPreferences()->displayPrecision : 8;
     return general(value, precision);
 }
 

@@ -21,7 +21,7 @@
 #include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -454,12 +454,12 @@ void XModflowSettingTable::renameModelId()
         UserInteraction::information(QStringLiteral("The folder has been renamed."));
     m_model->m_id = newId;
     ModelSelection& selection = ModelSelection::instance();
-    if (appContext() && (selection.isActive(m_modelItem) || appContext()->activeModelId == oldId)) {
+    if (shellSession() && (selection.isActive(m_modelItem) || shellSession()->activeModelId == oldId)) {
         if (m_modelItem)
             selection.setActiveModel(m_modelItem);
         else
             selection.clear();
-        appContext()->activeModelId = newId;
+        shellSession()->activeModelId = newId;
     }
     if (m_modelItem)
         m_modelItem->m_objectId = newId;

@@ -1,6 +1,7 @@
 #include "modpath/VModflowPathline.h"
 
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
+
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/TextLabels.h"
@@ -544,10 +545,10 @@ bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key
         int x = 0, y = 0;
         if (canvas->m_interactor)
             canvas->m_interactor->GetLastEventPosition(x, y);
-        const ZAppContext* context = appContext();
+        const Preferences* preferences = shellPreferences();
         auto label = vtkSmartPointer<vtkActor2D>::New();
-        setupTextActor(label, text, context ? context->popupTextFontSize : 14, ZPoint2D(x + 8, y + 8),
-                       context ? context->popupTextColor : QColor(Qt::black));
+        setupTextActor(label, text, preferences ? preferences->popupTextFontSize : 14, ZPoint2D(x + 8, y + 8),
+                       preferences ? preferences->popupTextColor : QColor(Qt::black));
         canvas->m_overlayAuxProps->AddItem(label);
         addPropsToRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
     }

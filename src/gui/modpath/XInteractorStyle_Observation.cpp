@@ -1,5 +1,6 @@
 #include "modpath/XInteractorStyle_Observation.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
@@ -210,7 +211,7 @@ ObservationPoint& XInteractorStyle_Observation::addPoint(ZObservation& set, doub
         for (int layer = 0; layer < gridOf(model)->discretization->NLAY; ++layer)
             point.TierBlend << (layer == gridOf(model)->currentLayer ? 1.0 : 0.0);
     }
-    const bool cartesian = !appContext() || appContext()->coordinateSystemId != 0;
+    const bool cartesian = !shellSession() || shellSession()->coordinateSystemId != 0;
     point.geographic = ZPoint2D(x, y);
     if (!cartesian) {
         double latitude = 0.0, longitude = 0.0;

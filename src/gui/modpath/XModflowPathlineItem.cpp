@@ -1,7 +1,7 @@
 #include "modpath/XModflowPathlineItem.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "interaction/UserInteraction.h"
 #include "menus/ToolMenu.h"
@@ -423,8 +423,8 @@ void XModflowPathlineItem::prepareConsole()
 
 void XModflowPathlineItem::engineStarted()
 {
-    if (appContext() && m_engine.isRunning())
-        appContext()->modelRunning = true;
+    if (shellSession() && m_engine.isRunning())
+        shellSession()->modelRunning = true;
 }
 
 void XModflowPathlineItem::engineOutput(const QString& line)
@@ -472,8 +472,8 @@ void XModflowPathlineItem::runFinished(EngineProcess::Outcome outcome)
             m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
         m_console->setRunning(false);
     }
-    if (appContext())
-        appContext()->modelRunning = m_modelItem && m_modelItem->IsRunning();
+    if (shellSession())
+        shellSession()->modelRunning = m_modelItem && m_modelItem->IsRunning();
     if (failed)
         UserInteraction::warning(m_engine.outcomeText());
     // An engine that never started wrote nothing: the earlier results stay.

@@ -1,7 +1,6 @@
 #include "modpath/XModflowPathlineSettingTable.h"
 
-#include "app/InterfaceGlobals.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MapView.h"
 #include "tree/XItem.h"
 #include "common/QInt32Item.h"

@@ -1,7 +1,8 @@
 #include "observations/ObservationDialog.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "common/XMenu.h"

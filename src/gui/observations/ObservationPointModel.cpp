@@ -1,7 +1,6 @@
 #include "observations/ObservationPointModel.h"
 
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "tree/ZObjectData.h"
 #include "values/Base64ValueCodec.h"
 #include "values/GuidKey.h"

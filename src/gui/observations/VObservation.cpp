@@ -1,6 +1,7 @@
 #include "observations/VObservation.h"
 
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
+
 #include "app/ZAppContext.h"
 #include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
@@ -217,10 +218,10 @@ bool VObservation::GetPopupText(int, const QString& id)
     int x = 0, y = 0;
     if (canvas->m_interactor)
         canvas->m_interactor->GetLastEventPosition(x, y);
-    const ZAppContext* context = appContext();
+    const Preferences* preferences = shellPreferences();
     auto label = vtkSmartPointer<vtkActor2D>::New();
-    setupTextActor(label, point->label, context ? context->popupTextFontSize : 14, ZPoint2D(x + 8, y + 8),
-                   context ? context->popupTextColor : QColor(Qt::black));
+    setupTextActor(label, point->label, preferences ? preferences->popupTextFontSize : 14, ZPoint2D(x + 8, y + 8),
+                   preferences ? preferences->popupTextColor : QColor(Qt::black));
     canvas->m_overlayAuxProps->AddItem(label);
     canvas->m_overlayRenderer->AddViewProp(label);
     canvas->m_renderWindow->Render();

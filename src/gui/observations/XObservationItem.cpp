@@ -1,7 +1,7 @@
 #include "observations/XObservationItem.h"
 
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "common/DialogParent.h"
 #include "common/FileChoices.h"
 #include "shapes/ShapefileExport.h"

@@ -1,11 +1,11 @@
 #include "packages/LayerAssignmentDialog.h"
 
+#include "model/ZModflowData.h"
 #include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "app/ZAppContext.h"
 
 #include <QInputDialog>
 #include <QPushButton>
@@ -78,6 +78,7 @@ void LayerAssignmentDialog::accept()
         m_layers << cellText(row, 1).toInt();
     if (m_model)
         modelObjectOf(m_model)->m_bChanged = true;
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     CheckedTableDialog::accept();
 }

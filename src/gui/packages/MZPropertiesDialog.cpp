@@ -1,7 +1,7 @@
 #include "packages/MZPropertiesDialog.h"
 
-#include "app/ZAppContext.h"
 #include "model/ZFDModel.h"
+#include "model/ZModflowData.h"
 #include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "model/ModelParts.h"
@@ -102,6 +102,7 @@ void MZPropertiesDialog::accept()
         m_zones.insert(row, {cellText(row, 1).toDouble(), cellText(row, 2).toDouble(), cellText(row, 3).toDouble()});
     if (m_model)
         modelObjectOf(m_model)->m_bChanged = true;
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     CheckedTableDialog::accept();
 }

@@ -5,7 +5,7 @@
 
 #include "common/DialogParent.h"
 #include "common/IntegerRecordTable.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "values/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
@@ -177,7 +177,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     connect(sbNSLMS, &QSpinBox::editingFinished, this, &ModflowLAKDialog::UpdateMultiLakeSystemTable);
     connect(pbOK, &QPushButton::clicked, this, &ModflowLAKDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowLAKDialog::reject);
-    const int parameterLimit = appContext() ? appContext()->parameterSlotCount : ZModflowLAKPackage::kNoPestParameterLimit;
+    const int parameterLimit = shellPreferences() ? shellPreferences()->parameterSlotCount : ZModflowLAKPackage::kNoPestParameterLimit;
     sbParameterNumber->setMaximum(parameterLimit - 1);
     LoadInputData();
     keepTableStateUnder(lakeTable, QStringLiteral("lakeTableState"));
@@ -670,7 +670,8 @@ QString ModflowLAKDialog::lakeCellProblem(int row, int column) const
 
 void ModflowLAKDialog::LakeTableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     TableCellRefusal::leaveCell(lakeTable, currentRow, currentColumn, previousRow, previousColumn,
                                 lakeCellProblem(previousRow, previousColumn), this, m_restoring);
 }

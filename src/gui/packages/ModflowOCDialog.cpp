@@ -1,6 +1,5 @@
 #include "packages/ModflowOCDialog.h"
 
-#include "app/ZAppContext.h"
 #include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
@@ -298,6 +297,7 @@ void ModflowOCDialog::storeToPackage()
     m_oc->IncludeLastTimeStep = cbIncludeLastTimeStep->isChecked();
     m_oc->SetBasicSettingsXML();
     modelObjectOf(m_model)->m_bChanged = true;
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
 }
 

@@ -1,13 +1,13 @@
 #include "packages/ModflowPCGDialog.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
+#include "model/ZModflowData.h"
 #include "packages/ZModflowPCGPackage.h"
 
 #include <QCheckBox>
@@ -219,7 +219,8 @@ void ModflowPCGDialog::accept()
         pcg->ModifiedDateTime = QDateTime::currentDateTimeUtc();
         pcg->Status = ZModflowPackage::DataChanged;
         modelObjectOf(m_model)->m_bChanged = true;
-        markProjectChanged();
+        if (m_model)
+            m_model->markProjectChanged();
     }
     XDialog::accept();
 }
@@ -238,7 +239,7 @@ bool ModflowPCGDialog::editModelSolver(QWidget* parent, ZModflowData& model)
         package->SetBasicSettingsXML();
         runSettingsOf(&model)->SelectedModflowSolver = XEnum::MDT_PCG;
         modelObjectOf(&model)->m_bChanged = true;
-        markProjectChanged();
+        model.markProjectChanged();
     }
     packages->editingData = nullptr;
     return accepted;

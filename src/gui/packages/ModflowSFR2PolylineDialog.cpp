@@ -1,6 +1,6 @@
 #include "packages/ModflowSFR2PolylineDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
@@ -176,7 +176,7 @@ QWidget* ModflowSFR2PolylineDialog::propertiesTab()
 QString ModflowSFR2PolylineDialog::polylineLengthTip() const
 {
     const double metres = m_polyline ? m_polyline->GetLength() : 0.0;
-    const bool inMetres = appContext() && appContext()->gsElevationUnit == 1;
+    const bool inMetres = shellPreferences() && shellPreferences()->gsElevationUnit == 1;
     const double shown = inMetres ? metres : metres * kPolylineFeetPerMetre;
     return tr("Length of the polyline = %1 %2")
         .arg(shown, 0, 'g', 6)

@@ -1,6 +1,6 @@
 #include "packages/SublakesDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/TableCellRefusal.h"

@@ -1,6 +1,6 @@
 #include "packages/XModflowListPackageSettingTable.h"
 
-#include "app/ZAppContext.h"
+#include "model/ZModflowData.h"
 #include "common/XColorPicker.h"
 #include "common/XColorPicker2.h"
 #include "common/XComboBox.h"
@@ -122,7 +122,8 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_package)
         return;
-    markProjectChanged();
+    if (m_package->model)
+        m_package->model->markProjectChanged();
     if (row == DisplayLayer) {
         auto* slider = dynamic_cast<XSliderControl*>(cellWidget(row, column));
         if (slider && int(slider->value()) != m_package->m_Layer) {

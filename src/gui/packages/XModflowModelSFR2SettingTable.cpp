@@ -1,6 +1,6 @@
 #include "packages/XModflowModelSFR2SettingTable.h"
 
-#include "app/ZAppContext.h"
+#include "model/ZModflowData.h"
 #include "common/XComboBox.h"
 #include "model/ZModflowPackage.h"
 #include "packages/RecordFieldTable.h"
@@ -51,12 +51,14 @@ void XModflowModelSFR2SettingTable::ValueChanged(int row, int column)
     if (row == HighlightParameter) {
         // The highlight reads the choice when it is asked for: nothing is redrawn.
         if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
-            markProjectChanged();
+            if (m_package->model)
+                m_package->model->markProjectChanged();
             m_package->FloodFillParameter = highlight->currentIndex();
         }
     } else if (row == VertexLabel) {
         if (auto* label = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
-            markProjectChanged();
+            if (m_package->model)
+                m_package->model->markProjectChanged();
             m_package->VertexLabel = label->currentIndex();
             m_package->DrawPolylines();
         }

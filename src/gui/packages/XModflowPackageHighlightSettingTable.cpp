@@ -1,9 +1,10 @@
 #include "packages/XModflowPackageHighlightSettingTable.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/DataToolVariables.h"
 #include "common/XComboBox.h"
 #include "common/XLabelPushButton.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XItem.h"
 
@@ -98,7 +99,8 @@ void XModflowPackageHighlightSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_package)
         return;
-    markProjectChanged();
+    if (m_package->model)
+        m_package->model->markProjectChanged();
     if (row != HighlightParameter)
         return;
     if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {

@@ -1,7 +1,7 @@
 // The checks the PEST settings dialog runs on every changed cell: rules the cell editors cannot
 // enforce (typed numbers, pairs of variables, fitting choices) and the ties of parameters that are
 // switched off. A refused value is put back to the stored one at once.
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "pest/PestDialog.h"
 
 #include "common/TableCellHelpers.h"

@@ -1,6 +1,7 @@
 #include "runs/ModflowRunDialog.h"
 
 #include "common/FileOfferPrompt.h"
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "common/XMenu.h"
@@ -225,7 +226,7 @@ std::function<void()>& ModflowRunDialog::projectSaver()
 
 bool ModflowRunDialog::decideToSaveProject()
 {
-    const ZAppContext* context = appContext();
+    const Preferences* context = shellPreferences();
     const int option = context ? context->saveProjectFileOption : 1;
     if (option == 0)
         return true;

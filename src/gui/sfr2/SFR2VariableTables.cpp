@@ -1,7 +1,7 @@
 #include "sfr2/SFR2VariableTables.h"
 
 #include "app/GAppData.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "common/TableCellHelpers.h"
 #include "values/ValueFunctions.h"

@@ -1,7 +1,6 @@
 #include "shapes/VBaseline2D.h"
 
-#include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
 #include "common/MapView.h"
 #include "common/TextLabels.h"
@@ -67,7 +66,7 @@ void VBaseline2D::UpdateLookupTable()
     if (package)
         for (const ZBaseline2D& p : package->polylines)
             on << p.isOn;
-    const QColor colour = appContext() ? appContext()->polylineColor : QColor(Qt::blue);
+    const QColor colour = shellPreferences() ? shellPreferences()->polylineColor : QColor(Qt::blue);
     rebuildLookupTable(on, package ? package->currentPolyline : -1, colour);
 }
 
@@ -86,7 +85,7 @@ void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
                 run.append(v.point);
         runs.append(run);
     }
-    addShapeLines(runs, false, z, appContext() ? appContext()->polylineOpacity : 80, appContext() ? appContext()->polylineLineWidth : 2);
+    addShapeLines(runs, false, z, shellPreferences() ? shellPreferences()->polylineOpacity : 80, shellPreferences() ? shellPreferences()->polylineLineWidth : 2);
 
     vtkSmartPointer<vtkPolyData> markers;
     markers.TakeReference(newMarkerData());

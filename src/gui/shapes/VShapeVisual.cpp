@@ -1,7 +1,8 @@
 #include "shapes/VShapeVisual.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "tree/ZObjectData.h"
 #include "common/MapView.h"
 #include "common/VtkFunctions.h"

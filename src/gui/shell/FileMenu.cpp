@@ -1,5 +1,7 @@
 #include "shell/FileMenu.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/LastFolder.h"
 #include "app/AppGlobals.h"
 #include "app/ApplicationInfo.h"
@@ -10,6 +12,7 @@
 #include "storage/ProjectFileNames.h"
 #include "storage/RecentFileList.h"
 #include "storage/ZDatabase.h"
+#include "storage/ZDatabaseHost.h"
 #include "tree/ZObjectData.h"
 #include "storage/ZProjectBackups.h"
 #include "storage/ZProjectContents.h"
@@ -49,12 +52,24 @@ namespace {
 const char* const kLockRefusal =
     "Could not open the selected file. It is being used by\nthe user \"%1\" on the computer \"%2\" \nsince %3\r\n";
 
-// Keeps the project database's connection open for a batch of calls (an open or a save).
-class DatabaseBatch
+// Keeps the project database's connection open for a batch of calls (an open or a save): the
+// database's host while it lives, answering as the host it replaced does but for the closing.
+class DatabaseBatch : public ZDatabaseHost
 {
 public:
-    DatabaseBatch() { gAppData->closeDatabaseAfterAccess = false; }
-    ~DatabaseBatch() { gAppData->closeDatabaseAfterAccess = true; }
+    DatabaseBatch() : m_outer(ZDatabase::host()), m_replaced(ZDatabase::setHost(this)) {}
+    ~DatabaseBatch() override { ZDatabase::setHost(m_replaced); }
+    DatabaseBatch(const DatabaseBatch&) = delete;
+    DatabaseBatch& operator=(const DatabaseBatch&) = delete;
+
+    bool closeDatabaseAfterAccess() const override { return false; }
+    void reportError(const QString& text) override { m_outer.reportError(text); }
+    void beginWait() override { m_outer.beginWait(); }
+    void endWait() override { m_outer.endWait(); }
+
+private:
+    ZDatabaseHost& m_outer;
+    ZDatabaseHost* m_replaced;
 };
 
 ZProjectLock::Identity ownIdentity()
@@ -69,16 +84,18 @@ FileMenu::FileMenu(const QString& title, QMainWindow* parent)
 {
     createActions(parent);
     createMenusAndToolBar(parent);
-    ZObjectData::setEnvironment({[] { return gAppData->projectPath; },
-                                 [] { return gAppData->coordinateSystemId; },
-                                 [this](bool off) { setSaveActionsDisabled(off); }});
+    ZObjectData::Environment environment = ZObjectData::environment();
+    environment.setSaveActionsDisabled = [this](bool off) { setSaveActionsDisabled(off); };
+    ZObjectData::setEnvironment(environment);
     updateRecentFileActions();
     languageChange();
 }
 
 FileMenu::~FileMenu()
 {
-    ZObjectData::setEnvironment({});
+    ZObjectData::Environment environment = ZObjectData::environment();
+    environment.setSaveActionsDisabled = nullptr;
+    ZObjectData::setEnvironment(environment);
 }
 
 void FileMenu::setPrompts(std::unique_ptr<FileMenuPrompts> prompts)
@@ -262,7 +279,7 @@ bool FileMenu::isLockedByOther(const QString& projectPath, QString& computer, QS
 {
     ZProjectLock::Holder holder{computer, machineId, user, since};
     const bool locked = ZProjectLock::isLockedByOther(
-        projectPath, gAppData->projectPath, ownIdentity(),
+        projectPath, gAppData->session().projectPath, ownIdentity(),
         [] { return gAppData->runningWindowTitles(); }, holder);
     computer = holder.computer;
     machineId = holder.machineId;
@@ -290,7 +307,7 @@ bool FileMenu::refusedByRunOrBusy(bool checkRun)
         return true;
     // Project commands wait while a base map is loading its tiles.
     const XOSMFolder* baseMaps = XOSMFolder::instance();
-    return gAppData->busy || (baseMaps && baseMaps->IsLoadingTiles());
+    return gAppData->session().busy || (baseMaps && baseMaps->IsLoadingTiles());
 }
 
 bool FileMenu::checkProjectFile(const QString& path, bool report)
@@ -349,7 +366,7 @@ bool FileMenu::checkProjectFile(const QString& path, bool report)
         if (answer != QMessageBox::Yes)
             return false;
     }
-    isLegacyProject = ZProjectFormat::isLegacyVersion(inspection.version(), gAppData->versionText);
+    gAppData->session().legacyProject = ZProjectFormat::isLegacyVersion(inspection.version(), gAppData->versionText);
     return true;
 }
 
@@ -408,11 +425,11 @@ void FileMenu::openProject(const QString& path)
 {
     bool cursorSet = setWaitCursor();
     enterProjectFolder(path);
-    gAppData->busy = true;
-    gAppData->pendingFileDeletions.clear();
-    gAppData->pendingFolderDeletions.clear();
+    gAppData->session().busy = true;
+    gAppData->session().pendingFileDeletions.clear();
+    gAppData->session().pendingFolderDeletions.clear();
     gAppData->mapView().setRotation(PlaneRotation());
-    gAppData->opening = true;
+    gAppData->session().opening = true;
     DatabaseBatch batch;
     emit noteRequested("Opening file...");
 
@@ -420,8 +437,8 @@ void FileMenu::openProject(const QString& path)
     const ZProjectFile::VersionRows rows = ZProjectFile::readVersionRows(database);
     if (rows.magic != ZProjectFormat::magicText()) {
         m_prompts->critical("The selected file is not a Gravale project file.");
-        gAppData->busy = false;
-        gAppData->opening = false;
+        gAppData->session().busy = false;
+        gAppData->session().opening = false;
         restoreWaitCursor(cursorSet);
         return;
     }
@@ -429,8 +446,8 @@ void FileMenu::openProject(const QString& path)
 
     writeLockFile(path);
     makeStoreCopy(path);
-    gAppData->projectFileName = QFileInfo(path).fileName();
-    gAppData->projectPath = path;
+    gAppData->session().projectFileName = QFileInfo(path).fileName();
+    gAppData->session().projectPath = path;
     if (m_contents)
         m_contents->setSignalsBlocked(true);
     gAppData->loadGlobalData();
@@ -452,9 +469,9 @@ void FileMenu::openProject(const QString& path)
     emit noteRequested("Ready");
     emit windowTitleUpdateRequested();
     gAppData->mapView().clearBaseMapStop();
-    gAppData->busy = false;
+    gAppData->session().busy = false;
     setProjectChanged(false);
-    gAppData->opening = false;
+    gAppData->session().opening = false;
 
     addRecentFile(path);
     gAppData->folderStates.open[0] = modelsOpen;
@@ -475,12 +492,12 @@ void FileMenu::openFromCommandLine(const QString& path)
         openProject(path);
     else
         emit defaultConfigurationRequested();
-    isLegacyProject = false;
+    gAppData->session().legacyProject = false;
 }
 
 void FileMenu::discardOrKeep(int answer)
 {
-    const QString project = gAppData->projectPath;
+    const QString project = gAppData->session().projectPath;
     gAppData->closeProject();
     const QString store = gAppData->storeCopyPath;
     if (!store.isEmpty() && QFileInfo::exists(store)) {
@@ -511,7 +528,7 @@ void FileMenu::fileOpen()
         discardOrKeep(answer);
         enterProjectFolder(file);
         openProject(file);
-        isLegacyProject = false;
+        gAppData->session().legacyProject = false;
     }
     restoreWaitCursor(cursorSet);
 }
@@ -536,7 +553,7 @@ void FileMenu::openRecentFile()
     if (checkProjectFile(path, true)) {
         discardOrKeep(answer);
         openProject(path);
-        isLegacyProject = false;
+        gAppData->session().legacyProject = false;
         enterProjectFolder(path);
     }
     restoreWaitCursor(cursorSet);
@@ -579,28 +596,28 @@ bool FileMenu::saveProject(const QString& path, bool compact)
 {
     if (!mayWriteOver(path))
         return false;
-    gAppData->busy = true;
+    gAppData->session().busy = true;
     if (QFileInfo::exists(path)) {
         if (!ProjectFileAccess::isWritableFile(path)) {
             m_prompts->message("The selected file is not writable!");
-            gAppData->busy = false;
+            gAppData->session().busy = false;
             return false;
         }
         // A foreign file chosen as the target is replaced; the open project itself never is,
         // since its arrays live in it.
-        const bool openProjectFile = path == gAppData->projectPath;
+        const bool openProjectFile = path == gAppData->session().projectPath;
         if (!openProjectFile && ZProjectFile::checkFormat(path) != ZProjectFile::Format::Project)
             QFile::remove(path);
     }
     bool cursorSet = setWaitCursor();
     enterProjectFolder(path);
-    ZProjectBackups::rotate(path, gAppData->numberOfBackups);
+    ZProjectBackups::rotate(path, gAppData->preferences().numberOfBackups);
 
-    if (path != gAppData->projectPath) {
-        if (!gAppData->projectPath.isEmpty())
-            removeLockFile(gAppData->projectPath);
-        gAppData->projectFileName = QFileInfo(path).fileName();
-        gAppData->projectPath = path;
+    if (path != gAppData->session().projectPath) {
+        if (!gAppData->session().projectPath.isEmpty())
+            removeLockFile(gAppData->session().projectPath);
+        gAppData->session().projectFileName = QFileInfo(path).fileName();
+        gAppData->session().projectPath = path;
         writeLockFile(path);
     }
     emit noteRequested("Saving file...");
@@ -631,7 +648,7 @@ bool FileMenu::saveProject(const QString& path, bool compact)
 
     restoreWaitCursor(cursorSet);
     emit noteRequested("Ready");
-    gAppData->busy = false;
+    gAppData->session().busy = false;
     gAppData->mapView().clearBaseMapStop();
     storeMostRecentProject(path);
     if (result.saved) {
@@ -651,14 +668,14 @@ bool FileMenu::fileSave()
 {
     if (refusedByRunOrBusy(false))
         return false;
-    if (gAppData->projectPath.isEmpty() || gAppData->projectPath == QLatin1String("untitled"))
+    if (gAppData->session().projectPath.isEmpty() || gAppData->session().projectPath == QLatin1String("untitled"))
         return fileSaveAs();
-    enterProjectFolder(gAppData->projectPath);
-    if (!ProjectFileAccess::isWritableFile(gAppData->projectPath)) {
-        m_prompts->message(QString("Save file failed. The file \"%1\" is not writable.\n\n").arg(gAppData->projectPath));
+    enterProjectFolder(gAppData->session().projectPath);
+    if (!ProjectFileAccess::isWritableFile(gAppData->session().projectPath)) {
+        m_prompts->message(QString("Save file failed. The file \"%1\" is not writable.\n\n").arg(gAppData->session().projectPath));
         return false;
     }
-    return saveProject(gAppData->projectPath, false);
+    return saveProject(gAppData->session().projectPath, false);
 }
 
 bool FileMenu::fileSaveAs()
@@ -675,7 +692,7 @@ bool FileMenu::saveAsWithDialog(bool compact)
 {
     if (refusedByRunOrBusy(false))
         return false;
-    const QString proposed = QDir(LastFolder::path()).filePath(gAppData->projectFileName);
+    const QString proposed = QDir(LastFolder::path()).filePath(gAppData->session().projectFileName);
     QString name = m_prompts->saveFileName(tr("Save As"), proposed, tr(ProjectFileNames::kFilter));
     if (name.isEmpty())
         return false;
@@ -686,7 +703,7 @@ bool FileMenu::saveAsWithDialog(bool compact)
     }
     name = ProjectFileNames::withProjectSuffix(name);
 
-    const QString current = gAppData->projectPath;
+    const QString current = gAppData->session().projectPath;
     if (!current.isEmpty() && name.compare(current, Qt::CaseInsensitive) == 0) {
         forgetStoreCopy();
         return saveProject(current, compact);
@@ -734,7 +751,7 @@ void FileMenu::fileExit()
     const int answer = askBeforeClosing();
     if (answer == QMessageBox::Cancel)
         return;
-    gAppData->closing = true;
+    gAppData->session().closing = true;
     emit settingsWriteRequested();
     discardOrKeep(answer);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -821,7 +838,7 @@ bool FileMenu::saveImageFiles(const QImage& picture, const QString& fileName, co
                              m_displayToMap)
             .write(ZWorldFile::companionPath(fileName, format.worldFileSuffix));
     }
-    if (gAppData->coordinateSystemId == 0) {
+    if (gAppData->session().coordinateSystemId == 0) {
         const QString projection = ZWorldFile::companionPath(fileName, ".prj");
         if (!QFileInfo::exists(projection)) {
             const QString shipped = QCoreApplication::applicationDirPath() + "/mercator_wgs84.prj";

@@ -1,5 +1,7 @@
 #include "shell/Mainform.h"
 
+#include "app/ShellObjects.h"
+
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XUpdateTimer.h"
@@ -127,7 +129,7 @@ void Mainform::init()
             showResolutionNote();
     });
     connect(m_canvas, &XCanvas3D::mouseEntered, this, &Mainform::showNote);
-    gAppData->projectFileName = QStringLiteral("untitled");
+    gAppData->session().projectFileName = QStringLiteral("untitled");
 
     auto* progress = new XProgressBar(this);
     gAppData->progressBar = progress;
@@ -214,7 +216,7 @@ void Mainform::init()
     connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
     connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
     // The window's modified state follows the project's change mark.
-    connect(gAppData, &ZAppContext::projectChangedStateChanged, this, &QWidget::setWindowModified);
+    connect(&gAppData->session(), &ProjectSession::changedStateChanged, this, &QWidget::setWindowModified);
     connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
 
     for (QToolBar* bar : findChildren<QToolBar*>())
@@ -296,12 +298,12 @@ void Mainform::loadDefaultConfiguration()
 {
     if (!m_ready)
         return;
-    gAppData->coordinateSystemId = gAppData->defaultCoordinateSystemId;
+    gAppData->session().coordinateSystemId = gAppData->preferences().defaultCoordinateSystemId;
     bool cursorSet = setWaitCursor();
-    gAppData->busy = true;
+    gAppData->session().busy = true;
     gAppData->dataStreamVersion = 17;
-    gAppData->pendingFileDeletions.clear();
-    gAppData->pendingFolderDeletions.clear();
+    gAppData->session().pendingFileDeletions.clear();
+    gAppData->session().pendingFolderDeletions.clear();
     gAppData->mapView().setRotation(PlaneRotation());
     gAppData->mapView().rotationToolChecked = false;
     gAppData->mapView().setBaseMapRefresh(1);
@@ -312,10 +314,10 @@ void Mainform::loadDefaultConfiguration()
     m_fileMenu->setSaveActionsDisabled(false);
     endEditMode();
     setProjectChanged(false);
-    gAppData->projectPath.clear();
-    gAppData->projectFileName = QStringLiteral("untitled");
+    gAppData->session().projectPath.clear();
+    gAppData->session().projectFileName = QStringLiteral("untitled");
     updateWindowTitle();
-    gAppData->busy = false;
+    gAppData->session().busy = false;
     restoreWaitCursor(cursorSet);
 }
 
@@ -326,7 +328,7 @@ void Mainform::applyBaseMapFolderState()
         for (XFolder* candidate : gAppData->objectTree->folders())
             if (candidate->text(0) == QLatin1String("Base Maps"))
                 folder = candidate;
-    const bool geographic = gAppData->coordinateSystemId == 0;
+    const bool geographic = gAppData->session().coordinateSystemId == 0;
     if (folder) {
         // Base maps lie under a georeferenced map only: a Cartesian project has none.
         folder->setOn(geographic);
@@ -447,7 +449,7 @@ void Mainform::updateModelMenus(XModflowItem* item)
 
 void Mainform::updateWindowTitle()
 {
-    const QString name = gAppData->projectFileName.isEmpty() ? QStringLiteral("untitled") : gAppData->projectFileName;
+    const QString name = gAppData->session().projectFileName.isEmpty() ? QStringLiteral("untitled") : gAppData->session().projectFileName;
     const QString title = QStringLiteral("%1 - [%2]").arg(gAppData->applicationName, name);
     setWindowTitle(title);
     gAppData->publishWindowTitle(title);
@@ -469,7 +471,7 @@ void Mainform::closeEvent(QCloseEvent* event)
         m_canvas->UpdateView();
         return;
     }
-    gAppData->closing = true;
+    gAppData->session().closing = true;
     flushEvents();
     writeSettings();
     m_fileMenu->discardOrKeep(answer);

@@ -8,6 +8,7 @@
 #include "maps/XRasterMapFolder.h"
 #include "maps/XShapeFolder.h"
 #include "model/ModelSelection.h"
+#include "model/StoredRowsKept.h"
 #include "model/XModflowFolder.h"
 #include "tree/XFolder.h"
 #include "tree/XImageFolder.h"
@@ -62,13 +63,13 @@ void closeProjectObjects(GAppData& data)
         dock->setWidget(nullptr);
     if (auto* dock = qobject_cast<XPropertyDockWindow*>(data.propertyDock))
         dock->setWidget(nullptr);
-    // The stored data of the removed objects stays in the project file.
-    const bool purge = data.purgeDataOnRemove;
-    data.purgeDataOnRemove = false;
-    if (data.objectTree)
-        for (XFolder* folder : data.objectTree->folders())
-            folder->deleteAllChildren();
-    data.purgeDataOnRemove = purge;
+    {
+        // The stored data of the removed objects stays in the project file.
+        const StoredRowsKept kept;
+        if (data.objectTree)
+            for (XFolder* folder : data.objectTree->folders())
+                folder->deleteAllChildren();
+    }
 
     data.folderStates = TreeFolderStates();
     if (data.objectTree)

@@ -1,6 +1,6 @@
 #include "transport/Mt3dOCDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "values/ValueFunctions.h"

@@ -2,7 +2,7 @@
 
 #include "common/FileOfferPrompt.h"
 #include "common/FileChoices.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"

@@ -473,43 +473,43 @@ void PreferencesDialog::fill()
     if (!m_data)
         return;
     const GAppData& a = *m_data;
-    setFrameColor(frameFillColor, a.popupTextColor);
-    setFrameColor(frameBackgroundColor, a.backgroundColor);
-    setFrameColor(frameScaleColor, a.scaleColor);
-    setFrameColor(PolylineColor, a.polylineColor);
-    setFrameColor(PolygonColor, a.polygonColor);
-    setFrameColor(GridCursorColor, a.gridCursorColor);
-    cbCoordinateSystem->setCurrentIndex(a.defaultCoordinateSystemId == 0 ? 0 : 1);
-    sbFontSize->setValue(a.popupTextFontSize);
-    cbUnit->setCurrentIndex(a.gsElevationUnit);
-    sbImageSize->setValue(a.imageSizeLimit);
-    cbScale->setChecked(a.scaleVisible);
-    sbPolylineOpacity->setValue(int(a.polylineOpacity));
-    sbPolylineLineWidth->setValue(a.polylineLineWidth);
-    sbPolygonOpacity->setValue(int(a.polygonOpacity));
-    sbPolygonLineWidth->setValue(a.polygonLineWidth);
-    sbGridCursorOpacity->setValue(int(a.gridCursorOpacity));
-    sbGridCursorLineWidth->setValue(a.gridCursorLineWidth);
-    sbMaskOpacity->setValue(int(a.maskOpacity));
-    cbAutoClearHighlight->setChecked(a.autoClearHighlight);
-    sbPrecision->setValue(a.displayPrecision);
-    cbAutoAdjustLayerElevation->setChecked(a.autoAdjustLayerElevation);
-    cbProxy->setCurrentIndex(std::clamp(a.proxyType, 0, 2));
-    leProxyHost->setText(a.proxyHostname);
-    sbProxyPort->setValue(a.proxyPort);
-    leUsername->setText(a.proxyUsername);
-    lePassword->setText(a.proxyPassword);
-    cbSaveProject->setCurrentIndex(a.saveProjectFileOption);
-    cbDeleteModelFiles->setCurrentIndex(a.deleteModelFileOption);
-    sbChartOutputWidth->setValue(a.chartOutputWidth);
-    cbFontsizeModifier->setCurrentIndex(a.chartFontSize);
-    sbNumberofBackups->setValue(a.numberOfBackups);
-    cbStartInFirstPeriod->setChecked(a.startInFirstPeriod);
-    cbDisplayPackageOption->setChecked(a.displayPackageOption);
-    sbNumberOfAgents->setValue(a.numberOfAgents);
-    cbPestVersion->setCurrentIndex(a.pestVersion);
-    sbPort->setValue(a.beopestPort);
-    groupProxySettings->setEnabled(a.proxyType == 2 || a.proxyType == 3);
+    setFrameColor(frameFillColor, a.preferences().popupTextColor);
+    setFrameColor(frameBackgroundColor, a.preferences().backgroundColor);
+    setFrameColor(frameScaleColor, a.preferences().scaleColor);
+    setFrameColor(PolylineColor, a.preferences().polylineColor);
+    setFrameColor(PolygonColor, a.preferences().polygonColor);
+    setFrameColor(GridCursorColor, a.preferences().gridCursorColor);
+    cbCoordinateSystem->setCurrentIndex(a.preferences().defaultCoordinateSystemId == 0 ? 0 : 1);
+    sbFontSize->setValue(a.preferences().popupTextFontSize);
+    cbUnit->setCurrentIndex(a.preferences().gsElevationUnit);
+    sbImageSize->setValue(a.preferences().imageSizeLimit);
+    cbScale->setChecked(a.preferences().scaleVisible);
+    sbPolylineOpacity->setValue(int(a.preferences().polylineOpacity));
+    sbPolylineLineWidth->setValue(a.preferences().polylineLineWidth);
+    sbPolygonOpacity->setValue(int(a.preferences().polygonOpacity));
+    sbPolygonLineWidth->setValue(a.preferences().polygonLineWidth);
+    sbGridCursorOpacity->setValue(int(a.preferences().gridCursorOpacity));
+    sbGridCursorLineWidth->setValue(a.preferences().gridCursorLineWidth);
+    sbMaskOpacity->setValue(int(a.preferences().maskOpacity));
+    cbAutoClearHighlight->setChecked(a.preferences().autoClearHighlight);
+    sbPrecision->setValue(a.preferences().displayPrecision);
+    cbAutoAdjustLayerElevation->setChecked(a.preferences().autoAdjustLayerElevation);
+    cbProxy->setCurrentIndex(std::clamp(a.preferences().proxyType, 0, 2));
+    leProxyHost->setText(a.preferences().proxyHostname);
+    sbProxyPort->setValue(a.preferences().proxyPort);
+    leUsername->setText(a.preferences().proxyUsername);
+    lePassword->setText(a.preferences().proxyPassword);
+    cbSaveProject->setCurrentIndex(a.preferences().saveProjectFileOption);
+    cbDeleteModelFiles->setCurrentIndex(a.preferences().deleteModelFileOption);
+    sbChartOutputWidth->setValue(a.preferences().chartOutputWidth);
+    cbFontsizeModifier->setCurrentIndex(a.preferences().chartFontSize);
+    sbNumberofBackups->setValue(a.preferences().numberOfBackups);
+    cbStartInFirstPeriod->setChecked(a.preferences().startInFirstPeriod);
+    cbDisplayPackageOption->setChecked(a.preferences().displayPackageOption);
+    sbNumberOfAgents->setValue(a.preferences().numberOfAgents);
+    cbPestVersion->setCurrentIndex(a.preferences().pestVersion);
+    sbPort->setValue(a.preferences().beopestPort);
+    groupProxySettings->setEnabled(a.preferences().proxyType == 2 || a.preferences().proxyType == 3);
     applyProcessorRule();
 }
 
@@ -519,8 +519,8 @@ void PreferencesDialog::applyProcessorRule()
         sbNumberOfAgents->setValue(1);
         cbPestVersion->setCurrentIndex(0);
     } else if (m_data) {
-        sbNumberOfAgents->setValue(m_data->numberOfAgents);
-        cbPestVersion->setCurrentIndex(m_data->pestVersion);
+        sbNumberOfAgents->setValue(m_data->preferences().numberOfAgents);
+        cbPestVersion->setCurrentIndex(m_data->preferences().pestVersion);
     }
     // The BeoPEST fields follow the version shown, which the rule may just have changed.
     PestVersionChanged();
@@ -610,7 +610,7 @@ void PreferencesDialog::useCurrentView()
         high = ZPoint2D(std::max(high.x, p.x), std::max(high.y, p.y));
     }
     RememberedLocations& saved = m_data->mapView().locations;
-    if (m_data->coordinateSystemId != 0) {
+    if (m_data->session().coordinateSystemId != 0) {
         saved.cartesianP1 = low;
         saved.cartesianP2 = high;
         saved.cartesianSaved = true;
@@ -631,46 +631,46 @@ void PreferencesDialog::accept()
         GAppData& a = *m_data;
         for (int row = 0; row < kEngineCount; ++row)
             a.engines.*kEngines[row].path = table->item(row, 1) ? table->item(row, 1)->text() : QString();
-        a.popupTextColor = frameColor(frameFillColor);
-        a.backgroundColor = frameColor(frameBackgroundColor);
-        a.scaleColor = frameColor(frameScaleColor);
-        a.polylineColor = frameColor(PolylineColor);
-        a.polygonColor = frameColor(PolygonColor);
-        a.gridCursorColor = frameColor(GridCursorColor);
-        a.polylineOpacity = sbPolylineOpacity->value();
-        a.polygonOpacity = sbPolygonOpacity->value();
-        a.gridCursorOpacity = sbGridCursorOpacity->value();
-        a.maskOpacity = sbMaskOpacity->value();
-        a.displayPrecision = sbPrecision->value();
-        a.gsElevationUnit = cbUnit->currentIndex();
-        a.scaleVisible = cbScale->isChecked();
-        a.autoClearHighlight = cbAutoClearHighlight->isChecked();
-        a.autoAdjustLayerElevation = cbAutoAdjustLayerElevation->isChecked();
-        a.imageSizeLimit = sbImageSize->value();
-        a.polylineLineWidth = sbPolylineLineWidth->value();
-        a.polygonLineWidth = sbPolygonLineWidth->value();
-        a.gridCursorLineWidth = sbGridCursorLineWidth->value();
-        a.defaultCoordinateSystemId = cbCoordinateSystem->currentIndex();
-        a.proxyType = cbProxy->currentIndex();
-        a.proxyHostname = leProxyHost->text();
-        a.proxyPort = sbProxyPort->value();
-        a.proxyUsername = leUsername->text();
-        a.proxyPassword = lePassword->text();
-        a.saveProjectFileOption = cbSaveProject->currentIndex();
-        a.deleteModelFileOption = cbDeleteModelFiles->currentIndex();
-        a.popupTextFontSize = sbFontSize->value();
-        a.chartOutputWidth = sbChartOutputWidth->value();
-        a.chartFontSize = cbFontsizeModifier->currentIndex();
-        a.numberOfBackups = sbNumberofBackups->value();
-        a.startInFirstPeriod = cbStartInFirstPeriod->isChecked();
-        a.displayPackageOption = cbDisplayPackageOption->isChecked();
+        a.preferences().popupTextColor = frameColor(frameFillColor);
+        a.preferences().backgroundColor = frameColor(frameBackgroundColor);
+        a.preferences().scaleColor = frameColor(frameScaleColor);
+        a.preferences().polylineColor = frameColor(PolylineColor);
+        a.preferences().polygonColor = frameColor(PolygonColor);
+        a.preferences().gridCursorColor = frameColor(GridCursorColor);
+        a.preferences().polylineOpacity = sbPolylineOpacity->value();
+        a.preferences().polygonOpacity = sbPolygonOpacity->value();
+        a.preferences().gridCursorOpacity = sbGridCursorOpacity->value();
+        a.preferences().maskOpacity = sbMaskOpacity->value();
+        a.preferences().displayPrecision = sbPrecision->value();
+        a.preferences().gsElevationUnit = cbUnit->currentIndex();
+        a.preferences().scaleVisible = cbScale->isChecked();
+        a.preferences().autoClearHighlight = cbAutoClearHighlight->isChecked();
+        a.preferences().autoAdjustLayerElevation = cbAutoAdjustLayerElevation->isChecked();
+        a.preferences().imageSizeLimit = sbImageSize->value();
+        a.preferences().polylineLineWidth = sbPolylineLineWidth->value();
+        a.preferences().polygonLineWidth = sbPolygonLineWidth->value();
+        a.preferences().gridCursorLineWidth = sbGridCursorLineWidth->value();
+        a.preferences().defaultCoordinateSystemId = cbCoordinateSystem->currentIndex();
+        a.preferences().proxyType = cbProxy->currentIndex();
+        a.preferences().proxyHostname = leProxyHost->text();
+        a.preferences().proxyPort = sbProxyPort->value();
+        a.preferences().proxyUsername = leUsername->text();
+        a.preferences().proxyPassword = lePassword->text();
+        a.preferences().saveProjectFileOption = cbSaveProject->currentIndex();
+        a.preferences().deleteModelFileOption = cbDeleteModelFiles->currentIndex();
+        a.preferences().popupTextFontSize = sbFontSize->value();
+        a.preferences().chartOutputWidth = sbChartOutputWidth->value();
+        a.preferences().chartFontSize = cbFontsizeModifier->currentIndex();
+        a.preferences().numberOfBackups = sbNumberofBackups->value();
+        a.preferences().startInFirstPeriod = cbStartInFirstPeriod->isChecked();
+        a.preferences().displayPackageOption = cbDisplayPackageOption->isChecked();
         if (multiCore()) {
-            a.numberOfAgents = sbNumberOfAgents->value();
-            a.pestVersion = cbPestVersion->currentIndex();
-            a.beopestPort = sbPort->value();
+            a.preferences().numberOfAgents = sbNumberOfAgents->value();
+            a.preferences().pestVersion = cbPestVersion->currentIndex();
+            a.preferences().beopestPort = sbPort->value();
         }
         if (vtkRenderer* mainRenderer = a.mapView().mainRenderer())
-            mainRenderer->SetBackground(a.backgroundColor.redF(), a.backgroundColor.greenF(), a.backgroundColor.blueF());
+            mainRenderer->SetBackground(a.preferences().backgroundColor.redF(), a.preferences().backgroundColor.greenF(), a.preferences().backgroundColor.blueF());
         a.writeSettings();
     }
     saveState();

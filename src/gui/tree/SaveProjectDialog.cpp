@@ -1,5 +1,6 @@
 #include "tree/SaveProjectDialog.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 
@@ -53,8 +54,8 @@ SaveProjectDialog::SaveProjectDialog(QWidget* parent) : XDialog(parent)
 
 void SaveProjectDialog::setSaveOption(int whenChecked)
 {
-    if (appContext())
-        appContext()->saveProjectFileOption = cbDoNotAsk->isChecked() ? whenChecked : AskEachTime;
+    if (shellPreferences())
+        shellPreferences()->saveProjectFileOption = cbDoNotAsk->isChecked() ? whenChecked : AskEachTime;
 }
 
 void SaveProjectDialog::accept()

@@ -1,7 +1,7 @@
 #include "tree/VView.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "tree/XViewItem.h"
 #include "tree/ZViewData.h"

@@ -1,9 +1,9 @@
 #include "tree/XFolder.h"
 
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
-#include "tree/TreeScopes.h"
+#include "project/BusyScope.h"
 
+#include "app/ShellObjects.h"
 #include "app/TreeFolderStates.h"
 #include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
@@ -28,7 +28,7 @@ void XFolder::refreshShownVisuals()
 {
     if (!isVisibleInTree())
         return;
-    BusyScope busy;
+    BusyScope busy(shellSession());
     try {
         for (int i = 0; i < childCount(); ++i) {
             XItem* child = fromTreeItem(QTreeWidgetItem::child(i));
@@ -90,7 +90,7 @@ void XFolder::showFolderMenu(const QString& addText)
         menu.addSeparator();
         menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
         menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
-        if (!(appContext() && appContext()->busy)) {
+        if (!(shellSession() && shellSession()->busy)) {
             menu.addSeparator();
             menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
         }

@@ -3,13 +3,14 @@
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "common/MessageFunctions.h"
 #include "common/SectionView.h"
 #include "common/VObject.h"
 #include "common/XPropertyTableWidget.h"
-#include "tree/TreeScopes.h"
+#include "project/BusyScope.h"
 #include "interaction/UserInteraction.h"
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
@@ -353,7 +354,7 @@ void XItem::removeFilesofAllChildren()
 
 void XItem::resetChildrenFlag()
 {
-    BusyScope busy;
+    BusyScope busy(shellSession());
     try {
         for (XItem* child : childItems()) {
             std::fill(std::begin(child->m_updateFlags), std::end(child->m_updateFlags), true);
@@ -408,7 +409,7 @@ void XItem::refreshShownChildren()
 {
     if (checkState(0) != Qt::Checked || !isShownUnderOwner())
         return;
-    BusyScope busy;
+    BusyScope busy(shellSession());
     try {
         for (XItem* child : childItems()) {
             if (child->m_bIsFolder)
@@ -424,7 +425,7 @@ void XItem::refreshShownChildren()
 
 void XItem::deleteAllChildren()
 {
-    BusyScope busy;
+    BusyScope busy(shellSession());
     const QList<XItem*> children = childItems();
     try {
         for (XItem* child : children) {
@@ -811,8 +812,8 @@ void XItem::removeAllObjects()
     try {
         if (m_mapView)
             m_mapView->setBaseMapRefresh(true);
-        if (ZAppContext* context = appContext()) {
-            while (context->busy)
+        if (ProjectSession* session = shellSession()) {
+            while (session->busy)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
         }
         removeFilesofAllChildren();

@@ -1,6 +1,6 @@
 #include "tree/XObjectList.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
@@ -154,20 +154,20 @@ void XObjectList::ClickedItem(QTreeWidgetItem* entry, int)
     if (item && item->isDisabledInTree())
         return;
     setCurrentItem(entry);
-    if (item && !(appContext() && appContext()->busy))
+    if (item && !(shellSession() && shellSession()->busy))
         item->showSettings();
 }
 
 void XObjectList::currentItemChanged_Slot(QTreeWidgetItem* current, QTreeWidgetItem*)
 {
     XItem* item = XItem::fromTreeItem(current);
-    if (item && !item->isDisabledInTree() && !item->m_bDestroying && !(appContext() && appContext()->closing))
+    if (item && !item->isDisabledInTree() && !item->m_bDestroying && !(shellSession() && shellSession()->closing))
         item->showSettings();
 }
 
 void XObjectList::itemChangedSlot(QTreeWidgetItem* entry, int column)
 {
-    if (column != 0 || (appContext() && appContext()->closing))
+    if (column != 0 || (shellSession() && shellSession()->closing))
         return;
     XItem* item = XItem::fromTreeItem(entry);
     if (!item || item->isDisabledInTree() || item->m_bDestroying)

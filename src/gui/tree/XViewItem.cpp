@@ -1,7 +1,7 @@
 #include "tree/XViewItem.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
 #include "common/FileChoices.h"
 #include "common/MapView.h"
 #include "shapes/ShapefileExport.h"
@@ -146,7 +146,7 @@ void XViewItem::exportToShapefile()
     QList<NamedShape> shapes;
     for (const QList<ZPoint2D>& ring : m_pViewData->toPolygons())
         shapes.append({m_pViewData->m_qsDisplayName, ring});
-    writeNamedShapesToShapefile(fileName, shapes, true, appContext() && appContext()->coordinateSystemId == 0);
+    writeNamedShapesToShapefile(fileName, shapes, true, shellSession() && shellSession()->coordinateSystemId == 0);
 }
 
 void XViewItem::showContextMenu()

@@ -1,6 +1,6 @@
 #include "tree/XvtkLogoRepresentation.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "display/LogoData.h"
 #include "common/ImageExportSettings.h"
 #include "display/LegendBoxMotion.h"

@@ -1,6 +1,6 @@
 #include "tree/XvtkLogoWidget.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "tree/XItem.h"
 
 #include <QTreeWidget>

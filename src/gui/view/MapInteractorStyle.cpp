@@ -164,8 +164,8 @@ void MapInteractorStyle<VtkStyle>::Update()
     XCanvas3D* canvas = mapCanvas();
     if (!canvas || canvas->isUpdatingView())
         return;
-    const ZAppContext& context = m_view->context();
-    if (context.closing || context.destroying || context.busy)
+    const ProjectSession& session = m_view->session();
+    if (session.closing || m_view->destroying || session.busy)
         return;
     UpdateTimer->stop();
     if (m_restStopsBasemaps)

@@ -294,7 +294,7 @@ bool showMouseCoordinates(MapView& view, double x, double y, double& latitude, d
     view.lastMouseMapPosition = ZPoint2D(x, y);
     ZModflowData* model = ActiveModelAccess::model();
     XStatusBarLabels* labels = view.canvas() ? view.canvas()->statusLabels() : nullptr;
-    if (view.context().coordinateSystemId != 0) {
+    if (view.session().coordinateSystemId != 0) {
         if (labels)
             showCartesianCoordinates(*labels, x, y, model);
         return false;

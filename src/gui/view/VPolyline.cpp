@@ -1,7 +1,6 @@
 #include "view/VPolyline.h"
 
-#include "app/ZAppContext.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
 #include "modpath/PathLengths.h"
@@ -37,7 +36,7 @@ VPolyline::VPolyline(MapView* view) : VObject(nullptr, nullptr, view) {}
 
 bool VPolyline::geographicPoint(double x, double y, ZPoint2D& lonLat)
 {
-    if (appContext() && appContext()->coordinateSystemId != 0) {
+    if (shellSession() && shellSession()->coordinateSystemId != 0) {
         lonLat = ZPoint2D(x, y);
         return true;
     }
@@ -78,7 +77,7 @@ void VPolyline::RemoveLastPoint()
 
 double VPolyline::GetLength() const
 {
-    if (appContext() && appContext()->coordinateSystemId != 0)
+    if (shellSession() && shellSession()->coordinateSystemId != 0)
         return planePathLength(MapPoints);
     return geodesicPathLength(GeoPoints);
 }
@@ -87,7 +86,7 @@ bool VPolyline::Create()
 {
     Clear(false);
     Update(false);
-    if (m_mapView && m_mapView->mainRenderer() && !appContext()->closing) {
+    if (m_mapView && m_mapView->mainRenderer() && !m_mapView->session().closing) {
         m_mapView->mainRenderer()->ResetCameraClippingRange();
         if (m_mapView->renderWindow())
             m_mapView->renderWindow()->Render();

@@ -1,6 +1,6 @@
 #include "view/XCrossSectionInteractorStyleTrackball.h"
 
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "view/VModflowSliceGridCursor.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -267,7 +267,7 @@ void XCrossSectionInteractorStyleTrackball::Update()
 {
     if (!SectionWindow)
         return;
-    if (appContext() && appContext()->autoClearHighlight)
+    if (shellPreferences() && shellPreferences()->autoClearHighlight)
         SectionWindow->RemoveHighlight(true);
     SectionWindow->UpdateModpathItems();
     Zoomed = false;

@@ -1,5 +1,6 @@
 #include "view/XInteractorStyleRubberBandZoom.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
@@ -89,7 +90,7 @@ void XInteractorStyleRubberBandZoom::OnKeyDown()
 bool XInteractorStyleRubberBandZoom::beginMouseMove(double& x, double& y)
 {
     XCanvas3D* view = mapCanvas();
-    if (!Interactor || !view || mapView()->context().destroying)
+    if (!Interactor || !view || mapView()->destroying)
         return false;
     MapView& map = *mapView();
     if (!view->vtkWidget()->hasFocus())

@@ -1,5 +1,6 @@
 #include "view/XInteractorStyleTrackball.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
@@ -126,7 +127,7 @@ void XInteractorStyleTrackball::OnKeyUp() {}
 void XInteractorStyleTrackball::OnMouseMove()
 {
     XCanvas3D* view = mapCanvas();
-    if (!Interactor || !view || mapView()->context().destroying)
+    if (!Interactor || !view || mapView()->destroying)
         return;
     MapView& map = *mapView();
     if (!view->vtkWidget()->hasFocus())

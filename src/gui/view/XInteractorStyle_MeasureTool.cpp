@@ -1,5 +1,6 @@
 #include "view/XInteractorStyle_MeasureTool.h"
 
+#include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/RulerDialog.h"
@@ -87,7 +88,7 @@ void XInteractorStyle_MeasureTool::UpdateMeasureCursor()
 void XInteractorStyle_MeasureTool::OnMouseMove()
 {
     XCanvas3D* view = mapCanvas();
-    if (!Interactor || !view || mapView()->context().destroying || !measureLine() || !measurePath())
+    if (!Interactor || !view || mapView()->destroying || !measureLine() || !measurePath())
         return;
     MapView& map = *mapView();
     if (LeftButtonDown || RightButtonDown) {

@@ -1,7 +1,7 @@
 #include "view/XSDialog.h"
 
 #include "app/GAppData.h"
-#include "app/ZAppContext.h"
+#include "app/ShellObjects.h"
 #include "app/XEnum.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
@@ -363,7 +363,7 @@ void XSDialog::InitializeView()
     style->SectionWindow = this;
     connect(style, &XCrossSectionInteractorStyleTrackball::CursorMoved, this, &XSDialog::CursorMovedSlot);
     m_renderer = vtkRenderer::New();
-    const QColor background = appContext() ? appContext()->backgroundColor : QColor(230, 230, 210);
+    const QColor background = shellPreferences() ? shellPreferences()->backgroundColor : QColor(230, 230, 210);
     m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
     m_renderer->SetActiveCamera(camera);
     m_renderWindow = vtkGenericOpenGLRenderWindow::New();
@@ -651,7 +651,7 @@ void XSDialog::timerEvent(QTimerEvent* event)
 void XSDialog::refreshAfterElevationEdit()
 {
     ZModflowPackage* package = editedPackage();
-    if (appContext() && appContext()->autoAdjustLayerElevation && package)
+    if (shellPreferences() && shellPreferences()->autoAdjustLayerElevation && package)
         saveSection(period);
     RemoveHighlight(false);
     UpdateSection();
@@ -663,7 +663,7 @@ void XSDialog::refreshAfterElevationEdit()
 
 void XSDialog::refreshGridViewAfterEdit()
 {
-    if (appContext() && appContext()->autoAdjustLayerElevation && editedPackage())
+    if (shellPreferences() && shellPreferences()->autoAdjustLayerElevation && editedPackage())
         saveSection(period);
     if (m_model && modelTreeItem() && modelTreeItem()->gridItem())
         modelTreeItem()->RefreshGridView();
@@ -761,7 +761,7 @@ void XSDialog::SectionChangedTimeoutSlot()
     if (sectionIndex() == cursorSectionIndex(*this))
         return;
     WaitScope wait;
-    if (appContext() && appContext()->autoClearHighlight)
+    if (shellPreferences() && shellPreferences()->autoClearHighlight)
         RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();
@@ -842,7 +842,7 @@ void XSDialog::StressPeriodChanged()
             package->sectionRow = -1;
         loadSection(sectionIndex());
     }
-    if (appContext() && appContext()->autoClearHighlight)
+    if (shellPreferences() && shellPreferences()->autoClearHighlight)
         RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();
@@ -862,7 +862,7 @@ void XSDialog::TimeStepChanged()
     timeStep = number - 1;
     if (DiscretizationMenu* menu = DiscretizationMenu::instance())
         menu->TimeStepChanged_slot(timeStep);
-    if (appContext() && appContext()->autoClearHighlight)
+    if (shellPreferences() && shellPreferences()->autoClearHighlight)
         RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();

@@ -1,6 +1,6 @@
 #include "exchange/ArrayExchangeReading.h"
 #include "exchange/ArrayExchangeWriting.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "core/exchange/ExchangeProject.h"
 
 #include <QTextStream>
@@ -119,9 +119,10 @@ TEST_F(ArrayImport, BottomImportOnTheFirstLayerMovesTheTopOfTheSecondWhenAdjusti
 {
     for (const bool adjust : {true, false}) {
         SCOPED_TRACE(adjust);
-        ZAppContext application;
-        application.autoAdjustLayerElevation = adjust;
+        Preferences preferences;
+        preferences.autoAdjustLayerElevation = adjust;
         ExchangeProject bottoms(3, 2, 2, XEnum::MDT_CellBottom);
+        bottoms.model->setPreferences(&preferences);
         bottoms.package->currentValues = {0, 0, 0, 0, 0, 0};
         const QString file = bottoms.writeText("botm.txt", "#2DMATRIX\n3 2\n1 2 3 4 5 6\n");
         ASSERT_TRUE(bottoms.package->ImportArrayFile(file, Matrix2D, "MDT_CellBottom", 0, 1, 1, 2, 3, "all"));

@@ -1,4 +1,4 @@
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "core/exchange/ExchangeProject.h"
 #include "model/ImportTargetArea.h"
 #include "shapes/ZPolygon2D.h"
@@ -126,9 +126,10 @@ TEST(ApplySourceData, CurrentLayerAndAllLayers)
 
 TEST(ApplySourceData, TopsFollowIntoTheBottomsAboveWhenAdjusting)
 {
-    ZAppContext application;
-    application.autoAdjustLayerElevation = true;
+    Preferences preferences;
+    preferences.autoAdjustLayerElevation = true;
     ExchangeProject project(3, 2, 2, XEnum::MDT_CellTop);
+    project.model->setPreferences(&preferences);
     project.package->currentValues = {0, 0, 0, 0, 0, 0};
     ASSERT_TRUE(project.store("MDT_HK", 0, {1, 2, 3, 4, 5, 6}));
     ASSERT_TRUE(project.store("MDT_HK", 1, {7, 8, 9, 10, 11, 12}));

@@ -1,4 +1,4 @@
-#include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "tree/ZObjectData.h"
 #include "model/ZModflowData.h"
 #include "support/ProjectBesideVictim.h"
@@ -20,10 +20,7 @@ class HostileProjectTest : public ::testing::Test
 protected:
     testsupport::ProjectBesideVictim place;
     QTemporaryDir& dir = place.dir;
-    ZAppContext context;
-
-    void SetUp() override { setAppContext(&context); }
-    void TearDown() override { setAppContext(nullptr); }
+    ProjectSession session;
 };
 
 TEST_F(HostileProjectTest, AModelIdOutsideTheProjectFolderNeitherDeletesNorMakesFolders)
@@ -34,6 +31,7 @@ TEST_F(HostileProjectTest, AModelIdOutsideTheProjectFolderNeitherDeletesNorMakes
                               QStringLiteral("linked")}) {
         {
             ZModflowData model;
+            model.setSession(&session);
             model.m_id = id;
             model.GetModelFolder(true);
             model.GetBinaryFolder(true);
@@ -45,9 +43,9 @@ TEST_F(HostileProjectTest, AModelIdOutsideTheProjectFolderNeitherDeletesNorMakes
         EXPECT_TRUE(QFile::exists(dir.path() + "/victim/binary/keep.txt")) << id.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dir.path() + "/elsewhere")) << id.toStdString();
         // An absolute ID joined to the project folder names a folder below it: that may be queued.
-        for (const QString& queued : context.pendingFolderDeletions)
+        for (const QString& queued : session.pendingFolderDeletions)
             EXPECT_TRUE(queued.startsWith(dir.path() + "/project/") && !queued.contains("..")) << queued.toStdString();
-        context.pendingFolderDeletions.clear();
+        session.pendingFolderDeletions.clear();
     }
 }
 
@@ -68,11 +66,12 @@ TEST_F(HostileProjectTest, ABuildIntoAFolderOutsideTheProjectWritesNothingAndSay
 TEST_F(HostileProjectTest, APlainModelIdStillMakesAndRemovesItsOwnFolders)
 {
     ZModflowData model;
+    model.setSession(&session);
     model.m_id = "Model1";
     model.GetBinaryFolder(true);
     EXPECT_TRUE(QFileInfo(dir.path() + "/project/Model1/binary").isDir());
     model.RegisterModelFolder();
-    EXPECT_EQ(context.pendingFolderDeletions, QStringList{model.GetModelFolderPath(false)});
+    EXPECT_EQ(session.pendingFolderDeletions, QStringList{model.GetModelFolderPath(false)});
     model.RemoveModel();
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/project/Model1/binary"));
     model.m_id.clear();

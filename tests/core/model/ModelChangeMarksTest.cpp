@@ -3,6 +3,7 @@
 #include "core/model/SmallGridProject.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
 #include "model/Layer.h"

@@ -1,7 +1,7 @@
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
-#include "app/ZAppContext.h"
+#include "model/StoredRowsKept.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZObjectData.h"
 
@@ -435,12 +435,15 @@ TEST_F(ModelDataAccess, DeletingRowsByNameByPrefixAndByModel)
 
     {
         // While a project is closed or replaced its objects go without their rows.
-        ZAppContext appData;
-        appData.purgeDataOnRemove = false;
+        const StoredRowsKept kept;
+        {
+            const StoredRowsKept nested;  // its end leaves the outer scope in effect
+        }
         EXPECT_TRUE(ModelDataStore::deleteModelData("m2", kTable, "MDT_HK", 0, -1, -1));
         EXPECT_TRUE(ModelDataStore::deleteAllModelData("m1"));
         EXPECT_EQ(rows(), 2);
-        appData.purgeDataOnRemove = true;
+    }
+    {
         EXPECT_TRUE(ModelDataStore::deleteAllModelData("m1"));
         EXPECT_EQ(rows(), 1);
     }

@@ -3,7 +3,7 @@
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "tree/ZItemLink.h"
 #include "streams/ZModflowSFR2Cell.h"
 #include "model/ZModflowData.h"
@@ -43,13 +43,14 @@ protected:
     {
         river->item = &entry;
         river->Status = ZModflowPackage::FileBuilt;
+        model.setPreferences(&preferences);
     }
     ~PackageActivation() override { river->item = nullptr; }
 
     // The answer given without asking, else the scripted one, handed to the package.
     Answer answer(Answer scripted)
     {
-        const Answer given = PackageActivationQuestion::answerWithoutAsking(river->Active).value_or(scripted);
+        const Answer given = PackageActivationQuestion::answerWithoutAsking(*river).value_or(scripted);
         PackageActivationQuestion::applyAnswer(river, given, [this] { ++menuUpdates; });
         return given;
     }
@@ -58,7 +59,7 @@ protected:
     ZModflowData& model = *project.model;
     LeastPackage* river = new LeastPackage(&model, Kind::RIV, "River (RIV)");
     PackageEntry entry;
-    ZAppContext app;
+    Preferences preferences;
     testsupport::RecordingInteraction interaction;
     int menuUpdates = 0;
 };
@@ -87,7 +88,7 @@ TEST_F(PackageActivation, TheAnswerDecidesWhatHappensToThePackage)
         {"not asked, active", false, true, UserInteraction::Cancel, UserInteraction::Save, true, true, false},
     };
     for (const Case& c : cases) {
-        app.displayPackageOption = c.askFirst;
+        preferences.displayPackageOption = c.askFirst;
         river->Active = c.activeBefore;
         river->Status = ZModflowPackage::FileBuilt;
         entry.on = entry.enabled = c.activeBefore;

@@ -1,5 +1,5 @@
 #include "support/RecordingInteraction.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -225,10 +225,11 @@ TEST_F(LayerFiles, DeletingTheFilesOfOneArrayLeavesArraysWhoseKeysBeginAlike)
 // limit and from the file at or above it; the stored row keeps the old value.
 TEST_F(LayerFiles, ASetTopIsReadBackWhileTheStoredRowKeepsTheOldOne)
 {
-    ZAppContext app;
+    Preferences preferences;
+    model->setPreferences(&preferences);
     for (int limit : {40000000, 1}) {
         SCOPED_TRACE(limit);
-        app.cellCacheThreshold = limit;
+        preferences.cellCacheThreshold = limit;
         model->DeleteAllLayerBinaryFiles();
         for (int layer = 0; layer < 3; ++layer)
             store("MDT_CellTop", layer, filled(10.0 * layer));
@@ -271,10 +272,11 @@ TEST_F(LayerFiles, RewritingATopFileEmptiesTheTopsAndNewRowsAreReadAgain)
 // layer's cells stay at their own places.
 TEST_F(LayerFiles, TopsWithAMissingLayerKeepTheirPlaces)
 {
-    ZAppContext app;
+    Preferences preferences;
+    model->setPreferences(&preferences);
     for (int limit : {40000000, 1}) {
         SCOPED_TRACE(limit);
-        app.cellCacheThreshold = limit;
+        preferences.cellCacheThreshold = limit;
         model->DeleteAllLayerBinaryFiles();
         ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", "MDT_CellTop");
         store("MDT_CellTop", 0, {1, 2, 3, 4, 5, 6});

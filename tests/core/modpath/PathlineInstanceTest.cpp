@@ -2,7 +2,8 @@
 
 #include "values/Base64ValueCodec.h"
 #include "core/modpath/OlderFormText.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
+#include "project/ProjectSession.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelDataStore.h"
 
@@ -287,15 +288,16 @@ TEST_F(PathlineInstanceTest, CoordinatesFollowTheCellsOfEveryRecord)
 
 TEST_F(PathlineInstanceTest, FilesAreRegisteredOnlyWhenGeneratedFilesGo)
 {
-    ZAppContext* previous = appContext();
-    ZAppContext context;
-    setAppContext(&context);
+    ProjectSession session;
+    Preferences preferences;
+    instance->registerFilesForRemoval();  // a model without a session registers nowhere
+    model->setSession(&session);
+    model->setPreferences(&preferences);
     instance->registerFilesForRemoval();
-    EXPECT_TRUE(context.pendingFileDeletions.isEmpty());
-    context.deleteModelFiles = true;
+    EXPECT_TRUE(session.pendingFileDeletions.isEmpty());
+    preferences.deleteModelFiles = true;
     instance->registerFilesForRemoval();
-    EXPECT_EQ(context.pendingFileDeletions, instance->instanceFiles(model->GetModelFolderPath(false)));
-    setAppContext(previous);
+    EXPECT_EQ(session.pendingFileDeletions, instance->instanceFiles(model->GetModelFolderPath(false)));
 }
 
 TEST(AddParticleSetting, MissingOptimizeDistributionReadsFalseAndOtherFieldsStay)

@@ -1,6 +1,6 @@
 #include "packages/ZModflowDRNPackage.h"
 
-#include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "values/Base64ValueCodec.h"
 #include "values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
@@ -259,8 +259,8 @@ TEST_F(DRNPackage, StoredFormsAndNoTransportSources)
 
 TEST_F(DRNPackage, CellEditsMarkThePackageAndTheProjectChanged)
 {
-    ZAppContext context;
-    setAppContext(&context);
+    ProjectSession session;
+    model.setSession(&session);
     drn->m_Cells = {drain(0, 5, 5, 1, 1), drain(0, 5, 5, 2, 2), drain(1, 5, 5, 3, 3)};
     model.currentLayer = 0;
     model.currentRow = 5;
@@ -269,12 +269,12 @@ TEST_F(DRNPackage, CellEditsMarkThePackageAndTheProjectChanged)
     ASSERT_EQ(drn->m_CurrentCellInstances.size(), 2);
     drn->m_CurrentCellInstances = {drain(2, 0, 0, 9, 0)};
     EXPECT_TRUE(drn->SetCurrentCellValue());
-    setAppContext(nullptr);
-    EXPECT_TRUE(context.isProjectChanged());
+    EXPECT_TRUE(session.isChanged());
     EXPECT_TRUE(drn->modified);
     ASSERT_EQ(drn->CellInstances(0, 5, 5).size(), 1);
     EXPECT_EQ(drn->CellInstances(0, 5, 5).at(0).cellindex3D, 55);
     EXPECT_EQ(drn->displayCells.size(), 1) << "the edited drain has no conductance";
+    model.setSession(nullptr);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(RiverDrainBulk, ModifyDataOverAllPeriodsSkipsRepeatingPeriodsAndReloadsTh
     ASSERT_EQ(riv->m_Cells.size(), 2) << "the current period is loaded again";
     EXPECT_EQ(riv->m_Cells.at(0).Stage, 25);
     EXPECT_EQ(riv->m_Cells.at(1).Stage, 30) << "another layer is left";
-    EXPECT_TRUE(context.isProjectChanged());
+    EXPECT_TRUE(session.isChanged());
 
     // "None (display only)": reached records are shown, nothing is clamped or stored.
     riv->m_Cells = {reach(0, 1, 1, 20, 1e-30)};

@@ -133,7 +133,7 @@ TEST_F(RiverDrainEdits, PastingAnEmptyClipboardDeletesAndNegativePeriodsStoreNot
     EXPECT_TRUE(drn->m_RowSectionCells.isEmpty());
     EXPECT_TRUE(drn->SetRowSectionCellValue(0, 1, 1));
     EXPECT_TRUE(drn->CellInstances(0, 1, 1).isEmpty());
-    EXPECT_TRUE(context.isProjectChanged()) << "drain edits mark the project changed too";
+    EXPECT_TRUE(session.isChanged()) << "drain edits mark the project changed too";
 
     drn->GetColumnSectionCellValue(model.GetCellIndex3D(2, 1, 0));
     EXPECT_TRUE(drn->SetColumnSectionCellValue(1, 7, 8));

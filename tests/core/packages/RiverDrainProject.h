@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "core/model/SmallGridProject.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -11,7 +12,8 @@
 #include <QVector>
 
 // A 10 x 10 grid of 10 m cells (x and y from 0 to 100) in two layers with a river and a drain
-// package, an application context and every question answered by `recorder`.
+// package, an application context, a project session the model was given and every question
+// answered by `recorder`.
 class RiverDrainProject : public ::testing::Test
 {
 protected:
@@ -25,6 +27,7 @@ protected:
         project.dis->UpdateEdgeCoordinates();
         project.dis->UpdateGridPoints();
         setAppContext(&context);
+        model.setSession(&session);
     }
     ~RiverDrainProject() override { setAppContext(nullptr); }
 
@@ -53,5 +56,6 @@ protected:
     ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
     ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
     ZAppContext context;
+    ProjectSession session;
     testsupport::RecordingInteraction recorder;
 };

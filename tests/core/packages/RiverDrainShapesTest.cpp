@@ -91,7 +91,7 @@ TEST_F(RiverDrainShapes, PolygonRecordsReplaceTheReachesOfTheirCells)
     EXPECT_DOUBLE_EQ(drn->CellInstances(1, 0, 0).at(0).Cond, 1.0);
     EXPECT_EQ(drn->CellInstances(1, 0, 0).at(0).DrainBottomElevation, 8);
     EXPECT_EQ(drn->CellInstances(1, 0, 0).at(0).parameterNumber, 2);
-    EXPECT_TRUE(context.isProjectChanged());
+    EXPECT_TRUE(session.isChanged());
 }
 
 TEST_F(RiverDrainShapes, ShapesThatCoverNothingOrNameNoValueStillStoreThePeriod)

@@ -66,10 +66,10 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
     savedCamera->SetParallelScale(12345.678);
     {
         GAppData saved;
-        saved.projectPath = path;
+        saved.session().projectPath = path;
         saved.mapView().attachRendering(savedCamera, nullptr, nullptr, nullptr, nullptr);
-        saved.activeModelId = "model-key";
-        saved.coordinateSystemId = 1;
+        saved.session().activeModelId = "model-key";
+        saved.session().coordinateSystemId = 1;
         OSMData map;
         map.name = "Streets";
         map.serverURL = "https://tiles.example/[z]/[x]/[y].png";
@@ -78,10 +78,10 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
         saved.mapView().rotationToolChecked = true;
         saved.mapView().xScale = 1.25f;
         saved.mapView().zScale = 10.0f;
-        saved.maskOpacity = 33.3;
-        saved.polygonColor = QColor(1, 2, 3);
-        saved.backgroundColor = QColor(10, 20, 30);
-        saved.lineUnit = 1;
+        saved.preferences().maskOpacity = 33.3;
+        saved.preferences().polygonColor = QColor(1, 2, 3);
+        saved.preferences().backgroundColor = QColor(10, 20, 30);
+        saved.preferences().lineUnit = 1;
         saved.folderStates.open = {true, false, true, false, true, false, true, false};
         saved.folderStates.on = {false, false, true, true, false, false, true, true};
         saved.mapView().animation.start = QDateTime(QDate(2020, 1, 1), QTime(6, 0));
@@ -94,11 +94,11 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
 
     vtkNew<vtkCamera> loadedCamera;
     GAppData loaded;
-    loaded.projectPath = path;
+    loaded.session().projectPath = path;
     loaded.mapView().attachRendering(loadedCamera, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(loaded.loadGlobalData());
-    EXPECT_EQ(loaded.activeModelId, "model-key");
-    EXPECT_EQ(loaded.coordinateSystemId, 1);
+    EXPECT_EQ(loaded.session().activeModelId, "model-key");
+    EXPECT_EQ(loaded.session().coordinateSystemId, 1);
     ASSERT_EQ(loaded.mapView().baseMaps.size(), 1);
     EXPECT_EQ(loaded.mapView().baseMaps.first().name, "Streets");
     const MapView& view = loaded.mapView();
@@ -110,10 +110,10 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
     EXPECT_EQ(view.xScale, 1.25f);
     EXPECT_EQ(view.yScale, 1.0f);
     EXPECT_EQ(view.zScale, 10.0f);
-    EXPECT_DOUBLE_EQ(loaded.maskOpacity, 33.3);
-    EXPECT_EQ(loaded.polygonColor, QColor(1, 2, 3));
-    EXPECT_EQ(loaded.backgroundColor, QColor(10, 20, 30));
-    EXPECT_EQ(loaded.lineUnit, 1);
+    EXPECT_DOUBLE_EQ(loaded.preferences().maskOpacity, 33.3);
+    EXPECT_EQ(loaded.preferences().polygonColor, QColor(1, 2, 3));
+    EXPECT_EQ(loaded.preferences().backgroundColor, QColor(10, 20, 30));
+    EXPECT_EQ(loaded.preferences().lineUnit, 1);
     EXPECT_EQ(loaded.folderStates.open, (std::array<bool, 8>{true, false, true, false, true, false, true, false}));
     EXPECT_EQ(loaded.folderStates.on, (std::array<bool, 8>{false, false, true, true, false, false, true, true}));
     EXPECT_EQ(view.animation.start, QDateTime(QDate(2020, 1, 1), QTime(6, 0)));
@@ -128,7 +128,7 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
 TEST(GlobalData, SparseAndOddDocuments)
 {
     GAppData data;
-    data.projectPath = "/projects/a/site.gvproj";
+    data.session().projectPath = "/projects/a/site.gvproj";
     data.mapView().setRotation(PlaneRotation(30, ZPoint2D(5, 5)));
     data.mapView().rotationToolChecked = true;
     data.globalDataVersion.clear();
@@ -137,7 +137,7 @@ TEST(GlobalData, SparseAndOddDocuments)
         "<?xml version=\"1.0\"?><GlobalSettings><ActiveModelID>m1</ActiveModelID><Unknown><a/>text</Unknown>"
         "<DataVersion>7.3</DataVersion><VisualAttributes Magnification=\"\"/><TOC/></GlobalSettings>";
     ASSERT_TRUE(data.applyGlobalDataDocument(document));
-    EXPECT_EQ(data.activeModelId, "m1");
+    EXPECT_EQ(data.session().activeModelId, "m1");
     EXPECT_EQ(data.globalDataVersion, "1.0");
     EXPECT_FALSE(data.mapView().rotation().isTurned()) << "a document without a rotation leaves the map unturned";
     EXPECT_FALSE(data.mapView().rotationToolChecked);
@@ -152,7 +152,7 @@ TEST(GlobalData, BrokenDocumentOrNoRow)
 {
     QTemporaryDir dir;
     GAppData data;
-    data.projectPath = makeProject(dir);
+    data.session().projectPath = makeProject(dir);
     EXPECT_FALSE(data.loadGlobalData()) << "no row";
 
     // A broken document leaves the map unturned, its transforms and its angle alike.
@@ -176,9 +176,9 @@ TEST(GlobalData, TheDocumentKeepsItsBytes)
     camera->SetParallelScale(750);
     GAppData data;
     data.mapView().attachRendering(camera, nullptr, nullptr, nullptr, nullptr);
-    data.activeModelId = "model-2";
+    data.session().activeModelId = "model-2";
     data.globalDataVersion = "1.0";
-    data.coordinateSystemId = 4;
+    data.session().coordinateSystemId = 4;
     OSMData map;
     map.id = "map-1";
     map.name = "Terrain";
@@ -189,26 +189,26 @@ TEST(GlobalData, TheDocumentKeepsItsBytes)
     view.yScale = 2.5f;
     view.zScale = 20.0f;
     view.magnification = 2;
-    data.scaleVisible = false;
-    data.scaleColor = QColor(1, 1, 1);
+    data.preferences().scaleVisible = false;
+    data.preferences().scaleColor = QColor(1, 1, 1);
     view.rotationToolChecked = true;
     view.setRotation(PlaneRotation(15, ZPoint2D(7, -8)));
-    data.gridCursorOpacity = 10;
-    data.maskOpacity = 20;
-    data.polylineOpacity = 30;
-    data.polygonOpacity = 40;
-    data.autoClearHighlight = false;
-    data.gridCursorColor = QColor(2, 2, 2);
-    data.polylineColor = QColor(3, 3, 3);
-    data.polygonColor = QColor(4, 4, 4);
-    data.backgroundColor = QColor(5, 5, 5);
-    data.popupTextColor = QColor(6, 6, 6);
-    data.popupTextFontSize = 9;
-    data.chartOutputWidth = 1200;
-    data.gsElevationUnit = 0;
-    data.imageSizeLimit = 7;
-    data.lineUnit = 1;
-    data.pathUnit = 2;
+    data.preferences().gridCursorOpacity = 10;
+    data.preferences().maskOpacity = 20;
+    data.preferences().polylineOpacity = 30;
+    data.preferences().polygonOpacity = 40;
+    data.preferences().autoClearHighlight = false;
+    data.preferences().gridCursorColor = QColor(2, 2, 2);
+    data.preferences().polylineColor = QColor(3, 3, 3);
+    data.preferences().polygonColor = QColor(4, 4, 4);
+    data.preferences().backgroundColor = QColor(5, 5, 5);
+    data.preferences().popupTextColor = QColor(6, 6, 6);
+    data.preferences().popupTextFontSize = 9;
+    data.preferences().chartOutputWidth = 1200;
+    data.preferences().gsElevationUnit = 0;
+    data.preferences().imageSizeLimit = 7;
+    data.preferences().lineUnit = 1;
+    data.preferences().pathUnit = 2;
     data.folderStates.open = {true, false, true, false, true, false, true, false};
     data.folderStates.on = {false, true, false, true, false, true, false, true};
     view.animation.start = QDateTime(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);

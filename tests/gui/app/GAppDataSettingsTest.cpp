@@ -40,14 +40,14 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     GAppData fresh;
     const GAppData defaults;
     fresh.readSettings();
-    EXPECT_EQ(fresh.saveProjectFileOption, 2);
-    EXPECT_EQ(defaults.saveProjectFileOption, 0);
+    EXPECT_EQ(fresh.preferences().saveProjectFileOption, 2);
+    EXPECT_EQ(defaults.preferences().saveProjectFileOption, 0);
     EXPECT_EQ(fresh.engines.modflowNwt, defaults.engines.modflowNwt);
     EXPECT_EQ(LastFolder::path(), QDir::homePath());
     EXPECT_FALSE(fresh.rememberedLocations().geographicSaved);
 
     GAppData written;
-    written.defaultCoordinateSystemId = 1;
+    written.preferences().defaultCoordinateSystemId = 1;
     LastFolder::remember(QDir::tempPath());
     written.mostRecentProjectFile = "/data/models/site.gvproj";
     written.engines.modflow2005 = "/opt/engines/mf2005";
@@ -59,21 +59,21 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     written.engines.pest = "/opt/pest/pest";
     written.engines.beopest = "/opt/pest/beopest";
     written.engines.pestchek = "/opt/pest/pestchek";
-    written.numberOfAgents = 7;
-    written.pestVersion = 1;
+    written.preferences().numberOfAgents = 7;
+    written.preferences().pestVersion = 1;
     written.engines.modpath = "/opt/engines/mp7";
     written.engines.textEditor = "gedit";
     written.engines.zoneBudget = "/opt/engines/zonbud";
     written.engines.pestStop = "/opt/pest/pstop";
     written.engines.timeoutSeconds = 900;
-    written.saveProjectFileOption = 1;
-    written.deleteModelFileOption = 0;
-    written.deleteModelFiles = true;
-    written.numberOfBackups = 9;
-    written.exportPrecision = 5;
-    written.displayPrecision = 4;
-    written.startInFirstPeriod = true;
-    written.displayPackageOption = false;
+    written.preferences().saveProjectFileOption = 1;
+    written.preferences().deleteModelFileOption = 0;
+    written.preferences().deleteModelFiles = true;
+    written.preferences().numberOfBackups = 9;
+    written.preferences().exportPrecision = 5;
+    written.preferences().displayPrecision = 4;
+    written.preferences().startInFirstPeriod = true;
+    written.preferences().displayPackageOption = false;
     RememberedLocations& saved = written.rememberedLocations();
     saved.geographicSaved = true;
     saved.geographicP1 = ZPoint2D(-1.5e6, 2.25e6);
@@ -81,11 +81,11 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     saved.cartesianSaved = true;
     saved.cartesianP1 = ZPoint2D(10, 20);
     saved.cartesianP2 = ZPoint2D(1000.5, 2000.25);
-    written.proxyType = 0;
-    written.proxyHostname = "proxy.example.org";
-    written.proxyPort = 3128;
-    written.proxyUsername = "hydro";
-    written.proxyPassword = "s3cret pass";
+    written.preferences().proxyType = 0;
+    written.preferences().proxyHostname = "proxy.example.org";
+    written.preferences().proxyPort = 3128;
+    written.preferences().proxyUsername = "hydro";
+    written.preferences().proxyPassword = "s3cret pass";
     written.writeSettings();
 
     {
@@ -100,7 +100,7 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
 
     GAppData read;
     read.readSettings();
-    EXPECT_EQ(read.defaultCoordinateSystemId, 1);
+    EXPECT_EQ(read.preferences().defaultCoordinateSystemId, 1);
     EXPECT_EQ(LastFolder::path(), QDir::tempPath()) << "the last folder outlives the session";
     EXPECT_EQ(QDir::currentPath(), before) << "reading settings leaves the current folder";
     EXPECT_EQ(read.mostRecentProjectFile, written.mostRecentProjectFile);
@@ -111,16 +111,18 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
           &EnginePaths::zoneBudget})
         EXPECT_EQ(read.engines.*member, written.engines.*member);
     EXPECT_EQ(read.engines.timeoutSeconds, 900);
-    for (QString GAppData::*member : {&GAppData::proxyHostname, &GAppData::proxyUsername, &GAppData::proxyPassword})
-        EXPECT_EQ(read.*member, written.*member);
-    for (int GAppData::*member :
-         {&GAppData::numberOfAgents, &GAppData::pestVersion, &GAppData::saveProjectFileOption,
-          &GAppData::deleteModelFileOption, &GAppData::numberOfBackups, &GAppData::exportPrecision,
-          &GAppData::displayPrecision, &GAppData::proxyType, &GAppData::proxyPort})
-        EXPECT_EQ(read.*member, written.*member);
-    for (bool GAppData::*member :
-         {&GAppData::deleteModelFiles, &GAppData::startInFirstPeriod, &GAppData::displayPackageOption})
-        EXPECT_EQ(read.*member, written.*member);
+    const Preferences& readPreferences = read.preferences();
+    const Preferences& writtenPreferences = written.preferences();
+    for (QString Preferences::*member : {&Preferences::proxyHostname, &Preferences::proxyUsername, &Preferences::proxyPassword})
+        EXPECT_EQ(readPreferences.*member, writtenPreferences.*member);
+    for (int Preferences::*member :
+         {&Preferences::numberOfAgents, &Preferences::pestVersion, &Preferences::saveProjectFileOption,
+          &Preferences::deleteModelFileOption, &Preferences::numberOfBackups, &Preferences::exportPrecision,
+          &Preferences::displayPrecision, &Preferences::proxyType, &Preferences::proxyPort})
+        EXPECT_EQ(readPreferences.*member, writtenPreferences.*member);
+    for (bool Preferences::*member :
+         {&Preferences::deleteModelFiles, &Preferences::startInFirstPeriod, &Preferences::displayPackageOption})
+        EXPECT_EQ(readPreferences.*member, writtenPreferences.*member);
     for (bool RememberedLocations::*member : {&RememberedLocations::geographicSaved, &RememberedLocations::cartesianSaved})
         EXPECT_EQ(read.rememberedLocations().*member, saved.*member);
     for (ZPoint2D RememberedLocations::*member : {&RememberedLocations::geographicP1, &RememberedLocations::geographicP2,
@@ -135,8 +137,8 @@ TEST_F(GAppDataSettings, OtherVersionsAndLegacyExtentKeys)
                                    {"LastLocationP2.X", 3.5}, {"LastLocationP2.Y", 4.5}});
     GAppData data;
     data.readSettings();
-    EXPECT_EQ(data.numberOfBackups, 3);
-    EXPECT_EQ(data.exportPrecision, 8);
+    EXPECT_EQ(data.preferences().numberOfBackups, 3);
+    EXPECT_EQ(data.preferences().exportPrecision, 8);
     EXPECT_TRUE(data.rememberedLocations().geographicSaved);
     EXPECT_EQ(data.rememberedLocations().geographicP1, ZPoint2D(1.5, 2.5));
     EXPECT_EQ(data.rememberedLocations().geographicP2, ZPoint2D(3.5, 4.5));
@@ -219,7 +221,7 @@ TEST_F(GAppDataSettings, HostileValuesNeverBecomePathsOrCommands)
     EXPECT_EQ(data.engines.textEditor, defaults.engines.textEditor);
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(LastFolder::path(), LastFolder::defaultPath()) << "a kept folder that is gone is not offered";
-    EXPECT_EQ(data.proxyPassword, "") << "a value that cannot be unprotected gives an empty password";
+    EXPECT_EQ(data.preferences().proxyPassword, "") << "a value that cannot be unprotected gives an empty password";
 }
 
 TEST(GAppDataExecutables, OnlyRealProgramsPass)

@@ -1,5 +1,6 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "app/ShellObjects.h"
 #include "common/MapView.h"
 #include "platform/SystemInfo.h"
 #include "runs/PestRunSettings.h"
@@ -22,12 +23,12 @@ TEST(GAppData, ConstructionDefaults)
     EXPECT_EQ(data.versionText, "11.0.4");
     EXPECT_EQ(QCoreApplication::applicationVersion(), "11.0.4");
     EXPECT_EQ(data.applicationName, "Gravale");
-    EXPECT_EQ(data.projectFileName, "untitled");
+    EXPECT_EQ(data.session().projectFileName, "untitled");
     EXPECT_EQ(data.dataStreamVersion, 17);
     EXPECT_FALSE(data.userName.isEmpty());
     EXPECT_TRUE(QFileInfo(data.getSettingsFolder()).isDir());
     const int threads = QThread::idealThreadCount();
-    EXPECT_EQ(data.numberOfAgents, threads >= 2 ? threads / 2 : 1);
+    EXPECT_EQ(data.preferences().numberOfAgents, threads >= 2 ? threads / 2 : 1);
     EXPECT_TRUE(data.mapView().blinkTimer().isActive());
     EXPECT_EQ(data.mapView().blinkTimer().interval(), 5000);
 }
@@ -105,9 +106,9 @@ TEST(GAppData, TheRunsAreHandedTheShellsPrograms)
     GAppData data;
     data.engines.modpath = "/opt/mp7";
     data.engines.timeoutSeconds = 30;
-    data.pestVersion = PestRunSettings::kBeopest;
-    data.numberOfAgents = 5;
-    data.beopestPort = 4711;
+    data.preferences().pestVersion = PestRunSettings::kBeopest;
+    data.preferences().numberOfAgents = 5;
+    data.preferences().beopestPort = 4711;
     EXPECT_EQ(&shellEnginePaths(), &data.engines);
     EXPECT_EQ(shellEnginePaths().modpath, "/opt/mp7");
     EXPECT_EQ(shellEnginePaths().timeoutSeconds, 30);
@@ -196,18 +197,18 @@ TEST(GAppData, PendingDeletionsAndProjectNames)
     QTemporaryDir outside;
     ASSERT_TRUE(testsupport::writeWholeFile(outside.path() + "/kept.ptl", "k"));
     ASSERT_TRUE(QDir().mkpath(outside.path() + "/model_2"));
-    data.projectPath = dir.path() + "/site.gvproj";
-    data.pendingFileDeletions << dir.path() + "/out.ptl" << outside.path() + "/kept.ptl"
+    data.session().projectPath = dir.path() + "/site.gvproj";
+    data.session().pendingFileDeletions << dir.path() + "/out.ptl" << outside.path() + "/kept.ptl"
                               << dir.path() + "/../" + QFileInfo(outside.path()).fileName() + "/kept.ptl";
-    data.pendingFolderDeletions << dir.path() + "/model_1" << outside.path() + "/model_2";
+    data.session().pendingFolderDeletions << dir.path() + "/model_1" << outside.path() + "/model_2";
     data.deletePendingFiles();
-    EXPECT_TRUE(data.pendingFileDeletions.isEmpty());
-    EXPECT_TRUE(data.pendingFolderDeletions.isEmpty());
+    EXPECT_TRUE(data.session().pendingFileDeletions.isEmpty());
+    EXPECT_TRUE(data.session().pendingFolderDeletions.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(outside.path() + "/kept.ptl"));
     EXPECT_TRUE(QFileInfo(outside.path() + "/model_2").isDir());
 
-    data.projectPath = "/data/site.v2.gvproj";
-    EXPECT_EQ(data.getWorkingFolder(), "/data");
-    EXPECT_EQ(data.getProjectBaseName(), "site");
+    data.session().projectPath = "/data/site.v2.gvproj";
+    EXPECT_EQ(data.session().workingFolder(), "/data");
+    EXPECT_EQ(data.session().projectBaseName(), "site");
 }

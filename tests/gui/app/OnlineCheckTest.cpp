@@ -90,7 +90,7 @@ TEST(OnlineCheck, ApplicationDataIgnoresAnswersWhileClosing)
     EXPECT_TRUE(data.online);
 
     data.determineOnline(3000);
-    data.closing = true;
+    data.session().closing = true;
     ASSERT_TRUE(spy.wait(3000));
     EXPECT_FALSE(data.online);
 }

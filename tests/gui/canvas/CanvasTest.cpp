@@ -152,7 +152,7 @@ TEST_F(CanvasTest, PanAndZoomMoveWhatIsDrawn)
     appData.mapView().camera()->GetPosition(after);
     EXPECT_EQ(after[0], position[0]) << "zero steps leave the camera where it was";
     EXPECT_EQ(appData.mapView().camera()->GetParallelScale(), 50);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 
     canvas->ZoomToExtent(-50, -40, 50, 40, 1);
     double focal[3];

@@ -200,7 +200,7 @@ TEST_F(ChartDialogTest, OkCopiesAxesScalesAndLegendIntoTheSetsSettings)
     dialog->chart->xAxis->setRange(3, 7);
     dialog->chart->yAxis->setRange(1, 100);
     dialog->ShowLegend();
-    gAppData->setProjectChanged(false);
+    gAppData->session().setChanged(false);
     dialog->accept();
     const ChartSettings& stored = set()->headLineChartSettings;
     EXPECT_DOUBLE_EQ(stored.xmin, 3);
@@ -208,7 +208,7 @@ TEST_F(ChartDialogTest, OkCopiesAxesScalesAndLegendIntoTheSetsSettings)
     EXPECT_DOUBLE_EQ(stored.ymin, 1);
     EXPECT_EQ(stored.verticalScaleType, 1);
     EXPECT_TRUE(stored.LegendIsOn);
-    EXPECT_TRUE(gAppData->isProjectChanged());
+    EXPECT_TRUE(gAppData->session().isChanged());
 }
 
 TEST_F(ChartDialogTest, OkOnAChartLeftAsItOpenedChangesNothing)
@@ -216,20 +216,20 @@ TEST_F(ChartDialogTest, OkOnAChartLeftAsItOpenedChangesNothing)
     point("P", entries({{0, 10, 10}}), entries({{0, 10, 10}, {200, 30, 30}}));
     {
         auto first = open<HeadLineChartDialog>();
-        gAppData->setProjectChanged(false);
+        gAppData->session().setChanged(false);
         first->accept();
-        EXPECT_TRUE(gAppData->isProjectChanged()) << "the first opening keeps the axes it fitted to the data";
+        EXPECT_TRUE(gAppData->session().isChanged()) << "the first opening keeps the axes it fitted to the data";
     }
     {
         auto again = open<HeadLineChartDialog>();
-        gAppData->setProjectChanged(false);
+        gAppData->session().setChanged(false);
         again->accept();
-        EXPECT_FALSE(gAppData->isProjectChanged()) << "nothing changed since";
+        EXPECT_FALSE(gAppData->session().isChanged()) << "nothing changed since";
     }
     auto dialog = open<HeadLineChartDialog>();
     dialog->ShowLegend();
     dialog->accept();
-    EXPECT_TRUE(gAppData->isProjectChanged()) << "the legend turned on is";
+    EXPECT_TRUE(gAppData->session().isChanged()) << "the legend turned on is";
 }
 
 TEST(ChartRasterScaleTest, TheWholeNumberScaleIsAtLeastOne)

@@ -1,4 +1,3 @@
-#include "app/InterfaceGlobals.h"
 #include "gui/model/ImportedModelProject.h"
 #include "gui/charts/ChartFromMenu.h"
 

@@ -47,11 +47,11 @@ protected:
         QDir().mkpath(model()->GetModelFolderPath(false));
         writeConcentrations("Mt3d001.ucn", 1.0);
         writeConcentrations("Mt3d002.ucn", 10.0);
-        precision = gAppData->displayPrecision;
+        precision = gAppData->preferences().displayPrecision;
     }
     void TearDown() override
     {
-        gAppData->displayPrecision = precision;
+        gAppData->preferences().displayPrecision = precision;
         ChartTestProject::TearDown();
     }
 
@@ -153,7 +153,7 @@ TEST_F(ConcentrationChartTest, TitlesGroupsSplittersAndStoredSettings)
 
 TEST_F(ConcentrationChartTest, SeriesComeFromTheChosenSpeciesFileWithTheRootMeanSquaredError)
 {
-    gAppData->displayPrecision = 3;
+    gAppData->preferences().displayPrecision = 3;
     ObservationPoint& p = concentrationPoint("P", speciesA, entries({{1, 1.25, 0}, {3, 2.75, 0}}));
     auto dialog = openChart<ConcentrationLineChartDialog>();
     EXPECT_EQ(graphValues(*dialog, p.id + "_Calculated"), (QVector<double>{1, 2, 3}));

@@ -2,7 +2,6 @@
 // user meets them: opened (and closed with OK) before the point is observed and linked to a gage,
 // they say that no point is linked; once the point is the gage's observation point and the model
 // has run, they plot the engine's gage values on axes that show them.
-#include "app/InterfaceGlobals.h"
 #include "gui/model/ImportedModelProject.h"
 #include "gui/charts/ChartFromMenu.h"
 #include "gui/runs/RunSupport.h"

@@ -96,14 +96,14 @@ TEST_F(GageChartTest, ResidualRowsNameThePointByLabelAndSubtractTheCalculatedVal
 
 TEST_F(GageChartTest, ResidualsTakeTheDisplayPrecisionWhileSimulationTimeValuesKeepSixDigits)
 {
-    const int precision = gAppData->displayPrecision;
-    gAppData->displayPrecision = 3;
+    const int precision = gAppData->preferences().displayPrecision;
+    gAppData->preferences().displayPrecision = 3;
     gagePoint("P", entries({{1234567, 0.623456, 0.5}}), entries({{1234567, 0.623456, 0.5}}));
     auto dialog = openGage<GageLineChartDialog>(GageLineChartDialog::Stage);
     EXPECT_EQ(rowTexts(dialog->cvoTable, 0).value(1), "1.23457e+06");
     EXPECT_EQ(rowTexts(dialog->cvoTable, 0).mid(3), (QStringList{"0.623456", "0.5", "0.123"}));
     EXPECT_EQ(rowTexts(dialog->ovcTable, 0).value(5), "0.123");
-    gAppData->displayPrecision = precision;
+    gAppData->preferences().displayPrecision = precision;
 }
 
 // The dry-cell and no-flow markers are neither drawn nor paired nor counted.

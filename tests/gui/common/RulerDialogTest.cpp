@@ -36,9 +36,9 @@ struct Ruler : ::testing::Test
     void SetUp() override
     {
         QSettings(GAppData::settingsFile(), QSettings::IniFormat).clear();
-        appData.coordinateSystemId = 0;
-        appData.lineUnit = 0;
-        appData.pathUnit = 0;
+        appData.session().coordinateSystemId = 0;
+        appData.preferences().lineUnit = 0;
+        appData.preferences().pathUnit = 0;
         dialog.setMeasureDisplay(&display);
         dialog.initialize();
         dialog.show();
@@ -81,7 +81,7 @@ TEST_F(Ruler, SwitchingUnitsConvertsFromTheMeasuredMetres)
 
 TEST_F(Ruler, CartesianProjectsShowLengthsAsReceived)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     dialog.SetUnit();
     EXPECT_TRUE(dialog.cbUnit1->isHidden());
     EXPECT_TRUE(dialog.cbUnit2->isHidden());
@@ -115,8 +115,8 @@ TEST_F(Ruler, CloseSavesPlaceAndUnitsWhichTheNextRunRestores)
     QObject::connect(&dialog, &RulerDialog::closed, [&closed] { closed = true; });
     QTest::mouseClick(dialog.pushButton, Qt::LeftButton);
     EXPECT_TRUE(closed);
-    EXPECT_EQ(appData.lineUnit, 3);
-    EXPECT_EQ(appData.pathUnit, 1);
+    EXPECT_EQ(appData.preferences().lineUnit, 3);
+    EXPECT_EQ(appData.preferences().pathUnit, 1);
     EXPECT_EQ(display.line, QColor(Qt::white));
     EXPECT_EQ(display.path, QColor(Qt::white));
 

@@ -5,7 +5,7 @@
 #include "support/RecordingInteraction.h"
 
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "storage/ZDatabase.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -36,6 +36,7 @@ class DataToolProject : public ::testing::Test
 protected:
     explicit DataToolProject(int columns = 3, int rows = 2) : project(2)
     {
+        model.setSession(&session);
         dis().NCOL = columns;
         dis().NROW = rows;
         dis().DELR = filledWith(columns, 10.0);
@@ -106,7 +107,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    ZAppContext context;  // the project's changed mark
+    ProjectSession session;  // the project's changed mark, the model's
     SmallGridProject project;
     ZModflowData& model = *project.model;
     testsupport::RecordingInteraction recorder;

@@ -1,6 +1,5 @@
 #include "gui/datatools/DataToolProject.h"
 
-#include "app/ZAppContext.h"
 #include "dialogs/ExportDataDialog.h"
 #include "packages/ZModflowRCHPackage.h"
 
@@ -117,7 +116,7 @@ TEST_F(ExportDataDialogTest, ResetShowsTheDefaultsAndTheModelExtentButKeepsTheFo
 
 TEST_F(ExportDataDialogTest, CancelKeepsTheEditedRasterSettings)
 {
-    appContext()->setProjectChanged(false);
+    session.setChanged(false);
     {
         ExportDataDialog dialog(nullptr, &model);
         dialog.sbNcols->setValue(64);
@@ -126,16 +125,16 @@ TEST_F(ExportDataDialogTest, CancelKeepsTheEditedRasterSettings)
     EXPECT_EQ(model.rncols, 64);
     EXPECT_EQ(model.rxmax, 400.0);  // the extent shown was stored too
     EXPECT_TRUE(model.m_bChanged);
-    EXPECT_TRUE(appContext()->isProjectChanged());
+    EXPECT_TRUE(session.isChanged());
     // Opened and cancelled with nothing new: nothing is marked.
     model.m_bChanged = false;
-    appContext()->setProjectChanged(false);
+    session.setChanged(false);
     {
         ExportDataDialog dialog(nullptr, &model);
         dialog.pbCancel->click();
     }
     EXPECT_FALSE(model.m_bChanged);
-    EXPECT_FALSE(appContext()->isProjectChanged());
+    EXPECT_FALSE(session.isChanged());
 }
 
 }  // namespace

@@ -259,11 +259,11 @@ TEST_F(AnimationDialogTest, StoredMpeg4FormatShowsKvfAndAcceptStoresTheSettings)
     EXPECT_EQ(d.sbInterval->value(), 1);
     d.leBaseFilename->setText("  my   movie ");
     d.cbFormat->setCurrentIndex(AnimationDialog::JpgFormat);
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     d.accept();
     EXPECT_EQ(appData.mapView().animation.format, AnimationDialog::JpgFormat);
     EXPECT_EQ(appData.mapView().animation.baseFilename, "my movie");
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 
     AnimationDialog defaults(appData.mapView(), models(), window.get());
     defaults.defaultClicked();

@@ -45,7 +45,7 @@ protected:
     {
         dis->NROW = 40;
         dis->NCOL = 25;
-        app.coordinateSystemId = 0;
+        app.session().coordinateSystemId = 0;
     }
 
     // Opens the dialog on a remembered geographic location on WGS 1984.
@@ -124,7 +124,7 @@ TEST_F(LocationDialogTest, DatumChangeConvertsUtmNumbersAndUtmToMercatorResetsTh
 
 TEST_F(LocationDialogTest, CartesianProjectTakesTheTypedNumbers)
 {
-    app.coordinateSystemId = 1;
+    app.session().coordinateSystemId = 1;
     rememberGeographic(5, 5);
     LocationDialog dialog(nullptr, &model, &app.mapView());
     dialog.show();

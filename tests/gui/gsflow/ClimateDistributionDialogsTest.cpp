@@ -103,11 +103,11 @@ TEST_F(ClimateDistributionDialogsTest, OnlyTheChosenModulesTabOpensAndOKStoresTh
     EXPECT_FALSE(model->modified);
 
     // Nothing edited: OK still stores the settings and marks the model and the project.
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     PrecipitationDistributionDialog(nullptr, model.get()).pbOK->click();
     EXPECT_EQ(stored().PrecipModule, 0);
     EXPECT_TRUE(model->modified);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 
     // A stored module the list does not hold shows, and keeps, the default module.
     settings().TempModule = 9;

@@ -118,11 +118,11 @@ TEST_F(GsflowDialogsTest, ReleasingEditReportsItsCellAndAnAcceptedEditorMarksThe
         EXPECT_EQ(dialog.table->rowHeight(row), 26) << row;
     QSignalSpy cells(dialog.table, &QTableWidget::cellChanged);
     onModal<HRUDataDialog>([](HRUDataDialog& editor) { editor.reject(); });
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     release(dialog.table, 3);
     ASSERT_GE(cells.count(), 1);
     EXPECT_EQ(cells.first(), (QList<QVariant>{3, 1}));
-    EXPECT_TRUE(appData.isProjectChanged());  // set whatever the editor's outcome
+    EXPECT_TRUE(appData.session().isChanged());  // set whatever the editor's outcome
     EXPECT_FALSE(dialog.table->item(3, 0)->font().bold());
 
     onModal<HRUDataDialog>([](HRUDataDialog& editor) { editor.accept(); });

@@ -88,9 +88,9 @@ TEST_F(ModuleChoiceDialogsTest, RunoffChoicesWaitForOK)
         SurfaceRunoffDialog dialog(nullptr, model.get());
         dialog.cbModule->setCurrentIndex(1);
         dialog.cbdprst_flag->setChecked(true);
-        appData.setProjectChanged(false);
+        appData.session().setChanged(false);
         areaOption(dialog)->setCurrentIndex(0);
-        EXPECT_TRUE(appData.isProjectChanged());  // the choice reports its cell, which opens no editor
+        EXPECT_TRUE(appData.session().isChanged());  // the choice reports its cell, which opens no editor
         confirmed ? dialog.accept() : dialog.reject();
         EXPECT_EQ(settings().dprst_area_option, confirmed ? 0 : 1) << confirmed;
         EXPECT_EQ(settings().dprst_flag, confirmed) << confirmed;

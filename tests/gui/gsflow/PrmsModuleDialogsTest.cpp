@@ -274,10 +274,10 @@ TEST_F(PrmsModuleDialogsTest, TheModuleChoiceOpensOneTabAndReachesTheSettingsOnl
     EXPECT_EQ(dialog.tabWidget->currentIndex(), 7);
     for (int tab = 1; tab < dialog.tabWidget->count(); ++tab)
         EXPECT_EQ(dialog.tabWidget->isTabEnabled(tab), tab == 7) << tab;
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     dialog.pbOK->click();
     EXPECT_EQ(storedPotetModule(), 6);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 }
 
 TEST_F(PrmsModuleDialogsTest, OnlyARowsOwnStoredDataMarksIt)

@@ -145,7 +145,7 @@ TEST_F(BaseMapTest, AServerThePersonDidNotChooseIsAskedAboutAndDrawnOnlyOnYes)
             EXPECT_TRUE(server.paths.isEmpty()) << server.paths.join(", ").toStdString();
         }
         EXPECT_EQ(person.questions.size(), 1) << c.answer << ": asked once for the server";
-        appData.baseMaps.remove(id);
+        appData.mapView().baseMaps.remove(id);
         delete item;
     }
 }

@@ -250,7 +250,7 @@ TEST_F(MapLayersTest, ATranslucentFillStaysOverATranslucentBaseMapAfterTheDialog
     entry.opacity = 60;
     appData.mapView().baseMaps.insert(entry.id, entry);
     // The background, then the tiles at 60 %, then the fill at 60 %.
-    const QColor background = appData.backgroundColor;
+    const QColor background = appData.preferences().backgroundColor;
     const auto over = [](const QColor& top, const QColor& below) {
         return QColor(int(0.6 * top.red() + 0.4 * below.red()), int(0.6 * top.green() + 0.4 * below.green()),
                       int(0.6 * top.blue() + 0.4 * below.blue()));

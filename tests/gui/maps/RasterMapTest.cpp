@@ -139,7 +139,7 @@ TEST_F(RasterMapTest, BrokenPictureIsRefusedAndCancelAddsNothing)
 
 TEST_F(RasterMapTest, LargePictureIsStoredWithinTheLimitAndDraggedFromAReducedCopy)
 {
-    appData.imageSizeLimit = 1;
+    appData.preferences().imageSizeLimit = 1;
     XRasterMapItem* item = add(writePicture("big.png", QSize(1500, 1000), Qt::blue));
     ASSERT_NE(item, nullptr);
     // √(1,000,000 / 1,500,000) per side keeps at most one megapixel.
@@ -167,7 +167,7 @@ TEST_F(RasterMapTest, DraggingKeepsTwoVertexPicturesRectangularAndShiftMovesAll)
     double free[2] = {400, 95};
     ASSERT_TRUE(visual->PickPoint(3, free, false, 0));
     EXPECT_EQ(points, (QList<ZPoint2D>{{110, 90}, {110, 250}, {360, 250}, {400, 95}}));
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 }
 
 TEST_F(RasterMapTest, PictureIsDrawnUnderItsOutlineAndLeavesWithItsItem)
@@ -220,7 +220,7 @@ protected:
 
 TEST_F(RasterGeoreferenceDialogTest, GeographicFileHoldsLatitudeBeforeLongitude)
 {
-    appData.coordinateSystemId = 0;
+    appData.session().coordinateSystemId = 0;
     ZRasterMapData data(nullptr, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     TestRasterMapGeoreferenceDialog dialog(nullptr, &data, data.corners());
     type(edits(dialog), {"10.5", "45", "10.5", "46", "12", "46", "12", "45"});
@@ -241,7 +241,7 @@ TEST_F(RasterGeoreferenceDialogTest, GeographicFileHoldsLatitudeBeforeLongitude)
 
 TEST_F(RasterGeoreferenceDialogTest, CartesianFileHoldsYBeforeXAndApplyMovesThePicture)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     XRasterMapItem* item = add(writePicture("c.png", QSize(8, 8), Qt::yellow));
     ASSERT_NE(item, nullptr);
     ZRasterMapData* data = item->rasterData();
@@ -263,7 +263,7 @@ TEST_F(RasterGeoreferenceDialogTest, CartesianFileHoldsYBeforeXAndApplyMovesTheP
 
 TEST_F(RasterGeoreferenceDialogTest, CrossedOrEmptyCornersAreRefused)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     const QList<ZPoint2D> start{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     ZRasterMapData data(nullptr, start);
     TestRasterMapGeoreferenceDialog dialog(nullptr, &data, start);

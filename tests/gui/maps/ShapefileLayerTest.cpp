@@ -110,7 +110,7 @@ protected:
     {
         MainWindowProject::SetUp();
         shp::registerDrivers();
-        appData.coordinateSystemId = 1;
+        appData.session().coordinateSystemId = 1;
     }
 
     XShapeFolder* folder() const
@@ -221,7 +221,7 @@ TEST_F(ShapefileLayerTest, AddingChecksTheAttributeTableAndTheProjectionFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        appData.coordinateSystemId = c.coordinateSystem;
+        appData.session().coordinateSystemId = c.coordinateSystem;
         interaction.messages.clear();
         const int before = folder()->childCount();
         XShapeItem* item = add(file(QString(c.name) + ".shp"));
@@ -435,7 +435,7 @@ TEST_F(ShapefileLayerTest, APickedPointIsHighlightedWithItsNamesakesAndShowsItsR
     EXPECT_EQ(visual->GetPickedText(nullptr, 1), "1");
     EXPECT_EQ(visual->GetPickedText(nullptr, 7), "");
 
-    appData.displayPrecision = 4;
+    appData.preferences().displayPrecision = 4;
     item->FeaturePicked("0");
     ASSERT_NE(appData.mapView().highlightActor1, nullptr);
     ASSERT_NE(appData.mapView().highlightActor2, nullptr);
@@ -588,7 +588,7 @@ TEST_F(ShapefileLayerTest, SettingTableEditsTheLayerAndItsLegend)
     EXPECT_EQ(inputOf(item->shapeVisual()->m_props1)->GetPolys()->GetNumberOfCells(), 0);
     EXPECT_TRUE(table->cellWidget(XShapeSettingTable::TransformationRow, 1)->isEnabled());
 
-    appData.coordinateSystemId = 0;
+    appData.session().coordinateSystemId = 0;
     XShapeSettingTable geographic(item, nullptr);
     EXPECT_FALSE(geographic.cellWidget(XShapeSettingTable::TransformationRow, 1)->isEnabled());
 }

@@ -25,7 +25,7 @@ protected:
         MainWindowProject::SetUp();
         ASSERT_TRUE(cacheDir.isValid());
         ZTileCache::setSharedPath(cacheDir.filePath("tiles"));
-        ASSERT_EQ(appData.coordinateSystemId, 0);
+        ASSERT_EQ(appData.session().coordinateSystemId, 0);
         TileHostConsent::shared().allowChosenServer(QStringLiteral("http://127.0.0.1/"));
     }
 

@@ -3,7 +3,7 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
-#include "app/ZAppContext.h"
+#include "app/Preferences.h"
 #include "model/ZModflowData.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +37,9 @@ TEST(PackageActivationPrompt, AsksTheQuestionOfThePackagesStateAndActsOnTheAnswe
         SmallGridProject project{1};
         auto* river = new LeastPackage(project.model.get(), PackageKind::RIV, "River (RIV)");
         river->Active = c.active;
-        ZAppContext app;
-        app.displayPackageOption = c.asks;
+        Preferences preferences;
+        preferences.displayPackageOption = c.asks;
+        project.model->setPreferences(&preferences);
         testsupport::RecordingInteraction interaction;
         interaction.answers = {c.scripted};
         int menuUpdates = 0;

@@ -52,7 +52,7 @@ protected:
     void saveProject()
     {
         ASSERT_TRUE(window->fileMenu()->fileSave());
-        ASSERT_FALSE(appData.isProjectChanged());
+        ASSERT_FALSE(appData.session().isChanged());
     }
 
     testsupport::RecordingInteraction answers;
@@ -94,7 +94,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << "defaults are no change to ask about";
     EXPECT_EQ(model->packageAs<ZModflowMNW2Package>(PackageKind::MNW2), nullptr);
-    EXPECT_FALSE(appData.isProjectChanged()) << "an MNW2 package made and left as it was";
+    EXPECT_FALSE(appData.session().isChanged()) << "an MNW2 package made and left as it was";
 
     // A well package made from the Packages menu and left as it was, then the map moved to the
     // model: nothing stored changed.
@@ -104,7 +104,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     ASSERT_TRUE(item->EndPackageEditing(wel, true));
     item->ZoomTo();
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
-    EXPECT_FALSE(appData.isProjectChanged()) << "a well package made and left as it was";
+    EXPECT_FALSE(appData.session().isChanged()) << "a well package made and left as it was";
 
     // Array packages made from the Packages menu: the arrays the edit starts from are stored,
     // but are no change until edited.
@@ -119,7 +119,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
         ASSERT_EQ(model->editingData, made);
         ASSERT_TRUE(item->EndPackageEditing(made, true));
         EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << made->m_qsDisplayName.toStdString();
-        EXPECT_FALSE(appData.isProjectChanged()) << made->m_qsDisplayName.toStdString() << " made and left as it was";
+        EXPECT_FALSE(appData.session().isChanged()) << made->m_qsDisplayName.toStdString() << " made and left as it was";
     }
     // A recharge rate entered at a cell is a change, kept by a save.
     auto* rch = model->packageAs<ZModflowRCHPackage>(PackageKind::RCH);
@@ -133,7 +133,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     answers.answers = {UserInteraction::Yes};
     ASSERT_TRUE(item->EndPackageEditing(rch, true));
     EXPECT_EQ(saveQuestions().size(), 1) << "the entered rate is a change";
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     answers.questions.clear();
     saveProject();
     rch->LoadData(0, 0, -1, true, false);
@@ -161,13 +161,13 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
     EXPECT_EQ(mnw2->wells.size(), 1);
-    EXPECT_FALSE(appData.isProjectChanged()) << "cancelled MNW2 dialogs";
+    EXPECT_FALSE(appData.session().isChanged()) << "cancelled MNW2 dialogs";
 
     // A cancelled model import.
     onModal<ModflowModelSetup>([](ModflowModelSetup& dialog) { dialog.reject(); });
     models()->ImportFromNameFile();
     EXPECT_EQ(models()->GetModelItems().size(), 1);
-    EXPECT_FALSE(appData.isProjectChanged()) << "cancelled import";
+    EXPECT_FALSE(appData.session().isChanged()) << "cancelled import";
 
     // The NWT solver's dialog, opened and cancelled.
     model->PrimaryFlowPackage = 2;
@@ -175,7 +175,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     saveProject();
     cancelNext<ModflowNWTDialog>();
     menu->solverAction(XEnum::MDT_NWT)->trigger();
-    EXPECT_FALSE(appData.isProjectChanged()) << "cancelled NWT dialog";
+    EXPECT_FALSE(appData.session().isChanged()) << "cancelled NWT dialog";
     model->PrimaryFlowPackage = 0;
     menu->updateMenu(item);
 
@@ -191,7 +191,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     PackageRecordEdits::editCurrentCell(*ets);
     EXPECT_FALSE(ets->modified);
     ASSERT_TRUE(item->EndPackageEditing(ets, true));
-    EXPECT_FALSE(appData.isProjectChanged()) << "cancelled ETS dialog";
+    EXPECT_FALSE(appData.session().isChanged()) << "cancelled ETS dialog";
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
 }
 

@@ -127,7 +127,7 @@ TEST_F(DiscretizationMenuTest, TheSelectionHearsTheToolbarsAndForgetsARemovedMod
     ASSERT_NE(item, nullptr);
     ModelSelection& selection = ModelSelection::instance();
     ASSERT_EQ(selection.activeModel(), item);
-    EXPECT_EQ(appData.activeModelId, model->m_id);
+    EXPECT_EQ(appData.session().activeModelId, model->m_id);
     QSignalSpy periods(&selection, &ModelSelection::periodChanged);
     QSignalSpy layers(&selection, &ModelSelection::layerChanged);
     QSignalSpy actives(&selection, &ModelSelection::activeModelChanged);
@@ -145,7 +145,7 @@ TEST_F(DiscretizationMenuTest, TheSelectionHearsTheToolbarsAndForgetsARemovedMod
 
     delete item;
     EXPECT_EQ(selection.activeModel(), nullptr);
-    EXPECT_TRUE(appData.activeModelId.isEmpty());
+    EXPECT_TRUE(appData.session().activeModelId.isEmpty());
     EXPECT_EQ(actives.count(), 1);
     EXPECT_EQ(selection.period(), 0);
     selection.setPeriod(2);
@@ -156,7 +156,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
 {
     ASSERT_NE(addModel(2, 3), nullptr);
     ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
-    ASSERT_FALSE(appData.isProjectChanged());
+    ASSERT_FALSE(appData.session().isChanged());
     const struct {
         const char* what;
         QAction* action;
@@ -166,7 +166,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
         ASSERT_TRUE(step.action->isEnabled()) << step.what;
         step.action->trigger();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(appData.isProjectChanged()) << step.what;
+        EXPECT_FALSE(appData.session().isChanged()) << step.what;
     }
     EXPECT_EQ(model->currentLayer, 0);
     EXPECT_EQ(window->fileMenu()->askToSave(), -1) << "closing asks no question";
@@ -178,7 +178,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
     ASSERT_NE(ibound, nullptr);
     ibound->modified = true;
     menu->layerDownAction->trigger();
-    EXPECT_TRUE(appData.isProjectChanged()) << "the edited layer was saved on the way";
+    EXPECT_TRUE(appData.session().isChanged()) << "the edited layer was saved on the way";
     EXPECT_EQ(window->fileMenu()->askToSave(), int(QMessageBox::No)) << "closing asks";
 }
 

@@ -64,10 +64,10 @@ TEST_F(EvapotranspirationItemTest, TheMenuEntriesMakeThePackagesWithTheirItems)
     XComboBox* choice = highlightChoice(evtItem);
     ASSERT_NE(choice, nullptr);
     EXPECT_NE(dynamic_cast<XModflowModelEVTSettingTable*>(evtItem->settingTable()), nullptr);
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     choice->setCurrentIndex(choice->findText("ET Extinction Depth"));
     EXPECT_EQ(dynamic_cast<ZModflowEVTPackage*>(evtItem->getData())->FloodFillParameter, 2);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 }
 
 TEST_F(EvapotranspirationItemTest, StoredPackagesComeBackInactiveOrWithTheirSegments)

@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         MainWindowProject::SetUp();
-        appData.coordinateSystemId = 1;
+        appData.session().coordinateSystemId = 1;
         item = models()->AddNewModel(uniformGrid(6, 5, 2, 1));
         ASSERT_NE(item, nullptr);
         model = item->model();
@@ -388,12 +388,12 @@ TEST_F(GridEditingTest, RotationToolTurnsTheMapWithTheActiveGrid)
 
     // Only the active model's grid turns the map: a georeference applied while the active id
     // names no open model leaves the map as it is.
-    const QString activeId = appData.activeModelId;
-    appData.activeModelId = QStringLiteral("no such model");
+    const QString activeId = appData.session().activeModelId;
+    appData.session().activeModelId = QStringLiteral("no such model");
     model->ActualGridAzimuth = 120;
     ModelMapRotation::applyGeoreference(*model);
     EXPECT_DOUBLE_EQ(view.rotation().angle(), -30.0);
-    appData.activeModelId = activeId;
+    appData.session().activeModelId = activeId;
     ModelMapRotation::applyGeoreference(*model);
     EXPECT_DOUBLE_EQ(view.rotation().angle(), 30.0);
 

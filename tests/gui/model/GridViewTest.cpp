@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         MainWindowProject::SetUp();
-        appData.coordinateSystemId = 1;
+        appData.session().coordinateSystemId = 1;
     }
 
     XModflowItem* addModel(int ncol, int nrow, int nlay = 1)
@@ -497,7 +497,7 @@ TEST_F(GridViewTest, FailedConversionKeepsThePlacement)
     XModflowItem* item = addModel(2, 2);
     ZModflowData* model = item->model();
     VModflowGrid* grid = gridOf(item);
-    appData.coordinateSystemId = 0;  // corners are longitude and latitude from here on
+    appData.session().coordinateSystemId = 0;  // corners are longitude and latitude from here on
     const QList<ZPoint2D> corners = model->Corners;
     const double azimuth = model->ActualGridAzimuth;
     double beyond[3] = {std::nan(""), 0, 0};
@@ -507,7 +507,7 @@ TEST_F(GridViewTest, FailedConversionKeepsThePlacement)
     EXPECT_EQ(model->GeoreferencingMethod, 0);
     EXPECT_EQ(model->Corners, corners);
     EXPECT_EQ(model->ActualGridAzimuth, azimuth);
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
 }
 
 TEST_F(GridViewTest, ShiftDragOfTheGridCursorInGridEditMovesTheGrid)

@@ -27,7 +27,7 @@ protected:
         if (!testsupport::copyFixtureFolder("mf2005/bcf2ss", source)
             || !testsupport::writeWholeFile(source + "/bcf2ss.wel", "# broken\n 1 0\n 1\n"))
             return QString();
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         importing.fileNames = QStringList{source + "/bcf2ss.nam"};
         importing.answers = {answer, answer, answer};
         imported = models()->AddImportedModel(testsupport::acceptNameFileSetup);

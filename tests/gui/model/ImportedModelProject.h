@@ -23,7 +23,7 @@ protected:
         if (!testsupport::copyFixtureFolder(fixtureFolder, source))
             return nullptr;
         const QString nameFile = source + "/" + QDir(source).entryList({"*.nam"}).value(0);
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         testsupport::RecordingInteraction importing;  // takes the notes, e.g. an undefined length unit
         importing.fileNames = QStringList{nameFile};
         modelItem = models()->AddImportedModel(testsupport::acceptNameFileSetup);

@@ -223,9 +223,9 @@ TEST_F(ModelChildItemsTest, FolderMenusFollowContentAndBusyState)
     new StandInChildItem(contours, "MDT_HeadContour", "h", true);
     const QStringList full{"Add...", "Show All Items", "Hide All Items", "Remove All Items"};
     EXPECT_EQ(folderMenuTexts(contours), full);
-    appData.busy = true;
+    appData.session().busy = true;
     EXPECT_EQ(folderMenuTexts(contours), (QStringList{"Add...", "Show All Items", "Hide All Items"}));
-    appData.busy = false;
+    appData.session().busy = false;
 
     EXPECT_EQ(folderMenuTexts(item->childFolder("PackageFolder")), QStringList{});
     EXPECT_EQ(folderMenusOpened, 1) << "an empty menu opens for the packages";

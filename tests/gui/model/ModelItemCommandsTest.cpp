@@ -220,9 +220,9 @@ TEST_F(ModelItemCommandsTest, DateTimeFindsItsPeriodAndLocationZoomPinsOnlyWhenA
 
     VPushPin* pin = gAppData->mapView().pushPin();
     ASSERT_NE(pin, nullptr);
-    gAppData->setProjectChanged(false);
+    gAppData->session().setChanged(false);
     item->ZoomToLocation(250, 350, false);
-    EXPECT_TRUE(gAppData->isProjectChanged());
+    EXPECT_TRUE(gAppData->session().isChanged());
     EXPECT_EQ(pin->TimerId, 0) << "no pin without asking";
     item->ZoomToLocation(250, 350, true);
     EXPECT_NE(pin->TimerId, 0);

@@ -189,17 +189,17 @@ TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
     const XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(settled(item));
-    gAppData->setProjectChanged(false);
+    gAppData->session().setChanged(false);
     model->m_bChanged = false;
     answerNextDialog(false, "dropped");
     table->DisplayNotes(XEnum::MDT_IBOUND);
     EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "");
-    EXPECT_FALSE(gAppData->isProjectChanged());
+    EXPECT_FALSE(gAppData->session().isChanged());
 
     answerNextDialog(true, "Bedrock outcrop is inactive.");
     table->DisplayNotes(XEnum::MDT_IBOUND);
     EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "Bedrock outcrop is inactive.");
-    EXPECT_TRUE(gAppData->isProjectChanged()) << "a close must not drop the note silently";
+    EXPECT_TRUE(gAppData->session().isChanged()) << "a close must not drop the note silently";
     EXPECT_TRUE(model->m_bChanged);
 
     answerNextDialog(true, "geometry");

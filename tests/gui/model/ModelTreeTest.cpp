@@ -68,7 +68,7 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     EXPECT_EQ(second->child(1)->childCount(), 4);
 
     first->setAsActiveModel();
-    EXPECT_EQ(appData.activeModelId, "site_1");
+    EXPECT_EQ(appData.session().activeModelId, "site_1");
     first->model()->Heading1 = "first model";
     first->model()->currentLayer = 1;
     second->childFolder("VisualizationFolder")->setExpanded(false);
@@ -96,7 +96,7 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
 
     delete items[0];
     EXPECT_EQ(ModelSelection::instance().activeModel(), nullptr);
-    EXPECT_TRUE(appData.activeModelId.isEmpty());
+    EXPECT_TRUE(appData.session().activeModelId.isEmpty());
 }
 
 TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
@@ -298,7 +298,7 @@ TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
     }
     ASSERT_EQ(folder->childCount(), 1);
 
-    appData.deleteModelFileOption = 2;
+    appData.preferences().deleteModelFileOption = 2;
     {
         QuestionAnswers answers({"&Yes", "&Yes"});
         folder->removeAllObjects();
@@ -306,9 +306,9 @@ TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
     }
     EXPECT_EQ(folder->childCount(), 0);
     EXPECT_EQ(ModelSelection::instance().activeModel(), nullptr);
-    EXPECT_TRUE(appData.activeModelId.isEmpty());
-    EXPECT_TRUE(appData.deleteModelFiles);
-    EXPECT_EQ(appData.pendingFolderDeletions, QStringList{dir.filePath(id) + "/"});
+    EXPECT_TRUE(appData.session().activeModelId.isEmpty());
+    EXPECT_TRUE(appData.preferences().deleteModelFiles);
+    EXPECT_EQ(appData.session().pendingFolderDeletions, QStringList{dir.filePath(id) + "/"});
     EXPECT_FALSE(ModelDataStore::modelDataExists(id, "ModelData", "MDT_IBOUND")) << "the stored rows went along";
 }
 
@@ -316,7 +316,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
 {
     XModflowFolder* folder = models();
     folder->UpdateRotation();  // no models: nothing to do and nothing changes
-    EXPECT_FALSE(appData.isProjectChanged());
+    EXPECT_FALSE(appData.session().isChanged());
 
     XModflowItem* first = folder->AddNewModel(uniformGrid(5, 4, 1, 1));
     XModflowItem* second = folder->AddNewModel(uniformGrid(3, 3, 1, 1));
@@ -333,7 +333,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     XItem* grandChild = XItem::fromTreeItem(first->child(0));
     ASSERT_NE(grandChild, nullptr);
     std::fill(std::begin(grandChild->m_updateFlags), std::end(grandChild->m_updateFlags), false);
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     EXPECT_NEAR(cellCentre(first).x, before1.x, 1e-6) << "the grid follows only when asked";
 
     folder->UpdateRotation();
@@ -342,7 +342,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     EXPECT_NEAR(cellCentre(first).y, before1.y, 1e-6);
     EXPECT_LT(cellCentre(second).y - before2.y, -1000.0);
     EXPECT_NEAR(cellCentre(second).x, before2.x, 1e-6);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     for (bool flag : grandChild->m_updateFlags)
         EXPECT_TRUE(flag);
 }
@@ -352,10 +352,10 @@ TEST_F(ModelTreeTest, ADockResizeRedrawsTheMapAndLeavesTheProjectUnmodified)
 {
     ASSERT_NE(models()->AddNewModel(uniformGrid(5, 4, 1, 1)), nullptr);
     QApplication::processEvents();
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     QSignalSpy redraws(appData.updateTimer, &XUpdateTimer::viewUpdateNeeded);
     QDockWidget* dock = window->tocDock();
     window->resizeDocks({dock}, {dock->width() + 60}, Qt::Horizontal);
     ASSERT_TRUE(QTest::qWaitFor([&] { return redraws.count() > 0; }, 10000)) << "the map is redrawn";
-    EXPECT_FALSE(appData.isProjectChanged());
+    EXPECT_FALSE(appData.session().isChanged());
 }

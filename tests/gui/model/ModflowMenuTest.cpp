@@ -90,7 +90,7 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
     ZModflowData* model = item->model();
     const int solver = model->SelectedModflowSolver;
     const int packages = model->packages.size();
-    const bool modified = gAppData->isProjectChanged();
+    const bool modified = gAppData->session().isChanged();
     QList<QAction*> actions = pht3d->actions();
     for (int i = 0; i < actions.size(); ++i)
         if (QMenu* sub = actions[i]->menu())
@@ -104,7 +104,7 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
     EXPECT_EQ(triggered, 20);
     EXPECT_EQ(model->SelectedModflowSolver, solver);
     EXPECT_EQ(model->packages.size(), packages);
-    EXPECT_EQ(gAppData->isProjectChanged(), modified);
+    EXPECT_EQ(gAppData->session().isChanged(), modified);
     EXPECT_EQ(gAppData->mapView().interactionMode, 0);
 }
 
@@ -295,7 +295,7 @@ TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuest
 {
     ZModflowData* model = item->model();
     // The edit starts where the model is: periods follow the preference, so keep period 4.
-    gAppData->startInFirstPeriod = false;
+    gAppData->preferences().startInFirstPeriod = false;
     window->discretizationMenu()->periodComboBox->setCurrentIndex(3);
     ASSERT_EQ(model->currentStressPeriod, 3);
     ASSERT_EQ(model->typedPackage(PackageKind::WEL), nullptr);
@@ -372,7 +372,7 @@ TEST_F(ModflowMenuTest, AcceptingASolverDialogStoresAndSelectsIt)
 {
     ZModflowData* model = item->model();
     model->SelectedModflowSolver = XEnum::MDT_SIP;
-    gAppData->setProjectChanged(false);
+    gAppData->session().setChanged(false);
     QTimer::singleShot(50, [] {
         if (auto* dialog = qobject_cast<ModflowPCGDialog*>(QApplication::activeModalWidget()))
             dialog->accept();
@@ -381,7 +381,7 @@ TEST_F(ModflowMenuTest, AcceptingASolverDialogStoresAndSelectsIt)
 
     EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_PCG);
     EXPECT_TRUE(shows(menu->solverAction(XEnum::MDT_PCG), ":/images/check2.png"));
-    EXPECT_TRUE(gAppData->isProjectChanged());
+    EXPECT_TRUE(gAppData->session().isChanged());
     EXPECT_EQ(model->editingData, nullptr);
 
     // Cancelling the dialog of another solver keeps the selection.

@@ -446,7 +446,7 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     };
     create->trigger();
     EXPECT_EQ(boxes, QStringList{"Please save the project before creating a model"});
-    EXPECT_EQ(appData.projectFileName, "site.gvproj") << "Save As ran first";
+    EXPECT_EQ(appData.session().projectFileName, "site.gvproj") << "Save As ran first";
     EXPECT_EQ(dialogsShown, 1);
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     XModflowItem* item = models()->GetModelItems().first();
@@ -516,7 +516,7 @@ TEST_F(CreateModelTest, FolderMenuImportOffersSaveAsBeforeTheImportDialog)
     XObjectList::menuHandler() = nullptr;
     EXPECT_EQ(entries, (QStringList{"Create Model...", "Import Model..."}));
     EXPECT_EQ(boxes, QStringList{"Please save the project before importing a model"});
-    EXPECT_EQ(appData.projectFileName, "site.gvproj") << "Save As ran first";
+    EXPECT_EQ(appData.session().projectFileName, "site.gvproj") << "Save As ran first";
     EXPECT_EQ(importDialogsShown, 1) << "then the import dialog";
     EXPECT_TRUE(models()->GetModelItems().isEmpty()) << "the dialog was cancelled";
 
@@ -536,7 +536,7 @@ TEST_F(CreateModelTest, CancelOnTheRequestToSaveAsksForNoFileAndCreatesNothing)
         command->trigger();
         EXPECT_EQ(boxes.size(), 1) << command->text().toStdString();
         EXPECT_EQ(dialogsShown + importDialogsShown, 0);
-        EXPECT_NE(appData.projectFileName, "site.gvproj") << "no Save As";
+        EXPECT_NE(appData.session().projectFileName, "site.gvproj") << "no Save As";
     }
     EXPECT_TRUE(models()->GetModelItems().isEmpty());
 }

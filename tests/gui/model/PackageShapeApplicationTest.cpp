@@ -48,7 +48,10 @@ protected:
     void SetUp() override
     {
         model.currentLayer = 1;
-        appData.setProjectChanged(false);
+        // As the model item hands them over when it adopts its model.
+        model.setSession(&appData.session());
+        model.setPreferences(&appData.preferences());
+        appData.session().setChanged(false);
     }
     void TearDown() override
     {
@@ -103,7 +106,7 @@ TEST_F(PackageShapeApplication, PolygonsCombineWithTheLoadedLayerAndAreStoredAtO
     EXPECT_EQ(hk->currentValues, QList<double>({3, 4, 4, 3, 4, 4})) << "the overlap adds priority 1's value";
     EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues);
     EXPECT_TRUE(hk->modified);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 
     hk->polygons[1].values = {noValue};
     hk->ReplaceWithAllPolygonData();
@@ -205,10 +208,10 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     model.modelItem = &views;
     auto top = array(XEnum::MDT_CellTop);
     top->polygons = {rectangle(0, 0, 30, 20, 1, 50.0)};
-    appData.autoAdjustLayerElevation = false;
+    appData.preferences().autoAdjustLayerElevation = false;
     top->ReplaceWithAllPolygonData();
     EXPECT_TRUE(stored("MDT_CellBottom", 0).isEmpty());
-    appData.autoAdjustLayerElevation = true;
+    appData.preferences().autoAdjustLayerElevation = true;
     top->ReplaceWithAllPolygonData();
     EXPECT_EQ(stored("MDT_CellBottom", 0), QList<double>({50, 50, 50, 50, 50, 50}));
     auto bottom = array(XEnum::MDT_CellBottom);

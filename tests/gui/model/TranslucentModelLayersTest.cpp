@@ -71,7 +71,7 @@ TEST_F(TranslucentModelLayersTest, AnImportedModelShowsItsLakeAndGridLinesAtThei
                                     0.6 * std::max(m.m_x2 - m.m_x1, m.m_y2 - m.m_y1));
     appData.mapView().updateViewScaleFactors();
     const QImage picture = window->canvas()->grab().toImage();
-    const QColor background = appData.mapView().context().backgroundColor;
+    const QColor background = appData.mapView().preferences().backgroundColor;
 
     const QColor lake = picture.pixelColor(pixelOf(picture, (m.m_x1 + m.m_x2) / 2, (m.m_y1 + m.m_y2) / 2));
     EXPECT_FALSE(nearColour(lake, background, 25)) << "the lake's middle shows " << lake.name().toStdString();

@@ -33,7 +33,7 @@ protected:
         PathlineItemProject::SetUp();
         ASSERT_NO_FATAL_FAILURE(makeModel(4, 3, 2));
         ASSERT_EQ(ModelSelection::instance().activeModel(), modelItem);
-        appData.coordinateSystemId = 1;
+        appData.session().coordinateSystemId = 1;
         ZModflowData* model = modelItem->model();
         if (!model->observationSet)
             model->observationSet = new ZObservation(model);

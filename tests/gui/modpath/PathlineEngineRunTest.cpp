@@ -60,7 +60,7 @@ class PathlineEngineRunTest : public PathlineItemProject
 protected:
     void addModel(const std::function<bool(ZModflowDiscretization&)>& grid)
     {
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         modelItem = models()->AddNewModel(grid);
         ASSERT_NE(modelItem, nullptr);
         ASSERT_NO_FATAL_FAILURE(findFolder());
@@ -125,7 +125,7 @@ protected:
     {
         const QString source = dir.filePath("source");
         ASSERT_TRUE(copyFixtureFolder("mp7/ex01_mf2005", source));
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         RecordingInteraction importing;
         importing.fileNames = QStringList{source + "/ex01_mf2005.nam"};
         modelItem = models()->AddImportedModel(testsupport::acceptNameFileSetup);
@@ -369,7 +369,7 @@ TEST_F(PathlineEngineRunTest, TheOutputsOfMODPATH7sFirstExampleAreReadAndDrawnWi
     // again after the project is saved and opened anew.
     expectPathlinesOnTheMap();
     item->pathline()->m_bChanged = true;
-    appData.markProjectChanged();
+    appData.session().markChanged();
     ASSERT_NO_FATAL_FAILURE(reopen());
     modelItem = models()->GetModelItems().value(0);
     ASSERT_NE(modelItem, nullptr);

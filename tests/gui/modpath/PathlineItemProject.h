@@ -30,7 +30,7 @@ class PathlineItemProject : public MainWindowProject
 protected:
     void makeModel(int columns, int rows, int layers)
     {
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         modelItem = models()->AddNewModel(uniformGrid(columns, rows, layers, 1));
         ASSERT_NE(modelItem, nullptr);
         findFolder();

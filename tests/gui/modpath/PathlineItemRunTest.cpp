@@ -126,7 +126,7 @@ TEST_F(PathlineItemRunTest, NewInstancesTakeDistinctIdsAndComeBackWithTheProject
 
     addParticle(first->pathline());
     first->pathline()->m_bChanged = true;
-    appData.markProjectChanged();
+    appData.session().markChanged();
     const QString id = first->pathline()->m_id;
     reopen();
     modelItem = models()->GetModelItems().value(0);
@@ -153,7 +153,7 @@ TEST_F(PathlineItemRunTest, StoredInstancesComeBackUnderTheirOwnNames)
     renamed->pathline()->m_qsDisplayName = QStringLiteral("Wells West");
     renamed->pathline()->m_bChanged = true;
     plain->pathline()->m_bChanged = true;
-    appData.markProjectChanged();
+    appData.session().markChanged();
     reopen();
     modelItem = models()->GetModelItems().value(0);
     ASSERT_NE(modelItem, nullptr);
@@ -251,7 +251,7 @@ TEST_F(PathlineItemRunTest, EachRunAnswersTheSimulationFileOnceAndReadsTheOutput
     EXPECT_TRUE(item->console()->pbClose->isEnabled());
     EXPECT_FALSE(item->console()->pbTerminate->isEnabled());
     EXPECT_TRUE(item->pathline()->LastRunTime.isValid());
-    EXPECT_FALSE(appData.modelRunning);
+    EXPECT_FALSE(appData.session().modelRunning);
 
     // The reused console is cleared; the engine again gets the one line.
     ModflowOutputDialog* console = item->console();
@@ -349,7 +349,7 @@ TEST_F(PathlineItemRunTest, ASecondStartIsRefusedAndAKillLeavesTheResultsEmpty)
     QDeadlineTimer deadline(10000);
     while (!consoleText(item).contains("working") && !deadline.hasExpired())
         QTest::qWait(20);
-    EXPECT_TRUE(appData.modelRunning);
+    EXPECT_TRUE(appData.session().modelRunning);
     EXPECT_FALSE(item->console()->pbClose->isEnabled());
 
     interaction.messages.clear();
@@ -371,7 +371,7 @@ TEST_F(PathlineItemRunTest, ASecondStartIsRefusedAndAKillLeavesTheResultsEmpty)
     EXPECT_TRUE(item->pathline()->Pathlines.isEmpty());
     EXPECT_TRUE(item->pathline()->EndPoints.isEmpty());
     EXPECT_TRUE(item->pathline()->TimeMarks.isEmpty());
-    EXPECT_FALSE(appData.modelRunning);
+    EXPECT_FALSE(appData.session().modelRunning);
 }
 
 TEST_F(PathlineItemRunTest, ContextMenuFollowsTheRecordsAndThePlaceInTheFolder)

@@ -209,7 +209,7 @@ TEST_F(PathlineSettingTableTest, GroupsCloseAndTheirStateComesBackWithTheProject
     for (int row : {SettingRow::EndPointOpacity, SettingRow::EndPointSize, SettingRow::EndPointColor})
         EXPECT_TRUE(table->isRowHidden(row)) << row;
     EXPECT_FALSE(pathline->EndPointExpanded);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     // A click on an item row, or in the value column, toggles nothing.
     table->CellClicked(SettingRow::Name, 0);
     table->CellClicked(SettingRow::GeneralHeader, 1);

@@ -161,12 +161,12 @@ TEST_F(ObservationDialogTest, OkAppliesThePointsTypeAndTheShownSeries)
     dialog.AddValueClicked();  // added and left blank: no observation
     ObservationPointModel* points = dialog.pointTableModel();
     ASSERT_TRUE(points->setData(points->index(rowOf(dialog, "C"), ObservationPointModel::NameColumn), "Renamed"));
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     dialog.OKClicked();
     EXPECT_EQ(set->currentType, int(ZObservation::Drawdown));
     EXPECT_EQ(set->points[ids["C"]].name, "Renamed");
     EXPECT_EQ(set->Name2ID.value("Renamed"), ids["C"]);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     ASSERT_EQ(stored(ids["B"], ZObservation::Drawdown).size(), 1);
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }
@@ -308,7 +308,7 @@ namespace {
 // lands where typed, in the cell under it.
 TEST_F(ObservationDialogTest, ACartesianPointTypedByXAndYLandsInTheCellUnderIt)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     struct Case {
         int column, row;
     };

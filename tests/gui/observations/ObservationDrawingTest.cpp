@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         ObservationModelProject::SetUp();
-        appData.coordinateSystemId = 1;
+        appData.session().coordinateSystemId = 1;
         set = ObservationModelProject::set();
         visual = item()->visual();
         set->ObservationPointRadius = 20;
@@ -152,7 +152,7 @@ TEST_F(ObservationDrawingTest, ADragMovesThePointOnlyWhileDraggable)
     EXPECT_EQ(set->points[id].mercator.x, 150);
 
     // A geographic project: the point takes the longitude and latitude of its new place.
-    appData.coordinateSystemId = 0;
+    appData.session().coordinateSystemId = 0;
     set->Draggable = true;
     redraw();
     ASSERT_TRUE(visual->PickPoint(2, position, false, 0));

@@ -106,9 +106,9 @@ TEST_F(ObservationItemTest, OpacityRestylesAtOnceAndARedrawDrawsTheStoredValue)
     auto* slider = qobject_cast<XSliderControl*>(table->cellWidget(XObservationSettingTable::SymbolOpacity, 1));
     ASSERT_NE(slider, nullptr);
     slider->setValue(100);
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     table->ValueChanged(XObservationSettingTable::SymbolOpacity, 1);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     EXPECT_DOUBLE_EQ(set()->m_fOpacity, 100);
     EXPECT_NEAR(actorOpacity(visual->m_props1), 0.99, 1e-6);
     item()->updateObject(false);
@@ -157,7 +157,7 @@ TEST_F(ObservationItemTest, PointsStoredWithoutProportionsComeBackWholeInTheirLa
 
 TEST_F(ObservationItemTest, WorkbookCommandsExportImportAndRefuseAFaultyBook)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     const QString id = addPoint("P1", 0, 150, 150).id;
     QStringList opened;
     XObservationItem::setWorkbookOpener([&](const QString& path) { opened << path; });
@@ -205,7 +205,7 @@ TEST_F(ObservationItemTest, WorkbookCommandsExportImportAndRefuseAFaultyBook)
 
 TEST_F(ObservationItemTest, ShapefileCommandWritesThePointsOfTheCurrentLayer)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     addPoint("P1", 0, 150, 150);
     addPoint("P2", 1, 250, 150);
     set()->LabelVisible = false;

@@ -157,7 +157,7 @@ TEST_F(CHDInterface, AColourChosenInTheSettingTableDrawsEveryCell)
     auto at = [&](int x) { return QColor(image.pixel(x * image.width() / 400, image.height() / 2)); };
     EXPECT_TRUE(nearColour(at(140), chosen)) << at(140).name().toStdString();
     EXPECT_TRUE(nearColour(at(260), chosen)) << at(260).name().toStdString();
-    EXPECT_TRUE(nearColour(at(200), appData.backgroundColor)) << "a flag below 0 is not drawn";
+    EXPECT_TRUE(nearColour(at(200), appData.preferences().backgroundColor)) << "a flag below 0 is not drawn";
     visual->Hide(false);
     delete canvas;
 }

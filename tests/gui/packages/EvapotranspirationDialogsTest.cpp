@@ -1,6 +1,6 @@
 // The evapotranspiration cell dialogs (EVT and ETS), their roles through the packages' editors,
 // their setting tables and the packages' rows in the model's property table.
-#include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "common/XComboBox.h"
 #include "common/XPropertyTableWidget.h"
 #include "core/model/SmallGridProject.h"
@@ -63,12 +63,10 @@ protected:
         evtItem->adoptPackage(evt);
         etsItem = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Evapotranspiration Segment");
         etsItem->adoptPackage(ets);
-        previousContext = appContext();
-        setAppContext(&context);
+        project.model->setSession(&session);
     }
     ~EvapotranspirationDialogs() override
     {
-        setAppContext(previousContext);
         evtItem.reset();  // the items delete the packages they own
         etsItem.reset();
     }
@@ -80,8 +78,7 @@ protected:
     SmallGridProject project;
     testsupport::InstalledKindEditors evtEditors{PackageKind::EVT};
     testsupport::InstalledKindEditors etsEditors{PackageKind::ETS};
-    ZAppContext context;
-    ZAppContext* previousContext = nullptr;
+    ProjectSession session;
     ZModflowEVTPackage* evt = nullptr;
     ZModflowETSPackage* ets = nullptr;
     std::unique_ptr<XModflowPackageItem> evtItem;
@@ -383,14 +380,14 @@ TEST_F(EvapotranspirationDialogs, EtsProportionIsCheckedWhenItsCellIsLeftAndOnOk
     ModflowETSDialog dialog(project.model.get(), segmentValues(4));
     QTableWidget* table = dialog.table;
     table->setCurrentCell(0, 1);
-    context.setProjectChanged(false);
+    session.setChanged(false);
     table->item(0, 1)->setText("0.35 ");
     {
         ModalWatcher watcher;
         table->setCurrentCell(1, 2);
         EXPECT_TRUE(watcher.texts().isEmpty());
     }
-    EXPECT_FALSE(context.isProjectChanged()) << "leaving a cell changes nothing before OK";
+    EXPECT_FALSE(session.isChanged()) << "leaving a cell changes nothing before OK";
     EXPECT_EQ(dialog.GetValues().value(5), 0.35);
 
     // OK checks the cell being edited.
@@ -442,7 +439,7 @@ TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
     EXPECT_EQ(evtChoice->itemText(3), "ET Withdrawn Layer");
     evtChoice->setCurrentIndex(2);
     EXPECT_EQ(evt->FloodFillParameter, 2);
-    EXPECT_TRUE(context.isProjectChanged());
+    EXPECT_TRUE(session.isChanged());
 
     ets->NETSEG = 3;
     XModflowModelETSSettingTable etsTable(nullptr, etsItem.get(), ets);

@@ -450,7 +450,7 @@ TEST_F(FHBSettingTable, ClearingTheFlowShowBoxHidesTheFlowsAndKeepsTheHeads)
     const auto drawn = [&] { return drawnColours(*canvas, *visual, {120, 200, 280}); };
     QList<QColor> seen = drawn();
     EXPECT_TRUE(nearColour(seen.at(0), fhb->color0)) << seen.at(0).name().toStdString();
-    EXPECT_TRUE(nearColour(seen.at(1), appData.backgroundColor)) << seen.at(1).name().toStdString();
+    EXPECT_TRUE(nearColour(seen.at(1), appData.preferences().backgroundColor)) << seen.at(1).name().toStdString();
     EXPECT_TRUE(nearColour(seen.at(2), fhb->color2)) << seen.at(2).name().toStdString();
 
     XModflowPackageItem item(nullptr, nullptr, "Flow and Head Boundary");
@@ -468,7 +468,7 @@ TEST_F(FHBSettingTable, ClearingTheFlowShowBoxHidesTheFlowsAndKeepsTheHeads)
     EXPECT_FALSE(fhb->IsVisible0);
     EXPECT_EQ(fhb->color0, QColor(220, 40, 40)) << "the colour itself stays";
     seen = drawn();
-    EXPECT_TRUE(nearColour(seen.at(0), appData.backgroundColor)) << seen.at(0).name().toStdString();
+    EXPECT_TRUE(nearColour(seen.at(0), appData.preferences().backgroundColor)) << seen.at(0).name().toStdString();
     EXPECT_TRUE(nearColour(seen.at(2), fhb->color2)) << seen.at(2).name().toStdString();
     canvas.reset();
 

@@ -181,9 +181,9 @@ TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
     for (int x : {140, 200, 260})
         drawn << QColor(image.pixel(x * image.width() / 400, image.height() / 2));
     visual->Hide(false);
-    EXPECT_FALSE(nearColour(drawn[0], appData.backgroundColor)) << drawn[0].name().toStdString();
-    EXPECT_TRUE(nearColour(drawn[1], appData.backgroundColor)) << drawn[1].name().toStdString();
-    EXPECT_FALSE(nearColour(drawn[2], appData.backgroundColor)) << drawn[2].name().toStdString();
+    EXPECT_FALSE(nearColour(drawn[0], appData.preferences().backgroundColor)) << drawn[0].name().toStdString();
+    EXPECT_TRUE(nearColour(drawn[1], appData.preferences().backgroundColor)) << drawn[1].name().toStdString();
+    EXPECT_FALSE(nearColour(drawn[2], appData.preferences().backgroundColor)) << drawn[2].name().toStdString();
     delete canvas;
 
     XModflowPackageItem item(nullptr, nullptr, "General-Head Boundary");

@@ -321,8 +321,8 @@ TEST_F(HFBMap, TheLeftFacesAreDrawnInTheBarrierColour)
     auto at = [&](int x) { return QColor(image.pixel(x * image.width() / 400, image.height() / 2)); };
     EXPECT_TRUE(nearColour(at(50), hfb->color0)) << at(50).name().toStdString();
     EXPECT_TRUE(nearColour(at(110), hfb->color0)) << at(110).name().toStdString();
-    EXPECT_TRUE(nearColour(at(170), appData.backgroundColor)) << at(170).name().toStdString();
-    EXPECT_TRUE(nearColour(at(80), appData.backgroundColor)) << "the cell between its faces stays empty";
+    EXPECT_TRUE(nearColour(at(170), appData.preferences().backgroundColor)) << at(170).name().toStdString();
+    EXPECT_TRUE(nearColour(at(80), appData.preferences().backgroundColor)) << "the cell between its faces stays empty";
     visual.Hide(false);
     delete canvas;
 }

@@ -72,6 +72,7 @@ protected:
         model.currentLayer = 0;
         model.currentRow = 4;
         model.currentColumn = 6;
+        model.setPreferences(&appData.preferences());  // as the model item hands them over
         lak = new ZModflowLAKPackage(&model, nullptr);  // owned by the model
         lak->m_NumberOfLakes = 2;
         lak->m_Lakes = {{0, lakeWith(101.5, 0.25, "north", QColor(1, 2, 3))},
@@ -116,7 +117,7 @@ TEST_F(LAKDialogTest, PickedCellsShowTheirLakeOrNone)
     lak->m_LKARR[lakeCell] = 2;
     lak->m_BDLKNC[lakeCell] = 1.0 / 3.0;
     lak->m_PN[lakeCell] = 4;
-    appData.displayPrecision = 4;
+    appData.preferences().displayPrecision = 4;
 
     XPropertyTableWidget table(nullptr, nullptr);
     table.setColumnCount(2);

@@ -77,10 +77,10 @@ protected:
 
 TEST_F(ModflowSFR2PolylineDialogTest, ThePolylinesLengthInTheLengthUnit)
 {
-    appData.gsElevationUnit = 1;
+    appData.preferences().gsElevationUnit = 1;
     ModflowSFR2PolylineDialog metres(&model, sfr, &polyline, 0, nullptr);
     EXPECT_EQ(metres.gbSegment->toolTip(), "Length of the polyline = 1000 [m]");
-    appData.gsElevationUnit = 0;
+    appData.preferences().gsElevationUnit = 0;
     ModflowSFR2PolylineDialog feet(&model, sfr, &polyline, 0, nullptr);
     EXPECT_EQ(feet.gbSegment->toolTip(), "Length of the polyline = 3280.84 [ft]");
 }

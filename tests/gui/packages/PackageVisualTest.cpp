@@ -108,7 +108,7 @@ TEST_F(PackageVisual, ClassesMergeTheirOwnRunsAndAHiddenClassShowsTheMap)
     ASSERT_TRUE(visual.Update(false));
     EXPECT_EQ(planData(visual)->GetNumberOfPolys(), 2);
     colours = cellColours(visual);
-    EXPECT_TRUE(nearColour(colours[2], appData.backgroundColor)) << colours[2].name().toStdString();
+    EXPECT_TRUE(nearColour(colours[2], appData.preferences().backgroundColor)) << colours[2].name().toStdString();
     EXPECT_TRUE(nearColour(colours[1], red));
     EXPECT_TRUE(nearColour(colours[3], red));
 

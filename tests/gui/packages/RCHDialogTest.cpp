@@ -1,5 +1,5 @@
 // The recharge dialog, its roles through the package's editor, and the package's setting table.
-#include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "common/XComboBox.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
@@ -188,14 +188,13 @@ TEST_F(RCHDialogTest, HighlightParameterChoosesTheComparedArray)
     ASSERT_NE(highlight, nullptr);
     ASSERT_EQ(highlight->count(), 3);
     EXPECT_EQ(highlight->itemText(2), "Parameter Number (PEST) [-]");
-    ZAppContext context;
-    ZAppContext* previous = appContext();
-    setAppContext(&context);
+    ProjectSession session;
+    rch->model->setSession(&session);
     highlight->setCurrentIndex(2);
     table.ValueChanged(XModflowModelRCHSettingTable::HighlightParameter, 1);
-    setAppContext(previous);
     EXPECT_EQ(rch->FloodFillParameter, 2);
-    EXPECT_TRUE(context.isProjectChanged());
+    EXPECT_TRUE(session.isChanged());
+    rch->model->setSession(nullptr);
 }
 
 }  // namespace

@@ -61,7 +61,11 @@ ZModflowDRNCell drain(int layer, int row, int column, double elevation, double c
 class RiverDrainInterface : public ::testing::Test
 {
 protected:
-    RiverDrainInterface() { testsupport::installListCellEditors(); }
+    RiverDrainInterface()
+    {
+        testsupport::installListCellEditors();
+        model.setSession(&appData.session());  // as the model item hands it over
+    }
 
     GAppData appData;
     SmallGridProject project{2};
@@ -121,7 +125,7 @@ TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksThePro
     model.currentRow = 1;
     model.currentColumn = 1;
     drn->m_Cells = {drain(0, 1, 1, 4, 2), drain(0, 1, 1, 5, 3), drain(0, 0, 0, 1, 1)};
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     model.m_bChanged = false;
     ModalDriver<ModflowDRNDialog> driver([](ModflowDRNDialog* dialog) {
         dialog->actionDelete->trigger();  // the first of two: the second is shown
@@ -137,7 +141,7 @@ TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksThePro
     EXPECT_EQ(drn->CellInstances(0, 0, 0).size(), 1);
     EXPECT_TRUE(drn->modified);
     EXPECT_TRUE(model.m_bChanged) << "a drain edit marks the project, not only the package";
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 }
 
 TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)

@@ -4,6 +4,7 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "app/GAppData.h"
+#include "project/ProjectSession.h"
 #include "common/QtColorPicker.h"
 #include "common/XColorPicker.h"
 #include "common/XComboBox.h"
@@ -66,19 +67,30 @@ TEST(SFR2SettingTable, RowsChoicesFoldingAndValues)
         EXPECT_FALSE(table.isRowHidden(Row::Notes));
         table.CellClicked(Row::DisplaySettings, 0);
 
+        // Each change marks the session the package's model was given, not the shell's.
+        ProjectSession modelSession;
+        project.model->setSession(&modelSession);
+        const auto marksOnlyTheModelsSession = [&](int row, const char* what) {
+            modelSession.setChanged(false);
+            appData.session().setChanged(false);
+            table.ValueChanged(row, 1);
+            EXPECT_TRUE(modelSession.isChanged()) << what;
+            EXPECT_FALSE(appData.session().isChanged()) << what;
+        };
         auto* layer = dynamic_cast<XSliderControl*>(table.cellWidget(Row::DisplayLayer, 1));
         ASSERT_NE(layer, nullptr);
         layer->setValue(7);
-        table.ValueChanged(Row::DisplayLayer, 1);
+        marksOnlyTheModelsSession(Row::DisplayLayer, "layer");
         EXPECT_EQ(sfr->m_Layer, 7);
         auto* colour = dynamic_cast<XColorPicker*>(table.cellWidget(Row::Colour, 1));
         ASSERT_NE(colour, nullptr);
         colour->m_pColorPicker->setCurrentColor(QColor(10, 20, 30));
-        table.ValueChanged(Row::Colour, 1);
+        marksOnlyTheModelsSession(Row::Colour, "colour");
         highlight->setCurrentIndex(12);
-        table.ValueChanged(Row::HighlightParameter, 1);
+        marksOnlyTheModelsSession(Row::HighlightParameter, "highlight");
         vertex->setCurrentIndex(8);
-        table.ValueChanged(Row::VertexLabel, 1);
+        marksOnlyTheModelsSession(Row::VertexLabel, "vertex label");
+        project.model->setSession(nullptr);
     }
     item.releasePackage();
     sfr->m_pItem = nullptr;

@@ -57,10 +57,10 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(entries(highlight), (QStringList{"ISOURCE [-]", "ZETA (Surface 1) [m]", "ZETA (Surface 2) [m]",
                                                "ZETA (Surface 3) [m]"}));
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     highlight->setCurrentIndex(2);
     EXPECT_EQ(swi->FloodFillParameter, 2);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 
     // The package dialog raises the surfaces to four.
     testsupport::editCell(*swi, CellEditPlace::CurrentCell, [](Swi& package, Swi::EditRequest&) {

@@ -2,7 +2,7 @@
 // its roles through the package's editor, the setting table's highlight choice and the cell rows;
 // the output and gages of the imported UZFtest2 model shown, edited and written.
 #include "app/GAppData.h"
-#include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "common/IntegerRecordTable.h"
 #include "common/TableCellHelpers.h"
 #include "common/XComboBox.h"
@@ -56,19 +56,16 @@ protected:
         uzf = new ZModflowUZFPackage(project.model.get(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Unsaturadted-Zone Flow");
         item->adoptPackage(uzf);
-        previousContext = appContext();
-        setAppContext(&context);
+        project.model->setSession(&session);
     }
     ~UZFDialogs() override
     {
-        setAppContext(previousContext);
         item.reset();  // the item deletes the package it owns
     }
 
     SmallGridProject project;
     testsupport::InstalledKindEditors uzfEditors{PackageKind::UZF};
-    ZAppContext context;
-    ZAppContext* previousContext = nullptr;
+    ProjectSession session;
     ZModflowUZFPackage* uzf = nullptr;
     std::unique_ptr<XModflowPackageItem> item;
 };
@@ -206,10 +203,10 @@ TEST_F(UZFDialogs, HighlightChoiceAndCellRows)
     auto* choice = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelUZFSettingTable::HighlightParameter, 1));
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 12);
-    context.setProjectChanged(false);
+    session.setChanged(false);
     choice->setCurrentIndex(choice->findText("Overland Runoff (IRUNBND)"));
     EXPECT_EQ(uzf->FloodFillParameter, 11);
-    EXPECT_TRUE(context.isProjectChanged());
+    EXPECT_TRUE(session.isChanged());
 
     uzf->LoadData(0, -1, -1, true, false);
     uzf->IRUNBND[0] = 4;

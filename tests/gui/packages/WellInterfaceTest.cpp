@@ -281,7 +281,7 @@ TEST_F(WellInterface, WellsDrawByKindAndTheSettingTableHidesInactiveOnes)
     EXPECT_TRUE(wel->IsVisible0);
     drawn = colours();
     EXPECT_TRUE(nearColour(drawn[0], QColor(255, 0, 0)));
-    EXPECT_TRUE(nearColour(drawn[1], appData.backgroundColor)) << drawn[1].name().toStdString();
+    EXPECT_TRUE(nearColour(drawn[1], appData.preferences().backgroundColor)) << drawn[1].name().toStdString();
     EXPECT_TRUE(nearColour(drawn[2], QColor(0, 0, 255)));
     delete canvas;
 }

@@ -1,4 +1,4 @@
-#include "app/ZAppContext.h"
+#include "project/ProjectSession.h"
 #include "core/model/SmallGridProject.h"
 #include "common/XComboBox.h"
 #include "model/XModflowPackageItem.h"
@@ -70,14 +70,13 @@ TEST_F(WettingSettingTableTest, HighlightChoiceSetsTheIndexAndMarksTheProject)
     ASSERT_NE(highlight, nullptr);
     ASSERT_EQ(highlight->count(), 1);
     EXPECT_EQ(highlight->itemText(0), "Wetting threshold");
-    ZAppContext context;
-    ZAppContext* previous = appContext();
-    setAppContext(&context);
-    context.setProjectChanged(false);
+    ProjectSession session;
+    wetting->model->setSession(&session);
+    session.setChanged(false);
     table->ValueChanged(Table::HighlightParameter, 1);
-    setAppContext(previous);
     EXPECT_EQ(wetting->FloodFillParameter, 0);
-    EXPECT_TRUE(context.isProjectChanged());
+    EXPECT_TRUE(session.isChanged());
+    wetting->model->setSession(nullptr);
 }
 
 }  // namespace

@@ -45,14 +45,14 @@ TEST_F(PestDialogActionsTest, UpdateTakesEstimatedValuesFromPestPar)
                                             "\n"
                                             "none_9 7 1 0\n"));
     PestDialog dialog(window.get(), item);
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     dialog.UpdateParametersSlot();
     QTableWidget* table = dialog.ParameterTable;
     EXPECT_EQ(cellText(table, 0, PestDialog::ColumnValue), "0.123457");
     EXPECT_EQ(cellText(table, 1, PestDialog::ColumnValue), "1") << "only the first row of the name";
     EXPECT_EQ(cellText(table, 2, PestDialog::ColumnValue), "2.5") << "parts split at commas";
     EXPECT_EQ(cellText(table, 3, PestDialog::ColumnValue), "1") << "three parts, or no number: passed over";
-    EXPECT_FALSE(appData.isProjectChanged()) << "no check and no modified mark";
+    EXPECT_FALSE(appData.session().isChanged()) << "no check and no modified mark";
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
     dialog.accept();
     EXPECT_EQ(storedParameters()[0].PARVAL1, 0.123457);
@@ -86,13 +86,13 @@ TEST_F(PestDialogActionsTest, DeleteAsksAndUntiesEvenWhenTheAnswerIsNo)
     table->setCurrentCell(2, PestDialog::ColumnName);
     table->setFocus();
     interaction.answers = {UserInteraction::No};
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     QTest::keyClick(table, Qt::Key_Delete);
     EXPECT_EQ(interaction.questions, QStringList{"Delete the selected parameter?\n"});
     EXPECT_EQ(names(table), QStringList({"HK_1", "RCH_2", "RCH_3"}));
     EXPECT_EQ(cellText(table, 1, PestDialog::ColumnTransform), "0");
     EXPECT_EQ(cellText(table, 1, PestDialog::ColumnTiedTo), "none");
-    EXPECT_TRUE(appData.isProjectChanged()) << "the untying passes through the cell checks";
+    EXPECT_TRUE(appData.session().isChanged()) << "the untying passes through the cell checks";
 
     interaction.answers = {UserInteraction::Yes};
     QTest::keyClick(table, Qt::Key_Delete);

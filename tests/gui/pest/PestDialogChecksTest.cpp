@@ -69,10 +69,10 @@ TEST_F(PestDialogChecksTest, VariableTablesRefuseWhatTheirRulesDoNotAllow)
                               : QString(c.table) == "svd"   ? dialog.SVDTable
                               : QString(c.table) == "lsqr"  ? dialog.LSQRTable
                                                             : dialog.RegularizationTable;
-        appData.setProjectChanged(false);
+        appData.session().setChanged(false);
         interaction.messages.clear();
         typeInto(table, c.row, 1, c.typed);
-        EXPECT_TRUE(appData.isProjectChanged()) << "every change marks the project modified";
+        EXPECT_TRUE(appData.session().isChanged()) << "every change marks the project modified";
         if (QString(c.refusal).isEmpty()) {
             EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
             EXPECT_EQ(cellText(table, c.row, 1), QString(c.typed));
@@ -86,12 +86,12 @@ TEST_F(PestDialogChecksTest, VariableTablesRefuseWhatTheirRulesDoNotAllow)
 TEST_F(PestDialogChecksTest, AnEditorChangeMarksTheProjectModifiedWithoutAMessage)
 {
     PestDialog dialog(window.get(), item);
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     qobject_cast<QDoubleSpinBox*>(dialog.RegularizationTable->cellWidget(0, 1))->setValue(200.0);
-    EXPECT_TRUE(appData.isProjectChanged());
-    appData.setProjectChanged(false);
+    EXPECT_TRUE(appData.session().isChanged());
+    appData.session().setChanged(false);
     typeInto(dialog.ParameterGroupTable, 4, PestDialog::GroupDescription, "anything");
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     EXPECT_TRUE(interaction.messages.isEmpty());
 }
 

@@ -42,9 +42,9 @@ protected:
         appData.engines.pestchek = writeScript(dir.filePath("pestchek.sh"), kRecorder);
         appData.engines.modflow2005 = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
         appData.engines.pestStop = writeScript(dir.filePath("pstop.sh"), "pwd > stopped.txt\n");
-        appData.pestVersion = 0;
-        appData.numberOfAgents = 2;
-        appData.beopestPort = 4004;
+        appData.preferences().pestVersion = 0;
+        appData.preferences().numberOfAgents = 2;
+        appData.preferences().beopestPort = 4004;
         activateRechargeParameter();
     }
 
@@ -108,8 +108,8 @@ TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBefor
                   + "modflow.drawdown\n" + modelFolder() + "modflow.flow\nAre they read-only or opened by other applications?");
 
     // BeoPEST does not write the results in the model folder: a read-only head file does not stop it.
-    appData.pestVersion = 1;
-    appData.numberOfAgents = 0;
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 0;
     EXPECT_EQ(runPest(), 1);
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(readWholeFile(modelFolder() + "args.txt"), "pest.pst\n/L /H\n:4004\n/p1\n");
@@ -119,7 +119,7 @@ TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBefor
     EXPECT_EQ(runPest(), 1);
     EXPECT_EQ(interaction.messages.last(), "The executable file for BeoPEST does not exist.\nPlease check File > Preferences");
     appData.engines.modflow2005 = dir.filePath("absent/mf2005");
-    appData.pestVersion = 0;
+    appData.preferences().pestVersion = 0;
     EXPECT_EQ(runPest(), 1);
     EXPECT_EQ(interaction.messages.last(),
               "The executable file for MODFLOW-2005 does not exist.\nPlease check File > Preferences");
@@ -199,7 +199,7 @@ TEST_F(PestRunsTest, AnEstimatingRunOffersItsEstimatesToTheModel)
 
 TEST_F(PestRunsTest, BeopestStartsTheMasterAndTheAgentsInTheirOwnFolders)
 {
-    appData.pestVersion = 1;
+    appData.preferences().pestVersion = 1;
     ASSERT_TRUE(writeWholeFile(modelFolder() + "pest.rec", "record\n"));
     ASSERT_TRUE(writeWholeFile(modelFolder() + "modflow.list", "listing\n"));
     EXPECT_EQ(runPest(), 1);
@@ -241,8 +241,8 @@ TEST_F(PestRunsTest, BeopestStartsTheMasterAndTheAgentsInTheirOwnFolders)
 // and nothing outside the project changes.
 TEST_F(PestRunsTest, AnAgentFolderThatCameWithTheProjectIsMadeAnewAndItsShellFileNeverRuns)
 {
-    appData.pestVersion = 1;
-    appData.numberOfAgents = 1;
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 1;
     QTemporaryDir outside;
     const QString victim = outside.filePath("precious.txt");
     ASSERT_TRUE(writeWholeFile(victim, "precious\n"));
@@ -269,8 +269,8 @@ TEST_F(PestRunsTest, AnAgentFolderThatCameWithTheProjectIsMadeAnewAndItsShellFil
 // master nor an agent runs, and the person is told what stays.
 TEST_F(PestRunsTest, AnAgentFolderThatCannotBeMadeAnewRefusesTheRun)
 {
-    appData.pestVersion = 1;
-    appData.numberOfAgents = 2;
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 2;
     QTemporaryDir outside;
     const QString marker = outside.filePath("marker");
     const QString agent = folder() + "/PestAgent2";
@@ -295,7 +295,7 @@ TEST_F(PestRunsTest, AnAgentFolderThatCannotBeMadeAnewRefusesTheRun)
 
 TEST_F(PestRunsTest, OneModelRunWithTheParval1ValuesIsAPlainPestRun)
 {
-    appData.pestVersion = 1;
+    appData.preferences().pestVersion = 1;
     pest()->OperationMode = 2;
     EXPECT_EQ(runPest(), 1);
     ASSERT_TRUE(waitForEnd());
@@ -305,8 +305,8 @@ TEST_F(PestRunsTest, OneModelRunWithTheParval1ValuesIsAPlainPestRun)
 
 TEST_F(PestRunsTest, TerminatingABeopestRunStartsTheStopProgramInTheModelFolder)
 {
-    appData.pestVersion = 1;
-    appData.numberOfAgents = 0;
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 0;
     ASSERT_TRUE(writeWholeFile(modelFolder() + "hold", ""));
     EXPECT_EQ(runPest(), 1);
     ASSERT_TRUE(waitForFile(modelFolder() + "args.txt"));
@@ -324,8 +324,8 @@ TEST_F(PestRunsTest, TerminatingABeopestRunStartsTheStopProgramInTheModelFolder)
 // started for the run end with it: no process is left working in the model's folders.
 TEST_F(PestRunsTest, TerminatingABeopestRunStopsTheMasterAndItsAgents)
 {
-    appData.pestVersion = 1;
-    appData.numberOfAgents = 2;
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 2;
     appData.engines.pestStop.clear();
     // The agents' folders are made anew for the run: they wait on the model folder's file.
     const QString hold = modelFolder() + "hold";

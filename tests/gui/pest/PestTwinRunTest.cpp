@@ -28,7 +28,7 @@ protected:
         if (const QString missing = missingEngine(); !missing.isEmpty())
             GTEST_SKIP() << missing.toStdString();
         MainWindowProject::SetUp();
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         item = models()->AddNewModel(uniformGrid(kColumns, kRows, 1, 1));
         ASSERT_NE(item, nullptr);
         item->setAsActiveModel();
@@ -37,9 +37,9 @@ protected:
         appData.engines.pest = testsupport::enginePath("pestpp-glm");
         appData.engines.beopest = appData.engines.pest;
         appData.engines.pestStop.clear();
-        appData.pestVersion = 1;
-        appData.numberOfAgents = 2;
-        appData.beopestPort = freeLoopbackPort();
+        appData.preferences().pestVersion = 1;
+        appData.preferences().numberOfAgents = 2;
+        appData.preferences().beopestPort = freeLoopbackPort();
     }
 
     // Skipped before the window was made: nothing to close.

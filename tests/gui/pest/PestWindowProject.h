@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         MainWindowProject::SetUp();
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
         ASSERT_NE(item, nullptr);
     }

@@ -49,7 +49,7 @@ protected:
         MainWindowProject::SetUp();
         item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
         ASSERT_NE(item, nullptr);
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         // Every cell its own HRU, the ground sloping along the rows.
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
                                                      modelDataTypeName(XEnum::MDT_GSFLOW_HRUIDXGRID), -1, -1, -1,

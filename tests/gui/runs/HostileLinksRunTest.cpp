@@ -26,7 +26,7 @@ class HostileLinksRunTest : public ImportedModelProject
 
 TEST_F(HostileLinksRunTest, ALinkAtTheListingsNameRefusesTheRunAndSaysWhere)
 {
-    appData.saveProjectFileOption = 1;
+    appData.preferences().saveProjectFileOption = 1;
     XModflowItem* item = models()->AddNewModel(uniformGrid(3, 1, 1, 1));
     ASSERT_NE(item, nullptr);
     QTemporaryDir outside;
@@ -52,7 +52,7 @@ TEST_F(HostileLinksRunTest, ALinkAtTheListingsNameRefusesTheRunAndSaysWhere)
     const QString console = item->console()->textBox->toPlainText();
     EXPECT_TRUE(console.contains(named)) << console.toStdString();
     EXPECT_TRUE(item->console()->pbClose->isEnabled());
-    EXPECT_FALSE(appData.modelRunning);
+    EXPECT_FALSE(appData.session().modelRunning);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class ModelRunsTest : public ImportedModelProject
 protected:
     XModflowItem* newModel(int columns = 3)
     {
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         XModflowItem* item = models()->AddNewModel(uniformGrid(columns, 1, 1, 1));
         return item;
     }
@@ -87,7 +87,7 @@ TEST_F(ModelRunsTest, TheEngineIsAskedForTheNameFileOnItsStandardInput)
     EXPECT_TRUE(item->console()->pbClose->isEnabled());
     EXPECT_FALSE(item->console()->pbTerminate->isEnabled());
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
-    EXPECT_FALSE(appData.modelRunning);
+    EXPECT_FALSE(appData.session().modelRunning);
 }
 
 TEST_F(ModelRunsTest, ChecksBeforeThePreRunDialogRefuseTheRun)
@@ -137,7 +137,7 @@ TEST_F(ModelRunsTest, TerminateStopsTheRunOnlyAfterYes)
     QDeadlineTimer deadline(10000);
     while (!consoleText(item).contains("working") && !deadline.hasExpired())
         QTest::qWait(20);
-    EXPECT_TRUE(appData.modelRunning);
+    EXPECT_TRUE(appData.session().modelRunning);
     EXPECT_FALSE(item->console()->pbClose->isEnabled());
 
     interaction.answers = {UserInteraction::No};
@@ -169,7 +169,7 @@ TEST_F(ModelRunsTest, ThePht3dStartHandlerOnlyClearsTheTerminateRequest)
     QSignalSpy states(item, &XModflowItem::RunStateChanged);
     item->runPht3dStarted();
     EXPECT_FALSE(item->isTerminateRequested());
-    EXPECT_FALSE(appData.modelRunning) << "no engine runs";
+    EXPECT_FALSE(appData.session().modelRunning) << "no engine runs";
     EXPECT_EQ(states.count(), 0);
     EXPECT_FALSE(item->IsRunning());
 }
@@ -255,7 +255,7 @@ TEST_F(ModelRunsTest, AfterARunSavedBeforehandLeavingAsksNothing)
 {
     XModflowItem* item = importFixture("mf2005/bcf2ss");
     ASSERT_NE(item, nullptr) << importNotes.join('|').toStdString();
-    appData.saveProjectFileOption = 0;
+    appData.preferences().saveProjectFileOption = 0;
     const QString results = testsupport::fixturesDir() + "/mf2005/bcf2ss/";
     appData.engines.modflow2005 = writeScript(dir.filePath("engine.sh"),
                                           "cat > /dev/null\ncp '" + results.toUtf8() + "bcf2ss.lst' modflow.list\n"
@@ -263,7 +263,7 @@ TEST_F(ModelRunsTest, AfterARunSavedBeforehandLeavingAsksNothing)
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     ASSERT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
-    EXPECT_FALSE(appData.isProjectChanged()) << "the run changed nothing the project stores";
+    EXPECT_FALSE(appData.session().isChanged()) << "the run changed nothing the project stores";
     prompts->questions.clear();
     window->close();
     EXPECT_EQ(prompts->questions, QStringList());
@@ -301,7 +301,7 @@ TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)
     EXPECT_TRUE(QFileInfo::exists(item->model()->GetModelFolderPath(false) + "modflow_import_log.txt"));
 
     appData.engines.modflow2005 = engine;
-    appData.saveProjectFileOption = 1;
+    appData.preferences().saveProjectFileOption = 1;
     interaction.messages.clear();
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();

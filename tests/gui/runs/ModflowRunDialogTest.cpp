@@ -1,6 +1,7 @@
 // The pre-run dialog: what it proposes to build, what it refuses, and that Run starts nothing
 // unless every checked file was built.
 #include "gui/model/MainWindowProject.h"
+#include "app/ShellObjects.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
@@ -31,7 +32,7 @@ protected:
         MainWindowProject::SetUp();
         item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
         ASSERT_NE(item, nullptr);
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
     }
 
     ZModflowData* model() const { return item->model(); }
@@ -173,7 +174,7 @@ TEST_F(ModflowRunDialogTest, RunSavesTheChangedProjectThroughTheMainWindowOnlyWh
     } cases[] = {{0, true}, {1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        appData.saveProjectFileOption = c.option;
+        appData.preferences().saveProjectFileOption = c.option;
         markProjectChanged();
         ModflowRunDialog dialog(window.get(), model());
         dialog.show();

@@ -44,7 +44,7 @@ protected:
         MainWindowProject::SetUp();
         item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
         ASSERT_NE(item, nullptr);
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         transport().adv->Active = true;
         transport().dsp->Active = true;
         transport().ssm->Active = true;

@@ -39,7 +39,7 @@ protected:
         ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
         // The cell [2,5,8] of the report: layer 2, row 5, column 8.
         modelItem->SetCurrentCell(7, 4, false);
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
     }
 
     // MODFLOW > Run..., Run in the pre-run dialog, then waits for the end of the run.
@@ -160,7 +160,7 @@ TEST_F(ResultsAfterRunTest, ARunSavedBeforehandLeavesAChangeOnlyWhereTheMapsLeve
     XModflowContourItem* map = addHeadMap();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->contour()->Sync, 2) << "a new map follows the model (Auto)";
-    appData.saveProjectFileOption = 0;
+    appData.preferences().saveProjectFileOption = 0;
     const struct {
         const char* what;
         float base;
@@ -175,7 +175,7 @@ TEST_F(ResultsAfterRunTest, ARunSavedBeforehandLeavesAChangeOnlyWhereTheMapsLeve
         ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
         ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
         EXPECT_FLOAT_EQ(float(shownHead(map, 0)), run.base);
-        EXPECT_EQ(appData.isProjectChanged(), run.changed);
+        EXPECT_EQ(appData.session().isChanged(), run.changed);
     }
     prompts->questions.clear();
     window->close();

@@ -53,7 +53,7 @@ class ZoneBudgetRunsTest : public MainWindowProject
 protected:
     XModflowItem* newModel()
     {
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         return models()->AddNewModel(uniformGrid(3, 2, 1, 1));
     }
 

@@ -36,7 +36,7 @@ protected:
     {
         dialog.show();
         dialog.activateWindow();
-        appData.setProjectChanged(false);
+        appData.session().setChanged(false);
     }
     QString cell(int row, int column) const { return dialog.table->item(row, column)->text(); }
 };
@@ -82,7 +82,7 @@ TEST_F(EightPointDialogTest, ALeftCellThatIsNoNumberFromZeroUpGetsItsTextBack)
             EXPECT_EQ(dialog.table->currentColumn(), c.column);
         }
     }
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     dialog.accept();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.getPoints().at(2), qMakePair(0.0, 1000.0));

@@ -323,13 +323,13 @@ TEST_F(ModflowSFR2DialogTest, SubEditorsChangeTheCopiesOnlyWhenAccepted)
     ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr);
     dialog.show();
     watcher.reset();
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     {
         ModalDriver<ConcentrationDialog> cancel([](ConcentrationDialog* editor) { editor->reject(); });
         QTest::mouseClick(qobject_cast<QPushButton*>(dialog.table->cellWidget(ReachRow::DISPCOEF, 1)), Qt::LeftButton);
         EXPECT_TRUE(cancel.handled());
     }
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     {
         ModalDriver<ConcentrationDialog> edit([](ConcentrationDialog* editor) {
             editor->table->item(0, 2)->setText("7.5");

@@ -134,11 +134,11 @@ TEST_F(SFR2SegmentDialogTest, LabelRowsAndAddedSegments)
     ASSERT_EQ(empty.tableModel()->rowCount(), 1);
     EXPECT_EQ(shown(empty, 0, SFR2SegmentModel::NSEG).toInt(), 0);
     EXPECT_EQ(shown(empty, 0, SFR2SegmentModel::FLOW).toString(), "0");
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     QTest::mouseClick(empty.pbOK, Qt::LeftButton);
     ASSERT_EQ(empty.result(), QDialog::Accepted);
     EXPECT_EQ(empty.getSegments(), QList<ZModflowSFR2Segment>{ZModflowSFR2Segment()});
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     EXPECT_EQ(settings.value("Dialogs/SFR2SegmentDialog/TableStateVersion").toInt(), 4);
 }

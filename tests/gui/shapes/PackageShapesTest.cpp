@@ -42,6 +42,7 @@ class TestPackage : public testsupport::InertPackage
 {
     Q_OBJECT
 public:
+    using InertPackage::InertPackage;
     void ClearCurrentData() override { ++clearedData; }
     void showCellContextMenu(const QString& text, int vertex) override { cellMenus << QString("%1:%2").arg(text).arg(vertex); }
 
@@ -92,7 +93,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         canvas->SetCameraView(0, 0, 100);
         appData.mapView().updateViewScaleFactors();
-        appData.setProjectChanged(false);
+        model.setSession(&appData.session());  // as the model item hands it over
+        appData.session().setChanged(false);
     }
     void TearDown() override
     {
@@ -104,7 +106,8 @@ protected:
     QMainWindow window;
     ToolMenu* tools = nullptr;
     XCanvas3D* canvas = nullptr;
-    TestPackage package;
+    ZModflowData model;  // the package's, without a grid
+    TestPackage package{&model};
 };
 
 TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
@@ -122,7 +125,7 @@ TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
     EXPECT_EQ(first.values, QList<double>({noValue, noValue}));
     EXPECT_EQ(first.conc.size(), 100);
     EXPECT_TRUE(package.modified);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     EXPECT_EQ(changed.count(), 1);
 
     // Corners at 1/1.1 of the view about its centre, each followed by the handle of its edge.
@@ -189,7 +192,7 @@ TEST_F(PackageShapesTest, AddPolylineLiesAcrossTheViewAtTheClickHeight)
     EXPECT_EQ(polyline.Name, "polyline");
     EXPECT_EQ(polyline.priority, 1);
     EXPECT_TRUE(package.modified);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     EXPECT_EQ(changed.count(), 1);
     package.AddPolyline();
     EXPECT_EQ(package.polylines[1].priority, 2);
@@ -492,7 +495,7 @@ TEST_F(PackageShapesTest, ManagePolygonsSelectsTheFirstWhileOpenAndMarksAnAccept
     package.polygons = {square(0, 10, 10), square(20, 10, 10)};
     for (const bool accept : {false, true}) {
         package.modified = false;
-        appData.setProjectChanged(false);
+        appData.session().setChanged(false);
         int currentWhileOpen = -5;
         QString title;
         QTimer timer;
@@ -509,7 +512,7 @@ TEST_F(PackageShapesTest, ManagePolygonsSelectsTheFirstWhileOpenAndMarksAnAccept
         EXPECT_EQ(title, "Polygons");
         EXPECT_EQ(package.currentPolygon, -1) << accept;
         EXPECT_EQ(package.modified, accept);
-        EXPECT_EQ(appData.isProjectChanged(), accept);
+        EXPECT_EQ(appData.session().isChanged(), accept);
     }
 }
 

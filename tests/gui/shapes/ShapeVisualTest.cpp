@@ -93,7 +93,7 @@ TEST_F(ShapeVisualTest, PolygonIsDrawnAndDrawsAgainFromItsStoredDocument)
         double position[2] = {-120, 50};
         visual.MoveVertex(0, position, false, 0);
         EXPECT_GT(countPixels(grab(), yellow, 0, 110), 20);
-        EXPECT_TRUE(appData.isProjectChanged());
+        EXPECT_TRUE(appData.session().isChanged());
         EXPECT_EQ(visual.GetPickedId(nullptr, 3), package.polygons[0].m_id);
     }
     EXPECT_LT(countPixels(grab(), yellow), 10);

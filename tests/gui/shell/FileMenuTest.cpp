@@ -114,7 +114,7 @@ protected:
 
     void SetUp() override
     {
-        appData.numberOfBackups = 0;
+        appData.preferences().numberOfBackups = 0;
         menu = std::make_unique<FileMenu>("&File", &window);
         auto scripted = std::make_unique<ScriptedPrompts>();
         prompts = scripted.get();
@@ -124,8 +124,8 @@ protected:
 
     void TearDown() override
     {
-        if (!appData.projectPath.isEmpty())
-            ZProjectLock::removeLockFile(appData.projectPath);
+        if (!appData.session().projectPath.isEmpty())
+            ZProjectLock::removeLockFile(appData.session().projectPath);
     }
 
     QString pathOf(const QString& name) const { return dir.path() + "/" + name; }
@@ -137,7 +137,7 @@ protected:
         tree.add("note", text);
         prompts->fileName = pathOf(name);
         EXPECT_TRUE(menu->fileSaveAs());
-        return appData.projectPath;
+        return appData.session().projectPath;
     }
 
     // Closes whatever is open without saving and opens the project afresh.
@@ -155,13 +155,13 @@ TEST_F(FileMenuTest, SaveAsThenOpenRoundTripsTheObjects)
 {
     tree.add("first", "alpha");
     tree.add("second", "beta");
-    appData.markProjectChanged();
+    appData.session().markChanged();
     prompts->fileName = pathOf("x.GVPROJ");
     ASSERT_TRUE(menu->fileSaveAs());
     const QString saved = pathOf("x.GVPROJ.gvproj");
-    EXPECT_EQ(appData.projectPath, saved);
-    EXPECT_EQ(appData.projectFileName, "x.GVPROJ.gvproj");
-    EXPECT_FALSE(appData.isProjectChanged());
+    EXPECT_EQ(appData.session().projectPath, saved);
+    EXPECT_EQ(appData.session().projectFileName, "x.GVPROJ.gvproj");
+    EXPECT_FALSE(appData.session().isChanged());
     EXPECT_TRUE(QFile::exists(saved + ".~lock~"));
     EXPECT_TRUE(QFileInfo::exists(appData.storeCopyPath));
     EXPECT_TRUE(menu->recentFileAction(0)->isVisible());
@@ -214,16 +214,16 @@ TEST_F(FileMenuTest, FailedSaveKeepsTheWorkAndCancelsTheClose)
     const QString path = savedProject("keep.gvproj", "saved");
     tree.notes[0]->m_text = "unsaved";
     tree.notes[0]->failWrites = true;
-    appData.markProjectChanged();
+    appData.session().markChanged();
     prompts->answers = {QMessageBox::Yes};
     EXPECT_EQ(menu->askToSave(), QMessageBox::Cancel);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     EXPECT_EQ(prompts->messages, QStringList{"failed to save note"});
-    EXPECT_FALSE(appData.busy);
+    EXPECT_FALSE(appData.session().busy);
     tree.notes[0]->failWrites = false;
     prompts->answers = {QMessageBox::Yes};
     EXPECT_EQ(menu->askToSave(), QMessageBox::Yes);
-    EXPECT_FALSE(appData.isProjectChanged());
+    EXPECT_FALSE(appData.session().isChanged());
     EXPECT_EQ(reopen(path), QStringList{"unsaved"});
 }
 
@@ -235,7 +235,7 @@ TEST_F(FileMenuTest, AnsweringNoPutsTheFileBackAsItWasSaved)
         ZDatabase database(path);
         ASSERT_TRUE(database.replaceModelData("ModelData", "m", "array", "ByteArray", "HK", 0, 0, -1, "edit"));
     }
-    appData.markProjectChanged();
+    appData.session().markChanged();
     prompts->answers = {QMessageBox::No};
     const int answer = menu->askToSave();
     EXPECT_EQ(answer, QMessageBox::No);
@@ -258,7 +258,7 @@ TEST_F(FileMenuTest, SaveAsLeavesTheOldFileAtItsLastSaveAndMovesTheLock)
     prompts->fileName = pathOf("b");
     ASSERT_TRUE(menu->fileSaveAs());
     const QString second = pathOf("b.gvproj");
-    EXPECT_EQ(appData.projectPath, second);
+    EXPECT_EQ(appData.session().projectPath, second);
     EXPECT_FALSE(QFile::exists(first + ".~lock~"));
     EXPECT_TRUE(QFile::exists(second + ".~lock~"));
     QByteArray inSecond, inFirst;
@@ -278,7 +278,7 @@ TEST_F(FileMenuTest, SaveAsThatCannotCopyKeepsTheUnsavedWork)
     }
     prompts->fileName = pathOf("no-such-folder/copy.gvproj");
     EXPECT_FALSE(menu->fileSaveAs());
-    EXPECT_EQ(appData.projectPath, first);
+    EXPECT_EQ(appData.session().projectPath, first);
     EXPECT_EQ(appData.storeCopyPath, store);
     EXPECT_TRUE(QFile::exists(store));
     QByteArray array;
@@ -291,7 +291,7 @@ TEST_F(FileMenuTest, OpenCheckRefusesLockedForeignAndBadFiles)
 {
     const QString path = savedProject("held.gvproj", "x");
     menu->discardOrKeep(-1);
-    appData.projectPath.clear();
+    appData.session().projectPath.clear();
 
     ZProjectLock::writeLockFile(path, {"other-machine", "far-host", "bob"});
     EXPECT_FALSE(menu->checkProjectFile(path, true));
@@ -320,7 +320,7 @@ TEST_F(FileMenuTest, SecondCopyIsRefusedUntilTheHolderStopsRunning)
 {
     const QString path = savedProject("shared.gvproj", "x");
     menu->discardOrKeep(-1);
-    appData.projectPath.clear();
+    appData.session().projectPath.clear();
     ZProjectLock::removeLockFile(path);
 
     QProcess holder;
@@ -342,7 +342,7 @@ TEST_F(FileMenuTest, ReadOnlyProjectOpensOnlyWhenMadeWritable)
 {
     const QString path = savedProject("ro.gvproj", "x");
     menu->discardOrKeep(-1);
-    appData.projectPath.clear();
+    appData.session().projectPath.clear();
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     prompts->answers = {QMessageBox::No};
     EXPECT_FALSE(menu->checkProjectFile(path, true));
@@ -362,9 +362,8 @@ TEST_F(FileMenuTest, LegacyVersionIsNotedByTheCheck)
             ASSERT_TRUE(database.writeTextValue("VersionControl", "Version Number", version));
         }
         EXPECT_TRUE(menu->checkProjectFile(path, true));
-        EXPECT_EQ(isLegacyProject, legacy) << version;
+        EXPECT_EQ(appData.session().legacyProject, legacy) << version;
     }
-    isLegacyProject = false;
 }
 
 TEST_F(FileMenuTest, ImageExportWritesPictureWorldFileAndProjection)
@@ -380,7 +379,7 @@ TEST_F(FileMenuTest, ImageExportWritesPictureWorldFileAndProjection)
     picture.fill(Qt::white);
 
     for (int system : {0, 1}) {
-        appData.coordinateSystemId = system;
+        appData.session().coordinateSystemId = system;
         const QString image = pathOf(QString("map%1.v2.png").arg(system));
         ASSERT_TRUE(menu->saveImageFiles(picture, image, "PNG Files (*.png)", 2));
         EXPECT_FALSE(QImage(image).isNull());
@@ -439,7 +438,7 @@ TEST_F(FileMenuTest, ReducedSizeSaveCompactsTheFile)
     ASSERT_GT(before, 1 << 20);
     prompts->fileName = path;
     ASSERT_TRUE(menu->fileSaveAsReducedSize());
-    EXPECT_EQ(appData.projectPath, path);
+    EXPECT_EQ(appData.session().projectPath, path);
     EXPECT_LT(QFileInfo(path).size(), before);
     EXPECT_EQ(reopen(path), QStringList{"x"});
 }
@@ -477,7 +476,7 @@ TEST_F(FileMenuTest, SavingADamagedOpenProjectRepairsItInPlace)
 
 TEST_F(FileMenuTest, SavesKeepTheConfiguredNumberOfBackups)
 {
-    appData.numberOfBackups = 2;
+    appData.preferences().numberOfBackups = 2;
     const QString path = savedProject("kept.gvproj", "x");
     for (int save = 0; save < 3; ++save)  // three backups made, the oldest dropped
         ASSERT_TRUE(menu->fileSave());
@@ -510,7 +509,7 @@ TEST_F(FileMenuTest, TruncatedProjectGivesOneMessageNamingIt)
 {
     const QString path = savedProject("cut.gvproj", QString(5000, 'x'));
     menu->discardOrKeep(-1);
-    appData.projectPath.clear();
+    appData.session().projectPath.clear();
     const QByteArray whole = testsupport::readWholeFile(path);
     ASSERT_TRUE(testsupport::writeWholeFile(path, whole.left(whole.size() / 2)));
     prompts->messages.clear();
@@ -530,10 +529,10 @@ TEST_F(FileMenuTest, DamagedProjectIsNeverSavedOverWithoutAsking)
     tree.add("garbled", "beta");
     prompts->fileName = pathOf("damaged.gvproj");
     ASSERT_TRUE(menu->fileSaveAs());
-    const QString path = appData.projectPath;
+    const QString path = appData.session().projectPath;
     const QString garbled = tree.notes[1]->m_qsStorageKey;
     menu->discardOrKeep(-1);
-    appData.projectPath.clear();
+    appData.session().projectPath.clear();
     ASSERT_TRUE(rawsqlite::exec(path, QString("UPDATE Objects SET Data = X'00000040ffee' WHERE GuidKey = '%1';").arg(garbled)));
     const QByteArray damaged = testsupport::readWholeFile(path);
 
@@ -546,7 +545,7 @@ TEST_F(FileMenuTest, DamagedProjectIsNeverSavedOverWithoutAsking)
 
     prompts->answers = {QMessageBox::Yes};
     EXPECT_EQ(reopen(path).value(0), "alpha");
-    appData.markProjectChanged();
+    appData.session().markChanged();
     const QByteArray opened = testsupport::readWholeFile(path);
     prompts->questions.clear();
     prompts->answers = {QMessageBox::No};
@@ -554,7 +553,7 @@ TEST_F(FileMenuTest, DamagedProjectIsNeverSavedOverWithoutAsking)
     ASSERT_EQ(prompts->questions.size(), 1);
     EXPECT_TRUE(prompts->questions[0].contains("was damaged when it was opened")) << prompts->questions[0].toStdString();
     EXPECT_EQ(testsupport::readWholeFile(path), opened);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 
     prompts->answers = {QMessageBox::Yes};
     EXPECT_TRUE(menu->fileSave());

@@ -71,7 +71,7 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         QTest::qWait(50);
         savedState = window.saveState(0);
         window.close();
-        EXPECT_TRUE(appData.closing);
+        EXPECT_TRUE(appData.session().closing);
     }
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     EXPECT_TRUE(settings.contains("11.0.4/MainWindow/geometry"));
@@ -119,23 +119,23 @@ TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
     Mainform window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    appData.projectPath = dir.path() + "/site.gvproj";
-    appData.projectFileName = "site.gvproj";
+    appData.session().projectPath = dir.path() + "/site.gvproj";
+    appData.session().projectFileName = "site.gvproj";
     window.updateWindowTitle();
     EXPECT_EQ(window.windowTitle(), "Gravale - [site.gvproj]");
-    ZProjectLock::writeLockFile(appData.projectPath, {appData.machineId, appData.hostName, appData.userName});
-    ASSERT_TRUE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
+    ZProjectLock::writeLockFile(appData.session().projectPath, {appData.machineId, appData.hostName, appData.userName});
+    ASSERT_TRUE(QFile::exists(ZProjectLock::lockPath(appData.session().projectPath)));
     OSMData map;
     appData.mapView().baseMaps.insert(map.id, map);
-    appData.activeModelId = "m";
+    appData.session().activeModelId = "m";
     appData.folderStates.on.fill(true);
 
     appData.closeProject();
     EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
     EXPECT_TRUE(appData.mapView().baseMaps.isEmpty());
-    EXPECT_TRUE(appData.activeModelId.isEmpty());
+    EXPECT_TRUE(appData.session().activeModelId.isEmpty());
     EXPECT_FALSE(appData.folderStates.on[0]);
-    EXPECT_FALSE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
+    EXPECT_FALSE(QFile::exists(ZProjectLock::lockPath(appData.session().projectPath)));
     EXPECT_TRUE(appData.mapView().blinkTimer().isActive());
     EXPECT_EQ(appData.mapView().blinkTimer().interval(), 1000) << "blinking resumes one second later";
 }
@@ -169,19 +169,19 @@ TEST(Mainform, CartesianDefaultLeavesBaseMapsSwitchedOff)
             baseMaps = folder;
     ASSERT_TRUE(baseMaps);
 
-    appData.defaultCoordinateSystemId = 1;
+    appData.preferences().defaultCoordinateSystemId = 1;
     window.loadDefaultConfiguration();
-    EXPECT_EQ(appData.coordinateSystemId, 1);
+    EXPECT_EQ(appData.session().coordinateSystemId, 1);
     EXPECT_FALSE(baseMaps->isOn());
     EXPECT_FALSE(baseMaps->isExpanded());
     EXPECT_TRUE(baseMaps->isDisabled());
 
-    appData.defaultCoordinateSystemId = 0;
+    appData.preferences().defaultCoordinateSystemId = 0;
     window.loadDefaultConfiguration();
     EXPECT_TRUE(baseMaps->isOn());
     EXPECT_FALSE(baseMaps->isDisabled());
     EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
-    EXPECT_FALSE(appData.isProjectChanged());
+    EXPECT_FALSE(appData.session().isChanged());
 }
 
 namespace {

@@ -84,7 +84,7 @@ TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCoun
         ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
         ASSERT_TRUE(QFileInfo::exists(ZProjectLock::lockPath(path)));
         ASSERT_EQ(storeCopies(dir.path()).size(), 1);
-        appData.markProjectChanged();
+        appData.session().markChanged();
         int ended = 0;
         TerminationSignals handlers;
         ASSERT_TRUE(handlers.isInstalled());

@@ -8,7 +8,6 @@
 #include "maps/XOSMFolder.h"
 #include "common/XSliderControl.h"
 #include "tree/ItemNaming.h"
-#include "tree/TreeScopes.h"
 #include "tree/XImageFolder.h"
 #include "tree/XImageItem.h"
 #include "tree/XImageSettingTable.h"
@@ -411,9 +410,9 @@ TEST_F(TreeFixture, OnlyABuiltMainWindowLetsTheTreeDockRefreshTheView)
 TEST_F(TreeFixture, ItemStateRulesOfTheBase)
 {
     XItem* folder = imageFolder();
-    gAppData->setProjectChanged(false);
+    gAppData->session().setChanged(false);
     folder->setVisible(true, true);  // already on
-    EXPECT_FALSE(gAppData->isProjectChanged());
+    EXPECT_FALSE(gAppData->session().isChanged());
 
     struct GridItem : XItem {
         using XItem::XItem;
@@ -505,18 +504,3 @@ TEST_F(TreeFixture, ViewVertexMenuFollowsTheOutline)
               (QStringList{"Zoom to", "Export to Shapefile", "Remove Item", "Move Up"}));
 }
 
-// A folder redraw inside a view refresh must not end the refresh's busy state: the styles'
-// refresh would run again from inside the redraw and never stop.
-TEST(BusyScope, NestedWalksLeaveTheOuterWalkBusy)
-{
-    GAppData appData;
-    {
-        BusyScope outer;
-        {
-            BusyScope inner;
-            EXPECT_TRUE(appData.busy);
-        }
-        EXPECT_TRUE(appData.busy);
-    }
-    EXPECT_FALSE(appData.busy);
-}

@@ -102,18 +102,18 @@ TEST_F(PreferencesTest, PathsEditorAndProxySurviveARestartWithThePasswordProtect
     EXPECT_EQ(restarted.engines.textEditor, editor);
     EXPECT_EQ(restarted.engines.modflow2005, folder.filePath("mf2005"));
     EXPECT_EQ(restarted.engines.modflowNwt, nwtBefore);
-    EXPECT_EQ(restarted.proxyType, 2);
-    EXPECT_EQ(restarted.proxyHostname, "proxy.example.org");
-    EXPECT_EQ(restarted.proxyPort, 3128);
-    EXPECT_EQ(restarted.proxyUsername, "hydro");
-    EXPECT_EQ(restarted.proxyPassword, "s3cret-Pa55");
+    EXPECT_EQ(restarted.preferences().proxyType, 2);
+    EXPECT_EQ(restarted.preferences().proxyHostname, "proxy.example.org");
+    EXPECT_EQ(restarted.preferences().proxyPort, 3128);
+    EXPECT_EQ(restarted.preferences().proxyUsername, "hydro");
+    EXPECT_EQ(restarted.preferences().proxyPassword, "s3cret-Pa55");
 }
 
 TEST_F(PreferencesTest, OneProcessorMeansOneAgentAndStandardPest)
 {
-    app->numberOfAgents = 6;
-    app->pestVersion = 1;
-    app->beopestPort = 5000;
+    app->preferences().numberOfAgents = 6;
+    app->preferences().pestVersion = 1;
+    app->preferences().beopestPort = 5000;
     for (int processors : {1, 8}) {
         TestPreferencesDialog dialog(app.get(), nullptr, processors);
         const bool multi = processors > 1;
@@ -124,16 +124,16 @@ TEST_F(PreferencesTest, OneProcessorMeansOneAgentAndStandardPest)
         EXPECT_EQ(dialog.sbPort->isEnabled(), multi) << "port follows the PEST version";
         dialog.sbPort->setValue(4100);
         dialog.accept();
-        EXPECT_EQ(app->numberOfAgents, 6) << processors;
-        EXPECT_EQ(app->pestVersion, 1) << processors;
-        EXPECT_EQ(app->beopestPort, multi ? 4100 : 5000) << processors;
+        EXPECT_EQ(app->preferences().numberOfAgents, 6) << processors;
+        EXPECT_EQ(app->preferences().pestVersion, 1) << processors;
+        EXPECT_EQ(app->preferences().beopestPort, multi ? 4100 : 5000) << processors;
     }
 }
 
 TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
 {
-    app->displayPrecision = 20;
-    app->polylineOpacity = 55.7;
+    app->preferences().displayPrecision = 20;
+    app->preferences().polylineOpacity = 55.7;
     TestPreferencesDialog dialog(app.get(), nullptr, 2);
     EXPECT_EQ(dialog.sbPrecision->value(), 15);
     EXPECT_EQ(dialog.sbPolylineOpacity->value(), 55);
@@ -145,17 +145,17 @@ TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
     EXPECT_FALSE(dialog.groupProxySettings->isEnabled());
     QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(app->backgroundColor, QColor(230, 230, 210));
-    EXPECT_EQ(app->displayPrecision, 20);
-    EXPECT_EQ(app->proxyType, 1);
+    EXPECT_EQ(app->preferences().backgroundColor, QColor(230, 230, 210));
+    EXPECT_EQ(app->preferences().displayPrecision, 20);
+    EXPECT_EQ(app->preferences().proxyType, 1);
 
     TestPreferencesDialog accepted(app.get(), nullptr, 2);
     accepted.color = QColor();  // the colour dialog cancelled
     QTest::mouseClick(accepted.pbPolygonColor, Qt::LeftButton);
     accepted.accept();
-    EXPECT_EQ(app->displayPrecision, 15);
-    EXPECT_DOUBLE_EQ(app->polylineOpacity, 55.0);
-    EXPECT_EQ(app->polygonColor, QColor(Qt::darkGreen));
+    EXPECT_EQ(app->preferences().displayPrecision, 15);
+    EXPECT_DOUBLE_EQ(app->preferences().polylineOpacity, 55.0);
+    EXPECT_EQ(app->preferences().polygonColor, QColor(Qt::darkGreen));
 }
 
 TEST_F(PreferencesTest, DefaultViewIsStoredAtOnceAndOnlyWhileTheMapIsNotTurned)
@@ -163,7 +163,7 @@ TEST_F(PreferencesTest, DefaultViewIsStoredAtOnceAndOnlyWhileTheMapIsNotTurned)
     app->mapView().setRotation(PlaneRotation(15, ZPoint2D(0, 0)));
     EXPECT_FALSE(TestPreferencesDialog(app.get(), nullptr, 2).pbUseCurrentView->isEnabled());
     app->mapView().setRotation(PlaneRotation());
-    app->coordinateSystemId = 1;
+    app->session().coordinateSystemId = 1;
     TestPreferencesDialog dialog(app.get(), nullptr, 2);
     ASSERT_TRUE(dialog.pbUseCurrentView->isEnabled());
     QTest::mouseClick(dialog.pbUseCurrentView, Qt::LeftButton);
@@ -207,7 +207,7 @@ TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
         {"close box counts as No", true, 2, QDialog::Rejected, 1},
     };
     for (const Case& c : cases) {
-        app->saveProjectFileOption = 2;
+        app->preferences().saveProjectFileOption = 2;
         SaveProjectDialog dialog(nullptr);
         EXPECT_FALSE(dialog.cbDoNotAsk->isChecked());
         dialog.cbDoNotAsk->setChecked(c.doNotAsk);
@@ -219,7 +219,7 @@ TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
         else
             dialog.close();
         EXPECT_EQ(dialog.result(), c.result) << c.name;
-        EXPECT_EQ(app->saveProjectFileOption, c.option) << c.name;
+        EXPECT_EQ(app->preferences().saveProjectFileOption, c.option) << c.name;
     }
 }
 

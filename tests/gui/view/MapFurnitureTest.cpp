@@ -51,8 +51,8 @@ class MapFurnitureTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        appData.lineUnit = 0;
-        appData.pathUnit = 0;
+        appData.preferences().lineUnit = 0;
+        appData.preferences().pathUnit = 0;
         window.resize(500, 400);
         canvas = new XCanvas3D(appData.mapView(), &window);
         window.setCentralWidget(canvas);
@@ -143,7 +143,7 @@ protected:
 
 TEST_F(MapFurnitureTest, CartesianBarShowsARoundNumberOfModelUnits)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     struct Case
     {
         double unitsPer120Pixels;
@@ -169,7 +169,7 @@ TEST_F(MapFurnitureTest, CartesianBarShowsARoundNumberOfModelUnits)
     const int row = int(std::lround(picture.height() - 1 - 20 * ratio));
     const auto isScaleColour = [&](int x) {
         const QColor pixel = picture.pixelColor(int(std::lround(x * ratio)), row);
-        const QColor expected = appData.scaleColor;
+        const QColor expected = appData.preferences().scaleColor;
         return std::abs(pixel.red() - expected.red()) < 40 && std::abs(pixel.green() - expected.green()) < 40
                && std::abs(pixel.blue() - expected.blue()) < 40;
     };
@@ -179,13 +179,13 @@ TEST_F(MapFurnitureTest, CartesianBarShowsARoundNumberOfModelUnits)
 
 TEST_F(MapFurnitureTest, MagnifiedPictureShowsTheBarInProportion)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     showMap(0, 0, 10);
     // Columns of the picture where the bar's top line shows the scale colour.
     const auto barColumns = [this](const QImage& picture, int m) {
         const int row = picture.height() - 1 - 20 * m;
         int first = -1, last = -1;
-        const QColor expected = appData.scaleColor;
+        const QColor expected = appData.preferences().scaleColor;
         for (int x = 0; x < picture.width() / 2; ++x) {
             const QColor c = picture.pixelColor(x, row);
             if (std::abs(c.red() - expected.red()) < 40 && std::abs(c.green() - expected.green()) < 40
@@ -214,12 +214,12 @@ TEST_F(MapFurnitureTest, MagnifiedPictureShowsTheBarInProportion)
 
 TEST_F(MapFurnitureTest, HiddenScaleOnlyRemovesTheBar)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     showMap(0, 0, 10);
     canvas->m_scale->Refresh();
     vtkProp* bar = canvas->m_scale->BarActor;
     ASSERT_TRUE(inRenderer(canvas->m_overlayRenderer, bar));
-    appData.scaleVisible = false;
+    appData.preferences().scaleVisible = false;
     canvas->m_scale->Refresh();
     EXPECT_FALSE(inRenderer(canvas->m_overlayRenderer, bar));
     EXPECT_FALSE(canvas->m_scale->BarActor);
@@ -257,7 +257,7 @@ TEST_F(MapFurnitureTest, GeographicBarShowsBothUnitsAndIgnoresTheViewsTurn)
 
 TEST_F(MapFurnitureTest, TheBarHidesWhileTheViewMovesAndComesBackAtRelease)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     const auto wheel = [this] { send(vtkCommand::MouseWheelForwardEvent, 250, 200); };
     const auto leftClick = [this] {
         send(vtkCommand::MouseMoveEvent, 250, 200);
@@ -494,7 +494,7 @@ TEST_F(MapFurnitureTest, LeftDragOnEmptyMapPansAndAddsNoPoint)
 
 TEST_F(MapFurnitureTest, CartesianProjectMeasuresPlaneLengths)
 {
-    appData.coordinateSystemId = 1;
+    appData.session().coordinateSystemId = 1;
     showMap(1500, 2000, 15);
     menu->measureAction->trigger();
     ruler()->tabWidget->setCurrentIndex(0);

@@ -178,7 +178,7 @@ TEST_F(OnMapLegendTest, DraggedBoxSnapsToAnotherLegendsLeftEdgeAndBecomesCurrent
     EXPECT_DOUBLE_EQ(moving->logo().p1.x, fixed->logo().p1.x);
     EXPECT_NEAR(moving->logo().p2.x, width, 1e-9);
     EXPECT_NEAR(moving->logo().p1.y, 100, 1.0);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     // The legend took the drag: the map under it stayed where it was.
     double focalAfter[3];
     canvas->m_renderer->GetActiveCamera()->GetFocalPoint(focalAfter);
@@ -207,16 +207,16 @@ TEST_F(OnMapLegendTest, OpacityGoesToTheImageAndMarksTheProject)
 {
     LegendItem* item = addLegend(QStringLiteral("wide"), ZPoint2D(10, 50));
     EXPECT_DOUBLE_EQ(item->representation()->GetImageProperty()->GetOpacity(), 0.8);  // the record's 80 %
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     item->LogoWidgetOpacityChanged(35);
     EXPECT_DOUBLE_EQ(item->representation()->GetImageProperty()->GetOpacity(), 0.35);
     EXPECT_EQ(item->logo().opacity, 35);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
     // A widget without a representation has nothing to change.
-    appData.setProjectChanged(false);
+    appData.session().setChanged(false);
     vtkNew<XvtkLogoWidget> bare;
     setLogoWidgetOpacity(bare, 0.5);
-    EXPECT_FALSE(appData.isProjectChanged());
+    EXPECT_FALSE(appData.session().isChanged());
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ protected:
     // 5 columns of 100 m, 4 rows of 100 m, 2 layers of 10 m below 10.
     XModflowItem* addModel(int columns = 5, int rows = 4, int layers = 2)
     {
-        appData.saveProjectFileOption = 1;
+        appData.preferences().saveProjectFileOption = 1;
         return models()->AddNewModel(uniformGrid(columns, rows, layers, 2));
     }
 

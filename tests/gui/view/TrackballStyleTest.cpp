@@ -123,7 +123,7 @@ TEST_F(TrackballStyleTest, LeftDragPansAndPinToolStopsDragAndWheel)
     EXPECT_NEAR(focalX(), -60 * step, step);
     EXPECT_NEAR(focalY(), -30 * step, step);
     EXPECT_DOUBLE_EQ(scale(), 100);
-    EXPECT_TRUE(appData.isProjectChanged());
+    EXPECT_TRUE(appData.session().isChanged());
 
     menu->pinAction->setChecked(true);
     const double x = focalX(), y = focalY();

@@ -1,0 +1,13 @@
+#include "model/StoredRowsKept.h"
+
+namespace {
+
+int openScopes = 0;
+
+}  // namespace
+
+StoredRowsKept::StoredRowsKept() { ++openScopes; }
+
+StoredRowsKept::~StoredRowsKept() { --openScopes; }
+
+bool StoredRowsKept::inEffect() { return openScopes > 0; }

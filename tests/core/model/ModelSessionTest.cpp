@@ -1,0 +1,70 @@
+#include "core/model/LeastPackage.h"
+#include "core/model/SmallGridProject.h"
+#include "app/Preferences.h"
+#include "model/PackageActivationQuestion.h"
+#include "project/ProjectSession.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+class ModelSession : public ::testing::Test
+{
+protected:
+    SmallGridProject project{1};
+    ZModflowData& model = *project.model;
+    LeastPackage* river = new LeastPackage(&model, PackageKind::RIV, "RIV");  // owned by the model
+};
+
+// A package's change raises the mark of the session its model was given, not another's; a model
+// given none marks nothing.
+TEST_F(ModelSession, APackageMarksOnlyTheSessionItsModelWasGiven)
+{
+    ProjectSession first;
+    ProjectSession second;
+    river->SetPeriodStatus(0, 1, 1);
+    EXPECT_FALSE(first.isChanged());
+    EXPECT_FALSE(second.isChanged());
+
+    model.setSession(&first);
+    river->SetPeriodStatus(0, 1, 1);
+    EXPECT_TRUE(first.isChanged());
+    EXPECT_FALSE(second.isChanged());
+
+    first.setChanged(false);
+    model.setSession(&second);
+    river->SetPeriodStatus(0, 1, 1);
+    EXPECT_FALSE(first.isChanged());
+    EXPECT_TRUE(second.isChanged());
+    model.setSession(nullptr);
+}
+
+// The model's folder is queued for deletion in its session only.
+TEST_F(ModelSession, TheModelFolderIsQueuedInTheGivenSession)
+{
+    model.GetModelFolder(true);
+    model.RegisterModelFolder();  // without a session: queued nowhere, and no fault
+    ProjectSession session;
+    model.setSession(&session);
+    model.RegisterModelFolder();
+    EXPECT_EQ(session.pendingFolderDeletions, QStringList{model.GetModelFolderPath(false)});
+    model.setSession(nullptr);
+}
+
+// Without preferences a model answers with the values a fresh installation has; given some, it
+// answers with theirs.
+TEST_F(ModelSession, WithoutPreferencesTheDefaultsHold)
+{
+    EXPECT_EQ(model.displayPrecision(), Preferences::defaults().displayPrecision);
+    EXPECT_EQ(model.displayPrecision(6), 6) << "a caller's own fallback stands without preferences";
+    river->Active = false;
+    EXPECT_EQ(PackageActivationQuestion::answerWithoutAsking(*river), std::nullopt) << "the question is asked";
+
+    Preferences preferences;
+    preferences.displayPrecision = 3;
+    preferences.displayPackageOption = false;
+    model.setPreferences(&preferences);
+    EXPECT_EQ(model.displayPrecision(6), 3);
+    EXPECT_EQ(PackageActivationQuestion::answerWithoutAsking(*river), std::optional(UserInteraction::Yes)) << "activated unasked";
+    model.setPreferences(nullptr);
+}
