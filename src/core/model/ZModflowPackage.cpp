@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "values/RecordXml.h"
+#include "model/ArrayDataExchange.h"
 #include "model/ConcentrationCells.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

@@ -22,7 +22,9 @@
 #include <functional>
 #include <memory>
 
+class ArrayDataExchange;
 class ConcentrationCells;
+struct DataImportRequest;
 class ZModflowFileImport;
 class ZModflowGageSites;
 class ZModflowPackageOutputs;
@@ -33,6 +35,7 @@ class QXmlStreamWriter;
 class ZItemLink;
 class ZModflowPackageDisplay;
 class ZModflowData;
+class PackageDataExchange;
 
 // Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
 // status of the input file, the per-period status of the data and the basic-settings row in
@@ -477,28 +480,21 @@ public:
     virtual bool Import3DModflowArray(QTextStream& in, const QString& arrayKey, int manipulation,
                                       const QString& area, bool allLayersFromDatabase);
     virtual bool ImportSurferGrid(QTextStream& in, int manipulation, const QString& area);
-    // The raster (4) and point-file (5) imports, interpolated onto the subgrid's cell centres.
-    virtual bool ImportEsriAsciiGrid(const QString& fileName, int format, int parameterIndex, int manipulation,
-                                     int startRow, int startColumn, int endRow, int endColumn,
-                                     int neighbours, double radius, bool logValues, double replacement,
-                                     const QString& area);
-    bool ImportEsriAsciiGrid(const QString& fileName, int format, const QString& arrayName, int manipulation,
-                             int startRow, int startColumn, int endRow, int endColumn, int neighbours,
-                             double radius, bool logValues, double replacement, const QString& area);
+    // The raster (4) and point-file (5) imports into the named array, interpolated onto the
+    // subgrid's cell centres and followed up (FollowUpImport) once stored.
+    bool importScatteredData(const DataImportRequest& request, const QString& arrayName);
     // One attribute column of a shapefile: polygons give their cells the value, points,
     // multipoints and polyline vertices are interpolated onto the subgrid.
-    virtual bool ImportShapefile(const QString& fileName, int parameterIndex, const QString& arrayKey,
-                                 int manipulation, int startRow, int startColumn, int endRow, int endColumn,
-                                 int neighbours, double radius, bool logValues, double replacement,
-                                 const QString& area, const ZModflowShapeCells::Progress& progress = {});
+    bool ImportShapefile(const DataImportRequest& request, const QString& arrayKey);
     // Picks the attribute column of a shapefile import from the field names; an empty answer
     // cancels. Without one installed the first column is taken.
     static std::function<QString(const QStringList&)> shapefileColumnChoice;
-    // The import dialog's entry: formats 0 to 3 and 6, then the follow-up steps.
-    virtual bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
-                            int startRow, int startColumn, int endRow, int endColumn, int neighbours, double radius,
-                            bool logValues, double replacement, const QString& area,
-                            const ZModflowShapeCells::Progress& progress = {});
+    // What the import dialog hands its request to; every package's loaded array by default
+    // (ArrayDataExchange), a package of records or of several arrays answers its own.
+    virtual PackageDataExchange* dataExchange();
+    // The request's file combined into the loaded array (currentValues) by its format, the
+    // result stored under arrayName: the text arrays, the rasters and point files, the shapefile.
+    bool importIntoLoadedArray(const DataImportRequest& request, const QString& arrayName);
     // After an import of `format` changed the array: working files, the IBOUND and ICBOUND edit
     // buffers and, with "Auto Adjust", the neighbouring layer elevations.
     void FollowUpImport(int format);
@@ -617,6 +613,7 @@ private:
     void storeEditedData(int period, int layer, int species);
 
     std::unique_ptr<ZModflowPackageDisplay> m_display;
+    std::unique_ptr<ArrayDataExchange> m_arrayExchange;  // made on the first request
 
 signals:
     // One more step of an interpolation between periods is done.

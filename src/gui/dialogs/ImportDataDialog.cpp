@@ -8,6 +8,8 @@
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
 #include "dialogs/DataToolDialogs.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -512,18 +514,22 @@ void ImportDataDialog::accept()
     const int code = currentCode();
     const bool logValues = cbLogTransform->isChecked() && gbInterpolationParameters->isEnabled();
     const QString area = cbArea->currentData().toString();
-    bool imported = false;
-    if (code == 4 || code == 5) {
-        imported = m_package->ImportEsriAsciiGrid(
-            leFile->text(), code, cbParameter->currentIndex(), cbManipulation->currentIndex(), sbStartRow->value(),
-            sbStartColumn->value(), sbEndRow->value(), sbEndColumn->value(), sbNumberofPoints->value(), radius,
-            logValues, sbReplaceValue->value(), area);
-    } else {
-        imported = m_package->ImportData(
-            leFile->text(), code, cbParameter->currentIndex(), cbManipulation->currentIndex(), sbStartRow->value(),
-            sbStartColumn->value(), sbEndRow->value(), sbEndColumn->value(), sbNumberofPoints->value(), radius,
-            logValues, sbReplaceValue->value(), area, [this](int value, int maximum) { showProgress(value, maximum); });
-    }
+    DataImportRequest request;
+    request.fileName = leFile->text();
+    request.format = code;
+    request.variable = cbParameter->currentIndex();
+    request.manipulation = cbManipulation->currentIndex();
+    request.firstRow = sbStartRow->value();
+    request.firstColumn = sbStartColumn->value();
+    request.lastRow = sbEndRow->value();
+    request.lastColumn = sbEndColumn->value();
+    request.neighbours = sbNumberofPoints->value();
+    request.radius = radius;
+    request.logValues = logValues;
+    request.replacement = sbReplaceValue->value();
+    request.area = area;
+    request.progress = [this](int value, int maximum) { showProgress(value, maximum); };
+    const bool imported = m_package->dataExchange()->ImportData(request);
     progressLabel->hide();
     progressBar->hide();
     if (!imported)
