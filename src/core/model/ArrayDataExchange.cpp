@@ -18,6 +18,16 @@ bool ArrayDataExchange::ImportData(const DataImportRequest& request)
     return imported;
 }
 
+QMap<int, QList<int>> ArrayDataExchange::GetImportFields()
+{
+    return everyVariableTakesEveryFormat(m_package);
+}
+
+QList<int> ArrayDataExchange::GetOperationFormats()
+{
+    return operationFormatsOf(m_package);
+}
+
 QList<double>* ArrayDataExchange::importTarget(const DataImportRequest&, QString& arrayName)
 {
     arrayName = m_package.key;

@@ -18,6 +18,9 @@ public:
     explicit ArrayDataExchange(ZModflowPackage* package);
 
     bool ImportData(const DataImportRequest& request) final;
+    // Every import format for every variable, and an operation for every format.
+    QMap<int, QList<int>> GetImportFields() override;
+    QList<int> GetOperationFormats() override;
 
 protected:
     // The array the request's variable is imported into, and the name its rows are stored under;

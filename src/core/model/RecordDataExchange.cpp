@@ -8,6 +8,11 @@ RecordDataExchange::RecordDataExchange(ZModflowPackage* package, bool atCurrentC
 {
 }
 
+QList<int> RecordDataExchange::GetOperationFormats()
+{
+    return operationFormatsOf(m_package);
+}
+
 bool RecordDataExchange::ImportData(const DataImportRequest& request)
 {
     m_package.keepImportSubgrid(request.firstRow, request.firstColumn, request.lastRow, request.lastColumn);

@@ -14,6 +14,8 @@ public:
     explicit RecordDataExchange(ZModflowPackage* package, bool atCurrentCell = false);
 
     bool ImportData(const DataImportRequest& request) final;
+    // The array files take an operation, the cell files none.
+    QList<int> GetOperationFormats() override;
 
 protected:
     virtual bool importRecordFile(const DataImportRequest& request) = 0;

@@ -115,28 +115,6 @@ ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
     return formats;
 }
 
-QMap<int, QList<int>> ZModflowPackage::GetImportFields()
-{
-    QList<int> codes;
-    for (const auto& format : getImportFormats())
-        codes << format.code;
-    QMap<int, QList<int>> fields;
-    const int count = getImportVariables().size();
-    for (int parameter = 0; parameter < count; ++parameter)
-        fields.insert(parameter, codes);
-    return fields;
-}
-
-QList<int> ZModflowPackage::GetOperationFormats()
-{
-    // The package cell files (100 and up) replace records; they take no operation.
-    QList<int> codes;
-    for (const auto& format : getImportFormats())
-        if (format.code < 100)
-            codes << format.code;
-    return codes;
-}
-
 // ---- Export -------------------------------------------------------------------------------------
 
 bool ZModflowPackage::exportToFile(const QString& fileName, int format, int, const QList<double>& parameters)

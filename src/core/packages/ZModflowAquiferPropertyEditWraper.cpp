@@ -99,7 +99,7 @@ int ZModflowAquiferPropertyEditWraper::cellCount() const
 
 void ZModflowAquiferPropertyEditWraper::ResetSectionCache()
 {
-    ZModflowPackage::ResetSectionCache();
+    PackageSections::ResetSectionCache();
     for (ZModflowAquiferProperty* m : members)
         m->ResetSectionCache();
 }

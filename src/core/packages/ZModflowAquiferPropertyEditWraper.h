@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackagePest.h"
+#include "model/PackageSections.h"
 #include "model/CellEditPlace.h"
 #include "model/PackageDataExchange.h"
 #include "model/ZModflowPackage.h"
@@ -15,7 +17,10 @@ class ZModflowAquiferProperty;
 // save-or-discard decision at the end. The shapes are stored under the wrapper's key, so a
 // wrapper that takes the type of its first member draws that array's own shapes. Every stored
 // item uses period -1 and species -1. The wrapper owns its members.
-class ZModflowAquiferPropertyEditWraper : public ZModflowPackage, public PackageDataExchange
+class ZModflowAquiferPropertyEditWraper : public ZModflowPackage,
+                                          public PackagePest,
+                                          public PackageSections,
+                                          public PackageDataExchange
 {
     Q_OBJECT
 
@@ -86,6 +91,8 @@ public:
     PackageDataExchange* dataExchange() override { return this; }
     // The member of the request's variable imports into its own array.
     bool ImportData(const DataImportRequest& request) override;
+    QMap<int, QList<int>> GetImportFields() override { return everyVariableTakesEveryFormat(*this); }
+    QList<int> GetOperationFormats() override { return operationFormatsOf(*this); }
     bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
         int destinationMode, int memberIndex, const QString& area, int destinationPeriod) override;
     bool exportToFile(const QString& fileName, int format, int memberIndex, const QList<double>& parameters) override;

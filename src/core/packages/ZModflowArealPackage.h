@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
 #include "model/ArrayDataExchange.h"
 #include "formats/MF2KParameter.h"
 #include "model/CellEditPlace.h"
@@ -33,7 +35,10 @@ class ZPolygon2D;
 // period loops of the input file, the PEST template and the import, whose lines the package
 // writes and reads (optionLine, writePeriod, readOptions, importPeriod). An array kept for the
 // whole run (wholeRun) has one row of period -1 instead.
-class ZModflowArealPackage : public ZModflowFlowPackage, public ArrayDataExchange
+class ZModflowArealPackage : public ZModflowFlowPackage,
+                             public PackagePest,
+                             public PackageRefinement,
+                             public ArrayDataExchange
 {
     Q_OBJECT
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
 #include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
@@ -23,7 +26,11 @@ class ZPolygon2D;
 // layer (period and species -1), and three switches of the results the engine saves, in the row
 // key + "_SettingsXML". One layer is loaded at a time. Which layers hold interbeds is the
 // layer records' flag (Layer::LAY_IBS1); the arrays of the others are kept all the same.
-class ZModflowIBSPackage : public ZModflowFlowPackage, public ArrayDataExchange
+class ZModflowIBSPackage : public ZModflowFlowPackage,
+                           public PackagePest,
+                           public PackageRefinement,
+                           public PackageSections,
+                           public ArrayDataExchange
 {
     Q_OBJECT
 

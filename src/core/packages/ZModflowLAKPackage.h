@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/PackageSinkSources.h"
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
 #include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowPackageOutputs.h"
@@ -26,6 +30,10 @@ class QTextStream;
 // key + "_LakeSettingsXML" (the period's lake values and systems) and the arrays under the key
 // texts of MDT_LAK_LKARR, MDT_LAK_BDLKNC and MDT_LAK_PN.
 class ZModflowLAKPackage : public ZModflowFlowPackage,
+                           public PackageSinkSources,
+                           public PackagePest,
+                           public PackageRefinement,
+                           public PackageSections,
                            public ArrayDataExchange,
                            public ZModflowGageSites,
                            public ZModflowPackageOutputs

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackageSinkSources.h"
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
 #include "model/RecordDataExchange.h"
 #include "packages/Reservoir.h"
 #include "packages/ReservoirStageFile.h"
@@ -25,7 +28,11 @@ class ZPolygon2D;
 // like the other cell lists (period -1): the header row key + "_cellsXML" holds the settings
 // (NRESOP), the stage series, the counts and the reservoirs; the cells follow in chunk rows.
 // Format 1.0 kept the cells as XML elements of the header, 2.0 in one row key + "_cellsBIN".
-class ZModflowRESPackage : public ZModflowFlowPackage, public RecordDataExchange
+class ZModflowRESPackage : public ZModflowFlowPackage,
+                           public PackageSinkSources,
+                           public PackagePest,
+                           public PackageRefinement,
+                           public RecordDataExchange
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageRefinement.h"
 #include "model/ArrayDataExchange.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/CellEditPlace.h"
@@ -24,6 +25,7 @@ class ModflowInputReader;
 // from 0>" (MDT_SUB_HC.0), layer, period and species -1. The input file is "modflow.sub"; the
 // results go to units 313 to 315, which the name file declares from the three save switches.
 class ZModflowSUBPackage : public ZModflowFlowPackage,
+                           public PackageRefinement,
                            public ArrayDataExchange,
                            public ZModflowPackageOutputs
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
 #include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
@@ -22,7 +24,10 @@ class ModflowInputReader;
 // species -1). Only the current layer is held. The input file is "modflow.swi"; the zeta surfaces
 // go to unit 312 and the zone budgets to the budget file on unit 308. The file's SSZ array is the
 // model's porosity.
-class ZModflowSWI2Package : public ZModflowFlowPackage, public ArrayDataExchange
+class ZModflowSWI2Package : public ZModflowFlowPackage,
+                            public PackageRefinement,
+                            public PackageSections,
+                            public ArrayDataExchange
 {
     Q_OBJECT
 

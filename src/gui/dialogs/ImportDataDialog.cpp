@@ -253,7 +253,7 @@ void ImportDataDialog::fillFromPackage()
 {
     if (!m_package)
         return;
-    m_operationFormats = m_package->GetOperationFormats();
+    m_operationFormats = m_package->dataExchange()->GetOperationFormats();
     DataToolDialogs::fillAreas(cbArea, m_package, QStringLiteral("Current Layer"), QStringLiteral("all"));
     const int ncol = m_model->GetNumberOfColumns();
     const int nrow = m_model->GetNumberOfRows();
@@ -421,7 +421,7 @@ void ImportDataDialog::fileTypeChanged(int index)
     enableOperation(code);
     if (!m_package)
         return;
-    const QMap<int, QList<int>> fields = m_package->GetImportFields();
+    const QMap<int, QList<int>> fields = m_package->dataExchange()->GetImportFields();
     if (fields.value(cbParameter->currentIndex()).contains(code))
         return;
     for (int parameter = 0; parameter < cbParameter->count(); ++parameter) {
@@ -437,7 +437,7 @@ void ImportDataDialog::parameterChanged(int index)
 {
     if (!m_package)
         return;
-    const QList<int> accepted = m_package->GetImportFields().value(index);
+    const QList<int> accepted = m_package->dataExchange()->GetImportFields().value(index);
     m_fileFilter = ExchangeFormatTexts::filters(m_package->getImportFormats()).join(QStringLiteral(";;"));
     if (accepted.contains(currentCode()))
         return;
