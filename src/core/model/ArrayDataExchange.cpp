@@ -13,7 +13,9 @@ bool ArrayDataExchange::ImportData(const DataImportRequest& request)
         return false;
     m_package.currentValues = *target;
     const bool imported = m_package.importIntoLoadedArray(request, arrayName);
-    *target = m_package.currentValues;
+    // An import that failed leaves the array as it is stored.
+    if (imported)
+        *target = m_package.currentValues;
     finishArrayImport(request, imported);
     return imported;
 }

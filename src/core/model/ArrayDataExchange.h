@@ -9,9 +9,9 @@ class ZModflowPackage;
 
 // The import of the array packages: the variable's array is loaded into the package's
 // currentValues, the file's values are combined into it by the request's format (text arrays,
-// rasters and point files, shapefiles) and the array takes the result. By default the variable
-// is the package's own array (stored under its key); a package of several arrays names the
-// variable's array and finishes the import its own way.
+// rasters and point files, shapefiles) and the array takes the stored result. By default the
+// variable is the package's own array (stored under its key); a package of several arrays names
+// the variable's array and finishes the import its own way.
 class ArrayDataExchange : public PackageDataExchange
 {
 public:
