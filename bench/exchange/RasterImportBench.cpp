@@ -3,6 +3,7 @@
 // kd-tree gives each cell centre its nearest values and Shepard's weights are summed by hand; both
 // sides, paired in the same iterations, must give every cell the same value.
 #include "exchange/ArrayExchangeWriting.h"
+#include "model/DataImportRequest.h"
 #include "model/Layer.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -211,9 +212,15 @@ void RasterImportAgainstBareBaseline(benchmark::State& state)
     bool complete = true;
     auto program = [&] {
         s.array->currentValues = QVector<double>(gridSide * gridSide, 0.0).toList();
-        complete = s.array->ImportEsriAsciiGrid(s.rasterFile, ArrayExchange::AsciiRaster, s.array->key, 0, 1, 1, gridSide,
-                                                gridSide, neighbours, s.radius, false, 0.01, "all")
-                   && complete;
+        DataImportRequest request;
+        request.fileName = s.rasterFile;
+        request.format = ArrayExchange::AsciiRaster;
+        request.lastRow = request.lastColumn = gridSide;
+        request.neighbours = neighbours;
+        request.radius = s.radius;
+        request.replacement = 0.01;
+        request.area = QStringLiteral("all");
+        complete = s.array->importScatteredData(request, s.array->key) && complete;
         benchmark::DoNotOptimize(s.array->currentValues.constFirst());
     };
     auto bare = [&] {

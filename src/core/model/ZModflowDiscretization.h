@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageRefinement.h"
 #include "model/GridCount.h"
 #include "model/Layer.h"
 #include "model/StressPeriod.h"
@@ -33,7 +34,7 @@ class SettingTable;
 // georeference) and world coordinates (model coordinates turned by the view rotation).
 // Outside the grid the queries answer -999999999 (cell area), 1e30 (cell top or bottom) and -1
 // (indexes, layers, periods, times).
-class ZModflowDiscretization : public ZModflowPackage
+class ZModflowDiscretization : public ZModflowPackage, public PackageRefinement
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 // elevations and the discretization are carried over to the subdivided grid.
 #include "model/ZModflowData.h"
 
+#include "model/PackageRefinement.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
@@ -112,16 +113,31 @@ void ZModflowData::RefineStoredArray(int type, const QList<int>& columnCounts, c
                                 || type == XEnum::MDT_MT3DSSM_CUZRCH || type == XEnum::MDT_MT3DSSM_CGWET
                                 || type == XEnum::MDT_MT3DSSM_RCH;
     if (ModelDataStore::modelDataExists(this, modelDataTypeName(type), -1, period, species)) {
-        if (auto array = makeCellArray(type)) {
+        const std::unique_ptr<ZModflowPackage> array = makeCellArray(type);
+        if (PackageRefinement* refinement = array ? array->refinement() : nullptr) {
             array->twoDimensional = twoDimensional;
             array->periodDependent = period != -1;
             array->speciesDependent = species != -1;
-            array->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
+            refinement->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
         }
     }
     if (progress)
         progress->advance();
 }
+
+namespace {
+
+// One period of a package refined; a package with nothing to refine only takes its step.
+void refinePackagePeriod(ZModflowPackage& package, const QList<int>& columnCounts, const QList<int>& rowCounts,
+                         const QList<int>& layerCounts, int period, ProgressSteps* progress)
+{
+    if (PackageRefinement* refinement = package.refinement())
+        refinement->RefineGridPeriod(columnCounts, rowCounts, layerCounts, period, progress);
+    else if (progress)
+        progress->advance();
+}
+
+}  // namespace
 
 void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                    const QList<int>& layerCounts)
@@ -142,11 +158,11 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     const int period = currentStressPeriod;
     const int layer = currentLayer;
     for (ZModflowPackage* package : steady)
-        package->RefineGridPeriod(columnCounts, rowCounts, layerCounts,
-                                  package == typedPackage(PackageKind::MNW2) ? period : -1, progress.get());
+        refinePackagePeriod(*package, columnCounts, rowCounts, layerCounts,
+                            package == typedPackage(PackageKind::MNW2) ? period : -1, progress.get());
     for (int p = 0; p <= lastPeriod; ++p) {
         for (ZModflowPackage* package : periodic)
-            package->RefineGridPeriod(columnCounts, rowCounts, layerCounts, p, progress.get());
+            refinePackagePeriod(*package, columnCounts, rowCounts, layerCounts, p, progress.get());
         for (int type : refinedPeriodArrayTypes())
             RefineStoredArray(type, columnCounts, rowCounts, layerCounts, progress.get(), p, -1);
     }

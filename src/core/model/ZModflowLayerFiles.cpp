@@ -4,6 +4,7 @@
 #include "model/ZModflowData.h"
 #include "app/Preferences.h"
 
+#include "model/PackageRefinement.h"
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "files/FileFunctions.h"
@@ -621,14 +622,15 @@ void ZModflowData::rowsChanged(const QString& name, int layer, bool prefix)
 void ZModflowData::RefineCellTopsBottomsInPlane(const QList<int>& columnCounts, const QList<int>& rowCounts)
 {
     const std::unique_ptr<ZModflowPackage> elevation = makeCellArray(XEnum::MDT_CellTop);
-    if (!elevation)
+    PackageRefinement* refinement = elevation ? elevation->refinement() : nullptr;
+    if (!refinement)
         return;
     for (int layer = 0; layer < GetNumberOfLayers(); ++layer) {
         for (const QString& name : {kCellTop, kCellBottom}) {
             ModelDataStore::readDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
             if (elevation->currentValues.isEmpty())
                 continue;
-            elevation->RefineLoadedLayerInPlane(columnCounts, rowCounts);
+            refinement->RefineLoadedLayerInPlane(columnCounts, rowCounts);
             ModelDataStore::writeDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
         }
     }

@@ -3,6 +3,11 @@
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "values/RecordXml.h"
+#include "model/ArrayDataExchange.h"
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
+#include "model/PackageSinkSources.h"
 #include "model/ConcentrationCells.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -76,11 +81,6 @@ int ZModflowPackage::WriteInputFile(QTextStream*, const QString&)
     return -1;
 }
 
-int ZModflowPackage::WritePestTemplateFile(QTextStream*, const QString&)
-{
-    return -1;
-}
-
 bool ZModflowPackage::CheckModelData(QTextStream*)
 {
     return true;
@@ -96,16 +96,6 @@ double ZModflowPackage::GetCellValue(int index3D)
     model->GetColumnRowLayer(column, row, layer, index3D);
     const int index = column + row * ncol;
     return index < currentValues.size() ? currentValues.at(index) : 0.0;
-}
-
-int ZModflowPackage::GetSinkSourceCount()
-{
-    return 0;
-}
-
-QList<ModflowCell> ZModflowPackage::GetSinkSourceCells(int)
-{
-    return {};
 }
 
 void ZModflowPackage::markProjectChanged()
@@ -149,9 +139,24 @@ void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawVie
         model->modelItem->ShowData(model->GetCurrentCellIndex3D());
 }
 
-QList<ss> ZModflowPackage::GetSinkSourceCells(ZModflowPackage*, int)
+PackageSections* ZModflowPackage::sections()
 {
-    return {};
+    return dynamic_cast<PackageSections*>(this);
+}
+
+PackageRefinement* ZModflowPackage::refinement()
+{
+    return dynamic_cast<PackageRefinement*>(this);
+}
+
+PackagePest* ZModflowPackage::pest()
+{
+    return dynamic_cast<PackagePest*>(this);
+}
+
+PackageSinkSources* ZModflowPackage::sinkSources()
+{
+    return dynamic_cast<PackageSinkSources*>(this);
 }
 
 ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const
@@ -176,55 +181,6 @@ int ZModflowPackage::GetDataRecordCount(int a, int b)
 bool ZModflowPackage::ChangeSpecies(int, int)
 {
     return false;
-}
-
-int ZModflowPackage::RefineColumns(const QList<int>&)
-{
-    return model ? model->GetNumberOfColumns() : -1;
-}
-
-int ZModflowPackage::RefineRows(const QList<int>&)
-{
-    return model ? model->GetNumberOfRows() : -1;
-}
-
-int ZModflowPackage::RefineLayers(const QList<int>&)
-{
-    return model ? model->GetNumberOfLayers() : -1;
-}
-
-void ZModflowPackage::ChangeRowSection(int period, int species, int oldRow, int newRow)
-{
-    const int nrow = model ? model->GetNumberOfRows() : 0;
-    if (oldRow >= 0 && oldRow < nrow)
-        SaveRowSection(period, species, oldRow, false);
-    if (newRow >= 0 && newRow < nrow)
-        LoadRowSection(period, species, newRow);
-}
-
-void ZModflowPackage::ChangeColumnSection(int period, int species, int oldColumn, int newColumn)
-{
-    const int ncol = model ? model->GetNumberOfColumns() : 0;
-    if (oldColumn >= 0 && oldColumn < ncol)
-        SaveColumnSection(period, species, oldColumn, false);
-    if (newColumn >= 0 && newColumn < ncol)
-        LoadColumnSection(period, species, newColumn);
-}
-
-void ZModflowPackage::ShowRowSection(int row, const SectionHighlight& highlight)
-{
-    if (!model || !highlight)
-        return;
-    LoadRowSection(model->currentStressPeriod, model->currentSpeciesIndex, row);
-    highlight(rowSectionValues);
-}
-
-void ZModflowPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
-{
-    if (!model || !highlight)
-        return;
-    LoadColumnSection(model->currentStressPeriod, model->currentSpeciesIndex, column);
-    highlight(columnSectionValues);
 }
 
 namespace {
@@ -317,11 +273,6 @@ void ZModflowPackage::setKindIdentity(PackageKind kind)
     const PackageKindInfo& row = PackageKindTable::info(kind);
     setIdentity(row.dataType, row.name, row.description, row.defaultFileName);
     templateFilename = row.templateFileName;
-}
-
-std::unique_ptr<ConcentrationCells> ZModflowPackage::concentrationCells(int /*period*/)
-{
-    return nullptr;
 }
 
 QString ZModflowPackage::flowPackageNameFileEntry(PackageKind kind)

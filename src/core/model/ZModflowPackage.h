@@ -22,8 +22,10 @@
 #include <functional>
 #include <memory>
 
+class ArrayDataExchange;
 class ConcentrationCells;
 class PlaneRotation;
+struct DataImportRequest;
 class ZModflowFileImport;
 class ZModflowGageSites;
 class ZModflowPackageOutputs;
@@ -35,6 +37,11 @@ class ZItemLink;
 class ZModflowPackageDisplay;
 class ZModflowData;
 struct Preferences;
+class PackageDataExchange;
+class PackagePest;
+class PackageRefinement;
+class PackageSections;
+class PackageSinkSources;
 
 // Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
 // status of the input file, the per-period status of the data and the basic-settings row in
@@ -52,10 +59,8 @@ public:
 
     // Input file and data check; the base builds nothing (-1: nothing written) and its check passes.
     virtual int WriteInputFile(QTextStream* log, const QString& folder);
-    virtual int WritePestTemplateFile(QTextStream* log, const QString& folder);
-    // The package's uses of PEST parameters, "<name>@<value>" each (of the active parameters only
-    // when activeOnly); none in the base.
-    virtual QStringList SearchPestParameters(bool /*activeOnly*/) { return {}; }
+    // What PEST asks of the package, when its input file can carry parameters.
+    PackagePest* pest();
     virtual bool CheckModelData(QTextStream* report);
     virtual QString GetNameFileEntry();
     // The name-file line of an internal flow package of the kind (the row's type and unit, the
@@ -79,15 +84,8 @@ public:
     // Which one, counted from 1, of the package's numbered arrays of that field (a system of
     // interbeds, a surface) the variable holds; 0 for a field held once.
     virtual int variableNumber(const QString& /*variableKey*/) const { return 0; }
-    // Sources and sinks of a stress period (none in the base).
-    virtual int GetSinkSourceCount();
-    virtual QList<ModflowCell> GetSinkSourceCells(int period);
-    // The sink/source records of a period for the transport model's mixing package (none in the base).
-    virtual QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period);
-    // The cells whose concentrations the mixing file's point sources of the period set, for the
-    // kinds whose row keeps concentrations per cell; null in the base and for a package whose
-    // cells take no part in the period.
-    virtual std::unique_ptr<ConcentrationCells> concentrationCells(int period);
+    // What the transport model asks of the package, when its cells are sources or sinks.
+    PackageSinkSources* sinkSources();
     // A sink/source record at a cell (0-based) of the model's grid, of the source type the
     // package's kind has in the mixing file (0 for a type without a kind); no concentrations.
     ss sinkSourceAt(int layer, int row, int column) const;
@@ -141,64 +139,14 @@ public:
         return false;
     }
     ZModflowPackage* asPackage() override { return this; }
-    // "Copy Slice Data" of the section windows: the package's data of one column (columns) or
-    // row section copied onto another and stored; false for a package without such a copy,
-    // whose section then only changes.
-    virtual bool CopySectionData(bool /*columns*/, int /*period*/, int /*species*/, int /*from*/, int /*to*/)
-    {
-        return false;
-    }
     // The value of the model's current cell, and storing it back (false: nothing changed).
     virtual double GetCurrentCellValue() { return 0.0; }
     virtual bool SetCurrentCellValue() { return false; }
     virtual void Reset() {}
-    // The loaded arrays by key, and the [minimum, maximum, zero allowed] range of each.
-    virtual QMap<QString, QList<double>> GetDataMap() const { return {}; }
-    virtual QMap<QString, QList<double>> GetValueRangeMap() const { return {}; }
-    virtual void SetDataMap(const QMap<QString, QList<double>>& /*map*/) {}
-    // Grid refinement of the loaded data: each old column (row, layer) becomes counts[i] new
-    // ones; the new count is returned. The base keeps its data and answers the present count.
-    virtual int RefineColumns(const QList<int>& counts);
-    virtual int RefineRows(const QList<int>& counts);
-    virtual int RefineLayers(const QList<int>& counts);
-    // Resamples the loaded layer (currentValues, of the model's present NCOL x NROW) for a grid
-    // whose columns and rows become counts[i] new ones each. The base keeps its data.
-    virtual void RefineLoadedLayerInPlane(const QList<int>& /*columnCounts*/, const QList<int>& /*rowCounts*/) {}
-    // Rewrites the stored layers of one period and species for the refined grid. Nothing in the
-    // base: only stored cell arrays keep layers of the grid's size.
-    virtual void RefineGridData(const QList<int>& /*columnCounts*/, const QList<int>& /*rowCounts*/,
-                                const QList<int>& /*layerCounts*/, ProgressSteps* /*progress*/, int /*period*/,
-                                int /*species*/) {}
 
-    // ---- Row and column sections of every layer ----
-    // The loaded row section holds NLAY x NCOL values (index layer * NCOL + column), the column
-    // section NLAY x NROW (index layer * NROW + row). The base keeps no sections.
-    virtual void ResetSectionCache() { sectionRow = -1; }
-    virtual void LoadRowSection(int /*period*/, int /*species*/, int /*row*/) {}
-    virtual void LoadColumnSection(int /*period*/, int /*species*/, int /*column*/) {}
-    virtual void SaveRowSection(int /*period*/, int /*species*/, int /*row*/, bool /*allLayers*/) {}
-    virtual void SaveColumnSection(int /*period*/, int /*species*/, int /*column*/, bool /*allLayers*/) {}
-    virtual void GetRowSectionCellValue(int /*index3D*/) {}
-    virtual void GetColumnSectionCellValue(int /*index3D*/) {}
-    virtual bool SetRowSectionCellValue(int /*layer*/, int /*row*/, int /*column*/) { return false; }
-    virtual bool SetColumnSectionCellValue(int /*layer*/, int /*row*/, int /*column*/) { return false; }
-    // Asks for the value of one cell of a section and stores it at once; redrawView, when set,
-    // redraws the section view afterwards. Nothing in the base.
-    virtual void EditRowSectionCell(const std::function<void()>& /*redrawView*/, int /*layer*/, int /*row*/,
-                                    int /*column*/) {}
-    virtual void EditColumnSectionCell(const std::function<void()>& /*redrawView*/, int /*layer*/, int /*row*/,
-                                       int /*column*/) {}
-    // Moving the section: the old row (column) is stored when it lies in the grid, then the new
-    // one is loaded when it lies in the grid.
-    void ChangeRowSection(int period, int species, int oldRow, int newRow);
-    void ChangeColumnSection(int period, int species, int oldColumn, int newColumn);
-    // The section windows' equal-value outline: the section of the window's row (column) is
-    // loaded for the model's current period and species, and `highlight` (the window's grid
-    // mask) outlines the cells whose value equals the cursor cell's, given the section's values.
-    using SectionHighlight = std::function<void(const QList<double>& values)>;
-    virtual void ShowRowSection(int row, const SectionHighlight& highlight);
-    virtual void ShowColumnSection(int column, const SectionHighlight& highlight);
-
+    // ---- Row and column sections of every layer (PackageSections) ----
+    // The package's sections, when it keeps any.
+    PackageSections* sections();
     QList<double> rowSectionValues;
     QList<double> linkedRowSectionValues;     // the same row of a linked array
     QList<int> sectionEditedLayers;           // layers edited in a section since it was loaded
@@ -225,13 +173,13 @@ public:
     // ---- Stored rows, period status, backup and the edit cycle (ZModflowPackageStorage.cpp) ----
     // Every ModelData row of a package is named by its key or begins with the key and "_".
     // The latest period up to `period` (down to -1) whose data exist and are used; -2 for none.
-    virtual int GetEffectivePeriod(int period);
+    int GetEffectivePeriod(int period);
     // Whether the period's status says that its data are stored (ExistenceFlag 1).
     virtual bool HasPeriodData(int period);
     // Replaces the rows of period `to` with copies of period `from`'s; the target keeps its use flag.
-    virtual bool CopyPeriodData(int from, int to);
+    bool CopyPeriodData(int from, int to);
     // Copies the rows of one stored (upper-case) name from one period to another.
-    virtual bool CopyPeriodDataItem(int from, int to, const QString& name, bool notify);
+    bool CopyPeriodDataItem(int from, int to, const QString& name, bool notify);
     virtual bool DeletePeriodData(int period);
     // Copies of the package's rows in ModelDataBackup while it is edited, with the period status.
     virtual bool BackupData();
@@ -248,8 +196,8 @@ public:
     // valueKey carry a parameter number in the array parameterKey (0: none); the result lists
     // "<prefix>_<number>@<mean value of its cells>" by ascending number. Empty when either array
     // is missing or does not hold count values.
-    virtual QStringList GetArrayPestParameters(const QString& valueKey, const QString& parameterKey,
-                                               const QString& prefix, int layer, int period, int count);
+    QStringList GetArrayPestParameters(const QString& valueKey, const QString& parameterKey, const QString& prefix,
+                                       int layer, int period, int count);
     // The same over the cells of several layers; a layer whose rows are missing or of another
     // size is left out.
     QStringList GetArrayPestParameters(const QString& valueKey, const QString& parameterKey, const QString& prefix,
@@ -311,10 +259,12 @@ public:
     // The same for the named arrays (a set flag interpolates, a cleared one copies); the steps
     // emitted count from 1.
     void InterpolateArrays(int first, int last, int species, const QMap<QString, bool>& arrays);
-    // Resamples the period's data for a refined grid (counts per old column, row and layer) when
-    // the period holds data; the progress advances by one in any case.
-    virtual void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
-                                  const QList<int>& layerCounts, int period, ProgressSteps* progress);
+    // The package's grid refinement, when it has data to refine.
+    PackageRefinement* refinement();
+    // The generic refinement of a period that holds data: loaded, refined by `refinement`,
+    // stored and loaded again.
+    void refineStoredPeriod(PackageRefinement& refinement, const QList<int>& columnCounts, const QList<int>& rowCounts,
+                            const QList<int>& layerCounts, int period);
 
     // The step under way, named for this package; it replaces a progressText set before.
     void setProgressStep(ProgressStep::Action action, ProgressStep::Part part = ProgressStep::Whole, int number = 0,
@@ -432,8 +382,8 @@ public:
     // One cell value combined with an operand by an operation code of ShapeValueApplication,
     // then clamped to [min, max]; the integer form truncates toward zero (Replace, Minimum and
     // Maximum truncate the operand first). Always true.
-    virtual bool ApplyOperation(int code, int& value, double operand, int min, int max);
-    virtual bool ApplyOperation(int code, double& value, double operand, double min, double max);
+    bool ApplyOperation(int code, int& value, double operand, int min, int max);
+    bool ApplyOperation(int code, double& value, double operand, double min, double max);
 
     // Shape values written into the loaded layer (currentValues) by an operation code (one
     // polygon: the one holding pickedVertex), then stored at once with the coupled IBOUND and
@@ -462,50 +412,37 @@ public:
 public:
     FilterFormatList getImportFormats() override;
     FilterFormatList getExportFormats() override;
-    // Import parameter (position in getImportVariables) -> the format codes it takes; the base
-    // takes every import format for every parameter.
-    virtual QMap<int, QList<int>> GetImportFields();
-    // The import formats whose values are combined by an operation (all but the cell files).
-    virtual QList<int> GetOperationFormats();
     bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
     // Writes the loaded array (other layers of the 3-D layout from the stored rows of `name`);
     // false after a message when the file cannot be opened, and for an unknown format.
-    virtual bool ExportData(const QString& fileName, int format, const QString& name,
-                            const QList<double>& parameters);
+    bool ExportData(const QString& fileName, int format, const QString& name, const QList<double>& parameters);
     // The text-array imports (formats 0 to 3), combined into the array by the manipulation code
     // within the subgrid and the area; false when the file cannot be read, stored otherwise.
-    virtual bool ImportArrayFile(const QString& fileName, int format, const QString& arrayKey, int manipulation,
-                                 int startRow, int startColumn, int endRow, int endColumn, const QString& area);
-    virtual bool Import2DMatrix(QTextStream& in, int manipulation, const QString& area);
-    virtual bool Import2DModflowArray(QTextStream& in, int manipulation, const QString& area);
-    virtual bool Import3DModflowArray(QTextStream& in, const QString& arrayKey, int manipulation,
-                                      const QString& area, bool allLayersFromDatabase);
-    virtual bool ImportSurferGrid(QTextStream& in, int manipulation, const QString& area);
-    // The raster (4) and point-file (5) imports, interpolated onto the subgrid's cell centres.
-    virtual bool ImportEsriAsciiGrid(const QString& fileName, int format, int parameterIndex, int manipulation,
-                                     int startRow, int startColumn, int endRow, int endColumn,
-                                     int neighbours, double radius, bool logValues, double replacement,
-                                     const QString& area);
-    bool ImportEsriAsciiGrid(const QString& fileName, int format, const QString& arrayName, int manipulation,
-                             int startRow, int startColumn, int endRow, int endColumn, int neighbours,
-                             double radius, bool logValues, double replacement, const QString& area);
+    bool ImportArrayFile(const QString& fileName, int format, const QString& arrayKey, int manipulation,
+                         int startRow, int startColumn, int endRow, int endColumn, const QString& area);
+    bool Import2DMatrix(QTextStream& in, int manipulation, const QString& area);
+    bool Import2DModflowArray(QTextStream& in, int manipulation, const QString& area);
+    bool Import3DModflowArray(QTextStream& in, const QString& arrayKey, int manipulation, const QString& area,
+                              bool allLayersFromDatabase);
+    bool ImportSurferGrid(QTextStream& in, int manipulation, const QString& area);
+    // The raster (4) and point-file (5) imports into the named array, interpolated onto the
+    // subgrid's cell centres and followed up (FollowUpImport) once stored.
+    bool importScatteredData(const DataImportRequest& request, const QString& arrayName);
     // One attribute column of a shapefile: polygons give their cells the value, points,
     // multipoints and polyline vertices are interpolated onto the subgrid.
-    virtual bool ImportShapefile(const QString& fileName, int parameterIndex, const QString& arrayKey,
-                                 int manipulation, int startRow, int startColumn, int endRow, int endColumn,
-                                 int neighbours, double radius, bool logValues, double replacement,
-                                 const QString& area, const ZModflowShapeCells::Progress& progress = {});
+    bool ImportShapefile(const DataImportRequest& request, const QString& arrayKey);
     // The attribute columns of a shapefile (its field names), for the person to choose from;
     // empty when the file cannot be read.
     static QStringList shapefileColumns(const QString& fileName);
     // The attribute column the next shapefile import reads, as the import dialog's person chose
     // it; empty: the first. A column the file does not have imports nothing.
     QString shapefileColumn;
-    // The import dialog's entry: formats 0 to 3 and 6, then the follow-up steps.
-    virtual bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
-                            int startRow, int startColumn, int endRow, int endColumn, int neighbours, double radius,
-                            bool logValues, double replacement, const QString& area,
-                            const ZModflowShapeCells::Progress& progress = {});
+    // What the import dialog hands its request to; every package's loaded array by default
+    // (ArrayDataExchange), a package of records or of several arrays answers its own.
+    virtual PackageDataExchange* dataExchange();
+    // The request's file combined into the loaded array (currentValues) by its format, the
+    // result stored under arrayName: the text arrays, the rasters and point files, the shapefile.
+    bool importIntoLoadedArray(const DataImportRequest& request, const QString& arrayName);
     // After an import of `format` changed the array: working files, the IBOUND and ICBOUND edit
     // buffers and, with "Auto Adjust", the neighbouring layer elevations.
     void FollowUpImport(int format);
@@ -559,22 +496,22 @@ public slots:
     void DrawPolylines();
 
     virtual void AddPolygon();
-    virtual void AddPolygons(const QList<ZPolygon2D>& list);
+    void AddPolygons(const QList<ZPolygon2D>& list);
     virtual void AddPolyline();
-    virtual void DeletePolygon(const QString& id);
-    virtual void DeletePolygon();
-    virtual void DeleteAllPolygons();
-    virtual void DeletePolyline(const QString& id);
-    virtual void DeletePolyline();
-    virtual void DeleteAllPolylines();
-    virtual void Remove_Polygon_Vertex();
-    virtual void Remove_Polyline_Vertex();
-    virtual void Clear_Polygon_Data();
-    virtual void Clear_Polyline_VertexData();
-    virtual void PolygonSelected(int index);
-    virtual void PolylineSelected(int index);
-    virtual void ZoomToPolygon(int index);
-    virtual void ZoomToPolyline(int index);
+    void DeletePolygon(const QString& id);
+    void DeletePolygon();
+    void DeleteAllPolygons();
+    void DeletePolyline(const QString& id);
+    void DeletePolyline();
+    void DeleteAllPolylines();
+    void Remove_Polygon_Vertex();
+    void Remove_Polyline_Vertex();
+    void Clear_Polygon_Data();
+    void Clear_Polyline_VertexData();
+    void PolygonSelected(int index);
+    void PolylineSelected(int index);
+    void ZoomToPolygon(int index);
+    void ZoomToPolyline(int index);
     // Value editors of one shape; the packages with polygon or polyline dialogs provide them
     // (the menus offer them only then).
     virtual void EditPolygonData() {}
@@ -628,6 +565,7 @@ private:
     void storeEditedData(int period, int layer, int species);
 
     std::unique_ptr<ZModflowPackageDisplay> m_display;
+    std::unique_ptr<ArrayDataExchange> m_arrayExchange;  // made on the first request
 
 signals:
     // One more step of an interpolation between periods is done.

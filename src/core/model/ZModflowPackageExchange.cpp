@@ -10,6 +10,7 @@
 #include "interaction/UserInteraction.h"
 #include "exchange/ArrayExchangeReading.h"
 #include "exchange/ArrayExchangeWriting.h"
+#include "model/DataImportRequest.h"
 #include "model/ImportTargetArea.h"
 #include "exchange/ScatteredDataImport.h"
 #include "model/ShapeValueApplication.h"
@@ -112,28 +113,6 @@ ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
         formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
     formats << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster) << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv);
     return formats;
-}
-
-QMap<int, QList<int>> ZModflowPackage::GetImportFields()
-{
-    QList<int> codes;
-    for (const auto& format : getImportFormats())
-        codes << format.code;
-    QMap<int, QList<int>> fields;
-    const int count = getImportVariables().size();
-    for (int parameter = 0; parameter < count; ++parameter)
-        fields.insert(parameter, codes);
-    return fields;
-}
-
-QList<int> ZModflowPackage::GetOperationFormats()
-{
-    // The package cell files (100 and up) replace records; they take no operation.
-    QList<int> codes;
-    for (const auto& format : getImportFormats())
-        if (format.code < 100)
-            codes << format.code;
-    return codes;
 }
 
 // ---- Export -------------------------------------------------------------------------------------
@@ -494,28 +473,14 @@ void ZModflowPackage::FollowUpImport(int format)
 
 // ---- Import of rasters and point files ----------------------------------------------------------
 
-bool ZModflowPackage::ImportEsriAsciiGrid(const QString& fileName, int format, int, int manipulation, int firstRow,
-                                          int firstColumn, int lastRow, int lastColumn, int neighbours, double radius,
-                                          bool logValues, double replacement, const QString& area)
-{
-    const bool imported = ImportEsriAsciiGrid(fileName, format, key, manipulation, firstRow, firstColumn, lastRow,
-                                              lastColumn, neighbours, radius, logValues, replacement, area);
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
-    return imported;
-}
-
-bool ZModflowPackage::ImportEsriAsciiGrid(const QString& fileName, int format, const QString& arrayName,
-                                          int manipulation, int firstRow, int firstColumn, int lastRow,
-                                          int lastColumn, int neighbours, double radius, bool logValues,
-                                          double replacement, const QString& area)
+bool ZModflowPackage::importScatteredData(const DataImportRequest& request, const QString& arrayName)
 {
     ZModflowDiscretization* grid = packageGrid(*this);
     if (!grid)
         return false;
     ArrayExchange::DataPoints points;
-    switch (ScatteredDataImport::read(fileName, format, isGeographicProject(), ArrayExchange::NoDataMatch::Almost,
-                                      points)) {
+    switch (ScatteredDataImport::read(request.fileName, request.format, isGeographicProject(),
+                                      ArrayExchange::NoDataMatch::Almost, points)) {
     case ScatteredDataImport::Status::CannotOpen:
         UserInteraction::error(tr("Could not open the selected file for reading.\n"));
         return false;
@@ -533,15 +498,16 @@ bool ZModflowPackage::ImportEsriAsciiGrid(const QString& fileName, int format, c
     const QVector<double>& px = points.x;
     const QVector<double>& py = points.y;
     QVector<double>& pv = points.values;
-    if (logValues)
+    if (request.logValues)
         for (double& value : pv)
-            value = std::log(value > 0 ? value : replacement);
+            value = std::log(value > 0 ? value : request.replacement);
     const inverseDistance interpolator(pv.size(), px.constData(), py.constData(), pv.constData());
 
     QVector<int> cells;
     QVector<double> qx, qy;
-    for (int row = std::max(firstRow, 1); row <= std::min(lastRow, int(grid->NROW)); ++row)
-        for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, int(grid->NCOL)); ++column) {
+    for (int row = std::max(request.firstRow, 1); row <= std::min(request.lastRow, int(grid->NROW)); ++row)
+        for (int column = std::max(request.firstColumn, 1); column <= std::min(request.lastColumn, int(grid->NCOL));
+             ++column) {
             double x = 0.0, y = 0.0;
             if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
                 continue;
@@ -550,15 +516,16 @@ bool ZModflowPackage::ImportEsriAsciiGrid(const QString& fileName, int format, c
             qy << y;
         }
     QVector<double> estimates(cells.size(), 0.0);
-    interpolator.interpolate(cells.size(), qx.constData(), qy.constData(), estimates.data(), radius, neighbours);
+    interpolator.interpolate(cells.size(), qx.constData(), qy.constData(), estimates.data(), request.radius,
+                             request.neighbours);
 
-    const ImportTargetArea target(area, polygons, grid);
+    const ImportTargetArea target(request.area, polygons, grid);
     for (int i = 0; i < cells.size(); ++i) {
-        const double value = logValues ? std::exp(estimates.at(i)) : estimates.at(i);
-        combineCell(*this, currentValues, cells.at(i), value, manipulation, target);
+        const double value = request.logValues ? std::exp(estimates.at(i)) : estimates.at(i);
+        combineCell(*this, currentValues, cells.at(i), value, request.manipulation, target);
     }
     if (!storeLoadedArray(*this, arrayName))
         return false;
-    FollowUpImport(format);
+    FollowUpImport(request.format);
     return true;
 }

@@ -2,6 +2,8 @@
 // and the resampling of one period's data for a refined grid.
 #include "model/ZModflowPackage.h"
 
+#include "model/PackageRefinement.h"
+
 #include "interaction/ProgressSteps.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -82,15 +84,15 @@ void ZModflowPackage::InterpolateArrays(int first, int last, int species, const 
     }
 }
 
-void ZModflowPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
-                                       const QList<int>& layerCounts, int period, ProgressSteps* progress)
+void ZModflowPackage::refineStoredPeriod(PackageRefinement& refinement, const QList<int>& columnCounts,
+                                         const QList<int>& rowCounts, const QList<int>& layerCounts, int period)
 {
     const auto status = PeriodDataStatus.constFind(period);
     if (status != PeriodDataStatus.constEnd() && status->ExistenceFlag > 0) {
         LoadPeriodData(period);
-        const int columns = RefineColumns(columnCounts);
-        const int rows = RefineRows(rowCounts);
-        RefineLayers(layerCounts);
+        const int columns = refinement.RefineColumns(columnCounts);
+        const int rows = refinement.RefineRows(rowCounts);
+        refinement.RefineLayers(layerCounts);
         SaveData(period, -1, -1);
         loadedPeriod = -1;
         LoadData(period, -1, -1, true, true);
@@ -102,6 +104,4 @@ void ZModflowPackage::RefineGridPeriod(const QList<int>& columnCounts, const QLi
         endRow = rows;
         SetBasicSettingsXML();
     }
-    if (progress)
-        progress->advance();
 }

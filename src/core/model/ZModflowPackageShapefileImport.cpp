@@ -5,6 +5,8 @@
 #include "values/ValueFunctions.h"
 #include "geometry/inverseDistance.h"
 #include "exchange/ArrayExchangeWriting.h"
+#include "model/ArrayDataExchange.h"
+#include "model/DataImportRequest.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
@@ -87,17 +89,14 @@ QStringList ZModflowPackage::shapefileColumns(const QString& fileName)
     return data.loadShapefile(fileName) ? fieldNames(data) : QStringList();
 }
 
-bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterIndex, const QString& arrayKey,
-                                      int manipulation, int firstRow, int firstColumn, int lastRow, int lastColumn,
-                                      int neighbours, double radius, bool logValues, double replacement,
-                                      const QString& area, const ZModflowShapeCells::Progress& progress)
+bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QString& arrayKey)
 {
     const ModelGrid* modelGrid = gridOf(model);
     ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
-    if (!grid || parameterIndex < 0 || parameterIndex >= shapeValueCount)
+    if (!grid || request.variable < 0 || request.variable >= shapeValueCount)
         return false;
     ZShapeData data;
-    if (!data.loadShapefile(fileName))
+    if (!data.loadShapefile(request.fileName))
         return false;
     if (!isKnownShapeType(data.shapeType)) {
         UserInteraction::error(tr("The shapefile does not contain points, polygons, or polylines."));
@@ -144,12 +143,12 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
                 polygon.priority = polygon.isHole ? 1 : 2;
                 ZModflowUtility::fillDoubleList(polygon.values, shapeValueCount, ShapeValues::noValue);
                 if (hasValue)
-                    polygon.values[parameterIndex] = value;
+                    polygon.values[request.variable] = value;
                 polygon.UpdateBoundingBox();
                 polygons << polygon;
             }
         }
-        ApplyFeatureList(ZModflowShapeCells(*grid).GetCellsInPolygons(polygons, progress), parameterIndex);
+        ApplyFeatureList(ZModflowShapeCells(*grid).GetCellsInPolygons(polygons, request.progress), request.variable);
         polygons = own;
     } else {
         QVector<double> px, py, pv;
@@ -177,14 +176,15 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
             UserInteraction::error(tr("The selected file does not contain valid data.\n"));
             return false;
         }
-        if (logValues)
+        if (request.logValues)
             for (double& v : pv)
-                v = std::log(v > 0 ? v : replacement);
+                v = std::log(v > 0 ? v : request.replacement);
         const inverseDistance interpolator(pv.size(), px.constData(), py.constData(), pv.constData());
         QVector<int> cells;
         QVector<double> qx, qy;
-        for (int row = std::max(firstRow, 1); row <= std::min(lastRow, nrow); ++row)
-            for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, ncol); ++column) {
+        for (int row = std::max(request.firstRow, 1); row <= std::min(request.lastRow, nrow); ++row)
+            for (int column = std::max(request.firstColumn, 1); column <= std::min(request.lastColumn, ncol);
+                 ++column) {
                 double x = 0.0, y = 0.0;
                 if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
                     continue;
@@ -193,23 +193,25 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
                 qy << y;
             }
         QVector<double> estimates(cells.size(), 0.0);
-        interpolator.interpolate(cells.size(), qx.constData(), qy.constData(), estimates.data(), radius, neighbours);
+        interpolator.interpolate(cells.size(), qx.constData(), qy.constData(), estimates.data(), request.radius,
+                                 request.neighbours);
         for (int i = 0; i < cells.size(); ++i)
-            currentValues[cells.at(i)] = logValues ? std::exp(estimates.at(i)) : estimates.at(i);
+            currentValues[cells.at(i)] = request.logValues ? std::exp(estimates.at(i)) : estimates.at(i);
     }
 
-    const ImportTargetArea target(area, polygons, grid);
+    const ImportTargetArea target(request.area, polygons, grid);
     QList<double> combined = old;
     if (combined.size() != count)
         ZModflowUtility::fillDoubleList(combined, count, 0.0);
     for (int i = 0; i < count && i < currentValues.size(); ++i) {
         const int row = i / ncol, column = i % ncol;
         const double value = currentValues.at(i);
-        const bool inSubgrid = row >= firstRow - 1 && row <= lastRow - 1 && column >= firstColumn - 1
-                               && column <= lastColumn - 1;
+        const bool inSubgrid = row >= request.firstRow - 1 && row <= request.lastRow - 1
+                               && column >= request.firstColumn - 1 && column <= request.lastColumn - 1;
         if (inSubgrid && !isAlmostEqual(value, ShapeValues::noValue, 1e-5, 0.0, 2) && target.containsCell(i)
-            && manipulation >= ShapeValueApplication::Replace && manipulation <= ShapeValueApplication::Power)
-            combined[i] = ShapeValueApplication::combine(manipulation, combined.at(i), value);
+            && request.manipulation >= ShapeValueApplication::Replace
+            && request.manipulation <= ShapeValueApplication::Power)
+            combined[i] = ShapeValueApplication::combine(request.manipulation, combined.at(i), value);
     }
     currentValues = combined;
     modified = true;
@@ -223,25 +225,21 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
                                             currentValues);
 }
 
-bool ZModflowPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
-                                 int firstRow, int firstColumn, int lastRow, int lastColumn, int neighbours,
-                                 double radius, bool logValues, double replacement, const QString& area,
-                                 const ZModflowShapeCells::Progress& progress)
+PackageDataExchange* ZModflowPackage::dataExchange()
 {
-    bool imported = false;
-    if (format >= ArrayExchange::Matrix2D && format <= ArrayExchange::SurferGrid)
-        imported = ImportArrayFile(fileName, format, key, manipulation, firstRow, firstColumn, lastRow, lastColumn,
-                                   area);
-    else if (format == ArrayExchange::Shapefile)
-        imported = ImportShapefile(fileName, parameterIndex, key, manipulation, firstRow, firstColumn, lastRow,
-                                   lastColumn, neighbours, radius, logValues, replacement, area, progress);
-    if (imported) {
-        SetBasicSettingsXML();
-        if (modified)
-            FollowUpImport(format);
-    }
-    showImportedData();
-    return imported;
+    if (!m_arrayExchange)
+        m_arrayExchange = std::make_unique<ArrayDataExchange>(this);
+    return m_arrayExchange.get();
+}
+
+bool ZModflowPackage::importIntoLoadedArray(const DataImportRequest& request, const QString& arrayName)
+{
+    if (request.format == ArrayExchange::Shapefile)
+        return ImportShapefile(request, arrayName);
+    if (request.isScattered())
+        return importScatteredData(request, arrayName);
+    return ImportArrayFile(request.fileName, request.format, arrayName, request.manipulation, request.firstRow,
+                           request.firstColumn, request.lastRow, request.lastColumn, request.area);
 }
 
 void ZModflowPackage::keepImportSubgrid(int firstRow, int firstColumn, int lastRow, int lastColumn)

@@ -54,7 +54,8 @@ std::unique_ptr<ZModflowAquiferProperty> temporaryArray(int type, ZModflowData* 
 ZModflowAquiferProperty::ZModflowAquiferProperty(int type, ZModflowData* owner, ZItemLink* ownerItem,
     const QString& displayName, const QString& description, double defaultValueOfCells, int realValues,
     double minimum, double maximum, const QString& toolTip, bool zeroIsAllowed)
-    : ZModflowPackage(owner, ownerItem, defaultValueOfCells, zeroIsAllowed, minimum, maximum, realValues)
+    : ZModflowPackage(owner, ownerItem, defaultValueOfCells, zeroIsAllowed, minimum, maximum, realValues),
+      ArrayDataExchange(this)
     , dataType(type)
     , toolTipText(toolTip)
 {

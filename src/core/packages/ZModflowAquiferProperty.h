@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/ArrayDataExchange.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ArrayValueEdit.h"
@@ -20,7 +23,10 @@ class SettingTable;
 // with the layer's polygons and polylines beside it (key + "_polygonsXML", "_polylinesXML") and
 // the settings in key + "_BasicSettingsXML". A layer without a stored row of NCOL x NROW values
 // reads as the default value.
-class ZModflowAquiferProperty : public ZModflowPackage
+class ZModflowAquiferProperty : public ZModflowPackage,
+                                public ArrayDataExchange,
+                                public PackageRefinement,
+                                public PackageSections
 {
     Q_OBJECT
 
@@ -70,6 +76,7 @@ public:
     QString finishEditQuestion() const override;
     bool FinishEdit(EditEnd end) override;
 
+    PackageDataExchange* dataExchange() override { return this; }
     QMap<QString, QList<double>> GetDataMap() const override;
     // key -> [minimum, maximum, 1 when zero is allowed else 0]
     QMap<QString, QList<double>> GetValueRangeMap() const override;

@@ -1,5 +1,6 @@
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 
+#include "model/DataImportRequest.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
@@ -92,7 +93,7 @@ int ZModflowAquiferPropertyEditWraper::cellCount() const
 
 void ZModflowAquiferPropertyEditWraper::ResetSectionCache()
 {
-    ZModflowPackage::ResetSectionCache();
+    PackageSections::ResetSectionCache();
     for (ZModflowAquiferProperty* m : members)
         m->ResetSectionCache();
 }
@@ -946,20 +947,25 @@ void ZModflowAquiferPropertyEditWraper::ModifyData(const QString&, int memberInd
     modified = modified || target->modified;
 }
 
-bool ZModflowAquiferPropertyEditWraper::ImportData(const QString& fileName, int format, int memberIndex,
-    int manipulation, int startRow, int startColumn, int endRow, int endColumn, int neighbours, double radius,
-    bool logValues, double replacement, const QString& area, const ZModflowShapeCells::Progress& progress)
+bool ZModflowAquiferPropertyEditWraper::ImportData(const DataImportRequest& request)
 {
-    ZModflowAquiferProperty* target = memberAt(memberIndex);
+    ZModflowAquiferProperty* target = memberAt(request.variable);
     if (!target)
         return false;
     target->shapefileColumn = shapefileColumn;
+    DataImportRequest memberRequest = request;
+    memberRequest.variable = 0;
+    // A raster or a point file goes straight into the member's loaded array, and the wrapper
+    // shows its own current cell afterwards.
     const bool imported = withWrapperPolygons(*target, [&] {
-        return target->ImportData(fileName, format, 0, manipulation, startRow, startColumn, endRow, endColumn,
-            neighbours, radius, logValues, replacement, area, progress);
+        return request.isScattered() ? target->importIntoLoadedArray(memberRequest, target->key)
+                                     : target->dataExchange()->ImportData(memberRequest);
     });
     modified = modified || imported;
-    showImportedData();
+    if (request.isScattered())
+        showCurrentCell();
+    else
+        showImportedData();
     return imported;
 }
 
@@ -975,22 +981,6 @@ bool ZModflowAquiferPropertyEditWraper::ApplySourceData(const QString& sourceKey
     });
     modified = modified || applied;
     return applied;
-}
-
-bool ZModflowAquiferPropertyEditWraper::ImportEsriAsciiGrid(const QString& fileName, int format, int memberIndex,
-    int manipulation, int startRow, int startColumn, int endRow, int endColumn, int neighbours, double radius,
-    bool logValues, double replacement, const QString& area)
-{
-    ZModflowAquiferProperty* target = memberAt(memberIndex);
-    if (!target)
-        return false;
-    const bool imported = withWrapperPolygons(*target, [&] {
-        return target->ZModflowPackage::ImportEsriAsciiGrid(fileName, format, target->key, manipulation, startRow,
-            startColumn, endRow, endColumn, neighbours, radius, logValues, replacement, area);
-    });
-    modified = modified || imported;
-    showCurrentCell();
-    return imported;
 }
 
 bool ZModflowAquiferPropertyEditWraper::exportToFile(const QString& fileName, int format, int memberIndex,

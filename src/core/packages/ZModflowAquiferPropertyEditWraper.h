@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/PackagePest.h"
+#include "model/PackageSections.h"
 #include "model/CellEditPlace.h"
+#include "model/PackageDataExchange.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ArrayValueEdit.h"
 
@@ -14,7 +17,10 @@ class ZModflowAquiferProperty;
 // save-or-discard decision at the end. The shapes are stored under the wrapper's key, so a
 // wrapper that takes the type of its first member draws that array's own shapes. Every stored
 // item uses period -1 and species -1. The wrapper owns its members.
-class ZModflowAquiferPropertyEditWraper : public ZModflowPackage
+class ZModflowAquiferPropertyEditWraper : public ZModflowPackage,
+                                          public PackagePest,
+                                          public PackageSections,
+                                          public PackageDataExchange
 {
     Q_OBJECT
 
@@ -82,14 +88,13 @@ public:
     void ModifyData(const QString& arrayKey, int memberIndex, int code, const QString& area, double value,
         double minimum, double maximum, int layer, int period, int species, bool allLayers,
         bool allPeriods) override;
-    bool ImportData(const QString& fileName, int format, int memberIndex, int manipulation, int startRow,
-        int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-        double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    PackageDataExchange* dataExchange() override { return this; }
+    // The member of the request's variable imports into its own array.
+    bool ImportData(const DataImportRequest& request) override;
+    QMap<int, QList<int>> GetImportFields() override { return everyVariableTakesEveryFormat(*this); }
+    QList<int> GetOperationFormats() override { return operationFormatsOf(*this); }
     bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
         int destinationMode, int memberIndex, const QString& area, int destinationPeriod) override;
-    bool ImportEsriAsciiGrid(const QString& fileName, int format, int memberIndex, int manipulation, int startRow,
-        int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-        double replacement, const QString& area) override;
     bool exportToFile(const QString& fileName, int format, int memberIndex, const QList<double>& parameters) override;
 
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }

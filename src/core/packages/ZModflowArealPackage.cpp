@@ -1,6 +1,8 @@
 #include "packages/ZModflowArealPackage.h"
 
+#include "model/DataImportRequest.h"
 #include "exchange/ArrayExchangeFormats.h"
+#include "exchange/ArrayExchangeWriting.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
@@ -51,7 +53,8 @@ bool wholeNumbers(const ZModflowArealPackage::ArealArray& array)
 
 }  // namespace
 
-ZModflowArealPackage::ZModflowArealPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowArealPackage::ZModflowArealPackage(ZModflowData* model, ZItemLink* item)
+    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
 {
     defaultValue = 0.0;
     twoDimensional = true;
@@ -523,38 +526,28 @@ QMap<int, QList<int>> ZModflowArealPackage::GetImportFields()
     return fields;
 }
 
-bool ZModflowArealPackage::ImportData(const QString& fileName, int format, int variable, int manipulation,
-                                      int firstRow, int firstColumn, int lastRow, int lastColumn, int neighbours,
-                                      double radius, bool logValues, double replacement, const QString& area,
-                                      const ZModflowShapeCells::Progress& progress)
+QList<double>* ZModflowArealPackage::importTarget(const DataImportRequest& request, QString& storedName)
 {
-    bool imported = false;
-    if (QList<double>* target = variableArray(variable)) {
-        currentValues = *target;
-        const QString name = m_arrays.at(arrayOfVariable(variable)).key;
-        if (format == 6) {
-            // The shapefile's features carry the value at the variable's index, which may lie
-            // beyond the values a drawn shape carries (ETS's segments).
-            const int kept = shapeValueCount;
-            shapeValueCount = std::max(kept, variableCount());
-            imported = ImportShapefile(fileName, variable, name, manipulation, firstRow, firstColumn, lastRow,
-                                       lastColumn, neighbours, radius, logValues, replacement, area, progress);
-            shapeValueCount = kept;
-        }
-        else if (format == 4 || format == 5)
-            imported = ImportEsriAsciiGrid(fileName, format, name, manipulation, firstRow, firstColumn, lastRow,
-                                           lastColumn, neighbours, radius, logValues, replacement, area);
-        else
-            imported = ImportArrayFile(fileName, format, name, manipulation, firstRow, firstColumn, lastRow,
-                                       lastColumn, area);
-        *target = currentValues;
-        if (imported)
-            setModifiedFlags();
-    }
+    QList<double>* target = variableArray(request.variable);
+    if (!target)
+        return nullptr;
+    storedName = m_arrays.at(arrayOfVariable(request.variable)).key;
+    // The shapefile's features carry the value at the variable's index, which may lie beyond
+    // the values a drawn shape carries (ETS's segments).
+    m_shapeValueCountOutsideImport = shapeValueCount;
+    if (request.format == ArrayExchange::Shapefile)
+        shapeValueCount = std::max(shapeValueCount, variableCount());
+    return target;
+}
+
+void ZModflowArealPackage::finishArrayImport(const DataImportRequest&, bool imported)
+{
+    shapeValueCount = m_shapeValueCountOutsideImport;
+    if (imported)
+        setModifiedFlags();
     currentValues.clear();
     if (model && treeItemOf(model))
         treeItemOf(model)->ShowData(-1);
-    return imported;
 }
 
 bool ZModflowArealPackage::exportToFile(const QString& fileName, int format, int variable,

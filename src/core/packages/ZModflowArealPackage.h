@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
+#include "model/ArrayDataExchange.h"
 #include "formats/MF2KParameter.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
@@ -32,7 +35,10 @@ class ZPolygon2D;
 // period loops of the input file, the PEST template and the import, whose lines the package
 // writes and reads (optionLine, writePeriod, readOptions, importPeriod). An array kept for the
 // whole run (wholeRun) has one row of period -1 instead.
-class ZModflowArealPackage : public ZModflowFlowPackage
+class ZModflowArealPackage : public ZModflowFlowPackage,
+                             public PackagePest,
+                             public PackageRefinement,
+                             public ArrayDataExchange
 {
     Q_OBJECT
 
@@ -194,10 +200,13 @@ public:
                     bool allPeriods) override;
     FilterFormatList getExportFormats() override;
     QMap<int, QList<int>> GetImportFields() override;
-    bool ImportData(const QString& fileName, int format, int variable, int manipulation, int startRow,
-                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                    double replacement, const QString& area,
-                    const ZModflowShapeCells::Progress& progress = {}) override;
+    PackageDataExchange* dataExchange() override { return this; }
+
+private:
+    QList<double>* importTarget(const DataImportRequest& request, QString& storedName) override;
+    void finishArrayImport(const DataImportRequest& request, bool imported) override;
+
+public:
     bool exportToFile(const QString& fileName, int format, int variable, const QList<double>& parameters) override;
 
     // ---- Shapes ----
@@ -388,6 +397,8 @@ protected:
     ImportLogStyle importLogStyle = ImportLogStyle::Marked;
 
 private:
+    // The shapes' value count while no import widens it for a shapefile's variable.
+    int m_shapeValueCountOutsideImport = 1;
     // The current cell's values (the arrays' defaults outside them) and the options.
     QList<double> editorValuesOfCurrentCell();
     // Whether the request holds a value for each array and option.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackagePest.h"
 #include "model/ZModflowPackage.h"
 
 #include <QList>
@@ -9,7 +10,7 @@
 // is BcfFlowPackage. It writes the model's aquifer-property arrays in the BCF6 layout, calculating
 // transmissivity, storage coefficient and vertical leakance from conductivities and layer
 // thickness where the layer records ask for it, and imports MODFLOW-96 BCF and BCF6 files.
-class ZModflowBCFPackage : public ZModflowPackage
+class ZModflowBCFPackage : public ZModflowPackage, public PackagePest
 {
     Q_OBJECT
 

@@ -35,7 +35,7 @@ public:
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     // "CHD at [l, r, c]", then each record's rows.
     QList<PropertyRow> CellInfoRows(int index3D) override;
-    using ZModflowPackage::GetSinkSourceCells;
+    using PackageSinkSources::GetSinkSourceCells;
 
     // Shape values: 0 flag, 1 start head, 2 end head, 3 density, 4 head conversion option;
     // polyline pieces apply like polygon cells, whatever their length.

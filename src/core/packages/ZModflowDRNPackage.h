@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/PackagePest.h"
 #include "packages/ZModflowDRNCell.h"
 #include "packages/ZModflowListPackage.h"
 
 // The MODFLOW Drain package: drains per stress period, the input file "modflow.drn", the PEST
 // template "pest.drn" (conductances of drains whose parameter number names an active PEST
 // parameter "DRN_<n>") and the data check. Drains give the transport model no sources.
-class ZModflowDRNPackage : public ZModflowListPackage<ZModflowDRNCell>
+class ZModflowDRNPackage : public ZModflowListPackage<ZModflowDRNCell>, public PackagePest
 {
     Q_OBJECT
 
@@ -26,6 +27,10 @@ public:
 
     // "DRN_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; activeOnly keeps those naming an active PEST parameter.
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override
+    {
+        return writeRecordsPestTemplate(log, folder);
+    }
     QStringList SearchPestParameters(bool activeOnly) override;
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) override;

@@ -86,7 +86,7 @@ int ZModflowDRTPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 {
     storeEditedPeriod();
     m_writingTemplate = true;
-    const int status = ZModflowListPackage::WritePestTemplateFile(log, folder);
+    const int status = writeRecordsPestTemplate(log, folder);
     m_writingTemplate = false;
     return status;
 }

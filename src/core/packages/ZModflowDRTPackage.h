@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackagePest.h"
 #include "packages/ZModflowDRTCell.h"
 #include "packages/ZModflowListPackage.h"
 
@@ -8,7 +9,7 @@
 // input file "modflow.drt", the PEST template "pest.drt" (conductances of drains whose parameter
 // number names a defined PEST parameter "DRT_<n>"), the data check, the import and the drains'
 // concentrations as sources of the transport model (ITYPE 28).
-class ZModflowDRTPackage : public ZModflowListPackage<ZModflowDRTCell>
+class ZModflowDRTPackage : public ZModflowListPackage<ZModflowDRTCell>, public PackagePest
 {
     Q_OBJECT
 
@@ -45,7 +46,7 @@ public:
     // Every drain of the effective period with its concentrations; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
-    using ZModflowPackage::GetSinkSourceCells;
+    using PackageSinkSources::GetSinkSourceCells;
     // The property-table rows of the loaded period's drains at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) override;
     // The value at a position of the data tools' variable list (the recipient counted from 1, as

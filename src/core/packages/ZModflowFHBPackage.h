@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackageSinkSources.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
 #include "packages/ZFHBPeriodData.h"
 #include "packages/ZModflowFHBCell.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -29,7 +32,10 @@ class ZPolygon2D;
 // period's cells, at period -1; the settings (time list, multipliers, auxiliary weights) in the
 // settings record; per stress period the cells' concentrations for the transport model, keyed
 // by each cell's FHBCellID.
-class ZModflowFHBPackage : public ZModflowFlowPackage
+class ZModflowFHBPackage : public ZModflowFlowPackage,
+                           public PackageSinkSources,
+                           public PackageRefinement,
+                           public PackageSections
 {
     Q_OBJECT
 

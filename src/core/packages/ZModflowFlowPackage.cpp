@@ -161,31 +161,6 @@ QMap<int, QList<int>> ZModflowFlowPackage::everyFieldTakesEveryImportFormat()
     return fields;
 }
 
-bool ZModflowFlowPackage::importIntoArray(QList<double>& array, const QString& name, const QString& fileName,
-                                          int format, int field, int manipulation, int startRow, int startColumn,
-                                          int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                                          double replacement, const QString& area,
-                                          const ZModflowShapeCells::Progress& progress)
-{
-    currentValues = array;
-    bool imported = false;
-    if (format == 6)
-        imported = ImportShapefile(fileName, field, name, manipulation, startRow, startColumn, endRow, endColumn,
-                                   neighbours, radius, logValues, replacement, area, progress);
-    else if (format == 4 || format == 5)
-        imported = ZModflowPackage::ImportEsriAsciiGrid(fileName, format, name, manipulation, startRow, startColumn,
-                                                        endRow, endColumn, neighbours, radius, logValues, replacement,
-                                                        area);
-    else
-        imported = ImportArrayFile(fileName, format, name, manipulation, startRow, startColumn, endRow, endColumn, area);
-    if (imported) {
-        array = currentValues;
-        setModifiedFlags();
-    }
-    currentValues.clear();
-    return imported;
-}
-
 bool ZModflowFlowPackage::applySourceToArray(QList<double>& array, const QString& name, const QString& sourceKey,
                                              int sourceLayer, int sourcePeriod, int sourceSpecies, int code, int mode,
                                              const QString& area, int destinationPeriod)

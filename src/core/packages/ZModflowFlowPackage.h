@@ -169,13 +169,7 @@ protected:
     static constexpr const char* kCellCountKey = "numberofElements";
 
     // The data tools on one of several arrays of the layer held (named by its row): the array is
-    // lent to currentValues for the base's operation and takes an import's result back only
-    // when the import succeeded. Format 6 is a shapefile, 4 and 5 a raster or a point file.
-    bool importIntoArray(QList<double>& array, const QString& name, const QString& fileName, int format, int field,
-                         int manipulation, int startRow, int startColumn, int endRow, int endColumn, int neighbours,
-                         double radius, bool logValues, double replacement, const QString& area,
-                         const ZModflowShapeCells::Progress& progress);
-    // Mode 0: into the layer held; mode 1: into every layer's stored row, after which the array
+    // lent to currentValues for the base's operation. Mode 0: into the layer held; mode 1: into every layer's stored row, after which the array
     // is read again from the current layer's row (zeros when it is missing or not of the grid).
     bool applySourceToArray(QList<double>& array, const QString& name, const QString& sourceKey, int sourceLayer,
                             int sourcePeriod, int sourceSpecies, int code, int mode, const QString& area,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackagePest.h"
 #include "packages/ZGHBParameter.h"
 #include "packages/ZModflowGHBCell.h"
 #include "packages/ZModflowListPackage.h"
@@ -15,7 +16,7 @@
 // entries whose parameter number names a defined PEST parameter "GHB_<n>"), the data check, the
 // imports of MODFLOW-96 and MODFLOW-2000/2005 files, the entries made from polygons and
 // polylines, the cell files of the data tools and the transport model's GHB sources.
-class ZModflowGHBPackage : public ZModflowListPackage<ZModflowGHBCell>
+class ZModflowGHBPackage : public ZModflowListPackage<ZModflowGHBCell>, public PackagePest
 {
     Q_OBJECT
 
@@ -39,11 +40,15 @@ public:
 
     // "GHB_<n>@<mean conductance>" per parameter number used, ascending; definedOnly keeps those
     // the model's PEST data define.
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override
+    {
+        return writeRecordsPestTemplate(log, folder);
+    }
     QStringList SearchPestParameters(bool definedOnly) override;
     // Every entry of the effective period with its concentrations; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
-    using ZModflowPackage::GetSinkSourceCells;
+    using PackageSinkSources::GetSinkSourceCells;
 
     ZModflowGHBCell newRecord(int layer, int row, int column) const override;
     // Moves entries to the layer that holds their head (the current period, or every period

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackagePest.h"
 #include "packages/ZModflowHFBCell.h"
 #include "packages/ZModflowListPackage.h"
 
@@ -10,7 +11,7 @@ class ModflowInputReader;
 // "pest.hfb6" (hydraulic characteristics of barriers whose parameter number names a defined PEST
 // parameter "HFB_<n>"), the MODFLOW-96 and HFB6 imports, and the edits of the list packages on
 // that one list. Barriers give the transport model no sources.
-class ZModflowHFBPackage : public ZModflowListPackage<ZModflowHFBCell>
+class ZModflowHFBPackage : public ZModflowListPackage<ZModflowHFBCell>, public PackagePest
 {
     Q_OBJECT
 

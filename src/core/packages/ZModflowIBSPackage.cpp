@@ -47,7 +47,8 @@ void ZModflowIBSPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowIBSPackage(&model, nullptr); });
 }
 
-ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item)
+    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
 {
     setKindIdentity(PackageKind::IBS);
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);

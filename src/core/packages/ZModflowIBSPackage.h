@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
+#include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -22,7 +26,11 @@ class ZPolygon2D;
 // layer (period and species -1), and three switches of the results the engine saves, in the row
 // key + "_SettingsXML". One layer is loaded at a time. Which layers hold interbeds is the
 // layer records' flag (Layer::LAY_IBS1); the arrays of the others are kept all the same.
-class ZModflowIBSPackage : public ZModflowFlowPackage
+class ZModflowIBSPackage : public ZModflowFlowPackage,
+                           public PackagePest,
+                           public PackageRefinement,
+                           public PackageSections,
+                           public ArrayDataExchange
 {
     Q_OBJECT
 
@@ -145,14 +153,13 @@ public:
     QMap<QString, QList<double>> GetDataMap() const override;
     QMap<QString, QList<double>> GetValueRangeMap() const override;
     void SetDataMap(const QMap<QString, QList<double>>& map) override;
-    bool ImportData(const QString& fileName, int format, int field, int manipulation, int startRow, int startColumn,
-                    int endRow, int endColumn, int neighbours, double radius, bool logValues, double replacement,
-                    const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
-    // The raster and point-file imports go through ImportData.
-    bool ImportEsriAsciiGrid(const QString& fileName, int format, int field, int manipulation, int startRow,
-                             int startColumn, int endRow, int endColumn, int neighbours, double radius,
-                             bool logValues, double replacement, const QString& area) override;
-    using ZModflowFlowPackage::ImportEsriAsciiGrid;
+    PackageDataExchange* dataExchange() override { return this; }
+
+private:
+    QList<double>* importTarget(const DataImportRequest& request, QString& storedName) override;
+    void finishArrayImport(const DataImportRequest& request, bool imported) override;
+
+public:
     bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
                          int scope, int field, const QString& area, int destinationPeriod) override;
     void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,

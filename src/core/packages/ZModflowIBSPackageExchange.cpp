@@ -3,6 +3,7 @@
 // operations and takes the result back.
 #include "packages/ZModflowIBSPackage.h"
 
+#include "model/DataImportRequest.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "tree/ZItemLink.h"
 #include "interaction/ProgressSteps.h"
@@ -92,26 +93,20 @@ void ZModflowIBSPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 
 // ---- A field's array through the base's data tools ----
 
-bool ZModflowIBSPackage::ImportData(const QString& fileName, int format, int field, int manipulation, int startRow,
-                                    int startColumn, int endRow, int endColumn, int neighbours, double radius,
-                                    bool logValues, double replacement, const QString& area,
-                                    const ZModflowShapeCells::Progress& progress)
+QList<double>* ZModflowIBSPackage::importTarget(const DataImportRequest& request, QString& storedName)
 {
-    if (!fieldArray(field))
-        return false;
-    const bool imported = importIntoArray(*fieldArray(field), fieldName(field), fileName, format, field, manipulation,
-                                          startRow, startColumn, endRow, endColumn, neighbours, radius, logValues,
-                                          replacement, area, progress);
-    showCurrentCell();
-    return imported;
+    QList<double>* array = fieldArray(request.variable);
+    if (array)
+        storedName = fieldName(request.variable);
+    return array;
 }
 
-bool ZModflowIBSPackage::ImportEsriAsciiGrid(const QString& fileName, int format, int field, int manipulation,
-                                             int startRow, int startColumn, int endRow, int endColumn, int neighbours,
-                                             double radius, bool logValues, double replacement, const QString& area)
+void ZModflowIBSPackage::finishArrayImport(const DataImportRequest&, bool imported)
 {
-    return ImportData(fileName, format, field, manipulation, startRow, startColumn, endRow, endColumn, neighbours,
-                      radius, logValues, replacement, area);
+    if (imported)
+        setModifiedFlags();
+    currentValues.clear();
+    showCurrentCell();
 }
 
 bool ZModflowIBSPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies,

@@ -70,7 +70,8 @@ void ZModflowLAKPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowLAKPackage(&model, nullptr); });
 }
 
-ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item)
+    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
 {
     setKindIdentity(PackageKind::LAK);
     recreateDisplay();  // the interface has a drawing of its own for lakes

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "model/PackageSinkSources.h"
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
+#include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/PackageOutputUnits.h"
@@ -24,7 +29,14 @@ class QTextStream;
 // Stored rows (key "MDT_LAK"): key + "_SettingsXML" (settings and static parts), per period
 // key + "_LakeSettingsXML" (the period's lake values and systems) and the arrays under the key
 // texts of MDT_LAK_LKARR, MDT_LAK_BDLKNC and MDT_LAK_PN.
-class ZModflowLAKPackage : public ZModflowFlowPackage, public ZModflowGageSites, public ZModflowPackageOutputs
+class ZModflowLAKPackage : public ZModflowFlowPackage,
+                           public PackageSinkSources,
+                           public PackagePest,
+                           public PackageRefinement,
+                           public PackageSections,
+                           public ArrayDataExchange,
+                           public ZModflowGageSites,
+                           public ZModflowPackageOutputs
 {
     Q_OBJECT
 
@@ -141,13 +153,13 @@ public:
     // modification, stored under its own array name; another variable exchanges nothing.
     FilterFormatList getExportFormats() override;
     bool exportToFile(const QString& fileName, int format, int variable, const QList<double>& parameters) override;
-    bool ImportData(const QString& fileName, int format, int variable, int manipulation, int startRow,
-                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
-    using ZModflowPackage::ImportEsriAsciiGrid;
-    bool ImportEsriAsciiGrid(const QString& fileName, int format, int variable, int manipulation, int startRow,
-                             int startColumn, int endRow, int endColumn, int neighbours, double radius,
-                             bool logValues, double replacement, const QString& area) override;
+    PackageDataExchange* dataExchange() override { return this; }
+
+private:
+    QList<double>* importTarget(const DataImportRequest& request, QString& storedName) override;
+    void finishArrayImport(const DataImportRequest& request, bool imported) override;
+
+public:
     // A layer other than the loaded one is changed in its stored array.
     void ModifyData(const QString& variableKey, int variable, int code, const QString& area, double value,
                     double minimum, double maximum, int layer, int period, int species, bool allLayers,

@@ -2,6 +2,7 @@
 // to a shapefile.
 #include "packages/ZModflowLAKPackage.h"
 
+#include "model/DataImportRequest.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
@@ -64,44 +65,19 @@ bool ZModflowLAKPackage::exportToFile(const QString& fileName, int format, int v
     return exported;
 }
 
-bool ZModflowLAKPackage::ImportData(const QString& fileName, int format, int variable, int manipulation,
-                                    int startRow, int startColumn, int endRow, int endColumn, int neighbours,
-                                    double radius, bool logValues, double replacement, const QString& area,
-                                    const ZModflowShapeCells::Progress& progress)
+QList<double>* ZModflowLAKPackage::importTarget(const DataImportRequest& request, QString& storedName)
 {
-    bool imported = false;
-    if (QList<double>* loaded = loadedArray(variable)) {
-        const QString name = arrayName(kExchangedArrays[variable]);
-        currentValues = *loaded;
-        if (format == ArrayExchange::Shapefile)
-            imported = ImportShapefile(fileName, variable, name, manipulation, startRow, startColumn, endRow,
-                                       endColumn, neighbours, radius, logValues, replacement, area, progress);
-        else
-            imported = ImportArrayFile(fileName, format, name, manipulation, startRow, startColumn, endRow,
-                                       endColumn, area);
-        *loaded = currentValues;
-        if (imported)
-            SetBasicSettingsXML();
-    }
-    afterExchange(model ? gridOf(model)->currentLayer : 0);
-    return imported;
+    QList<double>* loaded = loadedArray(request.variable);
+    if (loaded)
+        storedName = arrayName(kExchangedArrays[request.variable]);
+    return loaded;
 }
 
-bool ZModflowLAKPackage::ImportEsriAsciiGrid(const QString& fileName, int format, int variable, int manipulation,
-                                             int startRow, int startColumn, int endRow, int endColumn,
-                                             int neighbours, double radius, bool logValues, double replacement,
-                                             const QString& area)
+void ZModflowLAKPackage::finishArrayImport(const DataImportRequest& request, bool imported)
 {
-    bool imported = false;
-    if (QList<double>* loaded = loadedArray(variable)) {
-        currentValues = *loaded;
-        imported = ZModflowPackage::ImportEsriAsciiGrid(fileName, format, arrayName(kExchangedArrays[variable]),
-                                                        manipulation, startRow, startColumn, endRow, endColumn,
-                                                        neighbours, radius, logValues, replacement, area);
-        *loaded = currentValues;
-    }
+    if (imported && !request.isScattered())
+        SetBasicSettingsXML();
     afterExchange(model ? gridOf(model)->currentLayer : 0);
-    return imported;
 }
 
 // The data tools load each layer before they change it; a layer that is not the loaded one (a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackagePest.h"
 #include "model/ZModflowPackage.h"
 #include "packages/LayerPropertyFlowFile.h"
 
@@ -11,7 +12,7 @@ class MF2KParameter;
 // PrimaryFlowPackage is LpfFlowPackage. Its arrays are the model's aquifer-property arrays and its switches
 // the discretization's layer records; it keeps the options of item 1 and each layer's LAYWET
 // as the last import read them.
-class ZModflowLPFPackage : public ZModflowPackage
+class ZModflowLPFPackage : public ZModflowPackage, public PackagePest
 {
     Q_OBJECT
 

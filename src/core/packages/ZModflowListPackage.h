@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RecordDataExchange.h"
 #include "app/XEnum.h"
 #include "formats/ModflowInputReader.h"
 #include "tree/ZItemLink.h"
@@ -88,14 +89,17 @@ struct RecordStoredAsXml<R, std::void_t<decltype(std::declval<R&>().writeXML(std
     : std::true_type {};
 
 template <class Record>
-class ZModflowListPackage : public ZModflowListPackageBase, public RecordValuesOf<Record>::type
+class ZModflowListPackage : public ZModflowListPackageBase,
+                            public RecordDataExchange,
+                            public RecordValuesOf<Record>::type
 {
 public:
     // Records are held in place, one block per list: a period's load is then one allocation
     // rather than one per record.
     using RecordList = QVector<Record>;
 
-    ZModflowListPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackageBase(model, item)
+    ZModflowListPackage(ZModflowData* model, ZItemLink* item)
+        : ZModflowListPackageBase(model, item), RecordDataExchange(this, true)
     {
         shapeValueCount = Record::valueCount() + 1;
     }
@@ -427,9 +431,13 @@ public:
     // (format 0) or 2-D MODFLOW array (1), or new records (operation 9) where it is not 0. A
     // failing read changes nothing.
     bool ImportFieldValues(const QString& fileName, int format, int variable, int operation, const QString& area);
-    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
-                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    PackageDataExchange* dataExchange() override { return this; }
+
+private:
+    bool importRecordFile(const DataImportRequest& request) override;
+    bool importRecordValues(const DataImportRequest& request) override;
+
+public:
     // The current layer's records of the current period with shapefileFields(); false when nothing
     // could be written.
     bool ExportRecordsToShapefile(const QString& fileName);

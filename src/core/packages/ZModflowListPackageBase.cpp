@@ -1,5 +1,6 @@
 #include "packages/ZModflowListPackageBase.h"
 
+#include "model/PackagePest.h"
 #include "app/ApplicationInfo.h"
 #include "app/UnitConversions.h"
 #include "tree/ZItemLink.h"
@@ -316,9 +317,10 @@ int ZModflowListPackageBase::WriteInputFile(QTextStream* log, const QString& fol
         [this](const QString& path) { return openFailureText(path, false); });
 }
 
-int ZModflowListPackageBase::WritePestTemplateFile(QTextStream* log, const QString& folder)
+int ZModflowListPackageBase::writeRecordsPestTemplate(QTextStream* log, const QString& folder)
 {
-    if (SearchPestParameters(true).isEmpty())
+    PackagePest* parameters = pest();
+    if (!parameters || parameters->SearchPestParameters(true).isEmpty())
         return -1;
     const QStringList pestNames = PestParameterNames::getPestParameterNames(model);
     return PackageFileSteps::buildTemplateFile(

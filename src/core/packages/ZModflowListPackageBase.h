@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackageSinkSources.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "model/ActiveCellRows.h"
@@ -23,7 +26,10 @@ class ModflowCell;
 // record type: the period loop of the input file, the PEST template and the data check, the
 // name-file line, the sink/source count from the stored headers and the index arithmetic of the
 // grid refinement. ZModflowListPackage<Record> adds the typed record lists on top.
-class ZModflowListPackageBase : public ZModflowFlowPackage
+class ZModflowListPackageBase : public ZModflowFlowPackage,
+                                public PackageSinkSources,
+                                public PackageRefinement,
+                                public PackageSections
 {
 public:
     ZModflowListPackageBase(ZModflowData* model, ZItemLink* item);
@@ -81,15 +87,14 @@ public:
     // record carries a defined PEST parameter). A period whose stored rows cannot be read fails
     // the build with status 2 and a log line naming the period.
     int WriteInputFile(QTextStream* log, const QString& folder) override;
-    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    // The PEST template of the list kinds that take part in PEST: the input file with the
+    // parameters' values marked; -1 when the records use none.
+    int writeRecordsPestTemplate(QTextStream* log, const QString& folder);
     // Per period: its heading, then the package's judgement of the period's own records (or the
     // note that the previous period's data are used). False without a log, on a stop, on an
     // error and on a period whose rows cannot be read.
     bool CheckModelData(QTextStream* log) override;
 
-    // "<name>@<mean value>" per PEST parameter the records use; definedOnly keeps those the
-    // model's PEST data define. None in the base.
-    QStringList SearchPestParameters(bool /*definedOnly*/) override { return {}; }
 
     // The largest "numberofElements" of the used periods' headers; the records are not read.
     int GetSinkSourceCount() override;

@@ -3,6 +3,7 @@
 // The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
 
 #include "shapes/ShapefileExport.h"
+#include "model/DataImportRequest.h"
 #include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "model/EqualValueDisplay.h"
@@ -337,15 +338,15 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
 }
 
 template <class Record>
-bool ZModflowListPackage<Record>::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
-                                             int firstRow, int firstColumn, int lastRow, int lastColumn, int, double,
-                                             bool, double, const QString& area, const ZModflowShapeCells::Progress&)
+bool ZModflowListPackage<Record>::importRecordFile(const DataImportRequest& request)
 {
-    keepImportSubgrid(firstRow, firstColumn, lastRow, lastColumn);
-    const bool imported = parameterIndex != 0 ? ImportFieldValues(fileName, format, parameterIndex, manipulation, area)
-                                              : ImportCellFile(fileName, format);
-    showImportedData(true);
-    return imported;
+    return ImportCellFile(request.fileName, request.format);
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::importRecordValues(const DataImportRequest& request)
+{
+    return ImportFieldValues(request.fileName, request.format, request.variable, request.manipulation, request.area);
 }
 
 // ---- Shapefile ----

@@ -68,7 +68,7 @@ public:
     // Nodes with a rate other than 0 of the effective period as sources of type 27; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
-    using ZModflowPackage::GetSinkSourceCells;
+    using PackageSinkSources::GetSinkSourceCells;
     // The "cells" shapefile's column after "ID", "Layer", "Row" and "Column": "WellName".
     QList<ShapefileField> shapefileFields() const override;
     // A new node belongs to the first well.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackageSinkSources.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "model/ModelGrid.h"
@@ -23,7 +26,11 @@ class ZModflowMNWIPackage;
 // nodes, its pumping records by stress period and its pump curve, and the switches and files of
 // the MNWI companion package, which this package makes and owns. The whole list is one stored
 // record "<key>_Settings" (layer, period and species -1) in stream form.
-class ZModflowMNW2Package : public ZModflowFlowPackage, public ZModflowPackageOutputs
+class ZModflowMNW2Package : public ZModflowFlowPackage,
+                            public PackageSinkSources,
+                            public PackageRefinement,
+                            public PackageSections,
+                            public ZModflowPackageOutputs
 {
     Q_OBJECT
 
@@ -143,7 +150,7 @@ public:
     int GetSinkSourceCount() override;
     // The pump cell of each listed injection well of the period, as a source of type 27.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
-    using ZModflowPackage::GetSinkSourceCells;
+    using PackageSinkSources::GetSinkSourceCells;
 
     // ---- Files (ZModflowMNW2PackageFiles.cpp) ----
     QString GetNameFileEntry() override;

@@ -56,7 +56,8 @@ void ZModflowRESPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowRESPackage(&model, nullptr); });
 }
 
-ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item)
+    : ZModflowFlowPackage(model, item), RecordDataExchange(this)
 {
     setKindIdentity(PackageKind::RES);
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);

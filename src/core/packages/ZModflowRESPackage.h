@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/PackageSinkSources.h"
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
+#include "model/RecordDataExchange.h"
 #include "packages/Reservoir.h"
 #include "packages/ReservoirStageFile.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -24,7 +28,11 @@ class ZPolygon2D;
 // like the other cell lists (period -1): the header row key + "_cellsXML" holds the settings
 // (NRESOP), the stage series, the counts and the reservoirs; the cells follow in chunk rows.
 // Format 1.0 kept the cells as XML elements of the header, 2.0 in one row key + "_cellsBIN".
-class ZModflowRESPackage : public ZModflowFlowPackage
+class ZModflowRESPackage : public ZModflowFlowPackage,
+                           public PackageSinkSources,
+                           public PackagePest,
+                           public PackageRefinement,
+                           public RecordDataExchange
 {
     Q_OBJECT
 
@@ -175,9 +183,13 @@ public:
     QMap<int, QList<int>> GetImportFields();
     QList<int> GetExportFields();
     bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
-    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
-                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    PackageDataExchange* dataExchange() override { return this; }
+
+private:
+    bool importRecordFile(const DataImportRequest& request) override;
+    bool importRecordValues(const DataImportRequest& request) override;
+
+public:
     virtual bool ImportCellsFile(const QString& fileName);
     virtual bool ImportArrayValues(const QString& fileName, int format, int variable, int operation,
                                    const QString& area);

@@ -2,6 +2,7 @@
 // from a 2-D array file, and the current layer's cells as a shapefile.
 #include "packages/ZModflowRESPackage.h"
 
+#include "model/DataImportRequest.h"
 #include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "packages/RecordFieldTable.h"
@@ -212,15 +213,14 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
     return true;
 }
 
-bool ZModflowRESPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
-                                    int firstRow, int firstColumn, int lastRow, int lastColumn, int, double, bool,
-                                    double, const QString& area, const ZModflowShapeCells::Progress&)
+bool ZModflowRESPackage::importRecordFile(const DataImportRequest& request)
 {
-    keepImportSubgrid(firstRow, firstColumn, lastRow, lastColumn);
-    const bool imported = parameterIndex == 0 ? ImportCellsFile(fileName)
-                                              : ImportArrayValues(fileName, format, parameterIndex, manipulation, area);
-    showImportedData();
-    return imported;
+    return ImportCellsFile(request.fileName);
+}
+
+bool ZModflowRESPackage::importRecordValues(const DataImportRequest& request)
+{
+    return ImportArrayValues(request.fileName, request.format, request.variable, request.manipulation, request.area);
 }
 
 // ---- Shapefile ----

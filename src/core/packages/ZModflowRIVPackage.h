@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/PackagePest.h"
 #include "packages/ZModflowListPackage.h"
 #include "packages/ZModflowRiverCell.h"
 
 // The MODFLOW River package: river reaches per stress period, the input file "modflow.riv", the
 // PEST template "pest.riv" (conductances of reaches whose parameter number names an active PEST
 // parameter "RIV_<n>"), the data check and the reaches' concentrations for the transport model.
-class ZModflowRIVPackage : public ZModflowListPackage<ZModflowRiverCell>
+class ZModflowRIVPackage : public ZModflowListPackage<ZModflowRiverCell>, public PackagePest
 {
     Q_OBJECT
 
@@ -32,11 +33,15 @@ public:
 
     // "RIV_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' reaches,
     // ascending; activeOnly keeps those naming an active PEST parameter.
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override
+    {
+        return writeRecordsPestTemplate(log, folder);
+    }
     QStringList SearchPestParameters(bool activeOnly) override;
     // Every reach of the effective period with its concentrations; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
-    using ZModflowPackage::GetSinkSourceCells;
+    using PackageSinkSources::GetSinkSourceCells;
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) override;
     // Moves the reaches to the layer in which their riverbed bottom lies.

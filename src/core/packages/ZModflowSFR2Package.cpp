@@ -96,7 +96,8 @@ void ZModflowSFR2Package::registerFactory()
 
 ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
-                            {PackageKind::SFR2, QColor::fromRgba(0xff00d2d2), 16})
+                            {PackageKind::SFR2, QColor::fromRgba(0xff00d2d2), 16}),
+      RecordDataExchange(this)
 {
     joinModel();
     ReadSettingsXML();

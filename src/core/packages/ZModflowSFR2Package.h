@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RecordDataExchange.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
@@ -26,7 +27,7 @@ class RecordFieldTable;
 // segments and, per reach id, the reach's stream-transport boundary type and source
 // concentrations (row key + "_cellsXML" of the period). A period without its own row takes the
 // data of the latest earlier period that has one.
-class ZModflowSFR2Package : public ZModflowStreamPackage, public ZModflowPackageOutputs, public ZModflowGageSites
+class ZModflowSFR2Package : public ZModflowStreamPackage, public RecordDataExchange, public ZModflowPackageOutputs, public ZModflowGageSites
 {
     Q_OBJECT
 
@@ -231,9 +232,13 @@ public:
     QList<int> GetExportFields();
     // The ".SFR2Cells" reach file of every reach.
     bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
-    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
-                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    PackageDataExchange* dataExchange() override { return this; }
+
+private:
+    bool importRecordFile(const DataImportRequest& request) override;
+    bool importRecordValues(const DataImportRequest& request) override;
+
+public:
     virtual bool ImportReachFile(const QString& fileName);
     virtual bool ImportReachArray(const QString& fileName, int format, int variable, int operation, const QString& text);
     double GetCellValue(int index3D, int k) override;

@@ -3,6 +3,7 @@
 // rows of the property table.
 #include "packages/ZModflowSFR2Package.h"
 
+#include "model/DataImportRequest.h"
 #include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "tree/ZItemLink.h"
@@ -408,15 +409,14 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
     return true;
 }
 
-bool ZModflowSFR2Package::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
-                                     int firstRow, int firstColumn, int lastRow, int lastColumn, int, double, bool,
-                                     double, const QString& area, const ZModflowShapeCells::Progress&)
+bool ZModflowSFR2Package::importRecordFile(const DataImportRequest& request)
 {
-    keepImportSubgrid(firstRow, firstColumn, lastRow, lastColumn);
-    const bool imported = parameterIndex == 0 ? ImportReachFile(fileName)
-                                              : ImportReachArray(fileName, format, parameterIndex, manipulation, area);
-    showImportedData();
-    return imported;
+    return ImportReachFile(request.fileName);
+}
+
+bool ZModflowSFR2Package::importRecordValues(const DataImportRequest& request)
+{
+    return ImportReachArray(request.fileName, request.format, request.variable, request.manipulation, request.area);
 }
 
 // ---- The shapefile ----

@@ -45,7 +45,8 @@ void ZModflowSTRPackage::registerFactory()
 
 ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
-                            {PackageKind::STR, QColor(0, 210, 210), 9})
+                            {PackageKind::STR, QColor(0, 210, 210), 9}),
+      RecordDataExchange(this)
 {
     loadForDrawing = true;
     unloadAfterDrawing = true;

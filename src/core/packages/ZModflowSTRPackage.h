@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RecordDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowStreamPackage.h"
@@ -20,7 +21,7 @@ class QTextStream;
 // the data of the latest earlier period that has one. NSS, NDIV and ICALC are the package's
 // settings (row key + "_SettingsXML"); the package holds the reaches and segments of one period
 // in memory, the loaded period.
-class ZModflowSTRPackage : public ZModflowStreamPackage
+class ZModflowSTRPackage : public ZModflowStreamPackage, public RecordDataExchange
 {
     Q_OBJECT
 
@@ -199,10 +200,13 @@ public:
     QList<int> GetOperationFormats() override;
     // The reach file of the loaded period (the format and further choices are not used).
     bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
-    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
-                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                    double replacement, const QString& area,
-                    const ZModflowShapeCells::Progress& progress = {}) override;
+    PackageDataExchange* dataExchange() override { return this; }
+
+private:
+    bool importRecordFile(const DataImportRequest& request) override;
+    bool importRecordValues(const DataImportRequest& request) override;
+
+public:
     // Replaces the loaded period's reaches by those of a reach file.
     virtual bool ImportReaches(const QString& fileName);
     // One reach value (variable 1 to 9) of the reaches in the current layer combined with the

@@ -2,6 +2,7 @@
 // file, single cell values and the shapefile of the reaches.
 #include "packages/ZModflowSTRPackage.h"
 
+#include "model/DataImportRequest.h"
 #include "formats/ModflowInputReader.h"
 #include "exchange/ArrayExchangeFormats.h"
 #include "packages/RecordFieldTable.h"
@@ -227,16 +228,15 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
     return true;
 }
 
-bool ZModflowSTRPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
-                                    int startRow, int startColumn, int endRow, int endColumn, int, double, bool,
-                                    double, const QString& area, const ZModflowShapeCells::Progress&)
+bool ZModflowSTRPackage::importRecordFile(const DataImportRequest& request)
 {
-    const bool imported = parameterIndex == 0
-                              ? ImportReaches(fileName)
-                              : ImportReachValues(fileName, format, parameterIndex, manipulation, startRow, startColumn,
-                                                  endRow, endColumn, area);
-    showImportedData();
-    return imported;
+    return ImportReaches(request.fileName);
+}
+
+bool ZModflowSTRPackage::importRecordValues(const DataImportRequest& request)
+{
+    return ImportReachValues(request.fileName, request.format, request.variable, request.manipulation,
+                             request.firstRow, request.firstColumn, request.lastRow, request.lastColumn, request.area);
 }
 
 // ---- Shapefile ----

@@ -82,7 +82,8 @@ void ZModflowSUBPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowSUBPackage(&model, nullptr); });
 }
 
-ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item)
+    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
 {
     setKindIdentity(PackageKind::SUB);
     m_fOpacity = 60;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageRefinement.h"
+#include "model/ArrayDataExchange.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
@@ -22,7 +24,10 @@ class ModflowInputReader;
 // document in the row key + "_SettingsXML"; each array of a system is the row "<kind key>.<system
 // from 0>" (MDT_SUB_HC.0), layer, period and species -1. The input file is "modflow.sub"; the
 // results go to units 313 to 315, which the name file declares from the three save switches.
-class ZModflowSUBPackage : public ZModflowFlowPackage, public ZModflowPackageOutputs
+class ZModflowSUBPackage : public ZModflowFlowPackage,
+                           public PackageRefinement,
+                           public ArrayDataExchange,
+                           public ZModflowPackageOutputs
 {
     Q_OBJECT
 
@@ -111,12 +116,13 @@ public:
     FilterFormatList getImportFormats() override;
     FilterFormatList getExportFormats() override;
     QMap<int, QList<int>> GetImportFields() override;
-    bool ImportData(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
-                    int startColumn, int endRow, int endColumn, int neighbours, double radius, bool logValues,
-                    double replacement, const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
-    bool ImportEsriAsciiGrid(const QString& fileName, int format, int parameterIndex, int manipulation, int startRow,
-                             int startColumn, int endRow, int endColumn, int neighbours, double radius,
-                             bool logValues, double replacement, const QString& area) override;
+    PackageDataExchange* dataExchange() override { return this; }
+
+private:
+    QList<double>* importTarget(const DataImportRequest& request, QString& storedName) override;
+    void finishArrayImport(const DataImportRequest& request, bool imported) override;
+
+public:
     bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
     void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
                     double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;

@@ -3,6 +3,7 @@
 // position in getVariables) or its array name.
 #include "packages/ZModflowSUBPackage.h"
 
+#include "model/DataImportRequest.h"
 #include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -65,44 +66,23 @@ QMap<int, QList<int>> ZModflowSUBPackage::GetImportFields()
     return everyFieldTakesEveryImportFormat();
 }
 
-bool ZModflowSUBPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,
-                                    int startRow, int startColumn, int endRow, int endColumn, int neighbours,
-                                    double radius, bool logValues, double replacement, const QString& area,
-                                    const ZModflowShapeCells::Progress& progress)
+QList<double>* ZModflowSUBPackage::importTarget(const DataImportRequest& request, QString& storedName)
 {
     ArrayKind kind;
     int system = 0;
-    if (!fieldOf(parameterIndex, kind, system) || !loadField(kind, system))
-        return false;
-    const QString name = arrayName(kind, system);
-    const bool imported =
-        format == 6 ? ImportShapefile(fileName, parameterIndex, name, manipulation, startRow, startColumn, endRow,
-                                      endColumn, neighbours, radius, logValues, replacement, area, progress)
-                    : ImportArrayFile(fileName, format, name, manipulation, startRow, startColumn, endRow, endColumn,
-                                      area);
-    if (imported)
-        storeField(kind, system);
-    finishFieldOperation();
-    return imported;
+    if (!fieldOf(request.variable, kind, system) || !loadField(kind, system))
+        return nullptr;
+    storedName = arrayName(kind, system);
+    return &currentValues;
 }
 
-bool ZModflowSUBPackage::ImportEsriAsciiGrid(const QString& fileName, int format, int parameterIndex,
-                                             int manipulation, int startRow, int startColumn, int endRow,
-                                             int endColumn, int neighbours, double radius, bool logValues,
-                                             double replacement, const QString& area)
+void ZModflowSUBPackage::finishArrayImport(const DataImportRequest& request, bool imported)
 {
     ArrayKind kind;
     int system = 0;
-    if (!fieldOf(parameterIndex, kind, system) || !loadField(kind, system))
-        return false;
-    const bool imported =
-        ZModflowFlowPackage::ImportEsriAsciiGrid(fileName, format, arrayName(kind, system), manipulation, startRow,
-                                                 startColumn, endRow, endColumn, neighbours, radius, logValues,
-                                                 replacement, area);
-    if (imported)
+    if (imported && fieldOf(request.variable, kind, system))
         storeField(kind, system);
     finishFieldOperation();
-    return imported;
 }
 
 bool ZModflowSUBPackage::exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters)

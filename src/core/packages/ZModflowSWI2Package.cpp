@@ -44,7 +44,8 @@ void ZModflowSWI2Package::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowSWI2Package(&model, nullptr); });
 }
 
-ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item)
+    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
 {
     setKindIdentity(PackageKind::SWI2);
     m_fOpacity = 60;

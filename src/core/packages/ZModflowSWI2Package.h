@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
+#include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowArealPackage.h"
@@ -21,7 +24,10 @@ class ModflowInputReader;
 // species -1). Only the current layer is held. The input file is "modflow.swi"; the zeta surfaces
 // go to unit 312 and the zone budgets to the budget file on unit 308. The file's SSZ array is the
 // model's porosity.
-class ZModflowSWI2Package : public ZModflowFlowPackage
+class ZModflowSWI2Package : public ZModflowFlowPackage,
+                            public PackageRefinement,
+                            public PackageSections,
+                            public ArrayDataExchange
 {
     Q_OBJECT
 
@@ -138,13 +144,13 @@ public:
     QMap<QString, QList<double>> GetDataMap() const override;
     QMap<QString, QList<double>> GetValueRangeMap() const override;
     void SetDataMap(const QMap<QString, QList<double>>& map) override;
-    bool ImportData(const QString& fileName, int format, int field, int manipulation, int startRow, int startColumn,
-                    int endRow, int endColumn, int neighbours, double radius, bool logValues, double replacement,
-                    const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
-    bool ImportEsriAsciiGrid(const QString& fileName, int format, int field, int manipulation, int startRow,
-                             int startColumn, int endRow, int endColumn, int neighbours, double radius,
-                             bool logValues, double replacement, const QString& area) override;
-    using ZModflowFlowPackage::ImportEsriAsciiGrid;
+    PackageDataExchange* dataExchange() override { return this; }
+
+private:
+    QList<double>* importTarget(const DataImportRequest& request, QString& storedName) override;
+    void finishArrayImport(const DataImportRequest& request, bool imported) override;
+
+public:
     void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
                     double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
     bool exportToFile(const QString& fileName, int format, int field, const QList<double>& parameters) override;

@@ -2,6 +2,7 @@
 // ISOURCE, field k the zeta of surface k, each an array of the layer held.
 #include "packages/ZModflowSWI2Package.h"
 
+#include "model/DataImportRequest.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -67,27 +68,20 @@ void ZModflowSWI2Package::SetDataMap(const QMap<QString, QList<double>>& map)
             CurrentZeta.insert(surface, map.value(zetaName(surface)));
 }
 
-bool ZModflowSWI2Package::ImportData(const QString& fileName, int format, int field, int manipulation, int startRow,
-                                     int startColumn, int endRow, int endColumn, int neighbours, double radius,
-                                     bool logValues, double replacement, const QString& area,
-                                     const ZModflowShapeCells::Progress& progress)
+QList<double>* ZModflowSWI2Package::importTarget(const DataImportRequest& request, QString& storedName)
 {
-    QList<double>* array = fieldArray(field);
-    if (!array)
-        return false;
-    const bool imported = importIntoArray(*array, fieldName(field), fileName, format, field, manipulation, startRow,
-                                          startColumn, endRow, endColumn, neighbours, radius, logValues, replacement,
-                                          area, progress);
-    showCurrentCell();
-    return imported;
+    QList<double>* array = fieldArray(request.variable);
+    if (array)
+        storedName = fieldName(request.variable);
+    return array;
 }
 
-bool ZModflowSWI2Package::ImportEsriAsciiGrid(const QString& fileName, int format, int field, int manipulation,
-                                              int startRow, int startColumn, int endRow, int endColumn, int neighbours,
-                                              double radius, bool logValues, double replacement, const QString& area)
+void ZModflowSWI2Package::finishArrayImport(const DataImportRequest&, bool imported)
 {
-    return ImportData(fileName, format, field, manipulation, startRow, startColumn, endRow, endColumn, neighbours,
-                      radius, logValues, replacement, area);
+    if (imported)
+        setModifiedFlags();
+    currentValues.clear();
+    showCurrentCell();
 }
 
 void ZModflowSWI2Package::ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value,

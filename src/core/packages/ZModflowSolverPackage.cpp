@@ -75,24 +75,6 @@ QString ZModflowSolverPackage::GetNameFileEntry()
     return isSelectedSolver() ? line : QString();
 }
 
-int ZModflowSolverPackage::RefineColumns(const QList<int>&)
-{
-    const ModelGrid* grid = gridOf(model);
-    return grid && grid->discretization ? grid->GetNumberOfColumns() : -1;
-}
-
-int ZModflowSolverPackage::RefineRows(const QList<int>&)
-{
-    const ModelGrid* grid = gridOf(model);
-    return grid && grid->discretization ? grid->GetNumberOfRows() : -1;
-}
-
-int ZModflowSolverPackage::RefineLayers(const QList<int>&)
-{
-    const ModelGrid* grid = gridOf(model);
-    return grid && grid->discretization ? grid->GetNumberOfLayers() : -1;
-}
-
 QByteArray ZModflowSolverPackage::settingsDocument()
 {
     return PackageFileSteps::composeSettings(*this, QString::fromLatin1(m_identity.packageName),

@@ -28,14 +28,10 @@ public:
     ~ZModflowSolverPackage() override;
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
-    int WritePestTemplateFile(QTextStream*, const QString&) override { return -1; }
     bool CheckModelData(QTextStream*) override { return true; }
     QString GetNameFileEntry() override;
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
-    int RefineColumns(const QList<int>&) override;
-    int RefineRows(const QList<int>&) override;
-    int RefineLayers(const QList<int>&) override;
 
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return false; }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/PackageSinkSources.h"
+#include "model/PackagePest.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
 #include "model/CellEditPlace.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -24,7 +28,11 @@ class ModflowCell;
 // they share, the end of a package the model may be editing, the view refreshed
 // after a data tool changed the reaches, the choice of the reach shapefile's file, and the steps
 // their reach edits share.
-class ZModflowStreamPackage : public ZModflowFlowPackage
+class ZModflowStreamPackage : public ZModflowFlowPackage,
+                              public PackageSinkSources,
+                              public PackagePest,
+                              public PackageRefinement,
+                              public PackageSections
 {
     Q_OBJECT
 

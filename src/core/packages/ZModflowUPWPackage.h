@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackagePest.h"
 #include "model/ZModflowPackage.h"
 #include "packages/LayerPropertyFlowFile.h"
 
@@ -9,7 +10,7 @@ class MF2KParameter;
 
 // The Upstream Weighting package (UPW) of MODFLOW-NWT: the flow package of a model whose
 // PrimaryFlowPackage is UpwFlowPackage. It writes the LPF layer data without rewetting and with IPHDRY.
-class ZModflowUPWPackage : public ZModflowPackage
+class ZModflowUPWPackage : public ZModflowPackage, public PackagePest
 {
     Q_OBJECT
 

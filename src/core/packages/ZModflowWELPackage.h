@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/PackagePest.h"
 #include "packages/ZModflowListPackage.h"
 #include "packages/ZModflowWell.h"
 
 // The MODFLOW Well package: wells per stress period, the input file "modflow.wel", the PEST
 // template "pest.wel" (rates of wells whose parameter number names a defined PEST parameter
 // "WEL_<n>"), the data check and the injection wells of the transport model's sink/source list.
-class ZModflowWELPackage : public ZModflowListPackage<ZModflowWell>
+class ZModflowWELPackage : public ZModflowListPackage<ZModflowWell>, public PackagePest
 {
     Q_OBJECT
 
@@ -26,13 +27,17 @@ public:
 
     // "WEL_<n>@<mean rate>" per parameter number used by the wells, ascending; definedOnly keeps
     // those the model's PEST data define.
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override
+    {
+        return writeRecordsPestTemplate(log, folder);
+    }
     QStringList SearchPestParameters(bool definedOnly) override;
     // Injection wells (Q > 0) of the effective period with their concentrations; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     // "Wells at [l, r, c]", then each well's rows.
     QList<PropertyRow> CellInfoRows(int index3D) override;
-    using ZModflowPackage::GetSinkSourceCells;
+    using PackageSinkSources::GetSinkSourceCells;
 
     ZModflowWell newRecord(int layer, int row, int column) const override;
 

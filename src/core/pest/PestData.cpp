@@ -1,5 +1,6 @@
 #include "pest/PestData.h"
 
+#include "model/PackagePest.h"
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
 #include "files/FolderHandle.h"
@@ -102,11 +103,17 @@ QList<ZModflowPackage*> PestData::TakingPartPackages() const
     return taking;
 }
 
+QStringList PestData::parameterUses(ZModflowPackage& package, bool activeOnly)
+{
+    PackagePest* pest = package.pest();
+    return pest ? pest->SearchPestParameters(activeOnly) : QStringList();
+}
+
 QStringList PestData::CollectTemplateParameterNames() const
 {
     QStringList names;
     for (ZModflowPackage* package : TakingPartPackages())
-        for (const QString& use : package->SearchPestParameters(true))
+        for (const QString& use : parameterUses(*package, true))
             names.append(use.section(QLatin1Char('@'), 0, 0));
     return names;
 }
@@ -116,7 +123,7 @@ QStringList PestData::GetUsedParameterNames(const QStringList& activeNames) cons
     // Every use a package defines, not only the active ones: the caller's names decide activity.
     QSet<QString> defined;
     for (ZModflowPackage* package : TakingPartPackages())
-        for (const QString& use : package->SearchPestParameters(false))
+        for (const QString& use : parameterUses(*package, false))
             defined.insert(use.section(QLatin1Char('@'), 0, 0));
     QStringList used;
     for (const QString& name : activeNames)
@@ -159,7 +166,7 @@ int PestData::CountTemplateFiles() const
 {
     int count = 0;
     for (ZModflowPackage* package : TakingPartPackages())
-        count += package->SearchPestParameters(true).isEmpty() ? 0 : 1;
+        count += parameterUses(*package, true).isEmpty() ? 0 : 1;
     return count;
 }
 
@@ -255,12 +262,12 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     if (!commandProblem.isEmpty())
         log << QString(commandProblem).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
     for (ZModflowPackage* package : TakingPartPackages()) {
-        if (package->SearchPestParameters(true).isEmpty())
+        if (parameterUses(*package, true).isEmpty())
             continue;
         package->setProgressStep(ProgressStep::BuildTemplateFile);
         if (model->modelItem)
             model->modelItem->EmitWriteInputFileStart(package);
-        allWritten = !templateFailed(package->WritePestTemplateFile(&log, folder)) && allWritten;
+        allWritten = !templateFailed(package->pest()->WritePestTemplateFile(&log, folder)) && allWritten;
         if (model->modelItem)
             model->modelItem->EmitWriteInputFileEnd(package);
     }

@@ -102,6 +102,8 @@ public:
 
     // The model's active packages that are not left out of the build, in the model's order.
     QList<ZModflowPackage*> TakingPartPackages() const;
+    // A package's uses of PEST parameters (none for a package without PEST's role).
+    static QStringList parameterUses(ZModflowPackage& package, bool activeOnly);
     // The parameter names of the taking-part packages' templates (duplicates kept).
     QStringList CollectTemplateParameterNames() const;
     // The names among activeNames that at least one taking-part package uses, each once, in the

@@ -64,7 +64,7 @@ int PestData::WriteControlFile(QTextStream* log, const QString& folder)
             out << "./modelrun.bat\r\n";
             out << "* model input/output\r\n";
             for (ZModflowPackage* package : TakingPartPackages())
-                if (!package->SearchPestParameters(true).isEmpty())
+                if (!parameterUses(*package, true).isEmpty())
                     out << package->templateFilename << ' ' << package->m_qsOutputFileName << "\r\n";
             for (const auto& kind : kinds)
                 if (kind.count > 0)

@@ -102,7 +102,7 @@ void PestParameterData::SearchParameters()
     QStringList uses;
     for (ZModflowPackage* package : packages) {
         UserInteraction::current().statusNote(PestText::translated("Search for parameters in %1").arg(package->m_qsDisplayName));
-        uses += package->SearchPestParameters(false);
+        uses += PestData::parameterUses(*package, false);
     }
     const QStringList known = GetParameterNames(false);
     QMap<QString, ParameterUses> found;  // ordered by QString comparison

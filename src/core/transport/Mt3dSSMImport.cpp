@@ -2,6 +2,7 @@
 // of the source types kept in arrays, and the concentrations of the boundary packages' cells.
 #include "transport/Mt3dSSMPackage.h"
 
+#include "model/PackageSinkSources.h"
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "formats/Mt3dArrayRecords.h"
@@ -50,10 +51,12 @@ std::map<int, std::unique_ptr<ConcentrationCells>> sourceCellsOf(ZModflowData& m
 {
     using Info = PackageKindInfo;
     std::map<int, std::unique_ptr<ConcentrationCells>> targets;
-    for (FlowKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; }))
-        if (ZModflowPackage* package = model.typedPackage(kind))
-            if (std::unique_ptr<ConcentrationCells> cells = package->concentrationCells(period))
-                targets[sourceTypeOf(kind)] = std::move(cells);
+    for (FlowKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
+        ZModflowPackage* package = model.typedPackage(kind);
+        PackageSinkSources* sources = package ? package->sinkSources() : nullptr;
+        if (std::unique_ptr<ConcentrationCells> cells = sources ? sources->concentrationCells(period) : nullptr)
+            targets[sourceTypeOf(kind)] = std::move(cells);
+    }
     return targets;
 }
 

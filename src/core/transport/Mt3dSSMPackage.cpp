@@ -1,5 +1,6 @@
 #include "transport/Mt3dSSMPackage.h"
 
+#include "model/PackageSinkSources.h"
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "values/SettingTable.h"
@@ -275,8 +276,9 @@ int Mt3dSSMPackage::GetMXSS(QTextStream* log)
     for (ZModflowPackage* package : packagesOf(model)->packages) {
         if (cancelled(log))
             return -1;
-        if (package->Active)
-            count += (package->m_Type == XEnum::MDT_LAK ? 3 : 1) * std::max(0, package->GetSinkSourceCount());
+        PackageSinkSources* sources = package->sinkSources();
+        if (package->Active && sources)
+            count += (package->m_Type == XEnum::MDT_LAK ? 3 : 1) * std::max(0, sources->GetSinkSourceCount());
     }
     const int nper = grid->GetNumberOfStressPeriods();
     const auto largestArrayCount = [&](int type, int itype) {
@@ -321,7 +323,8 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
     if (!model)
         return sources;
     for (ZModflowPackage* package : packagesOf(model)->packages)
-        sources += package->GetSinkSourceCells(this, period);
+        if (PackageSinkSources* packageSources = package->sinkSources())
+            sources += packageSources->GetSinkSourceCells(this, period);
     if (ConstantHead)
         sources += GetConstantHeadSources(period);
     if (SPECIFIED_CONC)

@@ -9,6 +9,8 @@
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
 #include "dialogs/DataToolDialogs.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -253,7 +255,7 @@ void ImportDataDialog::fillFromPackage()
 {
     if (!m_package)
         return;
-    m_operationFormats = m_package->GetOperationFormats();
+    m_operationFormats = m_package->dataExchange()->GetOperationFormats();
     DataToolDialogs::fillAreas(cbArea, m_package, QStringLiteral("Current Layer"), QStringLiteral("all"));
     const int ncol = m_model->GetNumberOfColumns();
     const int nrow = m_model->GetNumberOfRows();
@@ -421,7 +423,7 @@ void ImportDataDialog::fileTypeChanged(int index)
     enableOperation(code);
     if (!m_package)
         return;
-    const QMap<int, QList<int>> fields = m_package->GetImportFields();
+    const QMap<int, QList<int>> fields = m_package->dataExchange()->GetImportFields();
     if (fields.value(cbParameter->currentIndex()).contains(code))
         return;
     for (int parameter = 0; parameter < cbParameter->count(); ++parameter) {
@@ -437,7 +439,7 @@ void ImportDataDialog::parameterChanged(int index)
 {
     if (!m_package)
         return;
-    const QList<int> accepted = m_package->GetImportFields().value(index);
+    const QList<int> accepted = m_package->dataExchange()->GetImportFields().value(index);
     m_fileFilter = ExchangeFormatTexts::filters(m_package->getImportFormats()).join(QStringLiteral(";;"));
     if (accepted.contains(currentCode()))
         return;
@@ -529,18 +531,22 @@ void ImportDataDialog::accept()
     const QString area = cbArea->currentData().toString();
     if (code == ArrayExchange::Shapefile && !chooseShapefileColumn(leFile->text()))
         return;
-    bool imported = false;
-    if (code == 4 || code == 5) {
-        imported = m_package->ImportEsriAsciiGrid(
-            leFile->text(), code, cbParameter->currentIndex(), cbManipulation->currentIndex(), sbStartRow->value(),
-            sbStartColumn->value(), sbEndRow->value(), sbEndColumn->value(), sbNumberofPoints->value(), radius,
-            logValues, sbReplaceValue->value(), area);
-    } else {
-        imported = m_package->ImportData(
-            leFile->text(), code, cbParameter->currentIndex(), cbManipulation->currentIndex(), sbStartRow->value(),
-            sbStartColumn->value(), sbEndRow->value(), sbEndColumn->value(), sbNumberofPoints->value(), radius,
-            logValues, sbReplaceValue->value(), area, [this](int value, int maximum) { showProgress(value, maximum); });
-    }
+    DataImportRequest request;
+    request.fileName = leFile->text();
+    request.format = code;
+    request.variable = cbParameter->currentIndex();
+    request.manipulation = cbManipulation->currentIndex();
+    request.firstRow = sbStartRow->value();
+    request.firstColumn = sbStartColumn->value();
+    request.lastRow = sbEndRow->value();
+    request.lastColumn = sbEndColumn->value();
+    request.neighbours = sbNumberofPoints->value();
+    request.radius = radius;
+    request.logValues = logValues;
+    request.replacement = sbReplaceValue->value();
+    request.area = area;
+    request.progress = [this](int value, int maximum) { showProgress(value, maximum); };
+    const bool imported = m_package->dataExchange()->ImportData(request);
     progressLabel->hide();
     progressBar->hide();
     if (!imported)

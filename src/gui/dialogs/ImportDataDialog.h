@@ -19,9 +19,9 @@ class ZModflowPackage;
 
 // "Import Data": values from a file (text arrays, SURFER grid, ASCII raster, point file,
 // shapefile, package cell files) combined into one parameter of the current package by an
-// operation, in a subgrid and an area, through the package's ImportData or
-// ImportEsriAsciiGrid. The file's first line decides its format. The dialog keeps its settings
-// in the package and the last format that imported in the model.
+// operation, in a subgrid and an area, through the package's data exchange. The file's first
+// line decides its format. The dialog keeps its settings in the package and the last format
+// that imported in the model.
 class ImportDataDialog : public XDialog
 {
     Q_OBJECT

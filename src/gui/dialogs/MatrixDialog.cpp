@@ -1,5 +1,6 @@
 #include "dialogs/MatrixDialog.h"
 
+#include "model/PackageDataExchange.h"
 #include "common/DataToolVariables.h"
 #include "app/GAppData.h"
 #include "app/ShellObjects.h"
@@ -66,8 +67,8 @@ MatrixDialog::MatrixDialog(QWidget* parent, ZModflowData* model) : XDialog(paren
     if (m_package) {
         for (const auto& variable : DataToolVariables::of(m_package))
             cbParameter->addItem(variable.first, variable.second);
-        m_dataMap = m_package->GetDataMap();
-        m_rangeMap = m_package->GetValueRangeMap();
+        m_dataMap = m_package->dataExchange()->GetDataMap();
+        m_rangeMap = m_package->dataExchange()->GetValueRangeMap();
     }
     restoreState();
     parameterChanged();
@@ -215,7 +216,7 @@ void MatrixDialog::accept()
             m_dataMap.insert(m_shownKey, values);
     }
     if (m_package)
-        m_package->SetDataMap(m_dataMap);
+        m_package->dataExchange()->SetDataMap(m_dataMap);
     XDialog::accept();
 }
 

@@ -1,5 +1,6 @@
 #include "model/PackageRecordEdits.h"
 
+#include "model/PackageSections.h"
 #include "model/ArrayValueEdits.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowData.h"
@@ -46,10 +47,12 @@ void editThroughPackage(ZModflowPackage& package, CellEditPlace place, int layer
         package.EditCurrentCell();
         break;
     case CellEditPlace::RowSection:
-        package.EditRowSectionCell(redrawView, layer, row, column);
+        if (PackageSections* sections = package.sections())
+            sections->EditRowSectionCell(redrawView, layer, row, column);
         break;
     case CellEditPlace::ColumnSection:
-        package.EditColumnSectionCell(redrawView, layer, row, column);
+        if (PackageSections* sections = package.sections())
+            sections->EditColumnSectionCell(redrawView, layer, row, column);
         break;
     case CellEditPlace::Reset:
         package.Reset();

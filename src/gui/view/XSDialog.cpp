@@ -1,5 +1,6 @@
 #include "view/XSDialog.h"
 
+#include "model/PackageSections.h"
 #include "app/GAppData.h"
 #include "app/ShellObjects.h"
 #include "app/XEnum.h"
@@ -164,6 +165,12 @@ ZModflowPackage* XSDialog::editedPackage() const
     return m_model ? m_model->editedPackage() : nullptr;
 }
 
+PackageSections* XSDialog::editedSections() const
+{
+    ZModflowPackage* package = editedPackage();
+    return package ? package->sections() : nullptr;
+}
+
 XModflowItem* XSDialog::modelTreeItem() const
 {
     return m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem) : nullptr;
@@ -277,7 +284,8 @@ void XSDialog::buildWindow(int windowMode)
     gridLayout->setMenuBar(toolbar);
 
     if (package) {
-        package->ResetSectionCache();
+        if (PackageSections* sections = package->sections())
+            sections->ResetSectionCache();
         package->SaveData(period, m_model->currentLayer, species);
         loadSection(mode == 1 ? m_model->currentColumn : m_model->currentRow);
     }
@@ -671,21 +679,21 @@ void XSDialog::refreshGridViewAfterEdit()
 
 void XSDialog::loadSection(int index)
 {
-    if (ZModflowPackage* package = editedPackage()) {
+    if (PackageSections* sections = editedSections()) {
         if (mode == 1)
-            package->LoadColumnSection(period, species, index);
+            sections->LoadColumnSection(period, species, index);
         else
-            package->LoadRowSection(period, species, index);
+            sections->LoadRowSection(period, species, index);
     }
 }
 
 void XSDialog::saveSection(int forPeriod)
 {
-    if (ZModflowPackage* package = editedPackage()) {
+    if (PackageSections* sections = editedSections()) {
         if (mode == 1)
-            package->SaveColumnSection(forPeriod, species, GetCurrentColumn(), false);
+            sections->SaveColumnSection(forPeriod, species, GetCurrentColumn(), false);
         else
-            package->SaveRowSection(forPeriod, species, GetCurrentRow(), false);
+            sections->SaveRowSection(forPeriod, species, GetCurrentRow(), false);
     }
 }
 
@@ -741,17 +749,17 @@ void XSDialog::sectionListChanged()
     if (fresh == old)
         return;
     copyCellAction->setChecked(false);
-    if (ZModflowPackage* package = editedPackage()) {
+    if (PackageSections* sections = editedSections()) {
         WaitScope wait;
         // List packages copy the records of the old section onto the new one, streams their
         // reaches, lakes every layer's lake cells, interbeds their five arrays in every layer,
         // arrays the loaded section; each stores them.
         const bool copied = copySliceAction->isChecked()
-            && package->CopySectionData(mode == 1, period, species, old, fresh);
+            && sections->CopySectionData(mode == 1, period, species, old, fresh);
         if (!copied && mode == 1)
-            package->ChangeColumnSection(period, species, old, fresh);
+            sections->ChangeColumnSection(period, species, old, fresh);
         else if (!copied)
-            package->ChangeRowSection(period, species, old, fresh);
+            sections->ChangeRowSection(period, species, old, fresh);
     }
     sectionTimer->start();
 }
@@ -875,14 +883,14 @@ void XSDialog::TimeStepChanged()
 
 void XSDialog::CBC_Copy_slot(bool on)
 {
-    ZModflowPackage* package = editedPackage();
-    if (!on || !package || !cursor || !m_model)
+    PackageSections* sections = editedSections();
+    if (!on || !sections || !cursor || !m_model)
         return;
     const int index = m_model->GetCellIndex3D(cursor->column, cursor->row, cursor->layer);
     if (mode == 1)
-        package->GetColumnSectionCellValue(index);
+        sections->GetColumnSectionCellValue(index);
     else
-        package->GetRowSectionCellValue(index);
+        sections->GetRowSectionCellValue(index);
 }
 
 void XSDialog::HighlightCell(int sliceIndex)
@@ -901,12 +909,12 @@ void XSDialog::HighlightCell(int sliceIndex)
 
 void XSDialog::PasteCellData(int layer, int row, int column)
 {
-    ZModflowPackage* package = editedPackage();
-    if (!copyCellAction || !copyCellAction->isChecked() || !package || layer < 0 || row < 0 || column < 0)
+    PackageSections* sections = editedSections();
+    if (!copyCellAction || !copyCellAction->isChecked() || !sections || layer < 0 || row < 0 || column < 0)
         return;
     HighlightCell(mode == 1 ? layer * NROW + row : layer * NCOL + column);
-    const bool changed = mode == 1 ? package->SetColumnSectionCellValue(layer, row, column)
-                                   : package->SetRowSectionCellValue(layer, row, column);
+    const bool changed = mode == 1 ? sections->SetColumnSectionCellValue(layer, row, column)
+                                   : sections->SetRowSectionCellValue(layer, row, column);
     if (changed)
         afterPaste(layer);
 }
@@ -948,14 +956,20 @@ void XSDialog::RemoveHighlight(bool render)
 static void showSectionAtCursor(ZModflowPackage& package, VModflowGridMask& mask, SectionView& window,
                                 bool columnSection, int column, int row, int layer)
 {
-    if (columnSection)
-        package.ShowColumnSection(column, [&](const QList<double>& values) {
-            mask.HighlightColumnSection(window, column, row, layer, values);
-        });
+    const auto highlightColumn = [&](const QList<double>& values) {
+        mask.HighlightColumnSection(window, column, row, layer, values);
+    };
+    const auto highlightRow = [&](const QList<double>& values) {
+        mask.HighlightRowSection(window, column, row, layer, values);
+    };
+    // A package without sections outlines no cell.
+    PackageSections* sections = package.sections();
+    if (!sections)
+        columnSection ? highlightColumn({}) : highlightRow({});
+    else if (columnSection)
+        sections->ShowColumnSection(column, highlightColumn);
     else
-        package.ShowRowSection(row, [&](const QList<double>& values) {
-            mask.HighlightRowSection(window, column, row, layer, values);
-        });
+        sections->ShowRowSection(row, highlightRow);
 }
 
 void XSDialog::PickAndHighlight(const double* worldPoint)

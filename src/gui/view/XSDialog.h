@@ -6,6 +6,7 @@
 
 #include <QList>
 
+class PackageSections;
 class QAction;
 class QGridLayout;
 class QKeyEvent;
@@ -171,6 +172,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     ZModflowPackage* editedPackage() const;
+    // The sections of the package in edit mode; null without one or when it keeps none.
+    PackageSections* editedSections() const;
     XModflowItem* modelTreeItem() const;
     ZCamera& storedCamera() const;
     double& storedExaggeration() const;

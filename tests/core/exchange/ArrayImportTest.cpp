@@ -1,4 +1,6 @@
 #include "exchange/ArrayExchangeReading.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "app/Preferences.h"
 #include "core/exchange/ExchangeProject.h"
@@ -195,7 +197,8 @@ TEST_F(ArrayImport, RasterImportInterpolatesOntoTheCellsAndStoresByTheArraysDime
     // One raster cell per model cell, on the same centres.
     const QString file = rates.writeText(
         "grid.asc", "ncols 3\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 10\nnodata_value -1\n1 2 3\n4 -1 6\n");
-    ASSERT_TRUE(rates.package->ImportEsriAsciiGrid(file, AsciiRaster, 0, 0, 1, 1, 2, 3, 1, 100.0, false, 0.01, "all"));
+    ASSERT_TRUE(rates.package->dataExchange()->ImportData({file, AsciiRaster, 0, 0, 1, 1, 2, 3, 1, 100.0, false, 0.01,
+                                                           "all", {}}));
     EXPECT_EQ(rates.package->currentValues.at(0), 1.0);
     EXPECT_EQ(rates.package->currentValues.at(5), 6.0);
     EXPECT_EQ(rates.stored("MDT_HK", 1, 2), rates.package->currentValues);
@@ -205,7 +208,8 @@ TEST_F(ArrayImport, RasterImportInterpolatesOntoTheCellsAndStoresByTheArraysDime
 TEST_F(ArrayImport, PointFileWithoutPointsIsReported)
 {
     const QString file = writeText("two.csv", "1,2\n3,4\n");
-    EXPECT_FALSE(package->ImportEsriAsciiGrid(file, PointCsv, 0, 0, 1, 1, 2, 3, 3, 100.0, false, 0.01, "all"));
+    EXPECT_FALSE(package->dataExchange()->ImportData({file, PointCsv, 0, 0, 1, 1, 2, 3, 3, 100.0, false, 0.01, "all",
+                                                      {}}));
     EXPECT_EQ(messages, QStringList{"The selected file does not contain valid data.\n"});
 }
 

@@ -1,4 +1,6 @@
 #include "exchange/ArrayExchangeWriting.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "core/exchange/ExchangeProject.h"
 
@@ -52,8 +54,9 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
                 ASSERT_TRUE(bottoms.ExportData(file, format, bottoms.key, {}));
                 fresh.currentValues = zeros;
                 if (format == ArrayExchange::PointCsv) {
-                    ASSERT_TRUE(fresh.ImportEsriAsciiGrid(file, format, 0, 0, 1, 1, nrow, ncol, 4, 1e-6, false, 0.01,
-                                                          "all"));
+                    ASSERT_TRUE(fresh.dataExchange()->ImportData({file, format, 0, 0, 1, 1, nrow, ncol, 4, 1e-6,
+                                                                  false, 0.01,
+                                                          "all", {}}));
                     for (int i = 0; i < expected.size(); ++i)
                         ASSERT_NEAR(fresh.currentValues.at(i), expected.at(i), 1e-9 * (1 + std::fabs(expected.at(i))))
                             << "cell " << i;

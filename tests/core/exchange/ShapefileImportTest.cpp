@@ -1,4 +1,5 @@
 #include "core/exchange/ExchangeProject.h"
+#include "model/DataImportRequest.h"
 #include "exchange/ArrayExchangeWriting.h"
 
 #include <gdal_priv.h>
@@ -51,7 +52,8 @@ protected:
 
     bool import(const QString& file, int manipulation = 0)
     {
-        return package->ImportShapefile(file, 0, package->key, manipulation, 1, 1, 2, 3, 1, 100.0, false, 0.01, "all");
+        return package->ImportShapefile({file, ArrayExchange::Shapefile, 0, manipulation, 1, 1, 2, 3, 1, 100.0, false,
+                                         0.01, "all", {}}, package->key);
     }
 };
 

@@ -1,4 +1,6 @@
 #include "core/model/LeastPackage.h"
+#include "model/PackageRefinement.h"
+#include "model/PackageSections.h"
 #include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 #include "tree/ZItemLink.h"
@@ -117,7 +119,7 @@ TEST_F(PackageBuildStep, HooksRunWithoutTreeItemOrModel)
 TEST_F(PackageBuildStep, TheBaseWritesNothing)
 {
     EXPECT_EQ(package->ZModflowPackage::WriteInputFile(&logStream, project.folder.path()), -1);
-    EXPECT_EQ(package->ZModflowPackage::WritePestTemplateFile(&logStream, project.folder.path()), -1);
+    EXPECT_EQ(package->pest(), nullptr) << "no PEST template";
     EXPECT_TRUE(package->ZModflowPackage::CheckModelData(&logStream));
     EXPECT_TRUE(item.buildSteps.isEmpty());
     EXPECT_EQ(package->Status, ZModflowPackage::FileMissing);
@@ -129,7 +131,14 @@ TEST_F(PackageBuildStep, TheBaseWritesNothing)
 namespace {
 
 // Records the section moves that reach the package.
-class SectionPackage : public LeastPackage
+// A package that refines with the defaults of the refinement.
+class RefinedPackage : public LeastPackage, public PackageRefinement
+{
+public:
+    explicit RefinedPackage(ZModflowData* model) : LeastPackage(model, Kind::GHB, "refined") {}
+};
+
+class SectionPackage : public LeastPackage, public PackageSections
 {
 public:
     explicit SectionPackage(ZModflowData* model) : LeastPackage(model, Kind::HFB, "HFB") {}
@@ -179,10 +188,13 @@ TEST_F(PackageBuildStep, DefaultCellValueIsTheLoadedLayersAtTheSameColumnAndRow)
     package->currentValues = {1, 2};
     EXPECT_EQ(package->GetCellValue(model.GetCellIndex3D(0, 1, 0)), 0.0) << "outside the loaded values";
 
-    package->currentValues = {1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(package->RefineColumns({2, 2, 2}), 3);
-    EXPECT_EQ(package->RefineRows({3, 1}), 2);
-    EXPECT_EQ(package->RefineLayers({1, 4}), 2);
-    EXPECT_EQ(package->currentValues, (QList<double>{1, 2, 3, 4, 5, 6})) << "the base keeps its data";
-    EXPECT_TRUE(package->GetSinkSourceCells(0).isEmpty());
+    EXPECT_EQ(package->refinement(), nullptr);
+    EXPECT_EQ(package->sinkSources(), nullptr);
+
+    RefinedPackage refined(&model);
+    refined.currentValues = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(refined.RefineColumns({2, 2, 2}), 3);
+    EXPECT_EQ(refined.RefineRows({3, 1}), 2);
+    EXPECT_EQ(refined.RefineLayers({1, 4}), 2);
+    EXPECT_EQ(refined.currentValues, (QList<double>{1, 2, 3, 4, 5, 6})) << "the defaults keep the data";
 }

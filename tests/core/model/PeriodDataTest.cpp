@@ -1,4 +1,5 @@
 #include "interaction/ProgressSteps.h"
+#include "model/PackageRefinement.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // A period-dependent package of stored arrays whose loading and storing is counted.
-class PeriodArrays : public ZModflowPackage
+class PeriodArrays : public ZModflowPackage, public PackageRefinement
 {
 public:
     explicit PeriodArrays(ZModflowData* model) : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)

@@ -2,6 +2,8 @@
 // reset and shape flows, shapes applied to the arrays, the data tools, grid refinement and the
 // interpolation between periods.
 #include "core/model/SmallGridProject.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ModelDataStore.h"
@@ -354,7 +356,7 @@ TEST_F(EvapotranspirationEdits, DataToolsWorkOnTheLoadedPeriodOnly)
     const QString raster = folder.filePath("petm.asc");
     testsupport::writeWholeFile(raster, "ncols 3\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 10\n"
                                         "nodata_value -1\n0.5 0.5 0.5\n0.5 0.5 0.5\n");
-    ASSERT_TRUE(ets->ImportData(raster, 4, 6, 0, 1, 1, 2, 3, 1, 100.0, false, 0.01, "ALL"));
+    ASSERT_TRUE(ets->dataExchange()->ImportData({raster, 4, 6, 0, 1, 1, 2, 3, 1, 100.0, false, 0.01, "ALL", {}}));
     EXPECT_EQ(ets->PETM.value("MDT_ETS_PETM0"), allSix(0.5));
     EXPECT_EQ(stored("MDT_ETS_PETM0", 0), allSix(0.5));
     EXPECT_TRUE(ets->currentValues.isEmpty());

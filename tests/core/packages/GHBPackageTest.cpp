@@ -1,4 +1,6 @@
 #include "packages/ZModflowGHBPackage.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 
 #include "storage/ZDatabase.h"
 #include "values/XDataStream.h"
@@ -306,12 +308,14 @@ TEST_F(GHBPackage, ArrayImportChangesTheCurrentLayerAndCreatesFromGivenValues)
     }
     matrix.write(text.toLatin1());
     matrix.close();
-    ASSERT_TRUE(ghb->ImportData(matrix.fileName(), 0, 2, 1, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));  // add to the head
+    ASSERT_TRUE(ghb->dataExchange()->ImportData({matrix.fileName(), 0, 2, 1, 1, 1, 10, 10, 0, 0, false, 0, "ALL",
+                                                 {}}));  // add to the head
     EXPECT_EQ(ghb->m_Cells.at(0).BHead, 15);
     EXPECT_EQ(ghb->m_Cells.at(1).BHead, 10) << "other layers unchanged";
     EXPECT_EQ(ghb->m_Cells.at(2).BHead, 10) << "the no-value marker changes nothing";
 
-    ASSERT_TRUE(ghb->ImportData(matrix.fileName(), 0, 1, 9, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));  // create conductances
+    ASSERT_TRUE(ghb->dataExchange()->ImportData({matrix.fileName(), 0, 1, 9, 1, 1, 10, 10, 0, 0, false, 0, "ALL",
+                                                 {}}));  // create conductances
     ASSERT_EQ(ghb->m_Cells.size(), 3 + 2) << "the marker creates no entry";
     EXPECT_EQ(ghb->CellInstances(0, 3, 4).at(0).Cond, 2);
     EXPECT_EQ(ghb->CellInstances(0, 0, 0).last().Cond, 5);

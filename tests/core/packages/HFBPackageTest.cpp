@@ -2,6 +2,8 @@
 // imports of HFB6 and MODFLOW-96 barrier files and their refusals, cell files, the line
 // shapefile and the edits of the list packages on barriers.
 #include "packages/ZModflowHFBPackage.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 
 #include "app/ZAppContext.h"
 #include "values/RecordXml.h"
@@ -457,7 +459,8 @@ TEST_F(HFBPackage, EditsHighlightsAndModifications)
             matrix += QByteArray::number(row * 10 + column + 1) + ' ';
         matrix += '\n';
     }
-    ASSERT_TRUE(hfb->ImportData(fileWith(matrix, "values.2DMatrix"), 0, 1, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(hfb->dataExchange()->ImportData({fileWith(matrix, "values.2DMatrix"), 0, 1, 0, 1, 1, 10, 10, 0, 0,
+                                                 false, 0, "ALL", {}}));
     EXPECT_EQ(places(hfb->m_Cells), QStringList({"0 0 1 2 2 1 2", "1 0 1 3 2 1 2"}));
 
     // A layer copied from the stored barriers: an empty layer empties the target.

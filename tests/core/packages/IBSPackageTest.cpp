@@ -2,6 +2,8 @@
 // and its PEST template, the data check, the import of hand-written files, the section edits,
 // the refinement, the data tools' formats and the shapes' values.
 #include "core/packages/BasicPackagesProject.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowIBSPackage.h"
@@ -365,7 +367,8 @@ TEST_F(IBSPackageTest, DataToolsOfferTheGridsFormatsAndLendOneField)
     EXPECT_EQ(codes(ibs->getExportFormats()), (QList<int>{0, 1, 2, 5, 4})) << "nothing writes an array as a shapefile";
 
     ibs->LoadData(-1, 0, -1, true, false);
-    EXPECT_FALSE(ibs->ImportData(folder.filePath("none.txt"), 0, 7, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    EXPECT_FALSE(ibs->dataExchange()->ImportData({folder.filePath("none.txt"), 0, 7, 0, 1, 1, 2, 3, 0, 0, false, 0,
+                                                  "ALL", {}}));
     ibs->SetDataMap({{"MDT_IBS_SFV", filled(6, 2)}});
     EXPECT_EQ(ibs->inelasticStorageFactor, filled(6, 2));
     EXPECT_EQ(ibs->preconsolidationHead, filled(6, 0));
@@ -375,7 +378,7 @@ TEST_F(IBSPackageTest, DataToolsOfferTheGridsFormatsAndLendOneField)
     // The raster and point files are read, not passed over.
     const QString points = folder.filePath("points.csv");
     testsupport::writeWholeFile(points, "x,y,value\n5,15,8\n25,5,8\n");
-    ASSERT_TRUE(ibs->ImportData(points, 5, Ibs::Com, 0, 1, 1, 2, 3, 2, 1000, false, 0, "ALL"));
+    ASSERT_TRUE(ibs->dataExchange()->ImportData({points, 5, Ibs::Com, 0, 1, 1, 2, 3, 2, 1000, false, 0, "ALL", {}}));
     EXPECT_EQ(ibs->startingCompaction, filled(6, 8));
     EXPECT_EQ(stored("MDT_IBS_COM", 0), filled(6, 8));
 }

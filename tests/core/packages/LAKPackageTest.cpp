@@ -1,6 +1,8 @@
 // The lake package on the 3 x 2 grid: its stored records, its input file, check and template,
 // the import of lake files and grid refinement.
 #include "core/packages/BasicPackagesProject.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "app/XEnum.h"
 #include "values/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
@@ -746,7 +748,7 @@ TEST_F(LAKExchangeTest, AMatrixOfLeakancesComesBackIntoTheLeakancesOnly)
     lak->m_BDLKNC = {1, 2, 3, 4, 5, 6};
     ASSERT_TRUE(lak->exportToFile(file, 0, 1, {}));
     lak->m_BDLKNC = filled(6, 0.1);
-    ASSERT_TRUE(lak->ImportData(file, 0, 1, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(lak->dataExchange()->ImportData({file, 0, 1, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL", {}}));
     EXPECT_EQ(lak->m_BDLKNC, QList<double>({1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(lak->m_PN, filled(6, 0));

@@ -109,4 +109,32 @@ TEST_F(PackageKindClassesTest, PrimaryFlowPackageChoosesTheFlowKindOfItsPlace)
         EXPECT_FALSE(PackageKindTable::flowPackageKind(other, none)) << other;
 }
 
+// The roles a kind's package answers are those its row gives it: it is refined with the grid when
+// the row refines it, takes part in PEST only with a template the row names, hands the mixing file
+// its point sources when the row gives it a source type (areal kinds give arrays, solvers have
+// no cells), and
+// every kind's data tools import through its data exchange.
+TEST_F(PackageKindClassesTest, EveryKindsPackageAnswersTheRolesOfItsRow)
+{
+    for (Kind kind : allKinds()) {
+        const Info& row = PackageKindTable::info(kind);
+        SCOPED_TRACE(modelDataTypeName(row.dataType).toStdString());
+        ZModflowPackage* package = model->packageCreatedOnUse(kind);
+        ASSERT_NE(package, nullptr);
+        if (row.refinedOnce || row.refinedPerPeriod) {
+            EXPECT_NE(package->refinement(), nullptr);
+        }
+        if (package->pest()) {
+            EXPECT_FALSE(row.templateFileName.isEmpty()) << "PEST's template needs a name";
+        }
+        if (row.sinkSourceType != 0) {
+            EXPECT_NE(package->sinkSources(), nullptr);
+        }
+        if (row.arealArrays || row.solver) {
+            EXPECT_EQ(package->sinkSources(), nullptr);
+        }
+        EXPECT_NE(package->dataExchange(), nullptr);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The reservoir cells edited: polygons, the drawn cells, moving cells to layers, refinement, the
 // data tools' operations, sources, property rows, cell files, array files and the shapefile.
 #include "core/packages/BasicPackagesProject.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "core/packages/ReservoirTestRecords.h"
 #include "model/ModelDataStore.h"
 #include "model/cell.h"
@@ -263,7 +265,8 @@ TEST_F(RESEditsTest, CellFilesGoOutAndComeBack)
     const QList<ZModflowRESCell> exported = res->m_cells;
     res->m_cells.clear();
     res->NRESOP = 0;
-    ASSERT_TRUE(res->ImportData(path("cells.RESCells"), 100, 0, 0, 0, 0, 0, 0, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(res->dataExchange()->ImportData({path("cells.RESCells"), 100, 0, 0, 0, 0, 0, 0, 0, 0, false, 0, "ALL",
+                                                 {}}));
     EXPECT_EQ(res->NRESOP, 2);
     ASSERT_EQ(res->m_cells.size(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -292,7 +295,8 @@ TEST_F(RESEditsTest, ArrayFilesSetOneVariableOrCreateCells)
     res->m_cells = {reservoirTestCell(0, 0, 0, 1, 4)};
     res->modified = false;
     write("values.2DMatrix", "3 2\n0 2.5 0\n0 0 4\n");
-    ASSERT_TRUE(res->ImportData(path("values.2DMatrix"), 0, 3, 9, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(res->dataExchange()->ImportData({path("values.2DMatrix"), 0, 3, 9, 1, 1, 2, 3, 0, 0, false, 0, "ALL",
+                                                 {}}));
     ASSERT_EQ(res->m_cells.size(), 3);
     EXPECT_EQ(res->m_cells.at(1).HCRES, 2.5);
     EXPECT_EQ(res->m_cells.at(2).HCRES, 4);
@@ -301,14 +305,16 @@ TEST_F(RESEditsTest, ArrayFilesSetOneVariableOrCreateCells)
 
     res->modified = false;
     write("levels.2DMatrix", "3 2\n7 8 9\n1 1 1\n");
-    ASSERT_TRUE(res->ImportData(path("levels.2DMatrix"), 0, 2, 1 /*add*/, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(res->dataExchange()->ImportData({path("levels.2DMatrix"), 0, 2, 1 /*add*/, 1, 1, 2, 3, 0, 0, false, 0,
+                                                 "ALL", {}}));
     EXPECT_EQ(res->m_cells.at(0).BRES, 11);
     EXPECT_TRUE(res->modified) << "an array import marks the package changed";
     EXPECT_FALSE(res->ImportArrayValues(path("levels.2DMatrix"), 0, 0, 0, "ALL")) << "variable 0 is the whole cell";
     write("bad.2DMatrix", "three rows\n1 2 3\n");
     const QList<ZModflowRESCell> before = res->m_cells;
     res->modified = false;
-    EXPECT_FALSE(res->ImportData(path("bad.2DMatrix"), 0, 2, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    EXPECT_FALSE(res->dataExchange()->ImportData({path("bad.2DMatrix"), 0, 2, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL",
+                                                  {}}));
     EXPECT_FALSE(res->modified);
     EXPECT_EQ(res->m_cells.at(0).BRES, before.at(0).BRES);
 }
@@ -335,8 +341,9 @@ TEST_F(RESEditsTest, AnArrayImportTakesTheSubgridOfTheDialog)
         res->endRow = 2;
         res->endColumn = 3;
         write("offset.2DMatrix", c.matrix);
-        ASSERT_TRUE(res->ImportData(path("offset.2DMatrix"), 0, 2, 0, c.firstRow, c.firstColumn, c.lastRow,
-                                    c.lastColumn, 0, 0, false, 0, "ALL"));
+        ASSERT_TRUE(res->dataExchange()->ImportData({path("offset.2DMatrix"), 0, 2, 0, c.firstRow, c.firstColumn,
+                                                     c.lastRow,
+                                    c.lastColumn, 0, 0, false, 0, "ALL", {}}));
         QList<double> bedElevations;
         for (const ZModflowRESCell& cell : res->m_cells)
             bedElevations << cell.BRES;

@@ -1,6 +1,8 @@
 // River and drain cells exchanged with the data tools: cell files byte for byte, one value from
 // a 2-D matrix (with the drain's limits and "Create"), and the "cells" shapefile.
 #include "packages/ZModflowDRNPackage.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "packages/ZModflowRIVPackage.h"
 
 #include "core/model/SmallGridProject.h"
@@ -45,7 +47,8 @@ protected:
     }
     bool importMatrix(ZModflowListPackageBase& package, const QString& name, int variable, int operation)
     {
-        return package.ImportData(path(name), 0, variable, operation, 1, 1, 10, 10, 0, 0, false, 0, "ALL");
+        return package.dataExchange()->ImportData({path(name), 0, variable, operation, 1, 1, 10, 10, 0, 0, false, 0,
+                                                   "ALL", {}});
     }
 
 };
@@ -85,7 +88,8 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
     EXPECT_EQ(readFile("empty.RIVCells"), QByteArray("#RiverCells -- Exported from Gravale\r\n1.0 -- file version\r\n"
                                                      "0 -- number of river cell instances\r\n"));
 
-    ASSERT_TRUE(riv->ImportData(path("all.RIVCells"), 100, 0, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(riv->dataExchange()->ImportData({path("all.RIVCells"), 100, 0, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL",
+                                                 {}}));
     ASSERT_EQ(riv->m_Cells.size(), 2);
     const ZModflowRiverCell& back = riv->m_Cells.at(0);
     EXPECT_EQ(back.Layer, 1);
@@ -110,11 +114,13 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
                          "1 2 2 5 2 0 12 -- Layer Row Column DrainElevation Conductance DrainBottomElevation "
                          "ParameterNumber\r\n"));
     recorder.messages.clear();
-    EXPECT_FALSE(riv->ImportData(path("d.DRNCells"), 100, 0, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+    EXPECT_FALSE(riv->dataExchange()->ImportData({path("d.DRNCells"), 100, 0, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL",
+                                                  {}}));
     EXPECT_TRUE(recorder.messages.join('|').contains("The file does not contain river data."))
         << recorder.messages.join('|').toStdString();
     EXPECT_EQ(riv->m_Cells.size(), 2);
-    EXPECT_FALSE(drn->ImportData(path("all.RIVCells"), 100, 0, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+    EXPECT_FALSE(drn->dataExchange()->ImportData({path("all.RIVCells"), 100, 0, 0, 1, 1, 10, 10, 0, 0, false, 0,
+                                                  "ALL", {}}));
     EXPECT_TRUE(recorder.messages.join('|').contains("The file does not contain drain data."));
 
     // The current layer's form replaces that layer only; a drain line of six fields is skipped.
@@ -122,7 +128,8 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
                                 "1,3,3 7 1 0 4\r\n1 4 4 7 1 0\r\n2 5 5 1 1 1 1\r\n");
     model.currentLayer = 0;
     drn->m_Cells = {drain(0, 0, 0, 1, 1), drain(1, 8, 8, 1, 1)};
-    ASSERT_TRUE(drn->ImportData(path("layer.DRNCells"), 101, 0, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(drn->dataExchange()->ImportData({path("layer.DRNCells"), 101, 0, 0, 1, 1, 10, 10, 0, 0, false, 0,
+                                                 "ALL", {}}));
     ASSERT_EQ(drn->m_Cells.size(), 2);
     EXPECT_EQ(drn->m_Cells.at(0).Layer, 1) << "the other layer's drain stays";
     EXPECT_EQ(drn->m_Cells.at(1).Row, 2);
@@ -165,7 +172,8 @@ TEST_F(RiverDrainDataTools, MatrixValuesCombineInTheCurrentLayerAndCreateReaches
     // Entries the file leaves unset create nothing: a matrix of part of the grid.
     riv->m_Cells.clear();
     writeFile("short.2DMatrix", "10 1\n0 0 0 0 0 0 0 0 0 5\n");
-    ASSERT_TRUE(riv->ImportData(path("short.2DMatrix"), 0, 2, 9, 1, 1, 1, 10, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(riv->dataExchange()->ImportData({path("short.2DMatrix"), 0, 2, 9, 1, 1, 1, 10, 0, 0, false, 0, "ALL",
+                                                 {}}));
     ASSERT_EQ(riv->m_Cells.size(), 1) << "only the value the file gave makes a reach";
     EXPECT_EQ(riv->m_Cells.at(0).Stage, 5);
     EXPECT_EQ(riv->m_Cells.at(0).Column, 9);

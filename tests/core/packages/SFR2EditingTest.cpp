@@ -2,6 +2,8 @@
 // paste, row, column and layer copies, the reach file, arrays and shapefile, the property rows,
 // the highlight, the layers by elevation and the data tools.
 #include "packages/ZModflowSFR2Package.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 
 #include "core/model/SmallGridProject.h"
 #include "core/packages/SFR2TestReaches.h"
@@ -134,7 +136,8 @@ TEST_F(SFR2Editing, ReachFileRoundTripKeepsEveryValue)
     EXPECT_EQ(written.at(4).count(','), 100);
 
     sfr->Reaches.clear();
-    ASSERT_TRUE(sfr->ImportData(path("two.SFR2Cells"), 100, 0, 0, 0, 0, 0, 0, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(sfr->dataExchange()->ImportData({path("two.SFR2Cells"), 100, 0, 0, 0, 0, 0, 0, 0, 0, false, 0, "ALL",
+                                                 {}}));
     ASSERT_EQ(sfr->Reaches.size(), 2);
     const ZModflowSFR2Cell& read = sfr->Reaches.at(0);
     EXPECT_EQ(read.Layer, 1);
@@ -248,8 +251,9 @@ TEST_F(SFR2Editing, ArrayImportSetsOneAttributeOfTheCurrentLayer)
         {3, 4, {5, 3, 5, 8.9 / 3.9}},    // divide: a 0 leaves the value
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(sfr->ImportData(path("values.2DMatrix"), 0, c.variable, c.operation, 1, 1, 2, 3, 0, 0, false, 0,
-                                    "ALL"));
+        ASSERT_TRUE(sfr->dataExchange()->ImportData({path("values.2DMatrix"), 0, c.variable, c.operation, 1, 1, 2, 3,
+                                                     0, 0, false, 0,
+                                    "ALL", {}}));
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(ZModflowSFR2Package::attribute(sfr->Reaches.at(i), c.variable - 1), c.expected.at(i), 1e-9)
                 << c.variable << " " << c.operation << " reach " << i;

@@ -1,6 +1,8 @@
 // The stream package (STR): its stored periods and settings, the input file, the PEST template,
 // the data check, the imports of MODFLOW-96 and MODFLOW-2000/2005 files and the data tools.
 #include "packages/ZModflowSTRPackage.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 
 #include "values/Base64ValueCodec.h"
 #include "core/packages/StreamPackageProject.h"
@@ -739,8 +741,9 @@ TEST_F(STRPackage, AnArrayImportTakesTheSubgridOfTheDialog)
         str->endRow = 2;
         str->endColumn = 3;
         testsupport::writeWholeFile(path, c.matrix);
-        ASSERT_TRUE(str->ImportData(path, 0, 2, 0, c.firstRow, c.firstColumn, c.lastRow, c.lastColumn, 0, 0, false, 0,
-                                    "ALL"));
+        ASSERT_TRUE(str->dataExchange()->ImportData({path, 0, 2, 0, c.firstRow, c.firstColumn, c.lastRow,
+                                                     c.lastColumn, 0, 0, false, 0,
+                                    "ALL", {}}));
         QList<double> stages;
         for (const ZModflowSTRCell& reach : str->m_PeriodData.Reaches)
             stages << reach.stage;

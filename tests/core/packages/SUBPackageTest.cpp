@@ -2,6 +2,8 @@
 // settings document, arrays per interbed system, the current cell, the editor's acceptance, the
 // input file and its import.
 #include "core/packages/BasicPackagesProject.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "values/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowSUBPackage.h"
@@ -422,12 +424,13 @@ TEST_F(SUBPackageTest, DataToolsWorkOnTheFieldsArrayOnly)
 
     const QString matrix = folder.filePath("values.2DMatrix");
     testsupport::writeWholeFile(matrix, "3 2\n1 2 3\n4 5 6\n");
-    ASSERT_TRUE(sub->ImportData(matrix, 0, 2, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(sub->dataExchange()->ImportData({matrix, 0, 2, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL", {}}));
     EXPECT_EQ(sub->arrays(Sub::Sfv)[0], (QList<double>{1, 2, 3, 4, 5, 6}));
     for (const Sub::ArrayKind kind : {Sub::HC, Sub::Sfe, Sub::Com})
         EXPECT_EQ(sub->arrays(kind)[0], filled(6, kind + 1)) << Sub::arrayKind(kind).name;
     EXPECT_TRUE(sub->currentValues.isEmpty());
-    EXPECT_FALSE(sub->ImportData(matrix, 0, 4, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL")) << "no fifth field";
+    EXPECT_FALSE(sub->dataExchange()->ImportData({matrix, 0, 4, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL",
+                                                  {}})) << "no fifth field";
 
     // The cell value of a field at the 3-D cell's column and row, whatever its layer.
     EXPECT_EQ(sub->GetCellValue(6 + 4, 2), 5.0);

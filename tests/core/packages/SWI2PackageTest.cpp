@@ -2,6 +2,8 @@
 // memory with its ISOURCE and zeta rows, the current cell and the editor, refinement, the input
 // file and its import.
 #include "core/packages/BasicPackagesProject.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "model/ModelDataStore.h"
 #include "shapes/ZBaseline2D.h"
 #include "packages/ZModflowSWI2Package.h"
@@ -592,11 +594,12 @@ TEST_F(SWI2PackageTest, DataMapsHoldIsourceAndTheActiveSurfaces)
     EXPECT_EQ(swi->GetCellValue(model->GetCellIndex3D(2, 1, 1), 2), 0);
 
     // An import into a zeta field takes the file only when it is read.
-    EXPECT_FALSE(swi->ImportData(folder.filePath("none.txt"), 0, 1, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    EXPECT_FALSE(swi->dataExchange()->ImportData({folder.filePath("none.txt"), 0, 1, 0, 1, 1, 2, 3, 0, 0, false, 0,
+                                                  "ALL", {}}));
     EXPECT_EQ(swi->CurrentZeta.value(0), filled(6, 0));
     const QString points = folder.filePath("points.csv");
     testsupport::writeWholeFile(points, "x,y,value\n5,15,-12\n25,5,-12\n");
-    ASSERT_TRUE(swi->ImportData(points, 5, 3, 0, 1, 1, 2, 3, 2, 1000, false, 0, "ALL"));
+    ASSERT_TRUE(swi->dataExchange()->ImportData({points, 5, 3, 0, 1, 1, 2, 3, 2, 1000, false, 0, "ALL", {}}));
     EXPECT_EQ(swi->CurrentZeta.value(2), filled(6, -12));
     EXPECT_EQ(stored("MDT_SWI2_ZETA2", 0), filled(6, -12));
 

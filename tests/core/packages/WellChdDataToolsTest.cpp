@@ -1,4 +1,6 @@
 #include "packages/ZModflowCHDPackage.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include "core/model/SmallGridProject.h"
@@ -180,7 +182,8 @@ TEST_F(WellChdDataTools, FieldImportsCombineOrCreate)
     model.currentLayer = 1;
     writeMatrix("one.2DMatrix", {{23, 4.0}});
     wel->startRow = wel->startColumn = 1;
-    ASSERT_TRUE(wel->ImportData(path("one.2DMatrix"), 0, 1, 9, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(wel->dataExchange()->ImportData({path("one.2DMatrix"), 0, 1, 9, 1, 1, 10, 10, 0, 0, false, 0, "ALL",
+                                                 {}}));
     ASSERT_EQ(wel->m_Cells.size(), 1);
     EXPECT_EQ(wel->m_Cells.at(0).Layer, 1);
     EXPECT_EQ(wel->m_Cells.at(0).Row, 2);
@@ -188,7 +191,8 @@ TEST_F(WellChdDataTools, FieldImportsCombineOrCreate)
     EXPECT_EQ(wel->m_Cells.at(0).Q, 4);
     // The subgrid rows 1 to 2 leave the value of row 3 out: nothing is created.
     wel->m_Cells.clear();
-    ASSERT_TRUE(wel->ImportData(path("one.2DMatrix"), 0, 1, 9, 1, 1, 2, 10, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(wel->dataExchange()->ImportData({path("one.2DMatrix"), 0, 1, 9, 1, 1, 2, 10, 0, 0, false, 0, "ALL",
+                                                 {}}));
     EXPECT_TRUE(wel->m_Cells.isEmpty());
 
     struct Case {
@@ -205,7 +209,8 @@ TEST_F(WellChdDataTools, FieldImportsCombineOrCreate)
     for (const Case& c : cases) {
         wel->m_Cells = {dataWell(1, 2, 3, -8, 1, 0), dataWell(0, 2, 3, -8, 1, 0)};
         writeMatrix("v.2DMatrix", {{23, c.matrixValue}});
-        ASSERT_TRUE(wel->ImportData(path("v.2DMatrix"), 0, c.variable, c.operation, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+        ASSERT_TRUE(wel->dataExchange()->ImportData({path("v.2DMatrix"), 0, c.variable, c.operation, 1, 1, 10, 10, 0,
+                                                     0, false, 0, "ALL", {}}));
         EXPECT_EQ(wel->m_Cells.at(0).value(c.variable - 1), c.expected) << c.variable << " " << c.operation;
         EXPECT_EQ(wel->m_Cells.at(1).value(c.variable - 1), c.variable == 1 ? -8 : c.variable == 2 ? 1 : 0)
             << "another layer";
@@ -213,12 +218,14 @@ TEST_F(WellChdDataTools, FieldImportsCombineOrCreate)
     // A file that cannot be read changes nothing.
     writeFile("bad.2DMatrix", "ten ten\n1 2 3\n");
     wel->m_Cells = {dataWell(1, 0, 0, -8)};
-    EXPECT_FALSE(wel->ImportData(path("bad.2DMatrix"), 0, 1, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+    EXPECT_FALSE(wel->dataExchange()->ImportData({path("bad.2DMatrix"), 0, 1, 0, 1, 1, 10, 10, 0, 0, false, 0, "ALL",
+                                                  {}}));
     EXPECT_EQ(wel->m_Cells.at(0).Q, -8);
 
     // CHD "Create" records carry the flag and unit factors.
     chd->m_Cells.clear();
-    ASSERT_TRUE(chd->ImportData(path("one.2DMatrix"), 0, 1, 9, 1, 1, 10, 10, 0, 0, false, 0, "ALL"));
+    ASSERT_TRUE(chd->dataExchange()->ImportData({path("one.2DMatrix"), 0, 1, 9, 1, 1, 10, 10, 0, 0, false, 0, "ALL",
+                                                 {}}));
     ASSERT_EQ(chd->m_Cells.size(), 1);
     EXPECT_EQ(chd->m_Cells.at(0).Shead, 4);
     EXPECT_EQ(chd->m_Cells.at(0).Ehead, 0);

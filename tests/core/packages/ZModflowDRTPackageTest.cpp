@@ -4,6 +4,8 @@
 // variables, array imports and copies, ModifyData), drains built and changed by polygons and
 // polylines, and refined grids with their recipients.
 #include "packages/ZModflowDRTPackage.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 
 #include "values/Base64ValueCodec.h"
 #include "values/XDataStream.h"
@@ -534,7 +536,8 @@ protected:
     bool importFile(const QString& name, int format, int variable = 0, int operation = 0)
     {
         recorder.messages.clear();
-        return package->ImportData(path(name), format, variable, operation, 1, 1, 10, 10, 0, 0, false, 0, "ALL");
+        return package->dataExchange()->ImportData({path(name), format, variable, operation, 1, 1, 10, 10, 0, 0,
+                                                    false, 0, "ALL", {}});
     }
     // A 10 x 10 matrix with the given values (2-D index) and 0 elsewhere.
     void writeMatrix(const QString& name, const QMap<int, double>& values)

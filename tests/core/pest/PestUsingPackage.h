@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/LeastPackage.h"
+#include "model/PackagePest.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"
 
@@ -11,7 +12,7 @@
 
 // A package whose data use PEST parameters: `uses` holds "<name>@<value>" entries, and its
 // template names the active ones.
-class PestUsingPackage : public LeastPackage
+class PestUsingPackage : public LeastPackage, public PackagePest
 {
 public:
     PestUsingPackage(ZModflowData* model, PackageKind kind, const QString& name, const QStringList& uses)

@@ -1,6 +1,7 @@
 // The sink/source mixing package: its name-file line, the requirement check, MXSS, the areal
 // blocks and point sources of the file, and the import of a file into arrays and boundary cells.
 #include "app/XEnum.h"
+#include "model/PackageSinkSources.h"
 #include "core/transport/TransportTestProject.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowETSPackage.h"
@@ -25,7 +26,7 @@ using Kind = PackageKind;
 
 // A package of the model's list that reports fixed sources: `count` for MXSS and `sources` for
 // every period, whatever its Active flag says.
-class ReportingPackage : public testsupport::InertPackage
+class ReportingPackage : public testsupport::InertPackage, public PackageSinkSources
 {
 public:
     ReportingPackage(ZModflowData* model, int type, int count, QList<ss> sources)
@@ -35,7 +36,7 @@ public:
     }
     int GetSinkSourceCount() override { return count; }
     QList<ss> GetSinkSourceCells(ZModflowPackage*, int) override { return sources; }
-    using ZModflowPackage::GetSinkSourceCells;
+    using PackageSinkSources::GetSinkSourceCells;
 
     int count;
     QList<ss> sources;

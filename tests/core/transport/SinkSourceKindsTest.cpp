@@ -2,6 +2,7 @@
 // whether its flows carry solute (then the transport inspection asks for the mixing package),
 // and which transport input files an edit of its data outdates.
 #include "app/XEnum.h"
+#include "model/PackageSinkSources.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
 #include "model/ConcentrationCells.h"
@@ -120,6 +121,12 @@ TEST_F(SinkSourceKindsTest, PointSourceKindsAloneEnterTheMixingFile)
     }
 }
 
+std::unique_ptr<ConcentrationCells> concentrationCellsOf(ZModflowPackage& package)
+{
+    PackageSinkSources* sources = package.sinkSources();
+    return sources ? sources->concentrationCells(0) : nullptr;
+}
+
 // The kinds whose cells keep concentrations are those whose package hands the mixing file's
 // import its cells of a period; an inactive MNW2 hands none, MNW1 then taking the type they share.
 TEST_F(SinkSourceKindsTest, CellConcentrationKindsHandTheirCellsToTheMixingImport)
@@ -129,12 +136,12 @@ TEST_F(SinkSourceKindsTest, CellConcentrationKindsHandTheirCellsToTheMixingImpor
         ZModflowPackage* package = model->packageCreatedOnUse(kind);
         ASSERT_NE(package, nullptr);
         package->Active = true;
-        EXPECT_EQ(package->concentrationCells(0) != nullptr, PackageKindTable::info(kind).concentrationPerCell)
+        EXPECT_EQ(concentrationCellsOf(*package) != nullptr, PackageKindTable::info(kind).concentrationPerCell)
             << modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
     }
     ZModflowPackage* multiNode = model->typedPackage(Kind::MNW2);
     multiNode->Active = false;
-    EXPECT_EQ(multiNode->concentrationCells(0), nullptr);
+    EXPECT_EQ(concentrationCellsOf(*multiNode), nullptr);
 }
 
 TEST_F(SinkSourceKindsTest, UnsaturatedZoneCarriesSoluteWithoutOutdatingTheMixingFile)

@@ -2,6 +2,7 @@
 // edit of its kind's packages, a section window is redrawn only after an accepted edit, and a
 // kind without one edits through the package's own operations.
 #include "model/PackageKindTable.h"
+#include "model/PackageSections.h"
 #include "model/PackageRecordEdits.h"
 #include "support/InertPackage.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr PackageKind kKind = PackageKind::GAGE;
 
 // A package of the kind that records which of its own edit operations ran.
-class OwnEditsPackage : public testsupport::InertPackage
+class OwnEditsPackage : public testsupport::InertPackage, public PackageSections
 {
 public:
     OwnEditsPackage() { m_Type = PackageKindTable::info(kKind).dataType; }

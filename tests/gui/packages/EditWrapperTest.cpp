@@ -1,4 +1,6 @@
 #include "tree/EditFinishQuestion.h"
+#include "model/DataImportRequest.h"
+#include "model/PackageDataExchange.h"
 #include "model/PackageRecordEdits.h"
 #include "gui/packages/AquiferPropertyFixture.h"
 #include "support/RecordingInteraction.h"
@@ -461,10 +463,12 @@ TEST_F(EditWrapper, SourceDataAndImportsLandInTheNamedMemberAndExportsReadIt)
     EXPECT_FALSE(QFileInfo::exists(file));
     ASSERT_TRUE(w->exportToFile(file, ArrayExchange::Matrix2D, 1, {}));
 
-    EXPECT_FALSE(w->ImportData(file, ArrayExchange::Matrix2D, 2, ShapeValueApplication::Replace, 1, 1, 2, 5, 0, 0,
-                               false, 0, "all"));
-    ASSERT_TRUE(w->ImportData(file, ArrayExchange::Matrix2D, 0, ShapeValueApplication::Replace, 1, 1, 2, 5, 0, 0,
-                              false, 0, "all"));
+    EXPECT_FALSE(w->dataExchange()->ImportData({file, ArrayExchange::Matrix2D, 2, ShapeValueApplication::Replace, 1,
+                                                1, 2, 5, 0, 0,
+                               false, 0, "all", {}}));
+    ASSERT_TRUE(w->dataExchange()->ImportData({file, ArrayExchange::Matrix2D, 0, ShapeValueApplication::Replace, 1, 1,
+                                               2, 5, 0, 0,
+                              false, 0, "all", {}}));
     EXPECT_EQ(stored("MDT_HK", 0), numbers);
     EXPECT_EQ(w->properties()[0]->currentValues, numbers);
     EXPECT_EQ(model.GetCellValue(0, "MDT_HK"), 11.0);
@@ -491,8 +495,9 @@ TEST_F(EditWrapper, ARasterImportThroughTheWrapperFillsTheNamedMemberInsideThePo
     w->polygons = {namedArea()};
 
     const auto import = [&](int memberIndex) {
-        return w->ImportEsriAsciiGrid(raster, ArrayExchange::AsciiRaster, memberIndex, ShapeValueApplication::Replace,
-                                      1, 1, 2, 5, 1, 1e9, false, 0, "area");
+        return w->dataExchange()->ImportData({raster, ArrayExchange::AsciiRaster, memberIndex,
+                                              ShapeValueApplication::Replace,
+                                      1, 1, 2, 5, 1, 1e9, false, 0, "area", {}});
     };
     EXPECT_FALSE(import(2));
     ASSERT_TRUE(import(0));

@@ -1,0 +1,36 @@
+#include "model/PackageRefinement.h"
+
+#include "interaction/ProgressSteps.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+
+ZModflowPackage& PackageRefinement::refinedPackage()
+{
+    return dynamic_cast<ZModflowPackage&>(*this);
+}
+
+int PackageRefinement::RefineColumns(const QList<int>&)
+{
+    const ZModflowData* model = refinedPackage().model;
+    return model ? model->GetNumberOfColumns() : -1;
+}
+
+int PackageRefinement::RefineRows(const QList<int>&)
+{
+    const ZModflowData* model = refinedPackage().model;
+    return model ? model->GetNumberOfRows() : -1;
+}
+
+int PackageRefinement::RefineLayers(const QList<int>&)
+{
+    const ZModflowData* model = refinedPackage().model;
+    return model ? model->GetNumberOfLayers() : -1;
+}
+
+void PackageRefinement::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                         const QList<int>& layerCounts, int period, ProgressSteps* progress)
+{
+    refinedPackage().refineStoredPeriod(*this, columnCounts, rowCounts, layerCounts, period);
+    if (progress)
+        progress->advance();
+}
