@@ -46,7 +46,7 @@ struct ProjectBesideVictim {
         QDir(dir.path()).mkpath("project");
         QDir(dir.path()).mkpath("victim/binary");
         writeWholeFile(victim + "/binary/keep.txt", "kept");
-        ZObjectData::setEnvironment({[this] { return project; }, {}, {}});
+        ZObjectData::setEnvironment({[this] { return project; }, {}, {}, {}});
     }
     ~ProjectBesideVictim() { ZObjectData::setEnvironment(savedEnvironment); }
     ProjectBesideVictim(const ProjectBesideVictim&) = delete;

@@ -1,7 +1,6 @@
 #include "maps/ZOSM.h"
 
 #include "app/ApplicationInfo.h"
-#include "app/ZAppContext.h"
 #include "maps/ZTileCache.h"
 #include "values/Base64ValueCodec.h"
 #include "values/BoundedPicture.h"
@@ -249,12 +248,12 @@ void ZOSM::requestTile(const QString& url, int x, int y, int zoom)
         emit tileDownloaded(key);
         return;
     }
-    ZAppContext* context = appContext();
-    if (context && !context->online) {
+    const std::function<bool()>& online = environment().online;
+    if (online && !online()) {
         noteUnavailableTiles();
         return;
     }
-    if (!context || m_pendingTiles.contains(key))
+    if (!online || m_pendingTiles.contains(key))
         return;
     TileHostConsent& consent = TileHostConsent::shared();
     if (!consent.mayContact(serverURL)) {

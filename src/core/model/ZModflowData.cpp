@@ -15,7 +15,6 @@
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "app/AppGlobals.h"
-#include "app/ZAppContext.h"
 #include "project/ProjectSession.h"
 #include "app/Preferences.h"
 #include "app/XEnum.h"

@@ -37,7 +37,6 @@ class QTextStream;
 struct ModflowInputFile;
 class ZMt3dData;
 class ZModflowResultReaders;
-class ZAppContext;
 class ProjectSession;
 struct Preferences;
 class QXmlStreamAttributes;

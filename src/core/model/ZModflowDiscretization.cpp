@@ -14,7 +14,6 @@
 #include "geometry/MapCoordinates.h"
 #include "app/UnitConversions.h"
 #include "app/AppGlobals.h"
-#include "app/ZAppContext.h"
 #include "app/XEnum.h"
 
 #include <QBuffer>

@@ -1,7 +1,6 @@
 #include "model/ZModflowPackage.h"
 
 #include "formats/ModflowInputReader.h"
-#include "app/ZAppContext.h"
 #include "geometry/PlaneRotation.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"

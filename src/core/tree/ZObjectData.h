@@ -90,6 +90,7 @@ public:
         std::function<QString()> projectPath;          // the open project file
         std::function<int()> coordinateSystemId;       // 0 geographic, 1 Cartesian
         std::function<void(bool)> setSaveActionsDisabled;  // Save and Save As while editing
+        std::function<bool()> online;  // the network answered; unset (no shell): no tile is requested
     };
     static void setEnvironment(const Environment& environment);
     static const Environment& environment();

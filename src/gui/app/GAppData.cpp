@@ -84,8 +84,9 @@ GAppData::~GAppData()
 }
 
 // The data objects read the open project's file and coordinate system from the session of the
-// application data of the run (none once it is gone); an environment installed before (a test's
-// project) stays. The File menu adds its part (the Save actions) when it is built.
+// application data of the run, and whether the network answered (none once it is gone); an
+// environment installed before (a test's project) stays. The File menu adds its part (the Save
+// actions) when it is built.
 void GAppData::installObjectEnvironment()
 {
     ZObjectData::Environment environment = ZObjectData::environment();
@@ -95,6 +96,9 @@ void GAppData::installObjectEnvironment()
     m_installedCoordinateSystem = !environment.coordinateSystemId;
     if (m_installedCoordinateSystem)
         environment.coordinateSystemId = [] { return gAppData ? gAppData->session().coordinateSystemId : 0; };
+    m_installedOnline = !environment.online;
+    if (m_installedOnline)
+        environment.online = [] { return gAppData && gAppData->online; };
     ZObjectData::setEnvironment(environment);
 }
 
@@ -105,6 +109,8 @@ void GAppData::withdrawObjectEnvironment()
         environment.projectPath = nullptr;
     if (m_installedCoordinateSystem)
         environment.coordinateSystemId = nullptr;
+    if (m_installedOnline)
+        environment.online = nullptr;
     ZObjectData::setEnvironment(environment);
 }
 

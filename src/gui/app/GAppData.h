@@ -152,6 +152,7 @@ private:
     Preferences m_preferences;
     bool m_installedProjectPath = false;
     bool m_installedCoordinateSystem = false;
+    bool m_installedOnline = false;
     std::unique_ptr<MapView> m_mapView;
     std::unique_ptr<InstanceRegistry> m_instances;
     OnlineCheck* m_onlineCheck = nullptr;

@@ -1,6 +1,7 @@
 #include "packages/ModflowOCDialog.h"
 
 #include "model/ZFDModel.h"
+#include "model/ZModflowData.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "values/ValueFunctions.h"

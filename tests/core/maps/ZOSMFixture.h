@@ -2,11 +2,11 @@
 
 // A web base-map layer's surroundings: a tile cache of the test's own, an application that is
 // online, and a loopback tile server that the person entered.
-#include "app/ZAppContext.h"
 #include "maps/ZTileCache.h"
 #include "values/OSMData.h"
 #include "maps/TileHostConsent.h"
 #include "maps/ZOSM.h"
+#include "tree/ZObjectData.h"
 #include "support/LoopbackTileServer.h"
 
 #include <QTemporaryDir>
@@ -23,8 +23,10 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ZTileCache::setSharedPath(dir.filePath("tiles.db"));
-        setAppContext(&context);
-        context.online = true;
+        environmentBefore = ZObjectData::environment();
+        ZObjectData::Environment environment = environmentBefore;
+        environment.online = [this] { return online; };
+        ZObjectData::setEnvironment(environment);
         entry.id = QStringLiteral("svc");
         // The loopback server is one the person entered.
         TileHostConsent::shared().reset();
@@ -35,7 +37,7 @@ protected:
         TileHostConsent::shared().reset();
         ZOSM::userAgentDomain() = QStringLiteral("tile.openstreetmap.org");
         ZTileCache::setSharedPath(QString());
-        setAppContext(nullptr);
+        ZObjectData::setEnvironment(environmentBefore);
     }
 
     std::unique_ptr<ZOSM> layerFor(const QString& pattern)
@@ -54,7 +56,9 @@ protected:
     int storedRows() { return ZTileCache::shared()->database().countRows(QString(), ZTileCache::MapsTable); }
 
     QTemporaryDir dir;
-    ZAppContext context;
+    // Whether the network answers, as the application's online check found.
+    bool online = true;
+    ZObjectData::Environment environmentBefore;
     OSMData entry;
     testsupport::LoopbackTileServer server;
 };

@@ -1,4 +1,3 @@
-#include "app/ZAppContext.h"
 #include "maps/ZTileCache.h"
 #include "values/OSMData.h"
 #include "maps/TileHostConsent.h"
@@ -196,7 +195,7 @@ TEST_F(ZOSMTest, OfflineOnlyCachedTilesAreAnnounced)
     buffer.open(QIODevice::WriteOnly);
     tile.save(&buffer, "PNG");
     layer->storeTile(ZOSM::tileKey(1, 2, 2), bytes);
-    context.online = false;
+    online = false;
     QSignalSpy announced(layer.get(), &ZOSM::tileDownloaded);
     layer->requestTile(layer->buildTileUrl(1, 2, 2), 1, 2, 2);
     layer->requestTile(layer->buildTileUrl(2, 2, 2), 2, 2, 2);
@@ -204,6 +203,22 @@ TEST_F(ZOSMTest, OfflineOnlyCachedTilesAreAnnounced)
     EXPECT_EQ(announced.at(0).at(0).toString(), "21");
     EXPECT_EQ(layer->requestsSent(), 0);
     EXPECT_TRUE(layer->pendingTiles().isEmpty());
+}
+
+// Without an application that ran the online check (a tool, a model test) a missing tile is
+// neither requested nor announced as unavailable.
+TEST_F(ZOSMTest, WithoutAnOnlineCheckNoTileIsRequested)
+{
+    auto layer = layerFor(server.url("256/{z}/{x}/{y}.png"));
+    ZObjectData::Environment environment = ZObjectData::environment();
+    environment.online = nullptr;
+    ZObjectData::setEnvironment(environment);
+    QSignalSpy announced(layer.get(), &ZOSM::tileDownloaded);
+    layer->requestTile(layer->buildTileUrl(1, 2, 2), 1, 2, 2);
+    EXPECT_EQ(layer->requestsSent(), 0);
+    EXPECT_TRUE(layer->pendingTiles().isEmpty());
+    EXPECT_TRUE(announced.isEmpty());
+    EXPECT_TRUE(server.paths.isEmpty());
 }
 
 TEST_F(ZOSMTest, UserAgentNamesTheProgramOnlyToThePolicyDomain)

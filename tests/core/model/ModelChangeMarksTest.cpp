@@ -2,7 +2,6 @@
 #include "core/model/ModelTestProject.h"
 #include "core/model/SmallGridProject.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "project/ProjectSession.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"

@@ -5,7 +5,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "model/ModelDataStore.h"
-#include "app/ZAppContext.h"
 #include "geometry/PlaneRotation.h"
 #include "storage/ZDatabase.h"
 #include "geometry/MapCoordinates.h"
@@ -526,11 +525,10 @@ TEST_F(DiscretizationTest, GeographicGridLiesOnTheMercatorMap)
     EXPECT_NEAR(model.m_x2, 111319.49, 0.01);
 }
 
-// The grid is given the map's rotation (no application context in the process): its world
+// The grid is given the map's rotation (the model library has no application state): its world
 // points are its model points turned by 30 degrees about (5, 5), as the turned map shows them.
 TEST_F(DiscretizationTest, WorldNodesFollowTheMapRotationTheModelIsGiven)
 {
-    ASSERT_EQ(appContext(), nullptr);
     const PlaneRotation rotation(30.0, ZPoint2D(5.0, 5.0));
     ZModflowData model;
     model.setMapRotation(&rotation);

@@ -5,7 +5,6 @@
 #include "model/DataImportRequest.h"
 #include "model/PackageDataExchange.h"
 
-#include "app/ZAppContext.h"
 #include "values/RecordXml.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "packages/ZModflowOCPackage.h"

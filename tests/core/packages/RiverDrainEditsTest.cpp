@@ -1,7 +1,6 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 
-#include "app/ZAppContext.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/RiverDrainProject.h"
 #include "model/ModelDataStore.h"

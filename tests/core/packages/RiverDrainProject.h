@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ZAppContext.h"
 #include "project/ProjectSession.h"
 #include "core/model/SmallGridProject.h"
 #include "packages/ZModflowDRNPackage.h"
@@ -26,11 +25,8 @@ protected:
         project.dis->DELC = project.dis->DELR;
         project.dis->UpdateEdgeCoordinates();
         project.dis->UpdateGridPoints();
-        setAppContext(&context);
         model.setSession(&session);
     }
-    ~RiverDrainProject() override { setAppContext(nullptr); }
-
     // A river reach and a drain at a cell (0-based), other values at their defaults.
     static ZModflowRiverCell reach(int layer, int row, int column, double stage, double cond, double rbot = 0.0,
                                    int parameter = 0)
@@ -55,7 +51,6 @@ protected:
     ZModflowData& model = *project.model;
     ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
     ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
-    ZAppContext context;
     ProjectSession session;
     testsupport::RecordingInteraction recorder;
 };

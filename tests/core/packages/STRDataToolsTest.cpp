@@ -2,7 +2,6 @@
 // the grid refinement that splits reaches and numbers every segment's reaches again.
 #include "packages/ZModflowSTRPackage.h"
 
-#include "app/ZAppContext.h"
 #include "interaction/NestedProgress.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"

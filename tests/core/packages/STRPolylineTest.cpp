@@ -2,7 +2,6 @@
 // segment's reaches, numbered along the line, in place of the reaches the segment had.
 #include "packages/ZModflowSTRPackage.h"
 
-#include "app/ZAppContext.h"
 #include "values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ShapeRecord.h"

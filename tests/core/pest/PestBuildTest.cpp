@@ -3,7 +3,6 @@
 // whose outputs PEST reads through the instruction files.
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTestProject.h"
-#include "app/ZAppContext.h"
 #include "streams/ZModflowSFR2Cell.h"
 #include "model/ModelDataStore.h"
 #include "pest/PestHeadObservationData.h"
@@ -258,11 +257,10 @@ TEST_F(PestBuild, AnUnopenableLogStopsTheBuildBeforeAnyFile)
     EXPECT_EQ(QDir(modelFolder).entryList(QDir::Files), QStringList());
 }
 
-// The build is handed every program and the BeoPEST settings: it needs no application context
-// (this test program builds none), and the start files call what it was given and nothing else.
+// The build is handed every program and the BeoPEST settings, and the start files call what it
+// was given and nothing else.
 TEST_F(PestBuild, TheStartFilesCallTheProgramsTheBuildIsGiven)
 {
-    ASSERT_EQ(appContext(), nullptr);
     addBores();
     engines.modflow2005 = "/given/mf2005";
     engines.modflowNwt = "/given/mfnwt";

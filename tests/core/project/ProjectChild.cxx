@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     const bool pauseBeforeSwap = args.size() > 3 && args.at(3) == "pause";
     const QString path = args.at(1);
     const int objectCount = args.at(2).toInt();
-    ZObjectData::setEnvironment({[path] { return path; }, {}, {}});
+    ZObjectData::setEnvironment({[path] { return path; }, {}, {}, {}});
 
     std::vector<std::unique_ptr<NoteObject>> notes;
     ZProjectFile::SaveRequest request;

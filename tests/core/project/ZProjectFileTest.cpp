@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         path = dir.path() + "/Basin.gvproj";
-        ZObjectData::setEnvironment({[this] { return path; }, {}, {}});
+        ZObjectData::setEnvironment({[this] { return path; }, {}, {}, {}});
     }
     void TearDown() override { ZObjectData::setEnvironment(savedEnvironment); }
 

@@ -21,7 +21,7 @@ TEST(ModelMessagesInProgram, ImportWarningShowsInAMessageBox)
     const QString projectPath = folder.filePath("project.gvproj");
     { ZDatabase create(projectPath); }
     const ZObjectData::Environment previous = ZObjectData::environment();
-    ZObjectData::setEnvironment({[&] { return projectPath; }, [] { return 1; }, {}});
+    ZObjectData::setEnvironment({[&] { return projectPath; }, [] { return 1; }, {}, {}});
 
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "project_1";

@@ -186,7 +186,7 @@ TEST(ZObjectData, ModelToWorldOnlyInCartesianProjects)
     object.m_pTransformation->m_scale = 2;
     object.m_pTransformation->m_Angle = 90;
     for (int system : {0, 1}) {
-        ScopedEnvironment env({{}, [system] { return system; }, {}});
+        ScopedEnvironment env({{}, [system] { return system; }, {}, {}});
         double x = 1, y = 1;
         EXPECT_EQ(object.modelToWorld(x, y), system == 1);
         EXPECT_NEAR(x, system == 1 ? -6 : 1, 1e-12);
@@ -217,7 +217,7 @@ TEST(ZObjectData, EditDisablesSavingUntilItEnds)
         void updateObject(bool) override { ++updates; }
     };
     QList<bool> disabled;
-    ScopedEnvironment env({{}, {}, [&](bool off) { disabled.append(off); }});
+    ScopedEnvironment env({{}, {}, [&](bool off) { disabled.append(off); }, {}});
     QTreeWidget tree;
     RecordingItem item(&tree, "Object");
     ZObjectData object(&item);

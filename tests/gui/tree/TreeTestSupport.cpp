@@ -55,7 +55,7 @@ void TreeFixture::SetUp()
     { ZDatabase database(project); }
     savedEnvironment = ZObjectData::environment();
     const QString path = project;
-    ZObjectData::setEnvironment({[path] { return path; }, [] { return 1; }, {}});
+    ZObjectData::setEnvironment({[path] { return path; }, [] { return 1; }, {}, {}});
     XObjectList::menuHandler() = nullptr;
     buildDocks();
 }

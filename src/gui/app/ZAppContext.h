@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QString>
 
-// What the model library still reads of the running application: the program's names and
-// versions, the shutdown and save state, the online check. The interface's application-data
-// object derives from it and adds the windows, the canvas, the settings file, the project
-// session and the preferences.
+// What is left of the running application's state: the program's names and versions, the
+// shutdown and save state, the online check's answer. The interface's application-data object
+// derives from it and adds the windows, the canvas, the settings file, the project session and
+// the preferences. The model library reads none of it.
 class ZAppContext : public QObject
 {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
     QString mostRecentProjectFile;
 };
 
-// The context of this run (null before start-up has built it, and in tools and model tests
-// that need none).
+// The context of this run (null before start-up has built it, and in tools and tests that need
+// none).
 ZAppContext* appContext();
 void setAppContext(ZAppContext* context);
