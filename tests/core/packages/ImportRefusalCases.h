@@ -677,6 +677,24 @@ inline const RefusalCase kRefusals[] = {
              "\"x\" is not a finite number (expected MNWPRNT)"),
     {"RealWellCount", "bcf2ss", "bcf2ss.wel", replaceLine(1, "       2.0        30"), 1,
      "\"2.0\" is not a whole number (expected the counts of item 2)"},
+    // The engine converts an integer array's constant and values, a control record's print code
+    // and a list record's layer, row and column as whole numbers: "1.5", "1.0" or "1*3" stop it.
+    {"DecimalIboundConstant", "mp7/ex01_mf2005", "ex01_mf2005.ba6", replaceLine(3, "CONSTANT        1.5  IBOUND layer  2"),
+     3, "\"1.5\" is not a whole number (expected the constant of the array) (reading IBOUND of layer 2)"},
+    {"DecimalFreeIboundValue", "mt3dusgs/cts1", "cts1.ba6",
+     replaceLine(20, "-1  1 1.0  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  "), 20,
+     "\"1.0\" is not a whole number (expected value 499 of 961 of the array, in a field of whole numbers) (reading IBOUND "
+     "of layer 1)"},
+    {"RepeatedIboundPrintCode", "mt3dusgs/uzsft", "uzsft.ba6", replaceLine(4, "INTERNAL 1 (FREE) 1*3  IBOUND"), 4,
+     "\"1*3\" is not a finite number (expected the print code of the array) (reading IBOUND of layer 1)"},
+    {"DecimalRechargePrintCode", "test1tr_byreach", "test1tr_byreach.rch",
+     replaceLine(3, "INTERNAL   5.000E-10 (10F4.0)  1.0    RECH"), 3,
+     "\"1.0\" is not a whole number (expected the print code of the array) (reading RECH of stress period 1)"},
+    {"DecimalFixedListColumn", "restest", "restest.ghb", replaceLine(18, "         1         4      12.0         0      1000"),
+     18, "\"12.0\" is not a whole number (expected the layer, row or column of the record)"},
+    {"DecimalFreeListRow", "mp7/ex01_mf2005", "ex01_mf2005.riv",
+     replaceLine(14, "         1      12.0        20 3.200E+02 1.000E+05 3.170E+02         6"), 14,
+     "\"12.0\" is not a whole number (expected the layer, row or column of the record)"},
     // Values the engine stops on: subsidence strings and delay beds, specified-flow times, return
     // flows, segmented evapotranspiration, parameters, layer averaging, constant heads.
     {"SubsidenceStringsWithoutNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  0  0.0  0.2  5  -1  -1"),

@@ -73,7 +73,7 @@ inline const RefusalCase kRefusals[] = {
      "CCLOSE is -1; no change meets a negative closure criterion, and the engine stops at the first transport step "
      "that ends before its flow time step: \"GCG SOLVER FAILED TO CONVERGE.\""},
     // An array on a unit the transport name file opens no file on, which the engine cannot read.
-    {"DispersivityOnAnUnlistedUnit", "p7.dsp", replaceLine(1, "        99       10.(10F10.0)           AL"), 1,
+    {"DispersivityOnAnUnlistedUnit", "p7.dsp", replaceLine(1, "        99       10.(10F10.0)                      AL"), 1,
      "the array is read from unit 99, which names no file of the name file; the engine cannot read it there (reading "
      "AL)"},
     // A listed input file that is not there refuses the name file: the engine cannot open it.
