@@ -313,6 +313,9 @@ inline const RefusalCase kRefusals[] = {
      "\"PRINT HEADS\": after PRINT the engine reads BUDGET or HEAD or DRAWDOWN; the engine stops on the line"},
     {"BarePeriod", "twrip", "twrip.oc", replaceLine(2, "PERIOD"), 2,
      "\"PERIOD\": after PERIOD the engine reads STEP; the engine stops on the line"},
+    {"NegativeOutputControlPeriod", "test1tr_byreach", "test1tr_byreach.oc", replaceLine(9, "PERIOD  -1 STEP   5"), 9,
+     "PERIOD -1: the engine takes a negative stress period for the sign of numeric output codes and cannot read the "
+     "lines after it as codes"},
     {"CommentInsideOutputControl", "twrip", "twrip.oc", replaceLine(2, "# heads\nPERIOD 1 STEP 1"), 2,
      "\"# heads\": a comment after the first line, which the engine reads as a word; the engine stops on the line"},
     {"HeadsSavedOnTheBasicFilesUnit", "twrip", "twrip.oc", wholeFile("HEAD SAVE UNIT 3\nPERIOD 1 STEP 1\nSAVE HEAD\n"), 1,
@@ -690,6 +693,9 @@ inline const RefusalCase kRefusals[] = {
     {"DecimalRechargePrintCode", "test1tr_byreach", "test1tr_byreach.rch",
      replaceLine(3, "INTERNAL   5.000E-10 (10F4.0)  1.0    RECH"), 3,
      "\"1.0\" is not a whole number (expected the print code of the array) (reading RECH of stress period 1)"},
+    {"UzfBoundaryBeyondTheLayers", "mt3dusgs/uzsft", "uzsft.uzf", replaceLine(6, "0 1 1 1 1 1 1 1 1 1 2147483647 1 1 1 0"),
+     6, "IUZFBND is 2147483647 at row 3, column 11, beyond the model's 1 layers; the engine would read the cells of a "
+     "layer it does not have"},
     {"DecimalFixedListColumn", "restest", "restest.ghb", replaceLine(18, "         1         4      12.0         0      1000"),
      18, "\"12.0\" is not a whole number (expected the layer, row or column of the record)"},
     {"DecimalFreeListRow", "mp7/ex01_mf2005", "ex01_mf2005.riv",
