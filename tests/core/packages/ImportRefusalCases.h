@@ -213,6 +213,10 @@ inline const RefusalCase kRefusals[] = {
      "DELR(1) is -500; the engine requires every DELR to be greater than 0"},
     {"HundredThousandLayers", "mnw1", "mnw1.dis", replaceLine(1, "100000 21 14 5 4 0"), 2,
      "\"LAYCBD\" is not a finite number (expected LAYCBD of layer 3)"},
+    // The engine takes it as undefined, and its unsaturated zone then runs without end.
+    {"TimeUnitBeyondTheUnits", "UZFtest2", "UZFtest2.dis",
+     replaceLine(3, "         1        15        10   12 100001   1  NLAY,NROW,NCOL,NPER,ITMUNI,LENUNI"), 3,
+     "ITMUNI is 100001; the engine's time units are 0 (undefined) to 5 (years)", withoutTypes({"SFR", "GAGE"}), true},
     {"ZeroTimeStepMultiplier", "mnw1", "mnw1.dis", replaceLine(8, " 5.000E+05 15 0 SS"), 8,
      "stress period 1: TSMULT is 0; TSMULT must be greater than 0"},
     // Solvers.
