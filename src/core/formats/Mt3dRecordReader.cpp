@@ -30,8 +30,11 @@ int Mt3dRecordReader::integer(const QString& line, int index, const QString& wha
     const QString field = line.mid(index * width, width);
     if (field.trimmed().isEmpty())
         return 0;
+    // The engine's I edit descriptor converts digits with a sign only ("1.0" stops it); blanks
+    // inside the field it passes over.
     int value = 0;
-    if (!ModflowInputReader::toInteger(field, value))
+    const QString digits = ModflowInputReader::fixedFieldText(field);
+    if (!ModflowInputReader::toInteger(digits, value) || !ModflowInputReader::isWholeNumberText(digits))
         refuse(ModflowInputReader::wholeNumberProblem(field, what));
     return value;
 }
@@ -65,7 +68,8 @@ int Mt3dRecordReader::freeInteger(const QStringList& fields, int index, const QS
     int value = 0;
     if (index >= fields.size())
         refuse(QStringLiteral("the record ends before %1").arg(what));
-    if (!ModflowInputReader::toInteger(fields.at(index), value))
+    // A list-directed integer read stops on "1.0" as well.
+    if (!ModflowInputReader::toInteger(fields.at(index), value) || !ModflowInputReader::isWholeNumberText(fields.at(index)))
         refuse(ModflowInputReader::wholeNumberProblem(fields.at(index), what));
     return value;
 }

@@ -21,6 +21,7 @@
 #include <QTextStream>
 #include <QtDebug>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -232,6 +233,8 @@ struct ValueSink
     bool store;
     int taken = 0;
     int rowEnd = 0;  // the values of the row being read end here
+    // The READ takes whole numbers: a list-directed field of them is digits with a sign.
+    bool wholeNumbers = false;
 
     bool full() const { return taken >= rowEnd; }
     bool done() const { return taken >= count; }
@@ -296,6 +299,17 @@ double fixedValue(const char* begin, const char* end, const FortranField& field,
     return value;
 }
 
+// The engine's list-directed read of whole numbers stops on a field that is not digits with a
+// sign ("1.0", "1E2", "NaN": "Bad integer").
+void requireWholeNumberText(const char* begin, const char* end, const ValueSink& sink)
+{
+    if (!sink.wholeNumbers)
+        return;
+    const char* digits = begin != end && (*begin == '+' || *begin == '-') ? begin + 1 : begin;
+    if (digits == end || !std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }))
+        sink.refuseField(begin, end, true);
+}
+
 // A free-format field, with MODFLOW's repeat counts: "3*1.5" is three values 1.5, "3*" leaves
 // three values as they are. star: the field's first '*', or end.
 void takeFreeField(const char* begin, const char* end, const char* star, ValueSink& sink)
@@ -305,6 +319,8 @@ void takeFreeField(const char* begin, const char* end, const char* star, ValueSi
         const auto counted = std::from_chars(begin, star, repeats);
         if (counted.ec == std::errc() && counted.ptr == star && repeats > 0) {
             const bool isNull = star + 1 == end;
+            if (!isNull)
+                requireWholeNumberText(star + 1, end, sink);
             const double value = isNull ? 0.0 : parseValue(star + 1, end, sink);
             for (int r = 0; r < repeats && !sink.full(); ++r) {
                 if (isNull)
@@ -315,6 +331,7 @@ void takeFreeField(const char* begin, const char* end, const char* star, ValueSi
             return;
         }
     }
+    requireWholeNumberText(begin, end, sink);
     sink.put(parseValue(begin, end, sink));
 }
 
@@ -404,6 +421,7 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
     if (!layout.free && layout.field.width <= 0 && count > 0)
         refuse(in, QStringLiteral("the format %1 of the array cannot be read").arg(format));
     ValueSink sink{in, values, count, multiplier, store};
+    sink.wholeNumbers = read.values == FortranFormat::Values::WholeNumbers;
     const int rowLength = read.rowLength > 0 ? read.rowLength : count;
     QString line;
     while (!sink.done()) {
@@ -427,8 +445,18 @@ QString blankAsZero(const QString& field)
     return field.isEmpty() ? QStringLiteral("0") : field;
 }
 
-bool readConstant(QTextStream& in, const QString& field, double* values, int count, bool store)
+// The words of a control record that the engine converts as whole numbers (an integer array's
+// constant and multiplier, the print code IPRN) stop it when they are not digits with a sign.
+void requireWholeNumberWord(QTextStream& in, const QString& word, const char* what)
 {
+    ModflowInputReader::integerAt(in, ModflowInputReader::fixedFieldText(word), QString::fromLatin1(what));
+}
+
+bool readConstant(QTextStream& in, const QString& field, double* values, int count, bool store,
+                  FortranFormat::Values kind)
+{
+    if (kind == FortranFormat::Values::WholeNumbers)
+        requireWholeNumberWord(in, field, "the constant of the array");
     double value = 0.0;
     if (!ModflowInputReader::toReal(field, value))
         refuse(in, ModflowInputReader::notANumber(field, QStringLiteral("the constant of the array")));
@@ -560,8 +588,12 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
         refuseBinary(in);
     // The engines read the constant as F10.0: a blank field is 0.
     if (locat == 0)
-        return readConstant(in, blankAsZero(record.mid(10, 10).trimmed()), values, count, store);
+        return readConstant(in, blankAsZero(ModflowInputReader::fixedFieldText(record.mid(10, 10))), values, count,
+                            store, read.values);
 
+    if (read.values == FortranFormat::Values::WholeNumbers)
+        requireWholeNumberWord(in, record.mid(10, 10), "the multiplier of the array");
+    requireWholeNumberWord(in, record.mid(40, 10), "the print code of the array");
     const double multiplier = multiplierFrom(in, record.mid(10, 10));
     const QString format = record.mid(20, 20).simplified().remove(QLatin1Char(' '));
     // The engine reads the values with the format as given; MT3D's list-directed 103 needs none.
@@ -746,6 +778,24 @@ bool failsCondition(int condition, double value)
 
 namespace {
 
+// INTERNAL, EXTERNAL and OPEN/CLOSE records: the multiplier (a whole number for an integer
+// array), then after the format the print code.
+void requireWholeNumberWords(QTextStream& in, const QString& keyword, const QStringList& fields,
+                             FortranFormat::Values kind)
+{
+    int multiplierAt = 0;
+    if (keyword == QLatin1String("INTERNAL"))
+        multiplierAt = 1;
+    else if (keyword == QLatin1String("EXTERNAL") || keyword == QLatin1String("OPEN/CLOSE"))
+        multiplierAt = 2;
+    else
+        return;
+    if (kind == FortranFormat::Values::WholeNumbers && fields.size() > multiplierAt)
+        requireWholeNumberWord(in, fields.at(multiplierAt), "the multiplier of the array");
+    if (fields.size() > multiplierAt + 2)
+        requireWholeNumberWord(in, fields.at(multiplierAt + 2), "the print code of the array");
+}
+
 // The control record and the values of one array of the read's kind; what cannot be read is
 // refused.
 void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
@@ -765,9 +815,10 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
 
     if (keyword == QLatin1String("CONSTANT")) {
         requireFields(2);
-        readConstant(in, fields.at(1), values, count, store);
+        readConstant(in, fields.at(1), values, count, store, read.values);
         return;
     }
+    requireWholeNumberWords(in, keyword, fields, read.values);
     if (keyword == QLatin1String("INTERNAL")) {
         requireFields(3);
         if (isBinaryFormat(fields.at(2)))

@@ -286,8 +286,12 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
     NCOL = ncol;
     NPER = nper;
 
+    // The engine takes a code beyond its units as undefined (0), with which it may run without end
+    // (the unsaturated zone's times): a code that names no unit is refused.
+    if (counts[4] < 0 || counts[4] > 5)
+        reader.refuse(QStringLiteral("ITMUNI is %1; the engine's time units are 0 (undefined) to 5 (years)").arg(counts[4]));
     int timeUnit = counts[4] - 1;
-    if (timeUnit < 0 || timeUnit > 4) {
+    if (timeUnit < 0) {
         UserInteraction::warning(QStringLiteral("The time unit of the model is undefined and is assumed to be Second."));
         timeUnit = 0;
     }

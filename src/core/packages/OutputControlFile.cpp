@@ -139,6 +139,12 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
             refuseWord(reader, line, QStringLiteral("a comment after the first line, which the engine reads as a word"));
         if (first == QLatin1String("PERIOD")) {
             const int period = integerAt(reader, words, 1, QStringLiteral("the stress period of PERIOD"));
+            // A negative period is the engine's own mark of numeric output codes: at the step it
+            // reads the lines after it as codes, and stops on their words.
+            if (period < 0)
+                reader.refuse(QStringLiteral("PERIOD %1: the engine takes a negative stress period for the sign of "
+                                             "numeric output codes and cannot read the lines after it as codes")
+                                  .arg(period));
             requireWord(reader, line, words, 2, {QStringLiteral("STEP")});
             const Step step{period, integerAt(reader, words, 3, QStringLiteral("the time step of STEP"))};
             blocks.append({step, StepOutputs()});

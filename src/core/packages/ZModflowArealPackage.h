@@ -368,7 +368,10 @@ protected:
     // The same into a row of the package's own that is none of its declared arrays.
     void importRealRow(ImportFile& file, const QString& key, int rowPeriod, const QString& label,
                        const QString& readLine = {});
-    void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
+    // A layer indicator whose magnitude the engine takes as a layer it indexes (mostLayer > 0):
+    // one beyond mostLayer is refused, as the engine reads the cells of a layer it does not have.
+    void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {},
+                          int mostLayer = 0);
     // Reads the array (a layer indicator as whole numbers) when read is true, else reuses it.
     void importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
                        const QString& readLine = {});

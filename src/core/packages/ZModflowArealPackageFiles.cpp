@@ -396,13 +396,31 @@ void ZModflowArealPackage::importRealRow(ImportFile& file, const QString& key, i
     storeImported(file, key, rowPeriod, label, logged, values);
 }
 
+namespace {
+
+void requireLayersOfTheModel(QTextStream& in, const QList<int>& layers, int mostLayer, int ncol, const QString& what)
+{
+    for (int i = 0; i < layers.size(); ++i) {
+        if (qAbs(qint64(layers.at(i))) > mostLayer)
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1 is %2 at row %3, column %4, beyond the model's %5 layers; "
+                                                            "the engine would read the cells of a layer it does not have")
+                                                 .arg(what).arg(layers.at(i)).arg(i / ncol + 1).arg(i % ncol + 1)
+                                                 .arg(mostLayer));
+    }
+}
+
+}  // namespace
+
 void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label,
-                                            const QString& readLine)
+                                            const QString& readLine, int mostLayer)
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<int> layers = readLogged(file, logged, [&] {
-        return ZModflowUtility::requireIntegerArray(*model, file.unit, file.in, cellCount(),
-                                                    arrayWhat(label, period));
+        const QList<int> read = ZModflowUtility::requireIntegerArray(*model, file.unit, file.in, cellCount(),
+                                                                     arrayWhat(label, period));
+        if (mostLayer > 0)
+            requireLayersOfTheModel(file.in, read, mostLayer, model->GetNumberOfColumns(), arrayWhat(label, period));
+        return read;
     });
     QList<double> values;
     for (int layer : layers)

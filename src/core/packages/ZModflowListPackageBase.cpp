@@ -443,6 +443,13 @@ double listValue(QStringView field, bool& notNumber)
     return 0.0;
 }
 
+// The engine reads a record's layer, row and column as whole numbers (an I10 field, or a
+// list-directed integer): "12.0" stops it. A blank fixed-column field reads as 0.
+bool isCellIndexText(QStringView field)
+{
+    return field.trimmed().isEmpty() || ModflowInputReader::isWholeNumberText(field);
+}
+
 bool isAuxiliaryWord(const QString& word)
 {
     return word == QLatin1String("AUX") || word == QLatin1String("AUXILIARY");
@@ -515,7 +522,7 @@ bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
             parsed.notNumbers << numbers[i].trimmed().toString();
         if (i >= 3)
             parsed.values[i - 3] = value;
-        else if (std::trunc(value) != value || std::fabs(value) >= 2147483647.0)
+        else if (!isCellIndexText(numbers[i]) || std::fabs(value) >= 2147483647.0)
             parsed.notNumbers << numbers[i].trimmed().toString();
         else
             place[i] = int(value);
@@ -614,8 +621,14 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, cons
     if (!split)
         lines.refuse(QStringLiteral("the record \"%1\" holds fewer than the %2 fields layer, row, column and %3 value(s)")
                          .arg(line.trimmed().left(60)).arg(needed).arg(needed - 3));
-    if (!parsed.notNumbers.isEmpty())
-        lines.refuse(ModflowInputReader::notANumber(parsed.notNumbers.first(), QStringLiteral("a field of the record")));
+    if (!parsed.notNumbers.isEmpty()) {
+        // A finite number among them is a layer, row or column that is no whole number.
+        const QString& field = parsed.notNumbers.first();
+        double value = 0.0;
+        if (ModflowInputReader::toReal(field, value))
+            lines.refuse(ModflowInputReader::wholeNumberProblem(field, QStringLiteral("the layer, row or column of the record")));
+        lines.refuse(ModflowInputReader::notANumber(field, QStringLiteral("a field of the record")));
+    }
     // The engine reads a declared auxiliary variable as a number; one the line leaves out reads 0.
     parsed.auxiliaryValues.clear();
     for (int i = 0; i < auxiliaryNames.size() && i < parsed.auxiliary.size(); ++i) {

@@ -271,7 +271,10 @@ TEST_F(DisFileTest, ImportUnitsAndHeaderTable)
     };
     const Case cases[] = {
         {"1 1 1 1 5 3", true, 4, 2, 0},
-        {"1 1 1 1 6 4", true, 0, 1, 2},
+        {"1 1 1 1 0 4", true, 0, 1, 2},
+        // A time unit beyond the engine's codes is refused; a length unit beyond them only labels.
+        {"1 1 1 1 6 0", false, -1, -1, 0},
+        {"1 1 1 1 -1 0", false, -1, -1, 0},
         {"1 1 1 1 4 0", true, 3, 1, 1},
         {"1 1 1 1 4", false, -1, -1, 0},
     };

@@ -213,6 +213,10 @@ inline const RefusalCase kRefusals[] = {
      "DELR(1) is -500; the engine requires every DELR to be greater than 0"},
     {"HundredThousandLayers", "mnw1", "mnw1.dis", replaceLine(1, "100000 21 14 5 4 0"), 2,
      "\"LAYCBD\" is not a finite number (expected LAYCBD of layer 3)"},
+    // The engine takes it as undefined, and its unsaturated zone then runs without end.
+    {"TimeUnitBeyondTheUnits", "UZFtest2", "UZFtest2.dis",
+     replaceLine(3, "         1        15        10   12 100001   1  NLAY,NROW,NCOL,NPER,ITMUNI,LENUNI"), 3,
+     "ITMUNI is 100001; the engine's time units are 0 (undefined) to 5 (years)", withoutTypes({"SFR", "GAGE"}), true},
     {"ZeroTimeStepMultiplier", "mnw1", "mnw1.dis", replaceLine(8, " 5.000E+05 15 0 SS"), 8,
      "stress period 1: TSMULT is 0; TSMULT must be greater than 0"},
     // Solvers.
@@ -313,6 +317,9 @@ inline const RefusalCase kRefusals[] = {
      "\"PRINT HEADS\": after PRINT the engine reads BUDGET or HEAD or DRAWDOWN; the engine stops on the line"},
     {"BarePeriod", "twrip", "twrip.oc", replaceLine(2, "PERIOD"), 2,
      "\"PERIOD\": after PERIOD the engine reads STEP; the engine stops on the line"},
+    {"NegativeOutputControlPeriod", "test1tr_byreach", "test1tr_byreach.oc", replaceLine(9, "PERIOD  -1 STEP   5"), 9,
+     "PERIOD -1: the engine takes a negative stress period for the sign of numeric output codes and cannot read the "
+     "lines after it as codes"},
     {"CommentInsideOutputControl", "twrip", "twrip.oc", replaceLine(2, "# heads\nPERIOD 1 STEP 1"), 2,
      "\"# heads\": a comment after the first line, which the engine reads as a word; the engine stops on the line"},
     {"HeadsSavedOnTheBasicFilesUnit", "twrip", "twrip.oc", wholeFile("HEAD SAVE UNIT 3\nPERIOD 1 STEP 1\nSAVE HEAD\n"), 1,
@@ -677,6 +684,27 @@ inline const RefusalCase kRefusals[] = {
              "\"x\" is not a finite number (expected MNWPRNT)"),
     {"RealWellCount", "bcf2ss", "bcf2ss.wel", replaceLine(1, "       2.0        30"), 1,
      "\"2.0\" is not a whole number (expected the counts of item 2)"},
+    // The engine converts an integer array's constant and values, a control record's print code
+    // and a list record's layer, row and column as whole numbers: "1.5", "1.0" or "1*3" stop it.
+    {"DecimalIboundConstant", "mp7/ex01_mf2005", "ex01_mf2005.ba6", replaceLine(3, "CONSTANT        1.5  IBOUND layer  2"),
+     3, "\"1.5\" is not a whole number (expected the constant of the array) (reading IBOUND of layer 2)"},
+    {"DecimalFreeIboundValue", "mt3dusgs/cts1", "cts1.ba6",
+     replaceLine(20, "-1  1 1.0  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  "), 20,
+     "\"1.0\" is not a whole number (expected value 499 of 961 of the array, in a field of whole numbers) (reading IBOUND "
+     "of layer 1)"},
+    {"RepeatedIboundPrintCode", "mt3dusgs/uzsft", "uzsft.ba6", replaceLine(4, "INTERNAL 1 (FREE) 1*3  IBOUND"), 4,
+     "\"1*3\" is not a finite number (expected the print code of the array) (reading IBOUND of layer 1)"},
+    {"DecimalRechargePrintCode", "test1tr_byreach", "test1tr_byreach.rch",
+     replaceLine(3, "INTERNAL   5.000E-10 (10F4.0)  1.0    RECH"), 3,
+     "\"1.0\" is not a whole number (expected the print code of the array) (reading RECH of stress period 1)"},
+    {"UzfBoundaryBeyondTheLayers", "mt3dusgs/uzsft", "uzsft.uzf", replaceLine(6, "0 1 1 1 1 1 1 1 1 1 2147483647 1 1 1 0"),
+     6, "IUZFBND is 2147483647 at row 3, column 11, beyond the model's 1 layers; the engine would read the cells of a "
+     "layer it does not have"},
+    {"DecimalFixedListColumn", "restest", "restest.ghb", replaceLine(18, "         1         4      12.0         0      1000"),
+     18, "\"12.0\" is not a whole number (expected the layer, row or column of the record)"},
+    {"DecimalFreeListRow", "mp7/ex01_mf2005", "ex01_mf2005.riv",
+     replaceLine(14, "         1      12.0        20 3.200E+02 1.000E+05 3.170E+02         6"), 14,
+     "\"12.0\" is not a whole number (expected the layer, row or column of the record)"},
     // Values the engine stops on: subsidence strings and delay beds, specified-flow times, return
     // flows, segmented evapotranspiration, parameters, layer averaging, constant heads.
     {"SubsidenceStringsWithoutNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  0  0.0  0.2  5  -1  -1"),

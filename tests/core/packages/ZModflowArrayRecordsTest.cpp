@@ -245,9 +245,16 @@ TEST(ArrayReadFiles, UnitsAndFormatsTheEngineCannotReadAreRefusedAtTheRecord)
         {"OPEN/CLOSE arrays.dat 1 (2X) -1\n", kOwnUnit, false, "it holds no data edit descriptor", {}},
         {"INTERNAL 1 (1P10E12.4E2/10E12.4E2) -1\n 1 2\n", kOwnUnit, false,
          "it ends before its closing parenthesis (the engine reads its first 20 characters)", {}},
-        // The engine's words of a free record end at commas too.
+        // The engine's words of a free record end at commas too: the format's second half is the
+        // print code, which it converts before it reads with the format.
         {"INTERNAL 1 (2F5.0,1X) -1\n    1    2\n", kOwnUnit, false,
-         "the format (2F5.0 of the array stops the engine: it ends before its closing parenthesis", {}},
+         "\"1X)\" is not a finite number (expected the print code of the array)", {}},
+        // The print code is a whole number in every record that gives one, and in columns 41-50.
+        {"INTERNAL 1.0 (FREE) 1.0\n 1 2\n", kOwnUnit, false,
+         "\"1.0\" is not a whole number (expected the print code of the array)", {}},
+        {"        11        1.(FREE)                     1.0\n    1    2\n", kOwnUnit, false,
+         "\"1.0\" is not a whole number (expected the print code of the array)", {}},
+        {"        11        1.(FREE)                       3\n    1    2\n", kOwnUnit, false, "", {7, 8}},
     };
     model.importFolder = dir.path();
     for (const Case& c : cases) {
@@ -309,10 +316,16 @@ TEST(ArrayReadFiles, IntegerArraysTakeOnlyWholeNumbersInRange)
     QTextStream in(&text);
     EXPECT_EQ(requireIntegerArray(model, unknownUnit, in, 3, "IBOUND"), (QList<int>{2, -2, 6}));
     const std::pair<const char*, const char*> refused[] = {
-        {"INTERNAL 1.5 (FREE)\n1 -1 3\n", "value 1 of the array (1.5) is not a whole number in range"},
-        {"INTERNAL 1 (FREE)\n1 0.5 3\n", "value 2 of the array (0.5) is not a whole number in range"},
-        {"INTERNAL 1 (FREE)\n1 2 3e9\n", "value 3 of the array (3e+09) is not a whole number in range"},
-        {"CONSTANT -2147483649\n", "is not a whole number in range"},
+        // The engine converts the constant, the multiplier and each list-directed value as a
+        // whole number: a real, even one without a fraction, stops it.
+        {"INTERNAL 1.5 (FREE)\n1 -1 3\n", "\"1.5\" is not a whole number (expected the multiplier of the array)"},
+        {"INTERNAL 1 (FREE)\n1 0.5 3\n", "\"0.5\" is not a whole number (expected value 2 of 3 of the array"},
+        {"INTERNAL 1 (FREE)\n1 2 3e9\n", "\"3e9\" is not a whole number (expected value 3 of 3 of the array"},
+        {"INTERNAL 1 (FREE)\n1 2*1.0\n", "\"1.0\" is not a whole number (expected value 2 of 3 of the array"},
+        {"INTERNAL 1 (FREE)\n1 nan 3\n", "\"nan\" is not a whole number (expected value 2 of 3 of the array"},
+        {"CONSTANT 2.0\n", "\"2.0\" is not a whole number (expected the constant of the array)"},
+        {"INTERNAL 1 (FREE)\n1 2 3000000000\n", "value 3 of the array (3e+09) is not a whole number in range"},
+        {"CONSTANT -2147483649\n", "beyond the range"},
     };
     for (const auto& [file, reason] : refused) {
         SCOPED_TRACE(file);

@@ -73,7 +73,7 @@ inline const RefusalCase kRefusals[] = {
      "CCLOSE is -1; no change meets a negative closure criterion, and the engine stops at the first transport step "
      "that ends before its flow time step: \"GCG SOLVER FAILED TO CONVERGE.\""},
     // An array on a unit the transport name file opens no file on, which the engine cannot read.
-    {"DispersivityOnAnUnlistedUnit", "p7.dsp", replaceLine(1, "        99       10.(10F10.0)           AL"), 1,
+    {"DispersivityOnAnUnlistedUnit", "p7.dsp", replaceLine(1, "        99       10.(10F10.0)                      AL"), 1,
      "the array is read from unit 99, which names no file of the name file; the engine cannot read it there (reading "
      "AL)"},
     // A listed input file that is not there refuses the name file: the engine cannot open it.
@@ -111,6 +111,11 @@ inline const RefusalCase kRefusals[] = {
     {"DecimalPrintCount", "p7.btn", replaceLine(44, "       1.5"), 44, "\"1.5\" is not a whole number (expected NPRS)"},
     {"DecimalPrintFormat", "p7.btn", replaceLine(43, "         1       2.5         0         0         T         T"), 43,
      "\"2.5\" is not a whole number (expected IFMTNP)"},
+    // The engine's I fields and list-directed integers convert digits with a sign only.
+    {"DecimalAdvectionScheme", "p7.adv", replaceLine(1, "      -1.0        1.              MIXELM,PERCEL"), 1,
+     "\"-1.0\" is not a whole number (expected MIXELM)"},
+    {"DecimalSolverIterations", "p7.gcg", replaceLine(1, "       1.0       200         3         0"), 1,
+     "\"1.0\" is not a whole number (expected MXITER)"},
     // A multiplier not above 0 makes the engine read the step lengths, here the line of DT0.
     {"NoTimeStepMultiplier", "p7.btn", replaceLine(51, "      100.         1        0."), 52,
      "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
