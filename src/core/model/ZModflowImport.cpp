@@ -47,6 +47,42 @@ bool isValidationOutputType(const QString& type)
            type == QLatin1String("data(binary)") || type == QLatin1String("lmt6");
 }
 
+// The file types the flow engines open from a name file: the upper-case words of the CUNIT
+// lists of MODFLOW-2005, MODFLOW-NWT and GSFLOW (the engine makes the type upper case before it
+// compares, so their lower-case words never match), the basic and data types, and the older forms
+// the import reads as their MODFLOW-2005 kinds (BAS, BCF, HFB, GLOBAL). LIST is the first entry's.
+bool isEngineFileType(const QString& type)
+{
+    static const QStringList types = {
+        "bcf6", "wel",  "drn",  "riv",  "evt",  "ghb",  "rch",  "sip",  "de4",  "oc",   "pcg",  "fhb",
+        "res",  "str",  "ibs",  "chd",  "hfb6", "lak",  "lpf",  "dis",  "pval", "hob",  "zone", "mult",
+        "drob", "rvob", "gbob", "stob", "huf2", "chob", "ets",  "drt",  "gmg",  "hyd",  "sfr",  "gage",
+        "lvda", "lmt6", "mnw2", "mnwi", "mnw1", "kdep", "sub",  "uzf",  "swt",  "pcgn", "swr",  "swi2",
+        "upw",  "nwt",  "ag",   "iwrt", "ired", "bas6", "data", "data(binary)", "dataglo", "dataglo(binary)",
+        "bas",  "bcf",  "hfb",  "global"};
+    return types.contains(type);
+}
+
+// Why the flow engine cannot open the entry's file on its unit; empty where it can. The run-time
+// holds units 0, 5 and 6 open (error output, input, output), and the engine reads the name file
+// on unit 99; a negative unit it cannot open at all.
+QString unitProblem(int unit, const QString& fileName)
+{
+    const QString alreadyUsed =
+        QStringLiteral("; the engine stops: \"CANNOT OPEN %1 ON UNIT %2 BECAUSE UNIT IS ALREADY BEING USED\"")
+            .arg(fileName)
+            .arg(unit);
+    if (unit < 0)
+        return QStringLiteral("the unit %1 is negative; the engine opens no file on a negative unit, and stops").arg(unit);
+    if (unit == 0 || unit == 5 || unit == 6) {
+        const char* use = unit == 0 ? "error output" : unit == 5 ? "input" : "output";
+        return QStringLiteral("the unit %1 is the run-time's own %2").arg(unit).arg(QLatin1String(use)) + alreadyUsed;
+    }
+    if (unit == 99)
+        return QStringLiteral("the unit 99 is the one the engine reads the name file on") + alreadyUsed;
+    return {};
+}
+
 // Types kept for the package readers that start no import of their own.
 bool isPassiveFileType(const QString& type)
 {
@@ -131,9 +167,18 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
                 return false;
             }
             // The engine opens every entry on its unit: a unit given twice reads the wrong file.
-            int unitNumber = 0;
-            if (!ModflowInputReader::toInteger(fields.unit, unitNumber))
-                reader.refuse(ModflowInputReader::notANumber(fields.unit, QStringLiteral("the unit of the entry")));
+            const int unitNumber = reader.integer(fields.unit, QStringLiteral("the unit of the entry"));
+            if (const QString problem = unitProblem(unitNumber, fields.writtenFileName); !problem.isEmpty())
+                reader.refuse(problem);
+            const bool firstEntry = unitLines.isEmpty();
+            if (firstEntry && fields.type != QLatin1String("list"))
+                reader.refuse(QStringLiteral("the first entry is %1; the engine stops: \"FIRST ENTRY IN NAME FILE MUST BE "
+                                             "\"LIST\".\"")
+                                  .arg(fields.type.toUpper()));
+            if (!firstEntry && !isEngineFileType(fields.type))
+                reader.refuse(QStringLiteral("the file type %1 is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN "
+                                             "NAME FILE: %1\"")
+                                  .arg(fields.type.toUpper()));
             const QString unit = QString::number(unitNumber);
             if (unitLines.contains(unit))
                 reader.refuse(QStringLiteral("the unit %1 is given twice (also on line %2)").arg(unit).arg(unitLines.value(unit)));

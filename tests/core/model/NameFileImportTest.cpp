@@ -223,9 +223,9 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
         const char* message;
     };
     const Case cases[] = {
-        {"BAS6 3 model.ba6\nWEL   12\nDRN 13 none.drn\n", "An invalid entry was found in the Name File: \nWEL 12"},
-        {"BAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn'"},
-        {"BAS6 3 model.ba6\nDATA(BINARY) 50 heads.bin\nLIST 2 out.lst\n", nullptr},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL   12\nDRN 13 none.drn\n", "An invalid entry was found in the Name File: \nWEL 12"},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn'"},
+        {"# comment\n\nLIST 2 out.lst\nBAS6 3 model.ba6\nDATA(BINARY) 50 heads.bin\n", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nameFile);
@@ -286,7 +286,7 @@ TEST_F(NameFileImportTest, WithoutADisEntryTheNameFilesFolderGivesDiscretDat)
 TEST_F(NameFileImportTest, ABasicPackageEntryIsRequired)
 {
     writeFile("nobas/model.dis", "x\n");
-    const QString nameFile = writeFile("nobas/model.nam", "DIS 10 model.dis\n");
+    const QString nameFile = writeFile("nobas/model.nam", "LIST 2 model.lst\nDIS 10 model.dis\n");
     EXPECT_FALSE(model->ImportBasicFiles(nameFile, nullptr));
     EXPECT_EQ(messages,
               QStringList{"The required input file to the Basic Package is not given in the selected Name file."});
