@@ -50,7 +50,8 @@ bool isValidationOutputType(const QString& type)
 // The file types the flow engines open from a name file: the upper-case words of the CUNIT
 // lists of MODFLOW-2005, MODFLOW-NWT and GSFLOW (the engine makes the type upper case before it
 // compares, so their lower-case words never match), the basic and data types, and the older forms
-// the import reads as their MODFLOW-2005 kinds (BAS, BCF, HFB, GLOBAL). LIST is the first entry's.
+// the import reads as their MODFLOW-2005 kinds (BAS, BCF, HFB, GLOBAL), and the transport types a
+// SEAWAT name file lists with the flow files. LIST is the first entry's.
 bool isEngineFileType(const QString& type)
 {
     static const QStringList types = {
@@ -59,7 +60,7 @@ bool isEngineFileType(const QString& type)
         "drob", "rvob", "gbob", "stob", "huf2", "chob", "ets",  "drt",  "gmg",  "hyd",  "sfr",  "gage",
         "lvda", "lmt6", "mnw2", "mnwi", "mnw1", "kdep", "sub",  "uzf",  "swt",  "pcgn", "swr",  "swi2",
         "upw",  "nwt",  "ag",   "iwrt", "ired", "bas6", "data", "data(binary)", "dataglo", "dataglo(binary)",
-        "bas",  "bcf",  "hfb",  "global"};
+        "bas",  "bcf",  "hfb",  "global", "btn", "adv", "dsp", "ssm", "rct", "gcg", "vdf", "vsc", "tob", "hss"};
     return types.contains(type);
 }
 
