@@ -57,19 +57,11 @@ class EntryCheck
 public:
     explicit EntryCheck(ModflowInputReader& reader) : m_reader(reader) {}
 
-    void entry(const QString& line)
+    void entry(const NameFileEntries::Fields& fields)
     {
-        const QStringList parts = ModflowInputReader::freeFields(line);
-        if (parts.size() < 3) {
-            if (parts.size() == 2)
-                m_reader.integer(parts.at(1), QStringLiteral("the unit of the entry"));
-            m_reader.refuse(QStringLiteral("the entry \"%1\" gives no file name; the engine cannot open its file, and "
-                                           "stops")
-                                .arg(line));
-        }
-        NameFileEntries::Fields fields;
-        NameFileEntries::parseLine(line, fields);
-        const int unit = m_reader.integer(parts.at(1), QStringLiteral("the unit of the entry"));
+        if (!fields.complete)
+            NameFileEntries::refuseIncompleteEntry(m_reader, fields.line);
+        const int unit = m_reader.integer(fields.unit, QStringLiteral("the unit of the entry"));
         checkType(fields.type);
         checkUnit(fields.type, unit, fields.writtenFileName);
         m_types.insert(fields.type, m_reader.lineNumber());
@@ -94,26 +86,20 @@ private:
     void checkType(const QString& type) const
     {
         if (m_types.isEmpty() && type != QLatin1String("list"))
-            m_reader.refuse(QStringLiteral("the first entry is %1; the engine stops: \"FIRST ENTRY IN NAME FILE MUST "
-                                           "BE \"LIST\".\"")
-                                .arg(type.toUpper()));
+            NameFileEntries::refuseFirstEntryOtherThanList(m_reader, type);
         if (type == QLatin1String("uzt"))
             m_reader.refuse(QStringLiteral("the file type UZT is one the engine no longer takes; it stops: \"UZT "
                                            "DEPRECATED. USE UZT2.\""));
         // A second LIST is no type the engine takes after the first entry.
         if (!m_types.isEmpty() && (!isKnownType(type) || type == QLatin1String("list")))
-            m_reader.refuse(QStringLiteral("the file type %1 is none the engine knows; it stops: \"ILLEGAL FILE TYPE "
-                                           "IN NAME FILE: %1\"")
-                                .arg(type.toUpper()));
+            NameFileEntries::refuseUnknownType(m_reader, type);
     }
 
     void checkUnit(const QString& type, int unit, const QString& fileName)
     {
         const int opened = unitOpened(type, unit);
         if (opened < 0)
-            m_reader.refuse(QStringLiteral("the unit %1 is negative; the engine opens no file on a negative unit, and "
-                                           "stops")
-                                .arg(unit));
+            NameFileEntries::refuseNegativeUnit(m_reader, unit);
         if (opened == 99)
             m_reader.refuse(QStringLiteral("the unit 99 is the one the engine reads the name file on; it closes the "
                                            "name file to open %1 there, reads on in that file, and stops")
@@ -158,6 +144,6 @@ void Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(const QString& nameFile)
     NameFileEntries::Fields fields;
     while (reader.next(raw))
         if (NameFileEntries::parseLine(raw, fields))
-            check.entry(fields.line);
+            check.entry(fields);
     check.end();
 }

@@ -64,17 +64,15 @@ bool isEngineFileType(const QString& type)
     return types.contains(type);
 }
 
-// Why the flow engine cannot open the entry's file on its unit; empty where it can. The run-time
-// holds units 0, 5 and 6 open (error output, input, output), and the engine reads the name file
-// on unit 99; a negative unit it cannot open at all.
-QString unitProblem(int unit, const QString& fileName)
+// Why the flow engine cannot open the entry's file on its unit, which is not negative; empty where
+// it can. The run-time holds units 0, 5 and 6 open (error output, input, output), and the engine
+// reads the name file on unit 99.
+QString unitInUseProblem(int unit, const QString& fileName)
 {
     const QString alreadyUsed =
         QStringLiteral("; the engine stops: \"CANNOT OPEN %1 ON UNIT %2 BECAUSE UNIT IS ALREADY BEING USED\"")
             .arg(fileName)
             .arg(unit);
-    if (unit < 0)
-        return QStringLiteral("the unit %1 is negative; the engine opens no file on a negative unit, and stops").arg(unit);
     if (unit == 0 || unit == 5 || unit == 6) {
         const char* use = unit == 0 ? "error output" : unit == 5 ? "input" : "output";
         return QStringLiteral("the unit %1 is the run-time's own %2").arg(unit).arg(QLatin1String(use)) + alreadyUsed;
@@ -155,10 +153,19 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
         while (reader.next(raw)) {
             if (!NameFileEntries::parseLine(raw, fields))
                 continue;
-            if (!fields.complete) {
-                UserInteraction::error(QStringLiteral("An invalid entry was found in the Name File: \n") + fields.line);
-                return false;
-            }
+            if (!fields.complete)
+                NameFileEntries::refuseIncompleteEntry(reader, fields.line);
+            // The engine opens every entry on its unit: a unit given twice reads the wrong file.
+            const int unitNumber = reader.integer(fields.unit, QStringLiteral("the unit of the entry"));
+            if (unitNumber < 0)
+                NameFileEntries::refuseNegativeUnit(reader, unitNumber);
+            if (const QString problem = unitInUseProblem(unitNumber, fields.writtenFileName); !problem.isEmpty())
+                reader.refuse(problem);
+            const bool firstEntry = unitLines.isEmpty();
+            if (firstEntry && fields.type != QLatin1String("list"))
+                NameFileEntries::refuseFirstEntryOtherThanList(reader, fields.type);
+            if (!firstEntry && !isEngineFileType(fields.type))
+                NameFileEntries::refuseUnknownType(reader, fields.type);
             QString path = locateListedFile(importFolder, fields.fileName);
             if (path.isEmpty())
                 path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName());
@@ -167,19 +174,6 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
                                        QStringLiteral(" for the file type '") + fields.type + QLatin1Char('\''));
                 return false;
             }
-            // The engine opens every entry on its unit: a unit given twice reads the wrong file.
-            const int unitNumber = reader.integer(fields.unit, QStringLiteral("the unit of the entry"));
-            if (const QString problem = unitProblem(unitNumber, fields.writtenFileName); !problem.isEmpty())
-                reader.refuse(problem);
-            const bool firstEntry = unitLines.isEmpty();
-            if (firstEntry && fields.type != QLatin1String("list"))
-                reader.refuse(QStringLiteral("the first entry is %1; the engine stops: \"FIRST ENTRY IN NAME FILE MUST BE "
-                                             "\"LIST\".\"")
-                                  .arg(fields.type.toUpper()));
-            if (!firstEntry && !isEngineFileType(fields.type))
-                reader.refuse(QStringLiteral("the file type %1 is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN "
-                                             "NAME FILE: %1\"")
-                                  .arg(fields.type.toUpper()));
             const QString unit = QString::number(unitNumber);
             if (unitLines.contains(unit))
                 reader.refuse(QStringLiteral("the unit %1 is given twice (also on line %2)").arg(unit).arg(unitLines.value(unit)));

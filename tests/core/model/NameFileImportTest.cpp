@@ -223,7 +223,12 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
         const char* message;
     };
     const Case cases[] = {
-        {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL   12\nDRN 13 none.drn\n", "An invalid entry was found in the Name File: \nWEL 12"},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL   12\nDRN 13 none.drn\n",
+         "The Name File cannot be imported.\n<file>, line 3: the entry \"WEL 12\" gives no file name; the engine cannot "
+         "open its file, and stops"},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL model.ba6\n",
+         "The Name File cannot be imported.\n<file>, line 3: \"model.ba6\" is not a finite number (expected the unit "
+         "of the entry)"},
         {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn'"},
         {"# comment\n\nLIST 2 out.lst\nBAS6 3 model.ba6\nDATA(BINARY) 50 heads.bin\n", nullptr},
     };
@@ -234,7 +239,7 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
         EXPECT_EQ(model->ValidateNameFile(nameFile), c.message == nullptr);
         if (c.message) {
             ASSERT_EQ(messages.size(), 1);
-            EXPECT_EQ(messages.first(), QString(c.message));
+            EXPECT_EQ(messages.first(), QString(c.message).replace("<file>", nameFile));
         } else {
             EXPECT_TRUE(messages.isEmpty());
         }

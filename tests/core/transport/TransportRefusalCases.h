@@ -101,6 +101,8 @@ inline const RefusalCase kRefusals[] = {
      "the file type DSPX is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN NAME FILE: DSPX\""},
     {"NameFileEntryWithoutUnit", "p7_mt.nam", replaceLine(6, "LIST  p7.m3d"), 6,
      "\"p7.m3d\" is not a finite number (expected the unit of the entry)"},
+    {"NameFileCommentAfterBlanks", "p7_mt.nam", replaceLine(5, "  # Standard output file"), 5,
+     "\"Standard\" is not a finite number (expected the unit of the entry)"},
     {"NameFileEntryWithoutFileName", "p7_mt.nam", replaceLine(16, "FTL   0"), 16,
      "the entry \"FTL 0\" gives no file name; the engine cannot open its file, and stops"},
     // The engine opens no link file of its own, needs the solver, and reads the advection scheme
