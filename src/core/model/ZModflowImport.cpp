@@ -26,6 +26,7 @@
 #include <QTextStream>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -185,6 +186,13 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
                 typeLines.insert(fields.type, reader.lineNumber());
             }
         }
+        // Without a solver the engine's count of outer iterations is memory it never set; the
+        // import would add a solver of its own.
+        static const QStringList solvers = {"pcg", "sip", "de4", "gmg", "pcgn", "nwt"};
+        if (!unitLines.isEmpty() &&
+            std::none_of(solvers.begin(), solvers.end(), [&](const QString& type) { return typeLines.contains(type); }))
+            reader.refuse(QStringLiteral("the name file lists no solver (PCG, SIP, DE4, GMG, PCGN or NWT); the engine "
+                                         "reads MXITER from memory it never set"));
     } catch (const ModflowReadError& error) {
         importFailure = error.message();
         UserInteraction::error(QStringLiteral("The Name File cannot be imported.\n") + error.message());

@@ -686,6 +686,9 @@ inline const RefusalCase kRefusals[] = {
      "the first entry is BAS6; the engine stops: \"FIRST ENTRY IN NAME FILE MUST BE \"LIST\".\""},
     {"FileTypeTheEngineDoesNotKnow", "bcf2ss", "bcf2ss.nam", replaceLine(4, "WELL 12 bcf2ss.wel"), 4,
      "the file type WELL is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN NAME FILE: WELL\""},
+    {"NameFileWithoutSolver", "bcf2ss", "bcf2ss.nam", removeLine(7), 8,
+     "the name file lists no solver (PCG, SIP, DE4, GMG, PCGN or NWT); the engine reads MXITER from memory it never "
+     "set"},
     // A "#" after blanks starts no comment: the engine reads the line as an entry of type "#".
     {"CommentAfterBlanks", "bcf2ss", "bcf2ss.nam", replaceLine(4, "WEL  12 bcf2ss.wel\n  # a comment"), 5,
      "\"a\" is not a finite number (expected the unit of the entry)"},
