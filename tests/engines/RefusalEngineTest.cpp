@@ -91,6 +91,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"SipNegativeIterations", unsetFlag},
         {"PcgnNegativeOuterIterations", unsetFlag},
         {"NwtNegativeOuterIterations", unsetFlag},
+        {"NameFileWithoutSolver", "no solver: the engine reads MXITER from memory it never set"},
         {"LakeRatesOfNoEarlierPeriod", "the engine computes with lake rates no file gave it, from memory it never set"},
         // A null value or a slash leaves a list-directed variable as memory held it.
         {"NullConfiningBedFlag", "the engine reads LAYCBD of layer 1 from memory it never set"},

@@ -31,13 +31,15 @@ bool parseLine(const QString& raw, Fields& fields)
 {
     fields = Fields();
     fields.line = raw.simplified();
-    if (fields.line.isEmpty() || fields.line.startsWith(QLatin1Char('#')))
+    // The engines take a line for a comment only where "#" is its first character; after blanks
+    // it is the type word of an entry.
+    if (fields.line.isEmpty() || raw.startsWith(QLatin1Char('#')))
         return false;
     const QStringList parts = partsOf(fields.line);
     fields.complete = parts.size() >= 3;
     if (fields.complete) {
         fields.type = parts.at(0).simplified().toLower();
-        fields.unit = parts.at(1).simplified().toLower();
+        fields.unit = parts.at(1).simplified();
         fields.writtenFileName = writtenFileName(parts.at(2));
         fields.fileName = fields.writtenFileName.toLower();
     }
@@ -59,6 +61,33 @@ QString fileNameOfUnit(const QString& nameFile, int unit)
             return fields.writtenFileName;
     }
     return QString();
+}
+
+void refuseFirstEntryOtherThanList(const ModflowInputReader& reader, const QString& type)
+{
+    reader.refuse(QStringLiteral("the first entry is %1; the engine stops: \"FIRST ENTRY IN NAME FILE MUST BE "
+                                 "\"LIST\".\"")
+                      .arg(type.toUpper()));
+}
+
+void refuseUnknownType(const ModflowInputReader& reader, const QString& type)
+{
+    reader.refuse(QStringLiteral("the file type %1 is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN NAME "
+                                 "FILE: %1\"")
+                      .arg(type.toUpper()));
+}
+
+void refuseNegativeUnit(const ModflowInputReader& reader, int unit)
+{
+    reader.refuse(QStringLiteral("the unit %1 is negative; the engine opens no file on a negative unit, and stops").arg(unit));
+}
+
+void refuseIncompleteEntry(const ModflowInputReader& reader, const QString& line)
+{
+    const QStringList parts = partsOf(line);
+    if (parts.size() == 2)
+        reader.integer(parts.at(1), QStringLiteral("the unit of the entry"));
+    reader.refuse(QStringLiteral("the entry \"%1\" gives no file name; the engine cannot open its file, and stops").arg(line));
 }
 
 QString locateListedFile(const QString& folder, const QString& fileName)

@@ -2,12 +2,14 @@
 
 #include <QString>
 
+class ModflowInputReader;
+
 // The entry lines of an engine name file (MODFLOW, MT3D, SEAWAT): a file type, a unit and a
 // file name, separated by blanks or commas; further fields (a file status) are ignored.
 namespace NameFileEntries {
 
-// One entry line: type, unit and file name, each simplified and lower-cased; the file name
-// without double quotes and with "\" turned into "/".
+// One entry line: type, unit and file name, each simplified, the type and file name lower-cased;
+// the file name without double quotes and with "\" turned into "/".
 struct Fields
 {
     QString line;  // the simplified line
@@ -19,7 +21,7 @@ struct Fields
     bool complete = false;  // the line has the three fields
 };
 
-// False for the lines a name file reader passes over (empty, "#").
+// False for the lines a name file reader passes over (blank, "#" in the first column).
 bool parseLine(const QString& raw, Fields& fields);
 
 // The listed file below the folder: the name as written, else matched without regard to case;
@@ -29,5 +31,14 @@ QString locateListedFile(const QString& folder, const QString& fileName);
 // The file name (in its own case, "\" turned into "/") the name file gives the unit, whether the
 // file exists or not (an output of a run to come); empty when no line names the unit.
 QString fileNameOfUnit(const QString& nameFile, int unit);
+
+// What MODFLOW's and MT3D's name-file readers both stop on, refused at the line `reader` read
+// last: a first entry other than LIST, a type the engine does not know, a negative unit, and an
+// entry of fewer than three fields (its unit read as the engine reads it, else its file name
+// missing).
+[[noreturn]] void refuseFirstEntryOtherThanList(const ModflowInputReader& reader, const QString& type);
+[[noreturn]] void refuseUnknownType(const ModflowInputReader& reader, const QString& type);
+[[noreturn]] void refuseNegativeUnit(const ModflowInputReader& reader, int unit);
+[[noreturn]] void refuseIncompleteEntry(const ModflowInputReader& reader, const QString& line);
 
 }  // namespace NameFileEntries

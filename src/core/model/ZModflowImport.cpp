@@ -26,6 +26,7 @@
 #include <QTextStream>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -45,6 +46,41 @@ bool isValidationOutputType(const QString& type)
 {
     return type == QLatin1String("list") || type == QLatin1String("global") || type == QLatin1String("data") ||
            type == QLatin1String("data(binary)") || type == QLatin1String("lmt6");
+}
+
+// The file types the flow engines open from a name file: the upper-case words of the CUNIT
+// lists of MODFLOW-2005, MODFLOW-NWT and GSFLOW (the engine makes the type upper case before it
+// compares, so their lower-case words never match), the basic and data types, and the older forms
+// the import reads as their MODFLOW-2005 kinds (BAS, BCF, HFB, GLOBAL), and the transport types a
+// SEAWAT name file lists with the flow files. LIST is the first entry's.
+bool isEngineFileType(const QString& type)
+{
+    static const QStringList types = {
+        "bcf6", "wel",  "drn",  "riv",  "evt",  "ghb",  "rch",  "sip",  "de4",  "oc",   "pcg",  "fhb",
+        "res",  "str",  "ibs",  "chd",  "hfb6", "lak",  "lpf",  "dis",  "pval", "hob",  "zone", "mult",
+        "drob", "rvob", "gbob", "stob", "huf2", "chob", "ets",  "drt",  "gmg",  "hyd",  "sfr",  "gage",
+        "lvda", "lmt6", "mnw2", "mnwi", "mnw1", "kdep", "sub",  "uzf",  "swt",  "pcgn", "swr",  "swi2",
+        "upw",  "nwt",  "ag",   "iwrt", "ired", "bas6", "data", "data(binary)", "dataglo", "dataglo(binary)",
+        "bas",  "bcf",  "hfb",  "global", "btn", "adv", "dsp", "ssm", "rct", "gcg", "vdf", "vsc", "tob", "hss"};
+    return types.contains(type);
+}
+
+// Why the flow engine cannot open the entry's file on its unit, which is not negative; empty where
+// it can. The run-time holds units 0, 5 and 6 open (error output, input, output), and the engine
+// reads the name file on unit 99.
+QString unitInUseProblem(int unit, const QString& fileName)
+{
+    const QString alreadyUsed =
+        QStringLiteral("; the engine stops: \"CANNOT OPEN %1 ON UNIT %2 BECAUSE UNIT IS ALREADY BEING USED\"")
+            .arg(fileName)
+            .arg(unit);
+    if (unit == 0 || unit == 5 || unit == 6) {
+        const char* use = unit == 0 ? "error output" : unit == 5 ? "input" : "output";
+        return QStringLiteral("the unit %1 is the run-time's own %2").arg(unit).arg(QLatin1String(use)) + alreadyUsed;
+    }
+    if (unit == 99)
+        return QStringLiteral("the unit 99 is the one the engine reads the name file on") + alreadyUsed;
+    return {};
 }
 
 // Types kept for the package readers that start no import of their own.
@@ -118,10 +154,19 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
         while (reader.next(raw)) {
             if (!NameFileEntries::parseLine(raw, fields))
                 continue;
-            if (!fields.complete) {
-                UserInteraction::error(QStringLiteral("An invalid entry was found in the Name File: \n") + fields.line);
-                return false;
-            }
+            if (!fields.complete)
+                NameFileEntries::refuseIncompleteEntry(reader, fields.line);
+            // The engine opens every entry on its unit: a unit given twice reads the wrong file.
+            const int unitNumber = reader.integer(fields.unit, QStringLiteral("the unit of the entry"));
+            if (unitNumber < 0)
+                NameFileEntries::refuseNegativeUnit(reader, unitNumber);
+            if (const QString problem = unitInUseProblem(unitNumber, fields.writtenFileName); !problem.isEmpty())
+                reader.refuse(problem);
+            const bool firstEntry = unitLines.isEmpty();
+            if (firstEntry && fields.type != QLatin1String("list"))
+                NameFileEntries::refuseFirstEntryOtherThanList(reader, fields.type);
+            if (!firstEntry && !isEngineFileType(fields.type))
+                NameFileEntries::refuseUnknownType(reader, fields.type);
             QString path = locateListedFile(importFolder, fields.fileName);
             if (path.isEmpty())
                 path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName());
@@ -130,10 +175,6 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
                                        QStringLiteral(" for the file type '") + fields.type + QLatin1Char('\''));
                 return false;
             }
-            // The engine opens every entry on its unit: a unit given twice reads the wrong file.
-            int unitNumber = 0;
-            if (!ModflowInputReader::toInteger(fields.unit, unitNumber))
-                reader.refuse(ModflowInputReader::notANumber(fields.unit, QStringLiteral("the unit of the entry")));
             const QString unit = QString::number(unitNumber);
             if (unitLines.contains(unit))
                 reader.refuse(QStringLiteral("the unit %1 is given twice (also on line %2)").arg(unit).arg(unitLines.value(unit)));
@@ -145,6 +186,13 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
                 typeLines.insert(fields.type, reader.lineNumber());
             }
         }
+        // Without a solver the engine's count of outer iterations is memory it never set; the
+        // import would add a solver of its own.
+        static const QStringList solvers = {"pcg", "sip", "de4", "gmg", "pcgn", "nwt"};
+        if (!unitLines.isEmpty() &&
+            std::none_of(solvers.begin(), solvers.end(), [&](const QString& type) { return typeLines.contains(type); }))
+            reader.refuse(QStringLiteral("the name file lists no solver (PCG, SIP, DE4, GMG, PCGN or NWT); the engine "
+                                         "reads MXITER from memory it never set"));
     } catch (const ModflowReadError& error) {
         importFailure = error.message();
         UserInteraction::error(QStringLiteral("The Name File cannot be imported.\n") + error.message());

@@ -10,6 +10,7 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/NameFileEntries.h"
+#include "model/Mt3dNameFileCheck.h"
 #include "model/ZModflowData.h"
 #include "model/TransportFileTable.h"
 #include "model/ZModflowPackage.h"
@@ -58,6 +59,21 @@ const QStringList& seawatPackageTypes()
 {
     static const QStringList types = TransportFileTable::typesReadBy(TransportFileTable::Seawat);
     return types;
+}
+
+// What MT3D-USGS stops on in its name file refuses the import, named in the log and kept as the
+// model's import failure.
+bool takenByTheEngine(ZModflowData* model, const QString& nameFile, QTextStream* log)
+{
+    try {
+        Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(nameFile);
+        return true;
+    } catch (const ModflowReadError& error) {
+        writeTransportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
+        if (model)
+            model->noteImportFailure(error.message());
+        return false;
+    }
 }
 
 QString typeOf(const ZModflowPackage& package)
@@ -265,7 +281,8 @@ ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QStr
         WaitScope wait;
         openImportLog(logPath);
         model->importFailure.clear();
-        imported = readNameFile(mt3dNameFile, importLog.get()) && importMt3dPackages(importLog.get(), flowNameFile);
+        imported = takenByTheEngine(model, mt3dNameFile, importLog.get()) && readNameFile(mt3dNameFile, importLog.get()) &&
+                   importMt3dPackages(importLog.get(), flowNameFile);
     }
     return finishModelImport(imported, logPath, true,
                              QStringLiteral("Failed to read the input files of the selected model."));

@@ -217,15 +217,21 @@ TEST_F(NameFileImportTest, EntryLinesInAnyCaseWithCommasQuotesAndSubFolders)
 TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
 {
     writeFile("bad/model.ba6", "x\n");
+    writeFile("bad/model.pcg", "x\n");
     struct Case
     {
         const char* nameFile;
         const char* message;
     };
     const Case cases[] = {
-        {"BAS6 3 model.ba6\nWEL   12\nDRN 13 none.drn\n", "An invalid entry was found in the Name File: \nWEL 12"},
-        {"BAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn'"},
-        {"BAS6 3 model.ba6\nDATA(BINARY) 50 heads.bin\nLIST 2 out.lst\n", nullptr},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL   12\nDRN 13 none.drn\n",
+         "The Name File cannot be imported.\n<file>, line 3: the entry \"WEL 12\" gives no file name; the engine cannot "
+         "open its file, and stops"},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL model.ba6\n",
+         "The Name File cannot be imported.\n<file>, line 3: \"model.ba6\" is not a finite number (expected the unit "
+         "of the entry)"},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn'"},
+        {"# comment\n\nLIST 2 out.lst\nBAS6 3 model.ba6\nPCG 19 model.pcg\nDATA(BINARY) 50 heads.bin\n", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nameFile);
@@ -234,7 +240,7 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
         EXPECT_EQ(model->ValidateNameFile(nameFile), c.message == nullptr);
         if (c.message) {
             ASSERT_EQ(messages.size(), 1);
-            EXPECT_EQ(messages.first(), QString(c.message));
+            EXPECT_EQ(messages.first(), QString(c.message).replace("<file>", nameFile));
         } else {
             EXPECT_TRUE(messages.isEmpty());
         }
@@ -264,7 +270,8 @@ TEST_F(NameFileImportTest, WithoutADisEntryTheNameFilesFolderGivesDiscretDat)
     const QString target = folder.filePath("nodis");
     QDir().mkpath(target);
     ASSERT_TRUE(QFile::copy(copy + "/twrip.ba6", target + "/model.ba6"));
-    const QString nameFile = writeFile("nodis/model.nam", "LIST 2 model.lst\nBas6 3 MODEL.BA6\n");
+    ASSERT_TRUE(QFile::copy(copy + "/twrip.sip", target + "/model.sip"));
+    const QString nameFile = writeFile("nodis/model.nam", "LIST 2 model.lst\nBas6 3 MODEL.BA6\nSIP 19 model.sip\n");
 
     EXPECT_FALSE(model->ImportBasicFiles(nameFile, nullptr));
     EXPECT_EQ(messages, QStringList{"Could not find or read the required Discretization file.\n" + target + "/discret.dat"});
@@ -286,7 +293,8 @@ TEST_F(NameFileImportTest, WithoutADisEntryTheNameFilesFolderGivesDiscretDat)
 TEST_F(NameFileImportTest, ABasicPackageEntryIsRequired)
 {
     writeFile("nobas/model.dis", "x\n");
-    const QString nameFile = writeFile("nobas/model.nam", "DIS 10 model.dis\n");
+    writeFile("nobas/model.pcg", "x\n");
+    const QString nameFile = writeFile("nobas/model.nam", "LIST 2 model.lst\nDIS 10 model.dis\nPCG 19 model.pcg\n");
     EXPECT_FALSE(model->ImportBasicFiles(nameFile, nullptr));
     EXPECT_EQ(messages,
               QStringList{"The required input file to the Basic Package is not given in the selected Name file."});

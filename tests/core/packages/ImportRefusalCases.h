@@ -672,6 +672,33 @@ inline const RefusalCase kRefusals[] = {
      "the unit 10 is given twice (also on line 2)"},
     {"EntryListedTwice", "bcf2ss", "bcf2ss.nam", appendLine("WEL  30 bcf2ss.wel"), 10,
      "the file type WEL is listed twice (also on line 4)"},
+    // Units the engine cannot open a file on (its run-time's own, the name file's 99, a negative
+    // one), a unit that is no whole number, a first entry other than LIST and a type the engine
+    // does not know all stop it as it reads the name file.
+    {"NegativeUnit", "bcf2ss", "bcf2ss.nam", replaceLine(4, "WEL  -2 bcf2ss.wel"), 4,
+     "the unit -2 is negative; the engine opens no file on a negative unit, and stops"},
+    {"UnitOfTheNameFile", "bcf2ss", "bcf2ss.nam", replaceLine(3, "BCF6 99 bcf2ss.bc6"), 3,
+     "the unit 99 is the one the engine reads the name file on; the engine stops: \"CANNOT OPEN bcf2ss.bc6 ON UNIT "
+     "99 BECAUSE UNIT IS ALREADY BEING USED\""},
+    {"RunTimeOutputUnit", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6  6 bcf2ss.ba6"), 2,
+     "the unit 6 is the run-time's own output; the engine stops: \"CANNOT OPEN bcf2ss.ba6 ON UNIT 6 BECAUSE UNIT IS "
+     "ALREADY BEING USED\""},
+    // An output the import does not read is refused all the same: the engine opens it first.
+    {"DataEntryOnUnitZero", "tr2k_s3", "tr2k_s3.nam", replaceLine(12, "DATA(BINARY)          0 tr2k_s3.ddn REPLACE"), 12,
+     "the unit 0 is the run-time's own error output; the engine stops: \"CANNOT OPEN tr2k_s3.ddn ON UNIT 0 BECAUSE "
+     "UNIT IS ALREADY BEING USED\""},
+    {"UnitAsAReal", "restest", "restest.nam", replaceLine(7, "RES 27.0 restest.res"), 7,
+     "\"27.0\" is not a whole number (expected the unit of the entry)"},
+    {"ListNotTheFirstEntry", "bcf2ss", "bcf2ss.nam", removeLine(1), 1,
+     "the first entry is BAS6; the engine stops: \"FIRST ENTRY IN NAME FILE MUST BE \"LIST\".\""},
+    {"FileTypeTheEngineDoesNotKnow", "bcf2ss", "bcf2ss.nam", replaceLine(4, "WELL 12 bcf2ss.wel"), 4,
+     "the file type WELL is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN NAME FILE: WELL\""},
+    {"NameFileWithoutSolver", "bcf2ss", "bcf2ss.nam", removeLine(7), 8,
+     "the name file lists no solver (PCG, SIP, DE4, GMG, PCGN or NWT); the engine reads MXITER from memory it never "
+     "set"},
+    // A "#" after blanks starts no comment: the engine reads the line as an entry of type "#".
+    {"CommentAfterBlanks", "bcf2ss", "bcf2ss.nam", replaceLine(4, "WEL  12 bcf2ss.wel\n  # a comment"), 5,
+     "\"a\" is not a finite number (expected the unit of the entry)"},
     {"NameFileWithoutLineEnds", "bcf2ss", "bcf2ss.nam", wholeFile(QByteArray(ModflowInputReader::kLongestLine + 10, 'x')), 1,
      "the line is longer than 4194304 characters"},
     // Text where the engine reads a number stops it ("ERROR CONVERTING"), a real where it reads a

@@ -107,7 +107,7 @@ TEST_F(Mt3dModelImportTest, WithoutBasicTransportNothingIsImported)
 {
     auto model = p7Model();
     ZMt3dData& transport = *model->GetMt3dData();
-    const QString nameFile = p7WithNameFile("ADV 0 p7.adv\nGCG 0 p7.gcg\n");
+    const QString nameFile = p7WithNameFile("LIST 0 p7.m3d\nADV 0 p7.adv\nGCG 0 p7.gcg\nFTL 0 p7.ftl\n");
     const int iter1 = transport.gcg->ITER1;
     const ImportOutcome refused = transport.importMt3dModel(QString(), nameFile);
     EXPECT_FALSE(refused);
@@ -127,7 +127,7 @@ TEST_F(Mt3dModelImportTest, BasicTransportComesFirstThenNameFileOrder)
     auto model = p7Model();
     ZMt3dData& transport = *model->GetMt3dData();
     const QString nameFile =
-        p7WithNameFile("LIST 0 p7.m3d\nDSP 0 p7.dsp\nADV 0 p7.adv\nBTN 0 p7.btn\nSFT 19 p7.adv\nGCG 0 p7.gcg\n");
+        p7WithNameFile("LIST 0 p7.m3d\nDSP 0 p7.dsp\nADV 0 p7.adv\nBTN 0 p7.btn\nSFT 19 p7.adv\nGCG 0 p7.gcg\nFTL 0 p7.ftl\n");
     const ImportOutcome imported = transport.importMt3dModel(QString(), nameFile);
     ASSERT_TRUE(imported) << interaction.messages.join("\n").toStdString();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
@@ -194,9 +194,11 @@ TEST_F(Mt3dModelImportTest, FilesNotReadAreNamedAndTheModelIsIncomplete)
         QStringList passedOver;
     };
     const Case cases[] = {
-        {"contaminant treatment", "BTN 0 p7.btn\nCTS 0 p7.adv\nADV 0 p7.adv\nLIST 0 p7.m3d\nFTL 0 p7.ftl\n", {"CTS p7.adv"}},
-        {"two unread", "BTN 0 p7.btn\nTOB 0 p7.dsp\nUZT 0 p7.gcg\n", {"TOB p7.dsp", "UZT p7.gcg"}},
-        {"all read", "BTN 0 p7.btn\nADV 0 p7.adv\nDATA(BINARY) 201 p7.ucn\n", {}},
+        {"contaminant treatment", "LIST 0 p7.m3d\nBTN 0 p7.btn\nCTS 0 p7.adv\nADV 0 p7.adv\nGCG 0 p7.gcg\nFTL 0 p7.ftl\n",
+         {"CTS p7.adv"}},
+        {"two unread", "LIST 0 p7.m3d\nBTN 0 p7.btn\nADV 0 p7.adv\nTOB 0 p7.dsp\nHSS 0 p7.ssm\nGCG 0 p7.gcg\nFTL 0 p7.ftl\n",
+         {"TOB p7.dsp", "HSS p7.ssm"}},
+        {"all read", "LIST 0 p7.m3d\nBTN 0 p7.btn\nADV 0 p7.adv\nGCG 0 p7.gcg\nFTL 0 p7.ftl\nDATA(BINARY) 201 p7.ucn\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,7 +298,7 @@ TEST_F(Mt3dModelImportTest, LegacyStorageKeptAndUnlistedPackagesNotWritten)
 {
     auto model = p7Model();
     ZMt3dData& transport = *model->GetMt3dData();
-    const QString nameFile = p7WithNameFile("BTN 0 p7.btn\nADV 0 p7.adv\nGCG 0 p7.gcg\nSSM 0 p7.ssm\n");
+    const QString nameFile = p7WithNameFile("LIST 0 p7.m3d\nBTN 0 p7.btn\nADV 0 p7.adv\nGCG 0 p7.gcg\nSSM 0 p7.ssm\nFTL 0 p7.ftl\n");
     QStringList btn = QString::fromLatin1(testsupport::readWholeFile(folder.filePath("p7/p7.btn"))).split('\n');
     btn.insert(2, "LEGACY99STORAGE");
     ASSERT_TRUE(testsupport::writeWholeFile(folder.filePath("p7/p7.btn"), btn.join('\n').toLatin1()));

@@ -56,7 +56,7 @@ TEST_P(TransportImportRefusal, IsRefusedWithFileLineAndReasonShownToThePerson)
     const ImportOutcome refused = transport.importMt3dModel(QString(), copy + "/p7_mt.nam");
     EXPECT_FALSE(refused);
     const QString expected = ModflowInputReader::location(path, c.line) + ": " + c.refusal;
-    EXPECT_EQ(model->importFailure, expected);
+    EXPECT_EQ(model->importFailure, expected) << model->importFailure.toStdString();
     const QStringList told = interaction.messages + QStringList{refused.log.question};
     EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& text) { return text.contains(expected); }))
         << "expected: " << expected.toStdString() << "\n told: " << told.join(" | ").toStdString();

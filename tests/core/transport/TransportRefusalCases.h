@@ -17,6 +17,7 @@ namespace transportcases {
 
 using testsupport::Edit;
 using testsupport::keepLines;
+using testsupport::removeLine;
 using testsupport::replaceLine;
 using testsupport::wholeFile;
 
@@ -76,6 +77,42 @@ inline const RefusalCase kRefusals[] = {
     {"DispersivityOnAnUnlistedUnit", "p7.dsp", replaceLine(1, "        99       10.(10F10.0)                      AL"), 1,
      "the array is read from unit 99, which names no file of the name file; the engine cannot read it there (reading "
      "AL)"},
+    // Name-file entries the engine stops on as it opens their files: a unit that is no whole
+    // number or none it can open a file on, a unit two files share (0 stands for the type's own),
+    // a package it reads from its own unit on another, a first entry other than LIST, a second
+    // LIST, an unknown type, an entry without its unit.
+    {"NameFileUnitAsAReal", "p7_mt.nam", replaceLine(12, "SSM 0.5 p7.ssm"), 12,
+     "\"0.5\" is not a whole number (expected the unit of the entry)"},
+    {"NameFileNegativeUnit", "p7_mt.nam", replaceLine(11, "DSP  -2 p7.dsp"), 11,
+     "the unit -2 is negative; the engine opens no file on a negative unit, and stops"},
+    {"NameFileUnitOfTheNameFile", "p7_mt.nam", replaceLine(11, "DSP  99 p7.dsp"), 11,
+     "the unit 99 is the one the engine reads the name file on; it closes the name file to open p7.dsp there, reads "
+     "on in that file, and stops"},
+    {"NameFileUnitOfAnotherTypesOwn", "p7_mt.nam", replaceLine(9, "BTN   2 p7.btn"), 10,
+     "the unit 2 (for 0) is given twice (also on line 9); the engine closes p7.btn to open p7.adv there"},
+    {"TreatmentSystemsOnAnotherUnit", "p7_mt.nam", replaceLine(13, "GCG   0 p7.gcg\nCTS  35 p7.ssm"), 14,
+     "the engine reads the CTS file from unit 20 whatever unit the name file gives it; on unit 35 it reads no file "
+     "there, and stops"},
+    {"NameFileListFirstMissing", "p7_mt.nam", removeLine(6), 8,
+     "the first entry is BTN; the engine stops: \"FIRST ENTRY IN NAME FILE MUST BE \"LIST\".\""},
+    {"NameFileListTwice", "p7_mt.nam", replaceLine(6, "LIST  0 p7.m3d\nLIST  0 p7.m3d"), 7,
+     "the file type LIST is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN NAME FILE: LIST\""},
+    {"NameFileUnknownType", "p7_mt.nam", replaceLine(11, "DSPX  0 p7.dsp"), 11,
+     "the file type DSPX is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN NAME FILE: DSPX\""},
+    {"NameFileEntryWithoutUnit", "p7_mt.nam", replaceLine(6, "LIST  p7.m3d"), 6,
+     "\"p7.m3d\" is not a finite number (expected the unit of the entry)"},
+    {"NameFileCommentAfterBlanks", "p7_mt.nam", replaceLine(5, "  # Standard output file"), 5,
+     "\"Standard\" is not a finite number (expected the unit of the entry)"},
+    {"NameFileEntryWithoutFileName", "p7_mt.nam", replaceLine(16, "FTL   0"), 16,
+     "the entry \"FTL 0\" gives no file name; the engine cannot open its file, and stops"},
+    // The engine opens no link file of its own, needs the solver, and reads the advection scheme
+    // from memory it never set without an ADV file.
+    {"NameFileWithoutLinkFile", "p7_mt.nam", removeLine(16), 27,
+     "the name file has no FTL entry; the engine stops: \"Flow-Transport Link FILE HAS NOT BEEN OPENED.\""},
+    {"NameFileWithoutSolver", "p7_mt.nam", removeLine(13), 27,
+     "the name file has no GCG entry; the engine stops: \"STOP. GCG SOLVER PACKAGE MUST BE ACTIVATED\""},
+    {"NameFileWithoutAdvection", "p7_mt.nam", removeLine(10), 27,
+     "the name file has no ADV entry; the engine reads MIXELM from memory it never set"},
     // A listed input file that is not there refuses the name file: the engine cannot open it.
     {"MissingLakeTransportFile", "p7_mt.nam", replaceLine(13, "GCG   0 p7.gcg\nLKT  18 p7.lkt"), 14,
      "the file \"p7.lkt\" listed for the file type LKT is not found"},

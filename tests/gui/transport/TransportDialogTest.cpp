@@ -382,7 +382,7 @@ TEST_F(TransportDialogTest, AnMt3dImportSelectsTheEngineItsPackagesNeed)
     const QString copy = folder.filePath("p7");
     ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
     const QString nameFile = copy + "/plain_mt.nam";
-    ASSERT_TRUE(testsupport::writeWholeFile(nameFile, "LIST 16 p7.m3d\nBTN 1 p7.btn\nADV 2 p7.adv\nGCG 9 p7.gcg\n"));
+    ASSERT_TRUE(testsupport::writeWholeFile(nameFile, "LIST 16 p7.m3d\nBTN 1 p7.btn\nADV 2 p7.adv\nGCG 9 p7.gcg\nFTL 10 p7.ftl\n"));
     for (bool streamTransportBefore : {true, false}) {
         model = makeModel(streamTransportBefore ? "usgs" : "ms", 21, 15, 8, 1);
         transport = model->GetMt3dData();
