@@ -445,6 +445,19 @@ QStringList ModflowInputReader::fixedLineFields(const QString& line, int width)
     return fields;
 }
 
+QStringList ModflowInputReader::commaEndedFields(const QString& line, int width, int count)
+{
+    QStringList fields;
+    int start = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString columns = line.mid(start, width);
+        const int comma = columns.indexOf(QLatin1Char(','));
+        fields << fixedFieldText(comma < 0 ? columns : columns.left(comma));
+        start += comma < 0 ? width : comma + 1;
+    }
+    return fields;
+}
+
 bool ModflowInputReader::toReal(QStringView field, double& value)
 {
     field = field.trimmed();

@@ -931,6 +931,8 @@ inline const RefusalCase kRefusals[] = {
     {"NullUzfInfiltrationFlag", "UZFtest2", "UZFtest2.uzf", replaceLine(57, " ,                                      NUZF1"), 57,
      "the null value \",,\" stands for 9. NUZF1, which the engine leaves as it was, and it has given it no value before",
      withoutTypes({"SFR", "GAGE"}), true},
+    {"NullHeadFlagOfTheFirstStep", "mnw1", "mnw1.oc", replaceLine(2, "         0,,-0         0  incode, ihddfl"), 2,
+     "the null value \",,\" stands for IHDDFL, which the engine leaves as it was, and it has given it no value before"},
     {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
      "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
      "was, and it has given it no value before"},
@@ -1071,6 +1073,12 @@ inline const TakenCase kTaken[] = {
     {"UzfNegativeTrailingWaves", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 -25 20 4  1.0"), 2,
      "NTRAIL2 is -25; kept as 25, as the engine takes a negative count of trailing waves", withoutTypes({"SFR", "GAGE"}),
      true},
+    // The engine's XMD takes the reduced system for IREDSYS 1 only, and the drop tolerance for
+    // every IDROPTOL but 0.
+    {"XmdReducedSystemFlagBeyondOne", "mfnwt/Pr1a", "Pr1a.NWT", replaceLine(3, "2 0 8 2 100001 0.0 1 1.0E-3 1.0e-4 50    XMD"),
+     3, "IREDSYS is 100001; kept as 0, as the engine reduces the system for an IREDSYS of 1 only"},
+    {"XmdNegativeDropToleranceFlag", "mfnwt/Pr1a", "Pr1a.NWT", replaceLine(3, "2 0 8 2 0 0.0 -1 1.0E-3 1.0e-4 50    XMD"),
+     3, "IDROPTOL is -1; kept as 1, as the engine preconditions by drop tolerance for every IDROPTOL but 0"},
     // A word-form output control cut to its first line asks for no output at any step: so it is read.
     {"OutputControlCutToOneLine", "twrip", "twrip.oc", keepLines(1), 0, nullptr},
     // Package records read as the engine reads them. A well listed twice in one period is set
@@ -1152,6 +1160,12 @@ inline const TakenCase kTaken[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"SlashInUzfGage", "UZFtest2", "UZFtest2.uzf", replaceLine(55, "10  5 67  3 / 99"), 0, nullptr,
      withoutTypes({"SFR", "GAGE"}), true},
+    // Numeric output control as the engine reads it: a null leaves the flag of the step before
+    // (free format); under (4I10) a comma ends a field early (fixed format).
+    {"NullBudgetSaveFlagOfALaterStep", "mnw1", "mnw1.oc", replaceLine(24, "        -1        -0        -0         2*"), 0,
+     nullptr},
+    {"CommaEndsAFieldOfTheFixedOutputControl", "l1a2k", "l1a2k.oc",
+     replaceLine(18, "         0,,0         0         1    9"), 0, nullptr},
     // A well pumping by its capacity table, written with its table and CapMult.
     {"Mnw2PumpCapacityTable", "mnw1", "mnw1.mnw", withPumpCapacity(), 0, nullptr, mnw2frommnw1::mnw1EntryAsMnw2},
     // MNW2's items after the first as the run-time reads them: repeats, nulls and a slash of values
