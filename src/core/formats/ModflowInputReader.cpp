@@ -72,8 +72,8 @@ qint64 lineInString(const QString* text, qint64 position)
 
 const char* const kCarriageReturnProblem =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it "
-    "reads whole lines (name, solver, multiplier, zone, parameter-value, barrier and word-form output-control "
-    "files), and elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
+    "reads whole lines (name, solver, multiplier, zone, parameter-value, barrier, flow-transport link and word-form "
+    "output-control files), and elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
 }  // namespace
 

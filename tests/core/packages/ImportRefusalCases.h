@@ -16,6 +16,7 @@
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
+#include "packages/ZModflowOCPackage.h"
 #include "support/TestSupport.h"
 #include "support/TextEdits.h"
 
@@ -112,7 +113,8 @@ inline Edit carriageReturnLineEnds()
 // What the import says of a line ended by a carriage return alone where the engine reads on.
 constexpr const char* kReadOnPastACarriageReturn =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it reads "
-    "whole lines (name, solver, multiplier, zone, parameter-value, barrier and word-form output-control files), and "
+    "whole lines (name, solver, multiplier, zone, parameter-value, barrier, flow-transport link and word-form "
+    "output-control files), and "
     "elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
 // The refusal of an array read from unit 55, which no fixture's name file lists.
@@ -1008,6 +1010,14 @@ inline QString secondPeriodRainOfLakeOne(ZModflowData& model)
 }
 
 
+// The flow-transport link file's name, unit and header as the output control took them over.
+inline QString linkOptions(ZModflowData& model)
+{
+    auto* oc = model.packageAs<ZModflowOCPackage>(PackageKind::OC);
+    const TransportLinkOptions* link = oc ? oc->importedLinkOptions() : nullptr;
+    return link ? QStringLiteral("%1 %2 %3").arg(link->outputFileName).arg(link->outputUnit).arg(link->header) : QString();
+}
+
 inline const TakenCase kTaken[] = {
     // Carriage returns alone ending the lines of files the engine reads in whole lines, where they
     // end its records as line feeds do.
@@ -1015,6 +1025,8 @@ inline const TakenCase kTaken[] = {
     {"CarriageReturnLineEndsInPcg", "bcf2ss", "bcf2ss.pcg", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInTheWordOutputControl", "twrip", "twrip.oc", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInTheMultipliers", "twrip", "twrip.mlt", carriageReturnLineEnds(), 0, nullptr},
+    {"CarriageReturnLineEndsInTheTransportLink", "mt3dusgs/p7", "p7.lmt", carriageReturnLineEnds(), 0, nullptr, {},
+     false, nullptr, "p7.ftl 333 EXTENDED", linkOptions},
     {"CarriageReturnLineEndsInTheBarriers", "bcf2ss", "bcf2ss.hfb",
      wholeFile("0 0 2\r1 3 4 3 5 1.0E-4\r2 5 6 6 6 1.0E-4\r"), 0, nullptr, appendLine("HFB6 40 bcf2ss.hfb")},
     // Two stream segments, the second fed by the first (its flow -1): read and written as they stand.

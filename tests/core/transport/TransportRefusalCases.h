@@ -44,6 +44,9 @@ inline const RefusalCase kRefusals[] = {
     // fields are 0, and what the engine then stops on is refused.
     {"PointSourceOfNoType", "p7.ssm", replaceLine(4, "         7         8         3      100."), 4,
      "ITYPE is 0; the engine stops: \"INVALID CODE FOR POINT SINK/SOURCE TYPE IN THE SSM INPUT FILE\""},
+    {"PointSourceOfATypeOfNoFlowTerm", "p7.ssm", replaceLine(4, "         7         8         3      100.        99"), 4,
+     "ITYPE is 99, a type of sink or source the engine names no flow of: it keeps a point source that no flow "
+     "matches, which the model cannot hold"},
     {"PointSourceTypeAsAReal", "p7.ssm", replaceLine(4, "         7         8         3      100.       2.0"), 4,
      "\"2.0\" is not a whole number (expected ITYPE)"},
     {"PointSourceOutsideTheGrid", "p7.ssm", replaceLine(4, "         9         8         3      100.         2"), 4,
