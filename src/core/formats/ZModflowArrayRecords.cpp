@@ -14,6 +14,8 @@
 #include "formats/ModflowReadError.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
+#include <cstddef>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -245,6 +247,13 @@ struct ValueSink
         ++taken;
     }
     void skip() { ++taken; }
+    [[noreturn]] void refuseNull() const
+    {
+        refuse(in, QStringLiteral("the null value \",,\" stands for value %1 of %2 of the array, which the engine leaves "
+                                  "as it was, and it has given it no value before")
+                       .arg(taken + 1)
+                       .arg(count));
+    }
     [[noreturn]] void refuseField(const char* begin, const char* end, bool wholeNumber = false) const
     {
         const QString field = QString::fromLatin1(begin, int(end - begin));
@@ -342,8 +351,13 @@ void takeFreeFields(const QString& line, ValueSink& sink)
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
     while (p != end && !sink.full()) {
+        // Two commas with only blanks between them stand for a null value between two values of
+        // the line, which leaves the element as the engine's array held it before the read.
+        int commas = 0;
         while (p != end && kind(p) == Separator)
-            ++p;
+            commas += *p++ == ',';
+        if (commas > 1 && p != end)
+            sink.refuseNull();
         const char* start = p;
         const char* star = nullptr;
         for (; p != end; ++p) {
@@ -365,13 +379,29 @@ QByteArray withoutTrailingBlanks(QString line)
     return line.toLatin1();
 }
 
+// The end of a field of a formatted read that starts at begin: its width, or a comma before it
+// ends it early (the next field then starts after the comma), as the engine's run-time reads a
+// record of a file.
+const char* fieldEnd(const char* begin, const char* lineEnd, int width)
+{
+    return std::find(begin, begin + std::min<std::ptrdiff_t>(width, lineEnd - begin), ',');
+}
+
+// Where the next field starts after a field that ends at `end`.
+int nextFieldStart(const QByteArray& bytes, int start, const char* end, int width)
+{
+    return end < bytes.constData() + bytes.size() && *end == ',' ? int(end - bytes.constData()) + 1 : start + width;
+}
+
 void takeFixedFields(const QString& line, const FortranField& field, ValueSink& sink)
 {
     const QByteArray bytes = withoutTrailingBlanks(line);
-    for (int start = 0; start < bytes.size() && !sink.full(); start += field.width) {
+    const char* const lineEnd = bytes.constData() + bytes.size();
+    for (int start = 0; start < bytes.size() && !sink.full();) {
         const char* begin = bytes.constData() + start;
-        const char* end = bytes.constData() + std::min<int>(start + field.width, bytes.size());
+        const char* end = fieldEnd(begin, lineEnd, field.width);
         sink.put(fixedValue(begin, end, field, sink));
+        start = nextFieldStart(bytes, start, end, field.width);
     }
 }
 
@@ -385,13 +415,13 @@ void takeListedFields(const QString& line, const QList<FortranField>& fields, Va
     for (const FortranField& field : fields) {
         if (sink.full() || (!read.padShortRecords && start >= bytes.size()))
             break;
+        const char* begin = bytes.constData() + std::min<int>(start, bytes.size());
+        const char* end = fieldEnd(begin, bytes.constData() + bytes.size(), field.width);
         if (!field.skip) {
-            const char* begin = bytes.constData() + std::min<int>(start, bytes.size());
-            const char* end = bytes.constData() + std::min<int>(start + field.width, bytes.size());
             padded = padded || start >= bytes.size();
             sink.put(fixedValue(begin, end, field, sink));
         }
-        start += field.width;
+        start = field.skip ? start + field.width : nextFieldStart(bytes, start, end, field.width);
     }
     if (padded && read.paddedLines++ == 0)
         read.firstPadded = ModflowInputReader::locationAt(sink.in);

@@ -935,6 +935,12 @@ inline const RefusalCase kRefusals[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"NullHeadFlagOfTheFirstStep", "mnw1", "mnw1.oc", replaceLine(2, "         0,,-0         0  incode, ihddfl"), 2,
      "the null value \",,\" stands for IHDDFL, which the engine leaves as it was, and it has given it no value before"},
+    // A null value in a free-format array leaves the element as the engine's freshly allocated
+    // array held it.
+    {"NullInAFreeFormatArray", "mt3dusgs/cts1", "cts1.ba6",
+     replaceLine(33, "-1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1,,1 -1"), 33,
+     "the null value \",,\" stands for value 929 of 961 of the array, which the engine leaves as it was, and it has "
+     "given it no value before (reading IBOUND of layer 1)"},
     {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
      "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
      "was, and it has given it no value before"},
@@ -1172,6 +1178,10 @@ inline const TakenCase kTaken[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"SlashInUzfGage", "UZFtest2", "UZFtest2.uzf", replaceLine(55, "10  5 67  3 / 99"), 0, nullptr,
      withoutTypes({"SFR", "GAGE"}), true},
+    // Under a format, (20I4), a comma ends a field early and the next starts after it: "0,,0"
+    // is three fields of 0.
+    {"CommaEndsAFieldOfAFormattedArray", "test1ss", "test1ss.ba6", replaceLine(5, "   1   1   0   0   0   0   0   0,,0   0"),
+     0, nullptr, withoutTypes({"SFR", "GAGE"})},
     // Numeric output control as the engine reads it: a null leaves the flag of the step before
     // (free format); under (4I10) a comma ends a field early (fixed format).
     {"NullBudgetSaveFlagOfALaterStep", "mnw1", "mnw1.oc", replaceLine(24, "        -1        -0        -0         2*"), 0,
