@@ -99,6 +99,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullPcgClosure", "the engine reads HCLOSE from memory it never set"},
         {"NullFhbCount", "the engine reads NFLW from memory it never set"},
         {"NullInAFreeFormatArray", "the engine reads IBOUND of that cell from memory it never set"},
+        {"NullInALakeGageRecord", "the engine reads the gage's unit from memory it never set"},
         {"NullHeadFlagOfTheFirstStep", "the engine reads IHDDFL of the first step from memory it never set"},
         {"NullMnw2WellCount", "the engine reads ITMP from memory it never set"},
         {"NullMnw2RateLimitFlag", "the engine reads Qlimit from memory it never set"},

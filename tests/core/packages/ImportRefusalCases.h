@@ -941,6 +941,9 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(33, "-1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1,,1 -1"), 33,
      "the null value \",,\" stands for value 929 of 961 of the array, which the engine leaves as it was, and it has "
      "given it no value before (reading IBOUND of layer 1)"},
+    {"NullInALakeGageRecord", "l1a2k", "l1a2k.gag", replaceLine(2, "   -1,,37"), 2,
+     "the null value \",,\" stands for gage record 1 of 1, which the engine leaves as it was, and it has given it no "
+     "value before"},
     {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
      "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
      "was, and it has given it no value before"},
@@ -1182,6 +1185,8 @@ inline const TakenCase kTaken[] = {
     // is three fields of 0.
     {"CommaEndsAFieldOfAFormattedArray", "test1ss", "test1ss.ba6", replaceLine(5, "   1   1   0   0   0   0   0   0,,0   0"),
      0, nullptr, withoutTypes({"SFR", "GAGE"})},
+    // A gage record read list-directed: a repeat is its count of values.
+    {"RepeatInALakeGageRecord", "l1a2k", "l1a2k.gag", replaceLine(2, "   1*-1   1*37"), 0, nullptr},
     // Numeric output control as the engine reads it: a null leaves the flag of the step before
     // (free format); under (4I10) a comma ends a field early (fixed format).
     {"NullBudgetSaveFlagOfALaterStep", "mnw1", "mnw1.oc", replaceLine(24, "        -1        -0        -0         2*"), 0,
