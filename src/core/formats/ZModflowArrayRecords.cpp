@@ -579,9 +579,28 @@ void refuseUnlistedUnit(const ModflowFileModel& model, int unit, int locat, QTex
                        .arg(locat));
 }
 
-bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, const QString& record, double* values,
-                           int count, bool store, ArrayRead& read)
+// The control record as the engine's (I10,F10.0,A20,I10) reads it: a comma ends the first or the
+// second field early, the next field starting after it. The record is given back with its
+// fields in their columns.
+QString inColumns(const QString& record)
 {
+    if (!record.left(20).contains(QLatin1Char(',')))
+        return record;
+    QString columns;
+    int start = 0;
+    for (int i = 0; i < 2; ++i) {
+        const QString part = record.mid(start, 10);
+        const int comma = int(part.indexOf(QLatin1Char(',')));
+        columns += (comma < 0 ? part : part.left(comma)).trimmed().rightJustified(10, QLatin1Char(' '));
+        start += comma < 0 ? 10 : comma + 1;
+    }
+    return columns + record.mid(start);
+}
+
+bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, const QString& givenRecord,
+                           double* values, int count, bool store, ArrayRead& read)
+{
+    const QString record = inColumns(givenRecord);
     bool ok = false;
     const int locat = record.left(10).trimmed().toInt(&ok);
     if (!ok)

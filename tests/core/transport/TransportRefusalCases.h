@@ -7,10 +7,12 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
+#include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGPackage.h"
 #include "support/TextEdits.h"
 
 #include <QStringList>
+#include <QTextStream>
 
 #include <functional>
 
@@ -213,6 +215,22 @@ inline QString solverValues(const ZMt3dData& t, ZModflowData&)
         .arg(gcg.IPRGCG);
 }
 
+// The constant of the dispersion file's TRPT record as the package writes it.
+inline QString dispersionRatios(const ZMt3dData& t, ZModflowData&)
+{
+    QString text;
+    QTextStream out(&text);
+    t.dsp->writeRecords(out);
+    out.flush();
+    QStringList kept;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (line.contains(QLatin1String("TRPT")) && fields.size() >= 2)
+            kept << QStringLiteral("TRPT %1").arg(fields.at(1));
+    }
+    return kept.join(QStringLiteral(", "));
+}
+
 // Each run by the engine to the fixture's own concentrations (its UCN file byte for byte), except
 // where said.
 inline const TakenCase kTaken[] = {
@@ -254,6 +272,10 @@ inline const TakenCase kTaken[] = {
     // The solver's records read list-directed: a repeat is its count of values.
     {"RepeatedSolverRelaxation", "p7.gcg", replaceLine(2, "     1*1.000     1.E-6         0"), solverValues,
      "MXITER 1, ITER1 200, ISOLVE 3, ACCL 1, CCLOSE 1e-06, IPRGCG 0"},
+    // An array control record read with (I10,F10.0,A20,I10): a comma ends a numeric field early,
+    // the next starting after it.
+    {"CommaEndsTheArrayControlRecordsCode", "p7.dsp", replaceLine(9, "0,       .3                                   TRPT"),
+     dispersionRatios, "TRPT 0.3"},
     {"WordForTransportMultiplier", "p7.btn", replaceLine(52, "        0.     10000       abc       3.5"),
      transportSteps, "MXSTRN 10000, TTSMULT 1, TTSMAX 0", false},
 };
