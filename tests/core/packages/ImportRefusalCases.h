@@ -1187,6 +1187,7 @@ inline const TakenCase kTaken[] = {
      0, nullptr, withoutTypes({"SFR", "GAGE"})},
     // A gage record read list-directed: a repeat is its count of values.
     {"RepeatInALakeGageRecord", "l1a2k", "l1a2k.gag", replaceLine(2, "   1*-1   1*37"), 0, nullptr},
+    {"CommaEndsAnInterbedFlag", "ibs2k", "ibs2k.ibs", replaceLine(2, " 1,,0"), 0, nullptr},
     // Numeric output control as the engine reads it: a null leaves the flag of the step before
     // (free format); under (4I10) a comma ends a field early (fixed format).
     {"NullBudgetSaveFlagOfALaterStep", "mnw1", "mnw1.oc", replaceLine(24, "        -1        -0        -0         2*"), 0,
