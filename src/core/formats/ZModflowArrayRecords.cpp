@@ -14,8 +14,6 @@
 #include "formats/ModflowReadError.h"
 
 #include <QCryptographicHash>
-#include <algorithm>
-#include <cstddef>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -379,29 +377,13 @@ QByteArray withoutTrailingBlanks(QString line)
     return line.toLatin1();
 }
 
-// The end of a field of a formatted read that starts at begin: its width, or a comma before it
-// ends it early (the next field then starts after the comma), as the engine's run-time reads a
-// record of a file.
-const char* fieldEnd(const char* begin, const char* lineEnd, int width)
-{
-    return std::find(begin, begin + std::min<std::ptrdiff_t>(width, lineEnd - begin), ',');
-}
-
-// Where the next field starts after a field that ends at `end`.
-int nextFieldStart(const QByteArray& bytes, int start, const char* end, int width)
-{
-    return end < bytes.constData() + bytes.size() && *end == ',' ? int(end - bytes.constData()) + 1 : start + width;
-}
-
 void takeFixedFields(const QString& line, const FortranField& field, ValueSink& sink)
 {
     const QByteArray bytes = withoutTrailingBlanks(line);
-    const char* const lineEnd = bytes.constData() + bytes.size();
-    for (int start = 0; start < bytes.size() && !sink.full();) {
+    for (int start = 0; start < bytes.size() && !sink.full(); start += field.width) {
         const char* begin = bytes.constData() + start;
-        const char* end = fieldEnd(begin, lineEnd, field.width);
+        const char* end = bytes.constData() + std::min<int>(start + field.width, bytes.size());
         sink.put(fixedValue(begin, end, field, sink));
-        start = nextFieldStart(bytes, start, end, field.width);
     }
 }
 
@@ -415,13 +397,13 @@ void takeListedFields(const QString& line, const QList<FortranField>& fields, Va
     for (const FortranField& field : fields) {
         if (sink.full() || (!read.padShortRecords && start >= bytes.size()))
             break;
-        const char* begin = bytes.constData() + std::min<int>(start, bytes.size());
-        const char* end = fieldEnd(begin, bytes.constData() + bytes.size(), field.width);
         if (!field.skip) {
+            const char* begin = bytes.constData() + std::min<int>(start, bytes.size());
+            const char* end = bytes.constData() + std::min<int>(start + field.width, bytes.size());
             padded = padded || start >= bytes.size();
             sink.put(fixedValue(begin, end, field, sink));
         }
-        start = field.skip ? start + field.width : nextFieldStart(bytes, start, end, field.width);
+        start += field.width;
     }
     if (padded && read.paddedLines++ == 0)
         read.firstPadded = ModflowInputReader::locationAt(sink.in);

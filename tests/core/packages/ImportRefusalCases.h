@@ -1181,10 +1181,6 @@ inline const TakenCase kTaken[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"SlashInUzfGage", "UZFtest2", "UZFtest2.uzf", replaceLine(55, "10  5 67  3 / 99"), 0, nullptr,
      withoutTypes({"SFR", "GAGE"}), true},
-    // Under a format, (20I4), a comma ends a field early and the next starts after it: "0,,0"
-    // is three fields of 0.
-    {"CommaEndsAFieldOfAFormattedArray", "test1ss", "test1ss.ba6", replaceLine(5, "   1   1   0   0   0   0   0   0,,0   0"),
-     0, nullptr, withoutTypes({"SFR", "GAGE"})},
     // A gage record read list-directed: a repeat is its count of values.
     {"RepeatInALakeGageRecord", "l1a2k", "l1a2k.gag", replaceLine(2, "   1*-1   1*37"), 0, nullptr},
     {"CommaEndsAnInterbedFlag", "ibs2k", "ibs2k.ibs", replaceLine(2, " 1,,0"), 0, nullptr},
