@@ -99,6 +99,9 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullDrainCount", "the engine reads ITMP from memory it never set"},
         {"NullPcgClosure", "the engine reads HCLOSE from memory it never set"},
         {"NullFhbCount", "the engine reads NFLW from memory it never set"},
+        {"NullInAFreeFormatArray", "the engine reads IBOUND of that cell from memory it never set"},
+        {"NullInALakeGageRecord", "the engine reads the gage's unit from memory it never set"},
+        {"NullHeadFlagOfTheFirstStep", "the engine reads IHDDFL of the first step from memory it never set"},
         {"NullMnw2WellCount", "the engine reads ITMP from memory it never set"},
         {"NullMnw2RateLimitFlag", "the engine reads Qlimit from memory it never set"},
         {"NullEvapotranspirationRateFlag", "the engine reads INEVTR from memory it never set"},
@@ -141,6 +144,25 @@ QVector<BudgetEntry> budgetOfStep(const QVector<BudgetEntry>& budgets, const QSt
     return entries;
 }
 
+// Each run by its own engine, the results in the order of the runs.
+QVector<EngineRun> runEachWithItsEngine(const QVector<QPair<QString, QString>>& runs, const QStringList& engines,
+                                        NameFileGiven nameFile)
+{
+    QMap<QString, QVector<int>> indicesOf;
+    for (int i = 0; i < runs.size(); ++i)
+        indicesOf[engines.at(i)].append(i);
+    QVector<EngineRun> results(runs.size());
+    for (auto engine = indicesOf.cbegin(); engine != indicesOf.cend(); ++engine) {
+        QVector<QPair<QString, QString>> own;
+        for (int i : engine.value())
+            own.append(runs.at(i));
+        const QVector<EngineRun> ran = runEngine(engine.key(), own, kEngineTimeoutMs, nameFile);
+        for (int k = 0; k < engine.value().size(); ++k)
+            results[engine.value().at(k)] = ran.value(k);
+    }
+    return results;
+}
+
 class TakenCopiesEngineTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
@@ -150,6 +172,7 @@ protected:
 TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBudget)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
+    GV_SKIP_WITHOUT_ENGINE("mfnwt");
     QVector<QPair<QString, QString>> theirRuns, ourRuns;
     QVector<const TakenCase*> cases;
     QVector<int> ourRunOf;  // index into ourRuns, -1 where the import keeps part of the model
@@ -176,8 +199,14 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
         ourRunOf.last() = ourRuns.size();
         ourRuns.append({model->GetModelFolder(false), QStringLiteral("modflow.nam")});
     }
-    const QVector<EngineRun> theirs = runEngine("mf2005", theirRuns);
-    const QVector<EngineRun> ours = runEngine("mf2005", ourRuns, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    QStringList theirEngines, ourEngines;
+    for (int i = 0; i < cases.size(); ++i) {
+        theirEngines << engineOf(*cases[i]);
+        if (ourRunOf[i] >= 0)
+            ourEngines << engineOf(*cases[i]);
+    }
+    const QVector<EngineRun> theirs = runEachWithItsEngine(theirRuns, theirEngines, NameFileGiven::AsArgument);
+    const QVector<EngineRun> ours = runEachWithItsEngine(ourRuns, ourEngines, NameFileGiven::AtPrompt);
     for (int i = 0; i < cases.size(); ++i) {
         const TakenCase& c = *cases[i];
         SCOPED_TRACE(c.what);

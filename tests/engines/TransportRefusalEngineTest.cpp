@@ -51,6 +51,8 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefu
     const QMap<QString, QString> engineRunsIt = {
         {"SpecifiedConcentrationOfZero", "the engine holds a specified concentration of 0; the model cannot"},
         {"NaNSourceConcentration", "the engine reads NaN as given and computes on with it"},
+        {"PointSourceOfATypeOfNoFlowTerm", "the engine keeps a point source no flow term of the link file matches "
+                                           "(a transport well of cts1 then no longer matches the program's files)"},
         {"PointSourceOutsideTheGrid", "the engine takes a point source beyond the grid unchecked, out of its arrays"},
         {"CellsWithoutWidth", "the engine divides by volumes of 0: its concentrations are NaN"},
         {"RowsWithoutWidth", "the engine divides by volumes of 0: its concentrations are NaN"},
@@ -59,6 +61,7 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefu
     // Where the engine's end depends on the machine's memory.
     const QMap<QString, QString> engineEndVaries = {
         {"PointSourceRoomBeyondMemory", "the engine completes it where 6.0 GB can be had at once"},
+        {"NullSolverPreconditioner", "the engine reads ISOLVE from memory it never set"},
     };
     const QVector<EngineRun> results = runEngine(QStringLiteral("mt3dusgs"), runs, 120000);
     ASSERT_EQ(results.size(), int(std::size(kRefusals)));

@@ -294,12 +294,12 @@ ListDirectedRecord::Sequence::Sequence(ModflowInputReader& reader)
 
 ListDirectedRecord::Sequence::~Sequence() = default;
 
-int ListDirectedRecord::Sequence::next(const QString& what)
+int ListDirectedRecord::Sequence::next(const QString& expected)
 {
     const int index = m_record.size();
     m_scanner->setCount(index + 1);
     while (!m_scanner->fill()) {
-        const QString line = m_reader.requiredData(what);
+        const QString line = m_reader.requiredData(expected);
         m_scanner->feed(line, m_reader.lineNumber());
     }
     return index;
@@ -313,6 +313,13 @@ int ListDirectedRecord::Sequence::integer(const QString& what)
 double ListDirectedRecord::Sequence::real(const QString& what)
 {
     return m_record.real(next(what), what);
+}
+
+QString ListDirectedRecord::Sequence::text(const QString& what, const QString& expected)
+{
+    const int index = next(expected);
+    m_record.requireValue(index, what);
+    return m_record.at(index).text;
 }
 
 void ListDirectedRecord::Sequence::endRecord()

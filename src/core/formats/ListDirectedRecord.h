@@ -98,12 +98,16 @@ public:
     // the file refused naming `what`.
     int integer(const QString& what);
     double real(const QString& what);
+    // The record's next value as written (a repeat's value without its count), for a reader
+    // that converts it itself; a null, a slash or a repeat count of 0 is refused as `what`, the
+    // end of the file naming `expected`.
+    QString text(const QString& what, const QString& expected);
     // The statement ends: what its last line holds beyond the items taken is not read.
     void endRecord();
     ModflowInputReader& reader() { return m_reader; }
 
 private:
-    int next(const QString& what);
+    int next(const QString& expected);
 
     ModflowInputReader& m_reader;
     ListDirectedRecord m_record;

@@ -72,8 +72,8 @@ qint64 lineInString(const QString* text, qint64 position)
 
 const char* const kCarriageReturnProblem =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it "
-    "reads whole lines (name, solver, multiplier, zone, parameter-value, barrier and word-form output-control "
-    "files), and elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
+    "reads whole lines (name, solver, multiplier, zone, parameter-value, barrier, flow-transport link and word-form "
+    "output-control files), and elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
 }  // namespace
 
@@ -441,6 +441,19 @@ QStringList ModflowInputReader::fixedLineFields(const QString& line, int width)
         const QString field = line.mid(start, width).trimmed();
         if (start + width <= line.size() || !field.isEmpty())
             fields << field;
+    }
+    return fields;
+}
+
+QStringList ModflowInputReader::commaEndedFields(const QString& line, int width, int count)
+{
+    QStringList fields;
+    int start = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString columns = line.mid(start, width);
+        const int comma = columns.indexOf(QLatin1Char(','));
+        fields << fixedFieldText(comma < 0 ? columns : columns.left(comma));
+        start += comma < 0 ? width : comma + 1;
     }
     return fields;
 }

@@ -146,6 +146,10 @@ public:
     // The line cut into fields of width characters, trimmed, as far as the line reaches: the
     // last field is the part the line holds, left out only when that part is blank.
     static QStringList fixedLineFields(const QString& line, int width);
+    // The first `count` fields of a formatted read (nIw, nFw.d) of a record of a file: each is
+    // width columns, or ends early at a comma, the next one starting after it ("0,,1" under
+    // (4I10) is 0, 0 and 1). A field the line does not reach is empty (a blank field, 0).
+    static QStringList commaEndedFields(const QString& line, int width, int count);
     // Whether the line gives the field of columns first..last: it holds all of it, or the part it
     // holds is not blank. A reader that keeps a value for a field past the end asks this.
     static bool givesColumns(const QString& line, int first, int last);

@@ -42,6 +42,8 @@ public:
 
     [[noreturn]] void refuse(const QString& problem) const { m_reader.refuse(problem); }
     QTextStream& stream() { return m_reader.stream(); }
+    // The line reader under the records, for a record read list-directed (ListDirectedRecord).
+    ModflowInputReader& lineReader() { return m_reader; }
 
 private:
     mutable ModflowInputReader m_reader;  // its stream is read for the file size in const checks

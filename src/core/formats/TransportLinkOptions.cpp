@@ -135,6 +135,9 @@ TransportLinkOptions TransportLinkOptions::read(ModflowInputReader& in, const QS
 {
     TransportLinkOptions options;
     options.outputFileName = defaultOutputName(lmtFileName);
+    // The engine reads the file in whole lines, READ(INLMT,'(A)'), which end at a carriage return
+    // alone as at a line feed.
+    in.setCarriageReturnEndsLines(true);
     QString line;
     while (in.next(line)) {
         line.truncate(kLineLength);

@@ -248,6 +248,13 @@ struct ValueSink
         ++taken;
     }
     void skip() { ++taken; }
+    [[noreturn]] void refuseNull() const
+    {
+        refuse(in, QStringLiteral("the null value \",,\" stands for value %1 of %2 of the array, which the engine leaves "
+                                  "as it was, and it has given it no value before")
+                       .arg(taken + 1)
+                       .arg(count));
+    }
     [[noreturn]] void refuseField(const char* begin, const char* end, bool wholeNumber = false) const
     {
         const QString field = QString::fromLatin1(begin, int(end - begin));
@@ -359,8 +366,13 @@ void takeFreeFields(const QString& line, ValueSink& sink)
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
     while (p != end && !sink.full()) {
+        // Two commas with only blanks between them stand for a null value between two values of
+        // the line, which leaves the element as the engine's array held it before the read.
+        int commas = 0;
         while (p != end && kind(p) == Separator)
-            ++p;
+            commas += *p++ == ',';
+        if (commas > 1 && p != end)
+            sink.refuseNull();
         const char* start = p;
         const char* star = nullptr;
         for (; p != end; ++p) {
@@ -577,9 +589,28 @@ void refuseUnlistedUnit(const ModflowFileModel& model, int unit, int locat, QTex
                        .arg(locat));
 }
 
-bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, const QString& record, double* values,
-                           int count, bool store, ArrayRead& read)
+// The control record as the engine's (I10,F10.0,A20,I10) reads it: a comma ends the first or the
+// second field early, the next field starting after it. The record is given back with its
+// fields in their columns.
+QString inColumns(const QString& record)
 {
+    if (!record.left(20).contains(QLatin1Char(',')))
+        return record;
+    QString columns;
+    int start = 0;
+    for (int i = 0; i < 2; ++i) {
+        const QString part = record.mid(start, 10);
+        const int comma = int(part.indexOf(QLatin1Char(',')));
+        columns += (comma < 0 ? part : part.left(comma)).trimmed().rightJustified(10, QLatin1Char(' '));
+        start += comma < 0 ? 10 : comma + 1;
+    }
+    return columns + record.mid(start);
+}
+
+bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, const QString& givenRecord,
+                           double* values, int count, bool store, ArrayRead& read)
+{
+    const QString record = inColumns(givenRecord);
     bool ok = false;
     const int locat = record.left(10).trimmed().toInt(&ok);
     if (!ok)

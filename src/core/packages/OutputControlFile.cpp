@@ -1,10 +1,12 @@
 #include "packages/OutputControlFile.h"
 
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -47,6 +49,29 @@ int integerAt(const ModflowInputReader& reader, const QStringList& fields, int i
 {
     const QString field = i < fields.size() ? fields.at(i).trimmed() : QString();
     return field.isEmpty() ? 0 : reader.integer(field, what);
+}
+
+// Four whole numbers of a numeric output control record as the engine reads them: with (4I10)
+// in fixed format, where a comma ends a field early; list-directed in free format, where a null
+// leaves the variable as it was: `held` (from index `heldFrom` on) is what the engine's variables
+// hold, none where it has given them no value before.
+std::array<int, 4> fourIntegers(ModflowInputReader& reader, const QString& line, bool freeFormat,
+                                const std::array<QString, 4>& names, const std::array<int, 4>* held,
+                                int heldFrom = 0)
+{
+    std::array<int, 4> values{};
+    if (!freeFormat) {
+        const QStringList fields = ModflowInputReader::commaEndedFields(line, 10, 4);
+        for (int i = 0; i < 4; ++i)
+            values[size_t(i)] = integerAt(reader, fields, i, names[size_t(i)]);
+        return values;
+    }
+    const ListDirectedRecord record = ListDirectedRecord::read(reader, line, 4, names[0]);
+    for (int i = 0; i < 4; ++i) {
+        const QString& name = names[size_t(i)];
+        values[size_t(i)] = held && i >= heldFrom ? record.integer(i, name, (*held)[size_t(i)]) : record.integer(i, name);
+    }
+    return values;
 }
 
 // The layers a PRINT or SAVE line names after its two words, as the engine reads them: numbers
@@ -249,6 +274,7 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
     headSaveUnit = headUnit > 0;
     drawdownSaveUnit = drawdownUnit > 0;
     std::vector<std::array<int, 4>> layerFlags(size_t(qMax(layerCount, 1)), std::array<int, 4>{0, 0, 0, 0});
+    std::vector<bool> layerFlagsRead(layerFlags.size(), false);
     // The engine reads each record with (4I10), where a blank line is zeros, or list-directed
     // in free format, where a blank line is passed over.
     const auto nextRecord = [&](QString& line) {
@@ -257,16 +283,15 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
                 return true;
         return false;
     };
-    const auto flagsOf = [&](const QString& what) {
+    const auto flagsOf = [&](const QString& what, size_t layer) {
         QString line;
         if (!nextRecord(line))
             reader.refuse(QStringLiteral("the file ends where %1 are expected").arg(what));
-        const QStringList fields = PackageFileSteps::dataFields(line, freeFormat);
-        std::array<int, 4> flags{};
-        for (int i = 0; i < 4; ++i)
-            flags[size_t(i)] = integerAt(reader, fields, i, what);
-        return flags;
+        const std::array<int, 4>* held = layerFlagsRead.at(layer) ? &layerFlags.at(layer) : nullptr;
+        return fourIntegers(reader, line, freeFormat, {what, what, what, what}, held);
     };
+    // The flags the engine's variables hold from the step before, which a null leaves as they were.
+    std::optional<std::array<int, 4>> stepFlags;
     for (int period = 1; period <= stepCounts.size(); ++period) {
         for (int step = 1; step <= stepCounts.at(period - 1); ++step) {
             QString line;
@@ -276,18 +301,28 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
                                   .arg(step)
                                   .arg(period));
             const int recordLine = reader.lineNumber();
-            const QStringList fields = PackageFileSteps::dataFields(line, freeFormat);
-            const int incode = integerAt(reader, fields, 0, QStringLiteral("INCODE"));
-            const bool headsAndDrawdowns = integerAt(reader, fields, 1, QStringLiteral("IHDDFL")) != 0;
-            const bool printBudget = integerAt(reader, fields, 2, QStringLiteral("IBUDFL")) != 0;
-            const bool saveBudget = integerAt(reader, fields, 3, QStringLiteral("ICBCFL")) != 0;
+            const std::array<int, 4> read =
+                fourIntegers(reader, line, freeFormat,
+                             {QStringLiteral("INCODE"), QStringLiteral("IHDDFL"), QStringLiteral("IBUDFL"),
+                              QStringLiteral("ICBCFL")},
+                             stepFlags ? &*stepFlags : nullptr, 1);
+            const int incode = read[0];
+            const bool headsAndDrawdowns = read[1] != 0;
+            const bool printBudget = read[2] != 0;
+            const bool saveBudget = read[3] != 0;
+            stepFlags = read;
+            // The engine sets IBUDFL at the last step of a period, after its read.
+            if (step == stepCounts.at(period - 1))
+                (*stepFlags)[2] = 1;
             if (incode == 0) {
-                const std::array<int, 4> all = flagsOf(QStringLiteral("the output flags of every layer"));
-                for (std::array<int, 4>& flags : layerFlags)
-                    flags = all;
+                const std::array<int, 4> all = flagsOf(QStringLiteral("the output flags of every layer"), 0);
+                std::fill(layerFlags.begin(), layerFlags.end(), all);
+                std::fill(layerFlagsRead.begin(), layerFlagsRead.end(), true);
             } else if (incode > 0) {
-                for (std::array<int, 4>& flags : layerFlags)
-                    flags = flagsOf(QStringLiteral("the output flags of a layer"));
+                for (size_t layer = 0; layer < layerFlags.size(); ++layer) {
+                    layerFlags[layer] = flagsOf(QStringLiteral("the output flags of a layer"), layer);
+                    layerFlagsRead[layer] = true;
+                }
             }
             StepOutputs outputs;
             outputs.printBudget = printBudget;

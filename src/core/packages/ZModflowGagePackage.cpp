@@ -4,6 +4,7 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowGageSites.h"
@@ -50,6 +51,21 @@ ZModflowGageSites::LakeGageOutput lakeOutput(const ModflowInputReader& reader, c
     if (unit < 0)
         output.outType = reader.integer(fields.value(2), what + QStringLiteral(" (OUTTYPE)"));
     return output;
+}
+
+// The values of a record line as the engine's list-directed read takes them ("2*5" is two values
+// 5), as far as the line gives them. A null value or a slash among them stands for a value the
+// engine has given no value before, and is refused.
+QStringList listedFields(const QString& path, qint64 lineNumber, const QString& line, const QString& what)
+{
+    const ListDirectedRecord items = ListDirectedRecord::ofLine(path, lineNumber, line, 4);
+    QStringList fields;
+    int k = 0;
+    for (; k < items.size() && items.isValue(k); ++k)
+        fields << items.at(k).text;
+    if (k < items.size() && !items.at(k).text.isEmpty())
+        items.refuseAt(k, items.unsetProblem(k, what));
+    return fields;
 }
 
 }  // namespace
@@ -141,7 +157,7 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
         for (int i = 0; i < count; ++i) {
             const QString what = QStringLiteral("gage record %1 of %2").arg(i + 1).arg(count);
             const QString record = reader.required(what);
-            const QStringList fields = ModflowInputReader::freeFields(record);
+            const QStringList fields = listedFields(path, reader.lineNumber(), record, what);
             const int a = reader.integer(fields.value(0), what);
             bool known = false;
             if (a < 0)

@@ -49,10 +49,11 @@ int fixedInteger(const ModflowInputReader& reader, const QString& line, int firs
     return reader.integer(field, what);
 }
 
-// An IBQ field (40I2): a positive value flags interbeds, zero, a negative value or a blank none.
-int interbedFlag(const ModflowInputReader& reader, const QString& line, int position, int layer)
+// An IBQ field of (40I2), as ModflowInputReader::commaEndedFields cuts it: a positive value flags
+// interbeds, zero, a negative value or a blank none.
+int interbedFlag(const ModflowInputReader& reader, const QString& field, int layer)
 {
-    return fixedInteger(reader, line, 2 * position, 2, QStringLiteral("IBQ(%1)").arg(layer)) > 0 ? 1 : 0;
+    return fixedInteger(reader, field, 0, 2, QStringLiteral("IBQ(%1)").arg(layer)) > 0 ? 1 : 0;
 }
 
 // A record of six integers in 10-character fields (6I10), each read as fixedInteger does.
@@ -270,8 +271,9 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
     QList<int> flags;
     while (flags.size() < nlay) {
         const QString line = reader.required(QStringLiteral("IBQ(NLAY)"));
+        const QStringList fields = ModflowInputReader::commaEndedFields(line, 2, kFlagsPerLine);
         for (int position = 0; position < kFlagsPerLine && flags.size() < nlay; ++position)
-            flags << interbedFlag(reader, line, position, flags.size() + 1);
+            flags << interbedFlag(reader, fields.at(position), flags.size() + 1);
     }
     // Every array is read before anything is kept, so a refused file leaves the package as it was.
     const int count = cellCount();

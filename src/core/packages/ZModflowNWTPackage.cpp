@@ -183,9 +183,14 @@ bool ZModflowNWTPackage::importDataLines(SolverInputLines& lines, QTextStream* l
         NORDER = choiceAt(item2, 1, "NORDER", 0, 2);
         LEVEL = SolverInputLines::countAt(item2, 2, "LEVEL");
         NORTH = SolverInputLines::countAt(item2, 3, "NORTH");
-        IREDSYS = choiceAt(item2, 4, "IREDSYS", 0, 1);
+        const int reducedSystem = SolverInputLines::wholeAt(item2, 4, "IREDSYS");
+        IREDSYS = lines.keptAs(reducedSystem, reducedSystem == 1 ? 1 : 0, "IREDSYS",
+                               QStringLiteral("as the engine reduces the system for an IREDSYS of 1 only"), log);
         RRCTOLS = SolverInputLines::notNegativeAt(item2, 5, "RRCTOLS");
-        IDROPTOL = choiceAt(item2, 6, "IDROPTOL", 0, 1);
+        const int dropTolerance = SolverInputLines::wholeAt(item2, 6, "IDROPTOL");
+        IDROPTOL = lines.keptAs(dropTolerance, dropTolerance == 0 ? 0 : 1, "IDROPTOL",
+                                QStringLiteral("as the engine preconditions by drop tolerance for every IDROPTOL but 0"),
+                                log);
         EPSRN = SolverInputLines::notNegativeAt(item2, 7, "EPSRN");
         HCLOSEXMD = SolverInputLines::closureAt(item2, 8, "HCLOSEXMD");
         MXITERXMD = SolverInputLines::iterationsAt(item2, 9, "MXITERXMD");

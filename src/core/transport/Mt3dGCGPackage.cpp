@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "values/RecordXml.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
@@ -29,11 +30,6 @@ void visitSolverValues(Package& p, const Visit& visit)
     visit("CCLOSE", p.CCLOSE);
     visit("ACCL", p.ACCL);
     visit("IPRGCG", p.IPRGCG);
-}
-
-QStringList gcgFields(const QString& line)
-{
-    return ModflowInputReader::freeFields(line);
 }
 
 }  // namespace
@@ -90,19 +86,17 @@ bool Mt3dGCGPackage::GetBasicSettingsXML()
 
 namespace {
 
-// A list-directed read, as the engine's: a record that holds fewer values than asked for goes on
-// to the lines after it (a blank line holds none), and the rest of the line that completes it is
-// not read. `take` sees each value while its line is the one read last; `line` is the record's
-// first line, already read.
-void readListDirected(Mt3dRecordReader& in, QString line, const QStringList& names,
+// The values of a list-directed read, READ(INGCG,*), as the engine's run-time takes them, each
+// as it is read: a record that holds fewer values than asked for goes on to the lines after it,
+// the rest of the line that completes it is not read, "r*v" is r values v. A null value or a
+// slash is refused: the engine allocates its variables just before the read, and so gives none
+// of them a value before. `take` sees each value while its line is the one read last.
+void readListDirected(ListDirectedRecord::Sequence& in, const QStringList& names,
                       const std::function<void(int, const QString&)>& take)
 {
-    for (int taken = 0;; line = in.record(names.mid(taken).join(QLatin1Char(' '))))
-        for (const QString& field : gcgFields(line)) {
-            take(taken, field);
-            if (++taken == names.size())
-                return;
-        }
+    for (int i = 0; i < names.size(); ++i)
+        take(i, in.text(names.at(i), names.mid(i).join(QLatin1Char(' '))));
+    in.endRecord();
 }
 
 // A whole number as the engine's list-directed read takes it: "1.0" or "1E2" stop the engine.
@@ -135,7 +129,8 @@ void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in)
     const QStringList names1 = {QStringLiteral("MXITER"), QStringLiteral("ITER1"), QStringLiteral("ISOLVE"),
                                 QStringLiteral("NCRS")};
     int values1[4] = {};
-    readListDirected(in, in.dataRecord(names1.join(QLatin1Char(' '))), names1, [&](int i, const QString& field) {
+    ListDirectedRecord::Sequence items(in.lineReader());
+    readListDirected(items, names1, [&](int i, const QString& field) {
         values1[i] = wholeNumber(in, field, names1.at(i));
     });
     const auto requirePositive = [&](int index, const char* engineMessage) {
@@ -160,7 +155,7 @@ void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in)
     const QStringList names2 = {QStringLiteral("ACCL"), QStringLiteral("CCLOSE"), QStringLiteral("IPRGCG")};
     double accl = 1.0, cclose = 0.0;
     int iprgcg = 0;
-    readListDirected(in, in.record(names2.join(QLatin1Char(' '))), names2, [&](int i, const QString& field) {
+    readListDirected(items, names2, [&](int i, const QString& field) {
         if (i == 0)
             // Only SSOR (ISOLVE 2) relaxes by ACCL: the other preconditioners set it to 1 before
             // they use it, so that NaN or infinity there is read as 1, as the engine reads it.

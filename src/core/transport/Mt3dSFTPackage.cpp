@@ -332,9 +332,12 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
                 return false;
             }
             if (!isSftWholeNumber(fields.at(0), false)) {
-                logText(log, failed + tr("    First value of the following line must be greater or equal to zero\r\n%1\r\n")
-                                          .arg(line));
-                return false;
+                logText(log, failed);
+                if (!isSftWholeNumber(fields.at(0), true))
+                    records.refuse(ModflowInputReader::wholeNumberProblem(fields.at(0), QStringLiteral("ISFNBC")));
+                records.refuse(QStringLiteral("ISFNBC is %1, no reach of the stream network; the engine takes it as a "
+                                              "reach number unchecked, out of its arrays")
+                                   .arg(fields.at(0)));
             }
             QList<double> conc = QVector<double>(ModflowCell::MaximumSpecies, 0.0).toList();
             for (int m = 0; m < components; ++m)

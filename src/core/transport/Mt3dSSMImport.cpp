@@ -39,6 +39,13 @@ bool isBoundaryCellType(int itype)
             }).isEmpty();
 }
 
+// The point source types the engine names a flow term for (its TYPESS).
+bool isEngineSourceType(int itype)
+{
+    static const int types[] = {-1, 1, 2, 3, 4, 5, 15, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 50, 51};
+    return std::find(std::begin(types), std::end(types), itype) != std::end(types);
+}
+
 int sourceTypeOf(FlowKind kind)
 {
     return PackageKindTable::info(kind).sinkSourceType;
@@ -275,6 +282,12 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             checkSource(records, record, ncol, nrow, nlay, RCH);
             const ss source = sourceOf(record, ncol, nrow);
             const int itype = source.ITYPE;
+            // The engine takes any code of 1 to 100; one it names no flow term for it holds as a
+            // point source that no flow matches, which the model cannot keep.
+            if (!isEngineSourceType(itype))
+                records.refuse(QStringLiteral("ITYPE is %1, a type of sink or source the engine names no flow of: it "
+                                              "keeps a point source that no flow matches, which the model cannot hold")
+                                   .arg(itype));
             if (isBoundaryCellType(itype)) {
                 const auto target = cells.find(itype);
                 if (target != cells.end())

@@ -9,6 +9,7 @@
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "support/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -269,9 +270,10 @@ TEST_F(NameFileImportTest, WithoutADisEntryTheNameFilesFolderGivesDiscretDat)
     const QString copy = copyFixture("twrip");
     const QString target = folder.filePath("nodis");
     QDir().mkpath(target);
-    ASSERT_TRUE(QFile::copy(copy + "/twrip.ba6", target + "/model.ba6"));
-    ASSERT_TRUE(QFile::copy(copy + "/twrip.sip", target + "/model.sip"));
-    const QString nameFile = writeFile("nodis/model.nam", "LIST 2 model.lst\nBas6 3 MODEL.BA6\nSIP 19 model.sip\n");
+    for (const char* suffix : {".ba6", ".lpf", ".sip"})
+        ASSERT_TRUE(QFile::copy(copy + "/twrip" + suffix, target + "/model" + suffix));
+    const QString nameFile =
+        writeFile("nodis/model.nam", "LIST 2 model.lst\nBas6 3 MODEL.BA6\nLPF 11 model.lpf\nSIP 19 model.sip\n");
 
     EXPECT_FALSE(model->ImportBasicFiles(nameFile, nullptr));
     EXPECT_EQ(messages, QStringList{"Could not find or read the required Discretization file.\n" + target + "/discret.dat"});
@@ -298,6 +300,35 @@ TEST_F(NameFileImportTest, ABasicPackageEntryIsRequired)
     EXPECT_FALSE(model->ImportBasicFiles(nameFile, nullptr));
     EXPECT_EQ(messages,
               QStringList{"The required input file to the Basic Package is not given in the selected Name file."});
+}
+
+// Without a flow package the engine computes no flow, without a solver it never solves: the
+// import adds neither of its own, and refuses the model.
+TEST_F(NameFileImportTest, AFlowPackageAndASolverAreRequired)
+{
+    const QString copy = copyFixture("twrip");
+    const struct
+    {
+        const char* left;
+        const char* message;
+    } cases[] = {
+        {"LPF", "The name file lists no flow package (BCF6, LPF, UPW or HUF2): the engine computes no flow between the "
+                "cells, and its heads are no solution. The model is not imported."},
+        {"SIP", "The name file lists no solver (DE4, GMG, NWT, PCG, PCGN or SIP): the engine runs without one and never "
+                "solves for the heads. The model is not imported."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        QStringList kept;
+        for (const QString& line : QString::fromLatin1(testsupport::readWholeFile(copy + "/twrip.nam")).split('\n'))
+            if (!line.startsWith(QLatin1String(c.left)))
+                kept << line;
+        const QString nameFile = copy + "/without.nam";
+        ASSERT_TRUE(testsupport::writeWholeFile(nameFile, kept.join('\n').toLatin1()));
+        messages.clear();
+        EXPECT_FALSE(model->ImportBasicFiles(nameFile, nullptr));
+        EXPECT_EQ(messages, QStringList{QLatin1String(c.message)});
+    }
 }
 
 TEST_F(NameFileImportTest, LocateInputFileKeepsAGivenNameOrTakesTheEntry)

@@ -16,6 +16,7 @@
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
+#include "packages/ZModflowOCPackage.h"
 #include "support/TestSupport.h"
 #include "support/TextEdits.h"
 
@@ -112,7 +113,8 @@ inline Edit carriageReturnLineEnds()
 // What the import says of a line ended by a carriage return alone where the engine reads on.
 constexpr const char* kReadOnPastACarriageReturn =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it reads "
-    "whole lines (name, solver, multiplier, zone, parameter-value, barrier and word-form output-control files), and "
+    "whole lines (name, solver, multiplier, zone, parameter-value, barrier, flow-transport link and word-form "
+    "output-control files), and "
     "elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
 // The refusal of an array read from unit 55, which no fixture's name file lists.
@@ -986,6 +988,17 @@ inline const RefusalCase kRefusals[] = {
     {"NullUzfInfiltrationFlag", "UZFtest2", "UZFtest2.uzf", replaceLine(57, " ,                                      NUZF1"), 57,
      "the null value \",,\" stands for 9. NUZF1, which the engine leaves as it was, and it has given it no value before",
      withoutTypes({"SFR", "GAGE"}), true},
+    {"NullHeadFlagOfTheFirstStep", "mnw1", "mnw1.oc", replaceLine(2, "         0,,-0         0  incode, ihddfl"), 2,
+     "the null value \",,\" stands for IHDDFL, which the engine leaves as it was, and it has given it no value before"},
+    // A null value in a free-format array leaves the element as the engine's freshly allocated
+    // array held it.
+    {"NullInAFreeFormatArray", "mt3dusgs/cts1", "cts1.ba6",
+     replaceLine(33, "-1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1,,1 -1"), 33,
+     "the null value \",,\" stands for value 929 of 961 of the array, which the engine leaves as it was, and it has "
+     "given it no value before (reading IBOUND of layer 1)"},
+    {"NullInALakeGageRecord", "l1a2k", "l1a2k.gag", replaceLine(2, "   -1,,37"), 2,
+     "the null value \",,\" stands for gage record 1 of 1, which the engine leaves as it was, and it has given it no "
+     "value before"},
     {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
      "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
      "was, and it has given it no value before"},
@@ -1061,6 +1074,14 @@ inline QString secondPeriodRainOfLakeOne(ZModflowData& model)
 }
 
 
+// The flow-transport link file's name, unit and header as the output control took them over.
+inline QString linkOptions(ZModflowData& model)
+{
+    auto* oc = model.packageAs<ZModflowOCPackage>(PackageKind::OC);
+    const TransportLinkOptions* link = oc ? oc->importedLinkOptions() : nullptr;
+    return link ? QStringLiteral("%1 %2 %3").arg(link->outputFileName).arg(link->outputUnit).arg(link->header) : QString();
+}
+
 inline const TakenCase kTaken[] = {
     // Carriage returns alone ending the lines of files the engine reads in whole lines, where they
     // end its records as line feeds do.
@@ -1068,6 +1089,8 @@ inline const TakenCase kTaken[] = {
     {"CarriageReturnLineEndsInPcg", "bcf2ss", "bcf2ss.pcg", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInTheWordOutputControl", "twrip", "twrip.oc", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInTheMultipliers", "twrip", "twrip.mlt", carriageReturnLineEnds(), 0, nullptr},
+    {"CarriageReturnLineEndsInTheTransportLink", "mt3dusgs/p7", "p7.lmt", carriageReturnLineEnds(), 0, nullptr, {},
+     false, nullptr, "p7.ftl 333 EXTENDED", linkOptions},
     {"CarriageReturnLineEndsInTheBarriers", "bcf2ss", "bcf2ss.hfb",
      wholeFile("0 0 2\r1 3 4 3 5 1.0E-4\r2 5 6 6 6 1.0E-4\r"), 0, nullptr, appendLine("HFB6 40 bcf2ss.hfb")},
     // Two stream segments, the second fed by the first (its flow -1): read and written as they stand.
@@ -1126,6 +1149,12 @@ inline const TakenCase kTaken[] = {
     {"UzfNegativeTrailingWaves", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 -25 20 4  1.0"), 2,
      "NTRAIL2 is -25; kept as 25, as the engine takes a negative count of trailing waves", withoutTypes({"SFR", "GAGE"}),
      true},
+    // The engine's XMD takes the reduced system for IREDSYS 1 only, and the drop tolerance for
+    // every IDROPTOL but 0.
+    {"XmdReducedSystemFlagBeyondOne", "mfnwt/Pr1a", "Pr1a.NWT", replaceLine(3, "2 0 8 2 100001 0.0 1 1.0E-3 1.0e-4 50    XMD"),
+     3, "IREDSYS is 100001; kept as 0, as the engine reduces the system for an IREDSYS of 1 only"},
+    {"XmdNegativeDropToleranceFlag", "mfnwt/Pr1a", "Pr1a.NWT", replaceLine(3, "2 0 8 2 0 0.0 -1 1.0E-3 1.0e-4 50    XMD"),
+     3, "IDROPTOL is -1; kept as 1, as the engine preconditions by drop tolerance for every IDROPTOL but 0"},
     // A word-form output control cut to its first line asks for no output at any step: so it is read.
     {"OutputControlCutToOneLine", "twrip", "twrip.oc", keepLines(1), 0, nullptr},
     // Package records read as the engine reads them. A well listed twice in one period is set
@@ -1207,6 +1236,15 @@ inline const TakenCase kTaken[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"SlashInUzfGage", "UZFtest2", "UZFtest2.uzf", replaceLine(55, "10  5 67  3 / 99"), 0, nullptr,
      withoutTypes({"SFR", "GAGE"}), true},
+    // A gage record read list-directed: a repeat is its count of values.
+    {"RepeatInALakeGageRecord", "l1a2k", "l1a2k.gag", replaceLine(2, "   1*-1   1*37"), 0, nullptr},
+    {"CommaEndsAnInterbedFlag", "ibs2k", "ibs2k.ibs", replaceLine(2, " 1,,0"), 0, nullptr},
+    // Numeric output control as the engine reads it: a null leaves the flag of the step before
+    // (free format); under (4I10) a comma ends a field early (fixed format).
+    {"NullBudgetSaveFlagOfALaterStep", "mnw1", "mnw1.oc", replaceLine(24, "        -1        -0        -0         2*"), 0,
+     nullptr},
+    {"CommaEndsAFieldOfTheFixedOutputControl", "l1a2k", "l1a2k.oc",
+     replaceLine(18, "         0,,0         0         1    9"), 0, nullptr},
     // A well pumping by its capacity table, written with its table and CapMult.
     {"Mnw2PumpCapacityTable", "mnw1", "mnw1.mnw", withPumpCapacity(), 0, nullptr, mnw2frommnw1::mnw1EntryAsMnw2},
     // MNW2's items after the first as the run-time reads them: repeats, nulls and a slash of values

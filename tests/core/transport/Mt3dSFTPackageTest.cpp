@@ -252,6 +252,19 @@ TEST_F(Mt3dSFTPackageTest, ImportRefusesAnotherReachCount)
     EXPECT_TRUE(log.contains("    At leat 4 values are expected in the following line\r\n1 0\r\n")) << log.toStdString();
     EXPECT_FALSE(sft.Active);
 
+    // A boundary of a negative reach, and one that is no whole number, are refused with the reason.
+    for (const auto& [value, reason] :
+         {std::pair{"-2", "ISFNBC is -2, no reach of the stream network; the engine takes it as a reach number "
+                          "unchecked, out of its arrays"},
+          std::pair{"x", "\"x\" is not a finite number (expected ISFNBC)"}}) {
+        text = built().join("\r\n");
+        text.replace("1 0 1 2  -- 8. ISFNBC", QString::fromLatin1(value) + " 0 1 2  -- 8. ISFNBC");
+        log.clear();
+        EXPECT_FALSE(sft.ImportFromMt3dFile(&stream, fileWith("negative.sft", text)));
+        stream.flush();
+        EXPECT_TRUE(log.contains(QLatin1String(reason))) << log.toStdString();
+    }
+
     // An NTMP beyond the range of int is refused, not read as 0 (no boundaries).
     text = built().join("\r\n");
     ASSERT_TRUE(text.contains("         1 -- 7. ITMP for Period 1")) << text.toStdString();

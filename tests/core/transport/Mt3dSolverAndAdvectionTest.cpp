@@ -118,6 +118,16 @@ TEST_F(AdvectionAndSolverTest, DamagedAdvectionAndSolverFilesAreRefused)
         {"negative closure", true, "1 200 3 0\r\n1 -1 0\r\n",
          "line 2: CCLOSE is -1; no change meets a negative closure criterion, and the engine stops at the first "
          "transport step that ends before its flow time step: \"GCG SOLVER FAILED TO CONVERGE.\""},
+        // The engine allocates the solver's variables just before it reads them: a null value or
+        // a slash leaves one as memory held it.
+        {"null preconditioner", true, "1 200,,3 0\r\n1 1e-6 0\r\n",
+         "line 1: the null value \",,\" stands for ISOLVE, which the engine leaves as it was, and it has given it no "
+         "value before"},
+        {"slash before the closure", true, "1 200 3 0\r\n1.0 /\r\n",
+         "line 2: the slash \"/\" ends the record before CCLOSE, which the engine leaves as it was, and it has given "
+         "it no value before"},
+        {"repeat count of 0", true, "0*1 200 3 0\r\n1 1e-6 0\r\n",
+         "line 1: \"0*1\" repeats a value 0 times; the engine stops on a repeat count of 0"},
         {"NaN relaxation of SSOR", true, "1 200 2 0\r\nnan 1e-6 0\r\n",
          "line 2: \"nan\" is not a finite number (expected ACCL)"},
     };
@@ -223,6 +233,15 @@ TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
     EXPECT_EQ(gcg.ACCL, 0.5);
     EXPECT_EQ(gcg.CCLOSE, 2e-6);
     EXPECT_EQ(gcg.IPRGCG, 4);
+    // "r*v" is r values v, in either record and across the line end between them.
+    ASSERT_TRUE(import(gcg, "2*40 2 1*1\r\n1*0.7 2*3\r\n"));
+    EXPECT_EQ(gcg.MXITER, 40);
+    EXPECT_EQ(gcg.ITER1, 40);
+    EXPECT_EQ(gcg.ISOLVE, 1);
+    EXPECT_EQ(gcg.NCRS, 1);
+    EXPECT_EQ(gcg.ACCL, 0.7);
+    EXPECT_EQ(gcg.CCLOSE, 3.0);
+    EXPECT_EQ(gcg.IPRGCG, 3);
     // Only SSOR relaxes by ACCL; the other preconditioners take it as 1, NaN and infinity too.
     for (const char* accl : {"nan", "inf", "1e400"}) {
         gcg.ACCL = 0.25;

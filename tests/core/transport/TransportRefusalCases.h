@@ -7,9 +7,12 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
+#include "transport/Mt3dDSPPackage.h"
+#include "transport/Mt3dGCGPackage.h"
 #include "support/TextEdits.h"
 
 #include <QStringList>
+#include <QTextStream>
 
 #include <functional>
 
@@ -44,6 +47,9 @@ inline const RefusalCase kRefusals[] = {
     // fields are 0, and what the engine then stops on is refused.
     {"PointSourceOfNoType", "p7.ssm", replaceLine(4, "         7         8         3      100."), 4,
      "ITYPE is 0; the engine stops: \"INVALID CODE FOR POINT SINK/SOURCE TYPE IN THE SSM INPUT FILE\""},
+    {"PointSourceOfATypeOfNoFlowTerm", "p7.ssm", replaceLine(4, "         7         8         3      100.        99"), 4,
+     "ITYPE is 99, a type of sink or source the engine names no flow of: it keeps a point source that no flow "
+     "matches, which the model cannot hold"},
     {"PointSourceTypeAsAReal", "p7.ssm", replaceLine(4, "         7         8         3      100.       2.0"), 4,
      "\"2.0\" is not a whole number (expected ITYPE)"},
     {"PointSourceOutsideTheGrid", "p7.ssm", replaceLine(4, "         9         8         3      100.         2"), 4,
@@ -61,6 +67,8 @@ inline const RefusalCase kRefusals[] = {
     {"EmptyAdvectionFile", "p7.adv", wholeFile(""), 1, "the file ends before MIXELM PERCEL MXPART NADVFD"},
     {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a finite number (expected MIXELM)"},
     {"EmptySolverFile", "p7.gcg", wholeFile(""), 1, "the file ends before MXITER ITER1 ISOLVE NCRS"},
+    {"NullSolverPreconditioner", "p7.gcg", replaceLine(1, "         1       200,,3         0"), 1,
+     "the null value \",,\" stands for ISOLVE, which the engine leaves as it was, and it has given it no value before"},
     {"JunkSolverFile", "p7.gcg", wholeFile("#!x\n\x7f\x01 junk\n"), 2,
      "\"\x7f\x01\" is not a finite number (expected MXITER)"},
     {"CutSolverFile", "p7.gcg", keepLines(1), 1, "the file ends before ACCL CCLOSE IPRGCG"},
@@ -237,6 +245,34 @@ inline QString transportSteps(const ZMt3dData&, ZModflowData& model)
         .arg(period.MaxTransportStepSize);
 }
 
+inline QString solverValues(const ZMt3dData& t, ZModflowData&)
+{
+    const Mt3dGCGPackage& gcg = *t.gcg;
+    return QStringLiteral("MXITER %1, ITER1 %2, ISOLVE %3, ACCL %4, CCLOSE %5, IPRGCG %6")
+        .arg(gcg.MXITER)
+        .arg(gcg.ITER1)
+        .arg(gcg.ISOLVE + 1)
+        .arg(gcg.ACCL)
+        .arg(gcg.CCLOSE)
+        .arg(gcg.IPRGCG);
+}
+
+// The constant of the dispersion file's TRPT record as the package writes it.
+inline QString dispersionRatios(const ZMt3dData& t, ZModflowData&)
+{
+    QString text;
+    QTextStream out(&text);
+    t.dsp->writeRecords(out);
+    out.flush();
+    QStringList kept;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (line.contains(QLatin1String("TRPT")) && fields.size() >= 2)
+            kept << QStringLiteral("TRPT %1").arg(fields.at(1));
+    }
+    return kept.join(QStringLiteral(", "));
+}
+
 // Each run by the engine to the fixture's own concentrations (its UCN file byte for byte), except
 // where said.
 inline const TakenCase kTaken[] = {
@@ -275,6 +311,13 @@ inline const TakenCase kTaken[] = {
      species, "1 species"},
     // (F10.0,I10,2F10.0) does not convert: read again as (F10.0,I10), TTSMULT 1 and TTSMAX 0
     // (the engine's steps then differ from the fixture's, as the kept values say).
+    // The solver's records read list-directed: a repeat is its count of values.
+    {"RepeatedSolverRelaxation", "p7.gcg", replaceLine(2, "     1*1.000     1.E-6         0"), solverValues,
+     "MXITER 1, ITER1 200, ISOLVE 3, ACCL 1, CCLOSE 1e-06, IPRGCG 0"},
+    // An array control record read with (I10,F10.0,A20,I10): a comma ends a numeric field early,
+    // the next starting after it.
+    {"CommaEndsTheArrayControlRecordsCode", "p7.dsp", replaceLine(9, "0,       .3                                   TRPT"),
+     dispersionRatios, "TRPT 0.3"},
     {"WordForTransportMultiplier", "p7.btn", replaceLine(52, "        0.     10000       abc       3.5"),
      transportSteps, "MXSTRN 10000, TTSMULT 1, TTSMAX 0", false},
 };

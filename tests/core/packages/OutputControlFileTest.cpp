@@ -1,0 +1,104 @@
+#include "formats/ModflowReadError.h"
+#include "packages/OutputControlFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextStream>
+
+namespace {
+
+// Two stress periods of two steps each in one layer, in the numeric form: the steps that save
+// budgets and the steps that save heads, as "period.step" lists.
+struct NumericCase
+{
+    const char* what;
+    bool freeFormat;
+    const char* text;
+    const char* budgetSteps;
+    const char* headSteps;
+};
+
+QString stepList(const QList<OutputControlFile::Step>& steps)
+{
+    QStringList names;
+    for (const OutputControlFile::Step& step : steps)
+        names << QStringLiteral("%1.%2").arg(step.first).arg(step.second);
+    return names.join(QLatin1Char(' '));
+}
+
+OutputControlFile readNumeric(const char* text, bool freeFormat)
+{
+    QString content = QString::fromLatin1(text);
+    QTextStream in(&content);
+    ModflowInputReader reader(in, QStringLiteral("model.oc"));
+    return OutputControlFile::read(reader, {2, 2}, 1, freeFormat);
+}
+
+class NumericOutputControl : public ::testing::TestWithParam<NumericCase>
+{
+};
+
+// The engine reads each record list-directed in free format, a null or a slash leaving the flag
+// the variable held from the step before (IBUDFL set to 1 at the end of each period), and with
+// (4I10) in fixed format, where a comma ends a field before its ten columns.
+TEST_P(NumericOutputControl, FlagsAreReadAsTheEngineReadsThem)
+{
+    const NumericCase& c = GetParam();
+    const OutputControlFile file = readNumeric(c.text, c.freeFormat);
+    EXPECT_EQ(stepList(file.stepsWith(&OutputControlFile::StepOutputs::saveBudget)).toStdString(), c.budgetSteps);
+    EXPECT_EQ(stepList(file.stepsWith(&OutputControlFile::StepOutputs::saveHead)).toStdString(), c.headSteps);
+}
+
+const NumericCase kNumericCases[] = {
+    {"FreeAsWritten", true, "0 0 30 0\n0 1 0 1\n0 0 1 0\n-1 0 0 0\n-1 1 0 1\n-1 0 0 0\n", "1.1 2.1", "1.1 2.1"},
+    // ICBCFL of step 1.1 carried into step 1.2, IHDDFL of step 1.2 into step 2.1.
+    {"FreeNullsKeepTheStepBefore", true, "0 0 30 0\n0 1 0 1\n0 0 1 0\n-1 1 0 2*\n-1 ,, 0 0\n-1 0 0 /\n", "1.1 1.2",
+     "1.1 1.2 2.1"},
+    // A record goes on over the next line until it has its four items.
+    {"FreeRecordOverTwoLines", true, "0 0 30 0\n0 1\n0 1\n0 0 1 0\n-1 0 0 0\n-1 0 0 0\n-1 0 0 0\n", "1.1", "1.1"},
+    {"FixedAsWritten", false,
+     "         0         0        30         0\n         0         1         0         1\n         0         0         1\n"
+     "        -1         0         0         0\n        -1         0         0         0\n        -1         0         0         1\n",
+     "1.1 2.2", "1.1"},
+    // Each comma ends a field and starts the next after it: "0,,1   0   1" is INCODE 0, IHDDFL 0,
+    // IBUDFL 0 and ICBCFL 1; "-1,0,0,1" gives ICBCFL 0 (from "0,1").
+    {"FixedCommaEndsAField", false,
+     "         0         0        30         0\n         0,,1         0         1\n         0         0         1\n"
+     "        -1         0         0         0\n        -1         0         0         0\n        -1,0,0,1\n",
+     "1.1", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumericOutputControl, ::testing::ValuesIn(kNumericCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A null of the first step stands for a flag the engine has set no value to; INCODE, which the
+// engine keeps in no variable between steps, takes no null at any step.
+TEST(NumericOutputControlNulls, WithoutAValueBeforeAreRefusedAtTheirLine)
+{
+    const struct
+    {
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {"0 0 30 0\n0 ,, 0 1\n0 0 1\n",
+         "model.oc, line 2: the null value \",,\" stands for IHDDFL, which the engine leaves as it was, and it has "
+         "given it no value before"},
+        {"0 0 30 0\n0 1 0 1\n0 0 1 0\n,, 0 0 0\n",
+         "model.oc, line 4: the null value \",,\" stands for INCODE, which the engine leaves as it was, and it has "
+         "given it no value before"},
+        {"0 0 30 0\n1 1 0 1\n0 0 /\n",
+         "model.oc, line 3: the slash \"/\" ends the record before the output flags of a layer, which the engine "
+         "leaves as it was, and it has given it no value before"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            readNumeric(c.text, true);
+            ADD_FAILURE() << "not refused";
+        } catch (const ModflowReadError& error) {
+            EXPECT_EQ(error.message().toStdString(), c.refusal);
+        }
+    }
+}
+
+}  // namespace
