@@ -101,23 +101,18 @@ const ModflowInputFile* firstEntryOfTypes(const ZModflowData& model, const QStri
     return nullptr;
 }
 
-// Why the engine's answers of a model the name file gives no flow package or no solver are no
-// solution; empty when it lists both. A flow package the program does not read (HUF2) counts.
-QString missingFlowPackageOrSolver(const ZModflowData& model)
+// Why the engine's answers of a model the name file gives no flow package are no solution; empty
+// when it lists one. A flow package the program does not read (HUF2) counts. A name file without
+// a solver the name-file check has refused already.
+QString missingFlowPackage(const ZModflowData& model)
 {
     bool flow = !model.unreadFlowPackageType().isEmpty();
     for (PackageKind kind : PackageKindTable::flowPackageKinds())
         flow = flow || firstEntryOfTypes(model, PackageKindTable::info(kind).importTypes);
-    if (!flow)
-        return QStringLiteral("The name file lists no flow package (BCF6, LPF, UPW or HUF2): the engine computes no flow "
-                              "between the cells, and its heads are no solution. The model is not imported.");
-    for (int k = 0; k < PackageKindTable::kCount; ++k) {
-        const PackageKindInfo& info = PackageKindTable::info(PackageKind(k));
-        if (info.solver && firstEntryOfTypes(model, info.importTypes))
-            return QString();
-    }
-    return QStringLiteral("The name file lists no solver (DE4, GMG, NWT, PCG, PCGN or SIP): the engine runs without one "
-                          "and never solves for the heads. The model is not imported.");
+    if (flow)
+        return QString();
+    return QStringLiteral("The name file lists no flow package (BCF6, LPF, UPW or HUF2): the engine computes no flow "
+                          "between the cells, and its heads are no solution. The model is not imported.");
 }
 
 void writeImportLog(QTextStream* log, const QString& text)
@@ -406,7 +401,7 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         UserInteraction::error(QStringLiteral("The required input file to the Basic Package is not given in the selected Name file."));
         return false;
     }
-    if (const QString missing = missingFlowPackageOrSolver(*this); !missing.isEmpty()) {
+    if (const QString missing = missingFlowPackage(*this); !missing.isEmpty()) {
         UserInteraction::error(missing);
         return false;
     }

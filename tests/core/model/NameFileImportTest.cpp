@@ -304,7 +304,7 @@ TEST_F(NameFileImportTest, ABasicPackageEntryIsRequired)
 
 // Without a flow package the engine computes no flow, without a solver it never solves: the
 // import adds neither of its own, and refuses the model.
-TEST_F(NameFileImportTest, AFlowPackageAndASolverAreRequired)
+TEST_F(NameFileImportTest, AFlowPackageIsRequired)
 {
     const QString copy = copyFixture("twrip");
     const struct
@@ -314,8 +314,6 @@ TEST_F(NameFileImportTest, AFlowPackageAndASolverAreRequired)
     } cases[] = {
         {"LPF", "The name file lists no flow package (BCF6, LPF, UPW or HUF2): the engine computes no flow between the "
                 "cells, and its heads are no solution. The model is not imported."},
-        {"SIP", "The name file lists no solver (DE4, GMG, NWT, PCG, PCGN or SIP): the engine runs without one and never "
-                "solves for the heads. The model is not imported."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
