@@ -1,40 +1,44 @@
 # The areas of the interface library stand on each other in one direction:
 #
-#   app -> common -> tree -> gsflow, runs, shapes -> model -> pest, maps, observations
-#     -> dialogs -> sfr2, transport -> packages -> menus -> contours, charts -> view -> modpath -> shell
+#   app -> widgets -> canvas, forms -> tree -> gsflow, runs, shapes -> model
+#     -> pest, maps, observations -> dialogs -> sfr2, transport -> packages -> menus
+#     -> contours, charts -> view -> modpath -> shell
 #
 # app is the application data, the interface's globals and what the lower areas see of the main
-# window and its Tools menu (XMainWindow, XToolMenu); common the widget kit, the canvas and its
-# furniture; menus stand above the packages they open and below the map views that offer them;
-# shell, the top, is the main window, its File menu, start-up and the services installed then.
+# window and its Tools menu (XMainWindow, XToolMenu); widgets the widget kit, its dialogs and
+# tables, message boxes and progress; canvas the map view, the canvas and its furniture; forms the
+# record dialogs' forms and frames; menus stand above the packages they open and below the map views
+# that offer them; shell, the top, is the main window, its File menu, start-up and the services
+# installed then.
 # An area includes its own headers and those of lower areas, never one of its own level or above
 # (the check itself: LayerCheck.cmake); headers of the model library do not count. Run as a
 # script: cmake -DGUI_DIR=<src/gui> -P CheckGuiLayers.cmake.
 
 cmake_minimum_required(VERSION 3.16)
 
-set(area_levels app=0 common=1 tree=2 gsflow=3 runs=3 shapes=3 model=4 pest=5 maps=5 observations=5 dialogs=6
-                sfr2=7 transport=7 packages=8 menus=9 contours=10 charts=10 view=11 modpath=12 shell=13)
+set(area_levels app=0 widgets=1 canvas=2 forms=2 tree=3 gsflow=4 runs=4 shapes=4 model=5 pest=6
+                maps=6 observations=6 dialogs=7 sfr2=8 transport=8 packages=9 menus=10 contours=11
+                charts=11 view=12 modpath=13 shell=14)
 
 # Upward includes that are still to be removed: "<file below GUI_DIR>|<included header>", each
 # with why it still waits. Above all the application data reaching the canvas and the canvas
 # reaching the tree, the models and the map styles it drives. An upward include not listed here
 # fails the check, and so does a listed one that is gone: the list cannot grow or go stale.
 set(waiting_includes
-  "app/GAppData.cpp|common/MessageFunctions.h"  # the application data's wait cursor and messages
-  "app/GAppData.cpp|common/MapView.h"  # the application data holds the map view until the shell gives it to its users
-  "app/GAppDataGlobalData.cpp|common/MapView.h"  # the project's global data keeps the map's camera and background
-  "app/GAppDataGlobalData.cpp|common/MessageFunctions.h"  # a malformed global-data document is shown in a message box
+  "app/GAppData.cpp|widgets/MessageFunctions.h"  # the application data's wait cursor and messages
+  "app/GAppData.cpp|canvas/MapView.h"  # the application data holds the map view until the shell gives it to its users
+  "app/GAppDataGlobalData.cpp|canvas/MapView.h"  # the project's global data keeps the map's camera and background
+  "app/GAppDataGlobalData.cpp|widgets/MessageFunctions.h"  # a malformed global-data document is shown in a message box
   "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
-  "common/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
-  "common/XCanvas3D.cpp|view/XVtkCommand.h"  # the canvas makes the map's event command
-  "common/XCanvas3D.cpp|view/XInteractorStyleRubberBandZoom.h"  # the canvas makes the map's interactor styles
-  "common/XCanvas3D.cpp|view/XInteractorStyleTrackball.h"  # the same
-  "common/XCanvas3D.cpp|view/XInteractorStyle_MeasureTool.h"  # the same
-  "common/XCanvas3D.cpp|view/VPolyline.h"  # the canvas owns the measuring polyline
-  "common/XCanvas3D.cpp|tree/XFolder.h"  # the canvas finds the base-map and image folders to redraw
-  "common/XCanvas3D.cpp|tree/XObjectList.h"  # the same: through the object tree
-  "common/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
+  "canvas/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
+  "canvas/XCanvas3D.cpp|view/XVtkCommand.h"  # the canvas makes the map's event command
+  "canvas/XCanvas3D.cpp|view/XInteractorStyleRubberBandZoom.h"  # the canvas makes the map's interactor styles
+  "canvas/XCanvas3D.cpp|view/XInteractorStyleTrackball.h"  # the same
+  "canvas/XCanvas3D.cpp|view/XInteractorStyle_MeasureTool.h"  # the same
+  "canvas/XCanvas3D.cpp|view/VPolyline.h"  # the canvas owns the measuring polyline
+  "canvas/XCanvas3D.cpp|tree/XFolder.h"  # the canvas finds the base-map and image folders to redraw
+  "canvas/XCanvas3D.cpp|tree/XObjectList.h"  # the same: through the object tree
+  "widgets/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
   "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual
   "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing
 )
@@ -43,7 +47,8 @@ set(LAYER_DIR "${GUI_DIR}")
 set(layer_dir_variable GUI_DIR)
 set(LAYER_OWN_HEADERS_ONLY ON)
 set(layer_library "The interface library")
-set(layer_order "app, common, tree, gsflow/runs/shapes, model, pest/maps/observations, dialogs, sfr2/transport, "
-                "packages, menus, contours/charts, view, modpath, shell")
+set(layer_order "app, widgets, canvas/forms, tree, gsflow/runs/shapes, model, "
+                "pest/maps/observations, dialogs, sfr2/transport, packages, menus, "
+                "contours/charts, view, modpath, shell")
 string(CONCAT layer_order ${layer_order})
 include(${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)

@@ -1,5 +1,5 @@
 # Debian 12 packages; scripts/setup installs them.
-# VTK factories are registered in src/common/VtkModuleInit.cpp, not with vtk_module_autoinit.
+# VTK factories are registered in src/gui/canvas/VtkModuleInit.cpp, not with vtk_module_autoinit.
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Xml PrintSupport Test Svg)
 # Debian's VTK 9.1 config refers to MPI::MPI_C: MPI must be found first.
 find_package(MPI COMPONENTS C)

@@ -64,10 +64,10 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/shapes/ShapeMainFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/transport/Mt3dBTNPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/shell/Mainform.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/common/MessageBoxInteraction.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/common/XCanvas3D.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/common/XProgressBar.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/common/XStatusBarLabels.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/widgets/MessageBoxInteraction.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/canvas/XCanvas3D.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/widgets/XProgressBar.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/widgets/XStatusBarLabels.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/dialogs/AnimationDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/dialogs/ConcentrationDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/dialogs/TimeSeriesModel.cpp

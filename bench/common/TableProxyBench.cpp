@@ -1,6 +1,6 @@
 #include "display/ColorRamps.h"
-#include "common/XBaseTableModel.h"
-#include "common/XBaseTableProxyModel.h"
+#include "widgets/XBaseTableModel.h"
+#include "widgets/XBaseTableProxyModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // one polyline cell per feature, a scalar per point: arrays made at their size and filled in
 // place), a mapper and an actor.
 #include "app/GAppData.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "maps/VShapefile.h"
 #include "shapes/ZShapeData.h"
 #include "support/BenchRun.h"

@@ -18,7 +18,7 @@
 #include "storage/ZDatabase.h"
 #include "tree/ZObjectData.h"
 #include "interaction/UserInteraction.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ToolBarTexts.h"
+#include "widgets/ToolBarTexts.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 
 #include "shell/InterfaceServices.h"
 #include "shell/Startup.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 
 #include <QApplication>
 #include <QLocale>

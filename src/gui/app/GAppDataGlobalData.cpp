@@ -5,8 +5,8 @@
 #include "storage/ZProjectFormat.h"
 #include "values/SettingTable.h"
 #include "values/TextElementTable.h"
-#include "common/MapView.h"
-#include "common/MessageFunctions.h"
+#include "canvas/MapView.h"
+#include "widgets/MessageFunctions.h"
 #include "maps/BasemapModel.h"
 
 #include <QXmlStreamReader>

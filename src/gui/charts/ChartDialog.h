@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/ChartKind.h"
-#include "common/XTableStateDialog.h"
+#include "widgets/XTableStateDialog.h"
 #include "observations/ChartSettings.h"
 #include "observations/ObservationPoint.h"
 

@@ -1,7 +1,7 @@
 #include "charts/ChartWorkbookExport.h"
 
 #include "charts/ChartDialog.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "files/WorkbookFunctions.h"
 #include "model/ModelGrid.h"

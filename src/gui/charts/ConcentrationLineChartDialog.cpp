@@ -1,7 +1,7 @@
 #include "charts/ConcentrationLineChartDialog.h"
 
 #include "charts/XCustomPlot.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 
 ConcentrationLineChartDialog::ConcentrationLineChartDialog(QWidget* parent, ZObservation* observationSet)
     : ConcentrationChart<LineChartDialog>(parent, observationSet)

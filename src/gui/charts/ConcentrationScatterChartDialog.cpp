@@ -1,7 +1,7 @@
 #include "charts/ConcentrationScatterChartDialog.h"
 
 #include "charts/XCustomPlot.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

@@ -3,9 +3,9 @@
 #include "app/GAppData.h"
 #include "charts/RegressionFit.h"
 #include "charts/XCustomPlot.h"
-#include "common/MessageFunctions.h"
-#include "common/XMenu.h"
-#include "common/XTableWidget.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/XMenu.h"
+#include "widgets/XTableWidget.h"
 #include "observations/ZObservation.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
-#include "common/SectionView.h"
+#include "canvas/SectionView.h"
 #include "results/ZModflowHeadResult.h"
 
 #include <vtkCellArray.h>

@@ -2,7 +2,7 @@
 
 
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "geometry/PlaneRotation.h"
 #include "display/StrokeFont.h"
 #include "interaction/UserInteraction.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contours/ContourLines.h"
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "interaction/UserInteraction.h"
 #include "contours/ZModflowContour.h"
-#include "common/SectionView.h"
+#include "canvas/SectionView.h"
 
 #include <vtkActor.h>
 #include <vtkFloatArray.h>

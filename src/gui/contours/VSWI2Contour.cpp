@@ -9,7 +9,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
-#include "common/SectionView.h"
+#include "canvas/SectionView.h"
 
 #include <vtkCellArray.h>
 #include <vtkPoints.h>

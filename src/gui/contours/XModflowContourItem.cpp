@@ -1,7 +1,7 @@
 #include "contours/XModflowContourItem.h"
 
-#include "common/MapView.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/XCanvas3D.h"
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
@@ -9,7 +9,7 @@
 #include "values/GuidKey.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "contours/VModflowContour.h"
 #include "contours/XClassCheckListItem.h"
 #include "contours/XModflowContourSettingTable.h"

@@ -1,15 +1,15 @@
 // The context-menu commands of a contour map: shapefile export, starting heads and the copies
 // into the sandbox arrays.
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/FileChoices.h"
+#include "widgets/FileChoices.h"
 #include "contours/XModflowContourItem.h"
 
 #include "app/XEnum.h"
 #include "contours/ContourLines.h"
 #include "geometry/PlaneRotation.h"
-#include "common/SelectItemDialog.h"
+#include "widgets/SelectItemDialog.h"
 #include "shapes/ShapefileExport.h"
 #include "display/StrokeFont.h"
 #include "interaction/UserInteraction.h"

@@ -2,7 +2,7 @@
 
 #include "app/ShellObjects.h"
 #include "interaction/UserInteraction.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
 #include "model/ModelGrid.h"

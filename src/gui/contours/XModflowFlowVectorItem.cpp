@@ -1,8 +1,8 @@
 #include "contours/XModflowFlowVectorItem.h"
 
-#include "common/FileChoices.h"
-#include "common/MapView.h"
-#include "common/XCanvas3D.h"
+#include "widgets/FileChoices.h"
+#include "canvas/MapView.h"
+#include "canvas/XCanvas3D.h"
 
 #include "app/GAppData.h"
 #include "app/ShellObjects.h"

@@ -1,7 +1,7 @@
 #include "contours/XModflowParameterContourSettingTable.h"
 
 #include "app/ShellObjects.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
 #include "model/ModelGrid.h"

@@ -1,6 +1,6 @@
 #include "contours/XMt3dConcSettingTable.h"
 
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "contours/XMt3dConcItem.h"
 #include "contours/ZMt3dConc.h"
 #include "model/ModelGrid.h"

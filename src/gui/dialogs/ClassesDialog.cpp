@@ -2,8 +2,8 @@
 
 #include "app/GAppData.h"
 #include "display/ColorRamps.h"
-#include "common/QInt32Item.h"
-#include "common/StoredDialogGeometry.h"
+#include "widgets/QInt32Item.h"
+#include "widgets/StoredDialogGeometry.h"
 #include "interaction/UserInteraction.h"
 #include "dialogs/BackgroundDelegate.h"
 #include "dialogs/ClassificationDialog.h"

@@ -1,9 +1,9 @@
 #include "dialogs/CopyDataDialog.h"
 
-#include "common/DataToolVariables.h"
+#include "forms/DataToolVariables.h"
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "dialogs/DataToolDialogs.h"
 #include "model/ModelGrid.h"

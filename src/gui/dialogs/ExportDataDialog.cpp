@@ -1,6 +1,6 @@
 #include "dialogs/ExportDataDialog.h"
 
-#include "common/DataToolVariables.h"
+#include "forms/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
 #include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "widgets/XDialog.h"
 
 #include <QList>
 

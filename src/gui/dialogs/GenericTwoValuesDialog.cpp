@@ -1,6 +1,6 @@
 #include "dialogs/GenericTwoValuesDialog.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 
 #include <QDoubleValidator>
 #include <QGridLayout>

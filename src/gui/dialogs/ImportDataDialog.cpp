@@ -1,7 +1,7 @@
 #include "dialogs/ImportDataDialog.h"
 
 #include "app/LastFolder.h"
-#include "common/DataToolVariables.h"
+#include "forms/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "tree/ZItemLink.h"

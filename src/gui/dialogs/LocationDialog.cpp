@@ -3,8 +3,8 @@
 #include "app/GAppData.h"
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
-#include "common/MessageFunctions.h"
+#include "canvas/MapView.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "model/ZModflowData.h"
 

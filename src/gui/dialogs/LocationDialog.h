@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/LocationConversions.h"
-#include "common/XDialog.h"
+#include "widgets/XDialog.h"
 #include "geometry/ZPoint2D.h"
 
 class QComboBox;

@@ -1,6 +1,6 @@
 #include "dialogs/ModifyDataDialog.h"
 
-#include "common/DataToolVariables.h"
+#include "forms/DataToolVariables.h"
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"

@@ -4,8 +4,8 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
-#include "common/DialogParent.h"
-#include "common/MessageFunctions.h"
+#include "widgets/DialogParent.h"
+#include "widgets/MessageFunctions.h"
 #include "values/BoundedPicture.h"
 #include "values/XDataStream.h"
 

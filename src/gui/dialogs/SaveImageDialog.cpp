@@ -2,9 +2,9 @@
 
 #include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
-#include "common/DialogParent.h"
-#include "common/ImageExportSettings.h"
-#include "common/MessageFunctions.h"
+#include "widgets/DialogParent.h"
+#include "canvas/ImageExportSettings.h"
+#include "widgets/MessageFunctions.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "dialogs/SpeciesValuesDialog.h"
 
 #include "app/ShellObjects.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 

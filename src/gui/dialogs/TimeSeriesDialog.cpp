@@ -2,10 +2,10 @@
 
 #include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
-#include "common/MessageFunctions.h"
-#include "common/TableDialogSteps.h"
-#include "common/XMenu.h"
-#include "common/XTableView.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/TableDialogSteps.h"
+#include "widgets/XMenu.h"
+#include "widgets/XTableView.h"
 #include "dialogs/TimeSeriesModel.h"
 #include "dialogs/TimeSeriesProxyModel.h"
 

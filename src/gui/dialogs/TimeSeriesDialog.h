@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/TimeSeriesFile.h"
-#include "common/XDialog.h"
+#include "widgets/XDialog.h"
 
 class QKeyEvent;
 class QPushButton;

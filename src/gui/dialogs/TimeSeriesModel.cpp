@@ -1,6 +1,6 @@
 #include "dialogs/TimeSeriesModel.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 
 #include <QLocale>

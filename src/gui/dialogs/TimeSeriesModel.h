@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/TimeSeriesFile.h"
-#include "common/XBaseTableModel.h"
+#include "widgets/XBaseTableModel.h"
 
 #include <QList>
 

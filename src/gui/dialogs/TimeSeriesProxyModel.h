@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XBaseTableProxyModel.h"
+#include "widgets/XBaseTableProxyModel.h"
 
 // The sorting view of a time-series table: both columns compare as numbers.
 class TimeSeriesProxyModel : public XBaseTableProxyModel

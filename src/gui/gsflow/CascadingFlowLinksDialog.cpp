@@ -1,9 +1,9 @@
 #include "gsflow/CascadingFlowLinksDialog.h"
 
 #include "app/XEnum.h"
-#include "common/MessageFunctions.h"
-#include "common/TableDialogSteps.h"
-#include "common/XTableView.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/TableDialogSteps.h"
+#include "widgets/XTableView.h"
 #include "gsflow/CascadingFlowLinksModel.h"
 #include "gsflow/CascadingFlowLinksProxyModel.h"
 #include "gsflow/PrmsTableText.h"

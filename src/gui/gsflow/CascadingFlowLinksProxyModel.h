@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XBaseTableProxyModel.h"
+#include "widgets/XBaseTableProxyModel.h"
 
 // The sorting proxy of the cascading flow links: numeric by the model's column codes.
 class CascadingFlowLinksProxyModel : public XBaseTableProxyModel

@@ -1,6 +1,6 @@
 #include "gsflow/ClimateDistributionDialog.h"
 
-#include "common/TableCellHelpers.h"
+#include "widgets/TableCellHelpers.h"
 #include "gsflow/GsflowData.h"
 #include "model/ModelParts.h"
 

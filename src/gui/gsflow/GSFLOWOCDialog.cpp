@@ -1,7 +1,7 @@
 #include "gsflow/GSFLOWOCDialog.h"
 
-#include "common/TableCellHelpers.h"
-#include "common/XPushButton.h"
+#include "widgets/TableCellHelpers.h"
+#include "widgets/XPushButton.h"
 #include "gsflow/GsflowHRUVariables.h"
 #include "gsflow/GsflowOCSettings.h"
 

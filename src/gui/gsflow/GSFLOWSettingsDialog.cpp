@@ -1,8 +1,8 @@
 #include "gsflow/GSFLOWSettingsDialog.h"
 
 #include "app/UnitConversions.h"
-#include "common/MessageFunctions.h"
-#include "common/TableCellHelpers.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/TableCellHelpers.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "model/ModelParts.h"

@@ -1,7 +1,7 @@
 #include "gsflow/GsflowHRUVariables.h"
 
-#include "common/TableCellHelpers.h"
-#include "common/XTableWidget.h"
+#include "widgets/TableCellHelpers.h"
+#include "widgets/XTableWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "values/HRUVariableSetting.h"
-#include "common/XTableStateDialog.h"
+#include "widgets/XTableStateDialog.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #include "gsflow/HRUDataDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "gsflow/HRUDataModel.h"
 #include "gsflow/PrmsTableText.h"
 

@@ -1,6 +1,6 @@
 #include "gsflow/HRUDataSimple.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "gsflow/HRUDataDialog.h"
 
 GsflowData::ValueList HRUDataSimple::loadValues(ZModflowData* model, const QString& dataName,

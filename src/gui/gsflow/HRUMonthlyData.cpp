@@ -1,6 +1,6 @@
 #include "gsflow/HRUMonthlyData.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "gsflow/HRUDataSimple.h"
 #include "gsflow/HRUMonthlyDataDialog.h"
 

@@ -1,6 +1,6 @@
 #include "gsflow/HRUMonthlyDataDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "gsflow/HRUMonthlyDataModel.h"
 #include "gsflow/PrmsTableText.h"
 

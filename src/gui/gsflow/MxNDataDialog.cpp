@@ -1,6 +1,6 @@
 #include "gsflow/MxNDataDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "gsflow/MxNDataModel.h"
 #include "gsflow/PrmsTableText.h"
 

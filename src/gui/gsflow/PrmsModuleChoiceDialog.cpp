@@ -5,7 +5,7 @@
 #include "gsflow/GsflowParameterDefaults.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HRUDataSimple.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "model/ModelParts.h"
 
 #include <QComboBox>

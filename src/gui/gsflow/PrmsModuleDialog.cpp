@@ -2,8 +2,8 @@
 
 #include "app/ShellObjects.h"
 #include "app/XEnum.h"
-#include "common/MessageFunctions.h"
-#include "common/XPushButton.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/XPushButton.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "model/ZModflowData.h"

@@ -1,7 +1,7 @@
 #include "gsflow/SolarRadiationDialog.h"
 
 #include "app/XEnum.h"
-#include "common/TableCellHelpers.h"
+#include "widgets/TableCellHelpers.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/PrmsParameterEditor.h"

@@ -1,7 +1,7 @@
 #include "gsflow/SurfaceRunoffDialog.h"
 
 #include "app/XEnum.h"
-#include "common/TableCellHelpers.h"
+#include "widgets/TableCellHelpers.h"
 #include "gsflow/GsflowSettings.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "maps/AddBaseMapDialog.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

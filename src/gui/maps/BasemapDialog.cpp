@@ -1,7 +1,7 @@
 #include "maps/BasemapDialog.h"
 
 #include "app/GAppData.h"
-#include "common/SpinBoxDelegate.h"
+#include "widgets/SpinBoxDelegate.h"
 #include "maps/BasemapModel.h"
 #include "maps/XBasemapProxyModel.h"
 

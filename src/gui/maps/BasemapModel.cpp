@@ -2,9 +2,9 @@
 
 #include "maps/BaseMapListFile.h"
 #include "app/GAppData.h"
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "values/GuidKey.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/OSMData.h"
 #include "interaction/UserInteraction.h"
 #include "maps/AddBaseMapDialog.h"

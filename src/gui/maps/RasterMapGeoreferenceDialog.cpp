@@ -1,10 +1,10 @@
 #include "maps/RasterMapGeoreferenceDialog.h"
 
 #include "app/ShellObjects.h"
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "geometry/MapCoordinates.h"
-#include "common/MessageFunctions.h"
-#include "common/XMenu.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/XMenu.h"
 #include "maps/RasterMapPlacement.h"
 #include "maps/ZRasterMapData.h"
 #include "model/GeoreferenceFields.h"

@@ -1,6 +1,6 @@
 #include "maps/ShapeLabelFont.h"
 
-#include "common/VtkFunctions.h"
+#include "canvas/VtkFunctions.h"
 
 #include <QFileInfo>
 #include <QFont>

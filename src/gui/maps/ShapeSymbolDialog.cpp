@@ -2,7 +2,7 @@
 
 #include "display/ColorRamps.h"
 #include "interaction/UserInteraction.h"
-#include "common/XRangeDialog.h"
+#include "widgets/XRangeDialog.h"
 #include "maps/NumericTableWidgetItem.h"
 #include "maps/ShapeLayerKinds.h"
 #include "shapes/ZShapeData.h"

@@ -1,6 +1,6 @@
 #include "maps/VOSMTile.h"
 
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "app/InterfaceGlobals.h"
 #include "maps/OSMTile.h"
 #include "maps/ZOSM.h"

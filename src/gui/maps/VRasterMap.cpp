@@ -2,9 +2,9 @@
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
-#include "common/VtkFunctions.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/VtkFunctions.h"
+#include "canvas/XCanvas3D.h"
 #include "tree/XItem.h"
 #include "maps/RasterMapPlacement.h"
 #include "maps/ZRasterMapData.h"

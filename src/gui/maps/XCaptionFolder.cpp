@@ -1,7 +1,7 @@
 #include "maps/XCaptionFolder.h"
 
 #include "app/ShellObjects.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "maps/XCaptionItem.h"
 #include "maps/ZCaptionData.h"
 #include "tree/XObjectList.h"

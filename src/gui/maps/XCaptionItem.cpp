@@ -3,7 +3,7 @@
 #include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "maps/XCaptionFolder.h"
 #include "maps/XCaptionSettingTable.h"
 #include "maps/XvtkTextRepresentation.h"

@@ -2,8 +2,8 @@
 
 #include "app/TreeFolderStates.h"
 #include "app/ZAppContext.h"
-#include "common/DialogParent.h"
-#include "common/MapView.h"
+#include "widgets/DialogParent.h"
+#include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "maps/BasemapDialog.h"
 #include "maps/VOSM.h"

@@ -2,9 +2,9 @@
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "values/OSMData.h"
-#include "common/XStatusNotice.h"
+#include "widgets/XStatusNotice.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMFolder.h"
 #include "maps/XOSMPropertyTable.h"

@@ -1,6 +1,6 @@
 #include "menus/DataMenu.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "dialogs/CopyDataDialog.h"
 #include "dialogs/ExportDataDialog.h"
 #include "dialogs/ImportDataDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDiscretizationMenu.h"
+#include "widgets/XDiscretizationMenu.h"
 
 #include <functional>
 

@@ -1,13 +1,13 @@
 // The "Time", "Layer" and "Species" toolbars of the Discretization menu: the lists of periods,
 // time steps, layers and species of the active model, the changes they make, and the enabled
 // states in the main window's working modes.
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "menus/DiscretizationMenu.h"
 
 #include "project/ProjectChangeKept.h"
 #include "app/XEnum.h"
 #include "app/ShellObjects.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "maps/XCaptionFolder.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"

@@ -2,8 +2,8 @@
 
 #include "app/XEnum.h"
 #include "app/ShellObjects.h"
-#include "common/DialogParent.h"
-#include "common/ModelUnitText.h"
+#include "widgets/DialogParent.h"
+#include "forms/ModelUnitText.h"
 #include "gsflow/CascadingFlowLinksDialog.h"
 #include "gsflow/GSFLOWOCDialog.h"
 #include "gsflow/GSFLOWSettingsDialog.h"

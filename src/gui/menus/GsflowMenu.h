@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XMenu.h"
+#include "widgets/XMenu.h"
 
 #include "gsflow/GsflowModuleMarks.h"
 

@@ -1,7 +1,7 @@
 #include "menus/HelpMenu.h"
 
 #include "app/GAppData.h"
-#include "common/AboutDialog.h"
+#include "widgets/AboutDialog.h"
 #include "interaction/UserInteraction.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "menus/ModelMenu.h"
 
-#include "common/XMenu.h"
+#include "widgets/XMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/Pht3dMenu.h"
 #include "model/XModflowItem.h"

@@ -9,7 +9,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
 #include "app/ShellObjects.h"
-#include "common/ModelUnitText.h"
+#include "forms/ModelUnitText.h"
 #include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"
 #include "menus/ToolMenu.h"

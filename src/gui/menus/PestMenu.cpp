@@ -1,7 +1,7 @@
 #include "menus/PestMenu.h"
 
 #include "app/ShellObjects.h"
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelItemOpeners.h"
 #include "model/ModelSelection.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XMenu.h"
+#include "widgets/XMenu.h"
 
 class QAction;
 class XModflowItem;

@@ -1,13 +1,13 @@
 #include "menus/ToolMenu.h"
 #include "app/InterfaceGlobals.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "menus/DataMenu.h"
 
 #include "app/ZAppContext.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
-#include "common/RulerDialog.h"
-#include "common/XCanvas3D.h"
+#include "canvas/RulerDialog.h"
+#include "canvas/XCanvas3D.h"
 #include "model/ActiveModelAccess.h"
 #include "dialogs/LocationDialog.h"
 #include "menus/ModflowMenu.h"
@@ -19,7 +19,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -6,7 +6,7 @@
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPropertyTable.h"

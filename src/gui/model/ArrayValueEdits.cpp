@@ -1,8 +1,8 @@
 #include "model/ArrayValueEdits.h"
 
-#include "common/DialogParent.h"
-#include "common/TwoValuesInputDialog.h"
-#include "common/ValueInputDialog.h"
+#include "widgets/DialogParent.h"
+#include "widgets/TwoValuesInputDialog.h"
+#include "widgets/ValueInputDialog.h"
 #include "packages/ArrayValueEdit.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"

@@ -4,7 +4,7 @@
 #include "app/ShellObjects.h"
 #include "model/ZFDModel.h"
 #include "geometry/Geodesy.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "geometry/PlaneGeometry.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "model/GridSizeDialog.h"
 
-#include "common/DialogParent.h"
-#include "common/MessageFunctions.h"
+#include "widgets/DialogParent.h"
+#include "widgets/MessageFunctions.h"
 #include "app/XToolMenu.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"

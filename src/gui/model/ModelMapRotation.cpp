@@ -1,6 +1,6 @@
 #include "model/ModelMapRotation.h"
 
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/LastFolder.h"
 #include "tree/ZItemLink.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

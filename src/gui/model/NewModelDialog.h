@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TypedNumberBox.h"
+#include "widgets/TypedNumberBox.h"
 #include "model/GeoreferenceFields.h"
 #include "model/NewModelValues.h"
 

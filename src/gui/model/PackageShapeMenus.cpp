@@ -1,7 +1,7 @@
 #include "model/PackageShapeMenus.h"
 
-#include "common/FileChoices.h"
-#include "common/XMenu.h"
+#include "widgets/FileChoices.h"
+#include "widgets/XMenu.h"
 #include "interaction/UserInteraction.h"
 #include "app/XToolMenu.h"
 #include "model/ModelGrid.h"

@@ -1,6 +1,6 @@
 #include "model/SelectResultContourItemDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"

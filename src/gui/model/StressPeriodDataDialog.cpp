@@ -1,9 +1,9 @@
 #include "model/StressPeriodDataDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/QInt32Item.h"
-#include "common/XMenu.h"
-#include "common/XTableWidget.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/QInt32Item.h"
+#include "widgets/XMenu.h"
+#include "widgets/XTableWidget.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -1,8 +1,8 @@
 #include "model/VModflowGrid.h"
 
-#include "common/MapView.h"
-#include "common/VtkFunctions.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/VtkFunctions.h"
+#include "canvas/XCanvas3D.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

@@ -4,7 +4,7 @@
 #include "app/XEnum.h"
 #include "model/ZFDModel.h"
 #include "geometry/MapCoordinates.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "geometry/PlaneGeometry.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

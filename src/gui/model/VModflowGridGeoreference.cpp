@@ -5,11 +5,11 @@
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "geometry/Geodesy.h"
 #include "geometry/MapCoordinates.h"
 #include "geometry/PlaneGeometry.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 #include "model/VModflowGridCursor.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"

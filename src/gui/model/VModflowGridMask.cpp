@@ -2,12 +2,12 @@
 
 #include "app/XMainWindow.h"
 #include "app/ShellObjects.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "values/ValueFunctions.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "common/SectionView.h"
+#include "canvas/SectionView.h"
 #include "tree/XItem.h"
 
 #include <QCoreApplication>

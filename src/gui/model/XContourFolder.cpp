@@ -1,7 +1,7 @@
 #include "model/XContourFolder.h"
 
-#include "common/DialogParent.h"
-#include "common/MapView.h"
+#include "widgets/DialogParent.h"
+#include "canvas/MapView.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"

@@ -1,7 +1,7 @@
 #include "model/XModflowFolder.h"
-#include "common/DialogParent.h"
-#include "common/MapView.h"
-#include "common/XDiscretizationMenu.h"
+#include "widgets/DialogParent.h"
+#include "canvas/MapView.h"
+#include "widgets/XDiscretizationMenu.h"
 
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
@@ -12,10 +12,10 @@
 #include "app/ZAppContext.h"
 #include "project/BusyScope.h"
 #include "tree/WindowUpdateHold.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "tree/XObjectList.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 
 #include <QApplication>
 #include <QMenu>

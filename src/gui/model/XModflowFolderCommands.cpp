@@ -1,10 +1,10 @@
 // The Models folder's commands that create models: "Create Model..." and "Import Model..." of the
 // File menu and of the folder's context menu.
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "model/XModflowFolder.h"
 
 #include "app/ShellObjects.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "model/ModflowModelSetup.h"
 #include "model/NewModelDialog.h"
 #include "model/XModflowItem.h"

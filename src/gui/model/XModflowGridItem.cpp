@@ -1,14 +1,14 @@
 #include "model/XModflowGridItem.h"
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "model/VModflowGridMask.h"
 #include "tree/XObjectList.h"
 #include <QIcon>
 #include <QMenu>
 
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 #include "app/XToolMenu.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/VModflowGrid.h"

@@ -1,4 +1,4 @@
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "model/XModflowItem.h"
 
 #include "model/ModelItemOpeners.h"

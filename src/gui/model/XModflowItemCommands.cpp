@@ -3,15 +3,15 @@
 #include "app/ZAppContext.h"
 #include "app/ShellObjects.h"
 #include "runs/EnginePaths.h"
-#include "common/DialogParent.h"
-#include "common/MapView.h"
+#include "widgets/DialogParent.h"
+#include "canvas/MapView.h"
 #include "model/XModflowItem.h"
 
 #include "app/XEnum.h"
-#include "common/TextFileWindow.h"
+#include "widgets/TextFileWindow.h"
 #include "interaction/UserInteraction.h"
-#include "common/XCanvas3D.h"
-#include "common/XDiscretizationMenu.h"
+#include "canvas/XCanvas3D.h"
+#include "widgets/XDiscretizationMenu.h"
 #include "app/XToolMenu.h"
 #include "model/GridSizeDialog.h"
 #include "model/VModflowGridMask.h"
@@ -28,7 +28,7 @@
 #include "project/BusyScope.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
-#include "common/VPushPin.h"
+#include "canvas/VPushPin.h"
 
 #include <QAction>
 #include <QFileInfo>

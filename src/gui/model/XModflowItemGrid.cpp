@@ -1,6 +1,6 @@
 // The model item's part in the grid view: its grid item, the grid cursor and the georeference
 // editing of the grid on the map.
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 

@@ -1,6 +1,6 @@
 // The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
 // file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "app/ShellObjects.h"
 #include "model/XModflowItem.h"
 

@@ -1,8 +1,8 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
 #include "app/InterfaceGlobals.h"
-#include "common/DialogParent.h"
-#include "common/MapView.h"
+#include "widgets/DialogParent.h"
+#include "canvas/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/ResultMapHooks.h"
 #include "model/ZModflowResultReaders.h"

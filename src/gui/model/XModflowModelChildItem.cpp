@@ -1,7 +1,7 @@
 #include "model/XModflowModelChildItem.h"
 #include "tree/ZObjectData.h"
 
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "model/XModflowItem.h"
 #include "app/ShellObjects.h"
 #include "interaction/UserInteraction.h"

@@ -1,7 +1,7 @@
 #include "model/XModflowPackageItem.h"
 
-#include "common/FileChoices.h"
-#include "common/MapView.h"
+#include "widgets/FileChoices.h"
+#include "canvas/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -10,7 +10,7 @@
 #include "app/ShellObjects.h"
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "tree/XObjectList.h"
 

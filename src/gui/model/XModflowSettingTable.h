@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 
 class QDateTimeEdit;
 class XCheckboxPushButton;

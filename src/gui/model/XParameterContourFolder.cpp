@@ -1,6 +1,6 @@
 #include "model/XParameterContourFolder.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
@@ -11,7 +11,7 @@
 #include "model/ModelDataStore.h"
 #include "model/_itemData.h"
 #include "app/XEnum.h"
-#include "common/SelectItemDialog.h"
+#include "widgets/SelectItemDialog.h"
 
 #include <QComboBox>
 

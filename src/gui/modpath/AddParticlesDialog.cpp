@@ -1,6 +1,6 @@
 #include "modpath/AddParticlesDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "tree/XViewFolder.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "app/LastFolder.h"
 #include "app/GAppData.h"
-#include "common/ImageExportSettings.h"
-#include "common/MessageFunctions.h"
+#include "canvas/ImageExportSettings.h"
+#include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

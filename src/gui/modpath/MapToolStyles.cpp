@@ -1,7 +1,7 @@
 #include "modpath/MapToolStyles.h"
 
-#include "common/MapView.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/XCanvas3D.h"
 #include "modpath/XInteractorStyle_Modpath.h"
 #include "modpath/XInteractorStyle_Observation.h"
 #include "view/XInteractorStyleRubberBandZoom.h"

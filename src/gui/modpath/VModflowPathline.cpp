@@ -3,18 +3,18 @@
 #include "app/ShellObjects.h"
 
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
-#include "common/TextLabels.h"
+#include "canvas/MapView.h"
+#include "canvas/TextLabels.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
-#include "common/VtkFunctions.h"
-#include "common/XCanvas3D.h"
+#include "canvas/VtkFunctions.h"
+#include "canvas/XCanvas3D.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
-#include "common/SectionView.h"
+#include "canvas/SectionView.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "interaction/UserInteraction.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelChildItemKinds.h"

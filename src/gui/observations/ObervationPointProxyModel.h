@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XBaseTableProxyModel.h"
+#include "widgets/XBaseTableProxyModel.h"
 
 // The sorting view of the observation point table.
 class ObervationPointProxyModel : public XBaseTableProxyModel

@@ -3,10 +3,10 @@
 #include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
-#include "common/XMenu.h"
-#include "common/XTableView.h"
+#include "widgets/XMenu.h"
+#include "widgets/XTableView.h"
 #include "gsflow/HRUDataDialog.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

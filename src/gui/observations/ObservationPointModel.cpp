@@ -5,7 +5,7 @@
 #include "values/Base64ValueCodec.h"
 #include "values/GuidKey.h"
 #include "geometry/MapCoordinates.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"

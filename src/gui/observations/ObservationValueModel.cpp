@@ -1,6 +1,6 @@
 #include "observations/ObservationValueModel.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "observations/ObservationPointModel.h"
 

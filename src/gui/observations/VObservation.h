@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 
 #include <QList>
 #include <QString>

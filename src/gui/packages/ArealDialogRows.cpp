@@ -1,7 +1,7 @@
 #include "packages/ArealDialogRows.h"
 
-#include "common/MessageFunctions.h"
-#include "common/RecordFieldForms.h"
+#include "widgets/MessageFunctions.h"
+#include "forms/RecordFieldForms.h"
 #include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ModflowListCellDialog.h"

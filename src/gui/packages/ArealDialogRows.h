@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ModelUnitText.h"
+#include "forms/ModelUnitText.h"
 #include "packages/ArealFieldForm.h"
 #include "packages/ZModflowArealPackage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 #include "packages/ArealFieldForm.h"
 
 #include <QVector>

@@ -1,10 +1,10 @@
 #include "packages/BDTimeDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/TableDialogSteps.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/TableDialogSteps.h"
 #include "files/TimeSeriesFile.h"
-#include "common/XBaseTableProxyModel.h"
-#include "common/XTableView.h"
+#include "widgets/XBaseTableProxyModel.h"
+#include "widgets/XTableView.h"
 #include "packages/BDTimeModel.h"
 #include "packages/ZModflowFHBPackage.h"
 

@@ -1,6 +1,6 @@
 #include "packages/BDTimeSeriesModel.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"
 

@@ -1,7 +1,7 @@
 #include "packages/CheckedTableDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/XTableWidget.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/XTableWidget.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 
 // How the DRT package's dialogs show the fields of its record (ZModflowDRTCell).
 class DRTFieldForms

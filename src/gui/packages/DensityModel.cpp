@@ -1,6 +1,6 @@
 #include "packages/DensityModel.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "model/ZModflowData.h"
 #include "values/ValueFunctions.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

@@ -1,6 +1,6 @@
 #include "packages/ListCellEditors.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 
 QWidget* listCellDialogParent()
 {

@@ -1,6 +1,6 @@
 #include "packages/ListPackagePropertyRows.h"
 
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"

@@ -1,7 +1,7 @@
 #include "packages/MNW1WellsDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/QInt32Item.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/QInt32Item.h"
 #include "packages/MNW1WellForms.h"
 #include "packages/ModflowMNW1Dialog.h"
 #include "packages/RecordFieldTable.h"

@@ -1,8 +1,8 @@
 #include "packages/MNW2NodesDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/SpinBoxDelegate.h"
-#include "common/XTableView.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/SpinBoxDelegate.h"
+#include "widgets/XTableView.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "packages/MNW2NodesModel.h"

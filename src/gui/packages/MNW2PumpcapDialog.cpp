@@ -1,7 +1,7 @@
 #include "packages/MNW2PumpcapDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/XTableView.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/XTableView.h"
 #include "packages/MNW2PumpcapModel.h"
 
 #include <QCheckBox>

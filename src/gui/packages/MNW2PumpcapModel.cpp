@@ -1,6 +1,6 @@
 #include "packages/MNW2PumpcapModel.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 
 
 namespace {

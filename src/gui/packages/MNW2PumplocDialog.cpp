@@ -1,6 +1,6 @@
 #include "packages/MNW2PumplocDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 

@@ -1,11 +1,11 @@
 #include "packages/MNW2TableDialog.h"
 
 #include "app/LastFolder.h"
-#include "common/MessageFunctions.h"
-#include "common/TableDialogSteps.h"
-#include "common/XBaseTableProxyModel.h"
-#include "common/XMenu.h"
-#include "common/XTableView.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/TableDialogSteps.h"
+#include "widgets/XBaseTableProxyModel.h"
+#include "widgets/XMenu.h"
+#include "widgets/XTableView.h"
 #include "packages/MNW2TableModel.h"
 
 #include <QAction>

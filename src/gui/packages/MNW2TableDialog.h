@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XTableStateDialog.h"
+#include "widgets/XTableStateDialog.h"
 #include "packages/MNW2Well.h"
 
 #include <QList>

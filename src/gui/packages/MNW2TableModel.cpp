@@ -1,6 +1,6 @@
 #include "packages/MNW2TableModel.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 
 #include <limits>

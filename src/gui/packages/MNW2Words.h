@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 
 class MNW2Well;
 

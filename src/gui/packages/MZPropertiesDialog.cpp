@@ -3,7 +3,7 @@
 #include "model/ZFDModel.h"
 #include "model/ZModflowData.h"
 #include "values/ValueFunctions.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "model/ModelParts.h"
 
 #include <QInputDialog>

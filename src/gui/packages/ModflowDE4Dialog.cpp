@@ -1,6 +1,6 @@
 #include "packages/ModflowDE4Dialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "packages/ZModflowDE4Package.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -1,8 +1,8 @@
 #include "packages/ModflowFHBDialog.h"
 
-#include "common/ModelUnitText.h"
+#include "forms/ModelUnitText.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "packages/ModflowListCellDialog.h"
-#include "common/RecordFormRows.h"
+#include "forms/RecordFormRows.h"
 #include "packages/ZModflowFHBPackage.h"
 
 // The flow-and-head boundary cells of one grid cell, one instance at a time: boundary type, cell

@@ -1,8 +1,8 @@
 #include "packages/ModflowFHBShapeDialog.h"
 
-#include "common/ModelUnitText.h"
+#include "forms/ModelUnitText.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ModflowCell.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

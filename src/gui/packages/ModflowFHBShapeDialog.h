@@ -1,7 +1,7 @@
 #pragma once
 
 #include "packages/ModflowListShapeDialog.h"
-#include "common/RecordFormRows.h"
+#include "forms/RecordFormRows.h"
 
 #include <memory>
 #include "packages/ZModflowFHBPackage.h"

@@ -1,6 +1,6 @@
 #include "packages/ModflowGMGDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

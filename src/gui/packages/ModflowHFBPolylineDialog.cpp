@@ -1,7 +1,7 @@
 #include "packages/ModflowHFBPolylineDialog.h"
 
-#include "common/DialogParent.h"
-#include "common/ListFieldCheck.h"
+#include "widgets/DialogParent.h"
+#include "forms/ListFieldCheck.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/HFBFieldForms.h"

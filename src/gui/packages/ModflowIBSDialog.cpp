@@ -1,8 +1,8 @@
 #include "packages/ModflowIBSDialog.h"
 
-#include "common/DialogParent.h"
-#include "common/MessageFunctions.h"
-#include "common/ModelUnitText.h"
+#include "widgets/DialogParent.h"
+#include "widgets/MessageFunctions.h"
+#include "forms/ModelUnitText.h"
 #include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"

@@ -1,10 +1,10 @@
 #include "packages/ModflowListCellDialog.h"
 
-#include "common/RecordDialogFrame.h"
-#include "common/RecordInstanceNavigator.h"
+#include "forms/RecordDialogFrame.h"
+#include "forms/RecordInstanceNavigator.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "common/ListFieldCheck.h"
+#include "forms/ListFieldCheck.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/RecordInstanceNavigator.h"
-#include "common/XDialog.h"
+#include "forms/RecordInstanceNavigator.h"
+#include "widgets/XDialog.h"
 
 class QAction;
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "packages/ModflowListShapeDialog.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "values/ModflowCell.h"
 #include "dialogs/ConcentrationDialog.h"
-#include "common/ListFieldCheck.h"
-#include "common/RecordDialogFrame.h"
+#include "forms/ListFieldCheck.h"
+#include "forms/RecordDialogFrame.h"
 #include "packages/ListPackagePest.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "widgets/XDialog.h"
 #include "model/PackageKind.h"
-#include "common/ListFieldCheck.h"
+#include "forms/ListFieldCheck.h"
 #include "packages/ListShapeTexts.h"
 
 #include <QList>

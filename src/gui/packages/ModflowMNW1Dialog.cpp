@@ -1,8 +1,8 @@
 #include "packages/ModflowMNW1Dialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/ModelUnitText.h"
-#include "common/RecordFormWidget.h"
+#include "widgets/MessageFunctions.h"
+#include "forms/ModelUnitText.h"
+#include "forms/RecordFormWidget.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

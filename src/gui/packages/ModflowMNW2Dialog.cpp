@@ -1,9 +1,9 @@
 #include "packages/ModflowMNW2Dialog.h"
 
-#include "common/DialogParent.h"
-#include "common/TableDialogSteps.h"
-#include "common/XBaseTableProxyModel.h"
-#include "common/XTableView.h"
+#include "widgets/DialogParent.h"
+#include "widgets/TableDialogSteps.h"
+#include "widgets/XBaseTableProxyModel.h"
+#include "widgets/XTableView.h"
 #include "packages/MNW2WellsModel.h"
 #include "packages/MNWIObservationTable.h"
 #include "packages/ZModflowMNW2Package.h"

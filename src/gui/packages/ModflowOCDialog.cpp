@@ -2,10 +2,10 @@
 
 #include "model/ZFDModel.h"
 #include "model/ZModflowData.h"
-#include "common/MessageFunctions.h"
-#include "common/TableCellHelpers.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"

@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/ZFDModel.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

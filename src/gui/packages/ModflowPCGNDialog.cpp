@@ -1,6 +1,6 @@
 #include "packages/ModflowPCGNDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "packages/ZModflowPCGNPackage.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

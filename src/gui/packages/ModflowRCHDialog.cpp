@@ -1,7 +1,7 @@
 #include "packages/ModflowRCHDialog.h"
 
-#include "common/DialogParent.h"
-#include "common/ModelUnitText.h"
+#include "widgets/DialogParent.h"
+#include "forms/ModelUnitText.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

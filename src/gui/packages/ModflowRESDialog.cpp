@@ -1,7 +1,7 @@
 #include "packages/ModflowRESDialog.h"
 
-#include "common/DialogParent.h"
-#include "common/RecordInstanceNavigator.h"
+#include "widgets/DialogParent.h"
+#include "forms/RecordInstanceNavigator.h"
 #include "values/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"

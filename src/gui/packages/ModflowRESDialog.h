@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "widgets/XDialog.h"
 #include "packages/RESDialogFields.h"
 #include "packages/ZModflowRESCell.h"
 #include "packages/ZModflowRESPackage.h"

@@ -2,8 +2,8 @@
 
 #include "dialogs/ConcentrationDialog.h"
 #include "packages/ModflowListCellDialog.h"
-#include "common/RecordFieldForms.h"
-#include "common/RecordFormWidget.h"
+#include "forms/RecordFieldForms.h"
+#include "forms/RecordFormWidget.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QComboBox>

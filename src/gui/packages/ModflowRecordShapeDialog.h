@@ -3,8 +3,8 @@
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"
 #include "packages/ModflowListShapeDialog.h"
-#include "common/RecordFieldForms.h"
-#include "common/RecordFormWidget.h"
+#include "forms/RecordFieldForms.h"
+#include "forms/RecordFormWidget.h"
 #include "packages/ZModflowListPackage.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "packages/ModflowSIPDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "packages/ZModflowSIPPackage.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -5,7 +5,7 @@
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowData.h"
 #include "model/ModelParts.h"
-#include "common/ListFieldCheck.h"
+#include "forms/ListFieldCheck.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 

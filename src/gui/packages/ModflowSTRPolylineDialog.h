@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFormRows.h"
+#include "forms/RecordFormRows.h"
 #include "packages/ModflowListShapeDialog.h"
 #include "packages/ZModflowSTRCell.h"
 #include "packages/ZModflowSTRPackage.h"

@@ -1,13 +1,13 @@
 #include "packages/ModflowSWI2Dialog.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "packages/ArealPackageEditor.h"
 
 #include "model/ZFDModel.h"
-#include "common/MessageFunctions.h"
-#include "common/ModelUnitText.h"
+#include "widgets/MessageFunctions.h"
+#include "forms/ModelUnitText.h"
 #include "values/ValueFunctions.h"
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -1,6 +1,6 @@
 #include "packages/PackageInterfaces.h"
 
-#include "common/DataToolVariables.h"
+#include "forms/DataToolVariables.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"

@@ -1,8 +1,8 @@
 #include "packages/PackageWords.h"
 
-#include "common/DataToolVariables.h"
-#include "common/ModelUnitText.h"
-#include "common/RecordFieldForms.h"
+#include "forms/DataToolVariables.h"
+#include "forms/ModelUnitText.h"
+#include "forms/RecordFieldForms.h"
 #include "model/CellPropertyRow.h"
 #include "model/ZModflowPackage.h"
 #include "packages/PackageInterfaces.h"

@@ -1,7 +1,7 @@
 #include "packages/RESDialogFields.h"
 
 #include "formats/ZModflowArrayRecords.h"
-#include "common/RecordDialogFrame.h"
+#include "forms/RecordDialogFrame.h"
 #include "packages/RESFieldForms.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 
 // How the interface names and shows the fields of the reservoir package's record
 // (ZModflowRESCell): the value rows in the cell and polygon dialogs' grids, IRESL and its Auto

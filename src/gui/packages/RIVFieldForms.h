@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 
 // How the RIV package's dialogs show the fields of its record (ZModflowRiverCell).
 class RIVFieldForms

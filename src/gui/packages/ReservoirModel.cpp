@@ -1,7 +1,7 @@
 #include "packages/ReservoirModel.h"
 
 #include "values/GuidKey.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "packages/STRFieldForms.h"
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 #include "packages/ZModflowSTRCell.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 
 // How the interface names the subsidence package's array kinds (by the kinds' names: the
 // property table, the dialog's interbed tables, the data tools, the highlight list and the

@@ -1,11 +1,11 @@
 #include "packages/SeriesTableDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/TableDialogSteps.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/TableDialogSteps.h"
 #include "files/TimeSeriesFile.h"
-#include "common/XBaseTableModel.h"
-#include "common/XBaseTableProxyModel.h"
-#include "common/XTableView.h"
+#include "widgets/XBaseTableModel.h"
+#include "widgets/XBaseTableProxyModel.h"
+#include "widgets/XTableView.h"
 
 #include <QFile>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "packages/SolverDialog.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "packages/ZModflowSolverPackage.h"
 

@@ -1,8 +1,8 @@
 #include "packages/StreamStructureDialog.h"
 
 #include "app/GAppData.h"
-#include "common/TableDialogSteps.h"
-#include "common/XTableView.h"
+#include "widgets/TableDialogSteps.h"
+#include "widgets/XTableView.h"
 #include "packages/StreamStructureModel.h"
 #include "packages/StreamStructureProxyModel.h"
 #include "packages/ZModflowSTRPackage.h"

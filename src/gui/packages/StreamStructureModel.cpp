@@ -1,6 +1,6 @@
 #include "packages/StreamStructureModel.h"
 
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 
 #include <QIntValidator>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XBaseTableModel.h"
+#include "widgets/XBaseTableModel.h"
 #include "packages/ZSTRPeriodData.h"
 
 // The segments of a stream period as table rows: "Segment #", the ten tributaries and "IUpSeg",

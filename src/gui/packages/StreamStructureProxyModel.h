@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XBaseTableProxyModel.h"
+#include "widgets/XBaseTableProxyModel.h"
 
 // The stream structure table sorted by any column as integers.
 class StreamStructureProxyModel : public XBaseTableProxyModel

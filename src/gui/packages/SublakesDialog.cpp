@@ -1,11 +1,11 @@
 #include "packages/SublakesDialog.h"
 
 #include "app/ShellObjects.h"
-#include "common/MessageFunctions.h"
-#include "common/TableCellHelpers.h"
-#include "common/TableCellRefusal.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/TableCellHelpers.h"
+#include "widgets/TableCellRefusal.h"
 #include "values/ValueFunctions.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "packages/UZFFileSettingsTab.h"
 
-#include "common/IntegerRecordTable.h"
+#include "forms/IntegerRecordTable.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>

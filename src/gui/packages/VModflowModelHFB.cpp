@@ -4,7 +4,7 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "common/SectionView.h"
+#include "canvas/SectionView.h"
 #include "packages/ZModflowHFBCell.h"
 
 #include <vtkCellArray.h>

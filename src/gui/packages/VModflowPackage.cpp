@@ -1,7 +1,7 @@
 #include "packages/VModflowPackage.h"
 
-#include "common/MapView.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/XCanvas3D.h"
 #include "app/XToolMenu.h"
 #include "app/ZAppContext.h"
 #include "model/PackageShapeMenus.h"
@@ -25,7 +25,7 @@
 #include "model/PackageCellRuns.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PlanRingArrays.h"
-#include "common/SectionView.h"
+#include "canvas/SectionView.h"
 
 #include <vtkCellArray.h>
 #include <vtkDoubleArray.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 
 // How the interface names and shows the fields of the WEL package's record (ZModflowWell).
 class WELFieldForms

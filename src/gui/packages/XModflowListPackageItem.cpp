@@ -1,6 +1,6 @@
 #include "packages/XModflowListPackageItem.h"
 
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/PackageKindSeenTable.h"
 #include "model/XModflowItem.h"

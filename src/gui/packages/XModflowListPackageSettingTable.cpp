@@ -1,11 +1,11 @@
 #include "packages/XModflowListPackageSettingTable.h"
 
 #include "model/ZModflowData.h"
-#include "common/XColorPicker.h"
-#include "common/XColorPicker2.h"
-#include "common/XComboBox.h"
-#include "common/XLabelPushButton.h"
-#include "common/XSliderControl.h"
+#include "widgets/XColorPicker.h"
+#include "widgets/XColorPicker2.h"
+#include "widgets/XComboBox.h"
+#include "widgets/XLabelPushButton.h"
+#include "widgets/XSliderControl.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XItem.h"
 
@@ -13,7 +13,7 @@
 #include <QHeaderView>
 #include <QPixmap>
 
-#include "common/QtColorPicker.h"
+#include "widgets/QtColorPicker.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ModelUnitText.h"
-#include "common/XPropertyTableWidget.h"
+#include "forms/ModelUnitText.h"
+#include "widgets/XPropertyTableWidget.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "packages/XModflowModelFHBProperty.h"
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 #include "packages/FHBFieldForms.h"
 #include "packages/ZModflowFHBCell.h"
 

@@ -1,6 +1,6 @@
 #include "packages/XModflowModelRESItem.h"
 
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

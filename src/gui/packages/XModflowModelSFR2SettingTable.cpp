@@ -1,7 +1,7 @@
 #include "packages/XModflowModelSFR2SettingTable.h"
 
 #include "model/ZModflowData.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "model/ZModflowPackage.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"

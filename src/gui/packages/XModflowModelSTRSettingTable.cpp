@@ -1,6 +1,6 @@
 #include "packages/XModflowModelSTRSettingTable.h"
 
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 #include "packages/STRFieldForms.h"
 #include "packages/ZModflowSTRCell.h"
 

@@ -1,6 +1,6 @@
 #include "packages/XModflowModelSUBSettingTable.h"
 
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "packages/ZModflowSUBPackage.h"
 #include "tree/XItem.h"
 

@@ -1,9 +1,9 @@
 #include "packages/XModflowPackageHighlightSettingTable.h"
 
 #include "app/ShellObjects.h"
-#include "common/DataToolVariables.h"
-#include "common/XComboBox.h"
-#include "common/XLabelPushButton.h"
+#include "forms/DataToolVariables.h"
+#include "widgets/XComboBox.h"
+#include "widgets/XLabelPushButton.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XItem.h"

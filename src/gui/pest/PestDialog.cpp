@@ -1,9 +1,9 @@
 #include "pest/PestDialog.h"
 
-#include "common/ComboBoxDelegate.h"
+#include "widgets/ComboBoxDelegate.h"
 #include "interaction/UserInteraction.h"
-#include "common/XMenu.h"
-#include "common/XTableWidget.h"
+#include "widgets/XMenu.h"
+#include "widgets/XTableWidget.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XTableStateDialog.h"
+#include "widgets/XTableStateDialog.h"
 #include "pest/PestParameter.h"
 
 #include <QList>

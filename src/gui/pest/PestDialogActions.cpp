@@ -2,10 +2,10 @@
 // packages for parameters and the update of PARVAL1 from PEST's "pest.par".
 #include "pest/PestDialog.h"
 
-#include "common/ComboBoxDelegate.h"
-#include "common/TableCellHelpers.h"
+#include "widgets/ComboBoxDelegate.h"
+#include "widgets/TableCellHelpers.h"
 #include "interaction/UserInteraction.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"
 #include "pest/PestParameterData.h"

@@ -4,10 +4,10 @@
 #include "app/ShellObjects.h"
 #include "pest/PestDialog.h"
 
-#include "common/TableCellHelpers.h"
+#include "widgets/TableCellHelpers.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "pest/PestControlData.h"
 #include "pest/PestData.h"
 #include "pest/PestLQSRData.h"

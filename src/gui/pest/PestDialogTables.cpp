@@ -2,11 +2,11 @@
 // they are filled from the PEST set-up and how OK stores them back.
 #include "pest/PestDialog.h"
 
-#include "common/ComboBoxDelegate.h"
-#include "common/SpinBoxDelegate.h"
-#include "common/TableCellHelpers.h"
+#include "widgets/ComboBoxDelegate.h"
+#include "widgets/SpinBoxDelegate.h"
+#include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "pest/PestControlData.h"
 #include "pest/PestData.h"
 #include "pest/PestLQSRData.h"

@@ -1,6 +1,6 @@
 #include "pest/PestRunDialog.h"
 
-#include "common/XMenu.h"
+#include "widgets/XMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"

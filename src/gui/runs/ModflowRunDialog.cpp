@@ -1,14 +1,14 @@
 #include "runs/ModflowRunDialog.h"
 
-#include "common/FileOfferPrompt.h"
+#include "widgets/FileOfferPrompt.h"
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
-#include "common/XMenu.h"
+#include "widgets/XMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "common/ProgressTaskTexts.h"
+#include "widgets/ProgressTaskTexts.h"
 #include "runs/ModflowRunModel.h"
 #include "tree/SaveProjectDialog.h"
 

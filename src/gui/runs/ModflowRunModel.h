@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XBaseTableModel.h"
+#include "widgets/XBaseTableModel.h"
 
 class ZModflowData;
 class ZModflowPackage;

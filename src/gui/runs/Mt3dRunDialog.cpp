@@ -1,6 +1,6 @@
 #include "runs/Mt3dRunDialog.h"
 
-#include "common/FileOfferPrompt.h"
+#include "widgets/FileOfferPrompt.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/RecordInstanceNavigator.h"
-#include "common/XDialog.h"
+#include "forms/RecordInstanceNavigator.h"
+#include "widgets/XDialog.h"
 #include "streams/ZModflowSFR2Cell.h"
 #include "streams/ZModflowSFR2Segment.h"
 #include "packages/ZModflowSFR2Package.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordFormRows.h"
+#include "forms/RecordFormRows.h"
 #include "packages/SFR2Options.h"
 
 #include <QWidget>

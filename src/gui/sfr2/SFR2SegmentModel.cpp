@@ -1,7 +1,7 @@
 #include "sfr2/SFR2SegmentModel.h"
 
 #include "values/Base64ValueCodec.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/SFR2SegmentForms.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XBaseTableModel.h"
+#include "widgets/XBaseTableModel.h"
 #include "streams/ZModflowSFR2Segment.h"
 
 #include <QList>

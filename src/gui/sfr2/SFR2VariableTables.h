@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ModelUnitText.h"
+#include "forms/ModelUnitText.h"
 
 #include <QList>
 #include <QMap>

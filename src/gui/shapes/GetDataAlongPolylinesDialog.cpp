@@ -1,9 +1,9 @@
 #include "shapes/GetDataAlongPolylinesDialog.h"
 
 #include "app/LastFolder.h"
-#include "common/DialogParent.h"
-#include "common/ImageExportSettings.h"
-#include "common/MessageFunctions.h"
+#include "widgets/DialogParent.h"
+#include "canvas/ImageExportSettings.h"
+#include "widgets/MessageFunctions.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>

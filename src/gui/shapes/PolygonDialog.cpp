@@ -1,7 +1,7 @@
 #include "shapes/PolygonDialog.h"
 
-#include "common/SpinBoxDelegate.h"
-#include "common/XTableView.h"
+#include "widgets/SpinBoxDelegate.h"
+#include "widgets/XTableView.h"
 #include "shapes/XPolygonProxyModel.h"
 
 PolygonDialog::PolygonDialog(QWidget* parent, ZShapeCollection* package)

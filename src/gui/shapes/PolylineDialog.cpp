@@ -1,7 +1,7 @@
 #include "shapes/PolylineDialog.h"
 
-#include "common/SpinBoxDelegate.h"
-#include "common/XTableView.h"
+#include "widgets/SpinBoxDelegate.h"
+#include "widgets/XTableView.h"
 #include "shapes/XPolylineProxyModel.h"
 
 PolylineDialog::PolylineDialog(QWidget* parent, ZShapeCollection* package)

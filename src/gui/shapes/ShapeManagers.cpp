@@ -1,6 +1,6 @@
 #include "shapes/ShapeManagers.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/PolygonDialog.h"

@@ -1,7 +1,7 @@
 #include "shapes/ShapeTableDialog.h"
 
 #include "app/ZAppContext.h"
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "shapes/ShapeTableModel.h"
 #include "shapes/ZShapeCollection.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/GAppData.h"
 #include "tree/ZObjectData.h"
-#include "common/MapView.h"
-#include "common/VtkFunctions.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/VtkFunctions.h"
+#include "canvas/XCanvas3D.h"
 #include "shapes/ZShapeCollection.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "shell/FileMenuPrompts.h"
 
 #include "app/ApplicationInfo.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 
 #include <QFileDialog>
 

@@ -1,6 +1,6 @@
 #include "app/GAppData.h"
 #include "storage/ZDatabase.h"
-#include "common/XSplashScreen.h"
+#include "widgets/XSplashScreen.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProcessHeap.h"
 #include "platform/TerminationSignals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XTableStateDialog.h"
+#include "widgets/XTableStateDialog.h"
 
 class Mt3dADVPackage;
 class QComboBox;

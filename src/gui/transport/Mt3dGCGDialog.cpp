@@ -1,7 +1,7 @@
 #include "transport/Mt3dGCGDialog.h"
 
 #include "files/FileFunctions.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
 #include "model/ZModflowData.h"

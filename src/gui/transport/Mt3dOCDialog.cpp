@@ -1,8 +1,8 @@
 #include "transport/Mt3dOCDialog.h"
 
 #include "app/ShellObjects.h"
-#include "common/MessageFunctions.h"
-#include "common/TableCellHelpers.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

@@ -2,7 +2,7 @@
 // fixed rows of its parameter tables. The model's values are filled in by TransportDialog.cpp.
 #include "transport/TransportDialog.h"
 
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "transport/TransportTables.h"
 
 #include <QCheckBox>

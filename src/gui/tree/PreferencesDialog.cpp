@@ -1,13 +1,13 @@
 #include "tree/PreferencesDialog.h"
 #include "app/LastFolder.h"
-#include "common/DialogParent.h"
-#include "common/MapView.h"
+#include "widgets/DialogParent.h"
+#include "canvas/MapView.h"
 #include "tree/ExecutableFileDialog.h"
 
 #include "app/GAppData.h"
 #include "app/XMainWindow.h"
-#include "common/MessageFunctions.h"
-#include "common/XTableWidget.h"
+#include "widgets/MessageFunctions.h"
+#include "widgets/XTableWidget.h"
 #include "runs/PestRunSteps.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

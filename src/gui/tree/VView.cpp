@@ -2,7 +2,7 @@
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "tree/XViewItem.h"
 #include "tree/ZViewData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 
 class XViewItem;
 class ZViewData;

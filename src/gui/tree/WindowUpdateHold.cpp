@@ -1,6 +1,6 @@
 #include "tree/WindowUpdateHold.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 
 WindowUpdateHold::WindowUpdateHold()
 {

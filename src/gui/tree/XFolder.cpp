@@ -1,13 +1,13 @@
 #include "tree/XFolder.h"
 
-#include "common/DialogParent.h"
+#include "widgets/DialogParent.h"
 #include "project/BusyScope.h"
 
 #include "app/ShellObjects.h"
 #include "app/TreeFolderStates.h"
 #include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 #include "tree/XObjectList.h"
 
 #include <QApplication>

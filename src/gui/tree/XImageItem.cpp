@@ -2,8 +2,8 @@
 
 #include "app/LastFolder.h"
 #include "app/ShellObjects.h"
-#include "common/DialogParent.h"
-#include "common/MessageFunctions.h"
+#include "widgets/DialogParent.h"
+#include "widgets/MessageFunctions.h"
 #include "tree/ItemNaming.h"
 #include "tree/XImageFolder.h"
 #include "tree/XImageSettingTable.h"

@@ -1,8 +1,8 @@
 #include "tree/XImageSettingTable.h"
 
-#include "common/QInt32Item.h"
-#include "common/XLabelPushButton.h"
-#include "common/XSliderControl.h"
+#include "widgets/QInt32Item.h"
+#include "widgets/XLabelPushButton.h"
+#include "widgets/XSliderControl.h"
 #include "tree/XImageItem.h"
 #include "tree/ZImageData.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
-#include "common/DialogParent.h"
-#include "common/MapView.h"
-#include "common/VObject.h"
+#include "widgets/DialogParent.h"
+#include "canvas/MapView.h"
+#include "canvas/VObject.h"
 #include "tree/XFolder.h"
 
 #include <QApplication>

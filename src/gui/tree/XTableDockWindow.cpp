@@ -1,6 +1,6 @@
 #include "tree/XTableDockWindow.h"
 
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "app/XUpdateTimer.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/FileChoices.h"
-#include "common/MapView.h"
+#include "widgets/FileChoices.h"
+#include "canvas/MapView.h"
 #include "shapes/ShapefileExport.h"
 #include "tree/ItemNaming.h"
 #include "tree/VView.h"

@@ -1,11 +1,11 @@
 #include "tree/XViewSettingTable.h"
 
 #include "app/GAppData.h"
-#include "common/QInt32Item.h"
-#include "common/QtColorPicker.h"
-#include "common/VObject.h"
-#include "common/XColorPicker.h"
-#include "common/XSliderControl.h"
+#include "widgets/QInt32Item.h"
+#include "widgets/QtColorPicker.h"
+#include "canvas/VObject.h"
+#include "widgets/XColorPicker.h"
+#include "widgets/XSliderControl.h"
 #include "tree/XViewItem.h"
 #include "tree/ZViewData.h"
 

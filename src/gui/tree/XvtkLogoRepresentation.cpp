@@ -2,7 +2,7 @@
 
 #include "app/ShellObjects.h"
 #include "display/LogoData.h"
-#include "common/ImageExportSettings.h"
+#include "canvas/ImageExportSettings.h"
 #include "display/LegendBoxMotion.h"
 #include "tree/XItem.h"
 #include "tree/XObjectList.h"

@@ -1,9 +1,9 @@
 #include "view/MapInteractorStyle.h"
 
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
-#include "common/VObject.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/VObject.h"
+#include "canvas/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "view/MapMouseReadout.h"
 #include "view/MapStyleMechanics.h"

@@ -1,6 +1,6 @@
 #include "view/MapMouseReadout.h"
 
-#include "common/AppDataElevationHost.h"
+#include "canvas/AppDataElevationHost.h"
 #include "view/MapStyleMechanics.h"
 
 #include <QTimerEvent>

@@ -1,13 +1,13 @@
 #include "view/MapStyleMechanics.h"
 
 #include "app/ZAppContext.h"
-#include "common/CoordinateStatusTexts.h"
-#include "common/XStatusBarLabels.h"
+#include "canvas/CoordinateStatusTexts.h"
+#include "widgets/XStatusBarLabels.h"
 #include "geometry/MapCoordinates.h"
-#include "common/MapView.h"
-#include "common/VObject.h"
-#include "common/VtkFunctions.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/VObject.h"
+#include "canvas/VtkFunctions.h"
+#include "canvas/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "model/VModflowGrid.h"
 #include "model/VModflowGridCursor.h"
@@ -21,7 +21,7 @@
 #include "tree/XFolder.h"
 #include "tree/XItem.h"
 #include "model/ActiveModelAccess.h"
-#include "common/VScale.h"
+#include "canvas/VScale.h"
 #include "tree/XObjectList.h"
 
 #include <QAction>

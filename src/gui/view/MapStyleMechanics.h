@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 
 class XSDialog;
 class ZModflowData;

@@ -2,10 +2,10 @@
 
 #include "app/ShellObjects.h"
 #include "geometry/MapCoordinates.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "modpath/PathLengths.h"
-#include "common/RulerDialog.h"
-#include "common/XCanvas3D.h"
+#include "canvas/RulerDialog.h"
+#include "canvas/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 
 #include <QTabWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 #include "geometry/ZPoint2D.h"
 
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
-#include "common/VObject.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/VObject.h"
+#include "canvas/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "model/ActiveModelAccess.h"
 #include "view/MapMouseReadout.h"

@@ -2,9 +2,9 @@
 
 #include "app/ShellObjects.h"
 #include "app/ZAppContext.h"
-#include "common/MapView.h"
-#include "common/RulerDialog.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/RulerDialog.h"
+#include "canvas/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "view/MapStyleMechanics.h"
 #include "view/VPolyline.h"

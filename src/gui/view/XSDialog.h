@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/VObject.h"
-#include "common/XDialog.h"
-#include "common/SectionView.h"
+#include "canvas/VObject.h"
+#include "widgets/XDialog.h"
+#include "canvas/SectionView.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "app/GAppData.h"
 #include "storage/ZDatabase.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "geometry/PlaneRotation.h"
 #include "core/values/StoredDocumentDigest.h"
 

@@ -1,7 +1,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ShellObjects.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "platform/SystemInfo.h"
 #include "runs/PestRunSettings.h"
 #include "support/TestSupport.h"

@@ -1,8 +1,8 @@
 #include "app/GAppData.h"
 #include "tree/ZObjectData.h"
-#include "common/MapView.h"
-#include "common/VObject.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/VObject.h"
+#include "canvas/XCanvas3D.h"
 
 #include <QApplication>
 #include <QImage>

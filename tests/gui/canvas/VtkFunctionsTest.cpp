@@ -1,4 +1,4 @@
-#include "common/VtkFunctions.h"
+#include "canvas/VtkFunctions.h"
 
 #include <vtkImageData.h>
 #include <vtkNew.h>

@@ -3,10 +3,10 @@
 
 #include "charts/DrawdownLineChartDialog.h"
 #include "charts/HeadLineChartDialog.h"
-#include "common/XColorPicker.h"
-#include "common/XMenu.h"
+#include "widgets/XColorPicker.h"
+#include "widgets/XMenu.h"
 #include "dialogs/PrintPreviewDialog.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "support/ModalWatcher.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "charts/ChartCsvFile.h"
 #include "charts/ChartWorkbookExport.h"
 #include "charts/HeadLineChartDialog.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "platform/Workbook.h"
 #include "support/ModalWatcher.h"
 

@@ -4,7 +4,7 @@
 #include "charts/ConcentrationLineChartDialog.h"
 #include "charts/ConcentrationScatterChartDialog.h"
 #include "charts/ObservationCharts.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "core/results/BudgetFileWriter.h"
 #include "menus/ModelMenu.h"
 #include "menus/Mt3dmsMenu.h"

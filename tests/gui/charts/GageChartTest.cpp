@@ -5,7 +5,7 @@
 #include "charts/GageScatterChartDialog.h"
 #include "charts/ObservationCharts.h"
 #include "charts/XCustomPlot.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "core/model/GagedPackage.h"
 #include "platform/Workbook.h"
 #include "support/TestSupport.h"

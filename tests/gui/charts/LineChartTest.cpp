@@ -2,9 +2,9 @@
 
 #include "charts/DrawdownLineChartDialog.h"
 #include "charts/HeadLineChartDialog.h"
-#include "common/QtColorPicker.h"
-#include "common/XColorPicker.h"
-#include "common/XTableWidget.h"
+#include "widgets/QtColorPicker.h"
+#include "widgets/XColorPicker.h"
+#include "widgets/XTableWidget.h"
 #include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "charts/DrawdownLineChartDialog.h"
 #include "charts/HeadLineChartDialog.h"
 #include "charts/ResidualStatistics.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "charts/HeadScatterChartDialog.h"
 #include "charts/RegressionFit.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "gui/model/ImportedModelProject.h"
 #include "support/TransportSpecies.h"
 
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "contours/XMt3dConcItem.h"
 #include "contours/XMt3dConcSettingTable.h"
 #include "contours/ZMt3dConc.h"

@@ -5,7 +5,7 @@
 #include "support/TestSupport.h"
 #include "support/TransportSpecies.h"
 #include "shapes/ShapefileExport.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "contours/VModflowFlowVector.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/XModflowFlowContourItem.h"

@@ -1,6 +1,6 @@
 #include "core/contours/SwtexResultModel.h"
 #include "app/XEnum.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "contours/XModflowParameterContourItem.h"
 #include "contours/XModflowParameterContourSettingTable.h"
 #include "contours/XModflowTransientParameterContourItem.h"

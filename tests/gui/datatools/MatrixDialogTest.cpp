@@ -1,6 +1,6 @@
 #include "gui/datatools/DataToolProject.h"
 
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "dialogs/MatrixDialog.h"
 #include "dialogs/MatrixModel.h"
 #include "packages/ZModflowSFR2Package.h"

@@ -1,4 +1,4 @@
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "gui/model/MainWindowProject.h"
 #include "support/ModalWatcher.h"

@@ -1,6 +1,6 @@
 #include "app/GAppData.h"
-#include "common/MapView.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/XCanvas3D.h"
 #include "geometry/MapCoordinates.h"
 #include "dialogs/LocationDialog.h"
 #include "model/ZModflowData.h"

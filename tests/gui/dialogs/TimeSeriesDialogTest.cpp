@@ -1,4 +1,4 @@
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "dialogs/TimeSeriesDialog.h"
 #include "dialogs/TimeSeriesModel.h"
 #include "dialogs/TimeSeriesProxyModel.h"

@@ -2,9 +2,9 @@
 // edited on a copy, and the table editors their rows open.
 #include "gui/gsflow/GsflowEditorTestModel.h"
 
-#include "common/DoubleSpinBoxDelegate.h"
-#include "common/SpinBoxDelegate.h"
-#include "common/XTableView.h"
+#include "widgets/DoubleSpinBoxDelegate.h"
+#include "widgets/SpinBoxDelegate.h"
+#include "widgets/XTableView.h"
 #include "gsflow/GsflowParameterDefaults.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HRUMonthlyDataDialog.h"

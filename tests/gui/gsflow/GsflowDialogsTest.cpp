@@ -5,11 +5,11 @@
 #include "gsflow/GsflowOCSettings.h"
 #include "gsflow/HRUDataDialog.h"
 #include "gsflow/InterceptionDialog.h"
-#include "common/ComboBoxDelegate.h"
-#include "common/DoubleSpinBoxDelegate.h"
-#include "common/TableCellHelpers.h"
-#include "common/XTableView.h"
-#include "common/XTableWidget.h"
+#include "widgets/ComboBoxDelegate.h"
+#include "widgets/DoubleSpinBoxDelegate.h"
+#include "widgets/TableCellHelpers.h"
+#include "widgets/XTableView.h"
+#include "widgets/XTableWidget.h"
 #include "observations/ZObservation.h"
 
 #include <QComboBox>

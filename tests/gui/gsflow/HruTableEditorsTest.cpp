@@ -8,7 +8,7 @@
 #include "gsflow/HruRowsModel.h"
 #include "gsflow/MxNData.h"
 #include "gsflow/MxNDataDialog.h"
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 

@@ -2,10 +2,10 @@
 // storage switch and area option, and the per-HRU editors each row opens.
 #include "gui/gsflow/GsflowEditorTestModel.h"
 
-#include "common/ComboBoxDelegate.h"
-#include "common/DoubleSpinBoxDelegate.h"
-#include "common/SpinBoxDelegate.h"
-#include "common/TableCellHelpers.h"
+#include "widgets/ComboBoxDelegate.h"
+#include "widgets/DoubleSpinBoxDelegate.h"
+#include "widgets/SpinBoxDelegate.h"
+#include "widgets/TableCellHelpers.h"
 #include "gsflow/HRUDataDialog.h"
 #include "gsflow/SurfaceRunoffDialog.h"
 #include "gsflow/TranspirationDialog.h"

@@ -1,10 +1,10 @@
 #include "gui/model/MainWindowProject.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "support/ModalWatcher.h"
 
 #include "app/GAppData.h"
-#include "common/XCanvas3D.h"
-#include "common/XComboBox.h"
+#include "canvas/XCanvas3D.h"
+#include "widgets/XComboBox.h"
 #include "maps/XCaptionFolder.h"
 #include "maps/XCaptionItem.h"
 #include "maps/XCaptionSettingTable.h"

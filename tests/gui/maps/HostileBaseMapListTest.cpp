@@ -1,7 +1,7 @@
 // Which servers count as the person's choice: those of their own list of base maps and those they
 // type in the base-map dialog, never those a project's list brings, even once the dialog showed
 // them and was closed with OK.
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "TileMapProject.h"
 #include "support/RecordingInteraction.h"
 

@@ -3,14 +3,14 @@
 // be loaded.
 #include "ShapefileTestFiles.h"
 #include "TileMapProject.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "support/LoopbackTileServer.h"
 #include "support/RecordingInteraction.h"
 
 #include "app/GAppData.h"
 #include "maps/ZTileCache.h"
-#include "common/XCanvas3D.h"
-#include "common/XStatusNotice.h"
+#include "canvas/XCanvas3D.h"
+#include "widgets/XStatusNotice.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMFolder.h"
 #include "maps/XOSMItem.h"

@@ -1,10 +1,10 @@
 // A georeferenced picture added where a model covers the map is drawn as soon as the model no
 // longer hides it, without a zoom or a pan in between, also when the pictures' folder was off.
 #include "gui/model/ImportedModelProject.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "support/RecordingInteraction.h"
 
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 #include "maps/XRasterMapFolder.h"
 #include "model/ZModflowData.h"
 #include "tree/XItem.h"

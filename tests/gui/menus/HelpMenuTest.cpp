@@ -1,6 +1,6 @@
 #include "support/RecordingInteraction.h"
 #include "app/GAppData.h"
-#include "common/AboutDialog.h"
+#include "widgets/AboutDialog.h"
 #include "menus/HelpMenu.h"
 
 #include <QAction>

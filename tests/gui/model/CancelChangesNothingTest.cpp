@@ -2,7 +2,7 @@
 // afterwards asks nothing.
 #include "MainWindowProject.h"
 #include "app/XEnum.h"
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "core/model/ModelTestProject.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"

@@ -6,7 +6,7 @@
 #include "app/GAppData.h"
 #include "shell/Mainform.h"
 #include "app/XEnum.h"
-#include "common/XStatusBarLabels.h"
+#include "widgets/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ToolMenu.h"
@@ -17,7 +17,7 @@
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "gui/dialogs/ModalDriver.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "model/ZMt3dData.h"
 #include "transport/TransportDialog.h"
 

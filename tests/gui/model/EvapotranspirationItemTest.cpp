@@ -3,7 +3,7 @@
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"

@@ -1,13 +1,13 @@
 #include "MainWindowProject.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "model/ModelMapRotation.h"
 #include "core/model/ModelTestProject.h"
 #include "support/ModalWatcher.h"
 #include "support/RecordingInteraction.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 #include "dialogs/LocationDialog.h"
-#include "common/XProgressBar.h"
-#include "common/XStatusBarLabels.h"
+#include "widgets/XProgressBar.h"
+#include "widgets/XStatusBarLabels.h"
 #include "app/XUpdateTimer.h"
 #include "menus/PackageMenu.h"
 #include "menus/ParameterMenu.h"
@@ -20,7 +20,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
-#include "common/SectionView.h"
+#include "canvas/SectionView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // own read-only window. It leaves no model folder behind.
 #include "ImportedModelProject.h"
 #include "support/NameFileModelSetup.h"
-#include "common/MessageBoxInteraction.h"
-#include "common/TextFileWindow.h"
+#include "widgets/MessageBoxInteraction.h"
+#include "widgets/TextFileWindow.h"
 #include "model/ModflowModelSetup.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "ModalAnswers.h"
 #include "storage/ZDatabase.h"
 #include "storage/ZDatabaseHost.h"
-#include "common/MessageFunctions.h"
+#include "widgets/MessageFunctions.h"
 #include "model/XModflowItem.h"
 
 #include <QApplication>

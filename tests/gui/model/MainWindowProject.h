@@ -4,7 +4,7 @@
 #include "shell/FileMenu.h"
 #include "app/GAppData.h"
 #include "shell/Mainform.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 #include "model/XModflowFolder.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"

@@ -6,7 +6,7 @@
 #include "ImportedModelProject.h"
 
 #include "app/XUpdateTimer.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ValueInputDialog.h"
+#include "widgets/ValueInputDialog.h"
 #include "model/NewModelDialog.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "MainWindowProject.h"
-#include "common/FileOfferPrompt.h"
+#include "widgets/FileOfferPrompt.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QThread>
 
-#include "common/TextFileWindow.h"
+#include "widgets/TextFileWindow.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

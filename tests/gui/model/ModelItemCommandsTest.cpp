@@ -1,5 +1,5 @@
 #include "app/InterfaceGlobals.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
@@ -16,11 +16,11 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "tree/XPropertyDockWindow.h"
-#include "common/VPushPin.h"
-#include "common/ValueInputDialog.h"
+#include "canvas/VPushPin.h"
+#include "widgets/ValueInputDialog.h"
 #include "support/OnModal.h"
 #include "support/TestSupport.h"
-#include "common/TextFileWindow.h"
+#include "widgets/TextFileWindow.h"
 #include "menus/ModflowMenu.h"
 #include <QPlainTextEdit>
 
@@ -30,7 +30,7 @@
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowSFR2Package.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 #include <vtkRenderer.h>
 #include <QVTKOpenGLNativeWidget.h>
 #include <cmath>

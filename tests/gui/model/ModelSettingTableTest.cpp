@@ -3,7 +3,7 @@
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "model/ModelIdRename.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowSettingTable.h"

@@ -1,4 +1,4 @@
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "model/ModelSelection.h"
 #include "support/FixedFilePrompts.h"

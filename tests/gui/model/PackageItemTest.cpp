@@ -4,7 +4,7 @@
 #include "support/RecordingInteraction.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ZModflowData.h"

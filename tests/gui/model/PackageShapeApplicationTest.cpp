@@ -1,5 +1,5 @@
 #include "app/InterfaceGlobals.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "packages/VModflowPackage.h"
 #include "support/RecordingInteraction.h"
 #include "core/model/QuietModelTreeLink.h"

@@ -2,7 +2,7 @@
 #include "model/TimeFile.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 

@@ -2,8 +2,8 @@
 // the layers it starts with below 100 % opacity are drawn.
 #include "ImportedModelProject.h"
 #include "app/GAppData.h"
-#include "common/MapView.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/XCanvas3D.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowGridData.h"
 #include "packages/ZModflowLAKPackage.h"

@@ -1,7 +1,7 @@
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"
-#include "common/VObject.h"
+#include "canvas/VObject.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"

@@ -2,7 +2,7 @@
 // Control bands remove particles with their records; only the current item of the active model
 // receives them.
 #include "PathlineItemProject.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
 #include "model/XFlowPathFolder.h"
@@ -14,7 +14,7 @@
 #include "modpath/XInteractorStyle_Modpath.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // without keys zooms and leaves the points alone.
 #include "geometry/PlaneRotation.h"
 #include "PathlineItemProject.h"
-#include "common/MapView.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
 #include "model/ZModflowDiscretization.h"

@@ -3,15 +3,15 @@
 // (and MODFLOW-2005 for the flow results) the run is real; beside it a stand-in engine hands back
 // the outputs MODPATH 7 wrote for its first example, so the same path runs without engines.
 #include "PathlineItemProject.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "gui/model/ChoiceAnswer.h"
 #include "gui/runs/RunSupport.h"
 #include "support/NameFileModelSetup.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 #include "app/XEnum.h"
-#include "common/XCanvas3D.h"
-#include "common/XPushButton.h"
+#include "canvas/XCanvas3D.h"
+#include "widgets/XPushButton.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
@@ -21,7 +21,7 @@
 #include "modpath/ZModflowPathline.h"
 #include "runs/ModflowOutputDialog.h"
 #include "menus/ToolMenu.h"
-#include "common/XLabledComboBox.h"
+#include "widgets/XLabledComboBox.h"
 #include "view/VModflowSliceGridCursor.h"
 #include "view/RXSDialog.h"
 #include <QAction>

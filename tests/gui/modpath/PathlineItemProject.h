@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
@@ -8,7 +8,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 #include "modpath/ImportParticlesDialog.h"
 #include "modpath/XModflowPathlineItem.h"
 

@@ -3,11 +3,11 @@
 // and the name, the Stop Time cell's state, opacities that re-render without a rebuild, and the
 // groups that open and close.
 #include "PathlineItemProject.h"
-#include "common/QtColorPicker.h"
-#include "common/XCheckLineEdit.h"
-#include "common/XColorPicker.h"
-#include "common/XComboBox.h"
-#include "common/XSliderControl.h"
+#include "widgets/QtColorPicker.h"
+#include "widgets/XCheckLineEdit.h"
+#include "widgets/XColorPicker.h"
+#include "widgets/XComboBox.h"
+#include "widgets/XSliderControl.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/VModflowPathline.h"
 #include "modpath/XModflowPathlineSettingTable.h"

@@ -1,7 +1,7 @@
 // The map drawing of an instance: which actors exist for which records and settings, and the
 // glyphs' least size.
 #include "PathlineItemProject.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "model/XFlowPathFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -10,8 +10,8 @@
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
 #include "app/GAppData.h"
-#include "common/XCanvas3D.h"
-#include "common/SectionView.h"
+#include "canvas/XCanvas3D.h"
+#include "canvas/SectionView.h"
 
 #include <vtkActor.h>
 #include <vtkMapper.h>

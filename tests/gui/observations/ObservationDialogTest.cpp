@@ -1,5 +1,5 @@
 #include "app/GAppData.h"
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "core/observations/ObservationTestModel.h"
 #include "gsflow/HRUDataDialog.h"
 #include "gsflow/HruRowsModel.h"

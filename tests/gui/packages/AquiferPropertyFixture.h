@@ -13,7 +13,7 @@
 #include "support/ModalWatcher.h"
 #include "core/model/SmallGridProject.h"
 #include <gtest/gtest.h>
-#include "common/ValueInputDialog.h"
+#include "widgets/ValueInputDialog.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // keeps, the checks of an edit, series files in and out, deleting rows and Set Value.
 #include "app/ZAppContext.h"
 #include "values/ModflowCell.h"
-#include "common/ValueInputDialog.h"
-#include "common/XTableView.h"
+#include "widgets/ValueInputDialog.h"
+#include "widgets/XTableView.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "packages/BDTimeDialog.h"

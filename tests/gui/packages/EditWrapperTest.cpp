@@ -7,7 +7,7 @@
 #include "core/model/SmallGridProject.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
-#include "common/TwoValuesInputDialog.h"
+#include "widgets/TwoValuesInputDialog.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"

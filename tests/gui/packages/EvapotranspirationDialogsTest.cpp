@@ -1,8 +1,8 @@
 // The evapotranspiration cell dialogs (EVT and ETS), their roles through the packages' editors,
 // their setting tables and the packages' rows in the model's property table.
 #include "project/ProjectSession.h"
-#include "common/XComboBox.h"
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XComboBox.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"

@@ -2,7 +2,7 @@
 // barriers on the map and in row and column sections.
 #include "packages/ListCellEditors.h"
 #include "support/InstalledKindEditors.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "packages/ModflowHFBDialog.h"
 #include "packages/ModflowHFBPolylineDialog.h"
 #include "app/InterfaceGlobals.h"
@@ -13,9 +13,9 @@
 #include "packages/ZModflowHFBPackage.h"
 
 #include "app/GAppData.h"
-#include "common/XCanvas3D.h"
-#include "common/XComboBox.h"
-#include "common/XSliderControl.h"
+#include "canvas/XCanvas3D.h"
+#include "widgets/XComboBox.h"
+#include "widgets/XSliderControl.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ModelDataStore.h"
 #include "core/model/SmallGridProject.h"

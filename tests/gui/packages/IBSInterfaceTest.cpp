@@ -11,7 +11,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowIBSPackage.h"
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "model/ZModflowData.h"
 
 #include <gtest/gtest.h>

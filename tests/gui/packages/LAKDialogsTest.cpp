@@ -8,9 +8,9 @@
 #include "packages/ZModflowLAKPackage.h"
 
 #include "app/GAppData.h"
-#include "common/XPropertyTableWidget.h"
-#include "common/IntegerRecordTable.h"
-#include "common/XTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
+#include "forms/IntegerRecordTable.h"
+#include "widgets/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/FixtureImport.h"
 #include "packages/BasicPackageFactories.h"

@@ -2,7 +2,7 @@
 // and the cell editor that hands its wells back to the package.
 #include "packages/ModflowMNW2Dialog.h"
 
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "gui/packages/MNW2DialogSteps.h"
 #include "gui/packages/PackageRowProject.h"
 #include "packages/MNW2WellsModel.h"

@@ -3,7 +3,7 @@
 #include "packages/VModflowMNW2Package.h"
 
 #include "app/GAppData.h"
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "gui/packages/MNW2DialogSteps.h"

@@ -7,11 +7,11 @@
 #include "packages/MNW2PumplocDialog.h"
 #include "packages/MNW2WellsModel.h"
 
-#include "common/XTableView.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableView.h"
+#include "widgets/XTableWidget.h"
 #include "dialogs/ConcentrationDialog.h"
 
-#include "common/XBaseTableProxyModel.h"
+#include "widgets/XBaseTableProxyModel.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"

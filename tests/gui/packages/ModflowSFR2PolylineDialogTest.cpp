@@ -2,8 +2,8 @@
 #include "packages/ModflowSFR2PolylineDialog.h"
 
 #include "app/GAppData.h"
-#include "common/TableCellHelpers.h"
-#include "common/XTableWidget.h"
+#include "widgets/TableCellHelpers.h"
+#include "widgets/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/GAppData.h"
-#include "common/MapView.h"
-#include "common/XCanvas3D.h"
+#include "canvas/MapView.h"
+#include "canvas/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "model/XModflowPackageItem.h"
 #include "packages/ListPackagePropertyRows.h"
 #include "packages/VModflowListPackage.h"

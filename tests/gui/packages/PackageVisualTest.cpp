@@ -1,10 +1,10 @@
 #include "packages/VModflowListPackage.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "packages/VModflowPackage.h"
 
 #include "app/GAppData.h"
 #include "app/XEnum.h"
-#include "common/XCanvas3D.h"
+#include "canvas/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "gui/packages/SectionViewStandIn.h"

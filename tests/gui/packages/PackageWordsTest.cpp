@@ -1,4 +1,4 @@
-#include "common/DataToolVariables.h"
+#include "forms/DataToolVariables.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "core/packages/ReservoirTestRecords.h"
 #include "gui/packages/PackageRowProject.h"

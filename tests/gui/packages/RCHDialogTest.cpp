@@ -1,6 +1,6 @@
 // The recharge dialog, its roles through the package's editor, and the package's setting table.
 #include "project/ProjectSession.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"

@@ -1,8 +1,8 @@
 // Every record dialog that steps through the instances of one cell does it through the one
 // navigator: the first instance shown, Previous and Next up to the first and the last, the label
 // naming the instance and the cell, and an edit kept when the person moves away and back.
-#include "common/RecordInstanceNavigator.h"
-#include "common/XTableWidget.h"
+#include "forms/RecordInstanceNavigator.h"
+#include "widgets/XTableWidget.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowGHBDialog.h"

@@ -2,7 +2,7 @@
 // through them, and the property-table rows of a cell's reaches and drains.
 #include "model/PackageRecordEdits.h"
 #include "support/InstalledKindEditors.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ListPackagePropertyRows.h"
@@ -14,8 +14,8 @@
 
 #include "app/GAppData.h"
 #include "values/ModflowCell.h"
-#include "common/XCanvas3D.h"
-#include "common/XPropertyTableWidget.h"
+#include "canvas/XCanvas3D.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "core/model/ModelTestProject.h"

@@ -2,7 +2,7 @@
 // navigation over a cell's reaches, the checks in form order, the channel fields that follow the
 // calculate-stage box, and the package's ICALC written only when the dialog is accepted.
 #include "packages/ModflowSTRDialog.h"
-#include "common/RecordFieldForms.h"
+#include "forms/RecordFieldForms.h"
 #include "packages/STRFieldForms.h"
 #include "packages/ZModflowSTRPackage.h"
 

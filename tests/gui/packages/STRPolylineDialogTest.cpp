@@ -2,7 +2,7 @@
 // changes count as modifications.
 #include "packages/ModflowSTRPolylineDialog.h"
 #include "packages/ZModflowSTRPackage.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "dialogs/ConcentrationDialog.h"
 
 #include "app/GAppData.h"

@@ -1,9 +1,9 @@
 // The subsidence dialog and its layer and material-zone editors: what they show, the checks of a
 // left cell and of OK, the sub-dialogs' copies, and the editor's way back into the package.
 #include "app/ZAppContext.h"
-#include "common/TableCellHelpers.h"
-#include "common/XPropertyTableWidget.h"
-#include "common/XTableWidget.h"
+#include "widgets/TableCellHelpers.h"
+#include "widgets/XPropertyTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "packages/LayerAssignmentDialog.h"

@@ -8,7 +8,7 @@
 #include "model/XParameterContourFolder.h"
 #include "model/ModelDataStore.h"
 #include "model/_itemData.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/XModflowModelSUBSettingTable.h"
 #include "packages/ZModflowSUBPackage.h"

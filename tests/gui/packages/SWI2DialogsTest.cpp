@@ -2,9 +2,9 @@
 // sorting) and the package dialog (checks, the surface rows, the solver groups, Reset) with its
 // way back into the package.
 #include "app/ZAppContext.h"
-#include "common/ValueInputDialog.h"
-#include "common/XPropertyTableWidget.h"
-#include "common/XTableView.h"
+#include "widgets/ValueInputDialog.h"
+#include "widgets/XPropertyTableWidget.h"
+#include "widgets/XTableView.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "packages/DensityDialog.h"

@@ -3,7 +3,7 @@
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"

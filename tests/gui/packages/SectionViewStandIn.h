@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SectionView.h"
+#include "canvas/SectionView.h"
 
 #include <vtkNew.h>
 #include <vtkRenderer.h>

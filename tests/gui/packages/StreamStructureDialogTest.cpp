@@ -5,8 +5,8 @@
 #include "packages/StreamStructureProxyModel.h"
 #include "packages/ZModflowSTRPackage.h"
 
-#include "common/XPropertyTableWidget.h"
-#include "common/XTableView.h"
+#include "widgets/XPropertyTableWidget.h"
+#include "widgets/XTableView.h"
 #include "packages/ListPackagePropertyRows.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"

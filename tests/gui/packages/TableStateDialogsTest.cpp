@@ -5,7 +5,7 @@
 #include "packages/ModflowOCDialog.h"
 #include "packages/ZModflowMNW2Package.h"
 
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/KeptTableState.h"
 

@@ -1,6 +1,6 @@
 #include "project/ProjectSession.h"
 #include "core/model/SmallGridProject.h"
-#include "common/XComboBox.h"
+#include "widgets/XComboBox.h"
 #include "model/XModflowPackageItem.h"
 #include "packages/XModflowModelWettingSettingTable.h"
 #include "packages/ZModflowWetting.h"

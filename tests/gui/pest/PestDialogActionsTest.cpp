@@ -2,7 +2,7 @@
 // the search for parameters.
 #include "gui/pest/PestWindowProject.h"
 #include "support/TestSupport.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "pest/PestDialog.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 // switched-off parameter unties the rows tied to it.
 #include "gui/pest/PestWindowProject.h"
 #include "app/GAppData.h"
-#include "common/ComboBoxDelegate.h"
-#include "common/XTableWidget.h"
+#include "widgets/ComboBoxDelegate.h"
+#include "widgets/XTableWidget.h"
 #include "pest/PestDialog.h"
 #include "pest/PestRegularizationData.h"
 

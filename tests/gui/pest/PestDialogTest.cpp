@@ -4,7 +4,7 @@
 #include "support/PestParameters.h"
 #include "app/GAppData.h"
 #include "tree/ZObjectData.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "pest/PestControlData.h"
 #include "pest/PestDialog.h"
 #include "pest/PestParameterGroupData.h"

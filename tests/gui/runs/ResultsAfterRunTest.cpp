@@ -1,12 +1,12 @@
 // What a model shows after a run: the head map, the cell values of the property table and the
 // grid follow the files the run wrote, without a change of period or layer.
 #include "gui/model/ChoiceAnswer.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "gui/model/ImportedModelProject.h"
 #include "gui/runs/RunSupport.h"
 #include "support/EngineRun.h"
-#include "common/TextFileWindow.h"
-#include "common/XCanvas3D.h"
+#include "widgets/TextFileWindow.h"
+#include "canvas/XCanvas3D.h"
 #include "contours/VModflowContour.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"

@@ -9,7 +9,7 @@
 #include "menus/ModelMenu.h"
 #include "model/XModflowPropertyTable.h"
 #include <QTableWidgetItem>
-#include "common/XStatusBarLabels.h"
+#include "widgets/XStatusBarLabels.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "app/XEnum.h"
 #include <QLabel>

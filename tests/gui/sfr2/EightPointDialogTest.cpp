@@ -3,7 +3,7 @@
 #include "sfr2/EightPointDialog.h"
 
 #include "app/GAppData.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "gui/sfr2/TableTyping.h"
 #include "support/ModalWatcher.h"
 

@@ -6,9 +6,9 @@
 #include "sfr2/SFR2FieldForms.h"
 
 #include "app/GAppData.h"
-#include "common/IntegerRecordTable.h"
-#include "common/TableCellHelpers.h"
-#include "common/XTableWidget.h"
+#include "forms/IntegerRecordTable.h"
+#include "widgets/TableCellHelpers.h"
+#include "widgets/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/FixtureImport.h"
 #include "dialogs/ConcentrationDialog.h"

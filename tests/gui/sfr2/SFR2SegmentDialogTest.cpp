@@ -4,8 +4,8 @@
 #include "sfr2/SFR2SegmentDialog.h"
 
 #include "app/GAppData.h"
-#include "common/XTableView.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableView.h"
+#include "widgets/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "dialogs/TimeSeriesDialog.h"
 #include "dialogs/TimeSeriesModel.h"

@@ -1,4 +1,4 @@
-#include "common/XTableView.h"
+#include "widgets/XTableView.h"
 #include "shapes/GetDataAlongPolylinesDialog.h"
 #include "shapes/PolygonDialog.h"
 #include "shapes/PolylineDialog.h"

@@ -4,7 +4,7 @@
 #include "storage/ZProjectContents.h"
 #include "project/ZProjectFile.h"
 #include "storage/ZProjectLock.h"
-#include "common/ImageExportSettings.h"
+#include "canvas/ImageExportSettings.h"
 #include "core/project/NoteObject.h"
 #include "core/project/RawSqlite.h"
 #include "dialogs/PrintPreviewDialog.h"

@@ -1,7 +1,7 @@
 // The advection dialog: the rows and choices each scheme uses, the editors' limits and what OK
 // stores and marks.
 #include "gui/transport/TransportDialogProject.h"
-#include "common/XTableWidget.h"
+#include "widgets/XTableWidget.h"
 #include "transport/Mt3dADVDialog.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"

@@ -3,8 +3,8 @@
 // the engine an MT3D import selects.
 #include "gui/transport/TransportDialogProject.h"
 #include "app/GAppData.h"
-#include "common/XComboBox.h"
-#include "common/XTableWidget.h"
+#include "widgets/XComboBox.h"
+#include "widgets/XTableWidget.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 #include "support/TransportSpecies.h"

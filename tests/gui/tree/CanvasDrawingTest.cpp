@@ -1,7 +1,7 @@
 #include "TreeTestSupport.h"
 
 #include "app/InterfaceGlobals.h"
-#include "common/MapView.h"
+#include "canvas/MapView.h"
 #include "tree/XImageFolder.h"
 #include "tree/XImageItem.h"
 #include "tree/XObjectList.h"

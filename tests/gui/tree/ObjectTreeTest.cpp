@@ -2,11 +2,11 @@
 
 #include "app/InterfaceGlobals.h"
 #include "storage/ZDatabase.h"
-#include "common/XPropertyTableWidget.h"
+#include "widgets/XPropertyTableWidget.h"
 #include "app/XUpdateTimer.h"
 #include "maps/XCaptionFolder.h"
 #include "maps/XOSMFolder.h"
-#include "common/XSliderControl.h"
+#include "widgets/XSliderControl.h"
 #include "tree/ItemNaming.h"
 #include "tree/XImageFolder.h"
 #include "tree/XImageItem.h"

@@ -3,9 +3,9 @@
 // new exaggeration keeps the section in view and the window's period.
 #include "gui/model/ChoiceAnswer.h"
 #include "gui/model/ImportedModelProject.h"
-#include "common/XLabledComboBox.h"
-#include "common/XLabledComboBox2.h"
-#include "common/XLabledDoubleSpinBox.h"
+#include "widgets/XLabledComboBox.h"
+#include "widgets/XLabledComboBox2.h"
+#include "widgets/XLabledDoubleSpinBox.h"
 #include "contours/XModflowContourItem.h"
 #include "menus/ToolMenu.h"
 #include "view/VModflowSliceGrid.h"

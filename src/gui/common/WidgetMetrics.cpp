@@ -1,9 +1,0 @@
-#include "common/WidgetMetrics.h"
-
-#include <QFontMetrics>
-#include <QWidget>
-
-int singleLineTextHeight(const QWidget* widget)
-{
-    return QFontMetrics(widget->font()).size(Qt::TextSingleLine, QStringLiteral("X")).height();
-}

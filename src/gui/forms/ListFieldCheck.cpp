@@ -1,0 +1,19 @@
+#include "forms/ListFieldCheck.h"
+
+#include "widgets/MessageFunctions.h"
+#include "values/ValueFunctions.h"
+
+#include <QLineEdit>
+
+bool ListFieldCheck::inRange(QWidget* dialog, QLineEdit* field, double min, const QString& message)
+{
+    return isValidDouble(field->text().simplified(), min, kLargest) || refuse(dialog, field, message);
+}
+
+bool ListFieldCheck::refuse(QWidget* dialog, QLineEdit* field, const QString& message)
+{
+    showMessageBox(message, dialog);
+    field->selectAll();
+    field->setFocus();
+    return false;
+}

@@ -1,0 +1,34 @@
+#include "widgets/FileOfferPrompt.h"
+
+#include "app/ShellObjects.h"
+#include "runs/EnginePaths.h"
+#include "interaction/FileOffer.h"
+#include "model/ZModflowData.h"
+#include "tree/ZItemLink.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+bool FileOfferPrompt::accepted(const FileOffer& offer)
+{
+    return offer.offered()
+        && UserInteraction::current().question(offer.question, UserInteraction::Yes | UserInteraction::No,
+                                               offer.defaultAnswer)
+               == UserInteraction::Yes;
+}
+
+void FileOfferPrompt::offerModelLog(const ZModflowData& model, const FileOffer& offer)
+{
+    if (accepted(offer) && model.modelItem)
+        model.modelItem->ShowCheckLogFile(offer.path);
+}
+
+void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& offer)
+{
+    if (!accepted(offer) || QDesktopServices::openUrl(QUrl::fromLocalFile(offer.path)))
+        return;
+    const QString editor = shellEnginePaths().textEditorProgram();
+    if (!editor.isEmpty())
+        QProcess::startDetached(editor, {offer.path}, model.GetModelFolder(false));
+}

@@ -1,0 +1,57 @@
+#include "widgets/ValueInputFields.h"
+
+#include "widgets/MessageFunctions.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QLineEdit>
+#include <QPushButton>
+
+QPushButton* createApplyButton(QWidget* parent, const char* objectName)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setMaximumSize(24, 24);
+    button->setIcon(QIcon(QStringLiteral(":/images/apply.png")));
+    button->setToolTip(QObject::tr("Apply the value to the grid cells."));
+    button->setAutoDefault(false);
+    button->setFlat(false);
+    return button;
+}
+
+QComboBox* createApplyScopeBox(QWidget* parent, const QString& toolTip)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("comboBox"));
+    box->addItems({QObject::tr("Apply to Current Layer"), QObject::tr("Apply to Entire Model")});
+    box->setToolTip(toolTip);
+    box->setWhatsThis(toolTip);
+    return box;
+}
+
+bool isAcceptableValue(QLineEdit* edit, const QDoubleValidator* validator)
+{
+    QString text = edit->text();
+    int position = 0;
+    return validator->validate(text, position) == QValidator::Acceptable;
+}
+
+QString fillRangeMessage(QString message, const QDoubleValidator* validator)
+{
+    return message.arg(validator->bottom()).arg(validator->top());
+}
+
+bool checkValueField(QWidget* dialog, QLineEdit* edit, const QDoubleValidator* validator,
+                     const QString& numberMessage, const QString& rangeMessage)
+{
+    if (isAcceptableValue(edit, validator))
+        return true;
+    // An empty field gets the range, as a field that took only numbers always did.
+    const QString text = edit->text().simplified();
+    bool isNumber = false;
+    text.toDouble(&isNumber);
+    showMessageBox(isNumber || text.isEmpty() ? rangeMessage : numberMessage, dialog);
+    edit->selectAll();
+    edit->setFocus();
+    return false;
+}

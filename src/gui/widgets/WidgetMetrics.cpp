@@ -1,0 +1,9 @@
+#include "widgets/WidgetMetrics.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+int singleLineTextHeight(const QWidget* widget)
+{
+    return QFontMetrics(widget->font()).size(Qt::TextSingleLine, QStringLiteral("X")).height();
+}

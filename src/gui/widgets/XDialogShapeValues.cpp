@@ -1,0 +1,80 @@
+// The single-value apply of the shape dialogs: one value of a polygon or a polyline vertex pushed
+// onto the grid cells while the dialog stays open.
+#include "widgets/XDialog.h"
+
+#include "model/ShapeValueApplication.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZModflowShapeCells.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ShapeValues.h"
+#include "shapes/ZPolygon2D.h"
+
+namespace {
+
+void setValue(QList<double>& values, int index, double value)
+{
+    while (values.size() <= index)
+        values.append(ShapeValues::noValue);
+    values[index] = value;
+}
+
+}  // namespace
+
+void XDialog::ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon, int index,
+                                double value)
+{
+    if (!model || !gridOf(model)->discretization || !package || !polygon || index < 0)
+        return;
+    ZPolygon2D shape = *polygon;
+    setValue(shape.values, index, value);
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(shape);
+    package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
+    package->setModifiedFlags();
+}
+
+void XDialog::ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
+                                 int vertexIndex, int index, double value)
+{
+    if (!model || !gridOf(model)->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
+        vertexIndex >= polyline->vertices.size())
+        return;
+    ZBaseline2D shape = *polyline;
+    setValue(shape.vertices[vertexIndex].values, index, value);
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(shape);
+    package->ApplyPolylineIntersections(true, cells, index);
+    package->setModifiedFlags();
+}
+
+void XDialog::ApplyShapeValue(ZModflowData* model, ZModflowPackage* package, int index, double value) const
+{
+    ApplyPolygonValue(model, package, m_pPolygon, index, value);
+    ApplyPolylineValue(model, package, m_pPolyline, m_nVertex, index, value);
+}
+
+void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,
+                                 const QList<double>& values, int index)
+{
+    if (!model || !gridOf(model)->discretization || !package || !polygon || index < 0)
+        return;
+    ZPolygon2D shape = *polygon;
+    shape.conc = values;
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(shape);
+    package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
+    package->setModifiedFlags();
+}
+
+void XDialog::ApplyPolylineValues(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
+                                  int vertexIndex, const QList<double>& values, int index)
+{
+    if (!model || !gridOf(model)->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
+        vertexIndex >= polyline->vertices.size())
+        return;
+    ZBaseline2D shape = *polyline;
+    shape.vertices[vertexIndex].conc = values;
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(shape);
+    package->ApplyPolylineIntersections(true, cells, index);
+    package->setModifiedFlags();
+}

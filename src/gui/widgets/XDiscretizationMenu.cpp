@@ -1,0 +1,8 @@
+#include "widgets/XDiscretizationMenu.h"
+
+#include "app/InterfaceGlobals.h"
+
+XDiscretizationMenu* XDiscretizationMenu::instance()
+{
+    return qobject_cast<XDiscretizationMenu*>(discretizationMenuPointer);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "widgets/XDialog.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+// Edits a free text (an object's notes, a model's notes or statistics); the caller fills the
+// editor "text", runs the dialog and reads the text back when it was accepted.
+class XNoteDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    explicit XNoteDialog(QWidget* parent = nullptr);
+
+    QPlainTextEdit* text;
+    QPushButton* pbOK;
+    QPushButton* pbCancel;
+};

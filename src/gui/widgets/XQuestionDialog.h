@@ -1,0 +1,22 @@
+#pragma once
+
+#include "widgets/XDialog.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// A yes-or-no question with one option; the caller sets "message" and "checkBox" and reads the
+// check box when the answer is yes.
+class XQuestionDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    explicit XQuestionDialog(QWidget* parent = nullptr);
+
+    QLabel* message;
+    QCheckBox* checkBox;
+    QPushButton* pbYes;
+    QPushButton* pbNo;
+};

@@ -1,0 +1,48 @@
+#include "widgets/MessageBoxInteraction.h"
+
+#include "widgets/MessageFunctions.h"
+#include "support/ModalWatcher.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// A wait shown by an outer step stays up through an inner one; the last end takes it away.
+TEST(MessageBoxInteraction, NestedWaitsKeepTheOuterCursor)
+{
+    MessageBoxInteraction interaction;
+    ASSERT_FALSE(isWaitCursor());
+    interaction.beginWait();
+    interaction.beginWait();
+    interaction.endWait();
+    EXPECT_TRUE(isWaitCursor());
+    interaction.endWait();
+    EXPECT_FALSE(isWaitCursor());
+    interaction.endWait();  // one end too many changes nothing
+    EXPECT_FALSE(isWaitCursor());
+}
+
+TEST(MessageBoxInteraction, QuestionReturnsTheClickedButton)
+{
+    MessageBoxInteraction interaction;
+    struct Case { QMessageBox::StandardButton click; UserInteraction::Answer expected; };
+    const Case cases[] = {
+        {QMessageBox::Yes, UserInteraction::Yes},
+        {QMessageBox::No, UserInteraction::No},
+        {QMessageBox::Cancel, UserInteraction::Cancel},
+    };
+    for (const Case& c : cases) {
+        QString text;
+        QTimer::singleShot(20, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            box->button(c.click)->click();
+        });
+        const UserInteraction::Answer answer = interaction.question(
+            "Keep it?", UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(text, "Keep it?");
+    }
+}
