@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
@@ -26,9 +27,8 @@ QStringList sftFields(const QString& line)
 
 bool isSftWholeNumber(const QString& text, bool signedAllowed)
 {
-    static const QRegularExpression whole(QStringLiteral("^\\d+$"));
-    static const QRegularExpression signedWhole(QStringLiteral("^[+-]?\\d+$"));
-    return (signedAllowed ? signedWhole : whole).match(text).hasMatch();
+    const bool signedText = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'));
+    return ModflowInputReader::isWholeNumberText(text) && (signedAllowed || !signedText);
 }
 
 QString readStatus(bool ok)
