@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHostInfo>
+#include <QMessageAuthenticationCode>
 #include <QSysInfo>
 
 #include <pwd.h>
@@ -36,20 +37,34 @@ QString userName()
 
 QString hostName() { return QHostInfo::localHostName(); }
 
-QString machineId()
+namespace {
+
+QByteArray rawMachineId()
 {
     for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
         QFile file(QString::fromLatin1(path));
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray id = file.readLine(64).trimmed();
             if (!id.isEmpty())
-                return QString::fromLatin1(id);
+                return id;
         }
     }
     const QByteArray fallback = QSysInfo::machineUniqueId();
     if (!fallback.isEmpty())
-        return QString::fromLatin1(fallback);
-    return QString::fromLatin1(QCryptographicHash::hash(hostName().toUtf8(), QCryptographicHash::Sha1).toHex());
+        return fallback;
+    return hostName().toUtf8();
 }
+
+}  // namespace
+
+QString machineIdFrom(const QByteArray& rawId)
+{
+    // A fixed key of this program: the same computer gives the same text in every run.
+    static const QByteArray key = QByteArrayLiteral("gv64 project lock machine id");
+    const QByteArray hash = QMessageAuthenticationCode::hash(rawId, key, QCryptographicHash::Sha256);
+    return QString::fromLatin1(hash.toHex().left(32));
+}
+
+QString machineId() { return machineIdFrom(rawMachineId()); }
 
 }  // namespace SystemInfo

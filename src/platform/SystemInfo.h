@@ -12,7 +12,11 @@ Architecture processorArchitecture();
 // The logged-on user's name (at most 1024 characters).
 QString userName();
 QString hostName();
-// A text that identifies this computer and stays the same between runs.
+// A text that identifies this computer and stays the same between runs: the system's machine id
+// (or a stand-in) under a keyed hash of this program's own, so that a lock file beside a project
+// never carries the system's id itself, which other programs may trust.
 QString machineId();
+// The same hash of a given raw id.
+QString machineIdFrom(const QByteArray& rawId);
 
 }  // namespace SystemInfo

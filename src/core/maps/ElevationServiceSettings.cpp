@@ -1,5 +1,6 @@
 #include "maps/ElevationServiceSettings.h"
 
+#include "app/ApplicationInfo.h"
 #include "platform/ProtectedData.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@ namespace {
 
 QString group()
 {
-    return QCoreApplication::applicationVersion() + "/ElevationServices";
+    return ApplicationInfo::versionText() + "/ElevationServices";
 }
 
 // The key is protected as the proxy password is, with the key of the settings file's folder.

@@ -5,6 +5,7 @@
 #include "storage/ZDatabase.h"
 #include "tree/ZObjectData.h"
 #include "storage/ZProjectFormat.h"
+#include "values/XDataStream.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,8 +85,10 @@ bool writeTemporaryTables(ZDatabase& database, const ZProjectFile::SaveRequest& 
     ok = ok && database.writeTextValue(kTempVersionControl, "Version Number", request.versionText);
     ok = ok && database.writeTextValue(kTempVersionControl, "Number of Items",
                                        QString::number(numberOfItems));
+    // The values are always written in the stream format of this program, whatever an opened
+    // file's row said.
     ok = ok && database.writeTextValue(kTempVersionControl, "QDataStreamVersion",
-                                       QString::number(request.dataStreamVersion));
+                                       QString::number(XDataStream::FormatVersion));
     if (ok && request.writeGlobalData)
         ok = request.writeGlobalData(database);
     return ok;

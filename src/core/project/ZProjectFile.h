@@ -45,7 +45,6 @@ public:
 
     struct SaveRequest {
         QString versionText;       // the program's version, written as "Version Number"
-        int dataStreamVersion = 17;
         // Child items of the stored top-level folders in tree order; null where an item has no
         // data object (it still takes a position).
         QList<QList<ZObjectData*>> folders;

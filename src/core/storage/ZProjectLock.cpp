@@ -1,7 +1,9 @@
 #include "storage/ZProjectLock.h"
 
+#include "app/ApplicationInfo.h"
 #include "files/FileFunctions.h"
 #include "files/ReplacedLinks.h"
+#include "platform/SystemInfo.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,7 +15,6 @@ namespace {
 
 const char* const kHeader = "#GV_Lockfile";
 const char* const kFormatVersion = "1.0";
-const char* const kTitleMarker = "Gravale - [";
 
 QStringList splitFields(const QString& line)
 {
@@ -29,6 +30,12 @@ void takeFirstField(const QString& line, QString& target)
 }
 
 }  // namespace
+
+const ZProjectLock::Identity& ZProjectLock::ownIdentity()
+{
+    static const Identity self{SystemInfo::machineId(), SystemInfo::hostName(), SystemInfo::userName()};
+    return self;
+}
 
 QString ZProjectLock::lockPath(const QString& projectPath)
 {
@@ -56,8 +63,10 @@ bool ZProjectLock::removeLockFile(const QString& projectPath)
 
 bool ZProjectLock::projectOpenElsewhere(const QStringList& titles, const QString& fileName)
 {
+    // The main window's title: "<program> - [<project file>]".
+    const QString marker = ApplicationInfo::applicationName() + QStringLiteral(" - [");
     for (const QString& title : titles) {
-        if (title.contains(kTitleMarker, Qt::CaseSensitive) &&
+        if (title.contains(marker, Qt::CaseSensitive) &&
             title.contains(fileName, Qt::CaseInsensitive))
             return true;
     }

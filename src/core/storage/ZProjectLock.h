@@ -16,6 +16,8 @@ public:
         QString hostName;
         QString userName;
     };
+    // This computer and its user, read once per run (SystemInfo).
+    static const Identity& ownIdentity();
 
     // What a lock file says about its holder; fields the file does not give stay as they were.
     struct Holder {

@@ -1,6 +1,7 @@
 #include "app/GAppData.h"
 
 #include "app/AppGlobals.h"
+#include "app/ApplicationInfo.h"
 #include "app/InterfaceGlobals.h"
 #include "app/OnlineCheck.h"
 #include "app/ProjectObjectsCloser.h"
@@ -15,7 +16,6 @@
 #include "files/ProjectPaths.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProtectedData.h"
-#include "platform/SystemInfo.h"
 #include "runs/ModflowRunSteps.h"
 
 #include <QApplication>
@@ -29,14 +29,6 @@
 
 GAppData::GAppData()
 {
-    versionText = QStringLiteral("%1.%2.%3").arg(versionMajor).arg(versionMinor).arg(versionBuild);
-    QCoreApplication::setApplicationVersion(versionText);
-    applicationName = QCoreApplication::applicationName();
-
-    hostName = SystemInfo::hostName();
-    userName = SystemInfo::userName();
-    machineId = SystemInfo::machineId();
-
     gAppData = this;
     installObjectEnvironment();
 
@@ -54,7 +46,7 @@ GAppData::GAppData()
     ZTileCache::setSharedPath(dataFolder() + ZTileCache::fileName());
     m_onlineCheck = new OnlineCheck(this);
     connect(m_onlineCheck, &OnlineCheck::finished, this, [this](bool reachable) {
-        if (!m_session.closing && !destroying)
+        if (!m_session.closing && !m_destroying)
             online = reachable;
     });
 }
@@ -73,7 +65,7 @@ void GAppData::determineOnline(int timeoutMilliseconds)
 
 GAppData::~GAppData()
 {
-    destroying = true;
+    m_destroying = true;
     m_mapView->destroying = true;
     m_onlineCheck->cancel();
     m_mapView.reset();
@@ -274,7 +266,7 @@ QStringList GAppData::runningWindowTitles() const
 {
     QStringList titles = m_instances->otherTitles();
     if (m_instances->isRegistered())
-        titles << QStringLiteral("%1 - [%2]").arg(applicationName, m_session.projectFileName);
+        titles << QStringLiteral("%1 - [%2]").arg(ApplicationInfo::applicationName(), m_session.projectFileName);
     return titles;
 }
 

@@ -11,7 +11,6 @@
 
 #include "app/Preferences.h"
 #include "app/TreeFolderStates.h"
-#include "app/ZAppContext.h"
 #include "project/ProjectSession.h"
 #include "runs/EnginePaths.h"
 
@@ -34,7 +33,7 @@ class ZModflowPackage;
 // map's rotation and view state) and borrowed pointers to the main window's parts. main() builds
 // it before the main window; the shell reaches it through gAppData, the rest of the interface the
 // session and the preferences through ShellObjects.h.
-class GAppData : public ZAppContext
+class GAppData : public QObject
 {
     Q_OBJECT
 
@@ -108,6 +107,8 @@ public:
     // Sends one request to onlineCheckUrl and sets `online` from its answer; a reply that comes
     // after the time-out, after a newer check began or while the program closes is dropped.
     void determineOnline(int timeoutMilliseconds = 3000);
+    // Whether the network answered the last online check.
+    bool online = false;
     OnlineCheck* onlineCheck() const { return m_onlineCheck; }
     // The address whose answer means "web services reachable"; empty turns the check off.
     QString onlineCheckUrl = QStringLiteral("https://tile.openstreetmap.org/");
@@ -115,7 +116,10 @@ public:
     // The engine and tool programs of the preferences, handed to every run.
     EnginePaths engines;
 
-
+    // The project saved or opened last, which the settings file remembers.
+    QString mostRecentProjectFile;
+    // The version of the project's global-data document ("DataVersion").
+    QString globalDataVersion;
 
     // Borrowed pointers, registered by their owners.
     XMainWindow* mainWindow = nullptr;
@@ -153,6 +157,7 @@ private:
     bool m_installedProjectPath = false;
     bool m_installedCoordinateSystem = false;
     bool m_installedOnline = false;
+    bool m_destroying = false;
     std::unique_ptr<MapView> m_mapView;
     std::unique_ptr<InstanceRegistry> m_instances;
     OnlineCheck* m_onlineCheck = nullptr;

@@ -1,21 +1,15 @@
 // The application data's keys in the settings file.
-#include <algorithm>
-#include <QCoreApplication>
 #include "app/GAppData.h"
-#include "app/RememberedLocations.h"
 
-#include <QCoreApplication>
+#include "app/ApplicationInfo.h"
+#include "app/RememberedLocations.h"
 #include "platform/ProtectedData.h"
 
-#include <QCoreApplication>
-#include <QCoreApplication>
-#include <QCoreApplication>
 #include <QNetworkProxy>
-#include <QCoreApplication>
 #include <QNetworkProxyFactory>
-#include <QCoreApplication>
 #include <QSettings>
-#include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,7 +60,7 @@ void writeCorners(QSettings& settings, const QString& prefix, const ZPoint2D& p1
 void GAppData::readSettings()
 {
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    settings.beginGroup(QCoreApplication::applicationVersion() + "/MainWindow");
+    settings.beginGroup(ApplicationInfo::versionText() + "/MainWindow");
     m_preferences.defaultCoordinateSystemId = settings.value("DefaultCoordinateSystemID", m_preferences.defaultCoordinateSystemId).toInt();
     mostRecentProjectFile = checkedText(settings.value("mostRecentGVPROJFile", QString()), QString());
     for (const PathKey& entry : kEngineKeys)
@@ -98,7 +92,7 @@ void GAppData::readSettings()
         readCorners(settings, "LastCartesianLocation", locations.cartesianP1, locations.cartesianP2);
     settings.endGroup();
 
-    settings.beginGroup(QCoreApplication::applicationVersion() + "/ProxySettings");
+    settings.beginGroup(ApplicationInfo::versionText() + "/ProxySettings");
     m_preferences.proxyType = settings.value("proxyType", 1).toInt();
     m_preferences.proxyHostname = settings.value("proxyHostname", QString()).toString();
     m_preferences.proxyPort = settings.value("proxyPort", 4005).toInt();
@@ -112,7 +106,7 @@ void GAppData::readSettings()
 void GAppData::writeSettings()
 {
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    settings.beginGroup(QCoreApplication::applicationVersion() + "/MainWindow");
+    settings.beginGroup(ApplicationInfo::versionText() + "/MainWindow");
     settings.setValue("DefaultCoordinateSystemID", m_preferences.defaultCoordinateSystemId);
     settings.setValue("mostRecentGVPROJFile", mostRecentProjectFile);
     for (const PathKey& entry : kEngineKeys)
@@ -140,7 +134,7 @@ void GAppData::writeSettings()
     }
     settings.endGroup();
 
-    settings.beginGroup(QCoreApplication::applicationVersion() + "/ProxySettings");
+    settings.beginGroup(ApplicationInfo::versionText() + "/ProxySettings");
     settings.setValue("proxyType", m_preferences.proxyType);
     settings.setValue("proxyHostname", m_preferences.proxyHostname);
     settings.setValue("proxyPort", m_preferences.proxyPort);

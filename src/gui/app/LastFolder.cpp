@@ -1,5 +1,6 @@
 #include "app/LastFolder.h"
 
+#include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ const char* const kKey = "mostRecentPath";
 
 QString groupKey()
 {
-    return QCoreApplication::applicationVersion() + QStringLiteral("/MainWindow/") + QLatin1String(kKey);
+    return ApplicationInfo::versionText() + QStringLiteral("/MainWindow/") + QLatin1String(kKey);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ int shellDisplayPrecision()
     return preferences ? preferences->displayPrecision : 8;
 }
 
+bool shellOnline() { return gAppData && gAppData->online; }
+
 void markProjectChanged()
 {
     if (ProjectSession* session = shellSession())

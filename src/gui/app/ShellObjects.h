@@ -13,6 +13,8 @@ ProjectSession* shellSession();
 Preferences* shellPreferences();
 // The digits values are shown with: the preferences', 8 without a shell.
 int shellDisplayPrecision();
+// Whether the network answered the shell's online check; false without a shell.
+bool shellOnline();
 
 // The engine programs the shell keeps and the PEST run settings of its preferences, which the
 // interface hands to each run and to the PEST file writers. Without a shell no program is set,

@@ -3,7 +3,6 @@
 #include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 #include "widgets/XStatusBarLabels.h"
@@ -19,8 +18,7 @@ QPointer<XStatusBarLabels> statusLabels;
 
 bool AppDataElevationHost::servicesReachable() const
 {
-    const ZAppContext* context = appContext();
-    return context && context->online;
+    return shellOnline();
 }
 
 bool AppDataElevationHost::closing() const
@@ -47,7 +45,7 @@ void AppDataElevationHost::setStatusLabels(XStatusBarLabels* labels) { statusLab
 ZElevation* AppDataElevationHost::createElevation()
 {
     auto* elevation = new ZElevation(
-        appContext() ? ElevationServiceSettings::read(GAppData::settingsFile()) : ElevationServiceSettings(),
+        shellSession() ? ElevationServiceSettings::read(GAppData::settingsFile()) : ElevationServiceSettings(),
         std::make_shared<AppDataElevationHost>());
     if (statusLabels)
         QObject::connect(elevation, &ZElevation::ElevationText, statusLabels.data(), &XStatusBarLabels::SetElevation);

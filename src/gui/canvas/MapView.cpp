@@ -1,6 +1,5 @@
 
 #include "app/XToolMenu.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "canvas/VPushPin.h"
 #include "canvas/VtkFunctions.h"
@@ -183,7 +182,7 @@ bool MapView::adjustExtent(double& xmin, double& ymin, double& xmax, double& yma
     }
     bool inside = true;
     if (clampToWorld) {
-        const double limit = ZAppContext::worldLimit;
+        const double limit = worldLimit;
         for (double* value : {&xmin, &ymin, &xmax, &ymax}) {
             const double clamped = std::clamp(*value, -limit, limit);
             if (clamped != *value) {

@@ -39,6 +39,10 @@ class MapView : public QObject
     Q_OBJECT
 
 public:
+    // Half the width of the World Mercator plane the map is drawn on, in metres: what clamping
+    // to the world keeps an extent within.
+    static constexpr double worldLimit = 20037508.0;
+
     // The closing and busy flags and the coordinate system are the session's.
     MapView(ProjectSession& session, const Preferences& preferences, QObject* parent = nullptr);
     ~MapView() override;

@@ -2,7 +2,7 @@
 
 #include "app/ShellObjects.h"
 
-#include "app/ZAppContext.h"
+#include "app/ApplicationInfo.h"
 #include "widgets/DialogParent.h"
 #include "tree/ZObjectData.h"
 #include "canvas/MapView.h"
@@ -222,8 +222,7 @@ void VObject::CreateRangeActor(vtkPolyData* data, vtkPropCollection* collection,
             canvasPickMap().insert(actor, this);
     } catch (...) {
         const QString name = m_pData ? m_pData->m_qsDisplayName : QString();
-        const ZAppContext* context = appContext();
-        QMessageBox::critical(dialogParent(), context ? context->applicationName : QString(),
+        QMessageBox::critical(dialogParent(), ApplicationInfo::applicationName(),
                               QStringLiteral("Failed to create the graphical object of %1.\nThe object exceeds the memory limit").arg(name));
     }
 }

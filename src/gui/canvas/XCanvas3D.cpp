@@ -3,7 +3,6 @@
 #include "canvas/LayerOrderTranslucentPass.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "widgets/MessageFunctions.h"
 #include "canvas/VtkFunctions.h"
 #include "widgets/XStatusBarLabels.h"

@@ -3,7 +3,7 @@
 #include "app/ShellObjects.h"
 
 #include "app/LastFolder.h"
-#include "app/ZAppContext.h"
+#include "app/ApplicationInfo.h"
 #include "charts/XCustomPlot.h"
 #include "widgets/ComboBoxDelegate.h"
 #include "widgets/DialogParent.h"
@@ -290,8 +290,7 @@ QString ChartDialog::chooseSaveFile(const QString& caption, const QString& filte
 
 void ChartDialog::showFailure(const QString& text)
 {
-    const ZAppContext* context = appContext();
-    QMessageBox::critical(messageParent(), context ? context->applicationName : QString(), text);
+    QMessageBox::critical(messageParent(), ApplicationInfo::applicationName(), text);
 }
 
 QWidget* ChartDialog::messageParent()

@@ -1,7 +1,6 @@
 #include "charts/ChartDialog.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "charts/XCustomPlot.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"

@@ -1,7 +1,6 @@
 #include "contours/VModflowContour.h"
 
 
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "geometry/PlaneRotation.h"
 #include "display/StrokeFont.h"

@@ -3,7 +3,6 @@
 #include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
-#include "app/ZAppContext.h"
 #include "model/ZFDModel.h"
 #include "canvas/MapView.h"
 #include "canvas/TextLabels.h"

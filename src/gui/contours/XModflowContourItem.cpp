@@ -4,7 +4,6 @@
 #include "canvas/XCanvas3D.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "model/ZFDModel.h"
 #include "values/GuidKey.h"
 #include "interaction/UserInteraction.h"

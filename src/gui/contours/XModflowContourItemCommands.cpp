@@ -2,7 +2,6 @@
 // into the sandbox arrays.
 #include "widgets/DialogParent.h"
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "widgets/FileChoices.h"
 #include "contours/XModflowContourItem.h"
 

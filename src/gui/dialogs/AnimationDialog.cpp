@@ -1,7 +1,6 @@
 #include "dialogs/AnimationDialog.h"
 
 #include "app/LastFolder.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "canvas/MapViewGeoreference.h"
 #include "files/FileFunctions.h"

@@ -2,7 +2,6 @@
 
 #include "app/GAppData.h"
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"

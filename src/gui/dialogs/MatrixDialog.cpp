@@ -4,7 +4,6 @@
 #include "forms/DataToolVariables.h"
 #include "app/GAppData.h"
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XTableView.h"
 #include "dialogs/MatrixModel.h"

@@ -3,7 +3,7 @@
 #include "app/LastFolder.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/ZAppContext.h"
+#include "app/ApplicationInfo.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "values/BoundedPicture.h"
@@ -279,8 +279,7 @@ void PrintPreviewDialog::connectControls()
 
 QString PrintPreviewDialog::settingsGroup() const
 {
-    const QString version = appContext() ? appContext()->versionText : QCoreApplication::applicationVersion();
-    return version + QStringLiteral("/PrintPreviewDialog");
+    return ApplicationInfo::versionText() + QStringLiteral("/PrintPreviewDialog");
 }
 
 void PrintPreviewDialog::selectItemWithData(QComboBox* combo, const QVariant& data)

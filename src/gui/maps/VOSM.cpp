@@ -1,6 +1,5 @@
 #include "maps/VOSM.h"
 
-#include "app/ZAppContext.h"
 #include "maps/ZTileCache.h"
 #include "geometry/MapCoordinates.h"
 #include "canvas/MapView.h"
@@ -35,8 +34,7 @@ bool applicationClosing()
 
 void trimSharedTileCache()
 {
-    const ZAppContext* context = appContext();
-    if (context && context->online)
+    if (shellOnline())
         if (ZTileCache* cache = ZTileCache::shared())
             cache->trim(true);
 }

@@ -1,7 +1,6 @@
 #include "maps/VRasterMap.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "canvas/VtkFunctions.h"
 #include "canvas/XCanvas3D.h"

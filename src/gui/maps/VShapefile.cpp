@@ -2,7 +2,6 @@
 
 #include "app/ShellObjects.h"
 
-#include "app/ZAppContext.h"
 #include "geometry/Douglas_Peucker.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"

@@ -1,7 +1,6 @@
 #include "maps/XOSMFolder.h"
 
 #include "app/TreeFolderStates.h"
-#include "app/ZAppContext.h"
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"

@@ -1,7 +1,6 @@
 #include "maps/XOSMItem.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "widgets/DialogParent.h"
 #include "values/OSMData.h"
 #include "widgets/XStatusNotice.h"

@@ -2,7 +2,6 @@
 
 #include "app/LastFolder.h"
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "canvas/XCanvas3D.h"
@@ -130,7 +129,7 @@ void XRasterMapItem::createVisualAndShow()
 
 void XRasterMapItem::showSettings()
 {
-    if (appContext()) {
+    if (shellSession()) {
         mapView()->lastPickedVisual = nullptr;
         mapView()->lastPickedId.clear();
     }
@@ -150,7 +149,7 @@ void XRasterMapItem::FeaturePicked(const QString& id, int)
         tree->setCurrentItem(this);
         tree->ClickedItem(this, 0);
     }
-    if (appContext()) {
+    if (shellSession()) {
         mapView()->lastPickedVisual = m_rasterVisual;
         mapView()->lastPickedId = id;
     }

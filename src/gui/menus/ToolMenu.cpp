@@ -3,7 +3,6 @@
 #include "canvas/MapView.h"
 #include "menus/DataMenu.h"
 
-#include "app/ZAppContext.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "canvas/RulerDialog.h"

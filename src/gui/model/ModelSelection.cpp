@@ -1,6 +1,5 @@
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"

@@ -1,6 +1,5 @@
 #include "model/NewModelDialog.h"
 
-#include "app/ZAppContext.h"
 #include "app/UnitConversions.h"
 #include "geometry/Geodesy.h"
 #include "geometry/MapCoordinates.h"

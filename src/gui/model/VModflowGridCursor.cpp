@@ -1,6 +1,5 @@
 #include "model/VModflowGridCursor.h"
 
-#include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "model/ZFDModel.h"
 #include "geometry/MapCoordinates.h"

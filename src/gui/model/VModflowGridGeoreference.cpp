@@ -4,7 +4,6 @@
 #include "model/VModflowGrid.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "geometry/Geodesy.h"
 #include "geometry/MapCoordinates.h"

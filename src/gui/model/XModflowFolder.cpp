@@ -9,7 +9,6 @@
 #include "model/ZModflowData.h"
 #include "app/XMainWindow.h"
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "project/BusyScope.h"
 #include "tree/WindowUpdateHold.h"
 #include "widgets/MessageFunctions.h"
@@ -142,7 +141,7 @@ XModflowItem* XModflowFolder::adoptAddedModel(XModflowItem* item, bool projectMo
 void XModflowFolder::SetActiveModel(XItem* target)
 {
     auto* item = dynamic_cast<XModflowItem*>(target);
-    if (!item || !item->model() || !appContext())
+    if (!item || !item->model() || !shellSession())
         return;
     XModflowItem* current = ModelSelection::instance().activeModel();
     if (current && current != item && current->model() && current->model()->editingData

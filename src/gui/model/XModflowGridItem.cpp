@@ -1,6 +1,5 @@
 #include "model/XModflowGridItem.h"
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "model/VModflowGridMask.h"
@@ -163,7 +162,7 @@ void XModflowGridItem::pickObject(vtkProp*)
 void XModflowGridItem::FeaturePicked(const QString&, int)
 {
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    if (!model || !gridOf(model)->discretization || !appContext())
+    if (!model || !gridOf(model)->discretization || !shellSession())
         return;
     const int index = gridOf(model)->GetCurrentCellIndex3D();
     mapView()->highlightId = QString::number(index);

@@ -30,7 +30,6 @@
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "widgets/MessageFunctions.h"
 #include "canvas/XCanvas3D.h"
 #include "widgets/XMenu.h"

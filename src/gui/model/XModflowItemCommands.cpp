@@ -1,6 +1,5 @@
 // The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
-#include "app/ZAppContext.h"
 #include "app/ShellObjects.h"
 #include "runs/EnginePaths.h"
 #include "widgets/DialogParent.h"

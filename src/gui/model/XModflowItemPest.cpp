@@ -4,7 +4,6 @@
 #include "app/ShellObjects.h"
 #include "model/XModflowItem.h"
 
-#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"

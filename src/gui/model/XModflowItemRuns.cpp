@@ -9,7 +9,6 @@
 #include "model/XModflowItem.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowModelChildItem.h"

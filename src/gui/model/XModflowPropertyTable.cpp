@@ -1,5 +1,6 @@
 #include "model/XModflowPropertyTable.h"
 
+#include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
@@ -494,7 +495,7 @@ void XModflowPropertyTable::DisplayNotes(int type)
 void XModflowPropertyTable::restoreState()
 {
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(QCoreApplication::applicationVersion() + QLatin1Char('/') + QLatin1String(settingsGroupName));
+    settings.beginGroup(ApplicationInfo::versionText() + QLatin1Char('/') + QLatin1String(settingsGroupName));
     if (settings.contains(QStringLiteral("columnWidth"))) {
         const int width = settings.value(QStringLiteral("columnWidth")).toInt();
         setColumnWidth(0, width == 0 ? kDefaultColumnWidth : width);
@@ -505,7 +506,7 @@ void XModflowPropertyTable::restoreState()
 void XModflowPropertyTable::saveState()
 {
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(QCoreApplication::applicationVersion() + QLatin1Char('/') + QLatin1String(settingsGroupName));
+    settings.beginGroup(ApplicationInfo::versionText() + QLatin1Char('/') + QLatin1String(settingsGroupName));
     settings.setValue(QStringLiteral("columnWidth"), columnWidth(0));
     settings.endGroup();
 }

@@ -2,7 +2,6 @@
 
 #include "app/ShellObjects.h"
 
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "canvas/TextLabels.h"
 #include "interaction/UserInteraction.h"
@@ -559,7 +558,7 @@ bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key
 
 void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Particle>& vertices)
 {
-    if (!appContext() || (m_mapView->highlightActor1 && key == m_qsHighlightKey))
+    if (!shellSession() || (m_mapView->highlightActor1 && key == m_qsHighlightKey))
         return;
     const ZModflowPathline& data = *m_pathlineData;
     ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;

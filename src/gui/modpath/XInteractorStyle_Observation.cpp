@@ -1,7 +1,6 @@
 #include "modpath/XInteractorStyle_Observation.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "canvas/MapViewGeoreference.h"

@@ -1,7 +1,7 @@
 #include "modpath/XModflowPathlineItem.h"
 
+#include "app/ApplicationInfo.h"
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "widgets/DialogParent.h"
 #include "interaction/UserInteraction.h"
 #include "menus/ToolMenu.h"
@@ -278,8 +278,8 @@ void XModflowPathlineItem::writeParticleFile(const QList<Particle>& particles, b
         UserInteraction::warning(QStringLiteral("Could not open the following file for writing.\n") + path);
         return;
     }
-    file.write(ParticleFile::compose(particles, endPoints, QCoreApplication::applicationName(),
-                                     QCoreApplication::applicationVersion()));
+    file.write(ParticleFile::compose(particles, endPoints, ApplicationInfo::applicationName(),
+                                     ApplicationInfo::versionText()));
 }
 
 void XModflowPathlineItem::ExportParticleToCSV()

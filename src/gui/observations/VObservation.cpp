@@ -2,7 +2,6 @@
 
 #include "app/ShellObjects.h"
 
-#include "app/ZAppContext.h"
 #include "geometry/MapCoordinates.h"
 #include "canvas/MapView.h"
 #include "display/StrokeFont.h"

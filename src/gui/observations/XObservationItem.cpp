@@ -235,7 +235,7 @@ bool XObservationItem::VerifyExcelFile(const QString& fileName)
         UserInteraction::warning(tr("Could not open the following file for writing import log.\n%1\n").arg(logPath));
         return false;
     }
-    if (appContext())
+    if (shellSession())
         GAppData::registerTemporaryFile(logPath);
     if (passed)
         return true;

@@ -1,6 +1,5 @@
 #include "packages/ModflowETSDialog.h"
 
-#include "app/ZAppContext.h"
 #include "widgets/MessageFunctions.h"
 #include "forms/ModelUnitText.h"
 #include "forms/RecordFieldForms.h"

@@ -1,6 +1,5 @@
 #include "packages/ModflowNWTDialog.h"
 
-#include "app/ZAppContext.h"
 #include "files/FileFunctions.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/SciXDoubleSpinbox.h"

@@ -1,6 +1,5 @@
 #include "packages/ModflowSUBDialog.h"
 
-#include "app/ZAppContext.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "forms/ModelUnitText.h"

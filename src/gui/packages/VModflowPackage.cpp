@@ -3,7 +3,6 @@
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 #include "app/XToolMenu.h"
-#include "app/ZAppContext.h"
 #include "model/PackageShapeMenus.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"

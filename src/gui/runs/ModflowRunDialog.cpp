@@ -2,7 +2,6 @@
 
 #include "widgets/FileOfferPrompt.h"
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XMenu.h"
 #include "model/XModflowItem.h"

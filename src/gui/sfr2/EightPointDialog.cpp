@@ -1,6 +1,5 @@
 #include "sfr2/EightPointDialog.h"
 
-#include "app/ZAppContext.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
 #include "widgets/TableCellRefusal.h"

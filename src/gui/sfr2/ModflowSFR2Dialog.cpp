@@ -1,6 +1,5 @@
 #include "sfr2/ModflowSFR2Dialog.h"
 
-#include "app/ZAppContext.h"
 #include "widgets/DialogParent.h"
 #include "forms/IntegerRecordTable.h"
 #include "widgets/MessageFunctions.h"

@@ -2,7 +2,7 @@
 
 #include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
-#include "app/ZAppContext.h"
+#include "app/ApplicationInfo.h"
 #include "widgets/ComboBoxDelegate.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/SpinBoxDelegate.h"
@@ -299,6 +299,6 @@ QString SFR2SegmentDialog::saveFileName()
 
 bool SFR2SegmentDialog::askYesNo(const QString& text)
 {
-    const QString title = appContext() ? appContext()->applicationName : QCoreApplication::applicationName();
+    const QString title = ApplicationInfo::applicationName();
     return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

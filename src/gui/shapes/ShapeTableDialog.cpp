@@ -1,6 +1,6 @@
 #include "shapes/ShapeTableDialog.h"
 
-#include "app/ZAppContext.h"
+#include "app/ApplicationInfo.h"
 #include "widgets/XTableView.h"
 #include "shapes/ShapeTableModel.h"
 #include "shapes/ZShapeCollection.h"
@@ -131,7 +131,7 @@ void ShapeTableDialog::ZoomToClicked()
 bool ShapeTableDialog::askOnOff(const QString& question, bool& on)
 {
     bool ok = false;
-    const QString title = appContext() ? appContext()->applicationName : QString();
+    const QString title = ApplicationInfo::applicationName();
     const QString answer =
         QInputDialog::getItem(this, title, question, QStringList{"On", "Off"}, 0, false, &ok);
     on = answer == QLatin1String("On");

@@ -72,11 +72,6 @@ private:
     ZDatabaseHost* m_replaced;
 };
 
-ZProjectLock::Identity ownIdentity()
-{
-    return {gAppData->machineId, gAppData->hostName, gAppData->userName};
-}
-
 }  // namespace
 
 FileMenu::FileMenu(const QString& title, QMainWindow* parent)
@@ -259,14 +254,14 @@ void FileMenu::storeMostRecentProject(const QString& path)
 {
     gAppData->mostRecentProjectFile = path;
     QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(gAppData->versionText + "/MainWindow/mostRecentGVPROJFile", path);
+    settings.setValue(ApplicationInfo::versionText() + "/MainWindow/mostRecentGVPROJFile", path);
 }
 
 // ---- Lock file ----
 
 void FileMenu::writeLockFile(const QString& projectPath)
 {
-    ZProjectLock::writeLockFile(projectPath, ownIdentity());
+    ZProjectLock::writeLockFile(projectPath, ZProjectLock::ownIdentity());
 }
 
 bool FileMenu::removeLockFile(const QString& projectPath)
@@ -279,7 +274,7 @@ bool FileMenu::isLockedByOther(const QString& projectPath, QString& computer, QS
 {
     ZProjectLock::Holder holder{computer, machineId, user, since};
     const bool locked = ZProjectLock::isLockedByOther(
-        projectPath, gAppData->session().projectPath, ownIdentity(),
+        projectPath, gAppData->session().projectPath, ZProjectLock::ownIdentity(),
         [] { return gAppData->runningWindowTitles(); }, holder);
     computer = holder.computer;
     machineId = holder.machineId;
@@ -366,7 +361,7 @@ bool FileMenu::checkProjectFile(const QString& path, bool report)
         if (answer != QMessageBox::Yes)
             return false;
     }
-    gAppData->session().legacyProject = ZProjectFormat::isLegacyVersion(inspection.version(), gAppData->versionText);
+    gAppData->session().legacyProject = ZProjectFormat::isLegacyVersion(inspection.version(), ApplicationInfo::versionText());
     return true;
 }
 
@@ -407,17 +402,17 @@ bool FileMenu::mayWriteOver(const QString& path)
 
 void FileMenu::forgetStoreCopy()
 {
-    if (!gAppData->storeCopyPath.isEmpty())
-        QFile::remove(gAppData->storeCopyPath);
-    gAppData->storeCopyPath.clear();
+    if (!m_storeCopyPath.isEmpty())
+        QFile::remove(m_storeCopyPath);
+    m_storeCopyPath.clear();
 }
 
 bool FileMenu::makeStoreCopy(const QString& path)
 {
-    const QString store = ZProjectFile::makeStoreCopy(path, gAppData->storeCopyPath, createGuidKey);
+    const QString store = ZProjectFile::makeStoreCopy(path, m_storeCopyPath, createGuidKey);
     if (store.isEmpty())
         return false;
-    gAppData->storeCopyPath = store;
+    m_storeCopyPath = store;
     return true;
 }
 
@@ -442,7 +437,6 @@ void FileMenu::openProject(const QString& path)
         restoreWaitCursor(cursorSet);
         return;
     }
-    gAppData->dataStreamVersion = rows.dataStreamVersion.isEmpty() ? 17 : rows.dataStreamVersion.toInt();
 
     writeLockFile(path);
     makeStoreCopy(path);
@@ -499,7 +493,7 @@ void FileMenu::discardOrKeep(int answer)
 {
     const QString project = gAppData->session().projectPath;
     gAppData->closeProject();
-    const QString store = gAppData->storeCopyPath;
+    const QString store = m_storeCopyPath;
     if (!store.isEmpty() && QFileInfo::exists(store)) {
         // The store copy goes only once it is back in place; a failed restore keeps both files.
         if (answer == QMessageBox::No && !project.isEmpty())
@@ -507,7 +501,7 @@ void FileMenu::discardOrKeep(int answer)
         else
             QFile::remove(store);
     }
-    gAppData->storeCopyPath.clear();
+    m_storeCopyPath.clear();
 }
 
 void FileMenu::fileOpen()
@@ -621,14 +615,12 @@ bool FileMenu::saveProject(const QString& path, bool compact)
         writeLockFile(path);
     }
     emit noteRequested("Saving file...");
-    gAppData->saveOk = true;
 
     ZProjectFile::SaveResult result;
     {
         DatabaseBatch batch;
         ZProjectFile::SaveRequest request;
-        request.versionText = gAppData->versionText;
-        request.dataStreamVersion = gAppData->dataStreamVersion;
+        request.versionText = ApplicationInfo::versionText();
         request.folders = m_contents ? m_contents->storedFolders() : QList<QList<ZObjectData*>>();
         request.compact = compact;
         request.writeGlobalData = [](ZDatabase&) {
@@ -659,7 +651,6 @@ bool FileMenu::saveProject(const QString& path, bool compact)
         // The work is not in the file: it stays marked as modified, so closing asks again.
         m_prompts->message(QString("The project could not be saved to %1.").arg(path));
     }
-    gAppData->saveOk = true;
     emit windowTitleUpdateRequested();
     return result.saved;
 }
@@ -723,8 +714,8 @@ bool FileMenu::saveAsWithDialog(bool compact)
             m_prompts->message(QString("The project could not be copied to %1.").arg(name));
             return false;
         }
-        if (!gAppData->storeCopyPath.isEmpty())
-            ZProjectFile::restoreStoreCopy(current, gAppData->storeCopyPath);
+        if (!m_storeCopyPath.isEmpty())
+            ZProjectFile::restoreStoreCopy(current, m_storeCopyPath);
     }
     forgetStoreCopy();
     return saveProject(name, compact);

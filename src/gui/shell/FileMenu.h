@@ -42,6 +42,9 @@ public:
     bool checkProjectFile(const QString& path, bool report);
     void openProject(const QString& path);
     bool makeStoreCopy(const QString& path);
+    // The copy of the open project as it was at its last save or open, which a close without
+    // saving puts back; empty when there is none.
+    const QString& storeCopyPath() const { return m_storeCopyPath; }
     void openFromCommandLine(const QString& path);
     // Closes the open project; with answer No the file returns to its last saved state.
     void discardOrKeep(int answer);
@@ -127,6 +130,7 @@ private:
     // A project opened although it was damaged, and what was found; saving over it asks first.
     QString m_damagedPath;
     QString m_damageFound;
+    QString m_storeCopyPath;
     std::unique_ptr<FileMenuPrompts> m_prompts;
     std::function<QImage(int)> m_capture;
     std::function<QPointF(double, double)> m_displayToMap;

@@ -1,5 +1,6 @@
 #include "shell/Mainform.h"
 
+#include "app/ApplicationInfo.h"
 #include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
@@ -110,7 +111,7 @@ void Mainform::setupForm()
     languageChange();
 }
 
-QString Mainform::settingsGroup() { return QCoreApplication::applicationVersion() + "/MainWindow"; }
+QString Mainform::settingsGroup() { return ApplicationInfo::versionText() + "/MainWindow"; }
 
 void Mainform::init()
 {
@@ -301,7 +302,6 @@ void Mainform::loadDefaultConfiguration()
     gAppData->session().coordinateSystemId = gAppData->preferences().defaultCoordinateSystemId;
     bool cursorSet = setWaitCursor();
     gAppData->session().busy = true;
-    gAppData->dataStreamVersion = 17;
     gAppData->session().pendingFileDeletions.clear();
     gAppData->session().pendingFolderDeletions.clear();
     gAppData->mapView().setRotation(PlaneRotation());
@@ -450,7 +450,7 @@ void Mainform::updateModelMenus(XModflowItem* item)
 void Mainform::updateWindowTitle()
 {
     const QString name = gAppData->session().projectFileName.isEmpty() ? QStringLiteral("untitled") : gAppData->session().projectFileName;
-    const QString title = QStringLiteral("%1 - [%2]").arg(gAppData->applicationName, name);
+    const QString title = QStringLiteral("%1 - [%2]").arg(ApplicationInfo::applicationName(), name);
     setWindowTitle(title);
     gAppData->publishWindowTitle(title);
 }

@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "app/AppGlobals.h"
+#include "app/ApplicationInfo.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -31,9 +32,10 @@ void prepareMapDrawing()
 
 void applyApplicationLook(QApplication& app)
 {
-    QApplication::setOrganizationName(QStringLiteral("Vantrel Software"));
+    QApplication::setOrganizationName(ApplicationInfo::organisationName());
     QApplication::setOrganizationDomain(QStringLiteral("vantrel.example"));
-    QApplication::setApplicationName(QStringLiteral("Gravale"));
+    QApplication::setApplicationName(ApplicationInfo::applicationName());
+    QApplication::setApplicationVersion(ApplicationInfo::versionText());
     QApplication::setFont(QFont(QStringLiteral("Segoe UI"), 9));
     app.setStyleSheet(QStringLiteral("QDockWidget {background-color: #ffeec1} Splitter::handle { background-color: gray } "
                                      "QStatusBar {background-color: #b1d2f3} "));

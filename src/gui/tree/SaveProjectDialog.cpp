@@ -1,7 +1,6 @@
 #include "tree/SaveProjectDialog.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "widgets/MessageFunctions.h"
 
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 #include "tree/VView.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "tree/XViewItem.h"
 #include "tree/ZViewData.h"
@@ -162,10 +161,10 @@ QString VView::GetPickedText(vtkProp*, int cellId)
 
 void VView::redrawOutline(bool changed)
 {
-    if (changed && appContext())
+    if (changed) {
         markProjectChanged();
-    if (changed)
         m_pViewData->m_bChanged = true;
+    }
     Hide(false);
     Create();
     AddToMainRenderer(true);

@@ -5,7 +5,6 @@
 
 #include "app/ShellObjects.h"
 #include "app/TreeFolderStates.h"
-#include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "canvas/VObject.h"
 #include "tree/XObjectList.h"

@@ -4,7 +4,6 @@
 #include "canvas/MapView.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "widgets/MessageFunctions.h"
 #include "canvas/SectionView.h"

@@ -1,7 +1,6 @@
 #include "tree/XViewItem.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "widgets/FileChoices.h"
 #include "canvas/MapView.h"
 #include "shapes/ShapefileExport.h"

@@ -1,6 +1,5 @@
 #include "view/MapInteractorStyle.h"
 
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "canvas/VObject.h"
 #include "canvas/XCanvas3D.h"

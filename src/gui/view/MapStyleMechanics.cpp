@@ -1,6 +1,5 @@
 #include "view/MapStyleMechanics.h"
 
-#include "app/ZAppContext.h"
 #include "canvas/CoordinateStatusTexts.h"
 #include "widgets/XStatusBarLabels.h"
 #include "geometry/MapCoordinates.h"

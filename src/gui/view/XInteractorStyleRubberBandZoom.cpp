@@ -1,7 +1,6 @@
 #include "view/XInteractorStyleRubberBandZoom.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "canvas/VObject.h"
 #include "canvas/XCanvas3D.h"

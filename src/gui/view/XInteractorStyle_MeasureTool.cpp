@@ -1,7 +1,6 @@
 #include "view/XInteractorStyle_MeasureTool.h"
 
 #include "app/ShellObjects.h"
-#include "app/ZAppContext.h"
 #include "canvas/MapView.h"
 #include "canvas/RulerDialog.h"
 #include "canvas/XCanvas3D.h"

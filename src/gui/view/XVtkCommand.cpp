@@ -1,6 +1,5 @@
 #include "view/XVtkCommand.h"
 
-#include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "canvas/MapView.h"
 #include "canvas/VtkFunctions.h"

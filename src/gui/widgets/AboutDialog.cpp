@@ -1,5 +1,6 @@
 #include "widgets/AboutDialog.h"
 
+#include "app/ApplicationInfo.h"
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -67,7 +68,7 @@ AboutDialog::AboutDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(paren
 
     languageChange();
     connect(buttonOk, &QPushButton::clicked, this, &QDialog::accept);
-    labelVersion->setText(QCoreApplication::translate("GAppData", "Version %1").arg(QCoreApplication::applicationVersion())
+    labelVersion->setText(QCoreApplication::translate("GAppData", "Version %1").arg(ApplicationInfo::versionText())
                           + "; Build Timestamp: " + QStringLiteral(__DATE__) + " " + QStringLiteral(__TIME__));
 }
 

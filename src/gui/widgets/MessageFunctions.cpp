@@ -1,6 +1,6 @@
 #include "widgets/MessageFunctions.h"
 
-#include "app/ZAppContext.h"
+#include "app/ApplicationInfo.h"
 #include "widgets/DialogParent.h"
 
 #include <QApplication>
@@ -14,9 +14,7 @@ void showBox(const QString& text, QWidget* parent, const QString& title, QMessag
              QStyle::StandardPixmap pixmap, bool standardIcon, QMessageBox::StandardButtons buttons,
              QMessageBox::StandardButton defaultButton)
 {
-    const QString boxTitle = !title.isEmpty() ? title
-                             : appContext() ? appContext()->applicationName
-                                        : QCoreApplication::applicationName();
+    const QString boxTitle = !title.isEmpty() ? title : ApplicationInfo::applicationName();
     QWidget* boxParent = parent ? parent : dialogParent();
     QMessageBox box(boxParent);
     box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);

@@ -1,5 +1,6 @@
 #include "widgets/StoredDialogGeometry.h"
 
+#include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,7 @@
 #include <QWidget>
 
 StoredDialogGeometry::StoredDialogGeometry(const QString& dialogName)
-    : group(QCoreApplication::applicationVersion() + "/" + dialogName + "Geometry")
+    : group(ApplicationInfo::versionText() + "/" + dialogName + "Geometry")
 {
 }
 

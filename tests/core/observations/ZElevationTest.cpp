@@ -1,4 +1,5 @@
 #include "observations/ZElevation.h"
+#include "app/ApplicationInfo.h"
 #include "maps/ElevationServiceSettings.h"
 #include "core/observations/ElevationReplay.h"
 
@@ -205,7 +206,7 @@ TEST(ElevationServiceSettings, TheKeyIsKeptProtectedAndAClearOneIsTakenOver)
     const QString file = dir.filePath("vu11r.ini");
     {
         QSettings earlier(file, QSettings::IniFormat);
-        earlier.setValue(QCoreApplication::applicationVersion() + "/ElevationServices/MapQuestKey", "clear%7Ckey");
+        earlier.setValue(ApplicationInfo::versionText() + "/ElevationServices/MapQuestKey", "clear%7Ckey");
     }
     ElevationServiceSettings settings = ElevationServiceSettings::read(file);
     EXPECT_EQ(settings.mapQuestKey, "clear%7Ckey");

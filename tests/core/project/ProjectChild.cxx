@@ -11,7 +11,6 @@
 #include "project/ZProjectFile.h"
 #include "storage/ZProjectLock.h"
 #include "platform/InstanceRegistry.h"
-#include "platform/SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,7 +25,7 @@ int holdProject(const QString& path)
     InstanceRegistry registry(InstanceRegistry::defaultFolder());
     if (!registry.registerSelf(QString("Gravale - [%1]").arg(QFileInfo(path).fileName())))
         return 1;
-    ZProjectLock::writeLockFile(path, {SystemInfo::machineId(), SystemInfo::hostName(), SystemInfo::userName()});
+    ZProjectLock::writeLockFile(path, ZProjectLock::ownIdentity());
     QTextStream(stdout) << "holding" << Qt::endl;
     QTextStream(stdin).readLine();
     return 0;

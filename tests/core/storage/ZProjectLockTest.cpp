@@ -1,5 +1,6 @@
 #include "storage/ZProjectLock.h"
 
+#include "platform/SystemInfo.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -35,6 +36,25 @@ TEST_F(ProjectLock, WrittenFileHasTheSixLinesAndIsRemovedAgain)
     EXPECT_TRUE(ZProjectLock::removeLockFile(project()));
     EXPECT_FALSE(QFile::exists(project() + ".~lock~"));
     EXPECT_FALSE(ZProjectLock::removeLockFile(project()));
+}
+
+// This copy's own lock names its user and computer, and the computer by the program's keyed id:
+// the system's machine id, which other programs may trust, is not in a file beside the project.
+TEST_F(ProjectLock, OwnLockNamesThisUserAndComputerWithoutTheSystemsId)
+{
+    const ZProjectLock::Identity& self = ZProjectLock::ownIdentity();
+    EXPECT_EQ(self.userName, SystemInfo::userName());
+    EXPECT_EQ(self.hostName, SystemInfo::hostName());
+    EXPECT_EQ(self.machineId, SystemInfo::machineId());
+    ZProjectLock::writeLockFile(project(), self);
+    const QByteArray text = testsupport::readWholeFile(project() + ".~lock~");
+    EXPECT_TRUE(text.contains(self.machineId.toLatin1()));
+
+    QFile system("/etc/machine-id");
+    const QByteArray own = system.open(QIODevice::ReadOnly) ? system.readLine(64).trimmed() : QByteArray();
+    if (!own.isEmpty()) {
+        EXPECT_FALSE(text.contains(own));
+    }
 }
 
 TEST_F(ProjectLock, LockOfAnotherUserOrComputerRefusesWithItsHolder)

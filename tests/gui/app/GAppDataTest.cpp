@@ -2,7 +2,6 @@
 #include "app/InterfaceGlobals.h"
 #include "app/ShellObjects.h"
 #include "canvas/MapView.h"
-#include "platform/SystemInfo.h"
 #include "runs/PestRunSettings.h"
 #include "support/TestSupport.h"
 
@@ -20,12 +19,7 @@ TEST(GAppData, ConstructionDefaults)
 {
     GAppData data;
     EXPECT_EQ(gAppData, &data);
-    EXPECT_EQ(data.versionText, "11.0.4");
-    EXPECT_EQ(QCoreApplication::applicationVersion(), "11.0.4");
-    EXPECT_EQ(data.applicationName, "Gravale");
     EXPECT_EQ(data.session().projectFileName, "untitled");
-    EXPECT_EQ(data.dataStreamVersion, 17);
-    EXPECT_FALSE(data.userName.isEmpty());
     EXPECT_TRUE(QFileInfo(data.getSettingsFolder()).isDir());
     const int threads = QThread::idealThreadCount();
     EXPECT_EQ(data.preferences().numberOfAgents, threads >= 2 ? threads / 2 : 1);

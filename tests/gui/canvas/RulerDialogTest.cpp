@@ -1,5 +1,6 @@
 #include "canvas/RulerDialog.h"
 
+#include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
 #include "display/RulerMeasureDisplay.h"
 
@@ -131,8 +132,8 @@ TEST_F(Ruler, IncompleteGeometryKeepsTheDefaultPlace)
 {
     {
         QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        settings.setValue(QCoreApplication::applicationVersion() + "/RulerDialogGeometry/width", 900);
-        settings.setValue(QCoreApplication::applicationVersion() + "/RulerDialogGeometry/x", 5);
+        settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/width", 900);
+        settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/x", 5);
     }
     RulerDialog partial;
     partial.initialize();

@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "app/ApplicationInfo.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
@@ -210,7 +211,7 @@ TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
 
 TEST_F(ModelPropertyTableTest, ColumnWidthIsRestoredPerVersion)
 {
-    const QString group = QCoreApplication::applicationVersion() + "/Dialogs/XModflowPropertyTable";
+    const QString group = ApplicationInfo::versionText() + "/Dialogs/XModflowPropertyTable";
     const struct {
         QVariant saved;
         int width;

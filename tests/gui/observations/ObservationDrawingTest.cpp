@@ -1,5 +1,4 @@
 #include "gui/observations/ObservationModelProject.h"
-#include "app/ZAppContext.h"
 #include "geometry/MapCoordinates.h"
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"

@@ -1,6 +1,5 @@
 // The flow-and-head boundary's time-list and time-series dialogs: the rows they show, what OK
 // keeps, the checks of an edit, series files in and out, deleting rows and Set Value.
-#include "app/ZAppContext.h"
 #include "values/ModflowCell.h"
 #include "widgets/ValueInputDialog.h"
 #include "widgets/XTableView.h"
@@ -32,10 +31,7 @@ protected:
     BDTimeDialogs() : project(1)
     {
         fhb = std::make_unique<ZModflowFHBPackage>(project.model.get(), nullptr);
-        previousContext = appContext();
-        setAppContext(&context);
     }
-    ~BDTimeDialogs() override { setAppContext(previousContext); }
 
     static QStringList shown(XTableView* view, int column)
     {
@@ -53,8 +49,6 @@ protected:
     }
 
     SmallGridProject project;
-    ZAppContext context;
-    ZAppContext* previousContext = nullptr;
     std::unique_ptr<ZModflowFHBPackage> fhb;
 };
 

@@ -1,6 +1,5 @@
 // The subsidence dialog and its layer and material-zone editors: what they show, the checks of a
 // left cell and of OK, the sub-dialogs' copies, and the editor's way back into the package.
-#include "app/ZAppContext.h"
 #include "widgets/TableCellHelpers.h"
 #include "widgets/XPropertyTableWidget.h"
 #include "widgets/XTableWidget.h"
@@ -41,12 +40,6 @@ protected:
         sub->arrays(Sub::HC)[0] = {1, 2, 3, 4, 5, 6};
         for (const Sub::ArrayKind kind : Sub::kindsOf(true))
             sub->arrays(kind)[0] = QList<double>() << 1 << 1 << 1 << 1 << 1 << 1;
-        previousContext = appContext();
-        setAppContext(&context);
-    }
-    ~SUBDialogs() override
-    {
-        setAppContext(previousContext);
     }
 
     // Types text into a cell and leaves it for another cell of the same table.
@@ -58,8 +51,6 @@ protected:
     }
 
     SmallGridProject project;
-    ZAppContext context;
-    ZAppContext* previousContext = nullptr;
     std::unique_ptr<Sub> sub;
 };
 

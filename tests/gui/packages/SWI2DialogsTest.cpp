@@ -1,7 +1,6 @@
 // The seawater-intrusion dialogs: the zone densities (rows, series files, checks, Set Value,
 // sorting) and the package dialog (checks, the surface rows, the solver groups, Reset) with its
 // way back into the package.
-#include "app/ZAppContext.h"
 #include "widgets/ValueInputDialog.h"
 #include "widgets/XPropertyTableWidget.h"
 #include "widgets/XTableView.h"
@@ -41,12 +40,6 @@ protected:
     SWI2Dialogs() : project(2)
     {
         swi = std::make_unique<Swi>(project.model.get(), nullptr);
-        previousContext = appContext();
-        setAppContext(&context);
-    }
-    ~SWI2Dialogs() override
-    {
-        setAppContext(previousContext);
     }
 
     static QStringList column(const DensityDialog& dialog, int column)
@@ -66,8 +59,6 @@ protected:
     }
 
     SmallGridProject project;
-    ZAppContext context;
-    ZAppContext* previousContext = nullptr;
     std::unique_ptr<Swi> swi;
 };
 

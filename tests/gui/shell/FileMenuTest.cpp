@@ -163,7 +163,7 @@ TEST_F(FileMenuTest, SaveAsThenOpenRoundTripsTheObjects)
     EXPECT_EQ(appData.session().projectFileName, "x.GVPROJ.gvproj");
     EXPECT_FALSE(appData.session().isChanged());
     EXPECT_TRUE(QFile::exists(saved + ".~lock~"));
-    EXPECT_TRUE(QFileInfo::exists(appData.storeCopyPath));
+    EXPECT_TRUE(QFileInfo::exists(menu->storeCopyPath()));
     EXPECT_TRUE(menu->recentFileAction(0)->isVisible());
     EXPECT_EQ(menu->recentFileAction(0)->text(), "&1 x.GVPROJ.gvproj");
     EXPECT_FALSE(menu->recentFileAction(1)->isVisible());
@@ -175,10 +175,29 @@ TEST_F(FileMenuTest, SaveAsThenOpenRoundTripsTheObjects)
         EXPECT_TRUE(database.readObjectData(document, tree.notes[0]->m_qsStorageKey, "Objects"));
         EXPECT_TRUE(tree.notes[0]->m_qsStorageKey.startsWith("1_"));
     }
-    const QString store = appData.storeCopyPath;
+    const QString store = menu->storeCopyPath();
     EXPECT_EQ(reopen(saved), (QStringList{"alpha", "beta"}));
     EXPECT_FALSE(QFile::exists(store));
     EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
+}
+
+// A save writes the version rows of this program: its version and the format its values are
+// stored in, whatever the opened file's rows said (an older number, or no number at all).
+TEST_F(FileMenuTest, SaveWritesThisProgramsVersionRows)
+{
+    for (const char* opened : {"16", "not a number", ""}) {
+        const QString path = savedProject("rows.gvproj", "x");
+        {
+            ZDatabase database(path);
+            ASSERT_TRUE(database.writeTextValue("VersionControl", "QDataStreamVersion", opened));
+        }
+        EXPECT_EQ(reopen(path), QStringList{"x"});
+        ASSERT_TRUE(menu->saveProject(path, false));
+        ZDatabase database(path);
+        const ZProjectFile::VersionRows rows = ZProjectFile::readVersionRows(database);
+        EXPECT_EQ(rows.dataStreamVersion, "17") << opened;
+        EXPECT_EQ(rows.version, "11.0.4") << opened;
+    }
 }
 
 // The open and save dialogs start in the folder of the project saved or opened last, a later
@@ -240,7 +259,7 @@ TEST_F(FileMenuTest, AnsweringNoPutsTheFileBackAsItWasSaved)
     const int answer = menu->askToSave();
     EXPECT_EQ(answer, QMessageBox::No);
     menu->discardOrKeep(answer);
-    EXPECT_TRUE(appData.storeCopyPath.isEmpty());
+    EXPECT_TRUE(menu->storeCopyPath().isEmpty());
     ZDatabase database(path);
     QByteArray array;
     EXPECT_FALSE(database.readModelData("ModelData", "array", array));
@@ -271,7 +290,7 @@ TEST_F(FileMenuTest, SaveAsLeavesTheOldFileAtItsLastSaveAndMovesTheLock)
 TEST_F(FileMenuTest, SaveAsThatCannotCopyKeepsTheUnsavedWork)
 {
     const QString first = savedProject("work.gvproj", "v1");
-    const QString store = appData.storeCopyPath;
+    const QString store = menu->storeCopyPath();
     {
         ZDatabase database(first);
         ASSERT_TRUE(database.replaceModelData("ModelData", "m", "array", "ByteArray", "HK", 0, 0, -1, "unsaved"));
@@ -279,7 +298,7 @@ TEST_F(FileMenuTest, SaveAsThatCannotCopyKeepsTheUnsavedWork)
     prompts->fileName = pathOf("no-such-folder/copy.gvproj");
     EXPECT_FALSE(menu->fileSaveAs());
     EXPECT_EQ(appData.session().projectPath, first);
-    EXPECT_EQ(appData.storeCopyPath, store);
+    EXPECT_EQ(menu->storeCopyPath(), store);
     EXPECT_TRUE(QFile::exists(store));
     QByteArray array;
     EXPECT_TRUE(ZDatabase(first).readModelData("ModelData", "array", array));
@@ -299,7 +318,7 @@ TEST_F(FileMenuTest, OpenCheckRefusesLockedForeignAndBadFiles)
     EXPECT_TRUE(prompts->messages[0].startsWith("Could not open the selected file. It is being used by\nthe user \"bob\" on the computer \"far-host\""));
 
     // The same user's lock on this computer with no window showing the project is stale.
-    ZProjectLock::writeLockFile(path, {appData.machineId, appData.hostName, appData.userName});
+    ZProjectLock::writeLockFile(path, ZProjectLock::ownIdentity());
     EXPECT_TRUE(menu->checkProjectFile(path, true));
     ZProjectLock::removeLockFile(path);
 
@@ -330,7 +349,7 @@ TEST_F(FileMenuTest, SecondCopyIsRefusedUntilTheHolderStopsRunning)
     ASSERT_TRUE(holder.readLine().startsWith("holding"));
     EXPECT_FALSE(menu->checkProjectFile(path, true));
     ASSERT_EQ(prompts->messages.size(), 1);
-    EXPECT_TRUE(prompts->messages[0].contains(QString("the user \"%1\"").arg(appData.userName)));
+    EXPECT_TRUE(prompts->messages[0].contains(QString("the user \"%1\"").arg(ZProjectLock::ownIdentity().userName)));
 
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished(10000));

@@ -123,7 +123,7 @@ TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
     appData.session().projectFileName = "site.gvproj";
     window.updateWindowTitle();
     EXPECT_EQ(window.windowTitle(), "Gravale - [site.gvproj]");
-    ZProjectLock::writeLockFile(appData.session().projectPath, {appData.machineId, appData.hostName, appData.userName});
+    ZProjectLock::writeLockFile(appData.session().projectPath, ZProjectLock::ownIdentity());
     ASSERT_TRUE(QFile::exists(ZProjectLock::lockPath(appData.session().projectPath)));
     OSMData map;
     appData.mapView().baseMaps.insert(map.id, map);

@@ -52,6 +52,8 @@ TEST(Startup, LookAndLocale)
     EXPECT_TRUE(qApp->styleSheet().startsWith("QDockWidget {background-color: #ffeec1}"));
     EXPECT_TRUE(qApp->styleSheet().endsWith("QTableView::item:disabled {background-color:#e1e1e1; color:gray;}"));
     EXPECT_EQ(QApplication::organizationName(), "Vantrel Software");
+    EXPECT_EQ(QApplication::applicationName(), "Gravale");
+    EXPECT_EQ(QApplication::applicationVersion(), "11.0.4");
     qApp->setStyleSheet(QString());
 }
 

@@ -1,4 +1,5 @@
 #include "canvas/MapView.h"
+#include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
 #include "app/LastFolder.h"
 #include "widgets/XTableWidget.h"
@@ -171,7 +172,7 @@ TEST_F(PreferencesTest, DefaultViewIsStoredAtOnceAndOnlyWhileTheMapIsNotTurned)
     EXPECT_TRUE(app->mapView().locations.cartesianSaved);
     EXPECT_FALSE(app->mapView().locations.geographicSaved);
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    EXPECT_TRUE(settings.value(QCoreApplication::applicationVersion() + "/MainWindow/LastCartesianLocationSaved").toBool())
+    EXPECT_TRUE(settings.value(ApplicationInfo::versionText() + "/MainWindow/LastCartesianLocationSaved").toBool())
         << "written even though the dialog was cancelled";
 }
 
