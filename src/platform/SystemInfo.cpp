@@ -67,4 +67,6 @@ QString machineIdFrom(const QByteArray& rawId)
 
 QString machineId() { return machineIdFrom(rawMachineId()); }
 
+QString systemMachineId() { return QString::fromLatin1(rawMachineId()); }
+
 }  // namespace SystemInfo

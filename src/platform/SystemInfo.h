@@ -18,5 +18,8 @@ QString hostName();
 QString machineId();
 // The same hash of a given raw id.
 QString machineIdFrom(const QByteArray& rawId);
+// The system's own id of this computer (or its stand-in), unhashed: for recognising what earlier
+// versions wrote, never to be written or shown.
+QString systemMachineId();
 
 }  // namespace SystemInfo

@@ -33,7 +33,8 @@ void takeFirstField(const QString& line, QString& target)
 
 const ZProjectLock::Identity& ZProjectLock::ownIdentity()
 {
-    static const Identity self{SystemInfo::machineId(), SystemInfo::hostName(), SystemInfo::userName()};
+    static const Identity self{SystemInfo::machineId(), SystemInfo::hostName(), SystemInfo::userName(),
+                               SystemInfo::systemMachineId()};
     return self;
 }
 
@@ -108,7 +109,9 @@ bool ZProjectLock::isLockedByOther(const QString& projectPath, const QString& op
     holder.computer = in.readLine().simplified();
     holder.user = in.readLine().simplified();
 
-    if (holder.machineId == self.machineId && holder.user == self.userName)
+    const bool thisComputer = holder.machineId == self.machineId
+                              || (!self.earlierMachineId.isEmpty() && holder.machineId == self.earlierMachineId);
+    if (thisComputer && holder.user == self.userName)
         return windowTitles && projectOpenElsewhere(windowTitles(), fileName);
     return true;
 }

@@ -15,6 +15,10 @@ public:
         QString machineId;
         QString hostName;
         QString userName;
+        // How earlier versions named this computer in a lock (the system's id itself): read to
+        // recognise this user's stale lock of such a version, never written. Defaulted: an
+        // identity of the three written fields is whole.
+        QString earlierMachineId = QString();
     };
     // This computer and its user, read once per run (SystemInfo).
     static const Identity& ownIdentity();

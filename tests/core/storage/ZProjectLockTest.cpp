@@ -49,6 +49,8 @@ TEST_F(ProjectLock, OwnLockNamesThisUserAndComputerWithoutTheSystemsId)
     ZProjectLock::writeLockFile(project(), self);
     const QByteArray text = testsupport::readWholeFile(project() + ".~lock~");
     EXPECT_TRUE(text.contains(self.machineId.toLatin1()));
+    EXPECT_EQ(self.earlierMachineId, SystemInfo::systemMachineId());
+    EXPECT_FALSE(text.contains(self.earlierMachineId.toLatin1()));
 
     QFile system("/etc/machine-id");
     const QByteArray own = system.open(QIODevice::ReadOnly) ? system.readLine(64).trimmed() : QByteArray();
@@ -92,6 +94,34 @@ TEST_F(ProjectLock, OwnLockIsStaleUnlessARunningWindowShowsTheProject)
                   c.locked)
             << c.windows.join("|").toStdString();
     }
+}
+
+// An earlier version named the computer by the system's id itself: this user's lock of that form
+// is this user's own (stale unless a window shows the project); another user's is not.
+TEST_F(ProjectLock, EarlierFormOfTheOwnLockIsRecognised)
+{
+    const ZProjectLock::Identity self{"keyed-A", "host-a", "alice", "system-A"};
+    struct Case {
+        ZProjectLock::Identity written;
+        QStringList windows;
+        bool locked;
+    } cases[] = {
+        {{"system-A", "host-a", "alice"}, {}, false},
+        {{"system-A", "host-a", "alice"}, {"Gravale - [Basin.gvproj]"}, true},
+        {{"system-A", "host-a", "bob"}, {}, true},
+        {{"system-B", "host-a", "alice"}, {}, true},
+        {{"keyed-A", "host-a", "alice"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        ZProjectLock::writeLockFile(project(), c.written);
+        ZProjectLock::Holder holder;
+        EXPECT_EQ(ZProjectLock::isLockedByOther(project(), "", self, titles(c.windows), holder), c.locked)
+            << c.written.machineId.toStdString() << " " << c.written.userName.toStdString();
+    }
+    // Without an earlier id, a lock that names no computer is no own lock.
+    testsupport::writeWholeFile(project() + ".~lock~", "#GV_Lockfile\r\n1.0\r\nsince\r\n\r\nhost-a\r\nalice\r\n");
+    ZProjectLock::Holder holder;
+    EXPECT_TRUE(ZProjectLock::isLockedByOther(project(), "", {"keyed-A", "host-a", "alice"}, titles({}), holder));
 }
 
 TEST_F(ProjectLock, OpenProjectIsNeverLockedAgainstItself)
