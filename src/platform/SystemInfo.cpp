@@ -59,9 +59,11 @@ QByteArray rawMachineId()
 
 QString machineIdFrom(const QByteArray& rawId)
 {
-    // A fixed key of this program: the same computer gives the same text in every run.
-    static const QByteArray key = QByteArrayLiteral("gv64 project lock machine id");
-    const QByteArray hash = QMessageAuthenticationCode::hash(rawId, key, QCryptographicHash::Sha256);
+    // The system's id is confidential; what leaves this computer is an id of its own for this
+    // program, derived from it (the same computer gives the same text in every run). The
+    // program's name here is no secret: it only keeps this id apart from other programs' ones.
+    static const QByteArray programId = QByteArrayLiteral("gv64 project lock machine id");
+    const QByteArray hash = QMessageAuthenticationCode::hash(rawId, programId, QCryptographicHash::Sha256);
     return QString::fromLatin1(hash.toHex().left(32));
 }
 
