@@ -551,6 +551,22 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
                    : 1;
 }
 
+namespace {
+
+// Whether the engine's unchecked read of an observation point outside the grid finds memory of
+// its own. It reads the concentration at the point's place counted from the first cell; its basic
+// transport arrays of the grid's size are allocated one after the other, four before the
+// concentrations and fourteen after them, so a place among them is read (another array's value)
+// and the run goes on, while one beyond them is memory the engine does not hold.
+bool readsEngineMemory(const ZMt3dData::ObservationCell& cell, int nlay, int nrow, int ncol)
+{
+    const qint64 cells = qint64(nlay) * nrow * ncol;
+    const qint64 place = (cell.column - 1) + qint64(cell.row - 1) * ncol + qint64(cell.layer - 1) * nrow * ncol;
+    return place >= -4 * cells && place < 15 * cells;
+}
+
+}  // namespace
+
 // NOBS and NPROBS (NPROBS 1 when absent or less), then one cell per line, as the engine reads them.
 void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
 {
@@ -575,16 +591,19 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
         const ZMt3dData::ObservationCell cell{ModflowInputReader::integerAt(in, fixedField(cellLine, 0), QStringLiteral("KOBS")),
                                               ModflowInputReader::integerAt(in, fixedField(cellLine, 1), QStringLiteral("IOBS")),
                                               ModflowInputReader::integerAt(in, fixedField(cellLine, 2), QStringLiteral("JOBS"))};
-        // The engine reads the point unchecked and runs on: it records a value from outside its
-        // concentration array there and computes the concentrations as without it.
-        if (log && (cell.layer < 1 || cell.layer > nlay || cell.row < 1 || cell.row > nrow || cell.column < 1 ||
-                    cell.column > ncol))
-            *log << ModflowInputReader::warningLine(
-                QStringLiteral("%1: the observation point [%2, %3, %4] lies outside the grid of %5 layers, %6 rows and %7 "
-                               "columns; kept as given, as the engine runs with it (what it records there is no cell's "
-                               "concentration)")
-                    .arg(ModflowInputReader::locationAt(in))
-                    .arg(cell.layer).arg(cell.row).arg(cell.column).arg(nlay).arg(nrow).arg(ncol));
+        if (cell.layer < 1 || cell.layer > nlay || cell.row < 1 || cell.row > nrow || cell.column < 1 || cell.column > ncol) {
+            const QString outside = QStringLiteral("the observation point [%1, %2, %3] lies outside the grid of %4 layers, "
+                                                   "%5 rows and %6 columns")
+                                        .arg(cell.layer).arg(cell.row).arg(cell.column).arg(nlay).arg(nrow).arg(ncol);
+            if (!readsEngineMemory(cell, nlay, nrow, ncol))
+                ModflowInputReader::refuseAt(in, outside + QStringLiteral(
+                    "; the engine reads the concentration there unchecked, far beyond the arrays it holds, and crashes"));
+            if (log)
+                *log << ModflowInputReader::warningLine(
+                    QStringLiteral("%1: %2; kept as given, as the engine runs with it (what it records there is no "
+                                   "cell's concentration)")
+                        .arg(ModflowInputReader::locationAt(in), outside));
+        }
         t.observationCells.append(cell);
     }
 }
