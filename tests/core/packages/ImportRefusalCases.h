@@ -1295,11 +1295,10 @@ inline const TakenCase kTaken[] = {
     {"NegativeConductivityOfAnInactiveCell", "test1ss", "test1ss.lpf",
      replaceLine(9, " 10.0 10.0 -1.0  0.0  0.0  0.0  0.0  0.0  0.0  0.0"), 0, nullptr, withoutTypes({"SFR", "GAGE"})},
     // A time unit the engine does not know it takes as undefined, and computes with as days.
-    {"TimeUnitBelowTheUnits", "test1tr", "test1tr.dis",
-     replaceLine(2, "         1        15        10   2  -5   1  NLAY,NROW,NCOL,NPER,ITMUNI,LENUNI"), 2,
+    {"TimeUnitBelowTheUnits", "twrip", "twrip.dis",
+     replaceLine(1, "     3   15   15    1   -5    0  NLAY,NROW,NCOL,NPER,ITMUNI,LENUNI"), 1,
      "ITMUNI is -5, which the engine takes as 0 (undefined) and computes with as days; the time unit of the model is "
-     "kept as Day",
-     withoutTypes({"SFR", "GAGE"})},
+     "kept as Day"},
     {"TimeUnitBeyondTheUnits", "mt3dusgs/cts1", "cts1.dis", replaceLine(4, "    1   31   31    2     962      1"), 4,
      "ITMUNI is 962, which the engine takes as 0 (undefined) and computes with as days; the time unit of the model is "
      "kept as Day"},
