@@ -20,6 +20,7 @@
 #include "support/EngineRun.h"
 #include "support/FixtureImportOutcome.h"
 #include "support/TestSupport.h"
+#include "support/TextEdits.h"
 
 #include <QDir>
 #include <QFile>
@@ -331,6 +332,26 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
             trip.flowEngine = QStringLiteral("mfnwt");
         EXPECT_TRUE(travel(trip, prepared).isExpectedOf("mt3dusgs/" + name));
     }
+}
+
+// A flow model whose top (2147483647) is not the basic transport file's (20): each engine reads
+// the grid of its own file, and so does the program, which writes each file's grid again.
+TEST_F(TransportRoundTripTest, EachEngineKeepsTheGridOfItsOwnFile)
+{
+    TransportTrip trip;
+    const bool prepared = prepare("cts1", trip, [](const QString& copy) {
+        const QString dis = copy + "/cts1.dis";
+        if (copyFixtureFolder("mt3dusgs/cts1", copy))
+            writeWholeFile(dis, replaceLine(8, "CONSTANT 2147483647                           #Top(NCOL,NROW)")(
+                                    readWholeFile(dis)));
+    });
+    ASSERT_TRUE(prepared);
+    ASSERT_FALSE(travel(trip, prepared).isRefused());
+    QList<double> flowTop, transportTop;
+    ASSERT_TRUE(model->readStoredReals("MDT_CellTop", 0, -1, -1, flowTop));
+    ASSERT_TRUE(model->readStoredReals("MDT_MT3DBTN_HTOP", 0, -1, -1, transportTop));
+    EXPECT_EQ(flowTop, QVector<double>(31 * 31, 2147483647.0).toList());
+    EXPECT_EQ(transportTop, QVector<double>(31 * 31, 20.0).toList());
 }
 
 // A transport model whose basic transport file holds arrays of some 250 KB each (the porosity

@@ -32,8 +32,7 @@ using TransportImportSteps::readLoggedArray;
 
 namespace {
 
-const QString kBtnCellTop = QStringLiteral("MDT_CellTop");
-const QString kBtnCellBottom = QStringLiteral("MDT_CellBottom");
+const QString kFlowCellTop = QStringLiteral("MDT_CellTop");
 const QString kBtnPorosity = QStringLiteral("MDT_Porosity");
 const QString kBtnICBOUND = QStringLiteral("MDT_ICBOUND");
 const QString kBtnIBOUND = QStringLiteral("MDT_IBOUND");
@@ -43,6 +42,10 @@ const QString kBtnSCONC = QStringLiteral("MDT_MT3DSCONC");
 // program, or stored before they were kept) writes the flow model's.
 const QString kBtnDELR = QStringLiteral("MDT_MT3DBTN_DELR");
 const QString kBtnDELC = QStringLiteral("MDT_MT3DBTN_DELC");
+// The same for the top of the grid and the layers' thicknesses, which the engine computes the
+// volumes of its confined layers with: the flow model's elevations stay those of its own file.
+const QString kBtnHTOP = QStringLiteral("MDT_MT3DBTN_HTOP");
+const QString kBtnDZ = QStringLiteral("MDT_MT3DBTN_DZ");
 constexpr int kLayconPerLine = 40;
 constexpr int kTimesPerLine = 8;
 // The most flow time steps of a period the engine holds (MXSTP).
@@ -259,6 +262,12 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
         else
             ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
     };
+    const auto writeLayerArray = [&](const QList<double>& values, const QString& comment) {
+        if (modflowStyle)
+            ZModflowUtility::writeRealArray(*model, out, ncol, nrow, values, false, comment);
+        else
+            ZMt3dData::writeArray(model, out, ncol, nrow, values, false, comment);
+    };
     // The file's own widths while the grid keeps their count.
     const auto widths = [&](const QString& name, const QList<double>& flowWidths) {
         QList<double> stored;
@@ -267,14 +276,15 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
     };
     writeVector(widths(kBtnDELR, dis.DELR), QStringLiteral(" -- 7. DELR(NCOL)"));
     writeVector(widths(kBtnDELC, dis.DELC), QStringLiteral(" -- 8. DELC(NROW)"));
-    writeStoredArray(out, kBtnCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
+    QList<double> top;
+    const bool ownTop = model->readStoredReals(kBtnHTOP, 0, -1, -1, top) && top.size() == ncol * nrow;
+    writeStoredArray(out, ownTop ? kBtnHTOP : kFlowCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
     for (int k = 1; k <= nlay; ++k) {
         const QString comment = QStringLiteral("-- 10. DZ(NCOL, NROW) for Layer %1").arg(k);
-        const QList<double> thickness = dis.GetLayerThickness(k - 1);
-        if (modflowStyle)
-            ZModflowUtility::writeRealArray(*model, out, ncol, nrow, thickness, false, comment);
-        else
-            ZMt3dData::writeArray(model, out, ncol, nrow, thickness, false, comment);
+        QList<double> thickness;
+        if (!model->readStoredReals(kBtnDZ, k - 1, -1, -1, thickness) || thickness.size() != ncol * nrow)
+            thickness = dis.GetLayerThickness(k - 1);
+        writeLayerArray(thickness, comment);
     }
     for (int k = 1; k <= nlay; ++k)
         writeStoredArray(out, kBtnPorosity, k - 1, -1, model->defaultPorosity,
@@ -471,18 +481,14 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     model->writeStoredReals(kBtnDELR, 0, -1, -1, delr);
     model->writeStoredReals(kBtnDELC, 0, -1, -1, delc);
 
-    QList<double> top = readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
-                                        QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome());
-    model->writeStoredReals(kBtnCellTop, 0, -1, -1, top);
+    const QList<double> top = readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
+                                              QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome());
+    model->writeStoredReals(kBtnHTOP, 0, -1, -1, top);
     for (int k = 1; k <= nlay; ++k) {
         const QList<double> thickness =
             readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("DZ"), log,
                             QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k), bracketedOutcome());
-        for (int i = 0; i < top.size(); ++i)
-            top[i] -= thickness.at(i);
-        model->writeStoredReals(kBtnCellBottom, k - 1, -1, -1, top);
-        if (k < nlay)
-            model->writeStoredReals(kBtnCellTop, k, -1, -1, top);
+        model->writeStoredReals(kBtnDZ, k - 1, -1, -1, thickness);
     }
     const auto readLayers = [&](const QString& name, const char* record) {
         model->DeleteLayerBinaryFiles(name);

@@ -158,8 +158,8 @@ protected:
         expectLayers("POROSITY", [&](int k) { return stored(model, "MDT_Porosity", k, -1); });
         expectLayers("CONCN. BOUNDARY ARRAY", [&](int k) { return stored(model, "MDT_ICBOUND", k, -1); });
         expectLayers("INITIAL CONC.: COMP.  01", [&](int k) { return stored(model, "MDT_MT3DSCONC", k, 0); });
-        expectLayers("TOP ELEV. OF 1ST LAYER", [&](int) { return stored(model, "MDT_CellTop", 0, -1); });
-        expectLayers("CELL THICKNESS (DZ)", [&](int k) { return model.discretization->GetLayerThickness(k); });
+        expectLayers("TOP ELEV. OF 1ST LAYER", [&](int) { return stored(model, "MDT_MT3DBTN_HTOP", 0, -1); });
+        expectLayers("CELL THICKNESS (DZ)", [&](int k) { return stored(model, "MDT_MT3DBTN_DZ", k, -1); });
         if (t.dsp->Active) {
             expectLayers("LONG. DISPERSIVITY (AL)", [&](int k) { return stored(model, "MDT_MT3DDSP_AL", k, -1); });
             for (int k = 0; k < nlay; ++k) {
@@ -206,9 +206,9 @@ protected:
             for (int i = 0; i < va.size(); ++i)
                 ASSERT_TRUE(near(va.at(i), vb.at(i), 1e-12)) << array.toStdString() << " layer " << layer << " cell " << i;
         };
-        expectSameArray("MDT_CellTop", 0, -1);
+        expectSameArray("MDT_MT3DBTN_HTOP", 0, -1);
         for (int k = 0; k < nlay; ++k) {
-            for (const char* array : {"MDT_CellBottom", "MDT_Porosity", "MDT_ICBOUND", "MDT_MT3DDSP_AL"})
+            for (const char* array : {"MDT_MT3DBTN_DZ", "MDT_Porosity", "MDT_ICBOUND", "MDT_MT3DDSP_AL"})
                 expectSameArray(array, k, -1);
             for (int s = 0; s < ncomp; ++s) {
                 expectSameArray("MDT_MT3DSCONC", k, s);
