@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 
 using Mt3dArrayRecords::fixedField;
@@ -459,6 +460,33 @@ void Mt3dBTNPackage::requireCellWidths(QTextStream& in, const QList<double>& wid
                                                  .arg(widths.at(i)));
 }
 
+// The file's HTOP and DZ (grid: the top, then each layer's thickness) are kept as its own only
+// where they are not the flow model's grid as the engines hold it (in single precision): a
+// transport grid that is the flow grid follows the flow model's later edits.
+void Mt3dBTNPackage::keepOwnGrid(const QList<QList<double>>& grid)
+{
+    const ZModflowDiscretization& dis = *model->discretization;
+    QList<QList<double>> flow{{}};
+    model->readStoredReals(kFlowCellTop, 0, -1, -1, flow[0]);
+    for (int k = 0; k < dis.NLAY; ++k)
+        flow.append(dis.GetLayerThickness(k));
+    const auto sameInSinglePrecision = [](const QList<double>& a, const QList<double>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](double x, double y) { return float(x) == float(y); });
+    };
+    bool same = grid.size() == flow.size();
+    for (int i = 0; same && i < grid.size(); ++i)
+        same = sameInSinglePrecision(grid.at(i), flow.at(i));
+    for (int i = 0; i < grid.size(); ++i) {
+        const QString& name = i == 0 ? kBtnHTOP : kBtnDZ;
+        const int layer = qMax(0, i - 1);
+        if (same)
+            ModelDataStore::deleteModelData(model->m_id, QStringLiteral("ModelData"), name, layer, -1, -1);
+        else
+            model->writeStoredReals(name, layer, -1, -1, grid.at(i));
+    }
+}
+
 void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int ncomp)
 {
     const int ncol = model->GetNumberOfColumns();
@@ -481,15 +509,13 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     model->writeStoredReals(kBtnDELR, 0, -1, -1, delr);
     model->writeStoredReals(kBtnDELC, 0, -1, -1, delc);
 
-    const QList<double> top = readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
-                                              QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome());
-    model->writeStoredReals(kBtnHTOP, 0, -1, -1, top);
-    for (int k = 1; k <= nlay; ++k) {
-        const QList<double> thickness =
-            readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("DZ"), log,
-                            QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k), bracketedOutcome());
-        model->writeStoredReals(kBtnDZ, k - 1, -1, -1, thickness);
-    }
+    QList<QList<double>> grid{readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
+                                              QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome())};
+    for (int k = 1; k <= nlay; ++k)
+        grid.append(readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("DZ"), log,
+                                    QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k),
+                                    bracketedOutcome()));
+    keepOwnGrid(grid);
     const auto readLayers = [&](const QString& name, const char* record) {
         model->DeleteLayerBinaryFiles(name);
         for (int k = 1; k <= nlay; ++k) {
