@@ -176,6 +176,7 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
     QVector<QPair<QString, QString>> theirRuns, ourRuns;
     QVector<const TakenCase*> cases;
     QVector<int> ourRunOf;  // index into ourRuns, -1 where the import keeps part of the model
+    QStringList ourHeadFiles;  // by ourRuns
     for (const TakenCase& c : kTaken) {
         SCOPED_TRACE(c.what);
         const QString nameFile = writeDamagedCopy(c, folder.filePath(QLatin1String(c.what)));
@@ -198,6 +199,7 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         ourRunOf.last() = ourRuns.size();
         ourRuns.append({model->GetModelFolder(false), QStringLiteral("modflow.nam")});
+        ourHeadFiles.append(QFileInfo(model->headFileName).fileName());
     }
     QStringList theirEngines, ourEngines;
     for (int i = 0; i < cases.size(); ++i) {
@@ -233,6 +235,12 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
                                                       1e-3, 1e-3);
             EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
             compared = QStringLiteral("the flows of the budget of %1").arg(lastStep);
+        }
+        if (c.heads) {
+            const QString heads = compareHeadFiles(theirRuns[i].first + QLatin1Char('/') + QLatin1String(c.heads),
+                                                   ourFolder + QLatin1Char('/') + ourHeadFiles[ourRunOf[i]], 1e-4, 1e-3);
+            EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
+            compared += QStringLiteral(" and the heads");
         }
         std::printf("[ taken ] %s: both runs end normally; compared %s\n", c.what, qPrintable(compared));
     }

@@ -20,6 +20,7 @@
 #include "support/EngineRun.h"
 #include "support/FixtureImportOutcome.h"
 #include "support/TestSupport.h"
+#include "support/TextEdits.h"
 
 #include <QDir>
 #include <QFile>
@@ -330,6 +331,48 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
         if (flowFiles.contains("NWT") || flowFiles.contains("UPW"))
             trip.flowEngine = QStringLiteral("mfnwt");
         EXPECT_TRUE(travel(trip, prepared).isExpectedOf("mt3dusgs/" + name));
+    }
+}
+
+// Damaged copies of the fixtures that the engines run, each read as its engine reads it and run
+// the same from the program's files: a flow top (2147483647) that is not the basic transport
+// file's (20), each engine reading the grid of its own file, and so the program; a time unit the
+// engine does not know, which it takes as undefined and computes with as days (the unsaturated
+// zone of uzsft computes with it).
+TEST_F(TransportRoundTripTest, DamagedCopiesTheEnginesRunRunTheSameFromTheProgramsFiles)
+{
+    const struct
+    {
+        const char* fixture;
+        const char* file;
+        int line;
+        const char* text;
+        std::function<void(const ZModflowData&)> kept;
+    } cases[] = {
+        {"cts1", "cts1.dis", 8, "CONSTANT 2147483647                           #Top(NCOL,NROW)",
+         [](const ZModflowData& written) {
+             QList<double> flowTop, transportTop;
+             ASSERT_TRUE(written.readStoredReals("MDT_CellTop", 0, -1, -1, flowTop));
+             ASSERT_TRUE(written.readStoredReals("MDT_MT3DBTN_HTOP", 0, -1, -1, transportTop));
+             EXPECT_EQ(flowTop, QVector<double>(31 * 31, 2147483647.0).toList());
+             EXPECT_EQ(transportTop, QVector<double>(31 * 31, 20.0).toList());
+         }},
+        {"uzsft", "uzsft.dis", 2, "    1    3   15    1 2147483647    2  NLAY,NROW,NCOL,NPER,ITMUNI,LENUNI",
+         [](const ZModflowData& written) { EXPECT_EQ(written.timeUnit, 3); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        TransportTrip trip;
+        const bool prepared = prepare(c.fixture, trip, [&](const QString& copy) {
+            const QString damaged = copy + "/" + QLatin1String(c.file);
+            if (copyFixtureFolder("mt3dusgs/" + QLatin1String(c.fixture), copy))
+                writeWholeFile(damaged, replaceLine(c.line, c.text)(readWholeFile(damaged)));
+        });
+        ASSERT_TRUE(prepared);
+        if (nameFileEntries(trip.flowNameFile).contains("NWT"))
+            trip.flowEngine = QStringLiteral("mfnwt");
+        ASSERT_FALSE(travel(trip, prepared).isRefused());
+        c.kept(*model);  // the model of the program's files, read again
     }
 }
 

@@ -71,6 +71,11 @@ public:
     bool CheckModelData(QTextStream* report) override;
     // Reads the DIS file of the model's imported name file into the grid and the project.
     virtual bool ImportFromModflowFile(QTextStream* log);
+    // The first cell of the imported grid whose bottom lies above its top, as the engine's flow
+    // package stops on it: a refusal at the line of the bottom's array, naming the cell and both
+    // elevations; empty when there is none. Only the layers `tested` names are looked at, and
+    // their cells that are active in the stored IBOUND unless `inactiveToo`.
+    QString negativeThicknessRefusal(const std::function<bool(int layer)>& tested, bool inactiveToo) const;
 
     // A uniform grid with its layers, periods and starting arrays, from the new-model settings.
     bool BuildNewModelGrid();
@@ -238,6 +243,15 @@ public:
 
 private:
     void readFile(ModflowInputReader& reader, int unit);
+    // Where the imported file's elevation arrays begin, for the thickness refusal: the line of the
+    // array of each layer's top (the bed beneath the layer above, or its bottom) and bottom.
+    struct ElevationLines
+    {
+        QString file;
+        QList<qint64> tops;
+        QList<qint64> bottoms;
+    };
+    ElevationLines importedElevationLines;
     void readPeriods(ModflowInputReader& reader, const DiscretizationLimits& limits);
 
     struct IboundCounts

@@ -286,14 +286,19 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
     NCOL = ncol;
     NPER = nper;
 
-    // The engine takes a code beyond its units as undefined (0), with which it may run without end
-    // (the unsaturated zone's times): a code that names no unit is refused.
-    if (counts[4] < 0 || counts[4] > 5)
-        reader.refuse(QStringLiteral("ITMUNI is %1; the engine's time units are 0 (undefined) to 5 (years)").arg(counts[4]));
+    // The engine takes a code beyond its units as undefined (0), and computes with an undefined
+    // unit as with days (the unsaturated zone's time steps and conductivity range): it is kept
+    // as Day.
     int timeUnit = counts[4] - 1;
-    if (timeUnit < 0) {
-        UserInteraction::warning(QStringLiteral("The time unit of the model is undefined and is assumed to be Second."));
-        timeUnit = 0;
+    if (counts[4] <= 0 || counts[4] > 5) {
+        const QString undefined =
+            ModflowInputReader::location(reader.fileName(), reader.lineNumber()) +
+            QStringLiteral(": ITMUNI is %1, which the engine takes as 0 (undefined) and computes with as days; the "
+                           "time unit of the model is kept as Day")
+                .arg(counts[4]);
+        model->noteImportWarning(undefined);
+        UserInteraction::warning(undefined);
+        timeUnit = 3;
     }
     int lengthUnit = counts[5] - 1;
     if (lengthUnit < 0 || lengthUnit > 2) {
@@ -321,15 +326,22 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
     requirePositiveWidths(in, DELR, "DELR");
     DELC = readArray(NROW, QStringLiteral("DELC"));
     requirePositiveWidths(in, DELC, "DELC");
+    ElevationLines lines{reader.fileName(), {}, {}};
+    const auto nextLine = [&] { return qint64(reader.lineNumber()) + 1; };
+    lines.tops.append(nextLine());
     QList<QList<double>> tops{readArray(cells, QStringLiteral("Top of Layer 1"))};
     QList<QList<double>> bottoms;
     for (int l = 0; l < NLAY; ++l) {
+        lines.bottoms.append(nextLine());
         bottoms.append(readArray(cells, QStringLiteral("Bottom of Layer %1").arg(l + 1)));
-        if (l + 1 < NLAY)
+        if (l + 1 < NLAY) {
+            lines.tops.append(hasConfiningBed(layers, l) ? nextLine() : lines.bottoms.last());
             tops.append(hasConfiningBed(layers, l)
                             ? readArray(cells, QStringLiteral("Bottom of the confining bed beneath Layer %1").arg(l + 1))
                             : bottoms.last());
+        }
     }
+    importedElevationLines = lines;
     readPeriods(reader, limits);
 
     const QString id = modelId();
@@ -355,6 +367,36 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
     ResetCachedValues();
     if (!stored)
         throw std::runtime_error("the discretization could not be stored in the project");
+}
+
+QString ZModflowDiscretization::negativeThicknessRefusal(const std::function<bool(int layer)>& tested,
+                                                        bool inactiveToo) const
+{
+    const ElevationLines& lines = importedElevationLines;
+    const QString id = modelId();
+    for (int l = 0; l < NLAY && l < lines.bottoms.size(); ++l) {
+        if (!tested(l))
+            continue;
+        QList<double> top, bottom, ibound;
+        if (!readLayerRow(id, kCellTop, l, top) || !readLayerRow(id, kCellBottom, l, bottom) ||
+            (!inactiveToo && !readLayerRow(id, kIbound, l, ibound)))
+            continue;
+        for (int i = 0; i < top.size() && i < bottom.size(); ++i) {
+            // The engine compares as it stores the elevations, in single precision.
+            if (!(float(bottom.at(i)) > float(top.at(i))) || (!inactiveToo && !isActive(ibound.value(i, 1.0))))
+                continue;
+            return ModflowInputReader::location(lines.file, lines.bottoms.at(l)) +
+                   QStringLiteral(": the bottom of layer %1 at row %2, column %3 is %4, above the cell's top %5 (the "
+                                  "array from line %6); the engine stops on a negative cell thickness")
+                       .arg(l + 1)
+                       .arg(i / NCOL + 1)
+                       .arg(i % NCOL + 1)
+                       .arg(bottom.at(i))
+                       .arg(top.at(i))
+                       .arg(lines.tops.value(l));
+        }
+    }
+    return {};
 }
 
 // Reads the NPER stress-period lines, one each, refusing what the engine refuses: a time step

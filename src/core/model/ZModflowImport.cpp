@@ -121,6 +121,24 @@ void writeImportLog(QTextStream* log, const QString& text)
         *log << text;
 }
 
+// The cell of the grid whose bottom lies above its top where the engine stops on it, as a
+// refusal; empty when none does. LPF tests the active cells of every layer whose thickness the
+// elevations give (not the THICKSTRT layers, whose top is the starting head), BCF those of its
+// convertible layers with a top (type 3), SWI2 every cell; UPW and HUF2 stop on none.
+QString negativeThicknessRefusal(const ZModflowData& model)
+{
+    const ZModflowDiscretization& dis = *model.discretization;
+    const auto layerType = [&](int layer) { return layer < dis.layers.size() ? dis.layers.at(layer).LAYTYP : 0; };
+    if (model.GetInputFileByType(QStringLiteral("swi2")))
+        if (QString refusal = dis.negativeThicknessRefusal([](int) { return true; }, true); !refusal.isEmpty())
+            return refusal;
+    if (model.GetInputFileByType(QStringLiteral("lpf")))
+        return dis.negativeThicknessRefusal([&](int layer) { return layerType(layer) >= 0; }, false);
+    if (model.GetInputFileByType(QStringLiteral("bcf6")))
+        return dis.negativeThicknessRefusal([&](int layer) { return layerType(layer) == 3; }, false);
+    return {};
+}
+
 void logNoReader(QTextStream* log, const ModflowInputFile& entry)
 {
     writeImportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")
@@ -468,6 +486,12 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         PrimaryFlowPackage = NoFlowPackage;
         writeImportLog(log, QStringLiteral("....The flow package of the model (%1) is not read: the model is incomplete, "
                                            "and its input files are not built.\r\n").arg(unread.toUpper()));
+    }
+    if (const QString refusal = negativeThicknessRefusal(*this); !refusal.isEmpty()) {
+        writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(refusal));
+        noteImportFailure(refusal);
+        UserInteraction::error(QStringLiteral("The grid of the Discretization file is refused.\n") + refusal);
+        return false;
     }
     if (const ModflowInputFile* oc = GetInputFileByType(QStringLiteral("oc"));
         oc && !importPackageOfKind(*this, PackageKind::OC, *oc, log, false)) {

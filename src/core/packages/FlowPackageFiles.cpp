@@ -4,6 +4,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
@@ -18,6 +19,26 @@
 #include <stdexcept>
 
 namespace FlowPackageFiles {
+
+void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowData& model, const QList<double>& values, int layer,
+                                    const QString& what)
+{
+    QList<double> ibound;
+    ModelDataStore::readDoubleList(model.m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layer, -1, -1,
+                                   ibound);
+    const int ncol = gridOf(&model)->discretization->NCOL;
+    for (int cell = 0; cell < values.size(); ++cell) {
+        if (!(values.at(cell) < 0.0) || ibound.value(cell, 1.0) == 0.0)
+            continue;
+        ModflowInputReader::refuseAt(in, QStringLiteral("%1 of layer %2 is %3 at row %4, column %5, an active cell; a "
+                                                        "negative %1 has no meaning, and the engine's solver fails on it")
+                                             .arg(what)
+                                             .arg(layer + 1)
+                                             .arg(values.at(cell))
+                                             .arg(cell / ncol + 1)
+                                             .arg(cell % ncol + 1));
+    }
+}
 
 bool rewettingInUse(const ZModflowData& model)
 {

@@ -35,6 +35,11 @@ QStringList freeFields(const QString& line);
 // line is dropped. Missing values (end of file) are left out, so the list may be shorter.
 QStringList readValueTokens(QTextStream& in, int count);
 
+// A negative hydraulic conductivity, transmissivity or storage of an active cell (in the stored
+// IBOUND of the layer) has no meaning, and the engine's solver fails on it: the first is refused
+// at the line the stream read last, naming the array, the layer, the cell and the value.
+void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowData& model, const QList<double>& values, int layer,
+                                    const QString& what);
 
 // The first non-empty line of the model's description, cut to 80 characters.
 QString descriptionLine(const ZModflowData& model);

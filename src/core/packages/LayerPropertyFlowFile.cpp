@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTextStream>
 
 #include <algorithm>
@@ -517,6 +518,22 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
     return true;
 }
 
+// The name of an array whose negative values the engine's solver fails on in active cells (the
+// conductivities and storage); empty for the others. The vertical conductivity joins a layer to
+// the next, and so is used only where there is more than one layer.
+QString LayerPropertyFlowFile::propertyTheSolverNeedsPositive(const QString& key) const
+{
+    static const QMap<QString, QString> names = {{QStringLiteral("MDT_HK"), QStringLiteral("HK")},
+                                                 {QStringLiteral("MDT_VK"), QStringLiteral("VKA")},
+                                                 {QStringLiteral("MDT_VANI"), QStringLiteral("VKA")},
+                                                 {QStringLiteral("MDT_Ss"), QStringLiteral("Ss")},
+                                                 {QStringLiteral("MDT_S"), QStringLiteral("Ss")},
+                                                 {QStringLiteral("MDT_Sy"), QStringLiteral("Sy")}};
+    if (names.value(key) == QLatin1String("VKA") && m_model.discretization->NLAY < 2)
+        return {};
+    return names.value(key);
+}
+
 bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, int unit, const QStringList& types)
 {
     const ZModflowDiscretization* dis = m_model.discretization;
@@ -533,6 +550,8 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
             log << "[Failed]\r\n";
             throw;
         }
+        if (const QString property = propertyTheSolverNeedsPositive(key); !property.isEmpty())
+            FlowPackageFiles::requireNoNegativeInActiveCells(in, m_model, values, layer, property);
         if (!ModelDataStore::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, values)) {
             log << "[Failed]: the array could not be stored.\r\n";
             return false;

@@ -83,6 +83,7 @@ private:
     bool readParameters(QTextStream& in, QTextStream& log, QList<MF2KParameter>& parameters);
     bool readLayerArrays(QTextStream& in, QTextStream& log, int unit, const QStringList& parameterTypes);
     QString storedKeyOfType(const QString& type) const;
+    QString propertyTheSolverNeedsPositive(const QString& key) const;
     bool isUPW() const { return m_form == Form::UPW; }
     // The name-file type of the form's kind ("LPF", "UPW").
     QString fileType() const;

@@ -585,6 +585,11 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             }
             if (key == QLatin1String("MDT_VCONT"))
                 requireNoNegativeLeakance(in, values, layer, dis->NCOL);
+            // The array's name as the read's log line gives it ("....Read 4. Sf1(NCOL,NROW) ...").
+            if (const QString property = text.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('('), 0, 0);
+                QStringList{QStringLiteral("Sf1"), QStringLiteral("Tran"), QStringLiteral("HY"), QStringLiteral("Sf2")}
+                    .contains(property))
+                FlowPackageFiles::requireNoNegativeInActiveCells(in, *model, values, layer, property);
             if (!key.isEmpty() &&
                 !ModelDataStore::writeDoubleList(model->m_id, kBcfModelData, key, layer, -1, -1, values)) {
                 log << "[Failed]: the array could not be stored.\r\n";

@@ -246,7 +246,9 @@ void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
                                                .arg(cell.Column + 1));
             continue;
         }
-        if (cell.mBDType == ZModflowFHBCell::SpecifiedHead && ibound.at(i) != 0)
+        // The engine keeps a no-flow cell no-flow, yet gives it the specified head (its head
+        // file shows it there): the head is written for it too.
+        if (cell.mBDType == ZModflowFHBCell::SpecifiedHead)
             heads[cell.cellindex3D].append(&cell);
         else if (cell.mBDType == ZModflowFHBCell::SpecifiedFlow && ibound.at(i) > 0)
             flows.append(&cell);

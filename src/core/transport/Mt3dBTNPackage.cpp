@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 
 using Mt3dArrayRecords::fixedField;
@@ -32,8 +33,7 @@ using TransportImportSteps::readLoggedArray;
 
 namespace {
 
-const QString kBtnCellTop = QStringLiteral("MDT_CellTop");
-const QString kBtnCellBottom = QStringLiteral("MDT_CellBottom");
+const QString kFlowCellTop = QStringLiteral("MDT_CellTop");
 const QString kBtnPorosity = QStringLiteral("MDT_Porosity");
 const QString kBtnICBOUND = QStringLiteral("MDT_ICBOUND");
 const QString kBtnIBOUND = QStringLiteral("MDT_IBOUND");
@@ -43,6 +43,10 @@ const QString kBtnSCONC = QStringLiteral("MDT_MT3DSCONC");
 // program, or stored before they were kept) writes the flow model's.
 const QString kBtnDELR = QStringLiteral("MDT_MT3DBTN_DELR");
 const QString kBtnDELC = QStringLiteral("MDT_MT3DBTN_DELC");
+// The same for the top of the grid and the layers' thicknesses, which the engine computes the
+// volumes of its confined layers with: the flow model's elevations stay those of its own file.
+const QString kBtnHTOP = QStringLiteral("MDT_MT3DBTN_HTOP");
+const QString kBtnDZ = QStringLiteral("MDT_MT3DBTN_DZ");
 constexpr int kLayconPerLine = 40;
 constexpr int kTimesPerLine = 8;
 // The most flow time steps of a period the engine holds (MXSTP).
@@ -259,6 +263,12 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
         else
             ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
     };
+    const auto writeLayerArray = [&](const QList<double>& values, const QString& comment) {
+        if (modflowStyle)
+            ZModflowUtility::writeRealArray(*model, out, ncol, nrow, values, false, comment);
+        else
+            ZMt3dData::writeArray(model, out, ncol, nrow, values, false, comment);
+    };
     // The file's own widths while the grid keeps their count.
     const auto widths = [&](const QString& name, const QList<double>& flowWidths) {
         QList<double> stored;
@@ -267,14 +277,15 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
     };
     writeVector(widths(kBtnDELR, dis.DELR), QStringLiteral(" -- 7. DELR(NCOL)"));
     writeVector(widths(kBtnDELC, dis.DELC), QStringLiteral(" -- 8. DELC(NROW)"));
-    writeStoredArray(out, kBtnCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
+    QList<double> top;
+    const bool ownTop = model->readStoredReals(kBtnHTOP, 0, -1, -1, top) && top.size() == ncol * nrow;
+    writeStoredArray(out, ownTop ? kBtnHTOP : kFlowCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
     for (int k = 1; k <= nlay; ++k) {
         const QString comment = QStringLiteral("-- 10. DZ(NCOL, NROW) for Layer %1").arg(k);
-        const QList<double> thickness = dis.GetLayerThickness(k - 1);
-        if (modflowStyle)
-            ZModflowUtility::writeRealArray(*model, out, ncol, nrow, thickness, false, comment);
-        else
-            ZMt3dData::writeArray(model, out, ncol, nrow, thickness, false, comment);
+        QList<double> thickness;
+        if (!model->readStoredReals(kBtnDZ, k - 1, -1, -1, thickness) || thickness.size() != ncol * nrow)
+            thickness = dis.GetLayerThickness(k - 1);
+        writeLayerArray(thickness, comment);
     }
     for (int k = 1; k <= nlay; ++k)
         writeStoredArray(out, kBtnPorosity, k - 1, -1, model->defaultPorosity,
@@ -449,6 +460,33 @@ void Mt3dBTNPackage::requireCellWidths(QTextStream& in, const QList<double>& wid
                                                  .arg(widths.at(i)));
 }
 
+// The file's HTOP and DZ (grid: the top, then each layer's thickness) are kept as its own only
+// where they are not the flow model's grid as the engines hold it (in single precision): a
+// transport grid that is the flow grid follows the flow model's later edits.
+void Mt3dBTNPackage::keepOwnGrid(const QList<QList<double>>& grid)
+{
+    const ZModflowDiscretization& dis = *model->discretization;
+    QList<QList<double>> flow{{}};
+    model->readStoredReals(kFlowCellTop, 0, -1, -1, flow[0]);
+    for (int k = 0; k < dis.NLAY; ++k)
+        flow.append(dis.GetLayerThickness(k));
+    const auto sameInSinglePrecision = [](const QList<double>& a, const QList<double>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](double x, double y) { return float(x) == float(y); });
+    };
+    bool same = grid.size() == flow.size();
+    for (int i = 0; same && i < grid.size(); ++i)
+        same = sameInSinglePrecision(grid.at(i), flow.at(i));
+    for (int i = 0; i < grid.size(); ++i) {
+        const QString& name = i == 0 ? kBtnHTOP : kBtnDZ;
+        const int layer = qMax(0, i - 1);
+        if (same)
+            ModelDataStore::deleteModelData(model->m_id, QStringLiteral("ModelData"), name, layer, -1, -1);
+        else
+            model->writeStoredReals(name, layer, -1, -1, grid.at(i));
+    }
+}
+
 void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int ncomp)
 {
     const int ncol = model->GetNumberOfColumns();
@@ -471,19 +509,13 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     model->writeStoredReals(kBtnDELR, 0, -1, -1, delr);
     model->writeStoredReals(kBtnDELC, 0, -1, -1, delc);
 
-    QList<double> top = readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
-                                        QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome());
-    model->writeStoredReals(kBtnCellTop, 0, -1, -1, top);
-    for (int k = 1; k <= nlay; ++k) {
-        const QList<double> thickness =
-            readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("DZ"), log,
-                            QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k), bracketedOutcome());
-        for (int i = 0; i < top.size(); ++i)
-            top[i] -= thickness.at(i);
-        model->writeStoredReals(kBtnCellBottom, k - 1, -1, -1, top);
-        if (k < nlay)
-            model->writeStoredReals(kBtnCellTop, k, -1, -1, top);
-    }
+    QList<QList<double>> grid{readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
+                                              QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome())};
+    for (int k = 1; k <= nlay; ++k)
+        grid.append(readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("DZ"), log,
+                                    QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k),
+                                    bracketedOutcome()));
+    keepOwnGrid(grid);
     const auto readLayers = [&](const QString& name, const char* record) {
         model->DeleteLayerBinaryFiles(name);
         for (int k = 1; k <= nlay; ++k) {
@@ -551,6 +583,22 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
                    : 1;
 }
 
+namespace {
+
+// Whether the engine's unchecked read of an observation point outside the grid finds memory of
+// its own. It reads the concentration at the point's place counted from the first cell; its basic
+// transport arrays of the grid's size are allocated one after the other, four before the
+// concentrations and fourteen after them, so a place among them is read (another array's value)
+// and the run goes on, while one beyond them is memory the engine does not hold.
+bool readsEngineMemory(const ZMt3dData::ObservationCell& cell, int nlay, int nrow, int ncol)
+{
+    const qint64 cells = qint64(nlay) * nrow * ncol;
+    const qint64 place = (cell.column - 1) + qint64(cell.row - 1) * ncol + qint64(cell.layer - 1) * nrow * ncol;
+    return place >= -4 * cells && place < 15 * cells;
+}
+
+}  // namespace
+
 // NOBS and NPROBS (NPROBS 1 when absent or less), then one cell per line, as the engine reads them.
 void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
 {
@@ -575,16 +623,19 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
         const ZMt3dData::ObservationCell cell{ModflowInputReader::integerAt(in, fixedField(cellLine, 0), QStringLiteral("KOBS")),
                                               ModflowInputReader::integerAt(in, fixedField(cellLine, 1), QStringLiteral("IOBS")),
                                               ModflowInputReader::integerAt(in, fixedField(cellLine, 2), QStringLiteral("JOBS"))};
-        // The engine reads the point unchecked and runs on: it records a value from outside its
-        // concentration array there and computes the concentrations as without it.
-        if (log && (cell.layer < 1 || cell.layer > nlay || cell.row < 1 || cell.row > nrow || cell.column < 1 ||
-                    cell.column > ncol))
-            *log << ModflowInputReader::warningLine(
-                QStringLiteral("%1: the observation point [%2, %3, %4] lies outside the grid of %5 layers, %6 rows and %7 "
-                               "columns; kept as given, as the engine runs with it (what it records there is no cell's "
-                               "concentration)")
-                    .arg(ModflowInputReader::locationAt(in))
-                    .arg(cell.layer).arg(cell.row).arg(cell.column).arg(nlay).arg(nrow).arg(ncol));
+        if (cell.layer < 1 || cell.layer > nlay || cell.row < 1 || cell.row > nrow || cell.column < 1 || cell.column > ncol) {
+            const QString outside = QStringLiteral("the observation point [%1, %2, %3] lies outside the grid of %4 layers, "
+                                                   "%5 rows and %6 columns")
+                                        .arg(cell.layer).arg(cell.row).arg(cell.column).arg(nlay).arg(nrow).arg(ncol);
+            if (!readsEngineMemory(cell, nlay, nrow, ncol))
+                ModflowInputReader::refuseAt(in, outside + QStringLiteral(
+                    "; the engine reads the concentration there unchecked, far beyond the arrays it holds, and crashes"));
+            if (log)
+                *log << ModflowInputReader::warningLine(
+                    QStringLiteral("%1: %2; kept as given, as the engine runs with it (what it records there is no "
+                                   "cell's concentration)")
+                        .arg(ModflowInputReader::locationAt(in), outside));
+        }
         t.observationCells.append(cell);
     }
 }

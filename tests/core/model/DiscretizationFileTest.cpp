@@ -235,8 +235,9 @@ TEST_F(DisFileTest, ImportReadsUnitsBedsPeriodsAndBoundaryRows)
     QString log;
     ASSERT_TRUE(import(path, "10", &log)) << log.toStdString();
     EXPECT_TRUE(log.endsWith("....imported successfully.\r\n"));
-    EXPECT_EQ(messages, QStringList{"The time unit of the model is undefined and is assumed to be Second."});
-    EXPECT_EQ(model->timeUnit, 0);
+    EXPECT_EQ(messages, QStringList{path + ", line 4: ITMUNI is 0, which the engine takes as 0 (undefined) and "
+                                           "computes with as days; the time unit of the model is kept as Day"});
+    EXPECT_EQ(model->timeUnit, 3);
     EXPECT_EQ(model->lengthUnit, 2);
     EXPECT_EQ(dis->NLAY, 2);
     EXPECT_EQ(dis->layers.at(0).LAYCBD, -1);
@@ -268,13 +269,18 @@ TEST_F(DisFileTest, ImportUnitsAndHeaderTable)
         int timeUnit;
         int lengthUnit;
         int messageCount;
+        const char* undefinedTime = nullptr;  // ITMUNI as the warning of an undefined time unit gives it
     };
+    // The engine takes a time unit beyond its codes as undefined (0), and computes with that as
+    // with days (only its unsaturated zone computes with the unit); a length unit beyond its codes
+    // only labels.
     const Case cases[] = {
         {"1 1 1 1 5 3", true, 4, 2, 0},
-        {"1 1 1 1 0 4", true, 0, 1, 2},
-        // A time unit beyond the engine's codes is refused; a length unit beyond them only labels.
-        {"1 1 1 1 6 0", false, -1, -1, 0},
-        {"1 1 1 1 -1 0", false, -1, -1, 0},
+        {"1 1 1 1 0 4", true, 3, 1, 2, "0"},
+        {"1 1 1 1 6 0", true, 3, 1, 2, "6"},
+        {"1 1 1 1 -1 0", true, 3, 1, 2, "-1"},
+        {"1 1 1 1 962 1", true, 3, 0, 1, "962"},
+        {"1 1 1 1 2147483647 2", true, 3, 1, 1, "2147483647"},
         {"1 1 1 1 4 0", true, 3, 1, 1},
         {"1 1 1 1 4", false, -1, -1, 0},
     };
@@ -288,6 +294,13 @@ TEST_F(DisFileTest, ImportUnitsAndHeaderTable)
         EXPECT_EQ(model->timeUnit, c.timeUnit) << c.item1;
         EXPECT_EQ(model->lengthUnit, c.lengthUnit) << c.item1;
         EXPECT_EQ(messages.size(), c.messageCount) << c.item1;
+        if (c.undefinedTime) {
+            EXPECT_EQ(messages.value(0), path + QStringLiteral(", line 1: ITMUNI is %1, which the engine takes as 0 "
+                                                               "(undefined) and computes with as days; the time unit "
+                                                               "of the model is kept as Day")
+                                                    .arg(QLatin1String(c.undefinedTime)))
+                << c.item1;
+        }
     }
 }
 

@@ -254,21 +254,23 @@ TEST_F(FHBPackageTest, InputFileWritesActiveFlowsAndOneMeanHeadLinePerGridCell)
                     fhbCell(0, 0, 1, kHead, {10, 20}),
                     fhbCell(0, 0, 2, kFlow, {1, 1, 1}),  // on a constant-head cell: left out
                     fhbCell(0, 0, 2, kHead, {5, 5, 5}),  // written
-                    fhbCell(0, 1, 1, kHead, {3, 3, 3}),  // on a no-flow cell: left out
+                    // on a no-flow cell: written, as the engine gives the cell the head (it stays no-flow)
+                    fhbCell(0, 1, 1, kHead, {3, 3, 3}),
                     fhbCell(0, 0, 1, kHead, {12}, ZModflowFHBCell::kLateralFaces),
                     fhbCell(4, 0, 0, kFlow, {1, 1, 1})};  // outside the grid
     fhb->modified = fhb->dataLoaded = true;
     fhb->loadedPeriod = -1;
     QString log;
     const QString lines = written(&log).join('\n');
-    EXPECT_EQ(lines.toStdString(), QStringList({"3 1 2 1 308 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
+    EXPECT_EQ(lines.toStdString(), QStringList({"3 1 3 1 308 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
                                   "110 1.0 0 -- 4a. IFHBUN CNSTM IFHBPT",
                                   "0 10 20  -- 4b. BDTIM(NBDTIM)",
                                   "110 1.0 0 -- 5a. IFHBUN CNSTM IFHBPT",
                                   "1 1 1 0 2000 6000 0  -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) ",
                                   "110 1.0 0 -- 7a. IFHBUN CNSTM IFHBPT",
                                   "1 1 2 -1 11 20 0  -- 7b. Layer Row Column IAUX SBHED(NBDTIM) ",
-                                  "1 1 3 0 5 5 5  -- 7b. Layer Row Column IAUX SBHED(NBDTIM) "})
+                                  "1 1 3 0 5 5 5  -- 7b. Layer Row Column IAUX SBHED(NBDTIM) ",
+                                  "1 2 2 0 3 3 3  -- 7b. Layer Row Column IAUX SBHED(NBDTIM) "})
                                      .join('\n')
                                      .toStdString());
     EXPECT_TRUE(log.contains("...The FHB cell at [5, 1, 1] lies outside the grid and is left out.\r\n")) << log.toStdString();
@@ -278,11 +280,11 @@ TEST_F(FHBPackageTest, InputFileWritesActiveFlowsAndOneMeanHeadLinePerGridCell)
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
     fhb->ClearCurrentData();
     fhb->modified = true;
-    EXPECT_EQ(written().size(), 8) << "a cleared list is not stored over the project's";
+    EXPECT_EQ(written().size(), 9) << "a cleared list is not stored over the project's";
 
     // What we wrote reads back to the written values: the mean heads on their grid cells.
     ASSERT_TRUE(import(testsupport::readWholeFile(folder.filePath("modflow.fhb"))));
-    ASSERT_EQ(fhb->m_cells.size(), 3);
+    ASSERT_EQ(fhb->m_cells.size(), 4);
     EXPECT_EQ(fhb->m_cells.at(1).var, (QList<double>{11, 20, 0}));
     EXPECT_EQ(fhb->m_cells.at(1).direction, 7);
     EXPECT_EQ(fhb->BDTIM, (QList<double>{0, 10, 20}));

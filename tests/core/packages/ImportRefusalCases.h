@@ -215,10 +215,53 @@ inline const RefusalCase kRefusals[] = {
      "DELR(1) is -500; the engine requires every DELR to be greater than 0"},
     {"HundredThousandLayers", "mnw1", "mnw1.dis", replaceLine(1, "100000 21 14 5 4 0"), 2,
      "\"LAYCBD\" is not a finite number (expected LAYCBD of layer 3)"},
-    // The engine takes it as undefined, and its unsaturated zone then runs without end.
-    {"TimeUnitBeyondTheUnits", "UZFtest2", "UZFtest2.dis",
-     replaceLine(3, "         1        15        10   12 100001   1  NLAY,NROW,NCOL,NPER,ITMUNI,LENUNI"), 3,
-     "ITMUNI is 100001; the engine's time units are 0 (undefined) to 5 (years)", withoutTypes({"SFR", "GAGE"}), true},
+    // An active cell whose bottom lies above its top, where the engine's flow package (or SWI2, on
+    // every cell) stops on its negative thickness.
+    {"TopBelowItsBottom", "testsfr2_tab", "testsfr2_tab.dis",
+     replaceLine(44, " 102.   -1 102. 101. 101. 101. 101. 100. 100. 100. "), 85,
+     "the bottom of layer 1 at row 3, column 92 is 0, above the cell's top -1 (the array from line 14); the "
+     "engine stops on a negative cell thickness"},
+    {"BottomAboveItsTopInASwiModel", "swi2ex4sww", "swi2ex4sww.dis",
+     replaceLine(2191, "          -50          -50            0          -50          -50"), 1594,
+     "the bottom of layer 2 at row 46, column 58 is 0, above the cell's top -30 (the array from line 800); the "
+     "engine stops on a negative cell thickness"},
+    {"ShortBottomLineInASwiModel", "swi2ex4sww", "swi2ex4sww.dis",
+     replaceLine(965, "          -30          -30          -30          -30"), 800,
+     "the bottom of layer 1 at row 13, column 45 is 0, above the cell's top -10 (the array from line 6); the "
+     "engine stops on a negative cell thickness"},
+    {"FixedFieldsOfATopShiftedByAWideValue", "test1tr", "test1tr.dis",
+     replaceLine(19, "  997.0 99999999 1008.0 1014.0 1020.0 1027.0 1032.0 1038.0 1050.0    0.0"), 22,
+     "the bottom of layer 1 at row 13, column 4 is 700, above the cell's top 0.01014 (the array from line 6); the "
+     "engine stops on a negative cell thickness",
+     withoutTypes({"SFR", "GAGE"})},
+    {"ShortLineOfAFixedFormatTop", "test1ss", "test1ss.dis",
+     replaceLine(11, " 1.105E+03 1.095E+03 1.105E+03 0.000E+00 1.100E+03 1.100E+03 1.110E+03 0.000E+00"), 25,
+     "the bottom of layer 1 at row 2, column 8 is 1000, above the cell's top 0 (the array from line 9); the "
+     "engine stops on a negative cell thickness",
+     withoutTypes({"SFR", "GAGE"})},
+    {"BottomAboveTheTopOfATransportModel", "mt3dusgs/cts1", "cts1.dis",
+     replaceLine(9, "CONSTANT 100001                           #Bottom(NCOL,NROW)"), 9,
+     "the bottom of layer 1 at row 1, column 1 is 100001, above the cell's top 20 (the array from line 8); the "
+     "engine stops on a negative cell thickness"},
+    // A negative conductivity, transmissivity or storage of an active cell, on which the engine's
+    // solver fails.
+    {"NegativeHydraulicConductivity", "test1ss", "test1ss.lpf",
+     replaceLine(17, "  0.0  2.0  2.0 10.0 10.0 10.0 -10.0  2.0  2.0  0.0"), 23,
+     "HK of layer 1 is -0.002 at row 9, column 7, an active cell; a negative HK has no meaning, and the engine's "
+     "solver fails on it",
+     withoutTypes({"SFR", "GAGE"})},
+    {"NegativeHydraulicConductivityInAFixedField", "test1ss", "test1ss.lpf",
+     replaceLine(19, "  0.0  2.0  2.0   -1 10.0 10.0 10.0  2.0  2.0  0.0"), 23,
+     "HK of layer 1 is -0.0002 at row 11, column 4, an active cell; a negative HK has no meaning, and the engine's "
+     "solver fails on it",
+     withoutTypes({"SFR", "GAGE"})},
+    {"NegativeVerticalConductivity", "mp7/ex01_mf2005", "ex01_mf2005.lpf", replaceLine(8, "CONSTANT   -2  VKA layer  1"),
+     8, "VKA of layer 1 is -2 at row 1, column 1, an active cell; a negative VKA has no meaning, and the engine's solver "
+        "fails on it"},
+    {"NegativeSpecificYield", "mnw1", "mnw1.bcf",
+     replaceLine(4, " CONSTANT   -0.05       Item 4: S, layer 1 (Specific Yield)"), 4,
+     "Sf1 of layer 1 is -0.05 at row 1, column 1, an active cell; a negative Sf1 has no meaning, and the engine's "
+     "solver fails on it"},
     {"ZeroTimeStepMultiplier", "mnw1", "mnw1.dis", replaceLine(8, " 5.000E+05 15 0 SS"), 8,
      "stress period 1: TSMULT is 0; TSMULT must be greater than 0"},
     // Solvers.
@@ -1027,6 +1070,9 @@ struct TakenCase
     // What the import keeps of the damaged line, as `kept` tells it of the imported model.
     const char* keptText = nullptr;
     QString (*kept)(ZModflowData& model) = nullptr;
+    // The head file the engine saves of the damaged copy, compared with that of the written
+    // files' run; null where the budget tells the case.
+    const char* heads = nullptr;
 };
 
 // The copy of a case's fixture made ready for its damage.
@@ -1245,6 +1291,25 @@ inline const TakenCase kTaken[] = {
      nullptr},
     {"CommaEndsAFieldOfTheFixedOutputControl", "l1a2k", "l1a2k.oc",
      replaceLine(18, "         0,,0         0         1    9"), 0, nullptr},
+    // A negative conductivity where the engine does not use it (an inactive cell): it runs.
+    {"NegativeConductivityOfAnInactiveCell", "test1ss", "test1ss.lpf",
+     replaceLine(9, " 10.0 10.0 -1.0  0.0  0.0  0.0  0.0  0.0  0.0  0.0"), 0, nullptr, withoutTypes({"SFR", "GAGE"})},
+    // A time unit the engine does not know it takes as undefined, and computes with as days.
+    {"TimeUnitBelowTheUnits", "twrip", "twrip.dis",
+     replaceLine(1, "     3   15   15    1   -5    0  NLAY,NROW,NCOL,NPER,ITMUNI,LENUNI"), 1,
+     "ITMUNI is -5, which the engine takes as 0 (undefined) and computes with as days; the time unit of the model is "
+     "kept as Day"},
+    {"TimeUnitBeyondTheUnits", "mt3dusgs/cts1", "cts1.dis", replaceLine(4, "    1   31   31    2     962      1"), 4,
+     "ITMUNI is 962, which the engine takes as 0 (undefined) and computes with as days; the time unit of the model is "
+     "kept as Day"},
+    // A specified head on a cell the damage made no-flow: the engine keeps the cell no-flow and
+    // gives it the head all the same.
+    {"SpecifiedHeadOnANoFlowCell", "fhb", "fhb.ba6", replaceLine(5, "   1   1   1   1   1   1   1   1   1"), 5,
+     "the line ends before the fields its record gives IBOUND of layer 1; the engine reads the missing fields as "
+     "blanks, and so they are kept as 0",
+     {}, false, nullptr, nullptr, nullptr, "fhb.hds"},
+    {"SpecifiedHeadOnAConstantHeadCellMadeNoFlow", "l1a2k", "l1a2k.ba6",
+     replaceLine(59, "  -1   0  -1  -1  -1  -1  -1  -1  -1  -1  -1  -1  -1  -1  -1  -1  -1"), 0, nullptr},
     // A well pumping by its capacity table, written with its table and CapMult.
     {"Mnw2PumpCapacityTable", "mnw1", "mnw1.mnw", withPumpCapacity(), 0, nullptr, mnw2frommnw1::mnw1EntryAsMnw2},
     // MNW2's items after the first as the run-time reads them: repeats, nulls and a slash of values

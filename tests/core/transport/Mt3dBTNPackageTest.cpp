@@ -199,6 +199,8 @@ TEST_F(BTNPackageTest, WrittenFileReadsBack)
     const QString text = writtenLines().join("\r\n");
     transport.CINACT = 0;
     transport.DryCell = false;
+    // The flow model's own elevations, which the transport file's grid leaves as they are.
+    ASSERT_TRUE(model->writeStoredReals("MDT_CellTop", 0, -1, -1, {50, 50, 50, 50, 50, 50}));
     ASSERT_TRUE(import(text));
     EXPECT_TRUE(btn.Active);
     EXPECT_TRUE(transport.DryCell);
@@ -209,10 +211,19 @@ TEST_F(BTNPackageTest, WrittenFileReadsBack)
     QList<double> values;
     ASSERT_TRUE(model->readStoredReals("MDT_MT3DSCONC", 1, -1, 1, values));
     EXPECT_EQ(values, (QList<double>{1, 2, 3, 4, 5, 6})) << "the second species of the file is slot 1";
+    ASSERT_TRUE(model->readStoredReals("MDT_CellTop", 0, -1, -1, values));
+    EXPECT_EQ(values, QVector<double>(6, 50).toList());
     ASSERT_TRUE(model->readStoredReals("MDT_CellBottom", 0, -1, -1, values));
     EXPECT_EQ(values, (QList<double>{0, 0, 0, 0, 0, 1}));
-    ASSERT_TRUE(model->readStoredReals("MDT_CellTop", 1, -1, -1, values));
-    EXPECT_EQ(values, (QList<double>{0, 0, 0, 0, 0, 1}));
+    ASSERT_TRUE(model->readStoredReals("MDT_MT3DBTN_HTOP", 0, -1, -1, values));
+    EXPECT_EQ(values, (QList<double>{10, 10, 10, 12, 12, 12}));
+    ASSERT_TRUE(model->readStoredReals("MDT_MT3DBTN_DZ", 0, -1, -1, values));
+    EXPECT_EQ(values, (QList<double>{10, 10, 10, 12, 12, 11}));
+    ASSERT_TRUE(model->readStoredReals("MDT_MT3DBTN_DZ", 1, -1, -1, values));
+    EXPECT_EQ(values, QVector<double>(6, 5).toList());
+    // Written again, the file gives the grid it was read with, not the flow model's changed top.
+    transport.CINACT = -999;
+    EXPECT_EQ(writtenLines().join("\r\n"), text);
     ASSERT_TRUE(model->readStoredReals("MDT_Porosity", 1, -1, -1, values));
     EXPECT_EQ(values, QVector<double>(6, model->defaultPorosity).toList());
 }

@@ -129,6 +129,19 @@ protected:
         return values;
     }
 
+    // The basic transport file's top and thicknesses as the program writes them: its own where
+    // the import kept them, else the flow model's.
+    static QList<double> transportTop(const ZModflowData& model)
+    {
+        const QList<double> own = stored(model, "MDT_MT3DBTN_HTOP", 0, -1);
+        return own.isEmpty() ? stored(model, "MDT_CellTop", 0, -1) : own;
+    }
+    static QList<double> transportThickness(const ZModflowData& model, int layer)
+    {
+        const QList<double> own = stored(model, "MDT_MT3DBTN_DZ", layer, -1);
+        return own.isEmpty() ? model.discretization->GetLayerThickness(layer) : own;
+    }
+
     static bool allNear(const QList<double>& values, double expected, double relative)
     {
         return !values.isEmpty() &&
@@ -158,8 +171,8 @@ protected:
         expectLayers("POROSITY", [&](int k) { return stored(model, "MDT_Porosity", k, -1); });
         expectLayers("CONCN. BOUNDARY ARRAY", [&](int k) { return stored(model, "MDT_ICBOUND", k, -1); });
         expectLayers("INITIAL CONC.: COMP.  01", [&](int k) { return stored(model, "MDT_MT3DSCONC", k, 0); });
-        expectLayers("TOP ELEV. OF 1ST LAYER", [&](int) { return stored(model, "MDT_CellTop", 0, -1); });
-        expectLayers("CELL THICKNESS (DZ)", [&](int k) { return model.discretization->GetLayerThickness(k); });
+        expectLayers("TOP ELEV. OF 1ST LAYER", [&](int) { return transportTop(model); });
+        expectLayers("CELL THICKNESS (DZ)", [&](int k) { return transportThickness(model, k); });
         if (t.dsp->Active) {
             expectLayers("LONG. DISPERSIVITY (AL)", [&](int k) { return stored(model, "MDT_MT3DDSP_AL", k, -1); });
             for (int k = 0; k < nlay; ++k) {
@@ -206,9 +219,15 @@ protected:
             for (int i = 0; i < va.size(); ++i)
                 ASSERT_TRUE(near(va.at(i), vb.at(i), 1e-12)) << array.toStdString() << " layer " << layer << " cell " << i;
         };
-        expectSameArray("MDT_CellTop", 0, -1);
+        const auto expectNear = [](const QList<double>& va, const QList<double>& vb, const char* what, int layer) {
+            ASSERT_EQ(va.size(), vb.size()) << what << " layer " << layer;
+            for (int i = 0; i < va.size(); ++i)
+                ASSERT_TRUE(near(va.at(i), vb.at(i), 1e-12)) << what << " layer " << layer << " cell " << i;
+        };
+        expectNear(transportTop(a), transportTop(b), "HTOP", 0);
         for (int k = 0; k < nlay; ++k) {
-            for (const char* array : {"MDT_CellBottom", "MDT_Porosity", "MDT_ICBOUND", "MDT_MT3DDSP_AL"})
+            expectNear(transportThickness(a, k), transportThickness(b, k), "DZ", k);
+            for (const char* array : {"MDT_Porosity", "MDT_ICBOUND", "MDT_MT3DDSP_AL"})
                 expectSameArray(array, k, -1);
             for (int s = 0; s < ncomp; ++s) {
                 expectSameArray("MDT_MT3DSCONC", k, s);

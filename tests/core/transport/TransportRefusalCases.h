@@ -147,6 +147,14 @@ inline const RefusalCase kRefusals[] = {
     {"MassCheckFlagOfAnotherLetter", "p7.btn", replaceLine(50, "         Q         1"), 50,
      "\"Q\" is not a logical value T or F (expected CHKMAS); the engine stops reading it"},
     // With no observation points the engine reads the first point's line as CHKMAS.
+    // Read unchecked, a point far beyond the grid is memory the engine does not hold: it crashes.
+    {"ObservationPointFarBeyondTheGrid", "p7.btn",
+     replaceLine(46, "         7         8 2147483647                                !KOBS,IOBS,JOBS"), 46,
+     "the observation point [7, 8, 214748364] lies outside the grid of 8 layers, 15 rows and 21 columns; the engine "
+     "reads the concentration there unchecked, far beyond the arrays it holds, and crashes"},
+    {"ObservationPointManyLayersAboveTheGrid", "p7.btn", replaceLine(46, "     -9999         8         3"), 46,
+     "the observation point [-9999, 8, 3] lies outside the grid of 8 layers, 15 rows and 21 columns; the engine "
+     "reads the concentration there unchecked, far beyond the arrays it holds, and crashes"},
     {"NoObservationPoints", "p7.btn", replaceLine(45, "         0         1"), 46,
      "\"7\" is not a logical value T or F (expected CHKMAS); the engine stops reading it"},
     {"NegativeObservationCount", "p7.btn", replaceLine(45, "        -1         1"), 46,

@@ -45,5 +45,6 @@ TEST(ModelMessagesInProgram, ImportWarningShowsInAMessageBox)
     ZObjectData::setEnvironment(previous);
 
     EXPECT_TRUE(imported) << log.toStdString();
-    EXPECT_EQ(watcher.texts(), QStringList{"The time unit of the model is undefined and is assumed to be Second."});
+    EXPECT_EQ(watcher.texts(), QStringList{disPath + ", line 1: ITMUNI is 0, which the engine takes as 0 (undefined) "
+                                                     "and computes with as days; the time unit of the model is kept as Day"});
 }
