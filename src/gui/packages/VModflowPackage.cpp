@@ -5,6 +5,7 @@
 #include "app/XToolMenu.h"
 #include "app/ZAppContext.h"
 #include "model/PackageShapeMenus.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "shapes/VBaseline2D.h"
@@ -336,7 +337,8 @@ void VModflowPackage::showContextMenu()
 void VModflowPackage::showPickContextMenu(const QString& text, int vertex)
 {
     if (XToolMenu::isCellByCellChecked()) {
-        m_package.showCellContextMenu(text, vertex);
+        if (PackageShapes* shapes = m_package.shapes())
+            shapes->showCellContextMenu(text, vertex);
         return;
     }
     showMenu(PackageShapeMenus::pickMenu(m_package));

@@ -6,6 +6,7 @@
 #include "menus/ToolMenu.h"
 #include "model/PackageShapeMenus.h"
 #include "model/ZModflowData.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/VBaseline2D.h"
@@ -37,8 +38,8 @@
 
 namespace {
 
-// The least package: the period-data operations keep nothing.
-class TestPackage : public testsupport::InertPackage
+// The least package with shapes: the period-data operations keep nothing.
+class TestPackage : public testsupport::InertPackage, public PackageShapes
 {
     Q_OBJECT
 public:
@@ -54,10 +55,10 @@ public:
 class EditingPackage : public TestPackage
 {
     Q_OBJECT
-public slots:
+public:
+    bool editsValues() const override { return true; }
     void EditPolygonData() override { ++edits; }
 
-public:
     int edits = 0;
 };
 
