@@ -76,10 +76,8 @@ struct PackageKindInfo {
     // keys of their arrays begin with the kind's data-type key ("MDT_RCH_RECH").
     bool arealArrays = false;
     // The kind's packages are boundary packages (ZModflowFlowPackage), whose stress-period cells
-    // the Package menu imports from a MODFLOW input file; among them the packages of cell
-    // records with list columns (ZModflowListPackage), drawn by the list display.
+    // the Package menu imports from a MODFLOW input file.
     bool boundary = false;
-    bool listRecords = false;
     // The kind's packages are edited with drawn polygons and polylines (ZModflowPackage::shapes):
     // the boundary kinds and the wetting thresholds' array.
     bool takesShapes = false;

@@ -314,13 +314,11 @@ static_assert(kFlowPackageKinds[ModflowRunSettings::LpfFlowPackage].kind == Kind
 // The kinds whose packages are areal arrays over the grid's top (ZModflowArealPackage).
 constexpr Kind kArealArrayKinds[] = {Kind::EVT, Kind::ETS, Kind::RCH, Kind::UZF};
 
-// The boundary kinds (ZModflowFlowPackage), and among them the kinds of list packages
-// (ZModflowListPackage). The boundary kinds are drawn with shapes, and so is the array of
+// The boundary kinds (ZModflowFlowPackage). They are drawn with shapes, and so is the array of
 // one kind beside them, the wetting thresholds.
 constexpr Kind kBoundaryKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::EVT, Kind::ETS, Kind::FHB, Kind::GHB,
                                    Kind::HFB, Kind::IBS, Kind::LAK, Kind::MNW1, Kind::MNW2, Kind::RCH, Kind::RES,
                                    Kind::RIV, Kind::SFR2, Kind::STR, Kind::SUB, Kind::SWI2, Kind::UZF, Kind::WEL};
-constexpr Kind kListRecordKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::HFB, Kind::MNW1, Kind::RIV, Kind::WEL};
 constexpr Kind kOtherShapeKinds[] = {Kind::Wetting};
 
 // The boundary kinds whose "Modify Data" offers a choice of period.
@@ -392,8 +390,6 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
             table[int(kind)].boundary = true;
             table[int(kind)].takesShapes = true;
         }
-        for (Kind kind : kListRecordKinds)
-            table[int(kind)].listRecords = true;
         for (Kind kind : kOtherShapeKinds)
             table[int(kind)].takesShapes = true;
         for (Kind kind : kModifyPeriodKinds)

@@ -188,12 +188,6 @@ bool ZModflowPackage::isBoundaryPackage() const
     return row && row->boundary;
 }
 
-bool ZModflowPackage::isListPackage() const
-{
-    const PackageKindInfo* row = kindRowOf(m_Type);
-    return row && row->listRecords;
-}
-
 ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const
 {
     ss source;

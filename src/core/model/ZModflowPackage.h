@@ -116,10 +116,11 @@ public:
     // file choices, ...); null for a package that adds nothing.
     virtual const ZModflowPackageOutputs* outputs() const { return nullptr; }
     // A package of a boundary kind (WEL, RIV, DRN, ...), whose stress-period cell lists the
-    // Package menu imports from a MODFLOW input file; and of a kind of cell records with list
-    // columns, drawn by the list display. Both as the package's kind row says.
+    // Package menu imports from a MODFLOW input file, as the package's kind row says.
     bool isBoundaryPackage() const;
-    bool isListPackage() const;
+    // A package of cell records with list columns, drawn by the list display. A question to the
+    // class, not the kind: the display is made while the package is built, before its kind is set.
+    virtual bool isListPackage() const { return false; }
     // The gage flags of the package's lakes or reaches; null for a package without gage sites.
     virtual ZModflowGageSites* gageSites() { return nullptr; }
     // The package's own reading of its entry in an imported name file; null for a package that is

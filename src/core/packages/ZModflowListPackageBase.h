@@ -33,6 +33,7 @@ class ZModflowListPackageBase : public ZModflowFlowPackage,
 {
 public:
     ZModflowListPackageBase(ZModflowData* model, ZItemLink* item);
+    bool isListPackage() const override { return true; }
 
     // What a package's shape values mean. A package without rules (valueCount 0) leaves shapes
     // to the base class.

@@ -215,8 +215,8 @@ TEST_F(BasicPackageTest, PrintFlagComesFromOutputControl)
 // gives: its outputs, gage sites and own name-file import, its shapes (whether they make its cell
 // records, whether the shared editor, a cell array's the value editor, edits their values),
 // whether it is a boundary or a list package and whether the Data menu sums its array. Every
-// kind's package answers as its class does, its shapes, boundary and list answers are its kind
-// row's, and it is found as a package from its plain data object.
+// kind's package answers as its class does, its shapes and boundary answers are its kind row's,
+// and it is found as a package from its plain data object.
 TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
 {
     using Kind = PackageKind;
@@ -240,7 +240,6 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
         EXPECT_EQ(shapes, dynamic_cast<PackageShapes*>(package)) << k;
         EXPECT_EQ(shapes != nullptr, row.takesShapes) << k;
         EXPECT_EQ(row.boundary, boundary) << k;
-        EXPECT_EQ(row.listRecords, list != nullptr) << k;
         EXPECT_EQ(package->outputs(), dynamic_cast<const ZModflowPackageOutputs*>(package)) << k;
         EXPECT_EQ(package->gageSites(), dynamic_cast<ZModflowGageSites*>(package)) << k;
         EXPECT_EQ(package->fileImport(), dynamic_cast<ZModflowFileImport*>(package)) << k;

@@ -343,6 +343,28 @@ TEST_F(PackageShapesTest, UnloadingForgetsTheShapesAndTheirKey)
     EXPECT_EQ(package.clearedData, 1);
 }
 
+// A package of a kind not drawn with shapes (no PackageShapes) offers no shape menu under any
+// tool, however many shapes it holds.
+TEST_F(PackageShapesTest, APackageWithoutShapesHasNoShapeMenus)
+{
+    testsupport::InertPackage plain(&model);
+    ASSERT_EQ(plain.shapes(), nullptr);
+    plain.polygons = {square(0, 10, 10)};
+    plain.polylines = {line({0, 1, 2})};
+    plain.pickedText = QStringLiteral("VPolygon2D");
+    plain.pickedVertex = 0;
+    package.polygons = plain.polygons;
+    package.polylines = plain.polylines;
+    package.pickedText = plain.pickedText;
+    package.pickedVertex = 0;
+    for (QAction* tool : {tools->polygonAction, tools->polylineAction}) {
+        tool->setChecked(true);
+        EXPECT_EQ(PackageShapeMenus::generalMenu(plain), nullptr) << tool->text().toStdString();
+        EXPECT_EQ(PackageShapeMenus::pickMenu(plain), nullptr) << tool->text().toStdString();
+        EXPECT_NE(PackageShapeMenus::generalMenu(package), nullptr) << "with shapes: " << tool->text().toStdString();
+    }
+}
+
 TEST_F(PackageShapesTest, GeneralMenusFollowTheCheckedTool)
 {
     EXPECT_EQ(PackageShapeMenus::generalMenu(package), nullptr) << "Cell-By-Cell Tool: no shape menu";
