@@ -75,6 +75,12 @@ struct PackageKindInfo {
     // the unsaturated zone): they keep their period status in their stored settings, and the
     // keys of their arrays begin with the kind's data-type key ("MDT_RCH_RECH").
     bool arealArrays = false;
+    // The kind's packages are boundary packages (ZModflowFlowPackage), whose stress-period cells
+    // the Package menu imports from a MODFLOW input file.
+    bool boundary = false;
+    // The kind's packages are edited with drawn polygons and polylines (ZModflowPackage::shapes):
+    // the boundary kinds and the wetting thresholds' array.
+    bool takesShapes = false;
     // The data tools' "Modify Data" offers a choice of period for the kind's packages.
     bool modifyOffersPeriod = false;
     // A list package's data-tool name of whole records ("Wells"), and the whole numbers of

@@ -314,6 +314,13 @@ static_assert(kFlowPackageKinds[ModflowRunSettings::LpfFlowPackage].kind == Kind
 // The kinds whose packages are areal arrays over the grid's top (ZModflowArealPackage).
 constexpr Kind kArealArrayKinds[] = {Kind::EVT, Kind::ETS, Kind::RCH, Kind::UZF};
 
+// The boundary kinds (ZModflowFlowPackage). They are drawn with shapes, and so is the array of
+// one kind beside them, the wetting thresholds.
+constexpr Kind kBoundaryKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::EVT, Kind::ETS, Kind::FHB, Kind::GHB,
+                                   Kind::HFB, Kind::IBS, Kind::LAK, Kind::MNW1, Kind::MNW2, Kind::RCH, Kind::RES,
+                                   Kind::RIV, Kind::SFR2, Kind::STR, Kind::SUB, Kind::SWI2, Kind::UZF, Kind::WEL};
+constexpr Kind kOtherShapeKinds[] = {Kind::Wetting};
+
 // The boundary kinds whose "Modify Data" offers a choice of period.
 constexpr Kind kModifyPeriodKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL};
 
@@ -379,6 +386,12 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
             addListColumns(table[int(row.kind)], row);
         for (const SinkSourceKindRow& row : kSinkSourceKindRows)
             addSinkSourceColumns(table[int(row.kind)], row);
+        for (Kind kind : kBoundaryKinds) {
+            table[int(kind)].boundary = true;
+            table[int(kind)].takesShapes = true;
+        }
+        for (Kind kind : kOtherShapeKinds)
+            table[int(kind)].takesShapes = true;
         for (Kind kind : kModifyPeriodKinds)
             table[int(kind)].modifyOffersPeriod = true;
         int flowPlace = 0;

@@ -4,9 +4,11 @@
 #include "interaction/UserInteraction.h"
 #include "values/RecordXml.h"
 #include "model/ArrayDataExchange.h"
+#include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
+#include "model/PackageShapes.h"
 #include "model/PackageSinkSources.h"
 #include "model/ConcentrationCells.h"
 #include "model/ZModflowData.h"
@@ -157,6 +159,33 @@ PackagePest* ZModflowPackage::pest()
 PackageSinkSources* ZModflowPackage::sinkSources()
 {
     return dynamic_cast<PackageSinkSources*>(this);
+}
+
+PackageShapes* ZModflowPackage::shapes()
+{
+    return dynamic_cast<PackageShapes*>(this);
+}
+
+PackageLayerSums* ZModflowPackage::layerSums()
+{
+    return dynamic_cast<PackageLayerSums*>(this);
+}
+
+namespace {
+
+// The package-kind row of a data type; null for a type of no kind.
+const PackageKindInfo* kindRowOf(int dataType)
+{
+    PackageKind kind;
+    return PackageKindTable::kindOfType(dataType, kind) ? &PackageKindTable::info(kind) : nullptr;
+}
+
+}  // namespace
+
+bool ZModflowPackage::isBoundaryPackage() const
+{
+    const PackageKindInfo* row = kindRowOf(m_Type);
+    return row && row->boundary;
 }
 
 ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const

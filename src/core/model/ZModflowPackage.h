@@ -40,7 +40,9 @@ struct Preferences;
 class PackageDataExchange;
 class PackagePest;
 class PackageRefinement;
+class PackageLayerSums;
 class PackageSections;
+class PackageShapes;
 class PackageSinkSources;
 
 // Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
@@ -113,18 +115,12 @@ public:
     // What the package adds to the name file and the engine's outputs (gages, output control's
     // file choices, ...); null for a package that adds nothing.
     virtual const ZModflowPackageOutputs* outputs() const { return nullptr; }
-    // Whether the package's shapes make its cell records (an applied shape replaces the records
-    // of its cells) rather than give values combined with the cells' own.
-    virtual bool shapesMakeCellRecords() const { return false; }
-    // Whether the shared shape-value editor edits the values of the package's shapes.
-    virtual bool editsShapeValues() const { return false; }
-    // A boundary package (WEL, RIV, DRN, ...), whose stress-period cell lists the Package menu
-    // imports from a MODFLOW input file.
-    virtual bool isBoundaryPackage() const { return false; }
-    // A package of cell records with list columns, drawn by the list display.
+    // A package of a boundary kind (WEL, RIV, DRN, ...), whose stress-period cell lists the
+    // Package menu imports from a MODFLOW input file, as the package's kind row says.
+    bool isBoundaryPackage() const;
+    // A package of cell records with list columns, drawn by the list display. A question to the
+    // class, not the kind: the display is made while the package is built, before its kind is set.
     virtual bool isListPackage() const { return false; }
-    // Whether the Data menu's Sum and Average apply to the package's array.
-    virtual bool allowsColumnCalculation() const { return false; }
     // The gage flags of the package's lakes or reaches; null for a package without gage sites.
     virtual ZModflowGageSites* gageSites() { return nullptr; }
     // The package's own reading of its entry in an imported name file; null for a package that is
@@ -385,27 +381,14 @@ public:
     bool ApplyOperation(int code, int& value, double operand, int min, int max);
     bool ApplyOperation(int code, double& value, double operand, double min, double max);
 
-    // Shape values written into the loaded layer (currentValues) by an operation code (one
-    // polygon: the one holding pickedVertex), then stored at once with the coupled IBOUND and
-    // ICBOUND buffers and neighbouring elevations (ZModflowPackageApply.cpp). Nothing happens while no layer is
-    // loaded. The base polyline application averages the pieces whatever `replace` says.
-    virtual void ApplyPolygonData(int code);
-    virtual void ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress = {});
-    virtual void ApplyPolylineData(bool replace);
-    virtual void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {});
-    virtual void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex);
-    virtual void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex);
-    // Prepared records (the shapefile import) replace the cell values.
-    virtual void ApplyFeatureList(const QList<cell>& records, int valueIndex);
-    // The sum (average) of the current period's layers into the current layer, stored.
-    virtual void SumOverLayers();
-    virtual void AverageOverLayers();
+    // How the shapes reach the package's cells, when its kind is edited with drawn shapes.
+    PackageShapes* shapes();
+    // The Data menu's sum and average of the package's layers, when its array has them.
+    PackageLayerSums* layerSums();
 
     // The map's menus while the package is edited with the Polygon or Polyline Tool.
     void showContextMenu() override;
     void showPickContextMenu(const QString& text, int vertex) override;
-    // The cell menu of the Cell-By-Cell Tool; the packages with cell editing fill it.
-    virtual void showCellContextMenu(const QString& /*text*/, int /*vertex*/) {}
 
     // ---- Array exchange: import, export and modification of the loaded array ----
     // ---- (ZModflowPackageExchange.cpp, ZModflowPackageModify.cpp) ----
@@ -457,11 +440,8 @@ public:
     virtual void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value,
                             double minimum, double maximum, int layer, int period, int species, bool allLayers,
                             bool allPeriods);
-    // The package's shapefile export into the named file: here the display cells of the current
-    // layer as polygons with "ID", "Layer", "Row" and "Column" (ExportCellsToShapefile); the
-    // list packages write their records.
-    virtual void ExportToShapefile(const QString& fileName);
-    // The display cells' export; false when the file cannot be written.
+    // The display cells of the current layer as polygons with "ID", "Layer", "Row" and "Column"
+    // into a shapefile; false when the file cannot be written.
     bool ExportCellsToShapefile(const QString& fileName);
     // ---- Point data along polylines and point-file cropping (ZModflowPackagePointData.cpp) ----
     // Settings of the extraction along polylines: neighbours of the raster interpolation and the
@@ -495,9 +475,7 @@ public slots:
     void DrawPolygons();
     void DrawPolylines();
 
-    virtual void AddPolygon();
     void AddPolygons(const QList<ZPolygon2D>& list);
-    virtual void AddPolyline();
     void DeletePolygon(const QString& id);
     void DeletePolygon();
     void DeleteAllPolygons();
@@ -512,37 +490,12 @@ public slots:
     void PolylineSelected(int index);
     void ZoomToPolygon(int index);
     void ZoomToPolyline(int index);
-    // Value editors of one shape; the packages with polygon or polyline dialogs provide them
-    // (the menus offer them only then).
-    virtual void EditPolygonData() {}
-    virtual void EditPolylineVertexData() {}
-    virtual void DisplayPolygonStatistics() {}
     // The polygons or polylines with their names into the shapefile.
     void exportPolygonsToShapefile(const QString& fileName);
     void exportPolylinesToShapefile(const QString& fileName);
 
     // Stores the loaded layer's array (the layer's row of the current period and species).
     virtual void UpdateBinaryFile(int layer);
-    void ReplaceWithPolygonData() { ApplyPolygonData(ShapeValueApplication::Replace); }
-    void AddPolygonData() { ApplyPolygonData(ShapeValueApplication::Add); }
-    void SubtractPolygonData() { ApplyPolygonData(ShapeValueApplication::Subtract); }
-    void MultiplyPolygonData() { ApplyPolygonData(ShapeValueApplication::Multiply); }
-    void DividePolygonData() { ApplyPolygonData(ShapeValueApplication::Divide); }
-    void MinimumPolygonData() { ApplyPolygonData(ShapeValueApplication::Minimum); }
-    void MaximumPolygonData() { ApplyPolygonData(ShapeValueApplication::Maximum); }
-    void AveragePolygonData() { ApplyPolygonData(ShapeValueApplication::Average); }
-    void ReplaceWithAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Replace); }
-    void AddAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Add); }
-    void SubtractAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Subtract); }
-    void MultiplyAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Multiply); }
-    void DivideAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Divide); }
-    void MinimumAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Minimum); }
-    void MaximumAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Maximum); }
-    void AverageAllPolygonData() { ApplyAllPolygonData(ShapeValueApplication::Average); }
-    void ReplaceWithPolylineData() { ApplyPolylineData(true); }
-    void AddPolylineData() { ApplyPolylineData(false); }
-    void ReplaceWithAllPolylineData() { ApplyAllPolylineData(true); }
-    void AddAllPolylineData() { ApplyAllPolylineData(false); }
 
 protected:
     // Raises the change mark of the model's session; nothing without a model or a session.

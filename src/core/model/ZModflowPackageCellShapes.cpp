@@ -35,11 +35,6 @@ OGRPolygon cellPolygon(ZModflowDiscretization& grid, int column, int row)
 
 }  // namespace
 
-void ZModflowPackage::ExportToShapefile(const QString& fileName)
-{
-    ExportCellsToShapefile(fileName);
-}
-
 bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
 {
     ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;

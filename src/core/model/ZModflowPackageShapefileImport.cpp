@@ -11,6 +11,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "tree/ZItemLink.h"
@@ -148,7 +149,11 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
                 polygons << polygon;
             }
         }
-        ApplyFeatureList(ZModflowShapeCells(*grid).GetCellsInPolygons(polygons, request.progress), request.variable);
+        const QList<cell> records = ZModflowShapeCells(*grid).GetCellsInPolygons(polygons, request.progress);
+        if (PackageShapes* role = this->shapes())
+            role->ApplyFeatureList(records, request.variable);
+        else
+            PackageShapes::applyToLoadedLayer(*this, ShapeValueApplication::Replace, records, request.variable);
         polygons = own;
     } else {
         QVector<double> px, py, pv;

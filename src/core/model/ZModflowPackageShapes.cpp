@@ -1,7 +1,6 @@
 #include "model/ZModflowPackage.h"
 
 #include "formats/ModflowInputReader.h"
-#include "geometry/PlaneRotation.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
@@ -128,21 +127,6 @@ QString ZModflowPackage::GetPolylineID(int vertex)
     return polyline ? polyline->m_id : QString();
 }
 
-void ZModflowPackage::AddPolygon()
-{
-    double xmin, ymin, xmax, ymax;
-    if (!display().viewExtent(xmin, ymin, xmax, ymax))
-        return;
-    const double hw = (xmax - xmin) / 1.1 / 2;
-    const double hh = (ymax - ymin) / 1.1 / 2;
-    const double cx = (xmin + xmax) / 2;
-    const double cy = (ymin + ymax) / 2;
-    const PlaneRotation& rotation = mapRotation();
-    const auto viewToMap = [&rotation](const ZPoint2D& p) { return rotation.viewToMap(p); };
-    ZPolygon2D polygon(QRectF(cx - hw, cy + hh, 2 * hw, 2 * hh), ShapeValues::noValue, shapeValueCount, viewToMap);
-    AddPolygons({polygon});
-}
-
 void ZModflowPackage::AddPolygons(const QList<ZPolygon2D>& list)
 {
     for (ZPolygon2D polygon : list) {
@@ -153,26 +137,6 @@ void ZModflowPackage::AddPolygons(const QList<ZPolygon2D>& list)
         setModifiedFlags();
     }
     emit PolygonChanged();
-}
-
-void ZModflowPackage::AddPolyline()
-{
-    ZPoint2D click;
-    double xmin, ymin, xmax, ymax;
-    if (!display().lastEventWorldPoint(click) || !display().viewExtent(xmin, ymin, xmax, ymax))
-        return;
-    const double cx = (xmin + xmax) / 2;
-    const double hw = (xmax - xmin) / 1.1 / 2;
-    ZBaseline2D polyline(shapeValueCount);
-    for (double x : {cx - hw, cx, cx + hw}) {
-        const ZPoint2D p = mapRotation().viewToMap(ZPoint2D(x, click.y));
-        polyline.AppendVertex(p.x, p.y);
-    }
-    polyline.UpdateBoundingBox();
-    polyline.priority = polylines.size() + 1;
-    polylines.append(polyline);
-    setModifiedFlags();
-    emit PolylineChanged();
 }
 
 void ZModflowPackage::DeletePolygon(const QString& id)

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -905,6 +906,11 @@ QList<double>* ZModflowAquiferProperty::editedShapeValues(const ArrayValueEdit& 
              && edit.vertex >= 0 && edit.vertex < polylines[edit.shape].vertices.size())
         values = &polylines[edit.shape].vertices[edit.vertex].values;
     return values && !values->isEmpty() ? values : nullptr;
+}
+
+bool ZModflowAquiferProperty::offersCellStatistics() const
+{
+    return typeid(*this) == typeid(ZModflowAquiferProperty);
 }
 
 void ZModflowAquiferProperty::DisplayPolygonStatistics()

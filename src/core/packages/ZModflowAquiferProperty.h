@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/ArrayDataExchange.h"
+#include "model/PackageLayerSums.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
+#include "model/PackageShapes.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ArrayValueEdit.h"
@@ -26,7 +28,9 @@ class SettingTable;
 class ZModflowAquiferProperty : public ZModflowPackage,
                                 public ArrayDataExchange,
                                 public PackageRefinement,
-                                public PackageSections
+                                public PackageSections,
+                                public PackageShapes,
+                                public PackageLayerSums
 {
     Q_OBJECT
 
@@ -130,12 +134,11 @@ public:
     // edit (whose Apply may have changed cells).
     void applyShapeEdit(const ArrayValueEdit& edit);
     void cancelShapeEdit(const ArrayValueEdit& edit);
-    bool editsShapeValues() const override { return true; }
-
-public slots:
+    bool editsValues() const override { return true; }
+    // The plain property arrays offer the statistics of a polygon's cells; the arrays of the
+    // classes derived from this one (IBOUND, ICBOUND, zones, wetting, species) do not.
+    bool offersCellStatistics() const override;
     void DisplayPolygonStatistics() override;
-
-public:
     // Shows the cell count, active count, sum and mean of `values` over the polygon's cells in the
     // current layer; a cell without a stored IBOUND value counts as active.
     void ShowPolygonStatistics(const ZPolygon2D& polygon, const QList<double>& values);

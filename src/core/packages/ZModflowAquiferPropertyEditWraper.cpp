@@ -502,7 +502,7 @@ void ZModflowAquiferPropertyEditWraper::ApplyAllPolylineData(bool, const ZModflo
     applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsAlongPolylines(polylines), true, 0);
 }
 
-void ZModflowAquiferPropertyEditWraper::calculateOnFirst(void (ZModflowPackage::*operation)())
+void ZModflowAquiferPropertyEditWraper::calculateOnFirst(void (PackageLayerSums::*operation)())
 {
     if (members.isEmpty())
         return;
@@ -524,12 +524,12 @@ void ZModflowAquiferPropertyEditWraper::calculateOnFirst(void (ZModflowPackage::
 
 void ZModflowAquiferPropertyEditWraper::SumOverLayers()
 {
-    calculateOnFirst(&ZModflowPackage::SumOverLayers);
+    calculateOnFirst(&PackageLayerSums::SumOverLayers);
 }
 
 void ZModflowAquiferPropertyEditWraper::AverageOverLayers()
 {
-    calculateOnFirst(&ZModflowPackage::AverageOverLayers);
+    calculateOnFirst(&PackageLayerSums::AverageOverLayers);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
 #include "model/PackageSections.h"
+#include "model/PackageShapes.h"
 #include "model/CellEditPlace.h"
 #include "model/PackageDataExchange.h"
 #include "model/ZModflowPackage.h"
@@ -20,7 +22,9 @@ class ZModflowAquiferProperty;
 class ZModflowAquiferPropertyEditWraper : public ZModflowPackage,
                                           public PackagePest,
                                           public PackageSections,
-                                          public PackageDataExchange
+                                          public PackageDataExchange,
+                                          public PackageShapes,
+                                          public PackageLayerSums
 {
     Q_OBJECT
 
@@ -139,11 +143,12 @@ public:
     // edit.
     void applyShapeEdit(const ArrayValueEdit& edit);
     void cancelShapeEdit(const ArrayValueEdit& edit);
-    bool editsShapeValues() const override { return true; }
+    bool editsValues() const override { return true; }
+    bool offersCellStatistics() const override { return true; }
+    void DisplayPolygonStatistics() override;
 
 public slots:
     void UpdateBinaryFile(int layer) override;
-    void DisplayPolygonStatistics() override;
 
 private:
     int currentLayer() const;
@@ -167,7 +172,7 @@ private:
     bool isChange(const ArrayValueEdit& edit) const;
     void setWrapperModified(bool value);
     void showCurrentCell();
-    void calculateOnFirst(void (ZModflowPackage::*operation)());
+    void calculateOnFirst(void (PackageLayerSums::*operation)());
     ZModflowAquiferProperty* memberAt(int index) const;
     ZModflowAquiferProperty* memberWithKey(const QString& memberKey) const;
     // Runs work on a member that holds the wrapper's polygons meanwhile.

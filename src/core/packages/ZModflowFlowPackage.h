@@ -4,6 +4,7 @@
 #include "model/ModelDataStore.h"
 #include "values/Base64ValueCodec.h"
 #include "values/XDataStream.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 #include "model/cell.h"
 #include "platform/ProcessHeap.h"
@@ -29,7 +30,7 @@
 // Older layouts still read: version 1.0 keeps the cells as XML children of the header, 2.0 in
 // one row key + "_cellsBIN". It also runs the edit cycle: backup on StartEdit, the question before
 // FinishEdit, restore when the person discards.
-class ZModflowFlowPackage : public ZModflowPackage
+class ZModflowFlowPackage : public ZModflowPackage, public PackageShapes
 {
     Q_OBJECT
 
@@ -38,8 +39,7 @@ public:
     ~ZModflowFlowPackage() override;
 
     // A boundary package: its shapes make its cell records.
-    bool shapesMakeCellRecords() const override { return true; }
-    bool isBoundaryPackage() const override { return true; }
+    bool makesCellRecords() const override { return true; }
 
     static constexpr int kCellsPerChunk = 200000;
     static constexpr double kCurrentCellDataVersion = 2.1;

@@ -48,7 +48,7 @@ public:
     virtual ShapeRules shapeRules() const { return {}; }
     // Whether the package's shapes carry values a shape editor edits (the map's "Edit Polygon
     // Data" and "Edit Vertex Data").
-    bool editsShapeValues() const override { return shapeRules().valueCount > 0; }
+    bool editsValues() const override { return shapeRules().valueCount > 0; }
 
     // How a record's value follows a refined grid: Split divides it among the new cells (a
     // rate, a conductance), Copy gives every new cell the old value (a head, a density).

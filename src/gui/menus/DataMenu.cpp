@@ -11,6 +11,7 @@
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/PackageLayerSums.h"
 #include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
 
@@ -55,6 +56,13 @@ ZModflowPackage* dataEditedPackage()
 {
     ZModflowData* model = dataActiveModel();
     return model ? packagesOf(model)->editedPackage() : nullptr;
+}
+
+// The layer sums of the package edited while the model edits data; null when it has none.
+PackageLayerSums* editedLayerSums()
+{
+    ZModflowPackage* package = dataModelWithEditedObject() ? dataEditedPackage() : nullptr;
+    return package ? package->layerSums() : nullptr;
 }
 
 }  // namespace
@@ -170,14 +178,14 @@ void DataMenu::ResetClicked()
 
 void DataMenu::CalculateSum()
 {
-    if (ZModflowPackage* package = dataModelWithEditedObject() ? dataEditedPackage() : nullptr)
-        package->SumOverLayers();
+    if (PackageLayerSums* sums = editedLayerSums())
+        sums->SumOverLayers();
 }
 
 void DataMenu::CalculateAverage()
 {
-    if (ZModflowPackage* package = dataModelWithEditedObject() ? dataEditedPackage() : nullptr)
-        package->AverageOverLayers();
+    if (PackageLayerSums* sums = editedLayerSums())
+        sums->AverageOverLayers();
 }
 
 void DataMenu::ModifyClicked()

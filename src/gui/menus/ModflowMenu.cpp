@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "menus/DataMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/PackageLayerSums.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -336,7 +337,8 @@ void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* pack
         data->setActionsEnabled(edit.dataEntries & PackageEditTools::DataEdit,
                                 edit.dataEntries & PackageEditTools::DataMatrix,
                                 edit.dataEntries & PackageEditTools::DataCopy);
-        data->calculateMenu()->setEnabled(package && package->allowsColumnCalculation());
+        PackageLayerSums* sums = package ? package->layerSums() : nullptr;
+        data->calculateMenu()->setEnabled(sums && sums->allowsColumnCalculation());
     }
     using T = PackageEditTools;
     // A greyed drawing tool says in its tip why, and which tools edit the package instead: the

@@ -4,6 +4,7 @@
 #include "model/ArrayValueEdits.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowData.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 
 #include <array>
@@ -119,8 +120,8 @@ void PackageRecordEdits::editShape(ZModflowPackage& package, bool polygon)
         (*editor)(package, polygon);
     else if (ArrayValueEdits::edits(package))
         ArrayValueEdits::editShape(package, polygon);
-    else if (polygon)
-        package.EditPolygonData();
-    else
-        package.EditPolylineVertexData();
+    else if (PackageShapes* shapes = package.shapes(); shapes && polygon)
+        shapes->EditPolygonData();
+    else if (shapes)
+        shapes->EditPolylineVertexData();
 }

@@ -7,6 +7,8 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/PackageRecordEdits.h"
+#include "model/PackageShapes.h"
+#include "model/ShapeValueApplication.h"
 #include "model/ZModflowPackage.h"
 #include "shapes/ShapeManagers.h"
 
@@ -60,16 +62,18 @@ bool anyOn(const QList<Shape>& shapes)
 
 // Shape values reach the cells of a model's grid through the loaded layer; a boundary package's
 // shapes make its cell records, which need the grid only.
-bool canApply(const ZModflowPackage& p)
+bool canApply(ZModflowPackage& p, PackageShapes& shapes)
 {
     if (!p.model || !gridOf(p.model)->discretization)
         return false;
-    return p.shapesMakeCellRecords() || !p.currentValues.isEmpty();
+    return shapes.makesCellRecords() || !p.currentValues.isEmpty();
 }
 
-// The eight operations of "Apply All Polygons" and "Apply Polygon".
-void addPolygonOperations(XMenu* menu, ZModflowPackage& p, const QList<Slot>& operations, bool enabled)
+// The eight operations of "Apply All Polygons" and "Apply Polygon", by operation code.
+void addPolygonOperations(XMenu* menu, ZModflowPackage& p, const std::function<void(int code)>& apply, bool enabled)
 {
+    namespace A = ShapeValueApplication;
+    const QList<int> codes{A::Replace, A::Add, A::Subtract, A::Multiply, A::Divide, A::Minimum, A::Maximum, A::Average};
     const QStringList texts{QObject::tr("Replace"), QObject::tr("Add"), QObject::tr("Subtract"), QObject::tr("Multiply"),
                             QObject::tr("Divide"), QObject::tr("Minimum"), QObject::tr("Maximum"), QObject::tr("Average")};
     const QStringList tips{QObject::tr("cell data = polygon data."), QObject::tr("cell data = cell data + polygon data."),
@@ -80,7 +84,7 @@ void addPolygonOperations(XMenu* menu, ZModflowPackage& p, const QList<Slot>& op
                            QObject::tr("cell data = maximum(cell data, polygon data)"),
                            QObject::tr("cell data = average(cell data, polygon data)")};
     for (int i = 0; i < texts.size(); ++i)
-        addEntry(menu, p, texts.at(i), QString(), operations.at(i), enabled, tips.at(i));
+        addEntry(menu, p, texts.at(i), QString(), [apply, code = codes.at(i)] { apply(code); }, enabled, tips.at(i));
 }
 
 using FileStep = bool (ZModflowPackage::*)(const QString&);
@@ -118,7 +122,7 @@ struct GeneralMenu
 {
     QString shape;
     QString shapes;
-    Slot add;
+    std::function<void()> add;
     std::function<void()> load, save, exportShapefile, manage;
     Slot deleteAll;
     // The entries that write the shapes' values into the cells (enabled when any shape is on).
@@ -126,7 +130,8 @@ struct GeneralMenu
 };
 
 template <typename Shape>
-std::unique_ptr<QMenu> generalShapeMenu(ZModflowPackage& p, const QList<Shape>& list, const GeneralMenu& m)
+std::unique_ptr<QMenu> generalShapeMenu(ZModflowPackage& p, PackageShapes& shapes, const QList<Shape>& list,
+                                        const GeneralMenu& m)
 {
     auto menu = std::make_unique<QMenu>();
     const bool on = anyOn(list);
@@ -138,7 +143,7 @@ std::unique_ptr<QMenu> generalShapeMenu(ZModflowPackage& p, const QList<Shape>& 
     addEntry(menu.get(), p, QObject::tr("Export %1 to Shapefile").arg(m.shapes), ":/images/export.png",
              m.exportShapefile, on);
     menu->addSeparator();
-    if (canApply(p)) {
+    if (canApply(p, shapes)) {
         m.applyEntries(menu.get(), on);
         menu->addSeparator();
     }
@@ -148,67 +153,52 @@ std::unique_ptr<QMenu> generalShapeMenu(ZModflowPackage& p, const QList<Shape>& 
     return menu;
 }
 
-std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p)
+std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p, PackageShapes& shapes)
 {
-    return generalShapeMenu(p, p.polygons,
-                            {QStringLiteral("Polygon"), QStringLiteral("Polygons"), &ZModflowPackage::AddPolygon,
+    const auto applyAll = [&shapes](int code) { shapes.ApplyAllPolygonData(code); };
+    return generalShapeMenu(p, shapes, p.polygons,
+                            {QStringLiteral("Polygon"), QStringLiteral("Polygons"), [&shapes] { shapes.AddPolygon(); },
                              loadFile(p, QObject::tr("Load Polygons"), polygonFilter(), &ZModflowPackage::LoadPolygonsFromFile),
                              saveFile(p, QObject::tr("Save Polygons"), polygonFilter(), &ZModflowPackage::SavePolygonsToFile),
                              exportShapefile(p, &ZModflowPackage::exportPolygonsToShapefile),
                              [&p] { ShapeManagers::managePolygons(p); },
-                             &ZModflowPackage::DeleteAllPolygons, [&p](QMenu* menu, bool on) {
+                             &ZModflowPackage::DeleteAllPolygons, [&p, &shapes, applyAll](QMenu* menu, bool on) {
                                  // A boundary package's polygons carry its records: they replace.
-                                 if (p.shapesMakeCellRecords()) {
+                                 if (shapes.makesCellRecords()) {
                                      addEntry(menu, p, QObject::tr("Apply all Polygons"), ":/images/apply.png",
-                                              &ZModflowPackage::ReplaceWithAllPolygonData, on,
+                                              [applyAll] { applyAll(ShapeValueApplication::Replace); }, on,
                                               QObject::tr("Replace the cell data with the data of all polygons."));
                                      return;
                                  }
                                  auto* apply = new XMenu(QObject::tr("Apply All Polygons"), menu);
                                  menu->addMenu(apply);
-                                 addPolygonOperations(apply, p,
-                                                      {&ZModflowPackage::ReplaceWithAllPolygonData,
-                                                       &ZModflowPackage::AddAllPolygonData,
-                                                       &ZModflowPackage::SubtractAllPolygonData,
-                                                       &ZModflowPackage::MultiplyAllPolygonData,
-                                                       &ZModflowPackage::DivideAllPolygonData,
-                                                       &ZModflowPackage::MinimumAllPolygonData,
-                                                       &ZModflowPackage::MaximumAllPolygonData,
-                                                       &ZModflowPackage::AverageAllPolygonData},
-                                                      on);
+                                 addPolygonOperations(apply, p, applyAll, on);
                              }});
 }
 
-std::unique_ptr<QMenu> polylineMenu(ZModflowPackage& p)
+std::unique_ptr<QMenu> polylineMenu(ZModflowPackage& p, PackageShapes& shapes)
 {
-    return generalShapeMenu(p, p.polylines,
-                            {QStringLiteral("Polyline"), QStringLiteral("Polylines"), &ZModflowPackage::AddPolyline,
+    return generalShapeMenu(p, shapes, p.polylines,
+                            {QStringLiteral("Polyline"), QStringLiteral("Polylines"), [&shapes] { shapes.AddPolyline(); },
                              loadFile(p, QObject::tr("Load Polylines"), polylineFilter(), &ZModflowPackage::LoadPolylinesFromFile),
                              saveFile(p, QObject::tr("Save Polylines"), polylineFilter(), &ZModflowPackage::SavePolylinesToFile),
                              exportShapefile(p, &ZModflowPackage::exportPolylinesToShapefile),
                              [&p] { ShapeManagers::managePolylines(p); },
-                             &ZModflowPackage::DeleteAllPolylines, [&p](QMenu* menu, bool on) {
+                             &ZModflowPackage::DeleteAllPolylines, [&p, &shapes](QMenu* menu, bool on) {
                                  addEntry(menu, p, QObject::tr("Apply all Polylines"), ":/images/apply.png",
-                                          &ZModflowPackage::ReplaceWithAllPolylineData, on,
+                                          [&shapes] { shapes.ApplyAllPolylineData(true); }, on,
                                           QObject::tr("Replace the cell data with the data of all polylines."));
                              }});
 }
 
-bool offersCellStatistics(const ZModflowPackage& p)
-{
-    const QString name = QString::fromLatin1(p.metaObject()->className());
-    return (name == QLatin1String("ZModflowAquiferProperty") || name == QLatin1String("ZModflowAquiferPropertyEditWraper"))
-        && providesSlot(p, "DisplayPolygonStatistics()");
-}
-
 // Packages edit their shapes through the interface's shape editor of their kind, the shared
-// template or a slot of their own.
-bool editsShapeValues(const ZModflowPackage& p, const char* editorSlot)
+// template or an editor of their own.
+bool editsShapeValues(const ZModflowPackage& p, const PackageShapes& shapes)
 {
-    return PackageRecordEdits::editsShapes(p) || p.editsShapeValues() || providesSlot(p, editorSlot);
+    return PackageRecordEdits::editsShapes(p) || shapes.editsValues();
 }
 
-std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
+std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p, PackageShapes& shapes)
 {
     int local = -1;
     const ZPolygon2D* polygon = p.GetPolygonByVertex(p.pickedVertex, local, true);
@@ -216,32 +206,28 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
         return nullptr;
     const bool realVertex = local % 2 == 0;
     auto menu = std::make_unique<XMenu>();
-    if (editsShapeValues(p, "EditPolygonData()"))
+    if (editsShapeValues(p, shapes))
         addEntry(menu.get(), p, QObject::tr("Edit Polygon Data"), ":/images/pen.png",
                  [&p] { PackageRecordEdits::editShape(p, true); });
     addEntry(menu.get(), p, QObject::tr("Clear Polygon Data"), ":/images/clear_vertex_data.png",
              &ZModflowPackage::Clear_Polygon_Data);
     menu->addSeparator();
     menu->addSeparator();
-    if (canApply(p) && p.shapesMakeCellRecords()) {
+    const auto applyPicked = [&shapes](int code) { shapes.ApplyPolygonData(code); };
+    if (canApply(p, shapes) && shapes.makesCellRecords()) {
         // A boundary package's polygon replaces the records of its cells.
         addEntry(menu.get(), p, QObject::tr("Apply Polygon"), ":/images/applysingle.png",
-                 &ZModflowPackage::ReplaceWithPolygonData, true,
+                 [applyPicked] { applyPicked(ShapeValueApplication::Replace); }, true,
                  QObject::tr("Replace the cell data with the data of the current polygon."));
-    } else if (canApply(p)) {
+    } else if (canApply(p, shapes)) {
         auto* apply = new XMenu(QObject::tr("Apply Polygon"), menu.get());
         menu->addMenu(apply);
-        addPolygonOperations(apply, p,
-                             {&ZModflowPackage::ReplaceWithPolygonData, &ZModflowPackage::AddPolygonData,
-                              &ZModflowPackage::SubtractPolygonData, &ZModflowPackage::MultiplyPolygonData,
-                              &ZModflowPackage::DividePolygonData, &ZModflowPackage::MinimumPolygonData,
-                              &ZModflowPackage::MaximumPolygonData, &ZModflowPackage::AveragePolygonData},
-                             true);
+        addPolygonOperations(apply, p, applyPicked, true);
     }
-    if (offersCellStatistics(p)) {
+    if (shapes.offersCellStatistics()) {
         menu->addSeparator();
         addEntry(menu.get(), p, QObject::tr("Cell Statistics"), ":/images/gv/redinfo64.png",
-                 &ZModflowPackage::DisplayPolygonStatistics, true,
+                 [&shapes] { shapes.DisplayPolygonStatistics(); }, true,
                  QObject::tr("Display simple statistics of cell values\nwithin the polygon"));
     }
     if (realVertex && polygon->points.size() > 7) {
@@ -255,7 +241,7 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
     return menu;
 }
 
-std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p)
+std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p, PackageShapes& shapes)
 {
     int local = -1;
     const ZBaseline2D* polyline = p.GetPolylineByVertex(p.pickedVertex, local, true);
@@ -263,15 +249,15 @@ std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p)
         return nullptr;
     auto menu = std::make_unique<XMenu>();
     if (local % 2 == 0) {
-        if (editsShapeValues(p, "EditPolylineVertexData()"))
+        if (editsShapeValues(p, shapes))
             addEntry(menu.get(), p, QObject::tr("Edit Vertex Data"), ":/images/pen.png",
                      [&p] { PackageRecordEdits::editShape(p, false); });
         addEntry(menu.get(), p, QObject::tr("Clear Vertex Data"), ":/images/clear_vertex_data.png",
                  &ZModflowPackage::Clear_Polyline_VertexData);
         menu->addSeparator();
-        if (canApply(p))
+        if (canApply(p, shapes))
             addEntry(menu.get(), p, QObject::tr("Apply Polyline"), ":/images/applysingle.png",
-                     &ZModflowPackage::ReplaceWithPolylineData, true,
+                     [&shapes] { shapes.ApplyPolylineData(true); }, true,
                      QObject::tr("Replace the cell data with the data of the current polyline."));
         menu->addSeparator();
         addEntry(menu.get(), p, QObject::tr("Remove Vertex"), ":/images/delete_vertex.png",
@@ -287,28 +273,26 @@ std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p)
 
 std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package)
 {
+    PackageShapes* shapes = package.shapes();
+    if (!shapes)
+        return nullptr;
     if (XToolMenu::isPolygonChecked())
-        return polygonMenu(package);
+        return polygonMenu(package, *shapes);
     if (XToolMenu::isPolylineChecked())
-        return polylineMenu(package);
+        return polylineMenu(package, *shapes);
     return nullptr;
 }
 
 std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package)
 {
-    if (package.pickedText.trimmed().isEmpty())
+    PackageShapes* shapes = package.shapes();
+    if (!shapes || package.pickedText.trimmed().isEmpty())
         return nullptr;
     if (XToolMenu::isPolygonChecked())
-        return polygonPickMenu(package);
+        return polygonPickMenu(package, *shapes);
     if (XToolMenu::isPolylineChecked())
-        return polylinePickMenu(package);
+        return polylinePickMenu(package, *shapes);
     return nullptr;
-}
-
-bool providesSlot(const ZModflowPackage& package, const char* signature)
-{
-    const int index = package.metaObject()->indexOfMethod(signature);
-    return index >= ZModflowPackage::staticMetaObject.methodCount();
 }
 
 }  // namespace PackageShapeMenus

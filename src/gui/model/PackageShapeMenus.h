@@ -13,15 +13,11 @@ class ZModflowPackage;
 namespace PackageShapeMenus {
 
 // The polygon menu with the Polygon Tool checked, else the polyline menu with the Polyline Tool
-// checked, else none.
+// checked, else none; none for a package without shapes (ZModflowPackage::shapes).
 std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package);
 
 // The menu of the package's picked vertex (pickedText, pickedVertex) under the checked tool;
 // none when the text is blank or no shown shape holds the vertex. The shape becomes current.
 std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package);
-
-// Whether the package's class provides the slot itself (declared again under `slots` in a class
-// derived from the package base), as the value editors of one shape must be to be offered.
-bool providesSlot(const ZModflowPackage& package, const char* signature);
 
 }  // namespace PackageShapeMenus

@@ -5,6 +5,7 @@
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 #include "project/ProjectChangeKept.h"
 #include "app/ShellObjects.h"
@@ -165,8 +166,12 @@ void XModflowPackageItem::ExportToShapefile()
     if (!exported)
         return;
     const QString fileName = FileChoices::saveShapefile();
-    if (!fileName.isEmpty())
-        exported->ExportToShapefile(fileName);
+    if (fileName.isEmpty())
+        return;
+    if (PackageShapes* shapes = exported->shapes())
+        shapes->ExportToShapefile(fileName);
+    else
+        exported->ExportCellsToShapefile(fileName);
 }
 
 void XModflowPackageItem::showContextMenu()

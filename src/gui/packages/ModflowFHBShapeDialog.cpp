@@ -4,6 +4,7 @@
 
 #include "widgets/MessageFunctions.h"
 #include "values/ModflowCell.h"
+#include "model/PackageShapes.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -226,12 +227,12 @@ void ModflowFHBShapeDialog::ApplyTimeSeriesClicked()
 // The polygon itself keeps its series until OK: the cells are found on a copy carrying the edited one.
 void ModflowFHBShapeDialog::applySeriesToPolygon()
 {
-    if (!m_pPolygon)
+    if (!m_pPolygon || !m_package->shapes())
         return;
     ZPolygon2D shape = *m_pPolygon;
     shape.var = m_timeSeries;
     const QList<cell> cells = ZModflowShapeCells(*gridOf(m_model)->discretization).GetCellsInPolygon(shape);
-    m_package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, kTimeSeriesSelector);
+    m_package->shapes()->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, kTimeSeriesSelector);
     m_package->setModifiedFlags();
 }
 
@@ -239,7 +240,7 @@ void ModflowFHBShapeDialog::applySeriesToPolygon()
 // the edited length; the edited vertex keeps its own series until OK.
 void ModflowFHBShapeDialog::applySeriesToPolyline()
 {
-    if (!m_pPolyline || m_nVertex < 0 || m_nVertex >= m_pPolyline->vertices.size())
+    if (!m_pPolyline || m_nVertex < 0 || m_nVertex >= m_pPolyline->vertices.size() || !m_package->shapes())
         return;
     for (int i = 0; i < m_pPolyline->vertices.size(); ++i) {
         QList<double>& var = m_pPolyline->vertices[i].var;
@@ -249,6 +250,6 @@ void ModflowFHBShapeDialog::applySeriesToPolyline()
     ZBaseline2D shape = *m_pPolyline;
     shape.vertices[m_nVertex].var = m_timeSeries;
     const QList<cell> cells = ZModflowShapeCells(*gridOf(m_model)->discretization).GetCellsAlongPolyline(shape);
-    m_package->ApplyPolylineIntersections(true, cells, kTimeSeriesSelector);
+    m_package->shapes()->ApplyPolylineIntersections(true, cells, kTimeSeriesSelector);
     m_package->setModifiedFlags();
 }

@@ -4,6 +4,7 @@
 #include "canvas/XCanvas3D.h"
 #include "app/XToolMenu.h"
 #include "model/PackageShapeMenus.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "shapes/VBaseline2D.h"
@@ -335,7 +336,8 @@ void VModflowPackage::showContextMenu()
 void VModflowPackage::showPickContextMenu(const QString& text, int vertex)
 {
     if (XToolMenu::isCellByCellChecked()) {
-        m_package.showCellContextMenu(text, vertex);
+        if (PackageShapes* shapes = m_package.shapes())
+            shapes->showCellContextMenu(text, vertex);
         return;
     }
     showMenu(PackageShapeMenus::pickMenu(m_package));

@@ -1,10 +1,11 @@
 // The single-value apply of the shape dialogs: one value of a polygon or a polyline vertex pushed
-// onto the grid cells while the dialog stays open.
+// onto the grid cells while the dialog stays open, for a package with shapes.
 #include "widgets/XDialog.h"
 
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowShapeCells.h"
@@ -26,25 +27,25 @@ void setValue(QList<double>& values, int index, double value)
 void XDialog::ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon, int index,
                                 double value)
 {
-    if (!model || !gridOf(model)->discretization || !package || !polygon || index < 0)
+    if (!model || !gridOf(model)->discretization || !package || !package->shapes() || !polygon || index < 0)
         return;
     ZPolygon2D shape = *polygon;
     setValue(shape.values, index, value);
     const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(shape);
-    package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
+    package->shapes()->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
     package->setModifiedFlags();
 }
 
 void XDialog::ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
                                  int vertexIndex, int index, double value)
 {
-    if (!model || !gridOf(model)->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
+    if (!model || !gridOf(model)->discretization || !package || !package->shapes() || !polyline || index < 0 || vertexIndex < 0 ||
         vertexIndex >= polyline->vertices.size())
         return;
     ZBaseline2D shape = *polyline;
     setValue(shape.vertices[vertexIndex].values, index, value);
     const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(shape);
-    package->ApplyPolylineIntersections(true, cells, index);
+    package->shapes()->ApplyPolylineIntersections(true, cells, index);
     package->setModifiedFlags();
 }
 
@@ -57,24 +58,24 @@ void XDialog::ApplyShapeValue(ZModflowData* model, ZModflowPackage* package, int
 void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,
                                  const QList<double>& values, int index)
 {
-    if (!model || !gridOf(model)->discretization || !package || !polygon || index < 0)
+    if (!model || !gridOf(model)->discretization || !package || !package->shapes() || !polygon || index < 0)
         return;
     ZPolygon2D shape = *polygon;
     shape.conc = values;
     const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(shape);
-    package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
+    package->shapes()->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
     package->setModifiedFlags();
 }
 
 void XDialog::ApplyPolylineValues(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
                                   int vertexIndex, const QList<double>& values, int index)
 {
-    if (!model || !gridOf(model)->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
+    if (!model || !gridOf(model)->discretization || !package || !package->shapes() || !polyline || index < 0 || vertexIndex < 0 ||
         vertexIndex >= polyline->vertices.size())
         return;
     ZBaseline2D shape = *polyline;
     shape.vertices[vertexIndex].conc = values;
     const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(shape);
-    package->ApplyPolylineIntersections(true, cells, index);
+    package->shapes()->ApplyPolylineIntersections(true, cells, index);
     package->setModifiedFlags();
 }

@@ -2,6 +2,8 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "model/ModelDataStore.h"
+#include "model/PackageLayerSums.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -210,10 +212,11 @@ TEST_F(BasicPackageTest, PrintFlagComesFromOutputControl)
 }
 
 // The name file, the build, the imports, the menus and the displays ask a package what its class
-// gives: its outputs, gage sites and own name-file import, whether its shapes make its cell
-// records, whether it is a boundary or a list package, whether the shared editor (a cell array's:
-// the value editor) edits its shape values and the Data menu sums its array. Every kind's package answers as its class does, and
-// is found as a package from its plain data object.
+// gives: its outputs, gage sites and own name-file import, its shapes (whether they make its cell
+// records, whether the shared editor, a cell array's the value editor, edits their values),
+// whether it is a boundary or a list package and whether the Data menu sums its array. Every
+// kind's package answers as its class does, its shapes and boundary answers are its kind row's,
+// and it is found as a package from its plain data object.
 TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
 {
     using Kind = PackageKind;
@@ -232,14 +235,25 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
         const auto* list = dynamic_cast<const ZModflowListPackageBase*>(package);
         const bool boundary = dynamic_cast<const ZModflowFlowPackage*>(package) != nullptr;
         const auto* array = dynamic_cast<const ZModflowAquiferProperty*>(package);
+        const PackageKindInfo& row = PackageKindTable::info(Kind(k));
+        PackageShapes* shapes = package->shapes();
+        EXPECT_EQ(shapes, dynamic_cast<PackageShapes*>(package)) << k;
+        EXPECT_EQ(shapes != nullptr, row.takesShapes) << k;
+        EXPECT_EQ(row.boundary, boundary) << k;
         EXPECT_EQ(package->outputs(), dynamic_cast<const ZModflowPackageOutputs*>(package)) << k;
         EXPECT_EQ(package->gageSites(), dynamic_cast<ZModflowGageSites*>(package)) << k;
         EXPECT_EQ(package->fileImport(), dynamic_cast<ZModflowFileImport*>(package)) << k;
-        EXPECT_EQ(package->shapesMakeCellRecords(), boundary) << k;
         EXPECT_EQ(package->isBoundaryPackage(), boundary) << k;
         EXPECT_EQ(package->isListPackage(), list != nullptr) << k;
-        EXPECT_EQ(package->editsShapeValues(), (list && list->shapeRules().valueCount > 0) || array) << k;
-        EXPECT_EQ(package->allowsColumnCalculation(), array && array->calculateEnabled) << k;
+        if (shapes) {
+            EXPECT_EQ(shapes->makesCellRecords(), boundary) << k;
+            EXPECT_EQ(shapes->editsValues(), (list && list->shapeRules().valueCount > 0) || array) << k;
+            EXPECT_FALSE(shapes->offersCellStatistics()) << k << ": a kind's array is no plain property";
+        }
+        EXPECT_EQ(package->layerSums(), dynamic_cast<PackageLayerSums*>(package)) << k;
+        EXPECT_EQ(package->layerSums() && package->layerSums()->allowsColumnCalculation(),
+                  array && array->calculateEnabled)
+            << k;
         EXPECT_FALSE(package->ImportFromMt3dFile(nullptr, QString())) << k << ": no transport package";
         EXPECT_EQ(ZObjectData::packageOf(package), package) << k;
     }
@@ -249,10 +263,12 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
     EXPECT_EQ(ZObjectData::packageOf(nullptr), nullptr);
     ZModflowAquiferProperty sums(XEnum::MDT_SandBox1, project.model.get(), nullptr, "Sandbox", "Sandbox [-]", 0, 1,
                                  -1e30, 1e30, QString(), true);
-    EXPECT_TRUE(sums.allowsColumnCalculation());
+    EXPECT_TRUE(sums.layerSums()->allowsColumnCalculation());
     sums.calculateEnabled = false;
-    EXPECT_FALSE(sums.allowsColumnCalculation());
+    EXPECT_FALSE(sums.layerSums()->allowsColumnCalculation());
     EXPECT_FALSE(sums.isBoundaryPackage() || sums.isListPackage());
+    ASSERT_NE(sums.shapes(), nullptr);
+    EXPECT_TRUE(sums.shapes()->offersCellStatistics()) << "a plain property's polygon has statistics";
     EXPECT_NE(project.model->packageOutputs(Kind::OC), nullptr);
     EXPECT_EQ(project.model->packageOutputs(Kind::WEL), nullptr);
     for (int k = 0; k < PackageKindTable::kCount; ++k)

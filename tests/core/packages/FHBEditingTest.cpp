@@ -3,6 +3,7 @@
 // refinement, the shapes' values and the shapefile of the current layer.
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "model/PackageShapes.h"
 #include "model/cell.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "shapes/ZBaseline2D.h"
@@ -359,7 +360,7 @@ TEST_F(FHBEditingTest, TheMenusReplaceOfAllPolylinesPadsEveryVertexSeriesToTheTi
     fhb->polylines = {line};
     model->currentLayer = 0;
     ZModflowPackage& asTheMenuSeesIt = *fhb;
-    asTheMenuSeesIt.ReplaceWithAllPolylineData();
+    asTheMenuSeesIt.shapes()->ApplyAllPolylineData(true);
     for (const ZVertex2D& vertex : fhb->polylines.at(0).vertices)
         EXPECT_EQ(vertex.var, (QList<double>{2, kNoValue, kNoValue}));
     ASSERT_EQ(cellsOfLayer(0), 3) << "one cell per crossed piece";

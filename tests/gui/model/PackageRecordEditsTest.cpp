@@ -3,6 +3,7 @@
 // kind without one edits through the package's own operations.
 #include "model/PackageKindTable.h"
 #include "model/PackageSections.h"
+#include "model/PackageShapes.h"
 #include "model/PackageRecordEdits.h"
 #include "support/InertPackage.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr PackageKind kKind = PackageKind::GAGE;
 
 // A package of the kind that records which of its own edit operations ran.
-class OwnEditsPackage : public testsupport::InertPackage, public PackageSections
+class OwnEditsPackage : public testsupport::InertPackage, public PackageSections, public PackageShapes
 {
 public:
     OwnEditsPackage() { m_Type = PackageKindTable::info(kKind).dataType; }

@@ -10,6 +10,7 @@
 #include "storage/ZDatabase.h"
 #include "tree/ZObjectData.h"
 #include "menus/ToolMenu.h"
+#include "model/ShapeValueApplication.h"
 #include "model/Layer.h"
 #include "interaction/UserInteraction.h"
 #include "model/PackageShapeMenus.h"
@@ -102,22 +103,22 @@ TEST_F(PackageShapeApplication, PolygonsCombineWithTheLoadedLayerAndAreStoredAtO
     auto hk = array(XEnum::MDT_HK);
     // Left over columns 0 and 1 (priority 2), right over columns 1 and 2 (priority 1).
     hk->polygons = {rectangle(0, 0, 20, 20, 2, 2.0), rectangle(10, 0, 30, 20, 1, 3.0)};
-    hk->AddAllPolygonData();
+    hk->ApplyAllPolygonData(ShapeValueApplication::Add);
     EXPECT_EQ(hk->currentValues, QList<double>({3, 4, 4, 3, 4, 4})) << "the overlap adds priority 1's value";
     EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues);
     EXPECT_TRUE(hk->modified);
     EXPECT_TRUE(appData.session().isChanged());
 
     hk->polygons[1].values = {noValue};
-    hk->ReplaceWithAllPolygonData();
+    hk->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(hk->currentValues, QList<double>({2, 4, 4, 2, 4, 4})) << "no value, no change";
 
     // One polygon: the one holding the picked vertex (the second, from its first point on).
     hk->polygons[1].values = {0.0};
     hk->pickedVertex = 8;
-    hk->DividePolygonData();
+    hk->ApplyPolygonData(ShapeValueApplication::Divide);
     EXPECT_EQ(hk->currentValues, QList<double>({2, 4, 4, 2, 4, 4})) << "division by 0 keeps the cells";
-    hk->MultiplyPolygonData();
+    hk->ApplyPolygonData(ShapeValueApplication::Multiply);
     EXPECT_EQ(hk->currentValues, QList<double>({2, 0, 0, 2, 0, 0}));
     EXPECT_EQ(hk->currentPolygon, 1);
     EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues);
@@ -129,7 +130,7 @@ TEST_F(PackageShapeApplication, NothingIsAppliedOrStoredWithoutALoadedLayer)
     hk->currentValues.clear();
     hk->modified = false;
     hk->polygons = {rectangle(0, 0, 30, 20, 1, 2.0)};
-    hk->ReplaceWithAllPolygonData();
+    hk->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_TRUE(hk->currentValues.isEmpty());
     EXPECT_TRUE(stored("MDT_HK", 1).isEmpty());
     EXPECT_FALSE(hk->modified);
@@ -145,20 +146,20 @@ TEST_F(PackageShapeApplication, PolylinesAverageTheirPiecesAndIntegerArraysRound
     low.priority = 1;
     zones->polylines = {low, line(15, {12, 15, 18}, -2.5)};
     zones->polylines[1].priority = 2;
-    zones->AddAllPolylineData();
+    zones->ApplyAllPolylineData(false);
     EXPECT_EQ(zones->currentValues, QList<double>({1, -2, 1, 3, 1, 1})) << "the Add slot replaces too";
 
     // One polyline: the one holding the picked vertex; a handle gives no polyline.
     zones->polylines[0].vertices[0].values = {7};
     zones->polylines[0].vertices[2].values = {7};
-    zones->ReplaceWithPolylineData();
+    zones->ApplyPolylineData(true);
     EXPECT_EQ(zones->currentValues[3], 3) << "nothing picked on the map";
     appData.mapView().lastPickedVisual = VModflowPackage::of(*zones)->polygonVisual;
     appData.mapView().lastPickedId = "0";
-    zones->ReplaceWithPolylineData();
+    zones->ApplyPolylineData(true);
     EXPECT_EQ(zones->currentValues[3], 3) << "a polygon vertex picked";
     appData.mapView().lastPickedVisual = VModflowPackage::of(*zones)->polylineVisual;
-    zones->ReplaceWithPolylineData();
+    zones->ApplyPolylineData(true);
     EXPECT_EQ(zones->currentValues, QList<double>({1, -2, 1, 7, 1, 1}));
     EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues);
 }
@@ -169,33 +170,33 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     model.currentLayerIBOUND = QList<double>({1, 1, 1, 1, 1, 1});
     ibound->polygons = {rectangle(0, 0, 10, 20, 1, -1.0)};
     ibound->polygons[0].values = {2.0};
-    ibound->AveragePolygonData();  // no polygon picked: nothing
+    ibound->ApplyPolygonData(ShapeValueApplication::Average);  // no polygon picked: nothing
     EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1}));
     ibound->pickedVertex = 0;
-    ibound->AveragePolygonData();
+    ibound->ApplyPolygonData(ShapeValueApplication::Average);
     EXPECT_EQ(ibound->currentValues, QList<double>({1.5, 1, 1, 1.5, 1, 1}));
     EXPECT_EQ(model.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1})) << "the buffer truncates";
-    ibound->ReplaceWithAllPolygonData();
+    ibound->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(model.currentLayerIBOUND, QList<double>({2, 1, 1, 2, 1, 1}));
 
     // Any other integer array stores integers: means truncated toward zero.
     auto zones = array(XEnum::MDT_ZoneArray, 0);
     zones->polygons = {rectangle(0, 0, 10, 20, 1, 2.0)};
     zones->pickedVertex = 0;
-    zones->AveragePolygonData();
+    zones->ApplyPolygonData(ShapeValueApplication::Average);
     EXPECT_EQ(zones->currentValues, QList<double>({1, 1, 1, 1, 1, 1})) << "the mean 1.5 truncated";
     EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues);
     zones->polygons[0].values = {-2.0};
-    zones->AveragePolygonData();
+    zones->ApplyPolygonData(ShapeValueApplication::Average);
     EXPECT_EQ(zones->currentValues, QList<double>({0, 1, 1, 0, 1, 1})) << "-0.5 truncated toward zero";
 
     auto icbound = array(XEnum::MDT_ICBOUND, 0);
     icbound->polygons = {rectangle(10, 0, 30, 20, 1, -1.0)};
     model.currentLayerICBOUND = QList<double>({1, 1, 1});
-    icbound->ReplaceWithAllPolygonData();
+    icbound->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(model.currentLayerICBOUND, QList<double>({1, 1, 1})) << "a buffer of another size stays";
     model.currentLayerICBOUND = QList<double>({1, 1, 1, 1, 1, 1});
-    icbound->ReplaceWithAllPolygonData();
+    icbound->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(model.currentLayerICBOUND, QList<double>({1, -1, -1, 1, -1, -1}));
 
     // A new top is the bottom of the layer above while "Auto Adjust" is on.
@@ -209,14 +210,14 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     auto top = array(XEnum::MDT_CellTop);
     top->polygons = {rectangle(0, 0, 30, 20, 1, 50.0)};
     appData.preferences().autoAdjustLayerElevation = false;
-    top->ReplaceWithAllPolygonData();
+    top->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_TRUE(stored("MDT_CellBottom", 0).isEmpty());
     appData.preferences().autoAdjustLayerElevation = true;
-    top->ReplaceWithAllPolygonData();
+    top->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(stored("MDT_CellBottom", 0), QList<double>({50, 50, 50, 50, 50, 50}));
     auto bottom = array(XEnum::MDT_CellBottom);
     bottom->polygons = {rectangle(0, 0, 30, 20, 1, 20.0)};
-    bottom->ReplaceWithAllPolygonData();
+    bottom->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(stored("MDT_CellTop", 2), QList<double>({20, 20, 20, 20, 20, 20}));
     EXPECT_TRUE(QFile::exists(model.GetBinaryFolderPath(false) + "MDT_CellTop_Layer3.bin"))
         << "the neighbour layer's working file is made again";
@@ -322,7 +323,7 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
     EXPECT_EQ(river.calls[0], QList<int>({0, 4, -1})) << "Replace, the four covered cells, all values";
 
     river.pickedVertex = 0;
-    river.MultiplyPolygonData();
+    river.ApplyPolygonData(ShapeValueApplication::Multiply);
     ASSERT_EQ(river.calls.size(), 2);
     EXPECT_EQ(river.calls[1], QList<int>({3, 4, -1}));
 }

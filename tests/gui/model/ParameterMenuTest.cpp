@@ -13,6 +13,7 @@
 #include "menus/PackageMenu.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/ShapeValueApplication.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -211,7 +212,7 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     polygon.values = {0.5, 3};
     wrapper->polygons = {polygon};
     wrapper->pickedVertex = 0;
-    wrapper->ReplaceWithPolygonData();
+    wrapper->ApplyPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(hk->currentValues.mid(0, 3), (QList<double>{0.5, 0.5, 7.5}));
     EXPECT_EQ(numbers->currentValues.mid(0, 3), (QList<double>{3, 3, 0}));
 

@@ -50,7 +50,7 @@ TEST_P(BoundaryArray, AReplaceKeepsWholeValuesAndTheModelBuffer)
     const Rounding c = GetParam();
     auto ibound = boundary<ZModflowIBOUND>(c.polygonValue);
     model.currentLayerIBOUND = ibound->currentValues;
-    ibound->ReplaceWithPolygonData();
+    ibound->ApplyPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(ibound->currentValues, expected(c.cellValue));
     EXPECT_EQ(model.currentLayerIBOUND, expected(c.cellValue));
     EXPECT_EQ(model.GetCellValue(3 + 6 * 1, "MDT_IBOUND"), c.cellValue) << "read without a reload";
@@ -58,7 +58,7 @@ TEST_P(BoundaryArray, AReplaceKeepsWholeValuesAndTheModelBuffer)
 
     auto icbound = boundary<ZModflowICBOUND>(c.polygonValue);
     model.currentLayerICBOUND = icbound->currentValues;
-    icbound->ReplaceWithAllPolygonData();
+    icbound->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(icbound->currentValues, expected(c.cellValue));
     EXPECT_EQ(model.currentLayerICBOUND, expected(c.cellValue));
     EXPECT_EQ(stored("MDT_ICBOUND", 1), expected(c.cellValue));
@@ -77,7 +77,7 @@ TEST_F(AquiferProperty, AddingAPolygonToABoundaryLeavesFractionsAndTheBufferAlon
     model.currentLayerIBOUND = filled(6, 1.0);
     ibound.polygons = {rectangle(0, 0, 10, 20, 0, 0.25)};
     ibound.pickedVertex = 0;
-    ibound.AddPolygonData();
+    ibound.ApplyPolygonData(ShapeValueApplication::Add);
     EXPECT_EQ(ibound.currentValues.value(0), 1.25);
     EXPECT_EQ(model.currentLayerIBOUND, filled(6, 1.0));
 }

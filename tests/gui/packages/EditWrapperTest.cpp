@@ -152,13 +152,13 @@ TEST_F(EditWrapper, APolygonReplaceGivesEachArrayItsValueAndNoValueLeavesOneAlon
     const ZModflowAquiferProperty& numbers = *w->properties()[1];
     w->polygons = {firstTwoCells({0.5, 3})};
     w->pickedVertex = 0;
-    w->ReplaceWithPolygonData();
+    w->ApplyPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(hk.currentValues.mid(0, 3), (QList<double>{0.5, 0.5, 1}));
     EXPECT_EQ(numbers.currentValues.mid(0, 3), (QList<double>{3, 3, 0}));
     EXPECT_TRUE(w->modified);
 
     w->polygons = {firstTwoCells({2, ShapeValues::noValue})};
-    w->ReplaceWithAllPolygonData();
+    w->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(hk.currentValues.mid(0, 3), (QList<double>{2, 2, 1}));
     EXPECT_EQ(numbers.currentValues.mid(0, 3), (QList<double>{3, 3, 0}));
     EXPECT_EQ(model.GetCellValue(1, "MDT_HK_PN"), 3.0);
@@ -176,7 +176,7 @@ TEST_F(EditWrapper, NoRestoresBothArraysAndCancelKeepsEditing)
     EXPECT_GT(backupRows(), 0);
     w->polygons = {firstTwoCells({0.5, 3})};
     w->pickedVertex = 0;
-    w->ReplaceWithPolygonData();
+    w->ApplyPolygonData(ShapeValueApplication::Replace);
     ASSERT_EQ(stored("MDT_HK_PN", 0).value(0), 3.0) << "applied shapes reach the rows at once";
 
     interaction.answer = UserInteraction::Cancel;

@@ -6,6 +6,7 @@
 #include "menus/ToolMenu.h"
 #include "model/PackageShapeMenus.h"
 #include "model/ZModflowData.h"
+#include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/VBaseline2D.h"
@@ -37,8 +38,8 @@
 
 namespace {
 
-// The least package: the period-data operations keep nothing.
-class TestPackage : public testsupport::InertPackage
+// The least package with shapes: the period-data operations keep nothing.
+class TestPackage : public testsupport::InertPackage, public PackageShapes
 {
     Q_OBJECT
 public:
@@ -54,10 +55,10 @@ public:
 class EditingPackage : public TestPackage
 {
     Q_OBJECT
-public slots:
+public:
+    bool editsValues() const override { return true; }
     void EditPolygonData() override { ++edits; }
 
-public:
     int edits = 0;
 };
 
@@ -340,6 +341,28 @@ TEST_F(PackageShapesTest, UnloadingForgetsTheShapesAndTheirKey)
     EXPECT_EQ(package.shapesPeriod, -2);
     EXPECT_FALSE(package.dataLoaded);
     EXPECT_EQ(package.clearedData, 1);
+}
+
+// A package of a kind not drawn with shapes (no PackageShapes) offers no shape menu under any
+// tool, however many shapes it holds.
+TEST_F(PackageShapesTest, APackageWithoutShapesHasNoShapeMenus)
+{
+    testsupport::InertPackage plain(&model);
+    ASSERT_EQ(plain.shapes(), nullptr);
+    plain.polygons = {square(0, 10, 10)};
+    plain.polylines = {line({0, 1, 2})};
+    plain.pickedText = QStringLiteral("VPolygon2D");
+    plain.pickedVertex = 0;
+    package.polygons = plain.polygons;
+    package.polylines = plain.polylines;
+    package.pickedText = plain.pickedText;
+    package.pickedVertex = 0;
+    for (QAction* tool : {tools->polygonAction, tools->polylineAction}) {
+        tool->setChecked(true);
+        EXPECT_EQ(PackageShapeMenus::generalMenu(plain), nullptr) << tool->text().toStdString();
+        EXPECT_EQ(PackageShapeMenus::pickMenu(plain), nullptr) << tool->text().toStdString();
+        EXPECT_NE(PackageShapeMenus::generalMenu(package), nullptr) << "with shapes: " << tool->text().toStdString();
+    }
 }
 
 TEST_F(PackageShapesTest, GeneralMenusFollowTheCheckedTool)
