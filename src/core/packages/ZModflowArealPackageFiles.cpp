@@ -247,6 +247,9 @@ void ZModflowArealPackage::readParameterDefinitions(ImportFile& file)
             for (int c = 0; c < parameter.NCLU; ++c) {
                 line = requireLine(in, QStringLiteral("cluster %1 of parameter %2").arg(c + 1).arg(name));
                 copy.clusters << ParameterCluster(QStringLiteral("       -1 ") + line, true);
+                const QString problem = copy.clusters.last().zoneListProblem();
+                if (!problem.isEmpty())
+                    ModflowInputReader::refuseAt(in, problem);
             }
             file.parameters << copy;
         }
