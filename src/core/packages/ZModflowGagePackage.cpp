@@ -170,13 +170,16 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
                 reader.refuse(QStringLiteral("%1 gives the segment or lake 0; the engine stops: \"Expected non-zero "
                                              "value for segment no.\"")
                                   .arg(what));
+            // The record is read whole whether or not its lake or reach is known.
             bool known = false;
             if (a < 0) {
-                known = lakes && lakes->addLakeGage(-a, lakeOutput(reader, first, what));
+                const ZModflowGageSites::LakeGageOutput output = lakeOutput(reader, first, what);
+                known = lakes && lakes->addLakeGage(-a, output);
             } else {
                 const ListDirectedRecord items = recordItems(reader, first, 4, what);
-                known = streams && streams->addReachGage(a, items.integer(1, what + QStringLiteral(" (GAGERCH)")),
-                                                         streamRecord(items, what, i));
+                const int reach = items.integer(1, what + QStringLiteral(" (GAGERCH)"));
+                const ZModflowSFR2Cell::GageRecord record = streamRecord(items, what, i);
+                known = streams && streams->addReachGage(a, reach, record);
             }
             if (!known)
                 PackageFileSteps::logText(log, QStringLiteral("....Gage record %1 names no known lake or reach: %2\r\n")
