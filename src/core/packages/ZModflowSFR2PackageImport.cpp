@@ -85,6 +85,37 @@ public:
         }
         return values;
     }
+    // A reach of data set 2 as the engine's READ(In,*) of its line takes it: KRCH IRCH JRCH ISEG
+    // IREACH go to variables that keep the reach before's values, the others to the reach's own
+    // places in an array the engine fills with 0 first. A null value, or an item after a slash,
+    // leaves them so (said in a warning); one of the first five before any reach is refused.
+    QStringList reachItems(const QString& line, const QStringList& names, const QStringList& previous)
+    {
+        constexpr int kReachVariables = 5;
+        const int count = int(names.size());
+        const ListDirectedRecord items = ListDirectedRecord::ofLine(reader.fileName(), reader.lineNumber(), line, count);
+        QStringList values;
+        for (int k = 0; k < count && k < items.size(); ++k) {
+            if (const QString problem = ListDirectedRecord::zeroRepeatProblem(items.at(k).text);
+                items.isValue(k) && !problem.isEmpty())
+                reader.refuse(problem);
+            if (items.isValue(k)) {
+                values << items.at(k).text;
+                continue;
+            }
+            if (items.at(k).state == ListDirectedRecord::State::Absent && !items.complete())
+                break;
+            const bool variable = k < kReachVariables;
+            if (variable && previous.isEmpty())
+                items.refuseAt(k, items.unsetProblem(k, names.at(k)));
+            const QString kept = variable ? previous.at(k) : QStringLiteral("0");
+            warn(QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as %3, %4")
+                     .arg(items.at(k).text, names.at(k), kept,
+                          variable ? QStringLiteral("the reach before's") : QStringLiteral("as the engine's array holds it before the read")));
+            values << kept;
+        }
+        return values;
+    }
     // A value of the line read last; a missing one reads 0 (its count is checked before), one
     // that is no finite number is refused.
     int integer(const QStringList& t, int i, const char* what) const
@@ -398,9 +429,14 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         QMap<int, QList<double>> ibound;
         QList<int> reachIbound;
         int segment = 0, reachOfSegment = 0;
+        QStringList reachNames = {QStringLiteral("KRCH"), QStringLiteral("IRCH"), QStringLiteral("JRCH")};
+        for (const RecordField<ZModflowSFR2Cell>* field : listed)
+            reachNames << QLatin1String(field->listHeading());
+        QStringList previousReach;
         for (qint64 i = 0; i < reachCount; ++i) {
             line = lines.next(QStringLiteral("reach %1 of the %2 of data set 2").arg(i + 1).arg(reachCount));
-            t = lines.listed(line);
+            t = lines.reachItems(line, reachNames, previousReach);
+            previousReach = t;
             if (t.size() < needed)
                 lines.refuseCount(needed);
             ZModflowSFR2Cell reach;

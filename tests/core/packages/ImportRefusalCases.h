@@ -1078,6 +1078,16 @@ struct TakenCase
 constexpr const char* kPrintedReachFlows =
     "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file";
 
+// test1tr's streams given by reach with line n replaced, their reach flows saved with the model's
+// other flows (ISTCB1 59, the file of its unit 59, where the import keeps its own budget file
+// without a word) rather than printed.
+inline Edit reachesWithoutPrintedFlows(int n, const QByteArray& line)
+{
+    return sfr2fromtest1tr::asReachInput([=](const QByteArray& text) {
+        return replaceLine(n, line)(QByteArray(text).replace("0.0001 -1 81 1 ", "0.0001 59 81 1 "));
+    });
+}
+
 // The copy of a case's fixture made ready for its damage.
 template <class Case>
 bool prepared(const Case& c, const QString& copy)
@@ -1307,6 +1317,9 @@ inline const TakenCase kTaken[] = {
      0, nullptr, mnw2frommnw1::mnw1EntryAsMnw2},
     // A fixed-format array read from the file: the run-time ends a field early at a comma, the next
     // starting after it, and reads a field a comma ends at once as 0.
+    // (test1tr_byreach's written files, without its streams, are not run: the model needs them.)
+    {"TwoCommasInAFixedIboundField", "test1tr_byreach", "test1tr_byreach.ba6",
+     replaceLine(5, "   1   1   0   0   0   0   0   0,,0   0"), 0, nullptr, withoutTypes({"SFR", "GAGE"}), true},
     {"CommaEndsAFixedIboundField", "ibs2k", "ibs2k.ba6", replaceLine(6, "  -1   1   1   1   1   1   1   1   1,,1   1  -1"),
      0, nullptr},
     {"CommasBetweenFixedZoneFields", "twrip", "twrip.zon", replaceLine(10, " 1,1,1,1,1,1,1,2,2,2,2,2,2,2,2"), 0, nullptr},
@@ -1320,6 +1333,12 @@ inline const TakenCase kTaken[] = {
      replaceLine(37, "1 13 3 8 4 5000 1003.12 1.250E-3 1*3 6E-5"), 3, kPrintedReachFlows},
     {"RepeatedSegmentWidth", "test1tr_byreach", "test1tr_byreach.sfr", replaceLine(49, "1*6. 1."), 3,
      kPrintedReachFlows},
+    // A null in a reach leaves KRCH to IREACH as the reach before gave them, and a value of the
+    // reach's own as the engine's array of 0s held it.
+    {"NullReachColumn", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(11, "1 7,,2 4 5000 1057.08 9.434E-4 3 3E-5"),
+     11, "\",,\" leaves JRCH as the engine held it; kept as 6, the reach before's"},
+    {"NullReachThickness", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(11, "1 7 6 2 4 5000 1057.08 9.434E-4,,3E-5"),
+     11, "\",,\" leaves STRTHICK as the engine held it; kept as 0, as the engine's array holds it before the read"},
 };
 
 }  // namespace refusalcases
