@@ -1037,6 +1037,11 @@ inline const RefusalCase kRefusals[] = {
     {"InfinitePrintCodeOfAParameterArray", "twrip", "twrip.lpf",
      replaceLine(23, "Infinity                        VKCB layer 2"), 23,
      "\"Infinity\" is not a finite number (expected the print code of VKCB of layer 2)"},
+    // HK's print code given twice: the second is VK's control record (the constant 0), and VK's
+    // record stands where the engine reads VKCB's print code.
+    {"PrintCodeOfAParameterArrayGivenTwice", "twrip", "twrip.lpf",
+     replaceLine(18, "0                        HK layer   1\n0                        HK layer   1"), 20,
+     "\"CONSTANT\" is not a finite number (expected the print code of VKCB of layer 1)"},
     // A zone file of carriage returns alone: the engine reads the names and the control record
     // whole, and the array's first row, whose (15I2) record ends before the carriage return, on
     // to the next line feed, past the end of the file.
