@@ -1021,6 +1021,9 @@ inline const RefusalCase kRefusals[] = {
     {"RechargeReusedInTheFirstPeriod", "l1a2k", "l1a2k.rch", replaceLine(2, "        -1"), 2,
      "INRECH is -1 in stress period 1; the engine reuses the recharge of the period before, and before the first "
      "there is none"},
+    {"RechargeOfNoParameter", "twrip", "twrip.rch", replaceLine(7, "         0              INRECH"), 7,
+     "INRECH is 0; with recharge parameters the engine stops on a stress period that names none (\"at least one "
+     "parameter must be specified each stress period\")"},
     {"RechargeClusterOfZoneZero", "twrip", "twrip.rch", replaceLine(4, "NONE  RCHZONES  0"), 4, kNoZoneOfRechargeZones},
     {"RechargeClusterOfZoneNaN", "twrip", "twrip.rch", replaceLine(6, "NONE  RCHZONES nan"), 6, kNoZoneOfRechargeZones},
     {"RechargeClusterOfAFractionalZone", "twrip", "twrip.rch", replaceLine(6, "NONE  RCHZONES 2.5"), 6, kNoZoneOfRechargeZones},
