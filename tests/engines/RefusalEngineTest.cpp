@@ -81,6 +81,8 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"StreamTributaryOfItself", "the engine adds the segment's own outflow of the iteration before, from memory "
                                     "it never set in the first"},
         {"StreamTributaryBeyondTheSegments", "the engine reads segment 99's outflow from beyond its arrays"},
+        {"MultiNodeWellInLayerZero", "the engine reads the node's head and IBOUND from memory before its arrays, "
+                                     "and runs to other answers"},
 
     };
     // Where the engine reads what no file gave it, and so ends one run normally and the next not;

@@ -282,7 +282,10 @@ bool ModflowInputReader::nextLine(QTextStream& in, QString& line)
     bool cut = false;
     if (!nextRecord(in, line, &cut))
         return false;
-    if (cut)
+    // A line a reader of whole lines cut at carriage returns alone, given back for this read, ends
+    // at one too: the engine's read of it runs on past it as well.
+    const StreamState* state = stateOf(in);
+    if (cut || (state && state->lastEndedAtCarriageReturn))
         refuseAt(in, QLatin1String(kCarriageReturnProblem));
     if (line.size() > kLongestLine)
         refuseAt(in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));

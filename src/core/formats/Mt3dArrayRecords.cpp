@@ -266,7 +266,8 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     if (!isNumber || (iread != kBlockRecord && iread != kZoneRecord)) {
         while (!looked.isEmpty())
             reader.pushBack(looked.takeLast());
-        return ZModflowUtility::requireArray(model, unit, in, count, what, FortranFormat::Values::Either, ncol);
+        return ZModflowUtility::requireArray(model, unit, in, count, what, FortranFormat::Values::Either, ncol,
+                                             ZModflowUtility::FixedRecordRead::FromTheFile);
     }
     if (count <= 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read (%2)").arg(count).arg(what));

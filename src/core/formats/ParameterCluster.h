@@ -21,6 +21,10 @@ public:
     QString Zonarr;      // zone array name, or "ALL"
     QList<int> IZ;       // zone numbers; empty for "ALL"
 
+    // The engine stops on a cluster of a zone array (not ALL) whose list gives no zone number;
+    // empty when the list gives one.
+    QString zoneListProblem() const;
+
     // The fields of a parameter file line: split at commas and white space, empty ones dropped.
     static QStringList splitFields(const QString& line);
 

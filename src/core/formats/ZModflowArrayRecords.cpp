@@ -86,6 +86,7 @@ struct ArrayRead
     QString firstPadded;  // "<file>, line <n>" of the first
     // The kind of values the READ takes, which the record's format must read.
     FortranFormat::Values values = FortranFormat::Values::Either;
+    FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine;
 };
 
 // A repeat count or width of a format (digits; empty: 1). One beyond the range of int, which the
@@ -394,13 +395,32 @@ QByteArray withoutTrailingBlanks(QString line)
     return line.toLatin1();
 }
 
+// The end of a fixed-column field read from a file's line, and where the next field starts: the
+// run-time ends a numeric field early at a comma (",," gives two blank fields, 0 each), the next
+// field starting after it.
+struct FieldSpan
+{
+    const char* end;
+    int next;
+};
+
+FieldSpan fieldSpan(const QByteArray& bytes, int start, int width)
+{
+    const char* begin = bytes.constData() + std::min<int>(start, bytes.size());
+    const char* end = bytes.constData() + std::min<int>(start + width, bytes.size());
+    const char* comma = std::find(begin, end, ',');
+    if (comma != end)
+        return {comma, int(comma - bytes.constData()) + 1};
+    return {end, start + width};
+}
+
 void takeFixedFields(const QString& line, const FortranField& field, ValueSink& sink)
 {
     const QByteArray bytes = withoutTrailingBlanks(line);
-    for (int start = 0; start < bytes.size() && !sink.full(); start += field.width) {
-        const char* begin = bytes.constData() + start;
-        const char* end = bytes.constData() + std::min<int>(start + field.width, bytes.size());
-        sink.put(fixedValue(begin, end, field, sink));
+    for (int start = 0; start < bytes.size() && !sink.full();) {
+        const FieldSpan span = fieldSpan(bytes, start, field.width);
+        sink.put(fixedValue(bytes.constData() + start, span.end, field, sink));
+        start = span.next;
     }
 }
 
@@ -414,13 +434,14 @@ void takeListedFields(const QString& line, const QList<FortranField>& fields, Va
     for (const FortranField& field : fields) {
         if (sink.full() || (!read.padShortRecords && start >= bytes.size()))
             break;
-        if (!field.skip) {
-            const char* begin = bytes.constData() + std::min<int>(start, bytes.size());
-            const char* end = bytes.constData() + std::min<int>(start + field.width, bytes.size());
-            padded = padded || start >= bytes.size();
-            sink.put(fixedValue(begin, end, field, sink));
+        if (field.skip) {
+            start += field.width;
+            continue;
         }
-        start += field.width;
+        const FieldSpan span = fieldSpan(bytes, start, field.width);
+        padded = padded || start >= bytes.size();
+        sink.put(fixedValue(bytes.constData() + std::min<int>(start, bytes.size()), span.end, field, sink));
+        start = span.next;
     }
     if (padded && read.paddedLines++ == 0)
         read.firstPadded = ModflowInputReader::locationAt(sink.in);
@@ -589,9 +610,9 @@ void refuseUnlistedUnit(const ModflowFileModel& model, int unit, int locat, QTex
                        .arg(locat));
 }
 
-// The control record as the engine's (I10,F10.0,A20,I10) reads it: a comma ends the first or the
-// second field early, the next field starting after it. The record is given back with its
-// fields in their columns.
+// The control record as MT3D's (I10,F10.0,A20,I10) read of the file takes it: a comma ends the
+// first or the second field early, the next field starting after it. The record is given back
+// with its fields in their columns.
 QString inColumns(const QString& record)
 {
     if (!record.left(20).contains(QLatin1Char(',')))
@@ -607,9 +628,24 @@ QString inColumns(const QString& record)
     return columns + record.mid(start);
 }
 
+// MODFLOW reads the control record's fixed columns from the line it has read into memory, where
+// the run-time takes no comma as the end of a number: one in the columns of LOCAT, CNSTNT or IPRN
+// stops the read ("ERROR READING ARRAY CONTROL RECORD").
+void refuseCommaInNumberColumns(QTextStream& in, const QString& record)
+{
+    const bool comma = record.left(20).contains(QLatin1Char(',')) || record.mid(40, 10).contains(QLatin1Char(','));
+    if (comma)
+        refuse(in, QStringLiteral("\"%1\" is no array control record the engine reads: it reads the columns "
+                                  "(I10,F10.0,A20,I10) from the line it has read, where a comma in the columns of a "
+                                  "number stops it")
+                       .arg(record.trimmed().left(60)));
+}
+
 bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, const QString& givenRecord,
                            double* values, int count, bool store, ArrayRead& read)
 {
+    if (read.fixedRecord == FixedRecordRead::FromItsLine)
+        refuseCommaInNumberColumns(in, givenRecord);
     const QString record = inColumns(givenRecord);
     bool ok = false;
     const int locat = record.left(10).trimmed().toInt(&ok);
@@ -617,6 +653,8 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
         refuse(in, QStringLiteral("\"%1\" is no array control record").arg(record.trimmed().left(60)));
     if (locat < 0)
         refuseBinary(in);
+    // The engine reads the record's four fields whatever LOCAT is.
+    requireWholeNumberWord(in, record.mid(40, 10), "the print code of the array");
     // The engines read the constant as F10.0: a blank field is 0.
     if (locat == 0)
         return readConstant(in, blankAsZero(ModflowInputReader::fixedFieldText(record.mid(10, 10))), values, count,
@@ -624,7 +662,6 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
 
     if (read.values == FortranFormat::Values::WholeNumbers)
         requireWholeNumberWord(in, record.mid(10, 10), "the multiplier of the array");
-    requireWholeNumberWord(in, record.mid(40, 10), "the print code of the array");
     const double multiplier = multiplierFrom(in, record.mid(10, 10));
     const QString format = record.mid(20, 20).simplified().remove(QLatin1Char(' '));
     // The engine reads the values with the format as given; MT3D's list-directed 103 needs none.
@@ -927,11 +964,13 @@ ArrayRead runningOn()
 
 // The array read strictly, the model told of the lines the engine pads.
 void readArrayNoted(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
-                    int rowLength, const QString& what, FortranFormat::Values kind, bool asTheEngine = true)
+                    int rowLength, const QString& what, FortranFormat::Values kind, bool asTheEngine = true,
+                    FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine)
 {
     ArrayRead read = asTheEngine ? ArrayRead{} : runningOn();
     read.rowLength = asTheEngine ? valuesPerRow(model, count, rowLength) : count;
     read.values = kind;
+    read.fixedRecord = fixedRecord;
     readArrayStrictly(model, unit, in, values, count, store, read);
     if (read.paddedLines == 0)
         return;
@@ -979,7 +1018,7 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
 }
 
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
-                           FortranFormat::Values kind, int rowLength)
+                           FortranFormat::Values kind, int rowLength, FixedRecordRead fixedRecord)
 {
     if (count < 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read").arg(count));
@@ -987,7 +1026,8 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     static_assert(qListValuesSideBySide<double>);
     QList<double> out = qListOfSize(count, 0.0);
     try {
-        readArrayNoted(model, unit, in, out.isEmpty() ? nullptr : &out.first(), count, true, rowLength, what, kind);
+        readArrayNoted(model, unit, in, out.isEmpty() ? nullptr : &out.first(), count, true, rowLength, what, kind,
+                       true, fixedRecord);
     } catch (const ModflowReadError& error) {
         throw ModflowReadError(withWhat(error, what));
     }

@@ -47,10 +47,15 @@ QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& i
                                int rowLength = layerRows);
 QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
                                int rowLength = layerRows);
+// How the engine reads a fixed-column control record (I10,F10.0,A20,I10): MODFLOW from the line
+// it has read into memory, where a comma in a number's columns stops it; MT3D straight from the
+// file, where a comma ends a number's field early.
+enum class FixedRecordRead { FromItsLine, FromTheFile };
 // The same for values of the kind given: the format of the control record must read them (a
 // reader that takes reals and whole numbers alike, as it reads them, gives Either).
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
-                           FortranFormat::Values kind, int rowLength = layerRows);
+                           FortranFormat::Values kind, int rowLength = layerRows,
+                           FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine);
 
 // The data tools' array files: the values run on over line ends whatever the rows, and a line
 // that ends early gives no values; they are read as reals whatever their format's descriptors.

@@ -345,6 +345,31 @@ QString arrayParameterProblem(const ModflowFileModel& model, const QString& type
     return {};
 }
 
+QString clusterOfNoCellNote(const ModflowFileModel& model, const QString& type, const QStringList& namesInUse,
+                            const QList<MF2KParameter>& parameters)
+{
+    for (const MF2KParameter& parameter : parameters) {
+        if (parameter.PARTYP != type || !namesInUse.contains(parameter.PARNAM))
+            continue;
+        for (const ParameterCluster& cluster : parameter.clusters) {
+            QList<int> zones;
+            if (cluster.Zonarr.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0 ||
+                !model.readStoredIntegers(zoneArrayName(cluster.Zonarr), -1, -1, -1, zones))
+                continue;
+            const bool covers = std::any_of(zones.cbegin(), zones.cend(), [&](int zone) { return cluster.IZ.contains(zone); });
+            if (covers)
+                continue;
+            QStringList given;
+            for (int zone : cluster.IZ)
+                given << QString::number(zone);
+            return QStringLiteral("no cell of zone array %1 holds the zones %2 of parameter %3; kept so, the parameter "
+                                  "giving no cell a value, as the engine takes it")
+                .arg(cluster.Zonarr, given.join(QLatin1Char(' ')), parameter.PARNAM);
+        }
+    }
+    return {};
+}
+
 QList<int> parameterCoverage(const ModflowFileModel& model, int layer, const QString& type,
                              const QList<MF2KParameter>& parameters)
 {

@@ -45,6 +45,12 @@ QList<int> parameterCoverage(const ModflowFileModel& model, int layer, const QSt
 QString arrayParameterProblem(const ModflowFileModel& model, const QString& type, const QStringList& namesInUse,
                               const QList<MF2KParameter>& parameters);
 
+// What the import says of a named parameter's cluster whose zones no cell of its zone array
+// holds (a zone array multiplied to other numbers, say): the engine runs with it, the parameter
+// giving those cells nothing. Empty when every cluster covers a cell.
+QString clusterOfNoCellNote(const ModflowFileModel& model, const QString& type, const QStringList& namesInUse,
+                            const QList<MF2KParameter>& parameters);
+
 // A parameter's name as the engine compares names: upper case, its first 10 characters.
 QString engineParameterName(const QString& name);
 // Why the engine stops on a parameter of that type in a file of fileType ("WEL") that takes the

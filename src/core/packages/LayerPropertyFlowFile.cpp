@@ -55,6 +55,15 @@ QString ofLayer(const QString& what, int k)
     return QStringLiteral("%1 of layer %2").arg(what).arg(k + 1);
 }
 
+// Where parameters give an array the engine reads its print code alone, list-directed into an
+// integer: a word that is no whole number ("Infinity", "1.5") stops it. A null leaves the code
+// as it was; the code only chooses how the listing prints the array.
+void readParameterPrintCode(QTextStream& in, const QString& what)
+{
+    const ListDirectedRecord record = layerRecord(in, 1, what);
+    record.integer(0, what, 0);
+}
+
 QList<int> lpfIntegers(QTextStream& in, int count, const QString& what)
 {
     const ListDirectedRecord record = layerRecord(in, count, what);
@@ -413,6 +422,8 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                                       .arg(c));
                 parameter.clusters << ParameterCluster(
                     reader.required(QStringLiteral("cluster %1 of parameter %2").arg(c + 1).arg(parameter.PARNAM)), true);
+                if (const QString problem = parameter.clusters.last().zoneListProblem(); !problem.isEmpty())
+                    reader.refuse(problem);
                 warnOfClusterOutsideTheLayers(log, reader, parameter.clusters.last(), c + 1, parameter.PARNAM);
             }
             parameters << parameter;
@@ -561,9 +572,7 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
     };
     auto skipOrRead = [&](bool skip, const QString& text, const QString& key, int layer) {
         if (skip) {
-            QString printCode;  // the print code standing in for a parameter array
-            if (!ModflowInputReader::nextLine(in, printCode))
-                ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before the print code of %1").arg(key));
+            readParameterPrintCode(in, ofLayer(QStringLiteral("the print code of %1").arg(key.mid(4)), layer));
             return true;
         }
         return read(text, key, layer);

@@ -247,6 +247,9 @@ void ZModflowArealPackage::readParameterDefinitions(ImportFile& file)
             for (int c = 0; c < parameter.NCLU; ++c) {
                 line = requireLine(in, QStringLiteral("cluster %1 of parameter %2").arg(c + 1).arg(name));
                 copy.clusters << ParameterCluster(QStringLiteral("       -1 ") + line, true);
+                const QString problem = copy.clusters.last().zoneListProblem();
+                if (!problem.isEmpty())
+                    ModflowInputReader::refuseAt(in, problem);
             }
             file.parameters << copy;
         }
@@ -455,6 +458,9 @@ void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, in
     const QString problem = ZModflowUtility::arrayParameterProblem(*model, parameterType, names, file.parameters);
     if (!problem.isEmpty())
         ModflowInputReader::refuseAt(file.in, problem);
+    if (const QString note = ZModflowUtility::clusterOfNoCellNote(*model, parameterType, names, file.parameters);
+        !note.isEmpty())
+        model->noteImportWarning(ModflowInputReader::locationAt(file.in) + QStringLiteral(": ") + note);
     storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), label, QStringLiteral("......Read ") + label,
                   ZModflowUtility::evaluateArrayParameters(*model, -1, parameterType, names, file.parameters));
 }

@@ -29,43 +29,49 @@ ZModflowGageSites* activeSitesOf(ZModflowPackage* package)
     return package && package->Active ? sitesOf(package) : nullptr;
 }
 
+// The items of a record as the engine's READ(unit,*) takes them: from its first line on over as
+// many lines as it needs (the end of the file refused). A null value or a slash among them
+// stands for a value the engine has given no value before, and is refused.
+ListDirectedRecord recordItems(ModflowInputReader& reader, const QString& first, int count, const QString& what)
+{
+    const ListDirectedRecord items = ListDirectedRecord::read(reader, first, count, what);
+    for (int k = 0; k < items.size(); ++k)
+        if (!items.isValue(k))
+            items.refuseAt(k, items.unsetProblem(k, what));
+    return items;
+}
+
 // A stream record's unit and OUTTYPE, in its place among the file's records; the engine writes
 // to the unit's absolute value.
-ZModflowSFR2Cell::GageRecord streamRecord(const ModflowInputReader& reader, const QStringList& fields,
-                                          const QString& what, int order)
+ZModflowSFR2Cell::GageRecord streamRecord(const ListDirectedRecord& items, const QString& what, int order)
 {
     ZModflowSFR2Cell::GageRecord record;
     record.order = order;
-    record.unit = std::abs(reader.integer(fields.value(2), what + QStringLiteral(" (UNIT)")));
-    record.outType = reader.integer(fields.value(3), what + QStringLiteral(" (OUTTYPE)"));
+    record.unit = std::abs(items.integer(2, what + QStringLiteral(" (UNIT)")));
+    record.outType = items.integer(3, what + QStringLiteral(" (OUTTYPE)"));
     return record;
 }
 
-// A lake record's unit and, after a negative one, its OUTTYPE.
-ZModflowGageSites::LakeGageOutput lakeOutput(const ModflowInputReader& reader, const QStringList& fields,
-                                             const QString& what)
+// A lake record's unit and, after a negative one, its OUTTYPE: the engine steps back to the
+// record's line and reads it again with the third item.
+ZModflowGageSites::LakeGageOutput lakeOutput(ModflowInputReader& reader, const QString& first, const QString& what)
 {
     ZModflowGageSites::LakeGageOutput output;
-    const int unit = reader.integer(fields.value(1), what + QStringLiteral(" (UNIT)"));
+    const int unit = recordItems(reader, first, 2, what).integer(1, what + QStringLiteral(" (UNIT)"));
     output.unit = std::abs(unit);
     if (unit < 0)
-        output.outType = reader.integer(fields.value(2), what + QStringLiteral(" (OUTTYPE)"));
+        output.outType = recordItems(reader, first, 3, what).integer(2, what + QStringLiteral(" (OUTTYPE)"));
     return output;
 }
 
-// The values of a record line as the engine's list-directed read takes them ("2*5" is two values
-// 5), as far as the line gives them. A null value or a slash among them stands for a value the
-// engine has given no value before, and is refused.
-QStringList listedFields(const QString& path, qint64 lineNumber, const QString& line, const QString& what)
+// The first line of a record that holds an item: the engine's READ passes over blank lines.
+QString firstLineOfRecord(ModflowInputReader& reader, const QString& what)
 {
-    const ListDirectedRecord items = ListDirectedRecord::ofLine(path, lineNumber, line, 4);
-    QStringList fields;
-    int k = 0;
-    for (; k < items.size() && items.isValue(k); ++k)
-        fields << items.at(k).text;
-    if (k < items.size() && !items.at(k).text.isEmpty())
-        items.refuseAt(k, items.unsetProblem(k, what));
-    return fields;
+    QString line;
+    do
+        line = reader.required(what);
+    while (line.trimmed().isEmpty());
+    return line;
 }
 
 }  // namespace
@@ -156,21 +162,29 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
         ZModflowGageSites* streams = sitesOf(packagesOf(model)->typedPackage(PackageKind::SFR2));
         for (int i = 0; i < count; ++i) {
             const QString what = QStringLiteral("gage record %1 of %2").arg(i + 1).arg(count);
-            const QString record = reader.required(what);
-            const QStringList fields = listedFields(path, reader.lineNumber(), record, what);
-            const int a = reader.integer(fields.value(0), what);
+            const QString first = firstLineOfRecord(reader, what);
+            // The engine reads the first item alone, then steps back and reads the record whole.
+            const int a = ListDirectedRecord::ofLine(reader.fileName(), reader.lineNumber(), first, 1)
+                              .integer(0, what + QStringLiteral(" (GAGESEG or LAKE)"));
+            if (a == 0)
+                reader.refuse(QStringLiteral("%1 gives the segment or lake 0; the engine stops: \"Expected non-zero "
+                                             "value for segment no.\"")
+                                  .arg(what));
+            // The record is read whole whether or not its lake or reach is known.
             bool known = false;
-            if (a < 0)
-                known = lakes && lakes->addLakeGage(-a, lakeOutput(reader, fields, what));
-            else if (fields.size() >= 4)
-                known = streams && streams->addReachGage(a, reader.integer(fields.at(1), what),
-                                                         streamRecord(reader, fields, what, i));
-            else if (fields.size() >= 2)
-                known = streams && streams->setReachGage(a, reader.integer(fields.at(1), what), true);
+            if (a < 0) {
+                const ZModflowGageSites::LakeGageOutput output = lakeOutput(reader, first, what);
+                known = lakes && lakes->addLakeGage(-a, output);
+            } else {
+                const ListDirectedRecord items = recordItems(reader, first, 4, what);
+                const int reach = items.integer(1, what + QStringLiteral(" (GAGERCH)"));
+                const ZModflowSFR2Cell::GageRecord record = streamRecord(items, what, i);
+                known = streams && streams->addReachGage(a, reach, record);
+            }
             if (!known)
                 PackageFileSteps::logText(log, QStringLiteral("....Gage record %1 names no known lake or reach: %2\r\n")
                                                    .arg(i + 1)
-                                                   .arg(record.simplified()));
+                                                   .arg(first.simplified()));
         }
         SetBasicSettingsXML();
         return true;

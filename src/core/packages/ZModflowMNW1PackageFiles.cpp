@@ -300,7 +300,9 @@ struct DefaultLimits
 
 // A node line after layer, row, column and Qdes, as the engine reads it: the first six numbers
 // are QWval, Rw, Skin (or B), Hlim, Href and Iqwgrp; CP's and QCUT's numbers are the first after
-// them. Every other word must be a keyword.
+// them. The engine's reader of the line passes over every word it cannot convert to a number
+// (the keywords, and any other such as "/"); NaN and the infinities are numbers to it, and are
+// refused.
 struct NodeFields
 {
     QStringList words;
@@ -330,8 +332,12 @@ NodeFields readNodeFields(const ModflowInputReader& reader, const QStringList& t
             }
             continue;
         }
-        const double value = reader.real(token, QStringLiteral("a value of the node (QWval Rw Skin Hlim Href Iqwgrp, "
-                                                               "Cp: C, QCUT: Qfrcmn Qfrcmx)"));
+        double value = 0.0;
+        if (!engineNumber(token, value))
+            continue;
+        if (!std::isfinite(value))
+            reader.refuse(ModflowInputReader::notANumber(
+                token, QStringLiteral("a value of the node (QWval Rw Skin Hlim Href Iqwgrp, Cp: C, QCUT: Qfrcmn Qfrcmx)")));
         if (f.positional.size() < 6)
             f.positional << value;
         if (following && following->size() < 2)

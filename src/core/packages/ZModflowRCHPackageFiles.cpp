@@ -40,10 +40,37 @@ void ZModflowRCHPackage::readPeriodFlags(QTextStream& in, const QString& line, b
         INIRCH = flags.integer(1, QStringLiteral("INIRCH"));
 }
 
+namespace {
+
+struct RechargeFlags
+{
+    int NRCHOP, NPRCH, INRECH, INIRCH;
+};
+
+// The engine reuses the arrays of the period before where a flag is negative, and in the first
+// period takes what its memory holds; with parameters it stops on a period that names none.
+void refuseFlagsTheEngineStopsOn(QTextStream& in, int period, const RechargeFlags& flags)
+{
+    const auto [NRCHOP, NPRCH, INRECH, INIRCH] = flags;
+    auto refuse = [&](const QString& problem) { ModflowInputReader::refuseAt(in, problem); };
+    if (period == 0 && INRECH < 0)
+        refuse(QStringLiteral("INRECH is %1 in stress period 1; the engine reuses the recharge of the period before, "
+                              "and before the first there is none").arg(INRECH));
+    if (period == 0 && NRCHOP == 2 && INIRCH < 0)
+        refuse(QStringLiteral("INIRCH is %1 in stress period 1; the engine reuses the layers of the period before, "
+                              "and before the first there are none").arg(INIRCH));
+    if (NPRCH > 0 && INRECH == 0)
+        refuse(QStringLiteral("INRECH is 0; with recharge parameters the engine stops on a stress period that names "
+                              "none (\"at least one parameter must be specified each stress period\")"));
+}
+
+}  // namespace
+
 void ZModflowRCHPackage::importPeriod(ImportFile& file, int period)
 {
     const QString line = requireLine(file.in, QStringLiteral("INRECH of stress period %1").arg(period + 1));
     readPeriodFlags(file.in, line, file.freeFormat);
+    refuseFlagsTheEngineStopsOn(file.in, period, {NRCHOP, NPRCH, INRECH, INIRCH});
     const bool layerArray = NRCHOP == 2;
     if (!(INRECH >= 0 || (layerArray && INIRCH >= 0))) {
         logLine(file.log, QStringLiteral("....Skip Period %1").arg(period + 1));

@@ -3,6 +3,7 @@
 // and TABFILES.
 #include "packages/ZModflowSFR2Package.h"
 
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -49,6 +50,72 @@ public:
         refuse(QStringLiteral("    Incorrect input in line #%1. At least %2 values are required. \r\n").arg(number()).arg(count),
                QStringLiteral("at least %1 values are required").arg(count));
     }
+    // The values of a line of a record the engine reads list-directed (READ(In,*)): "r*v" is r
+    // values v. A null value ("r*", or an empty field between commas), which leaves the engine's
+    // variable as it was, is refused, and so is a repeat count of 0, which stops the engine; a
+    // slash ends the record, the values after it unread.
+    QStringList listed(const QString& line) const
+    {
+        static const QRegularExpression repeat(QStringLiteral("^(\\d+)\\*(.*)$"));
+        static const QRegularExpression nullBetweenCommas(QStringLiteral("^\\s*,|,\\s*,"));
+        if (nullBetweenCommas.match(line).hasMatch())
+            reader.refuse(QStringLiteral("the null value \",,\" leaves a value the engine reads list-directed as it "
+                                         "was; the import takes no null in the stream file"));
+        QStringList values;
+        for (const QString& token : streamTokens(line)) {
+            if (token.startsWith(QLatin1Char('/')))
+                break;
+            const QRegularExpressionMatch m = repeat.match(token);
+            if (!m.hasMatch()) {
+                values << token;
+                continue;
+            }
+            if (const QString problem = ListDirectedRecord::zeroRepeatProblem(token); !problem.isEmpty())
+                reader.refuse(problem);
+            if (m.captured(2).isEmpty())
+                reader.refuse(QStringLiteral("the null value \"%1\" leaves a value the engine reads list-directed as "
+                                             "it was; the import takes no null in the stream file")
+                                  .arg(token.left(40)));
+            const int count = m.captured(1).toInt();
+            if (count > kMostRepeats)
+                reader.refuse(QStringLiteral("\"%1\" repeats a value more times than the record has values")
+                                  .arg(token.left(40)));
+            for (int r = 0; r < count; ++r)
+                values << m.captured(2);
+        }
+        return values;
+    }
+    // A reach of data set 2 as the engine's READ(In,*) of its line takes it: KRCH IRCH JRCH ISEG
+    // IREACH go to variables that keep the reach before's values, the others to the reach's own
+    // places in an array the engine fills with 0 first. A null value, or an item after a slash,
+    // leaves them so (said in a warning); one of the first five before any reach is refused.
+    QStringList reachItems(const QString& line, const QStringList& names, const QStringList& previous)
+    {
+        constexpr int kReachVariables = 5;
+        const int count = int(names.size());
+        const ListDirectedRecord items = ListDirectedRecord::ofLine(reader.fileName(), reader.lineNumber(), line, count);
+        QStringList values;
+        for (int k = 0; k < count && k < items.size(); ++k) {
+            if (const QString problem = ListDirectedRecord::zeroRepeatProblem(items.at(k).text);
+                items.isValue(k) && !problem.isEmpty())
+                reader.refuse(problem);
+            if (items.isValue(k)) {
+                values << items.at(k).text;
+                continue;
+            }
+            if (items.at(k).state == ListDirectedRecord::State::Absent && !items.complete())
+                break;
+            const bool variable = k < kReachVariables;
+            if (variable && previous.isEmpty())
+                items.refuseAt(k, items.unsetProblem(k, names.at(k)));
+            const QString kept = variable ? previous.at(k) : QStringLiteral("0");
+            warn(QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as %3, %4")
+                     .arg(items.at(k).text, names.at(k), kept,
+                          variable ? QStringLiteral("the reach before's") : QStringLiteral("as the engine's array holds it before the read")));
+            values << kept;
+        }
+        return values;
+    }
     // A value of the line read last; a missing one reads 0 (its count is checked before), one
     // that is no finite number is refused.
     int integer(const QStringList& t, int i, const char* what) const
@@ -72,6 +139,8 @@ public:
     }
 
 private:
+    // No record of the stream file has more values.
+    static constexpr int kMostRepeats = 1000;
     ModflowInputReader reader;
     QTextStream& log;
 };
@@ -145,7 +214,7 @@ void readCrossSection(SFR2Lines& lines, QTextStream& log, ZModflowSFR2Segment& s
 {
     for (const bool x : {true, false}) {
         log << (x ? "....Read 6d. Data XCPT1 XCPT2 ... XCPT8\r\n" : "....Read 6d. Data ZCPT1 ZCPT2 ... ZCPT8\r\n");
-        const QStringList t = streamTokens(lines.next(
+        const QStringList t = lines.listed(lines.next(
             QStringLiteral("the eight-point cross section of segment %1 in stress period %2 (data set 6d)")
                 .arg(segment.nseg)
                 .arg(period)));
@@ -360,9 +429,14 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         QMap<int, QList<double>> ibound;
         QList<int> reachIbound;
         int segment = 0, reachOfSegment = 0;
+        QStringList reachNames = {QStringLiteral("KRCH"), QStringLiteral("IRCH"), QStringLiteral("JRCH")};
+        for (const RecordField<ZModflowSFR2Cell>* field : listed)
+            reachNames << QLatin1String(field->listHeading());
+        QStringList previousReach;
         for (qint64 i = 0; i < reachCount; ++i) {
             line = lines.next(QStringLiteral("reach %1 of the %2 of data set 2").arg(i + 1).arg(reachCount));
-            t = streamTokens(line);
+            t = lines.reachItems(line, reachNames, previousReach);
+            previousReach = t;
             if (t.size() < needed)
                 lines.refuseCount(needed);
             ZModflowSFR2Cell reach;
@@ -421,7 +495,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         for (int p = 1; p <= periods; ++p) {
             m_PeriodData.clear();
             log << QStringLiteral("....Read 5. Data: ITMP IRDFLG IPTFLG {NP} for Period %1\r\n").arg(p);
-            t = streamTokens(lines.next(QStringLiteral("ITMP IRDFLG IPTFLG of stress period %1 (data set 5)").arg(p)));
+            t = lines.listed(lines.next(QStringLiteral("ITMP IRDFLG IPTFLG of stress period %1 (data set 5)").arg(p)));
             // With fewer values the engine reads on into the next line.
             if (t.size() < 3)
                 lines.refuseCount(3);
@@ -454,7 +528,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     ZModflowSFR2Segment segment;
                     log << "....Read 6a. Data: NSEG ICALC OUTSEG IUPSEG {IPRIOR} {NSTRPTS} FLOW RUNOFF ETSW PPTSW "
                            "{ROUGHCH} {ROUGHBK} {CDPTH} {FDPTH} {AWDTH} {BWDTH}\r\n";
-                    t = streamTokens(lines.next(
+                    t = lines.listed(lines.next(
                         QStringLiteral("segment %1 of the %2 of stress period %3 (data set 6a)").arg(s + 1).arg(segmentCount).arg(p)));
                     if (t.size() < 2)
                         lines.refuseCount(8);
@@ -514,7 +588,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     const auto readEnd = [&](const char* logText, const char* dataSet, double& hcond, double& thickm,
                                              double& elev, double& width, double& depth) {
                         log << logText;
-                        t = streamTokens(lines.next(QStringLiteral("data set %1 of segment %2 in stress period %3")
+                        t = lines.listed(lines.next(QStringLiteral("data set %1 of segment %2 in stress period %3")
                                                         .arg(QLatin1String(dataSet))
                                                         .arg(segment.nseg)
                                                         .arg(p)));

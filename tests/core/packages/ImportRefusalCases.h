@@ -117,6 +117,11 @@ constexpr const char* kReadOnPastACarriageReturn =
     "output-control files), and "
     "elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
+// The refusal of twrip's recharge cluster whose zone list gives no zone.
+constexpr const char* kNoZoneOfRechargeZones =
+    "the cluster of zone array RCHZONES gives no zone number (the list ends at the first 0, at a word that is not a "
+    "whole number, or at the line's end); the engine stops: \"At least one zone must be specified\"";
+
 // The refusal of an array read from unit 55, which no fixture's name file lists.
 inline const char* unlistedUnit55(const char* what)
 {
@@ -1045,6 +1050,54 @@ inline const RefusalCase kRefusals[] = {
     {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
      "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
      "was, and it has given it no value before"},
+    // A fixed-column array control record is read from the line the engine has read into memory,
+    // where the run-time takes no comma as the end of a number, and whose print code it reads
+    // whatever the array's LOCAT.
+    {"NullInAFixedControlRecord", "l1b2k_bath", "l1b2k_bath.rch", replaceLine(3, "         0,,0.0116"), 3,
+     "\"0,,0.0116\" is no array control record the engine reads: it reads the columns (I10,F10.0,A20,I10) from "
+     "the line it has read, where a comma in the columns of a number stops it (reading RECH of stress period 1)"},
+    {"InfinitePrintCodeOfAConstantArray", "mnw1", "mnw1.rch",
+     replaceLine(9, "         0  0.000000    (6e14.6)         Infinity"), 9,
+     "\"INFINITY\" is not a finite number (expected the print code of the array) (reading RECH of stress period 4)"},
+    // Recharge flags the engine cannot take: a reuse in the first period, where there is nothing
+    // to reuse, and a cluster whose zone list gives no zone (0, or a word its reader gives 0 for).
+    {"RechargeReusedInTheFirstPeriod", "l1a2k", "l1a2k.rch", replaceLine(2, "        -1"), 2,
+     "INRECH is -1 in stress period 1; the engine reuses the recharge of the period before, and before the first "
+     "there is none"},
+    {"RechargeOfNoParameter", "twrip", "twrip.rch", replaceLine(7, "         0              INRECH"), 7,
+     "INRECH is 0; with recharge parameters the engine stops on a stress period that names none (\"at least one "
+     "parameter must be specified each stress period\")"},
+    {"RechargeClusterOfZoneZero", "twrip", "twrip.rch", replaceLine(4, "NONE  RCHZONES  0"), 4, kNoZoneOfRechargeZones},
+    {"RechargeClusterOfZoneNaN", "twrip", "twrip.rch", replaceLine(6, "NONE  RCHZONES nan"), 6, kNoZoneOfRechargeZones},
+    {"RechargeClusterOfAFractionalZone", "twrip", "twrip.rch", replaceLine(6, "NONE  RCHZONES 2.5"), 6, kNoZoneOfRechargeZones},
+    // Gage records read list-directed, each over as many lines as it needs.
+    {"StreamGageRecordShortOfAnItem", "test1tr_byreach", "test1tr_byreach.gag", replaceLine(3, "8   84 1"), 8,
+     "the file ends before gage record 7 of 7"},
+    {"GageCountGivenTwice", "l1a2k", "l1a2k.gag", replaceLine(1, "    1        NUMGAGE\n    1        NUMGAGE"), 2,
+     "\"NUMGAGE\" is not a finite number (expected gage record 1 of 1 (GAGERCH))"},
+    {"GageOfLakeZero", "l1a2k", "l1a2k.gag", replaceLine(2, "    0   37"), 2,
+     "gage record 1 of 1 gives the segment or lake 0; the engine stops: \"Expected non-zero value for segment no.\""},
+    {"LakeGageWithoutItsSign", "l1a2k", "l1a2k.gag", replaceLine(2, "   99   37"), 2,
+     "the file ends after 2 of the 4 values of gage record 1 of 1"},
+    // A parameter array's print code is read list-directed as a whole number.
+    {"InfinitePrintCodeOfAParameterArray", "twrip", "twrip.lpf",
+     replaceLine(23, "Infinity                        VKCB layer 2"), 23,
+     "\"Infinity\" is not a finite number (expected the print code of VKCB of layer 2)"},
+    // HK's print code given twice: the second is VK's control record (the constant 0), and VK's
+    // record stands where the engine reads VKCB's print code.
+    {"PrintCodeOfAParameterArrayGivenTwice", "twrip", "twrip.lpf",
+     replaceLine(18, "0                        HK layer   1\n0                        HK layer   1"), 20,
+     "\"CONSTANT\" is not a finite number (expected the print code of VKCB of layer 1)"},
+    // A zone file of carriage returns alone: the engine reads the names and the control record
+    // whole, and the array's first row, whose (15I2) record ends before the carriage return, on
+    // to the next line feed, past the end of the file.
+    {"CarriageReturnLineEndsInTheZoneFile", "twrip", "twrip.zon", carriageReturnLineEnds(), 4,
+     kReadOnPastACarriageReturn},
+    // A node in layer 0: the engine reads its heads and IBOUND from memory before its arrays, and
+    // runs to other answers.
+    {"MultiNodeWellInLayerZero", "mnw1", "mnw1.mnw",
+     replaceLine(55, "        0         6         6 -.6685E+05   230    0.5      1     DD 50   1.e16   2    "), 55,
+     "the node [0, 6, 6] lies outside the model grid"},
 };
 
 
@@ -1074,6 +1127,20 @@ struct TakenCase
     // files' run; null where the budget tells the case.
     const char* heads = nullptr;
 };
+
+// What the import says of test1tr_byreach's stream file, whose reach flows go to the listing.
+constexpr const char* kPrintedReachFlows =
+    "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file";
+
+// test1tr's streams given by reach with line n replaced, their reach flows saved with the model's
+// other flows (ISTCB1 59, the file of its unit 59, where the import keeps its own budget file
+// without a word) rather than printed.
+inline Edit reachesWithoutPrintedFlows(int n, const QByteArray& line)
+{
+    return sfr2fromtest1tr::asReachInput([=](const QByteArray& text) {
+        return replaceLine(n, line)(QByteArray(text).replace("0.0001 -1 81 1 ", "0.0001 59 81 1 "));
+    });
+}
 
 // The copy of a case's fixture made ready for its damage.
 template <class Case>
@@ -1321,6 +1388,30 @@ inline const TakenCase kTaken[] = {
              .replace("WELL-A", "WELL=A:1");
      }),
      0, nullptr, mnw2frommnw1::mnw1EntryAsMnw2},
+    // A fixed-format array read from the file: the run-time ends a field early at a comma, the next
+    // starting after it, and reads a field a comma ends at once as 0.
+    // (test1tr_byreach's written files, without its streams, are not run: the model needs them.)
+    {"TwoCommasInAFixedIboundField", "test1tr_byreach", "test1tr_byreach.ba6",
+     replaceLine(5, "   1   1   0   0   0   0   0   0,,0   0"), 0, nullptr, withoutTypes({"SFR", "GAGE"}), true},
+    {"CommaEndsAFixedIboundField", "ibs2k", "ibs2k.ba6", replaceLine(6, "  -1   1   1   1   1   1   1   1   1,,1   1  -1"),
+     0, nullptr},
+    {"CommasBetweenFixedZoneFields", "twrip", "twrip.zon", replaceLine(10, " 1,1,1,1,1,1,1,2,2,2,2,2,2,2,2"), 0, nullptr},
+    {"TwoCommasInAFixedZoneField", "twrip", "twrip.zon", replaceLine(15, " 1 1 1 1 1,,1 1 2 2 2 2 2 2 2 2"), 0, nullptr},
+    // The multi-node well reader passes over a word that is no number, a slash among them.
+    {"SlashAfterAMultiNodeWellsRate", "mnw1", "mnw1.mnw", replaceLine(18, "        1         9        12      0 /"), 0,
+     nullptr},
+    // The stream file's reaches and segment ends are read list-directed: a repeat is its count of
+    // values.
+    {"RepeatedReachThickness", "test1tr_byreach", "test1tr_byreach.sfr",
+     replaceLine(37, "1 13 3 8 4 5000 1003.12 1.250E-3 1*3 6E-5"), 3, kPrintedReachFlows},
+    {"RepeatedSegmentWidth", "test1tr_byreach", "test1tr_byreach.sfr", replaceLine(49, "1*6. 1."), 3,
+     kPrintedReachFlows},
+    // A null in a reach leaves KRCH to IREACH as the reach before gave them, and a value of the
+    // reach's own as the engine's array of 0s held it.
+    {"NullReachColumn", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(11, "1 7,,2 4 5000 1057.08 9.434E-4 3 3E-5"),
+     11, "\",,\" leaves JRCH as the engine held it; kept as 6, the reach before's"},
+    {"NullReachThickness", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(11, "1 7 6 2 4 5000 1057.08 9.434E-4,,3E-5"),
+     11, "\",,\" leaves STRTHICK as the engine held it; kept as 0, as the engine's array holds it before the read"},
 };
 
 }  // namespace refusalcases

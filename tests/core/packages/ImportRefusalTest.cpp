@@ -147,6 +147,26 @@ class RepairedModel : public ::testing::Test, protected DamagedCopyImport
 {
 };
 
+// A zone array multiplied to other numbers (-5, -10) holds none of the zones the recharge
+// parameters name: the engine runs with it, giving no cell recharge (twrip then fails to
+// converge, in its run and in the program's alike), and the log says it at the period's last
+// parameter line.
+TEST_F(RepairedModel, AParameterOfZonesNoCellHoldsIsSaid)
+{
+    const TakenCase c{"MultipliedZones", "twrip", "twrip.zon", replaceLine(3, "INTERNAL -5 (15I2)  1"), 0, nullptr};
+    const QString nameFile = damagedCopy(c);
+    ZModflowData model;
+    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+    model.CloseImportLog();
+    const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
+    const QString warning = ModflowInputReader::warningLine(
+        ModflowInputReader::location(QFileInfo(nameFile).absolutePath() + QStringLiteral("/twrip.rch"), 9) +
+        QStringLiteral(": no cell of zone array RCHZONES holds the zones 1 of parameter RCH1; kept so, the parameter "
+                       "giving no cell a value, as the engine takes it"));
+    EXPECT_EQ(log.count(warning), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Warning")), 1) << log.toStdString();
+}
+
 // A model whose solver file holds several values the engine takes otherwise: the log names each,
 // in the file's order, at the file's lines.
 TEST_F(RepairedModel, EveryRepairIsNamedInItsImportLog)

@@ -393,14 +393,15 @@ TEST_F(MNW1Package, ImportReadsLinesAsTheEngineReadsThem)
         EXPECT_EQ(mnw->lossType, l.type);
         EXPECT_EQ(mnw->exponent, l.exponent);
     }
-    ASSERT_TRUE(import("5 308 1\nSKIN\n3\n"
+    ASSERT_TRUE(import("5 308 1\nSKIN\n4\n"
                        "1 1 1 -100 1 0.1 0 QCUT: 50 100 SITE:Low\n"
                        "2 1 1 -100 MN 1 0 0\n"
                        "1 2 2 -10 1 0.1 0 q-%cut: 20\n"
+                       "2 2 2 -10 7 SKINFACTOR 0.3 /\n"
                        "-1\n-1\n"))
         << logText.toStdString();
     const QVector<Node> nodes = period(0);
-    ASSERT_EQ(nodes.size(), 3);
+    ASSERT_EQ(nodes.size(), 4);
     // Three positional values: QCUT's numbers are Hlim and Href too, as the engine takes them.
     EXPECT_TRUE(nodes.at(0).IsHeadLimitOn);
     EXPECT_EQ(nodes.at(0).Hlim, 50);
@@ -413,6 +414,12 @@ TEST_F(MNW1Package, ImportReadsLinesAsTheEngineReadsThem)
     EXPECT_EQ(nodes.at(1).QWval, 1);
     EXPECT_EQ(nodes.at(2).Qfrcmn, 20);
     EXPECT_EQ(nodes.at(2).Qfrcmx, 20) << "one value is both limits";
+    // The engine's reader passes over words that are no numbers, a slash among them: 7 and 0.3
+    // are QWval and Rw, and the values not given take their defaults.
+    EXPECT_EQ(nodes.at(3).QWval, 7);
+    EXPECT_EQ(nodes.at(3).Rw, 0.3);
+    EXPECT_EQ(nodes.at(3).skin, 0);
+    EXPECT_EQ(nodes.at(3).Href, ZModflowMNW1Cell::kNoHref);
 }
 
 TEST_F(MNW1Package, ImportRefusals)
@@ -432,7 +439,7 @@ TEST_F(MNW1Package, ImportRefusals)
         {"5 308 1\nNONLINEAR 3.7\n0\n-1\n-1\n", ", line 2: the well-loss exponent 3.7 exceeds the engine's maximum of 3.6"},
         {"5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n\n-1\n-1\n",
          ", line 5: a blank line stands where node 2 of 2 of stress period 1 is expected"},
-        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 SKINFACTOR\n-1\n-1\n", "\"SKINFACTOR\" is not a finite number"},
+        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 nan\n-1\n-1\n", "\"NAN\" is not a finite number (expected a value of the node"},
         {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 1E26 0 1e10\n-1\n-1\n", "Iqwgrp is 1e+10, beyond the range"},
         {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 QCUT:\n-1\n-1\n", "QCUT or Q-%CUT is not followed by Qfrcmn"},
         {"5 308 1\nSKIN\nabc\n-1\n-1\n", "\"ABC\" is not a finite number (expected ITMP)"},

@@ -94,6 +94,20 @@ const ReadCase readCases[] = {
     {"LoneSignFieldFails", "INTERNAL 1 (3F3.0)\n  -  1  2\n", 3, false, {}},
     {"FixedColumnBlankFormatFails", "        11        1.\n  1  2\n", 2, false, {}},
     {"FixedColumnFormatWithoutParenthesesFails", "        11        1. 12F3.0\n  1  2\n", 2, false, {}},
+    // The run-time ends a fixed field of a file's line early at a comma, the next field starting
+    // after it; a field a comma ends at once is blank, 0 (the values as the engine reads them).
+    {"CommaEndsAFixedIntegerField", "INTERNAL 1 (15I2)\n 1 1 1 1 1,,1 1 2 2 2 2 2 2 2 2\n", 15, true,
+     {1, 1, 1, 1, 1, 0, 0, 1, 1, 2, 2, 2, 2, 2, 2}},
+    {"CommasBetweenFixedIntegerFields", "INTERNAL 1 (15I2)\n 1,1,1,1,1,1,1,2,2,2,2,2,2,2,2\n", 15, true,
+     {1, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2}},
+    {"CommasInAFieldOfARowFormat", "INTERNAL 1 (20I4)\n   1   1   0   0   0   0   0   0,,0   0\n", 10, true,
+     {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"CommasEndFixedRealFields", "INTERNAL 1 (4F5.0)\n  1.5,,2.5  3.5  4.5\n", 4, true, {1.5, 0, 0, 2.5}},
+    // MODFLOW reads a fixed-column control record from the line it has read into memory, where a
+    // comma in a number's columns stops the run-time, and reads its print code whatever LOCAT is.
+    {"FixedColumnCommaInTheConstantFails", "         0,,0.0116\n", 2, false, {}},
+    {"FixedColumnCommaAfterTheCodeFails", "         0,0.0116\n", 2, false, {}},
+    {"FixedColumnPrintCodeOfAConstantFails", "         0       7.5                      Infinity\n", 2, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, ArrayRead, ::testing::ValuesIn(readCases),
