@@ -919,6 +919,14 @@ inline const RefusalCase kRefusals[] = {
      replaceField(1, 0, "        13"), 1,
      "IBCFCB is 13, the unit of the SIP file l1a2k.sip, which the engine cannot write budget records into; it stops "
      "on saving the budget there"},
+    {"LakeBudgetOnTheSolverFile", "l1a2k", "l1a2k.lak", replaceLine(1, "         1        13"), 1,
+     "ILKCB is 13, the unit of the SIP file l1a2k.sip, which the engine cannot write budget records into; it stops on "
+     "saving the budget there"},
+    {"SegmentedEvapotranspirationBudgetOnTheSolverFile", "l1a2k", "l1a2k.evt",
+     etsfroml1a2k::asSegmented(replaceLine(2, "         3        13         0         2")), 2,
+     "IETSCB is 13, the unit of the SIP file l1a2k.sip, which the engine cannot write budget records into; it stops "
+     "on saving the budget there",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
     {"RechargeBudgetOnTheFlowFile", "mfnwt/Pr1b", "Pr1b.RCH", replaceLine(1, "         3        33  NRCHOP IRCHCB"), 1,
      "IRCHCB is 33, the unit of the UPW file Pr1b.UPW, which the engine cannot write budget records into; it stops "
      "on saving the budget there"},
