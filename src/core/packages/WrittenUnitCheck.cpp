@@ -59,26 +59,35 @@ bool WrittenUnitCheck::budgetsSaved(ZModflowData& model)
     }
 }
 
+QString WrittenUnitCheck::budgetUnitProblem(ZModflowData* model, int unit, const QString& name, bool& refused)
+{
+    refused = false;
+    if (!model || unit <= 0)
+        return QString();
+    const QString owner = unwritableOwner(*fileModelOf(model), unit, Records::Unformatted);
+    if (owner.isEmpty())
+        return QString();
+    refused = budgetsSaved(*model);
+    if (refused)
+        return QStringLiteral("%1 is %2, the unit of %3, which the engine cannot write budget records into; it stops "
+                              "on saving the budget there")
+            .arg(name)
+            .arg(unit)
+            .arg(owner);
+    return QStringLiteral("%1 is %2, the unit of %3; no step of the output control saves the budget, so the engine "
+                          "never writes there; kept as the program's own budget unit")
+        .arg(name)
+        .arg(unit)
+        .arg(owner);
+}
+
 void WrittenUnitCheck::checkBudgetUnit(QTextStream& in, ZModflowData* model, int unit, const QString& name,
                                        QTextStream* log)
 {
-    if (!model || unit <= 0)
-        return;
-    const QString owner = unwritableOwner(*fileModelOf(model), unit, Records::Unformatted);
-    if (owner.isEmpty())
-        return;
-    if (budgetsSaved(*model))
-        ModflowInputReader::refuseAt(in, QStringLiteral("%1 is %2, the unit of %3, which the engine cannot write "
-                                                        "budget records into; it stops on saving the budget there")
-                                             .arg(name)
-                                             .arg(unit)
-                                             .arg(owner));
-    if (log)
-        *log << ModflowInputReader::warningLine(
-            ModflowInputReader::locationAt(in) +
-            QStringLiteral(": %1 is %2, the unit of %3; no step of the output control saves the budget, so the engine "
-                           "never writes there; kept as the program's own budget unit")
-                .arg(name)
-                .arg(unit)
-                .arg(owner));
+    bool refused = false;
+    const QString problem = budgetUnitProblem(model, unit, name, refused);
+    if (refused)
+        ModflowInputReader::refuseAt(in, problem);
+    if (log && !problem.isEmpty())
+        *log << ModflowInputReader::warningLine(ModflowInputReader::locationAt(in) + QStringLiteral(": ") + problem);
 }

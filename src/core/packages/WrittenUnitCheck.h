@@ -27,7 +27,12 @@ public:
     // none; one that cannot be read is refused by its own import, and counts as saving none here.
     static bool budgetsSaved(ZModflowData& model);
 
-    // A package's budget unit (`name`, e.g. IBCFCB) from the line the stream read last. Refused
+    // What is wrong with a package's budget unit (`name`, e.g. IBCFCB), for readers that name the
+    // line themselves: the refusal (`refused`) where the engine saves budget records on the unit
+    // of another file and stops there, else the warning where no step saves the budget; empty
+    // where the engine can write there.
+    static QString budgetUnitProblem(ZModflowData* model, int unit, const QString& name, bool& refused);
+    // The same for a budget unit from the line the stream read last. Refused
     // where the engine saves budget records on the unit of another file and stops there; where no
     // step saves the budget the engine never writes there, and the log says so (the program's
     // files save the budget on a unit of their own).

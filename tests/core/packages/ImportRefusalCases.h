@@ -927,6 +927,14 @@ inline const RefusalCase kRefusals[] = {
      "IETSCB is 13, the unit of the SIP file l1a2k.sip, which the engine cannot write budget records into; it stops "
      "on saving the budget there",
      etsfroml1a2k::evapotranspirationEntryAsSegmented},
+    {"UzfBudgetOnTheSolverFile", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1  13  61 25 20 4  1.0"), 2,
+     "IUZFCB1 is 13, the unit of the SIP file UZFtest2.sip, which the engine cannot write budget records into; it "
+     "stops on saving the budget there",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"StreamBudgetOnTheSolverFile", "testsfr2", "testsfr2.sfr",
+     replaceLine(3, " -100  1  0  0  1.0  0.00001 43 0 5 10 5 20  0"), 3,
+     "ISTCB1 is 43, the unit of the PCG file testsfr2.pcg, which the engine cannot write budget records into; it "
+     "stops on saving the budget there"},
     {"RechargeBudgetOnTheFlowFile", "mfnwt/Pr1b", "Pr1b.RCH", replaceLine(1, "         3        33  NRCHOP IRCHCB"), 1,
      "IRCHCB is 33, the unit of the UPW file Pr1b.UPW, which the engine cannot write budget records into; it stops "
      "on saving the budget there"},
