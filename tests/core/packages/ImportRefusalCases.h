@@ -935,6 +935,10 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(3, " -100  1  0  0  1.0  0.00001 43 0 5 10 5 20  0"), 3,
      "ISTCB1 is 43, the unit of the PCG file testsfr2.pcg, which the engine cannot write budget records into; it "
      "stops on saving the budget there"},
+    {"MultiNodeWellBudgetOnTheSolverFile", "mnw1", "mnw1.mnw", replaceLine(1, "       120        74       0     REFERENCE SP = 2"),
+     1,
+     "IWL2CB is 74, the unit of the PCG file mnw1.pcg, which the engine cannot write budget records into; it stops on "
+     "saving the budget there"},
     {"RechargeBudgetOnTheFlowFile", "mfnwt/Pr1b", "Pr1b.RCH", replaceLine(1, "         3        33  NRCHOP IRCHCB"), 1,
      "IRCHCB is 33, the unit of the UPW file Pr1b.UPW, which the engine cannot write budget records into; it stops "
      "on saving the budget there"},
@@ -1159,6 +1163,19 @@ inline const TakenCase kTaken[] = {
     {"WellBudgetOnTheSolverFileUnsaved", "bcf2ss", "bcf2ss.wel", replaceLine(1, "         2        19"), 1,
      "IWELCB is 19, the unit of the PCG file bcf2ss.pcg; no step of the output control saves the budget, so the "
      "engine never writes there; kept as the program's own budget unit"},
+    {"InterbedBudgetOnTheSolverFileUnsaved", "ibs2k", "ibs2k.ibs", replaceLine(1, "        19         0"), 1,
+     "IIBSCB is 19, the unit of the SIP file ibs2k.sip; no step of the output control saves the budget, so the engine "
+     "never writes there; kept as the program's own budget unit"},
+    {"SubsidenceBudgetOnTheSolverFileUnsaved", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(1, " 13  1  3  2  1  20  0.0  0.2  5  -1  -1"), 1,
+     "ISUBCB is 13, the unit of the SIP file tr2k_s3.sip; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit"},
+    {"StreamRoutingBudgetOnTheSolverFileUnsaved", "bcf2ss", "bcf2ss.riv",
+     strfrombcf2ss::asStream(replaceLine(2, "        10         1         0         0         0       1.0        19         0")),
+     2,
+     "ISTCB1 is 19, the unit of the PCG file bcf2ss.pcg; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit",
+     strfrombcf2ss::riverEntryAsStream},
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
     {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
