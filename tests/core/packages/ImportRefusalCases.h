@@ -1176,6 +1176,10 @@ inline const TakenCase kTaken[] = {
      "ISTCB1 is 19, the unit of the PCG file bcf2ss.pcg; no step of the output control saves the budget, so the "
      "engine never writes there; kept as the program's own budget unit",
      strfrombcf2ss::riverEntryAsStream},
+    {"ReservoirBudgetOnTheSolverFileUnsaved", "restest", "restest.res",
+     replaceLine(1, "         1        19         1         1        15 "), 1,
+     "IRESCB is 19, the unit of the SIP file restest.sip; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit"},
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
     {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
