@@ -942,6 +942,10 @@ inline const RefusalCase kRefusals[] = {
     mnw2Case("MultiNodeWell2BudgetOnTheSolverFile", replaceLine(2, "3 74 0                1. MNWMAX IWL2CB MNWPRNT"), 2,
              "IWL2CB is 74, the unit of the PCG file mnw1.pcg, which the engine cannot write budget records into; it "
              "stops on saving the budget there"),
+    {"SpecifiedFlowBudgetOnTheSolverFile", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   19         0     0"),
+     1,
+     "IFHBCB is 19, the unit of the SIP file fhb.sip, which the engine cannot write budget records into; it stops on "
+     "saving the budget there"},
     {"RechargeBudgetOnTheFlowFile", "mfnwt/Pr1b", "Pr1b.RCH", replaceLine(1, "         3        33  NRCHOP IRCHCB"), 1,
      "IRCHCB is 33, the unit of the UPW file Pr1b.UPW, which the engine cannot write budget records into; it stops "
      "on saving the budget there"},
