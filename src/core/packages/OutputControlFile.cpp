@@ -136,9 +136,10 @@ void OutputControlFile::requireWritableSaveUnits() const
         const bool written = save.output == Output::Head       ? !stepsWith(&StepOutputs::saveHead).isEmpty()
                              : save.output == Output::Drawdown ? !stepsWith(&StepOutputs::saveDrawdown).isEmpty()
                                                                : m_iboundSaved;
-        const bool formatted = save.output == Output::Head ? m_headsFormatted
+        // The IBOUND array is always saved as text, by its format (20I4 unless one is given).
+        const bool formatted = save.output == Output::Head       ? m_headsFormatted
                                : save.output == Output::Drawdown ? m_drawdownsFormatted
-                                                                 : m_iboundFormatted;
+                                                                 : true;
         const QString owner = m_unitOwner && save.unit > 0 && written ? m_unitOwner(save.unit, formatted) : QString();
         if (!owner.isEmpty())
             throw ModflowReadError(ModflowInputReader::location(fileName, save.line) +
@@ -222,8 +223,6 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
             requireWord(reader, line, words, 2, {QStringLiteral("UNIT"), QStringLiteral("FORMAT")});
             if (third == QLatin1String("UNIT"))
                 noteSaveUnit(reader, integerAt(reader, words, 3, QStringLiteral("the save unit")), Output::Ibound);
-            else
-                m_iboundFormatted = true;
             note(reader, QStringLiteral("the IBOUND array saved (IBOUND SAVE)"));
         } else if (current && (first == QLatin1String("PRINT") || first == QLatin1String("SAVE"))) {
             const bool save = first == QLatin1String("SAVE");

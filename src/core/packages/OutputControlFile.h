@@ -80,6 +80,5 @@ private:
     QList<SaveUnit> m_saveUnits;  // the save units of the header, on their lines
     bool m_headsFormatted = false;
     bool m_drawdownsFormatted = false;
-    bool m_iboundFormatted = false;
     bool m_iboundSaved = false;  // a block saves the IBOUND array
 };

@@ -182,6 +182,12 @@ inline RefusalCase segmentsCase(const char* what, const Edit& edit, int line, co
 }
 
 // mnw1 with the cell of its first constant head, [1, 1, 14], a no-flow cell of its IBOUND.
+// twrip's copy with an empty text file for the DATA entry "DATA  58 twrip.hdt" to open.
+inline bool withHeadTextFile(const QString& copy)
+{
+    return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
+}
+
 inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
 {
     const QString bas = copy + QStringLiteral("/mnw1.bas");
@@ -327,6 +333,10 @@ inline const RefusalCase kRefusals[] = {
     {"HeadsSavedOnTheBasicFilesUnit", "twrip", "twrip.oc", wholeFile("HEAD SAVE UNIT 3\nPERIOD 1 STEP 1\nSAVE HEAD\n"), 1,
      "the head save unit 3 is the unit of the BAS6 file twrip.ba6, which the engine cannot write heads into; it stops "
      "there"},
+    {"UnformattedHeadsOnATextDataFile", "twrip", "twrip.oc", wholeFile("HEAD SAVE UNIT 58\nPERIOD 1 STEP 1\nSAVE HEAD\n"), 1,
+     "the head save unit 58 is the unit of the DATA file twrip.hdt, which the engine cannot write heads into; it "
+     "stops there",
+     appendLine("DATA  58 twrip.hdt"), false, withHeadTextFile},
     {"NumericOutputControlCutToOneLine", "fhb", "fhb.oc", keepLines(1), 1,
      "the file ends before the record of time step 1 of stress period 1 (INCODE IHDDFL IBUDFL ICBCFL); the engine "
      "stops there"},
@@ -1187,6 +1197,9 @@ inline const TakenCase kTaken[] = {
      replaceLine(1, "         1        19         1         1        15 "), 1,
      "IRESCB is 19, the unit of the SIP file restest.sip; no step of the output control saves the budget, so the "
      "engine never writes there; kept as the program's own budget unit"},
+    {"FormattedHeadsOnATextDataFile", "twrip", "twrip.oc",
+     wholeFile("HEAD SAVE FORMAT (10F10.3)\nHEAD SAVE UNIT 58\nPERIOD 1 STEP 1\nSAVE HEAD\nPRINT BUDGET\n"), 0, nullptr,
+     appendLine("DATA  58 twrip.hdt"), false, withHeadTextFile},
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
     {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
