@@ -3,6 +3,7 @@
 // copy the import takes must run to completion, to the undamaged fixture's concentrations where
 // the case says so. The engine-free side is the transport refusal test itself.
 #include "core/model/ModelTestProject.h"
+#include "core/transport/TransportNameFileUnitCases.h"
 #include "core/transport/TransportRefusalCases.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
@@ -101,6 +102,35 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesTheCopiesTheImportTakes)
         }
         std::printf("[ taken ] %s: mt3dusgs completes it, %s\n", c.what,
                     same ? "to the fixture's concentrations" : "to other concentrations (as the import keeps it)");
+    }
+}
+
+// The uzsft copies whose transport name file gives the stream or unsaturated-zone transport a
+// unit (the fixture's link file holds both flows): MT3D-USGS completes those the import takes,
+// on the fixture's concentrations, and no other.
+TEST_F(TransportRefusalEngineTest, Mt3dUsgsReadsStreamAndUnsaturatedZoneTransportFromTheirOwnUnits)
+{
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+    QVector<QPair<QString, QString>> runs;
+    for (const transportunitcases::UnitCase& c : transportunitcases::kUnitCases) {
+        const QString copy = folder.filePath(QLatin1String(c.what));
+        const QString nameFile = copy + QStringLiteral("/uzsft_mt.nam");
+        ASSERT_TRUE(copyFixtureFolder(QStringLiteral("mt3dusgs/uzsft"), copy));
+        ASSERT_TRUE(writeWholeFile(nameFile, c.nameFileEdit(readWholeFile(nameFile))));
+        runs.append({copy, QStringLiteral("uzsft_mt.nam")});
+    }
+    const QByteArray fixtureConcentrations = readWholeFile(fixturesDir() + QStringLiteral("/mt3dusgs/uzsft/MT3D001.UCN"));
+    ASSERT_FALSE(fixtureConcentrations.isEmpty());
+    const QVector<EngineRun> results = runEngine(QStringLiteral("mt3dusgs"), runs, 120000);
+    ASSERT_EQ(results.size(), int(std::size(transportunitcases::kUnitCases)));
+    for (int i = 0; i < results.size(); ++i) {
+        const transportunitcases::UnitCase& c = transportunitcases::kUnitCases[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(completed(results[i]), c.refusal == nullptr) << results[i].output.right(800).toStdString();
+        if (!c.refusal) {
+            EXPECT_EQ(readWholeFile(runs[i].first + QStringLiteral("/MT3D001.UCN")), fixtureConcentrations);
+        }
+        std::printf("[ units ] %s: mt3dusgs %s\n", c.what, completed(results[i]) ? "completes it" : "stops");
     }
 }
 

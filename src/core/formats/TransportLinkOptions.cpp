@@ -1,6 +1,7 @@
 #include "formats/TransportLinkOptions.h"
 
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -69,8 +70,9 @@ void readOutputName(ModflowInputReader& in, const QString& given, QTextStream* l
                           .arg(given, options.outputFileName));
 }
 
-void readUnit(ModflowInputReader& in, const QString& given, TransportLinkOptions& options)
+void readUnit(ModflowInputReader& in, const QString& given, TransportLinkOptions& options, int& unitLine)
 {
+    unitLine = in.lineNumber();
     const int unit = given.isEmpty() ? 0 : in.integer(given, QStringLiteral("OUTPUT_FILE_UNIT"));
     if (unit < 0)
         in.refuse(QStringLiteral("OUTPUT_FILE_UNIT is %1; the engine stops: \"INVALID OUTPUT FILE UNIT\"").arg(unit));
@@ -131,9 +133,11 @@ void readPackageFlows(ModflowInputReader& in, const QStringList& words, QTextStr
 
 }  // namespace
 
-TransportLinkOptions TransportLinkOptions::read(ModflowInputReader& in, const QString& lmtFileName, QTextStream* log)
+TransportLinkOptions TransportLinkOptions::read(ModflowInputReader& in, const QString& lmtFileName, QTextStream* log,
+                                                const UnitProblem& unitProblem)
 {
     TransportLinkOptions options;
+    int unitLine = 0;
     options.outputFileName = defaultOutputName(lmtFileName);
     // The engine reads the file in whole lines, READ(INLMT,'(A)'), which end at a carriage return
     // alone as at a line feed.
@@ -149,7 +153,7 @@ TransportLinkOptions TransportLinkOptions::read(ModflowInputReader& in, const QS
         if (keyword == QLatin1String("OUTPUT_FILE_NAME"))
             readOutputName(in, value, log, options);
         else if (keyword == QLatin1String("OUTPUT_FILE_UNIT"))
-            readUnit(in, value, options);
+            readUnit(in, value, options, unitLine);
         else if (keyword == QLatin1String("OUTPUT_FILE_HEADER"))
             readHeader(in, value, options);
         else if (keyword == QLatin1String("OUTPUT_FILE_FORMAT"))
@@ -160,6 +164,10 @@ TransportLinkOptions TransportLinkOptions::read(ModflowInputReader& in, const QS
             in.refuse(QStringLiteral("\"%1\" is no keyword of the file; the engine stops: \"UNRECOGNIZED KEYWORD\"")
                           .arg(line.trimmed().left(40)));
     }
+    // The unit is held against the name, format and unit the whole file gives.
+    const QString problem = unitProblem && unitLine > 0 ? unitProblem(options) : QString();
+    if (!problem.isEmpty())
+        throw ModflowReadError(ModflowInputReader::location(in.fileName(), unitLine) + QStringLiteral(": ") + problem);
     return options;
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ModflowInputReader;
 class QTextStream;
 
@@ -29,7 +31,11 @@ public:
     // line; where the file gives no name the engine's is kept, the name of `lmtFileName` with
     // ".FTL" for its extension. What the program does not carry (a folder in the name, words the
     // engine does not read after ALL) is named in a warning line of the log.
-    static TransportLinkOptions read(ModflowInputReader& in, const QString& lmtFileName, QTextStream* log);
+    // unitProblem: why the engine cannot write the link file on the unit OUTPUT_FILE_UNIT gives
+    // (a unit of another file of the name file), refused naming that line; empty where it can.
+    using UnitProblem = std::function<QString(const TransportLinkOptions& options)>;
+    static TransportLinkOptions read(ModflowInputReader& in, const QString& lmtFileName, QTextStream* log,
+                                     const UnitProblem& unitProblem = {});
 
     // The file's text: the four options, then PACKAGE_FLOWS where words are given.
     QString text() const;

@@ -26,12 +26,13 @@ bool isKnownType(const QString& type)
     return ownUnitOf(type) != -2;
 }
 
-// The treatment systems the engine reads from their own unit whatever unit the name file gives
-// them. (Stream and lake transport are read so too, but only where the link file holds stream or
-// lake flows, which the name file does not tell.)
-bool isReadFromItsOwnUnit(const QString& type)
+// The files the engine reads (all or some of their records) from their type's own unit whatever
+// unit the name file gives them: the treatment systems always; the stream, lake and
+// unsaturated-zone transport only where the link file holds those flows (`linkedTypes`), as the
+// engine passes over their files otherwise.
+bool isReadFromItsOwnUnit(const QString& type, const QStringList& linkedTypes)
 {
-    return type == QLatin1String("cts");
+    return type == QLatin1String("cts") || linkedTypes.contains(type);
 }
 
 // The unit the engine opens the entry's file on.
@@ -55,7 +56,9 @@ struct Opened
 class EntryCheck
 {
 public:
-    explicit EntryCheck(ModflowInputReader& reader) : m_reader(reader) {}
+    EntryCheck(ModflowInputReader& reader, const QStringList& linkedTypes) : m_reader(reader), m_linkedTypes(linkedTypes)
+    {
+    }
 
     void entry(const NameFileEntries::Fields& fields)
     {
@@ -104,7 +107,7 @@ private:
             m_reader.refuse(QStringLiteral("the unit 99 is the one the engine reads the name file on; it closes the "
                                            "name file to open %1 there, reads on in that file, and stops")
                                 .arg(fileName));
-        if (isReadFromItsOwnUnit(type) && opened != ownUnitOf(type))
+        if (isReadFromItsOwnUnit(type, m_linkedTypes) && opened != ownUnitOf(type))
             m_reader.refuse(QStringLiteral("the engine reads the %1 file from unit %2 whatever unit the name file "
                                            "gives it; on unit %3 it reads no file there, and stops")
                                 .arg(type.toUpper())
@@ -124,13 +127,14 @@ private:
     }
 
     ModflowInputReader& m_reader;
+    const QStringList m_linkedTypes;
     QMap<QString, int> m_types;  // type -> line of its entry
     QMap<int, Opened> m_opened;  // unit -> the entry that opens a file on it
 };
 
 }  // namespace
 
-void Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(const QString& nameFile)
+void Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(const QString& nameFile, const QStringList& linkedTypes)
 {
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -139,7 +143,7 @@ void Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(const QString& nameFile)
     ModflowInputReader reader(in, nameFile);
     // The engine reads the name file's lines whole, where a carriage return alone ends a line.
     reader.setCarriageReturnEndsLines(true);
-    EntryCheck check(reader);
+    EntryCheck check(reader, linkedTypes);
     QString raw;
     NameFileEntries::Fields fields;
     while (reader.next(raw))

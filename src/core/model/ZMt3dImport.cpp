@@ -61,12 +61,31 @@ const QStringList& seawatPackageTypes()
     return types;
 }
 
+// The transport types whose flows the flow model's link file holds: a package in use that the
+// link file's PACKAGE_FLOWS names.
+QStringList linkedTransportTypes(const ZModflowData& model)
+{
+    const TransportLinkOptions link = model.transportLinkOptions();
+    const auto linked = [&](PackageKind kind, const char* flows) {
+        const ZModflowPackage* package = model.typedPackage(kind);
+        return package && package->Active && link.names(QLatin1String(flows));
+    };
+    QStringList types;
+    if (linked(PackageKind::SFR2, "SFR"))
+        types << QStringLiteral("sft");
+    if (linked(PackageKind::LAK, "LAK"))
+        types << QStringLiteral("lkt");
+    if (linked(PackageKind::UZF, "UZF"))
+        types << QStringLiteral("uzt2");
+    return types;
+}
+
 // What MT3D-USGS stops on in its name file refuses the import, named in the log and kept as the
 // model's import failure.
 bool takenByTheEngine(ZModflowData* model, const QString& nameFile, QTextStream* log)
 {
     try {
-        Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(nameFile);
+        Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(nameFile, model ? linkedTransportTypes(*model) : QStringList());
         return true;
     } catch (const ModflowReadError& error) {
         writeTransportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));

@@ -10,6 +10,7 @@
 #include "model/PackageKindTable.h"
 #include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
+#include "packages/WrittenUnitCheck.h"
 #include "formats/MF2KParameter.h"
 #include "formats/ParameterCluster.h"
 #include "formats/ListDirectedRecord.h"
@@ -387,6 +388,8 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                         : "....Read 1. ILPFCB HDRY NPLPF [Options]\r\n");
         const QStringList fields = FlowPackageFiles::freeFields(item1);
         budgetUnitRead = ModflowInputReader::integerAt(in, fields.value(0), QStringLiteral("the budget unit"));
+        WrittenUnitCheck::checkBudgetUnit(in, &m_model, budgetUnitRead,
+                                          isUPW() ? QStringLiteral("IUPWCB") : QStringLiteral("ILPFCB"), &log);
         if (fields.size() > 1)
             m_model.HDRY = ModflowInputReader::realAt(in, fields.at(1), QStringLiteral("HDRY"));
         const int parameterCount = fields.size() > 2 ? ModflowInputReader::integerAt(in, fields.at(2), QStringLiteral("the parameter count")) : 0;

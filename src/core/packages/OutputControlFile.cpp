@@ -2,6 +2,7 @@
 
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "packages/PackageFileSteps.h"
 
 #include <algorithm>
@@ -108,6 +109,7 @@ OutputControlFile OutputControlFile::read(ModflowInputReader& reader, const QLis
         file.readWordForm(reader, line, stepCounts, layerCount);
     else
         file.readNumericForm(reader, line, stepCounts, layerCount, freeFormat);
+    file.requireWritableSaveUnits();
     file.lastLine = reader.lineNumber();
     return file;
 }
@@ -120,15 +122,33 @@ void OutputControlFile::note(const ModflowInputReader& reader, const QString& te
     unkept.append(ModflowInputReader::location(reader.fileName(), line > 0 ? line : reader.lineNumber()) + suffix);
 }
 
-void OutputControlFile::requireWritableUnit(const ModflowInputReader& reader, int unit, const char* output) const
+void OutputControlFile::noteSaveUnit(const ModflowInputReader& reader, int unit, Output output)
 {
-    const QString owner = m_unitOwner && unit > 0 ? m_unitOwner(unit) : QString();
-    if (!owner.isEmpty())
-        reader.refuse(QStringLiteral("the %1 save unit %2 is the unit of %3, which the engine cannot write %1s into; "
-                                     "it stops there")
-                          .arg(QLatin1String(output))
-                          .arg(unit)
-                          .arg(owner));
+    m_saveUnits.append({unit, output, reader.lineNumber()});
+}
+
+// The engine writes on a save unit only at a step that saves its output: a unit of another file
+// that no step writes on is left as it is.
+void OutputControlFile::requireWritableSaveUnits() const
+{
+    static const char* const names[] = {"head", "drawdown", "IBOUND"};
+    for (const SaveUnit& save : m_saveUnits) {
+        const bool written = save.output == Output::Head       ? !stepsWith(&StepOutputs::saveHead).isEmpty()
+                             : save.output == Output::Drawdown ? !stepsWith(&StepOutputs::saveDrawdown).isEmpty()
+                                                               : m_iboundSaved;
+        // The IBOUND array is always saved as text, by its format (20I4 unless one is given).
+        const bool formatted = save.output == Output::Head       ? m_headsFormatted
+                               : save.output == Output::Drawdown ? m_drawdownsFormatted
+                                                                 : true;
+        const QString owner = m_unitOwner && save.unit > 0 && written ? m_unitOwner(save.unit, formatted) : QString();
+        if (!owner.isEmpty())
+            throw ModflowReadError(ModflowInputReader::location(fileName, save.line) +
+                                   QStringLiteral(": the %1 save unit %2 is the unit of %3, which the engine cannot "
+                                                  "write %1s into; it stops there")
+                                       .arg(QLatin1String(names[int(save.output)]))
+                                       .arg(save.unit)
+                                       .arg(owner));
+    }
 }
 
 namespace {
@@ -188,9 +208,10 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
             requireWord(reader, line, words, 2, {QStringLiteral("UNIT"), QStringLiteral("FORMAT")});
             if (third == QLatin1String("UNIT")) {
                 const int unit = integerAt(reader, words, 3, QStringLiteral("the save unit"));
-                requireWritableUnit(reader, unit, head ? "head" : "drawdown");
+                noteSaveUnit(reader, unit, head ? Output::Head : Output::Drawdown);
                 (head ? headSaveUnit : drawdownSaveUnit) = unit > 0;
             } else {
+                (head ? m_headsFormatted : m_drawdownsFormatted) = true;
                 note(reader, head ? QStringLiteral("heads saved as formatted text (HEAD SAVE FORMAT)")
                           : QStringLiteral("drawdowns saved as formatted text (DRAWDOWN SAVE FORMAT)"));
             }
@@ -201,7 +222,7 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
             requireWord(reader, line, words, 1, {QStringLiteral("SAVE")});
             requireWord(reader, line, words, 2, {QStringLiteral("UNIT"), QStringLiteral("FORMAT")});
             if (third == QLatin1String("UNIT"))
-                requireWritableUnit(reader, integerAt(reader, words, 3, QStringLiteral("the save unit")), "IBOUND");
+                noteSaveUnit(reader, integerAt(reader, words, 3, QStringLiteral("the save unit")), Output::Ibound);
             note(reader, QStringLiteral("the IBOUND array saved (IBOUND SAVE)"));
         } else if (current && (first == QLatin1String("PRINT") || first == QLatin1String("SAVE"))) {
             const bool save = first == QLatin1String("SAVE");
@@ -215,6 +236,7 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
                 (save ? current->saveDrawdown : current->printDrawdown) = true;
             else
                 note(reader, QStringLiteral("the IBOUND array saved (IBOUND SAVE)"));
+            m_iboundSaved |= save && second == QLatin1String("IBOUND");
             if (namesSomeLayersOnly(words, layerCount))
                 note(reader, QStringLiteral("output of chosen layers only"));
         } else {
@@ -269,8 +291,8 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
     drawdownPrintFormat = integerAt(reader, header, 1, QStringLiteral("IDDNFM"));
     const int headUnit = integerAt(reader, header, 2, QStringLiteral("IHEDUN"));
     const int drawdownUnit = integerAt(reader, header, 3, QStringLiteral("IDDNUN"));
-    requireWritableUnit(reader, headUnit, "head");
-    requireWritableUnit(reader, drawdownUnit, "drawdown");
+    noteSaveUnit(reader, headUnit, Output::Head);
+    noteSaveUnit(reader, drawdownUnit, Output::Drawdown);
     headSaveUnit = headUnit > 0;
     drawdownSaveUnit = drawdownUnit > 0;
     std::vector<std::array<int, 4>> layerFlags(size_t(qMax(layerCount, 1)), std::array<int, 4>{0, 0, 0, 0});

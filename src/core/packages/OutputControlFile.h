@@ -27,15 +27,16 @@ public:
     };
     using Step = QPair<int, int>;  // period, time step, from 1
 
-    // What a unit of the name file is, when it is one the engine reads from or writes text to
-    // ("the BAS6 file twrip.ba6"); empty for a unit a saved output may go to.
-    using UnitOwner = std::function<QString(int unit)>;
+    // What a unit of the name file is, when it is one the engine cannot write the saved output's
+    // records into, formatted (a SAVE FORMAT given) or not ("the BAS6 file twrip.ba6"); empty for
+    // a unit a saved output may go to.
+    using UnitOwner = std::function<QString(int unit, bool formatted)>;
 
     // stepCounts: the time steps of each stress period. A header flag names a saved output only
     // when its save unit is given: a head saved on no unit is not saved. What the engine stops
     // on is refused (a ModflowReadError naming the line): an empty file, a line of a word it does
     // not read where it stands, a numeric form that ends before the last time step, a save unit
-    // of another file (unitOwner).
+    // of another file (unitOwner) that a step saves its output on.
     static OutputControlFile read(ModflowInputReader& reader, const QList<int>& stepCounts, int layerCount,
                                   bool freeFormat, const UnitOwner& unitOwner = {});
 
@@ -66,6 +67,18 @@ private:
                          int layerCount, bool freeFormat);
     // Notes what is not kept, on `line` or the line read last.
     void note(const ModflowInputReader& reader, const QString& text, int line = 0);
-    void requireWritableUnit(const ModflowInputReader& reader, int unit, const char* output) const;
+    enum class Output { Head, Drawdown, Ibound };
+    struct SaveUnit
+    {
+        int unit;
+        Output output;
+        int line;
+    };
+    void noteSaveUnit(const ModflowInputReader& reader, int unit, Output output);
+    void requireWritableSaveUnits() const;
     UnitOwner m_unitOwner;
+    QList<SaveUnit> m_saveUnits;  // the save units of the header, on their lines
+    bool m_headsFormatted = false;
+    bool m_drawdownsFormatted = false;
+    bool m_iboundSaved = false;  // a block saves the IBOUND array
 };

@@ -13,6 +13,7 @@
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/WrittenUnitCheck.h"
 #include "files/GeneratedFile.h"
 
 #include <QCoreApplication>
@@ -284,6 +285,7 @@ void ZModflowArealPackage::readOptionAndUnit(ImportFile& file, QString line, con
         ModflowInputReader::refuseAt(file.in, QStringLiteral("%1 is %2; the engine takes 1, 2 or 3")
                                                   .arg(optionNames().section(QLatin1Char(' '), 0, 0))
                                                   .arg(option));
+    WrittenUnitCheck::checkBudgetUnit(file.in, model, unit, optionNames().section(QLatin1Char(' '), 1, 1), &file.log);
 }
 
 bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requestedName, bool withParameters)

@@ -8,6 +8,7 @@
 #include "model/PackageKindTable.h"
 #include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
+#include "packages/WrittenUnitCheck.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -436,7 +437,7 @@ bool ZModflowBCFPackage::ImportModflow2000File(QTextStream& log, const QString& 
     return model && importFile(log, fileName, false);
 }
 
-bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool modflow96)
+bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool modflow96, QTextStream& log)
 {
     ZModflowDiscretization* dis = model->discretization;
     const int count = modflow96 ? 7 : 6;
@@ -450,7 +451,8 @@ bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool 
     const int offset = modflow96 ? 1 : 0;
     if (modflow96)
         ISS = ModflowInputReader::integerAt(in, fields.value(0), QStringLiteral("ISS"));
-    ModflowInputReader::integerAt(in, fields.value(offset), QStringLiteral("IBCFCB"));
+    const int budgetUnit = ModflowInputReader::integerAt(in, fields.value(offset), QStringLiteral("IBCFCB"));
+    WrittenUnitCheck::checkBudgetUnit(in, model, budgetUnit, QStringLiteral("IBCFCB"), &log);
     model->HDRY = ModflowInputReader::realAt(in, fields.value(offset + 1), QStringLiteral("HDRY"));
     dis->IWDFLG = ModflowInputReader::integerAt(in, fields.value(offset + 2), QStringLiteral("IWDFLG"));
     dis->WETFCT = ModflowInputReader::realAt(in, fields.value(offset + 3), QStringLiteral("WETFCT"));
@@ -545,7 +547,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             throw std::runtime_error("the file holds no data line");
         log << (modflow96 ? "....Read 1. ISS IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET\r\n"
                           : "....Read 1. IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET\r\n");
-        if (!readItemOne(in, item1, modflow96))
+        if (!readItemOne(in, item1, modflow96, log))
             throw std::runtime_error("the rewetting settings could not be stored");
         log << "....Read 2. Ltype(NLAY)\r\n";
         readLayerTypes(in);

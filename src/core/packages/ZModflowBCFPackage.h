@@ -49,7 +49,7 @@ public:
 private:
     int writeFile(QTextStream* log, const QString& folder, bool asTemplate);
     bool importFile(QTextStream& log, const QString& fileName, bool modflow96);
-    bool readItemOne(QTextStream& in, const QString& line, bool modflow96);
+    bool readItemOne(QTextStream& in, const QString& line, bool modflow96, QTextStream& log);
     bool readLayerTypes(QTextStream& in);
     QList<double> storedArray(const QString& key, int layer, double fallback) const;
 };

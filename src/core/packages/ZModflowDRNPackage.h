@@ -72,6 +72,7 @@ protected:
     // parameter's value on a parameter line); AUX DRNBELEV gives the drain bottom elevation.
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
+    QString importBudgetUnitName() const override { return QStringLiteral("IDRNCB"); }
     ZModflowDRNCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
     // A negative conductance (or conductance factor) is refused.
     QString importedValuesProblem(const ListLine& line) const override

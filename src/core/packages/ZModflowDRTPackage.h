@@ -122,6 +122,7 @@ protected:
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
+    QString importBudgetUnitName() const override { return QStringLiteral("IDRTCB"); }
     QStringList importOptionWords() const override;
     ZModflowDRTCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
     // A negative conductance, a recipient that is no whole number or lies outside the grid.

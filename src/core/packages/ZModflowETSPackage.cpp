@@ -1,4 +1,5 @@
 #include "packages/ZModflowETSPackage.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
@@ -306,6 +307,7 @@ void ZModflowETSPackage::readOptions(ImportFile& file, QString line)
         ModflowInputReader::refuseAt(file.in, QStringLiteral("NETSEG is %1; the engine takes 1 or more").arg(NETSEG));
     if (NPETS < 0)
         ModflowInputReader::refuseAt(file.in, QStringLiteral("NPETS is %1; the engine takes 0 or more").arg(NPETS));
+    WrittenUnitCheck::checkBudgetUnit(file.in, model, IETSCB, QStringLiteral("IETSCB"), &file.log);
     m_fileSegments = NETSEG;
     NETSEG = std::min(NETSEG, int(MaxSegments));
     file.parameterCount = NPETS;

@@ -1,5 +1,6 @@
 // The flow-and-head boundary input file (FHB1), its data check and the import of FHB1 files.
 #include "packages/ZModflowFHBPackage.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputFile.h"
@@ -433,6 +434,7 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     for (const RecordField<ImportedFile>* field : itemOneFields().listColumnFields(0))
         field->set(f, values.integer(QStringLiteral("1. ") + headings));
     values.endItem();
+    WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, f.IFHBCB, QStringLiteral("IFHBCB"), &log);
     for (int count : {f.NBDTIM, f.NFLW, f.NHED, f.NFHBX1, f.NFHBX2})
         if (count < 0)
             reader.refuse(QStringLiteral("a count of item 1 is %1; the counts must not be negative").arg(count));

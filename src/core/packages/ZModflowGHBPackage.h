@@ -84,6 +84,7 @@ protected:
     // Item 2 holds MXACTB and IGHBCB; a line holds BHead and Cond (or its factor).
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
+    QString importBudgetUnitName() const override { return QStringLiteral("IGHBCB"); }
     ZModflowGHBCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
 };

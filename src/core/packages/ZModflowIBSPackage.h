@@ -222,7 +222,7 @@ private:
     void writeHeader(QTextStream& out);
     bool writeLayers(QTextStream& out, QTextStream* log, bool asTemplate);
     void writeOutputControl(QTextStream& out) const;
-    bool importFile(ModflowInputReader& reader, int unit);
+    bool importFile(ModflowInputReader& reader, int unit, QTextStream& log);
 
     bool m_settingsLoaded = false;
 };

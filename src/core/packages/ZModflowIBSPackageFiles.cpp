@@ -2,6 +2,7 @@
 // columns, no comment line), the package's PEST parameters, its data check and the import of IBS
 // files.
 #include "packages/ZModflowIBSPackage.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "app/ApplicationInfo.h"
 #include "files/FileFunctions.h"
@@ -252,20 +253,21 @@ bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& 
     setProgressStep(ProgressStep::Import);
     const bool read = PackageFileSteps::readLocatedInputFile(
         *this, log, fileName, QStringLiteral("ibs"),
-        [this](ModflowInputReader& reader, int unit) { return importFile(reader, unit); });
+        [this, &log](ModflowInputReader& reader, int unit) { return importFile(reader, unit, log); });
     if (!read)
         return false;
     log << "....imported successfully.\r\n";
     return true;
 }
 
-bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
+bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextStream& log)
 {
     const ModelGrid* grid = gridOf(model);
     QTextStream& in = reader.stream();
     // The engine reads item 1 from the first line, whatever it holds (a comment is no comment here).
     const QString item1 = reader.required(QStringLiteral("IIBSCB IIBSOC"));
     const int budgetUnit = fixedInteger(reader, item1, 0, 10, QStringLiteral("IIBSCB"));
+    WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, budgetUnit, QStringLiteral("IIBSCB"), &log);
     const int outputControl = fixedInteger(reader, item1, 10, 10, QStringLiteral("IIBSOC"));
     const int nlay = grid->GetNumberOfLayers();
     QList<int> flags;

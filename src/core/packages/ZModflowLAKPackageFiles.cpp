@@ -18,6 +18,7 @@
 #include "model/species.h"
 #include "packages/LAKCell.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -549,6 +550,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
     integer(value(line, 2, 11, 20), ilkcb, QStringLiteral("ILKCB"));
     if (nlakes < 0)
         ModflowInputReader::refuseAt(in, QStringLiteral("NLAKES is %1, not a number of lakes").arg(nlakes));
+    WrittenUnitCheck::checkBudgetUnit(in, model, ilkcb, QStringLiteral("ILKCB"), &log);
     m_Lakes.clear();
     m_SublakeSystems.clear();
     m_SettingsLoaded = false;

@@ -15,6 +15,7 @@
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/WrittenUnitCheck.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
@@ -583,6 +584,8 @@ bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream
         }
         options = freeFields(upper.mid(countFields * 10));
     }
+    if (const QString budgetUnit = importBudgetUnitName(); !budgetUnit.isEmpty())
+        WrittenUnitCheck::checkBudgetUnit(lines.stream(), model, header.counts.value(1), budgetUnit, &log);
     options = optionsTheEngineReads(options, importOptionWords());
     for (int i = 0; i + 1 < options.size(); ++i)
         if (isAuxiliaryWord(options.at(i)))

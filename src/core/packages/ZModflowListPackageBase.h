@@ -181,6 +181,7 @@ public:
         [[noreturn]] void refuse(const QString& problem) const { reader.refuse(problem); }
         int integer(const QString& field, const QString& what) const { return reader.integer(field, what); }
         double real(const QString& field, const QString& what) const { return reader.real(field, what); }
+        QTextStream& stream() { return reader.stream(); }
         // A list-directed record of `count` items starting at `firstLine`, the line read last.
         ListDirectedRecord record(const QString& firstLine, int count, const QString& what)
         {
@@ -235,6 +236,9 @@ protected:
     // The position among item 2's whole numbers of NP, followed by MXL, for a package whose
     // file has no PARAMETER line (the drain return's NPDRT); -1 for the others.
     virtual int headerParameterCountField() const { return -1; }
+    // The name of item 2's budget unit, its second whole number (IWELCB); empty for a package
+    // whose item 2 has none.
+    virtual QString importBudgetUnitName() const { return {}; }
     virtual int importLineValueCount() const { return 1; }
     // Called before the file is read, then with the file's start.
     virtual void importStarting() {}

@@ -1,5 +1,6 @@
 // The multi-node well package's input file "modflow.mnw1" and the import of an MNW1 file.
 #include "packages/ZModflowMNW1Package.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -460,6 +461,9 @@ void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, QTextStr
     const int ref = first.indexOf(QLatin1String("REF"));
     const QStringList counts = tokensOf(ref < 0 ? first : first.left(ref));
     maxWells = reader.integer(counts.value(0), QStringLiteral("MXMNW"));
+    int budgetUnit = 0;
+    if (ModflowInputReader::toInteger(counts.value(1), budgetUnit))
+        WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, budgetUnit, QStringLiteral("IWL2CB"), &log);
     // Each node takes 18 reals of 8 bytes and its 32-character site label.
     const QString room = ModflowInputReader::roomProblem(QStringLiteral("MXMNW"), maxWells, QStringLiteral("well nodes"), 176);
     if (!room.isEmpty())

@@ -1,5 +1,6 @@
 // The multi-node well 2 input file "modflow.mnw2", the model check and the import of MNW2 files.
 #include "packages/ZModflowMNW2Package.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
@@ -1009,6 +1010,13 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
                 });
             };
             first = readItem1(in);
+            bool budgetUnitRefused = false;
+            const QString budgetUnit =
+                WrittenUnitCheck::budgetUnitProblem(model, first.iwl2cb, QStringLiteral("IWL2CB"), budgetUnitRefused);
+            if (budgetUnitRefused)
+                in.refuse(budgetUnit);
+            if (!budgetUnit.isEmpty())
+                in.warn(in.lineNumber(), budgetUnit);
             const QList<ImportedWell> wellsRead = readWells(in, first.mnwmax, model, unique, imported);
             readPeriods(in, gridOf(model)->GetNumberOfStressPeriods(), first.auxiliaries, wellsRead, imported);
             for (int i = 0; i < wellsRead.size(); ++i)

@@ -13,6 +13,7 @@
 #include "formats/ModflowReadError.h"
 #include "packages/OutputControlFile.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -267,12 +268,11 @@ bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
             for (const auto& period : dis->periods)
                 stepCounts.append(period.nTimeSteps);
         const int layerCount = dis ? dis->NLAY : 1;
-        // A file of the name file other than an output's is read by the engine, or written as text.
-        const auto unitOwner = [this](int unit) {
-            const ModflowInputFile* entry = model ? fileModelOf(model)->GetInputFileByUnit(QString::number(unit)) : nullptr;
-            if (!entry || entry->fileType == QLatin1String("data") || entry->fileType == QLatin1String("data(binary)"))
-                return QString();
-            return QStringLiteral("the %1 file %2").arg(entry->fileType.toUpper(), QFileInfo(entry->fileName).fileName());
+        const auto unitOwner = [this](int unit, bool formatted) {
+            return model ? WrittenUnitCheck::unwritableOwner(*fileModelOf(model), unit,
+                                                             formatted ? WrittenUnitCheck::Records::Formatted
+                                                                       : WrittenUnitCheck::Records::Unformatted)
+                         : QString();
         };
         takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && runSettingsOf(model)->freeFormatInput,
                                          unitOwner),
@@ -380,6 +380,42 @@ void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log
         logOutputNote(log, unkept + QStringLiteral("; not kept, the program's output control cannot say it."));
 }
 
+namespace {
+
+// The files the engine opens on their units itself, after the name file: they are no units "in use".
+bool isOpenedForTheLinkFile(const QString& type)
+{
+    return type == QLatin1String("bas6") || type.startsWith(QLatin1String("data"));
+}
+
+// The link package takes the listing's unit, the name file's (99) and a package file's for a unit
+// in use, and stops; on the unit of another file (BAS6, a data file) it writes the link file into
+// that file, which the transport engine does not read for it (and a file opened for reading, or
+// as text for an unformatted link file, stops it there).
+QString linkUnitProblem(const ModflowFileModel& files, const TransportLinkOptions& link)
+{
+    const int unit = link.outputUnit;
+    const ModflowInputFile* entry = files.GetInputFileByUnit(QString::number(unit));
+    const QString given = QStringLiteral("OUTPUT_FILE_UNIT is %1").arg(unit);
+    const QString inUse = QStringLiteral("; the engine stops: \"UNIT NUMBER GIVEN FOR FLOW-TRANSPORT LINK FILE: %1 "
+                                         "ALREADY IN USE\"")
+                              .arg(unit);
+    if (!entry)
+        return unit == 99 ? given + QStringLiteral(", the unit the engine reads the name file on") + inUse : QString();
+    const QString owner = QStringLiteral("the %1 file %2").arg(entry->fileType.toUpper(), QFileInfo(entry->fileName).fileName());
+    if (!isOpenedForTheLinkFile(entry->fileType))
+        return given + QStringLiteral(", the unit of ") + owner + inUse;
+    const bool stops = !WrittenUnitCheck::unwritableOwner(
+                            files, unit, link.formatted ? WrittenUnitCheck::Records::Formatted : WrittenUnitCheck::Records::Unformatted)
+                            .isEmpty();
+    return given + QStringLiteral(", the unit of %1; the engine writes the link file into that file, not %2%3")
+                       .arg(owner, link.outputFileName,
+                            stops ? QStringLiteral(", and stops there")
+                                  : QStringLiteral(", where the transport engine does not look for it"));
+}
+
+}  // namespace
+
 // The engine writes the flow-transport link file only for a transport model that reads it: an
 // imported model asks for one with its name file's LMT6 entry.
 void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
@@ -397,7 +433,9 @@ void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
         throw ModflowReadError(QStringLiteral("%1: the link file's options (LMT6) cannot be read").arg(lmt->fileName));
     QTextStream in(&file);
     ModflowInputReader reader(in, lmt->fileName);
-    ImportedLink = TransportLinkOptions::read(reader, lmt->fileName, log);
+    ImportedLink = TransportLinkOptions::read(reader, lmt->fileName, log, [this](const TransportLinkOptions& link) {
+        return linkUnitProblem(*fileModelOf(model), link);
+    });
     LinkFromFile = true;
 }
 

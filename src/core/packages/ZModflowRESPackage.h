@@ -226,7 +226,7 @@ private:
     static CellArrays cellArrays(const QList<ZModflowRESCell>& cells, int ncol, int nrow, bool withParameterNumbers);
     // The file up to item 4 (for the template) or whole, for the stored data.
     void writeFile(QTextStream& out, const StoredData& data, bool asTemplate);
-    void importReservoirFile(QTextStream& in, int unit);
+    void importReservoirFile(QTextStream& in, int unit, QTextStream& log);
     // Redraws the cells and shows the current cell's rows in the property table.
     void afterCellChange(bool showTopLayer);
 

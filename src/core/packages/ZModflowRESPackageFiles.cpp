@@ -2,6 +2,7 @@
 // reservoir files. Both writers and the check read what storage holds into their own lists, so
 // edits not yet stored stay in memory untouched.
 #include "packages/ZModflowRESPackage.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -356,7 +357,7 @@ bool ZModflowRESPackage::ImportModflow1996File(QTextStream& log, const QString& 
     QTextStream in(&source);
     const ModflowInputReader lines(in, located);
     try {
-        importReservoirFile(in, unit);
+        importReservoirFile(in, unit, log);
         source.close();
         if (!SaveCellsToDatabase(-1, m_cells))
             return false;
@@ -368,7 +369,7 @@ bool ZModflowRESPackage::ImportModflow1996File(QTextStream& log, const QString& 
     return false;
 }
 
-void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit)
+void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStream& log)
 {
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
@@ -384,6 +385,7 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit)
                                              QLatin1String(name));
     };
     NRES = field(0, "NRES");
+    WrittenUnitCheck::checkBudgetUnit(in, model, field(1, "IRESCB"), QStringLiteral("IRESCB"), &log);
     const int option = field(2, "NRESOP");
     IRESPT = field(3, "IRESPT");
     NPTS = field(4, "NPTS");

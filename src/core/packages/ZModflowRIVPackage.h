@@ -87,6 +87,7 @@ protected:
     // thickness and the water density.
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
+    QString importBudgetUnitName() const override { return QStringLiteral("IRIVCB"); }
     ZModflowRiverCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
     // A negative conductance (or conductance factor) is refused.
     QString importedValuesProblem(const ListLine& line) const override

@@ -2,6 +2,7 @@
 // NSTRM) with ISFROPT 0 to 3, no parameters, ICALC 0 to 2, and the options REACHINPUT, TRANSROUTE
 // and TABFILES.
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputFile.h"
@@ -366,6 +367,12 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         dleak = lines.real(t, 5, "DLEAK");
         const int istcb1 = lines.integer(t, 6, "ISTCB1");
         fileISTCB2 = keptISTCB2(istcb1, lines.integer(t, 7, "ISTCB2"));
+        bool budgetUnitRefused = false;
+        const QString budgetUnit = WrittenUnitCheck::budgetUnitProblem(model, istcb1, QStringLiteral("ISTCB1"), budgetUnitRefused);
+        if (budgetUnitRefused)
+            lines.refuse(budgetUnit + QStringLiteral("\r\n"), budgetUnit);
+        if (!budgetUnit.isEmpty())
+            lines.warn(budgetUnit);
         if (istcb1 <= 0)
             lines.warn(QStringLiteral("ISTCB1 is %1 (%2); kept as %3, the model's budget file")
                            .arg(istcb1)

@@ -1,6 +1,7 @@
 // Import of MODFLOW stream (STR) files: the MODFLOW-96 form (fixed columns, no parameters) and
 // the MODFLOW-2000/2005 form (fixed or free format, with list parameters and their instances).
 #include "packages/ZModflowSTRPackage.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -57,6 +58,13 @@ public:
     [[noreturn]] void refuse(const QString& problem) const
     {
         throw ModflowReadError(ModflowInputReader::location(m_fileName, m_number) + QStringLiteral(": ") + problem);
+    }
+    // A warning line of the import log naming the line read last.
+    void warn(QTextStream* log, const QString& problem) const
+    {
+        if (log)
+            *log << ModflowInputReader::warningLine(ModflowInputReader::location(m_fileName, m_number) +
+                                                    QStringLiteral(": ") + problem);
     }
     // A field that must hold a number: a blank field reads 0, as the engine reads it; anything
     // else that is no finite number (NaN, infinity, overflow, text), or, where a whole number is
@@ -311,6 +319,12 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             CONST = lines.real(headerField(5), "CONST");
         if (present(6))
             ISTCB1 = lines.whole(headerField(6), "ISTCB1");
+        bool budgetUnitRefused = false;
+        const QString budgetUnit = WrittenUnitCheck::budgetUnitProblem(model, ISTCB1, QStringLiteral("ISTCB1"), budgetUnitRefused);
+        if (budgetUnitRefused)
+            lines.refuse(budgetUnit);
+        if (!budgetUnit.isEmpty())
+            lines.warn(log, budgetUnit);
         if (present(7))
             ISTCB2 = lines.whole(headerField(7), "ISTCB2");
         if (CONST == 0.0)

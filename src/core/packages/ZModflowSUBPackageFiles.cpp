@@ -1,6 +1,7 @@
 // The SUB input file "modflow.sub" as the engine reads it, and the import of MODFLOW-2005 SUB
 // files.
 #include "packages/ZModflowSUBPackage.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
@@ -176,7 +177,7 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
     auto real = [&](int position, const char* what) {
         return ModflowInputReader::realAt(in, item1.value(position), QLatin1String(what));
     };
-    whole(0, "ISUBCB");
+    WrittenUnitCheck::checkBudgetUnit(in, model, whole(0, "ISUBCB"), QStringLiteral("ISUBCB"), &log);
     const int isuboc = whole(1, "ISUBOC");
     NNDB = whole(2, "NNDB");
     NDB = whole(3, "NDB");

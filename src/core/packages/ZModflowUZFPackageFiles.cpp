@@ -1,6 +1,7 @@
 // The lines of the UZF1 input file and its template, and the import of UZF1 files; the period
 // loops and the array helpers are the areal base's.
 #include "packages/ZModflowUZFPackage.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
@@ -344,6 +345,8 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
     fileIUZFOPT = option == -1 || option == 2 ? option : 0;
     integer(4, "IUZFCB1", fileIUZFCB1);
     integer(5, "IUZFCB2", fileIUZFCB2);
+    WrittenUnitCheck::checkBudgetUnit(in, model, fileIUZFCB1, QStringLiteral("IUZFCB1"), &file.log);
+    WrittenUnitCheck::checkBudgetUnit(in, model, fileIUZFCB2, QStringLiteral("IUZFCB2"), &file.log);
     const int gageField = IUZFOPT ? 8 : 6;
     if (IUZFOPT) {
         integer(6, "NTRAIL2", NTRAIL2);

@@ -75,6 +75,7 @@ protected:
     // number the running number of its instance.
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
+    QString importBudgetUnitName() const override { return QStringLiteral("IWELCB"); }
     bool auxiliaryIsText(const QString& name) const override
     {
         return name == QLatin1String("WELLID") || name == QLatin1String("WELLNAME");

@@ -187,6 +187,12 @@ inline RefusalCase segmentsCase(const char* what, const Edit& edit, int line, co
 }
 
 // mnw1 with the cell of its first constant head, [1, 1, 14], a no-flow cell of its IBOUND.
+// twrip's copy with an empty text file for the DATA entry "DATA  58 twrip.hdt" to open.
+inline bool withHeadTextFile(const QString& copy)
+{
+    return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
+}
+
 inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
 {
     const QString bas = copy + QStringLiteral("/mnw1.bas");
@@ -375,6 +381,10 @@ inline const RefusalCase kRefusals[] = {
     {"HeadsSavedOnTheBasicFilesUnit", "twrip", "twrip.oc", wholeFile("HEAD SAVE UNIT 3\nPERIOD 1 STEP 1\nSAVE HEAD\n"), 1,
      "the head save unit 3 is the unit of the BAS6 file twrip.ba6, which the engine cannot write heads into; it stops "
      "there"},
+    {"UnformattedHeadsOnATextDataFile", "twrip", "twrip.oc", wholeFile("HEAD SAVE UNIT 58\nPERIOD 1 STEP 1\nSAVE HEAD\n"), 1,
+     "the head save unit 58 is the unit of the DATA file twrip.hdt, which the engine cannot write heads into; it "
+     "stops there",
+     appendLine("DATA  58 twrip.hdt"), false, withHeadTextFile},
     {"NumericOutputControlCutToOneLine", "fhb", "fhb.oc", keepLines(1), 1,
      "the file ends before the record of time step 1 of stress period 1 (INCODE IHDDFL IBUDFL ICBCFL); the engine "
      "stops there"},
@@ -949,6 +959,69 @@ inline const RefusalCase kRefusals[] = {
                "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         8\n"),
      4, "IPUNIT is 8, the unit of the BAS6 file bcf2ss.ba6, which the engine reads; it stops on writing there",
      retyped("PCG", "PCGN")},
+    // Budget units on another file's unit, where the output control saves the budget: the engine
+    // writes its unformatted records there and stops (a file it reads, or the listing's text).
+    {"DrainBudgetOnTheRechargeFile", "mnw1", "mnw1.drn", replaceLine(1, "        50        72"), 1,
+     "IDRNCB is 72, the unit of the RCH file mnw1.rch, which the engine cannot write budget records into; it stops "
+     "on saving the budget there"},
+    {"EvapotranspirationBudgetOnTheFlowFile", "test1tr", "test1tr.evt", replaceLine(1, "         1         7  NEVTOP IEVTCB"),
+     1,
+     "IEVTCB is 7, the unit of the LPF file test1tr.lpf, which the engine cannot write budget records into; it stops "
+     "on saving the budget there",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"FlowBudgetOnTheRechargeFile", "mp7/ex01_mf2005", "ex01_mf2005.lpf", replaceLine(1, "        18  1.00E+30         0"),
+     1,
+     "ILPFCB is 18, the unit of the RCH file ex01_mf2005.rch, which the engine cannot write budget records into; it "
+     "stops on saving the budget there"},
+    {"BlockCenteredBudgetOnTheSolverFile", "l1a2k", "l1a2k.bc6",
+     replaceField(1, 0, "        13"), 1,
+     "IBCFCB is 13, the unit of the SIP file l1a2k.sip, which the engine cannot write budget records into; it stops "
+     "on saving the budget there"},
+    {"LakeBudgetOnTheSolverFile", "l1a2k", "l1a2k.lak", replaceLine(1, "         1        13"), 1,
+     "ILKCB is 13, the unit of the SIP file l1a2k.sip, which the engine cannot write budget records into; it stops on "
+     "saving the budget there"},
+    {"SegmentedEvapotranspirationBudgetOnTheSolverFile", "l1a2k", "l1a2k.evt",
+     etsfroml1a2k::asSegmented(replaceLine(2, "         3        13         0         2")), 2,
+     "IETSCB is 13, the unit of the SIP file l1a2k.sip, which the engine cannot write budget records into; it stops "
+     "on saving the budget there",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
+    {"UzfBudgetOnTheSolverFile", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1  13  61 25 20 4  1.0"), 2,
+     "IUZFCB1 is 13, the unit of the SIP file UZFtest2.sip, which the engine cannot write budget records into; it "
+     "stops on saving the budget there",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"StreamBudgetOnTheSolverFile", "testsfr2", "testsfr2.sfr",
+     replaceLine(3, " -100  1  0  0  1.0  0.00001 43 0 5 10 5 20  0"), 3,
+     "ISTCB1 is 43, the unit of the PCG file testsfr2.pcg, which the engine cannot write budget records into; it "
+     "stops on saving the budget there"},
+    {"MultiNodeWellBudgetOnTheSolverFile", "mnw1", "mnw1.mnw", replaceLine(1, "       120        74       0     REFERENCE SP = 2"),
+     1,
+     "IWL2CB is 74, the unit of the PCG file mnw1.pcg, which the engine cannot write budget records into; it stops on "
+     "saving the budget there"},
+    mnw2Case("MultiNodeWell2BudgetOnTheSolverFile", replaceLine(2, "3 74 0                1. MNWMAX IWL2CB MNWPRNT"), 2,
+             "IWL2CB is 74, the unit of the PCG file mnw1.pcg, which the engine cannot write budget records into; it "
+             "stops on saving the budget there"),
+    {"SpecifiedFlowBudgetOnTheSolverFile", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   19         0     0"),
+     1,
+     "IFHBCB is 19, the unit of the SIP file fhb.sip, which the engine cannot write budget records into; it stops on "
+     "saving the budget there"},
+    {"RechargeBudgetOnTheFlowFile", "mfnwt/Pr1b", "Pr1b.RCH", replaceLine(1, "         3        33  NRCHOP IRCHCB"), 1,
+     "IRCHCB is 33, the unit of the UPW file Pr1b.UPW, which the engine cannot write budget records into; it stops "
+     "on saving the budget there"},
+    {"UpstreamWeightingBudgetOnTheListing", "mfnwt/Pr1b", "Pr1b.UPW", replaceLine(1, "         2  1.00E+30         0    0"),
+     1,
+     "IUPWCB is 2, the unit of the LIST file Pr1bMFNWT.LST, which the engine cannot write budget records into; it "
+     "stops on saving the budget there"},
+    // The link file's unit: one of the listing, a package or the name file the engine takes for a
+    // unit in use; one of the basic file it writes into, opened for reading.
+    {"LinkFileOnTheBasicFilesUnit", "mt3dusgs/p7", "p7.lmt", replaceLine(22, "OUTPUT_FILE_UNIT      1"), 22,
+     "OUTPUT_FILE_UNIT is 1, the unit of the BAS6 file p7.ba6; the engine writes the link file into that file, not "
+     "p7.ftl, and stops there"},
+    {"LinkFileOnAPackagesUnit", "mt3dusgs/p7", "p7.lmt", replaceLine(22, "OUTPUT_FILE_UNIT     11"), 22,
+     "OUTPUT_FILE_UNIT is 11, the unit of the BCF6 file p7.bc6; the engine stops: \"UNIT NUMBER GIVEN FOR "
+     "FLOW-TRANSPORT LINK FILE: 11 ALREADY IN USE\""},
+    {"LinkFileOnTheNameFilesUnit", "mt3dusgs/cts1", "cts1.lmt", replaceLine(3, "OUTPUT_FILE_UNIT 99"), 3,
+     "OUTPUT_FILE_UNIT is 99, the unit the engine reads the name file on; the engine stops: \"UNIT NUMBER GIVEN FOR "
+     "FLOW-TRANSPORT LINK FILE: 99 ALREADY IN USE\""},
     {"OutputControlFormatsAsARepeat", "fhb", "fhb.oc", replaceLine(1, "2*2 89 89"), 1,
      "\"2*2 89 89\" is not a finite number (expected IHEDFM)"},
     {"GmgNegativeResidualClosure", "fhb", "fhb.sip", wholeFile("-4 30 0.001 50\n1.0 0 1\n0 0\n"), 1,
@@ -1206,6 +1279,43 @@ inline const TakenCase kTaken[] = {
      false, nullptr, "p7.ftl 333 EXTENDED", linkOptions},
     {"CarriageReturnLineEndsInTheBarriers", "bcf2ss", "bcf2ss.hfb",
      wholeFile("0 0 2\r1 3 4 3 5 1.0E-4\r2 5 6 6 6 1.0E-4\r"), 0, nullptr, appendLine("HFB6 40 bcf2ss.hfb")},
+    // A budget or head save unit of another file that the output control never writes on: the
+    // engine runs, and the program's files save on units of their own.
+    {"BlockCenteredBudgetOnTheSolverFileUnsaved", "bcf2ss", "bcf2ss.bc6", replaceField(1, 0, "        19"), 1,
+     "IBCFCB is 19, the unit of the PCG file bcf2ss.pcg; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit"},
+    {"BlockCenteredBudgetOnTheListingUnsaved", "bcf2ss", "bcf2ss.bc6", replaceField(1, 0, "         7"), 1,
+     "IBCFCB is 7, the unit of the LIST file bcf2ss.lst; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit"},
+    {"InterbedModelBudgetOnTheListingUnsaved", "ibs2k", "ibs2k.bc6", replaceField(1, 0, "         1"), 1,
+     "IBCFCB is 1, the unit of the LIST file ibs2k.lst; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit"},
+    {"WellBudgetOnTheSolverFileUnsaved", "bcf2ss", "bcf2ss.wel", replaceLine(1, "         2        19"), 1,
+     "IWELCB is 19, the unit of the PCG file bcf2ss.pcg; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit"},
+    {"InterbedBudgetOnTheSolverFileUnsaved", "ibs2k", "ibs2k.ibs", replaceLine(1, "        19         0"), 1,
+     "IIBSCB is 19, the unit of the SIP file ibs2k.sip; no step of the output control saves the budget, so the engine "
+     "never writes there; kept as the program's own budget unit"},
+    {"SubsidenceBudgetOnTheSolverFileUnsaved", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(1, " 13  1  3  2  1  20  0.0  0.2  5  -1  -1"), 1,
+     "ISUBCB is 13, the unit of the SIP file tr2k_s3.sip; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit"},
+    {"StreamRoutingBudgetOnTheSolverFileUnsaved", "bcf2ss", "bcf2ss.riv",
+     strfrombcf2ss::asStream(replaceLine(2, "        10         1         0         0         0       1.0        19         0")),
+     2,
+     "ISTCB1 is 19, the unit of the PCG file bcf2ss.pcg; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit",
+     strfrombcf2ss::riverEntryAsStream},
+    {"ReservoirBudgetOnTheSolverFileUnsaved", "restest", "restest.res",
+     replaceLine(1, "         1        19         1         1        15 "), 1,
+     "IRESCB is 19, the unit of the SIP file restest.sip; no step of the output control saves the budget, so the "
+     "engine never writes there; kept as the program's own budget unit"},
+    {"FormattedHeadsOnATextDataFile", "twrip", "twrip.oc",
+     wholeFile("HEAD SAVE FORMAT (10F10.3)\nHEAD SAVE UNIT 58\nPERIOD 1 STEP 1\nSAVE HEAD\nPRINT BUDGET\n"), 0, nullptr,
+     appendLine("DATA  58 twrip.hdt"), false, withHeadTextFile},
+    {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
+     nullptr},
+    {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
     // Two stream segments, the second fed by the first (its flow -1): read and written as they stand.
     {"StreamSegmentsWithATributary", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asSegments(unchanged()), 0, nullptr,
      strfrombcf2ss::riverEntryAsStream},

@@ -1,0 +1,93 @@
+#include "packages/WrittenUnitCheck.h"
+
+#include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputFile.h"
+#include "formats/ModflowInputReader.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/OutputControlFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <stdexcept>
+
+namespace {
+
+bool takes(const QString& type, WrittenUnitCheck::Records records)
+{
+    using Records = WrittenUnitCheck::Records;
+    if (type == QLatin1String("data(binary)") || type == QLatin1String("dataglo(binary)"))
+        return records == Records::Unformatted;
+    if (type == QLatin1String("data") || type == QLatin1String("dataglo") || type == QLatin1String("list"))
+        return records == Records::Formatted;
+    return false;  // a file the engine reads
+}
+
+}  // namespace
+
+QString WrittenUnitCheck::unwritableOwner(const ModflowFileModel& files, int unit, Records records)
+{
+    const ModflowInputFile* entry = unit > 0 ? files.GetInputFileByUnit(QString::number(unit)) : nullptr;
+    if (!entry || takes(entry->fileType, records))
+        return QString();
+    return QStringLiteral("the %1 file %2").arg(entry->fileType.toUpper(), QFileInfo(entry->fileName).fileName());
+}
+
+bool WrittenUnitCheck::budgetsSaved(ZModflowData& model)
+{
+    const ModflowInputFile* entry = fileModelOf(&model)->GetInputFileByType(QStringLiteral("oc"));
+    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
+    QFile file(entry ? entry->fileName : QString());
+    if (!entry || !dis || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QList<int> stepCounts;
+    for (const auto& period : dis->periods)
+        stepCounts.append(period.nTimeSteps);
+    QTextStream in(&file);
+    ModflowInputReader reader(in, entry->fileName);
+    try {
+        const OutputControlFile oc =
+            OutputControlFile::read(reader, stepCounts, dis->NLAY, runSettingsOf(&model)->freeFormatInput);
+        return !oc.stepsWith(&OutputControlFile::StepOutputs::saveBudget).isEmpty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString WrittenUnitCheck::budgetUnitProblem(ZModflowData* model, int unit, const QString& name, bool& refused)
+{
+    refused = false;
+    if (!model || unit <= 0)
+        return QString();
+    const QString owner = unwritableOwner(*fileModelOf(model), unit, Records::Unformatted);
+    if (owner.isEmpty())
+        return QString();
+    refused = budgetsSaved(*model);
+    if (refused)
+        return QStringLiteral("%1 is %2, the unit of %3, which the engine cannot write budget records into; it stops "
+                              "on saving the budget there")
+            .arg(name)
+            .arg(unit)
+            .arg(owner);
+    return QStringLiteral("%1 is %2, the unit of %3; no step of the output control saves the budget, so the engine "
+                          "never writes there; kept as the program's own budget unit")
+        .arg(name)
+        .arg(unit)
+        .arg(owner);
+}
+
+void WrittenUnitCheck::checkBudgetUnit(QTextStream& in, ZModflowData* model, int unit, const QString& name,
+                                       QTextStream* log)
+{
+    bool refused = false;
+    const QString problem = budgetUnitProblem(model, unit, name, refused);
+    if (refused)
+        ModflowInputReader::refuseAt(in, problem);
+    if (log && !problem.isEmpty())
+        *log << ModflowInputReader::warningLine(ModflowInputReader::locationAt(in) + QStringLiteral(": ") + problem);
+}
