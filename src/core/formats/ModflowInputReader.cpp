@@ -3,6 +3,7 @@
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -72,8 +73,8 @@ qint64 lineInString(const QString* text, qint64 position)
 
 const char* const kCarriageReturnProblem =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it "
-    "reads whole lines (name, solver, multiplier, zone, parameter-value, barrier, flow-transport link and word-form "
-    "output-control files), and elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
+    "reads whole lines or fixed columns (name, solver, multiplier, zone, parameter-value, barrier, flow-transport "
+    "link, word-form output-control, transport advection and dispersion files), and elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
 }  // namespace
 
@@ -427,6 +428,13 @@ QString ModflowInputReader::fixedFieldText(const QString& field)
     QString text = field;
     text.remove(QLatin1Char(' '));
     return text;
+}
+
+QString ModflowInputReader::fixedRealText(const QString& field)
+{
+    const QString text = fixedFieldText(field);
+    static const QRegularExpression digitlessMantissa(QStringLiteral("^[+-]?\\.([EeDd][+-]?\\d*)?$"));
+    return text.isEmpty() || digitlessMantissa.match(text).hasMatch() ? QStringLiteral("0") : text;
 }
 
 bool ModflowInputReader::givesColumns(const QString& line, int first, int last)

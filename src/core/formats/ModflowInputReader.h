@@ -143,6 +143,9 @@ public:
     // A fixed-column field as the engine's edit descriptors read it: blanks anywhere in it are
     // ignored ("9 1" is 91, "0     1.E0" is 1.0), so an all-blank field is empty (0).
     static QString fixedFieldText(const QString& field);
+    // A fixed-column real field as the F edit descriptor converts it: blanks ignored, an all-blank
+    // field "0", and a mantissa without digits ("." "-." ".E1") "0" as well.
+    static QString fixedRealText(const QString& field);
     // The line cut into fields of width characters, trimmed, as far as the line reaches: the
     // last field is the part the line holds, left out only when that part is blank.
     static QStringList fixedLineFields(const QString& line, int width);

@@ -13,4 +13,8 @@ class Mt3dNameFileCheck
 public:
     // Throws a ModflowReadError naming the file and line of the first fault.
     static void refuseWhatTheEngineStopsOn(const QString& nameFile);
+    // The FTL entry reads the link file as text (FREE) or unformatted; a link file the flow
+    // model's LMT6 file (lmtFileName) has MODFLOW write in the other form stops the engine at
+    // its first record. Throws a ModflowReadError at the FTL entry's line.
+    static void refuseALinkFileOfTheOtherForm(const QString& nameFile, bool linkFormatted, const QString& lmtFileName);
 };

@@ -138,6 +138,9 @@ bool Mt3dADVPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 {
     return importInputFile(log, fileName, true, [this](QTextStream& in, int) {
         Mt3dRecordReader records(in);
+        // The engine reads every record of the file with a format, which its run-time ends at a
+        // carriage return alone as at a line feed.
+        records.lineReader().setCarriageReturnEndsLines(true);
         readRecords(records);
         return true;
     });

@@ -184,6 +184,9 @@ bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, 
 void Mt3dDSPPackage::readKeywords(QTextStream& in, QTextStream* log)
 {
     ModflowInputReader reader(in);
+    // The engine reads the keyword line whole and the arrays' control records with a format:
+    // its run-time ends them at a carriage return alone as at a line feed.
+    reader.setCarriageReturnEndsLines(true);
     QString line;
     while (reader.next(line)) {
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
