@@ -145,19 +145,21 @@ void checkSource(const Mt3dRecordReader& in, const SourceRecord& source, int nco
 void requireRoomForTheFlowModelsCells(const QString& mxssLocation, int mxss, int nss, int constantHeadsNamed,
                                       int constantHeads, int period)
 {
-    const qint64 least = qint64(nss) + std::max(0, constantHeads - constantHeadsNamed);
+    const int unnamed = std::max(0, constantHeads - constantHeadsNamed);
+    const qint64 least = qint64(nss) + unnamed;
     if (least <= mxss)
         return;
-    throw ModflowReadError(
-        mxssLocation +
-        QStringLiteral(": MXSS is %1, and the engine counts at least %2 point sinks and sources in stress period %3 "
-                       "(the %4 of the file and the constant-head cells of the flow model, %5, that none of them "
-                       "names); it stops: \"ERROR: MAXIMUM NUMBER OF SINKS/SOURCES ALLOWED [MXSS]\"")
-            .arg(mxss)
-            .arg(least)
-            .arg(period)
-            .arg(nss)
-            .arg(constantHeads));
+    throw ModflowReadError(mxssLocation +
+                           QStringLiteral(": MXSS is %1, and the engine counts at least %2 point sinks and sources in "
+                                          "stress period %3 (the file's %4 point sources and, of the flow model's %5 "
+                                          "constant-head cells, the %6 none of them names); it stops: \"ERROR: MAXIMUM "
+                                          "NUMBER OF SINKS/SOURCES ALLOWED [MXSS]\"")
+                               .arg(mxss)
+                               .arg(least)
+                               .arg(period)
+                               .arg(nss)
+                               .arg(constantHeads)
+                               .arg(unnamed));
 }
 
 // A checked record as the model keeps a source: from 0, with its cell indexes.

@@ -221,9 +221,9 @@ inline const RefusalCase kRefusals[] = {
     // The engine counts the flow model's constant-head cells among its point sinks and sources.
     {"FewerPointSourcesThanTheConstantHeadCells", "cts1.ssm",
      replaceLine(2, "        12                                              /MXSS"), 2,
-     "MXSS is 12, and the engine counts at least 124 point sinks and sources in stress period 1 (the 4 of the file and "
-     "the constant-head cells of the flow model, 120, that none of them names); it stops: \"ERROR: MAXIMUM NUMBER OF "
-     "SINKS/SOURCES ALLOWED [MXSS]\"",
+     "MXSS is 12, and the engine counts at least 124 point sinks and sources in stress period 1 (the file's 4 point "
+     "sources and, of the flow model's 120 constant-head cells, the 120 none of them names); it stops: \"ERROR: "
+     "MAXIMUM NUMBER OF SINKS/SOURCES ALLOWED [MXSS]\"",
      "cts1"},
     // The link file in the form the LMT6 file has MODFLOW write it, against the form the FTL entry
     // reads: an LMT6 file cut before OUTPUT_FILE_FORMAT leaves it unformatted.
