@@ -296,6 +296,14 @@ bool ModflowInputReader::endOfStream(QTextStream& in)
     return (!state || state->pending.isEmpty()) && in.atEnd();
 }
 
+QString ModflowInputReader::formatEndsBeforeCarriageReturn(int width)
+{
+    return QStringLiteral("the line ends in a carriage return that no line feed follows, and the engine's format of %1 "
+                          "characters ends before it: the engine reads on to the next line feed for its next record "
+                          "(past the end of a file of such line ends) and stops")
+        .arg(width);
+}
+
 void ModflowInputReader::refuseAt(QTextStream& in, const QString& problem)
 {
     throw ModflowReadError(locationAt(in) + QStringLiteral(": ") + problem);

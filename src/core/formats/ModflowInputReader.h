@@ -85,6 +85,10 @@ public:
     // nextLine and next refuse a carriage return alone (the engine's other reads run on past it
     // to the next line feed), unless carriageReturnEndsLines.
     static bool nextRecord(QTextStream& in, QString& line, bool* endedAtCarriageReturn = nullptr);
+    // Why a line ended by a carriage return alone stops a formatted read of `width` characters
+    // that another read follows: the run-time ends the record at the carriage return only where
+    // the format reaches it, and otherwise reads on to the next line feed for the next record.
+    static QString formatEndsBeforeCarriageReturn(int width);
     // Refuses naming the line of the stream read last (lineOfStream).
     [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
     // Reads the stream to its end: lines of data the engine would not read after the records it

@@ -248,6 +248,20 @@ inline const RefusalCase kRefusals[] = {
      "steps in a time step, more than MXSTRN (500); the engine stops: \"NUMBER OF TRANSPORT STEPS EXCEEDS SPECIFIED "
      "MAXIMUM (MXSTRN)\"",
      "cts1"},
+    // Lines a carriage return alone ends: the engine's format ends the record there only where it
+    // reaches it, and otherwise reads on to the next line feed for the next record.
+    {"CarriageReturnLineEndsInADispersionFileOfLongLines", "cts1.dsp", carriageReturnLineEnds(), 1,
+     "the line ends in a carriage return that no line feed follows, and the engine's format of 50 characters ends "
+     "before it: the engine reads on to the next line feed for its next record (past the end of a file of such line "
+     "ends) and stops",
+     "cts1"},
+    {"CarriageReturnLineEndsInAParticleTrackingFile", "p7.adv",
+     wholeFile("         1        1.     40000         0   MIXELM\r         1       .50\r"
+               "     1.E-5         0        16        16         4        32\r"),
+     1,
+     "the line ends in a carriage return that no line feed follows, and the engine's format of 40 characters ends "
+     "before it: the engine reads on to the next line feed for its next record (past the end of a file of such line "
+     "ends) and stops"},
     // The streams' arrays: one the engine cannot read stops it, whichever of them it is.
     {"NaNStreamInitialConcentrationCode", "uzsft.sft",
      replaceLine(3, "       NaN        0.                                STREAM INITIAL CONCENTRATION"), 3,
