@@ -1,7 +1,8 @@
-// The transport import's strictness against MT3D-USGS: every damaged copy of p7 the import
-// refuses (TransportRefusalCases.h) is run by the engine, which must not complete it either; every
-// copy the import takes must run to completion, to the undamaged fixture's concentrations where
-// the case says so. The engine-free side is the transport refusal test itself.
+// The transport import's strictness against MT3D-USGS: every damaged copy of a transport fixture
+// the import refuses (TransportRefusalCases.h) is run by the engine, which must not complete it
+// either; every copy the import takes must run to completion, to the undamaged fixture's
+// concentrations where the case says so (the transport round trip runs the program's files of
+// them). The engine-free side is the transport refusal test itself.
 #include "core/model/ModelTestProject.h"
 #include "core/transport/TransportNameFileUnitCases.h"
 #include "core/transport/TransportRefusalCases.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMap>
 
 #include <cstdio>
@@ -22,16 +24,40 @@ namespace {
 class TransportRefusalEngineTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
-    // Copies p7 with the damaged file into a folder of the case's name; the run of its name file.
-    QPair<QString, QString> damagedCopy(const char* what, const char* file, const Edit& edit)
+    // Copies the case's fixture with the damaged file into a folder of the case's name; the run
+    // of its transport name file. A damaged file of the flow model is run by the flow engine
+    // first, which writes the link file anew.
+    template <class Case>
+    QPair<QString, QString> damagedCopy(const Case& c)
     {
-        const QString copy = folder.filePath(QLatin1String(what));
-        if (!copyFixtureFolder(QStringLiteral("mt3dusgs/p7"), copy))
+        const QString fixture = QLatin1String(c.fixture);
+        const QString copy = folder.filePath(QLatin1String(c.what));
+        if (!copyFixtureFolder(QStringLiteral("mt3dusgs/") + fixture, copy))
             return {};
-        const QString path = copy + QLatin1Char('/') + QLatin1String(file);
-        if (!writeWholeFile(path, edit(readWholeFile(path))))
+        const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
+        if (!writeWholeFile(path, c.edit(readWholeFile(path))))
             return {};
-        return {copy, QStringLiteral("p7_mt.nam")};
+        if (!runFlowModelOfADamagedFile(copy, QLatin1String(c.file)))
+            return {};
+        return {copy, fixture + QStringLiteral("_mt.nam")};
+    }
+
+    // False where the flow engine does not end normally on a flow model whose file is damaged.
+    static bool runFlowModelOfADamagedFile(const QString& copy, const QString& file)
+    {
+        QString flowNameFile;
+        for (const QString& name : QDir(copy).entryList({"*.nam"}, QDir::Files))
+            if (!name.endsWith(QLatin1String("_mt.nam")))
+                flowNameFile = name;
+        const QMap<QString, QStringList> entries = nameFileEntries(copy + QLatin1Char('/') + flowNameFile);
+        bool ofTheFlowModel = false;
+        for (const QStringList& files : entries)
+            ofTheFlowModel = ofTheFlowModel || files.contains(file, Qt::CaseInsensitive);
+        if (!ofTheFlowModel)
+            return true;
+        const QString engine = entries.contains("NWT") || entries.contains("UPW") ? QStringLiteral("mfnwt")
+                                                                                  : QStringLiteral("mf2005");
+        return runEngine(engine, {{copy, flowNameFile}}).value(0).normalTermination();
     }
 };
 
@@ -45,7 +71,7 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefu
     GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
     QVector<QPair<QString, QString>> runs;
     for (const RefusalCase& c : kRefusals) {
-        runs.append(damagedCopy(c.what, c.file, c.edit));
+        runs.append(damagedCopy(c));
         ASSERT_FALSE(runs.last().first.isEmpty()) << c.what;
     }
     // Where the engine completes all the same; the import keeps its refusal for the reason given.
@@ -85,17 +111,18 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesTheCopiesTheImportTakes)
     GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
     QVector<QPair<QString, QString>> runs;
     for (const TakenCase& c : kTaken) {
-        runs.append(damagedCopy(c.what, c.file, c.edit));
+        runs.append(damagedCopy(c));
         ASSERT_FALSE(runs.last().first.isEmpty()) << c.what;
     }
-    const QByteArray fixtureConcentrations = readWholeFile(fixturesDir() + QStringLiteral("/mt3dusgs/p7/MT3D001.UCN"));
-    ASSERT_FALSE(fixtureConcentrations.isEmpty());
     const QVector<EngineRun> results = runEngine(QStringLiteral("mt3dusgs"), runs, 120000);
     ASSERT_EQ(results.size(), int(std::size(kTaken)));
     for (int i = 0; i < results.size(); ++i) {
         const TakenCase& c = kTaken[i];
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(completed(results[i])) << results[i].output.right(800).toStdString();
+        const QByteArray fixtureConcentrations =
+            readWholeFile(fixturesDir() + QStringLiteral("/mt3dusgs/%1/MT3D001.UCN").arg(QLatin1String(c.fixture)));
+        ASSERT_FALSE(fixtureConcentrations.isEmpty());
         const bool same = readWholeFile(runs[i].first + QStringLiteral("/MT3D001.UCN")) == fixtureConcentrations;
         if (c.fixturesConcentrations) {
             EXPECT_TRUE(same) << "the concentrations differ from the undamaged fixture's";

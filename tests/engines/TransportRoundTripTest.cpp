@@ -10,6 +10,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "core/transport/TransportRefusalCases.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/RunOutputs.h"
 #include "formats/ModflowInputReader.h"
@@ -373,6 +374,27 @@ TEST_F(TransportRoundTripTest, DamagedCopiesTheEnginesRunRunTheSameFromTheProgra
             trip.flowEngine = QStringLiteral("mfnwt");
         ASSERT_FALSE(travel(trip, prepared).isRefused());
         c.kept(*model);  // the model of the program's files, read again
+    }
+}
+
+// Every damaged copy of a transport fixture that the import takes (TransportRefusalCases.h) is
+// written again by the program, and its files run to the damaged copy's own answers.
+TEST_F(TransportRoundTripTest, DamagedCopiesTheImportTakesRunTheSameFromTheProgramsFiles)
+{
+    for (const transportcases::TakenCase& c : transportcases::kTaken) {
+        SCOPED_TRACE(c.what);
+        TransportTrip trip;
+        const auto damagedCopy = [&](const QString& copy) {
+            const QString damaged = copy + "/" + QLatin1String(c.file);
+            EXPECT_TRUE(copyFixtureFolder("mt3dusgs/" + QLatin1String(c.fixture), copy));
+            EXPECT_TRUE(writeWholeFile(damaged, c.edit(readWholeFile(damaged))));
+        };
+        ASSERT_TRUE(prepare(QLatin1String(c.what), trip, damagedCopy));
+        const QMap<QString, QStringList> flowFiles = nameFileEntries(trip.flowNameFile);
+        if (flowFiles.contains("NWT") || flowFiles.contains("UPW"))
+            trip.flowEngine = QStringLiteral("mfnwt");
+        const FixtureImportOutcome outcome = travel(trip, true);
+        EXPECT_FALSE(outcome.isRefused()) << outcome.text().toStdString();
     }
 }
 

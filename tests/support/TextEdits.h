@@ -74,4 +74,10 @@ inline Edit wholeFile(const QByteArray& replacement)
     return [=](const QByteArray&) { return replacement; };
 }
 
+// The file with a carriage return alone at the end of each line.
+inline Edit carriageReturnLineEnds()
+{
+    return [](const QByteArray& text) { return QByteArray(text).replace("\r\n", "\n").replace('\n', '\r'); };
+}
+
 }  // namespace testsupport

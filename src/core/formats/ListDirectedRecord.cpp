@@ -322,6 +322,11 @@ QString ListDirectedRecord::Sequence::text(const QString& what, const QString& e
     return m_record.at(index).text;
 }
 
+const ListDirectedRecord::Item& ListDirectedRecord::Sequence::item(const QString& expected)
+{
+    return m_record.at(next(expected));
+}
+
 void ListDirectedRecord::Sequence::endRecord()
 {
     m_record.m_items.clear();

@@ -102,6 +102,9 @@ public:
     // that converts it itself; a null, a slash or a repeat count of 0 is refused as `what`, the
     // end of the file naming `expected`.
     QString text(const QString& what, const QString& expected);
+    // The record's next item as it stands (a value, a null, or absent after a slash), for a
+    // variable whose value the engine does not use where the read leaves it unset.
+    const Item& item(const QString& expected);
     // The statement ends: what its last line holds beyond the items taken is not read.
     void endRecord();
     ModflowInputReader& reader() { return m_reader; }

@@ -3,6 +3,7 @@
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -72,8 +73,8 @@ qint64 lineInString(const QString* text, qint64 position)
 
 const char* const kCarriageReturnProblem =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it "
-    "reads whole lines (name, solver, multiplier, zone, parameter-value, barrier, flow-transport link and word-form "
-    "output-control files), and elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
+    "reads whole lines or fixed columns (name, solver, multiplier, zone, parameter-value, barrier, flow-transport "
+    "link, word-form output-control, transport advection and dispersion files), and elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
 }  // namespace
 
@@ -298,6 +299,14 @@ bool ModflowInputReader::endOfStream(QTextStream& in)
     return (!state || state->pending.isEmpty()) && in.atEnd();
 }
 
+QString ModflowInputReader::formatEndsBeforeCarriageReturn(int width)
+{
+    return QStringLiteral("the line ends in a carriage return that no line feed follows, and the engine's format of %1 "
+                          "characters ends before it: the engine reads on to the next line feed for its next record "
+                          "(past the end of a file of such line ends) and stops")
+        .arg(width);
+}
+
 void ModflowInputReader::refuseAt(QTextStream& in, const QString& problem)
 {
     throw ModflowReadError(locationAt(in) + QStringLiteral(": ") + problem);
@@ -430,6 +439,13 @@ QString ModflowInputReader::fixedFieldText(const QString& field)
     QString text = field;
     text.remove(QLatin1Char(' '));
     return text;
+}
+
+QString ModflowInputReader::fixedRealText(const QString& field)
+{
+    const QString text = fixedFieldText(field);
+    static const QRegularExpression digitlessMantissa(QStringLiteral("^[+-]?\\.([EeDd][+-]?\\d*)?$"));
+    return text.isEmpty() || digitlessMantissa.match(text).hasMatch() ? QStringLiteral("0") : text;
 }
 
 bool ModflowInputReader::givesColumns(const QString& line, int first, int last)

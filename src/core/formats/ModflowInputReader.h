@@ -85,6 +85,10 @@ public:
     // nextLine and next refuse a carriage return alone (the engine's other reads run on past it
     // to the next line feed), unless carriageReturnEndsLines.
     static bool nextRecord(QTextStream& in, QString& line, bool* endedAtCarriageReturn = nullptr);
+    // Why a line ended by a carriage return alone stops a formatted read of `width` characters
+    // that another read follows: the run-time ends the record at the carriage return only where
+    // the format reaches it, and otherwise reads on to the next line feed for the next record.
+    static QString formatEndsBeforeCarriageReturn(int width);
     // Refuses naming the line of the stream read last (lineOfStream).
     [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
     // Reads the stream to its end: lines of data the engine would not read after the records it
@@ -143,6 +147,9 @@ public:
     // A fixed-column field as the engine's edit descriptors read it: blanks anywhere in it are
     // ignored ("9 1" is 91, "0     1.E0" is 1.0), so an all-blank field is empty (0).
     static QString fixedFieldText(const QString& field);
+    // A fixed-column real field as the F edit descriptor converts it: blanks ignored, an all-blank
+    // field "0", and a mantissa without digits ("." "-." ".E1") "0" as well.
+    static QString fixedRealText(const QString& field);
     // The line cut into fields of width characters, trimmed, as far as the line reaches: the
     // last field is the part the line holds, left out only when that part is blank.
     static QStringList fixedLineFields(const QString& line, int width);

@@ -473,11 +473,6 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
     return true;
 }
 
-QString blankAsZero(const QString& field)
-{
-    return field.isEmpty() ? QStringLiteral("0") : field;
-}
-
 // The words of a control record that the engine converts as whole numbers (an integer array's
 // constant and multiplier, the print code IPRN) stop it when they are not digits with a sign.
 void requireWholeNumberWord(QTextStream& in, const QString& word, const char* what)
@@ -655,14 +650,14 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
         refuseBinary(in);
     // The engine reads the record's four fields whatever LOCAT is.
     requireWholeNumberWord(in, record.mid(40, 10), "the print code of the array");
-    // The engines read the constant as F10.0: a blank field is 0.
+    // The engines read the constant as F10.0: a blank field is 0, and so is a lone ".".
     if (locat == 0)
-        return readConstant(in, blankAsZero(ModflowInputReader::fixedFieldText(record.mid(10, 10))), values, count,
-                            store, read.values);
+        return readConstant(in, ModflowInputReader::fixedRealText(record.mid(10, 10)), values, count, store,
+                            read.values);
 
     if (read.values == FortranFormat::Values::WholeNumbers)
         requireWholeNumberWord(in, record.mid(10, 10), "the multiplier of the array");
-    const double multiplier = multiplierFrom(in, record.mid(10, 10));
+    const double multiplier = multiplierFrom(in, ModflowInputReader::fixedRealText(record.mid(10, 10)));
     const QString format = record.mid(20, 20).simplified().remove(QLatin1Char(' '));
     // The engine reads the values with the format as given; MT3D's list-directed 103 needs none.
     if (locat != 103 && !format.startsWith(QLatin1Char('(')))

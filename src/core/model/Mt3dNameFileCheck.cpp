@@ -4,9 +4,13 @@
 #include "formats/NameFileEntries.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -132,7 +136,47 @@ private:
     QMap<int, Opened> m_opened;  // unit -> the entry that opens a file on it
 };
 
+
+// Whether an FTL entry asks for a text link file: FREE as one of the two words after the file name.
+bool readsTheLinkFileAsText(const QString& entryLine)
+{
+    static const QRegularExpression separators(QStringLiteral("[ ,\t]+"));
+    const QStringList words = entryLine.split(separators, Qt::SkipEmptyParts);
+    const QStringList options = words.mid(3, 2);
+    return std::any_of(options.begin(), options.end(),
+                       [](const QString& word) { return word.compare(QLatin1String("FREE"), Qt::CaseInsensitive) == 0; });
+}
+
 }  // namespace
+
+void Mt3dNameFileCheck::refuseALinkFileOfTheOtherForm(const QString& nameFile, bool linkFormatted,
+                                                       const QString& lmtFileName)
+{
+    QFile file(nameFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    ModflowInputReader reader(in, nameFile);
+    reader.setCarriageReturnEndsLines(true);
+    QString raw;
+    NameFileEntries::Fields fields;
+    while (reader.next(raw)) {
+        if (!NameFileEntries::parseLine(raw, fields) || fields.type != QLatin1String("ftl"))
+            continue;
+        const bool asText = readsTheLinkFileAsText(fields.line);
+        if (asText == linkFormatted)
+            return;
+        const QString lmt = QFileInfo(lmtFileName).fileName();
+        reader.refuse(asText ? QStringLiteral("the entry reads the link file %1 as text (FREE); the flow model's LMT6 file "
+                                              "%2 gives no OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW writes it "
+                                              "unformatted; the engine stops: \"Error Reading Flow-Transport Link File\"")
+                                   .arg(fields.writtenFileName, lmt)
+                             : QStringLiteral("the entry reads the link file %1 unformatted (no FREE); the flow model's "
+                                              "LMT6 file %2 gives OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW writes it as "
+                                              "text; the engine stops: \"Error Reading Flow-Transport Link File\"")
+                                   .arg(fields.writtenFileName, lmt));
+    }
+}
 
 void Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(const QString& nameFile, const QStringList& linkedTypes)
 {

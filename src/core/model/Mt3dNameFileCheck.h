@@ -16,4 +16,8 @@ public:
     // Throws a ModflowReadError naming the file and line of the first fault. linkedTypes: the
     // types of "sft", "lkt" and "uzt2" whose flows the flow model's link file holds.
     static void refuseWhatTheEngineStopsOn(const QString& nameFile, const QStringList& linkedTypes = {});
+    // The FTL entry reads the link file as text (FREE) or unformatted; a link file the flow
+    // model's LMT6 file (lmtFileName) has MODFLOW write in the other form stops the engine at
+    // its first record. Throws a ModflowReadError at the FTL entry's line.
+    static void refuseALinkFileOfTheOtherForm(const QString& nameFile, bool linkFormatted, const QString& lmtFileName);
 };

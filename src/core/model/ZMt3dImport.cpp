@@ -10,10 +10,13 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/NameFileEntries.h"
+#include "formats/ModflowInputFile.h"
+#include "formats/TransportLinkOptions.h"
 #include "model/Mt3dNameFileCheck.h"
 #include "model/ZModflowData.h"
 #include "model/TransportFileTable.h"
 #include "model/ZModflowPackage.h"
+#include "model/ZModflowPackageOutputs.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -80,12 +83,26 @@ QStringList linkedTransportTypes(const ZModflowData& model)
     return types;
 }
 
+// The flow model's link options where it was imported with its LMT6 file, and that file's name.
+const TransportLinkOptions* importedLinkOptions(const ZModflowData& model, QString& lmtFileName)
+{
+    const ZModflowPackageOutputs* oc = model.packageOutputs(PackageKind::OC);
+    const ModflowInputFile* lmt = model.GetInputFileByType(QStringLiteral("lmt6"));
+    if (!oc || !lmt)
+        return nullptr;
+    lmtFileName = lmt->fileName;
+    return oc->importedLinkOptions();
+}
+
 // What MT3D-USGS stops on in its name file refuses the import, named in the log and kept as the
 // model's import failure.
 bool takenByTheEngine(ZModflowData* model, const QString& nameFile, QTextStream* log)
 {
     try {
         Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(nameFile, model ? linkedTransportTypes(*model) : QStringList());
+        QString lmtFileName;
+        if (const TransportLinkOptions* link = model ? importedLinkOptions(*model, lmtFileName) : nullptr)
+            Mt3dNameFileCheck::refuseALinkFileOfTheOtherForm(nameFile, link->formatted, lmtFileName);
         return true;
     } catch (const ModflowReadError& error) {
         writeTransportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));

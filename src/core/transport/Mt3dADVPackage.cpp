@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "values/RecordXml.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
 #include "transport/TransportImportSteps.h"
@@ -93,7 +94,20 @@ QString Mt3dADVPackage::GetNameFileEntry()
 // the first record decides which records follow; each must be there.
 void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
 {
-    const QString first = in.record(QStringLiteral("MIXELM PERCEL MXPART NADVFD"));
+    // A record after one whose line a carriage return alone ends is only there where the
+    // engine's format of that line reached the carriage return.
+    QString previous;
+    int previousWidth = 0;
+    bool previousAtCarriageReturn = false;
+    const auto nextRecord = [&](const QString& expected, int width) {
+        if (previousAtCarriageReturn && previous.size() >= previousWidth)
+            in.refuse(ModflowInputReader::formatEndsBeforeCarriageReturn(previousWidth));
+        previous = in.record(expected);
+        previousWidth = width;
+        previousAtCarriageReturn = in.lineReader().lastLineEndedAtCarriageReturn();
+        return previous;
+    };
+    const QString first = nextRecord(QStringLiteral("MIXELM PERCEL MXPART NADVFD"), 40);
     const int mixelm = in.integer(first, 0, QStringLiteral("MIXELM"));
     const double percel = in.real(first, 1, QStringLiteral("PERCEL"));
     const int mxpart = in.integer(first, 2, QStringLiteral("MXPART"));
@@ -109,12 +123,12 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
     MXPART = mxpart;
     NADVFD = Mt3dRecordReader::holdsNumber(first, 3) && in.integer(first, 3, QStringLiteral("NADVFD")) == 2 ? 1 : 0;
     if (MIXELM == MOC || MIXELM == MMOC || MIXELM == HMOC) {
-        const QString line = in.record(QStringLiteral("ITRACK WD"));
+        const QString line = nextRecord(QStringLiteral("ITRACK WD"), 20);
         ITRACK = in.integer(line, 0, QStringLiteral("ITRACK")) - 1;
         WD = in.real(line, 1, QStringLiteral("WD"));
     }
     if (MIXELM == MOC || MIXELM == HMOC) {
-        const QString line = in.record(QStringLiteral("DCEPS NPLANE NPL NPH NPMIN NPMAX"));
+        const QString line = nextRecord(QStringLiteral("DCEPS NPLANE NPL NPH NPMIN NPMAX"), 60);
         DCEPS = in.real(line, 0, QStringLiteral("DCEPS"));
         NPLANE = in.integer(line, 1, QStringLiteral("NPLANE"));
         NPL = in.integer(line, 2, QStringLiteral("NPL"));
@@ -123,13 +137,13 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
         NPMAX = in.integer(line, 5, QStringLiteral("NPMAX"));
     }
     if (MIXELM == MMOC || MIXELM == HMOC) {
-        const QString line = in.record(QStringLiteral("INTERP NLSINK NPSINK"));
+        const QString line = nextRecord(QStringLiteral("INTERP NLSINK NPSINK"), 30);
         in.integer(line, 0, QStringLiteral("INTERP"));
         NLSINK = in.integer(line, 1, QStringLiteral("NLSINK"));
         NPSINK = in.integer(line, 2, QStringLiteral("NPSINK"));
     }
     if (MIXELM == HMOC) {
-        const QString line = in.record(QStringLiteral("DCHMOC"));
+        const QString line = nextRecord(QStringLiteral("DCHMOC"), 10);
         DCHMOC = in.real(line, 0, QStringLiteral("DCHMOC"));
     }
 }
@@ -138,6 +152,9 @@ bool Mt3dADVPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 {
     return importInputFile(log, fileName, true, [this](QTextStream& in, int) {
         Mt3dRecordReader records(in);
+        // The engine reads every record of the file with a format, which its run-time ends at a
+        // carriage return alone where the format reaches it (readRecords).
+        records.lineReader().setCarriageReturnEndsLines(true);
         readRecords(records);
         return true;
     });

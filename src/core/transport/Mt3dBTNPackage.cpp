@@ -84,6 +84,20 @@ void skipLines(QTextStream& in, int count)
             ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1 more records").arg(count - i));
 }
 
+// The layer types as the engine reads them, (40I2) a line: each field digits with a sign, or
+// blank (0); a field of anything else stops the engine ("Bad value during integer read").
+void checkLayerTypes(QTextStream& in, int nlay)
+{
+    QString line;
+    for (int first = 0; first < nlay; first += kLayconPerLine) {
+        if (!ModflowInputReader::nextLine(in, line))
+            ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before LAYCON(NLAY)"));
+        for (int k = first; k < std::min(nlay, first + kLayconPerLine); ++k)
+            ModflowInputReader::fortranIntegerAt(in, line.mid(2 * (k - first), 2),
+                                                 QStringLiteral("LAYCON of layer %1").arg(k + 1));
+    }
+}
+
 // A count of values, `perLine` to a record, refused when the file has fewer bytes than records.
 void requireRecordCount(QTextStream& in, int count, const char* name, int perLine = 1)
 {
@@ -498,8 +512,8 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     transport->LUNIT = units.mid(4, 4).trimmed();
     transport->MUNIT = units.mid(8, 4).trimmed();
     skipLines(in, 1);
-    logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Skip 6. LAYCON(NLAY)\r\n"));
-    skipLines(in, linesFor(nlay, kLayconPerLine));
+    logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Read 6. LAYCON(NLAY)\r\n"));
+    checkLayerTypes(in, nlay);
     logText(log, QStringLiteral("....Read 7. DELR\r\n"));
     const QList<double> delr = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR"));
     requireCellWidths(in, delr, "DELR", "column");
@@ -664,7 +678,50 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         }
         logText(log, QStringLiteral("....Read 23. DT0 MXSTRN TTSMULT TTSMAX for Stress Period %1\r\n").arg(p + 1));
         readTransportSteps(in, period, p);
+        if (!period.SSFlag)
+            requireTransportStepsWithinMXSTRN(in, period, perlen, nstp);
     }
+}
+
+// The engine's transport steps are never longer than |DT0| for a negative DT0, than TTSMAX where
+// it is above 0, nor than a positive DT0 whose steps do not grow (TTSMULT not above 1); the
+// longest time step of the period is at least its mean. More steps than MXSTRN in a time step
+// stop the engine.
+void Mt3dBTNPackage::requireTransportStepsWithinMXSTRN(QTextStream& in, const StressPeriod& period, double perlen,
+                                                       int nstp)
+{
+    const double dt0 = period.TransportStepSize;
+    double longest = 0.0;
+    QString limit;
+    if (dt0 < 0.0) {
+        longest = -dt0;
+        limit = QStringLiteral("|DT0|");
+    } else {
+        if (period.MaxTransportStepSize > 0.0) {
+            longest = period.MaxTransportStepSize;
+            limit = QStringLiteral("TTSMAX");
+        }
+        if (dt0 > 0.0 && period.TransportMultipiler <= 1.0 && (longest == 0.0 || dt0 < longest)) {
+            longest = dt0;
+            limit = QStringLiteral("DT0");
+        }
+    }
+    if (longest <= 0.0 || nstp < 1 || perlen <= 0.0)
+        return;
+    const double least = perlen / nstp / longest;
+    // A step more than MXSTRN leaves room for the engine's single-precision times.
+    if (least <= double(period.MaxNumberOfTransportSteps) + 1.0)
+        return;
+    ModflowInputReader::refuseAt(in, QStringLiteral("PERLEN %1 in %2 time steps, at transport steps of at most %3 (%4), "
+                                                    "takes at least %5 transport steps in a time step, more than MXSTRN "
+                                                    "(%6); the engine stops: \"NUMBER OF TRANSPORT STEPS EXCEEDS "
+                                                    "SPECIFIED MAXIMUM (MXSTRN)\"")
+                                         .arg(perlen, 0, 'g', 10)
+                                         .arg(nstp)
+                                         .arg(longest, 0, 'g', 10)
+                                         .arg(limit)
+                                         .arg(qint64(std::floor(std::min(least, 9e18))))
+                                         .arg(period.MaxNumberOfTransportSteps));
 }
 
 // (F10.0,I10,2F10.0), read again as (F10.0,I10) with TTSMULT 1 and TTSMAX 0 where those do not

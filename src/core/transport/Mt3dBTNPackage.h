@@ -47,4 +47,5 @@ private:
     void readObservationCells(QTextStream& in, QTextStream* log);
     void readPeriods(QTextStream& in, QTextStream* log);
     static void readTransportSteps(QTextStream& in, StressPeriod& period, int p);
+    static void requireTransportStepsWithinMXSTRN(QTextStream& in, const StressPeriod& period, double perlen, int nstp);
 };

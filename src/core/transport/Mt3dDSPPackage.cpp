@@ -4,6 +4,7 @@
 #include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
@@ -14,6 +15,7 @@
 #include "transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QVector>
@@ -40,6 +42,50 @@ const SettingTable<Mt3dDSPPackage>& dspSettings()
         {"MultiDiffusion", &Mt3dDSPPackage::MultiDiffusion},
     };
     return table;
+}
+
+// The engine's array control record, (I10,F10.0,A20,I10).
+constexpr int kControlRecordWidth = 50;
+
+// A file whose lines carriage returns alone end, as the engine reads it: the keyword line is
+// read whole, the arrays' control records with their format, which the run-time ends at the
+// carriage return only where the format reaches it (a line shorter than the record's 50
+// characters); a longer line sends the next read on to the next line feed. Going back a record
+// after the comments or blank lines before the first array, the engine goes back to the start of
+// the file. Only constant arrays on short lines are read so; the first line that the engine
+// reads otherwise is refused.
+void requireRecordsEndedWhereTheEngineEndsThem(QTextStream& in)
+{
+    QFile* file = qobject_cast<QFile*>(in.device());
+    if (!file)
+        return;
+    // The file's own bytes: read as text, they would come without their carriage returns.
+    const bool textMode = file->isTextModeEnabled();
+    file->setTextModeEnabled(false);
+    const QByteArray bytes = file->peek(file->size());
+    file->setTextModeEnabled(textMode);
+    if (!bytes.contains('\r') || bytes.contains("\r\n") || bytes.contains('\n'))
+        return;
+    const QList<QByteArray> lines = bytes.split('\r');
+    const auto refuse = [&](int index, const QString& problem) {
+        throw ModflowReadError(ModflowInputReader::location(file->fileName(), index + 1) + QStringLiteral(": ") + problem);
+    };
+    const int last = int(lines.size()) - (bytes.endsWith('\r') ? 2 : 1);
+    for (int i = 0; i < last; ++i) {
+        const QByteArray& line = lines.at(i);
+        if (i == 0 && line.startsWith('$'))
+            continue;
+        if (line.trimmed().isEmpty() || line.startsWith('#'))
+            refuse(i, QStringLiteral("the line ends in a carriage return that no line feed follows; going back a "
+                                     "record after it, the engine goes back to the start of the file and reads this "
+                                     "line as an array's control record, and stops"));
+        if (line.size() >= kControlRecordWidth)
+            refuse(i, ModflowInputReader::formatEndsBeforeCarriageReturn(kControlRecordWidth));
+        if (line.left(10).trimmed() != "0")
+            refuse(i, QStringLiteral("the line ends in a carriage return that no line feed follows; the engine reads "
+                                     "the values of an array on such lines otherwise than the import, which takes "
+                                     "only constant arrays (IREAD 0) there"));
+    }
 }
 
 }  // namespace
@@ -184,6 +230,10 @@ bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, 
 void Mt3dDSPPackage::readKeywords(QTextStream& in, QTextStream* log)
 {
     ModflowInputReader reader(in);
+    // The engine reads the keyword line whole and the arrays' control records with a format:
+    // its run-time ends them at a carriage return alone where the format reaches it
+    // (requireRecordsEndedWhereTheEngineEndsThem).
+    reader.setCarriageReturnEndsLines(true);
     QString line;
     while (reader.next(line)) {
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -222,6 +272,7 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
     NOCROSS = false;
     MultiDiffusion = false;
+    requireRecordsEndedWhereTheEngineEndsThem(in);
     readKeywords(in, log);
     for (int k = 1; k <= nlay; ++k) {
         const QList<double> values = readLoggedArray(

@@ -117,6 +117,25 @@ bool isEngineNonFinite(const QString& field)
            (std::isnan(value) || std::isinf(value) || std::fabs(value) > 3.4028235e38);
 }
 
+// IPRGCG as the engine takes it: a null value or a slash leaves it as memory held it, which
+// changes no answer (the interval only says when the solver's largest changes are printed), and
+// is kept as 0, the engine's 999.
+int printInterval(Mt3dRecordReader& in, const ListDirectedRecord::Item& item, QTextStream* log)
+{
+    if (item.state == ListDirectedRecord::State::Value)
+        return wholeNumber(in, item.text, QStringLiteral("IPRGCG"));
+    if (log)
+        in.lineReader().warn(*log,
+                             QStringLiteral("%1 leaves IPRGCG as the engine's memory held it, which changes no answer "
+                                            "(it only sets when the solver's largest changes are printed); kept as 0, "
+                                            "which the engine prints as 999")
+                                 .arg(item.state == ListDirectedRecord::State::Null
+                                          ? QStringLiteral("the null value \"%1\"").arg(item.text)
+                                          : QStringLiteral("the slash \"/\", which ends the record,")),
+                             item.line);
+    return 0;
+}
+
 }  // namespace
 
 // Record 1, MXITER ITER1 ISOLVE NCRS, takes whole numbers only, as the engine does; record 2 is
@@ -124,7 +143,7 @@ bool isEngineNonFinite(const QString& field)
 // its sign as the engine takes it, a negative IPRGCG is 0 (the engine's default interval for
 // both), and NCRS is full dispersion tensor only when positive, as the engine takes it. Nothing changes before the whole
 // file is read.
-void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in)
+void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in, QTextStream* log)
 {
     const QStringList names1 = {QStringLiteral("MXITER"), QStringLiteral("ITER1"), QStringLiteral("ISOLVE"),
                                 QStringLiteral("NCRS")};
@@ -153,23 +172,18 @@ void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in)
         in.refuse(QStringLiteral("ISOLVE is %1; the engine stops: \"INVALID PRECONDITIONING TYPE.\"").arg(code));
 
     const QStringList names2 = {QStringLiteral("ACCL"), QStringLiteral("CCLOSE"), QStringLiteral("IPRGCG")};
-    double accl = 1.0, cclose = 0.0;
-    int iprgcg = 0;
-    readListDirected(items, names2, [&](int i, const QString& field) {
-        if (i == 0)
-            // Only SSOR (ISOLVE 2) relaxes by ACCL: the other preconditioners set it to 1 before
-            // they use it, so that NaN or infinity there is read as 1, as the engine reads it.
-            accl = code != 2 && isEngineNonFinite(field) ? 1.0 : in.freeReal({field}, 0, names2.at(0));
-        else if (i == 1)
-            cclose = in.freeReal({field}, 0, names2.at(1));
-        else
-            iprgcg = wholeNumber(in, field, names2.at(2));
-        if (i == 1 && cclose < 0.0)
-            in.refuse(QStringLiteral("CCLOSE is %1; no change meets a negative closure criterion, and the engine stops "
-                                     "at the first transport step that ends before its flow time step: \"GCG SOLVER "
-                                     "FAILED TO CONVERGE.\"")
-                          .arg(cclose));
-    });
+    const QString acclText = items.text(names2.at(0), names2.join(QLatin1Char(' ')));
+    // Only SSOR (ISOLVE 2) relaxes by ACCL: the other preconditioners set it to 1 before they use
+    // it, so that NaN or infinity there is read as 1, as the engine reads it.
+    const double accl = code != 2 && isEngineNonFinite(acclText) ? 1.0 : in.freeReal({acclText}, 0, names2.at(0));
+    const double cclose = in.freeReal({items.text(names2.at(1), names2.mid(1).join(QLatin1Char(' ')))}, 0, names2.at(1));
+    if (cclose < 0.0)
+        in.refuse(QStringLiteral("CCLOSE is %1; no change meets a negative closure criterion, and the engine stops at "
+                                 "the first transport step that ends before its flow time step: \"GCG SOLVER FAILED TO "
+                                 "CONVERGE.\"")
+                      .arg(cclose));
+    const int iprgcg = printInterval(in, items.item(names2.at(2)), log);
+    items.endRecord();
     MXITER = values1[0];
     ITER1 = values1[1];
     ISOLVE = code - 1;
@@ -184,9 +198,9 @@ void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in)
 // stops.
 bool Mt3dGCGPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    return importInputFile(log, fileName, false, [this](QTextStream& in, int) {
+    return importInputFile(log, fileName, false, [this, log](QTextStream& in, int) {
         Mt3dRecordReader records(in);
-        readRecords(records);
+        readRecords(records, log);
         return true;
     });
 }

@@ -25,7 +25,7 @@ public:
     // The two records of the input file.
     QString fileText() const;
     // Reads records 1 and 2 as the engine reads them; `in` refuses what the engine stops on.
-    void readRecords(Mt3dRecordReader& in);
+    void readRecords(Mt3dRecordReader& in, QTextStream* log = nullptr);
 
     qint32 ISOLVE = 0;
     qint32 MXITER = 30;

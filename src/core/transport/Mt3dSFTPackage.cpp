@@ -3,8 +3,8 @@
 #include "app/XEnum.h"
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -245,45 +245,32 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
         logText(log, tr("    NSFINIT does not match the number of reaches defined in the SFR2 Package.\r\n"));
         return false;
     }
-    const QStringList second =
-        sftFields(records.record(QStringLiteral("ISFSOLV WIMP WUPS CCLOSESF MXITERSF CRNTSF IPRTXMD")));
-    const auto real = [&](int i, double fallback) {
-        return i < second.size() ? records.freeReal(second, i, QStringLiteral("value %1 of record 2").arg(i + 1)) : fallback;
-    };
-    const auto whole = [&](int i, int fallback) {
-        return i < second.size() ? records.freeInteger(second, i, QStringLiteral("value %1 of record 2").arg(i + 1)) : fallback;
-    };
-    wimp = real(1, 0.5);
-    wups = real(2, 1.0);
-    cclosesf = real(3, 0.1);
-    mxitersf = whole(4, 50);
-    iprtxmd = whole(6, 1);
-    const bool secondComplete = second.size() >= 7;
-    logText(log, QStringLiteral("....Read 2. ISFSOLV, WIMP, WUPS, CCLOSESF, MXITERSF, CRNTSF, IPRTXMD...[%1]\r\n")
-                     .arg(readStatus(secondComplete)));
+    // The engine reads record 2 list-directed, going on over the following lines until it has
+    // its seven values.
+    ListDirectedRecord::Sequence second(records.lineReader());
+    isfsolv = second.integer(QStringLiteral("ISFSOLV"));
+    wimp = second.real(QStringLiteral("WIMP"));
+    wups = second.real(QStringLiteral("WUPS"));
+    cclosesf = second.real(QStringLiteral("CCLOSESF"));
+    mxitersf = second.integer(QStringLiteral("MXITERSF"));
+    crntsf = second.real(QStringLiteral("CRNTSF"));
+    iprtxmd = second.integer(QStringLiteral("IPRTXMD"));
+    second.endRecord();
+    logText(log, QStringLiteral("....Read 2. ISFSOLV, WIMP, WUPS, CCLOSESF, MXITERSF, CRNTSF, IPRTXMD...[OK]\r\n"));
 
-    bool lastRead = secondComplete;
+    // An array the engine cannot read stops it: it is refused, naming the file and the line.
     const auto readArrays = [&](const char* label, void (ZModflowSFR2Package::*store)(int, const QList<double>&)) {
         for (const species& s : active) {
-            QList<double> values;
-            try {
-                values = Mt3dArrayRecords::requireArray(*model, unit, in, reachCount, 1, QString::fromLatin1(label));
-                lastRead = true;
-            } catch (const ModflowReadError&) {
-                values = QVector<double>(reachCount, 0.0).toList();
-                lastRead = false;
-            }
-            logText(log, QStringLiteral("....Read %1 for Species %2...[%3]\r\n")
-                             .arg(QString::fromLatin1(label))
-                             .arg(s.index + 1)
-                             .arg(readStatus(lastRead)));
+            const QList<double> values =
+                Mt3dArrayRecords::requireArray(*model, unit, in, reachCount, 1, QString::fromLatin1(label));
+            logText(log, QStringLiteral("....Read %1 for Species %2...[OK]\r\n").arg(QString::fromLatin1(label)).arg(s.index + 1));
             (sfr.*store)(s.index, values);
         }
     };
     readArrays("3. CINITSF(NRCH)", &ZModflowSFR2Package::SetReachInitialConcentrations);
     readArrays("4. DISPSF(NRCH)", &ZModflowSFR2Package::SetReachDispersionCoefficients);
-    if (!lastRead)
-        return false;
+    // The reaches keep the two arrays: stored with them, they are what the file is written from.
+    sfr.WriteSettingsXML();
 
     const QStringList fifth = sftFields(records.record(QStringLiteral("NOBSSF")));
     logText(log, QStringLiteral("....Read 5. NOBSSF...[%1]\r\n").arg(readStatus(!fifth.isEmpty())));

@@ -7,6 +7,7 @@
 #include "interaction/UserInteraction.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "formats/Mt3dRecordReader.h"
 #include "model/ConcentrationCells.h"
 #include "model/PackageKindTable.h"
@@ -138,6 +139,29 @@ void checkSource(const Mt3dRecordReader& in, const SourceRecord& source, int nco
                       .arg(source.kss).arg(source.iss).arg(source.jss).arg(nlay).arg(nrow).arg(ncol));
 }
 
+// The engine counts the point sinks and sources of a flow step as the period's point sources,
+// then each cell of the link file's flow terms that none of them names, among which every
+// constant-head cell of the flow model: fewer than MXSS stops it at the period's first step.
+void requireRoomForTheFlowModelsCells(const QString& mxssLocation, int mxss, int nss, int constantHeadsNamed,
+                                      int constantHeads, int period)
+{
+    const int unnamed = std::max(0, constantHeads - constantHeadsNamed);
+    const qint64 least = qint64(nss) + unnamed;
+    if (least <= mxss)
+        return;
+    throw ModflowReadError(mxssLocation +
+                           QStringLiteral(": MXSS is %1, and the engine counts at least %2 point sinks and sources in "
+                                          "stress period %3 (the file's %4 point sources and, of the flow model's %5 "
+                                          "constant-head cells, the %6 none of them names); it stops: \"ERROR: MAXIMUM "
+                                          "NUMBER OF SINKS/SOURCES ALLOWED [MXSS]\"")
+                               .arg(mxss)
+                               .arg(least)
+                               .arg(period)
+                               .arg(nss)
+                               .arg(constantHeads)
+                               .arg(unnamed));
+}
+
 // A checked record as the model keeps a source: from 0, with its cell indexes.
 ss sourceOf(const SourceRecord& record, int ncol, int nrow)
 {
@@ -181,6 +205,14 @@ void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
     ConstantHead = SPECIFIED_CONC = MassLoading = false;
 }
 
+int Mt3dSSMPackage::constantHeadCells() const
+{
+    int count = 0;
+    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+        count += negativeBoundaryCells(QStringLiteral("MDT_IBOUND"), layer);
+    return count;
+}
+
 bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     const int ncol = model->GetNumberOfColumns();
@@ -202,6 +234,8 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     records.record(QStringLiteral("FWEL FDRN FRCH FEVT FRIV FGHB"));
     logText(log, QStringLiteral("....Read 2. MXSS, ISSGOUT\r\n"));
     const int mxss = fixedInteger(records, records.record(QStringLiteral("MXSS ISSGOUT")), 0, QStringLiteral("MXSS"));
+    const QString mxssLocation = ModflowInputReader::locationAt(records.stream());
+    const int constantHeads = constantHeadCells();
     // The engine allocates SS(8,MXSS), SSG(5,MXSS) and SSMC(NCOMP,MXSS) reals and KSSZERO(MXSS)
     // at once and sets them all.
     const QString room = ModflowInputReader::memoryProblem(QStringLiteral("MXSS"), mxss, (14 + qint64(ncomp)) * 4,
@@ -270,11 +304,21 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             records.refuse(QStringLiteral("NSS is %1, more than MXSS (%2); the engine stops: \"MAXIMUM NUMBER OF POINT "
                                           "SINKS/SOURCES EXCEEDED\"")
                                .arg(nss).arg(mxss));
+        // A negative NSS reuses the point sources of the period before: in the first there are none,
+        // and the engine reads their number from memory it never set.
+        if (nss < 0 && i == 0)
+            records.refuse(QStringLiteral("NSS is %1 in stress period 1; the engine reuses the point sources of the "
+                                          "period before, and there is none: it reads their number from memory it "
+                                          "never set")
+                               .arg(nss));
+        if (nss == 0)
+            requireRoomForTheFlowModelsCells(mxssLocation, mxss, 0, 0, constantHeads, P);
         if (nss <= 0)
             continue;
         logText(log, QStringLiteral("....Read 12. KSS, ISS, JSS, CSS, ITYPE, (CSSMS(n), n=1, NCOMP) for Period %1\r\n").arg(P));
         std::map<int, std::unique_ptr<ConcentrationCells>> cells = sourceCellsOf(*model, i);
         QList<ss> arraySources;
+        int constantHeadsNamed = 0;  // point sources of the constant-head type, which match such cells
         for (int line = 0; line < nss; ++line) {
             const QString text = records.record(QStringLiteral("point source %1 of the %2 of stress period %3")
                                                     .arg(line + 1).arg(nss).arg(P));
@@ -282,6 +326,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             checkSource(records, record, ncol, nrow, nlay, RCH);
             const ss source = sourceOf(record, ncol, nrow);
             const int itype = source.ITYPE;
+            constantHeadsNamed += itype == 1 ? 1 : 0;
             // The engine takes any code of 1 to 100; one it names no flow term for it holds as a
             // point source that no flow matches, which the model cannot keep.
             if (!isEngineSourceType(itype))
@@ -298,6 +343,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         }
         for (auto& target : cells)
             target.second->storeWhenChanged();
+        requireRoomForTheFlowModelsCells(mxssLocation, mxss, nss, constantHeadsNamed, constantHeads, P);
 
         QList<int> arrayTypes;
         for (const ss& source : qAsConst(arraySources))

@@ -81,6 +81,8 @@ private:
     bool arrayHasPeriodData(int dataType, int period) const;
     int largestPointSourceCount(QTextStream* log);
     int negativeBoundaryCells(const QString& name, int layer) const;
+    // The flow model's constant-head cells (IBOUND below 0), which the link file lists at every step.
+    int constantHeadCells() const;
     bool cancelled(QTextStream* log);
 
     // The import's steps (Mt3dSSMImport.cpp).

@@ -30,6 +30,7 @@
 namespace refusalcases {
 
 using testsupport::appendLine;
+using testsupport::carriageReturnLineEnds;
 using testsupport::Edit;
 using testsupport::joined;
 using testsupport::keepLines;
@@ -104,17 +105,11 @@ inline Edit unchanged()
     return [](const QByteArray& text) { return text; };
 }
 
-// The file with a carriage return alone at the end of each line.
-inline Edit carriageReturnLineEnds()
-{
-    return [](const QByteArray& text) { return QByteArray(text).replace("\r\n", "\n").replace('\n', '\r'); };
-}
-
 // What the import says of a line ended by a carriage return alone where the engine reads on.
 constexpr const char* kReadOnPastACarriageReturn =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it reads "
-    "whole lines (name, solver, multiplier, zone, parameter-value, barrier, flow-transport link and word-form "
-    "output-control files), and "
+    "whole lines or fixed columns (name, solver, multiplier, zone, parameter-value, barrier, flow-transport link, "
+    "word-form output-control, transport advection and dispersion files), and "
     "elsewhere reads on to the next line feed (past the end of a file of such line ends) and stops";
 
 // The refusal of twrip's recharge cluster whose zone list gives no zone.

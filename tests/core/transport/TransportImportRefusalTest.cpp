@@ -1,7 +1,9 @@
-// Damaged copies of the p7 transport model (TransportRefusalCases.h): a record the file ends
+// Damaged copies of the transport fixtures (TransportRefusalCases.h): a record the file ends
 // before, a field that is no finite number, a count the file cannot hold or a value the engine
 // stops on fails the import, and the person is told the file, the line and the reason; what the
 // engine runs on all the same is taken, as the engine reads it.
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
 #include "core/transport/TransportRefusalCases.h"
 #include "core/transport/TransportTestProject.h"
 #include "formats/ModflowInputReader.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -22,14 +25,15 @@ namespace {
 
 using namespace transportcases;
 
-// A copy of p7 with one of its files damaged as a case says.
+// A copy of a transport fixture with one of its files damaged as a case says.
 class DamagedTransportCopy : public TransportTestProject
 {
 protected:
     template <class Case>
     void makeDamagedCopy(const Case& c)
     {
-        ASSERT_TRUE(testsupport::copyFixtureFolder("mt3dusgs/p7", copy));
+        copy = folder.filePath(QLatin1String(c.fixture));
+        ASSERT_TRUE(testsupport::copyFixtureFolder(QStringLiteral("mt3dusgs/") + QLatin1String(c.fixture), copy));
         ASSERT_TRUE(testsupport::writeWholeFile(damagedFile(c), c.edit(testsupport::readWholeFile(damagedFile(c)))));
     }
     template <class Case>
@@ -38,8 +42,38 @@ protected:
         return copy + "/" + c.file;
     }
 
+    // The transport model of the copy, with its flow model where the case has one; null where the
+    // flow import refuses (its failure kept in flowFailure).
+    template <class Case>
+    std::unique_ptr<ZModflowData> modelOf(const Case& c)
+    {
+        if (!withFlowModel(c))
+            return makeModel("p7", 21, 15, 8, 1);
+        flowNameFile = flowNameFileIn(copy);
+        ZModflowLAKPackage::registerFactory();
+        ZModflowSFR2Package::registerFactory();
+        auto model = importRegisteredModel(flowNameFile, QLatin1String(c.fixture), folder.path());
+        PackageKindTable::registerFactory(PackageKind::SFR2, {});
+        return model;
+    }
+    // The name file of the copy's flow model: the one that is not the transport model's.
+    static QString flowNameFileIn(const QString& folder)
+    {
+        for (const QString& name : QDir(folder).entryList({"*.nam"}, QDir::Files))
+            if (!name.endsWith(QLatin1String("_mt.nam")))
+                return folder + "/" + name;
+        return {};
+    }
+    template <class Case>
+    QString transportNameFile(const Case& c) const
+    {
+        return copy + "/" + QLatin1String(c.fixture) + "_mt.nam";
+    }
+
+    BasicPackageClasses classes;
     testsupport::RecordingInteraction interaction;
-    const QString copy = folder.filePath("p7");
+    QString copy;
+    QString flowNameFile;  // empty without a flow model
 };
 
 class TransportImportRefusal : public ::testing::TestWithParam<RefusalCase>, public DamagedTransportCopy
@@ -50,13 +84,14 @@ TEST_P(TransportImportRefusal, IsRefusedWithFileLineAndReasonShownToThePerson)
 {
     const RefusalCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
-    const QString path = damagedFile(c);
-    auto model = makeModel("p7", 21, 15, 8, 1);
+    const QString path = c.refusedFile ? copy + "/" + c.refusedFile : damagedFile(c);
+    auto model = modelOf(c);
+    ASSERT_TRUE(model) << "the flow model of the copy is refused";
     ZMt3dData& transport = *model->GetMt3dData();
-    const ImportOutcome refused = transport.importMt3dModel(QString(), copy + "/p7_mt.nam");
+    const ImportOutcome refused = transport.importMt3dModel(flowNameFile, transportNameFile(c));
     EXPECT_FALSE(refused);
     const QString expected = ModflowInputReader::location(path, c.line) + ": " + c.refusal;
-    EXPECT_EQ(model->importFailure, expected) << model->importFailure.toStdString();
+    EXPECT_EQ(model->importFailure.toStdString(), expected.toStdString());
     const QStringList told = interaction.messages + QStringList{refused.log.question};
     EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& text) { return text.contains(expected); }))
         << "expected: " << expected.toStdString() << "\n told: " << told.join(" | ").toStdString();
@@ -73,10 +108,18 @@ TEST_P(TransportImportTaken, IsImportedAsTheEngineReadsIt)
 {
     const TakenCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
-    auto model = makeModel("p7", 21, 15, 8, 1);
+    auto model = modelOf(c);
+    ASSERT_TRUE(model) << "the flow model of the copy is refused";
     ZMt3dData& transport = *model->GetMt3dData();
-    ASSERT_TRUE(transport.importMt3dModel(QString(), copy + "/p7_mt.nam")) << model->importFailure.toStdString();
-    EXPECT_EQ(c.kept(transport, *model), QString::fromUtf8(c.keptText));
+    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure.toStdString();
+    EXPECT_EQ(c.kept(transport, *model).toStdString(), c.keptText);
+    if (!c.warning)
+        return;
+    const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolder(false) + "/mt3d_import_log.txt"));
+    const QString expected = ModflowInputReader::warningLine(
+        ModflowInputReader::location(damagedFile(c), c.warningLine) + ": " + QString::fromUtf8(c.warning));
+    EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Warning")), 1) << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportTaken, ::testing::ValuesIn(kTaken),

@@ -1,14 +1,18 @@
 #pragma once
 
-// The damaged copies of the p7 transport model that the import refuses or takes, each made by
-// one edit of one of its files: shared by the import's test and the engine check that MT3D-USGS
-// stops on the refused ones and runs the taken ones.
+// The damaged copies of the transport fixtures that the import refuses or takes, each made by one
+// edit of one of its files: shared by the import's test and the engine check that MT3D-USGS stops
+// on the refused ones and runs the taken ones. A copy of p7 is imported on a grid of its size
+// alone; a copy of another fixture with its flow model imported first, as the window imports it.
 #include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGPackage.h"
+#include "transport/Mt3dSFTPackage.h"
 #include "support/TextEdits.h"
 
 #include <QStringList>
@@ -18,6 +22,7 @@
 
 namespace transportcases {
 
+using testsupport::carriageReturnLineEnds;
 using testsupport::Edit;
 using testsupport::keepLines;
 using testsupport::removeLine;
@@ -27,11 +32,22 @@ using testsupport::wholeFile;
 struct RefusalCase
 {
     const char* what;
-    const char* file;  // of p7
+    const char* file;  // of the fixture
     Edit edit;
     int line;
     const char* refusal;  // after "<file>, line <line>: "
+    const char* fixture = "p7";  // below mt3dusgs
+    // The file the refusal names where it is not the damaged one (a name file's entry that does
+    // not fit the damaged file).
+    const char* refusedFile = nullptr;
 };
+
+// Whether a case's copy is imported with its flow model.
+template <class Case>
+bool withFlowModel(const Case& c)
+{
+    return QLatin1String(c.fixture) != QLatin1String("p7");
+}
 
 inline const RefusalCase kRefusals[] = {
     // Counts the file cannot hold are refused at once, before anything is looped for them.
@@ -206,6 +222,68 @@ inline const RefusalCase kRefusals[] = {
     {"PointSourceRoomOfAllWholeNumbers", "p7.ssm", replaceLine(2, "2147483647        MXSS"), 2,
      "MXSS is 2147483647; the engine allocates 128.8 GB at once for that many point sources (60 bytes each) and "
      "stops without the memory (at most 4.3 GB are taken)"},
+    // A negative NSS reuses the sources of the period before, of which the first period has none.
+    {"PointSourcesReusedInTheFirstPeriod", "p7.ssm", replaceLine(3, "        -2        NSS"), 3,
+     "NSS is -2 in stress period 1; the engine reuses the point sources of the period before, and there is none: it "
+     "reads their number from memory it never set"},
+    // The engine counts the flow model's constant-head cells among its point sinks and sources.
+    {"FewerPointSourcesThanTheConstantHeadCells", "cts1.ssm",
+     replaceLine(2, "        12                                              /MXSS"), 2,
+     "MXSS is 12, and the engine counts at least 124 point sinks and sources in stress period 1 (the file's 4 point "
+     "sources and, of the flow model's 120 constant-head cells, the 120 none of them names); it stops: \"ERROR: "
+     "MAXIMUM NUMBER OF SINKS/SOURCES ALLOWED [MXSS]\"",
+     "cts1"},
+    // The link file in the form the LMT6 file has MODFLOW write it, against the form the FTL entry
+    // reads: an LMT6 file cut before OUTPUT_FILE_FORMAT leaves it unformatted.
+    {"LinkFileFormatCutOff", "cts1.lmt", keepLines(2), 8,
+     "the entry reads the link file cts1.ftl as text (FREE); the flow model's LMT6 file cts1.lmt gives no "
+     "OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW writes it unformatted; the engine stops: \"Error Reading "
+     "Flow-Transport Link File\"",
+     "cts1", "cts1_mt.nam"},
+    {"TextLinkFileReadUnformatted", "uzsft_mt.nam", replaceLine(9, "FTL 0 uzsft.ftl"), 9,
+     "the entry reads the link file uzsft.ftl unformatted (no FREE); the flow model's LMT6 file uzsft.lmt gives "
+     "OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW writes it as text; the engine stops: \"Error Reading Flow-Transport "
+     "Link File\"",
+     "uzsft"},
+    // LAYCON is read (40I2): a field that is no whole number stops the engine.
+    {"LayerTypeThatIsNoNumber", "p7.btn",
+     replaceLine(6, " 0 nan 0 0 0 0 0 0                                              !LAYCON"), 6,
+     "\"n\" is not a whole number (expected LAYCON of layer 2)"},
+    // Transport steps of at most DT0 cannot cover the time step within MXSTRN of them.
+    {"PeriodBeyondTheTransportSteps", "cts1.btn",
+     replaceLine(30, "2147483647         1        1.              !PERLEN,NSTP,TSMULT        (STRESS PERIOD 1)"), 31,
+     "PERLEN 2147483647 in 1 time steps, at transport steps of at most 56.25 (DT0), takes at least 38177487 transport "
+     "steps in a time step, more than MXSTRN (500); the engine stops: \"NUMBER OF TRANSPORT STEPS EXCEEDS SPECIFIED "
+     "MAXIMUM (MXSTRN)\"",
+     "cts1"},
+    // Lines a carriage return alone ends: the engine's format ends the record there only where it
+    // reaches it, and otherwise reads on to the next line feed for the next record.
+    {"CarriageReturnLineEndsInADispersionFileOfLongLines", "cts1.dsp", carriageReturnLineEnds(), 1,
+     "the line ends in a carriage return that no line feed follows, and the engine's format of 50 characters ends "
+     "before it: the engine reads on to the next line feed for its next record (past the end of a file of such line "
+     "ends) and stops",
+     "cts1"},
+    {"CarriageReturnLineEndsInAParticleTrackingFile", "p7.adv",
+     wholeFile("         1        1.     40000         0   MIXELM\r         1       .50\r"
+               "     1.E-5         0        16        16         4        32\r"),
+     1,
+     "the line ends in a carriage return that no line feed follows, and the engine's format of 40 characters ends "
+     "before it: the engine reads on to the next line feed for its next record (past the end of a file of such line "
+     "ends) and stops"},
+    // The streams' arrays: one the engine cannot read stops it, whichever of them it is.
+    {"NaNStreamInitialConcentrationCode", "uzsft.sft",
+     replaceLine(3, "       NaN        0.                                STREAM INITIAL CONCENTRATION"), 3,
+     "\"NAN        0.                                STREAM INITIAL \" is no array control record (reading 3. "
+     "CINITSF(NRCH))",
+     "uzsft"},
+    {"StreamSolverRecordTwice", "uzsft.sft",
+     replaceLine(2, "         1       1.0       1.0    1.0E-6        10       1.0         0   ISFSOLV,WIMP,WUPS,CCLOSESF,"
+                    "MXITERSF,CRNTSF,IPRT\n         1       1.0       1.0    1.0E-6        10       1.0         0   "
+                    "ISFSOLV,WIMP,WUPS,CCLOSESF,MXITERSF,CRNTSF,IPRT"),
+     3,
+     "the format \"1.01.0E-6\" of the array (columns 21 to 40) is no format in parentheses; the engine cannot read the "
+     "array with it (reading 3. CINITSF(NRCH))",
+     "uzsft"},
 };
 
 // A damaged copy the engine runs as if undamaged (or as the import keeps it): the import takes it,
@@ -213,12 +291,16 @@ inline const RefusalCase kRefusals[] = {
 struct TakenCase
 {
     const char* what;
-    const char* file;  // of p7
+    const char* file;  // of the fixture
     Edit edit;
     std::function<QString(const ZMt3dData&, ZModflowData&)> kept;
     const char* keptText;
     // The engine runs it to the undamaged fixture's concentrations.
     bool fixturesConcentrations = true;
+    const char* fixture = "p7";  // below mt3dusgs
+    // The one warning of the import's log, at that line of the damaged file; none without it.
+    int warningLine = 0;
+    const char* warning = nullptr;
 };
 
 inline QString observationPoints(const ZMt3dData& t, ZModflowData&)
@@ -265,8 +347,9 @@ inline QString solverValues(const ZMt3dData& t, ZModflowData&)
         .arg(gcg.IPRGCG);
 }
 
-// The constant of the dispersion file's TRPT record as the package writes it.
-inline QString dispersionRatios(const ZMt3dData& t, ZModflowData&)
+// The constants of the dispersion file's records of one name (TRPT, DMCOEF) as the package
+// writes them.
+inline QString dispersionConstants(const ZMt3dData& t, const char* name)
 {
     QString text;
     QTextStream out(&text);
@@ -275,10 +358,43 @@ inline QString dispersionRatios(const ZMt3dData& t, ZModflowData&)
     QStringList kept;
     for (const QString& line : text.split(QStringLiteral("\r\n"))) {
         const QStringList fields = line.simplified().split(QLatin1Char(' '));
-        if (line.contains(QLatin1String("TRPT")) && fields.size() >= 2)
-            kept << QStringLiteral("TRPT %1").arg(fields.at(1));
+        if (line.contains(QLatin1String(name)) && fields.size() >= 2)
+            kept << QStringLiteral("%1 %2").arg(QLatin1String(name), fields.at(1));
     }
     return kept.join(QStringLiteral(", "));
+}
+
+inline QString dispersionRatios(const ZMt3dData& t, ZModflowData&)
+{
+    return dispersionConstants(t, "TRPT");
+}
+
+inline QString diffusionCoefficients(const ZMt3dData& t, ZModflowData&)
+{
+    return dispersionConstants(t, "DMCOEF");
+}
+
+inline QString streamTransport(const ZMt3dData& t, ZModflowData& model)
+{
+    const Mt3dSFTPackage& sft = *t.sft;
+    auto* sfr = model.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    const QList<double> dispersion =
+        sfr ? sfr->GetReachDispersionCoefficients(t.getActiveSpecies().value(0).index) : QList<double>();
+    return QStringLiteral("ISFSOLV %1, WIMP %2, WUPS %3, CCLOSESF %4, MXITERSF %5, CRNTSF %6, IPRTXMD %7, DISPSF %8")
+        .arg(sft.isfsolv)
+        .arg(sft.wimp)
+        .arg(sft.wups)
+        .arg(sft.cclosesf)
+        .arg(sft.mxitersf)
+        .arg(sft.crntsf)
+        .arg(sft.iprtxmd)
+        .arg(dispersion.value(0));
+}
+
+inline QString advection(const ZMt3dData& t, ZModflowData&)
+{
+    const Mt3dADVPackage& adv = *t.adv;
+    return QStringLiteral("MIXELM %1, PERCEL %2, MXPART %3, NADVFD %4").arg(adv.MIXELM).arg(adv.PERCEL).arg(adv.MXPART).arg(adv.NADVFD);
 }
 
 // Each run by the engine to the fixture's own concentrations (its UCN file byte for byte), except
@@ -328,6 +444,29 @@ inline const TakenCase kTaken[] = {
      dispersionRatios, "TRPT 0.3"},
     {"WordForTransportMultiplier", "p7.btn", replaceLine(52, "        0.     10000       abc       3.5"),
      transportSteps, "MXSTRN 10000, TTSMULT 1, TTSMAX 0", false},
+    // The print interval is the only value of the solver that a null may leave as memory held it:
+    // it changes no answer.
+    {"NullSolverPrintInterval", "cts1.gcg", replaceLine(2, "     1.000     1.e-6,,0                 ACCL,CCLOSE,IPRGCG"),
+     solverValues, "MXITER 1, ITER1 200, ISOLVE 3, ACCL 1, CCLOSE 1e-06, IPRGCG 0", true, "cts1", 2,
+     "the null value \",,\" leaves IPRGCG as the engine's memory held it, which changes no answer (it only sets when "
+     "the solver's largest changes are printed); kept as 0, which the engine prints as 999"},
+    // The engine reads a lone "." in a fixed real field as 0.
+    {"LoneDotForTheDiffusionCoefficient", "uzsft.dsp", replaceLine(4, "         0."), diffusionCoefficients, "DMCOEF 0",
+     true, "uzsft"},
+    // Files the engine reads with formats only, whose records a carriage return alone ends.
+    {"CarriageReturnLineEndsInTheAdvectionFile", "cts1.adv", carriageReturnLineEnds(), advection,
+     "MIXELM 0, PERCEL 1, MXPART 40000, NADVFD 0", true, "cts1"},
+    {"CarriageReturnLineEndsInTheDispersionFile", "uzsft.dsp", carriageReturnLineEnds(), dispersionRatios, "TRPT 0.1",
+     true, "uzsft"},
+    // The streams' values as the engine reads them, whatever their range.
+    {"NegativeStreamTimeWeight", "uzsft.sft",
+     replaceLine(2, "         1        -2       1.0    1.0E-6        10       1.0         0   ISFSOLV,WIMP,WUPS,CCLOSESF,"
+                    "MXITERSF,CRNTSF,IPRTXMD"),
+     streamTransport, "ISFSOLV 1, WIMP -2, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 0.5", false,
+     "uzsft"},
+    {"LargeStreamDispersion", "uzsft.sft",
+     replaceLine(4, "         0    100001                                DISPERSION COEFFICIENT"), streamTransport,
+     "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 100001", false, "uzsft"},
 };
 
 }  // namespace transportcases
