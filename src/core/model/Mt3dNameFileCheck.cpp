@@ -4,6 +4,8 @@
 #include "formats/NameFileEntries.h"
 
 #include <QFile>
+
+#include <optional>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -147,10 +150,11 @@ bool readsTheLinkFileAsText(const QString& entryLine)
                        [](const QString& word) { return word.compare(QLatin1String("FREE"), Qt::CaseInsensitive) == 0; });
 }
 
-}  // namespace
-
-void Mt3dNameFileCheck::refuseALinkFileOfTheOtherForm(const QString& nameFile, bool linkFormatted,
-                                                       const QString& lmtFileName)
+// Reads the name file's entries in order, each with the reader standing on its line (a refusal
+// names that line), until visit answers false; atEnd is given the reader when every entry was
+// visited. The engine reads the lines whole, where a carriage return alone ends a line.
+template <typename Visit, typename AtEnd>
+void forEachEntry(const QString& nameFile, Visit visit, AtEnd atEnd)
 {
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -160,12 +164,23 @@ void Mt3dNameFileCheck::refuseALinkFileOfTheOtherForm(const QString& nameFile, b
     reader.setCarriageReturnEndsLines(true);
     QString raw;
     NameFileEntries::Fields fields;
-    while (reader.next(raw)) {
-        if (!NameFileEntries::parseLine(raw, fields) || fields.type != QLatin1String("ftl"))
-            continue;
+    while (reader.next(raw))
+        if (NameFileEntries::parseLine(raw, fields) && !visit(reader, fields))
+            return;
+    atEnd(reader);
+}
+
+}  // namespace
+
+void Mt3dNameFileCheck::refuseALinkFileOfTheOtherForm(const QString& nameFile, bool linkFormatted,
+                                                       const QString& lmtFileName)
+{
+    forEachEntry(nameFile, [&](ModflowInputReader& reader, const NameFileEntries::Fields& fields) {
+        if (fields.type != QLatin1String("ftl"))
+            return true;
         const bool asText = readsTheLinkFileAsText(fields.line);
         if (asText == linkFormatted)
-            return;
+            return false;
         const QString lmt = QFileInfo(lmtFileName).fileName();
         reader.refuse(asText ? QStringLiteral("the entry reads the link file %1 as text (FREE); the flow model's LMT6 file "
                                               "%2 gives no OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW writes it "
@@ -175,23 +190,24 @@ void Mt3dNameFileCheck::refuseALinkFileOfTheOtherForm(const QString& nameFile, b
                                               "LMT6 file %2 gives OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW writes it as "
                                               "text; the engine stops: \"Error Reading Flow-Transport Link File\"")
                                    .arg(fields.writtenFileName, lmt));
-    }
+        return false;
+    }, [](ModflowInputReader&) {});
 }
 
 void Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(const QString& nameFile, const QStringList& linkedTypes)
 {
-    QFile file(nameFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    ModflowInputReader reader(in, nameFile);
-    // The engine reads the name file's lines whole, where a carriage return alone ends a line.
-    reader.setCarriageReturnEndsLines(true);
-    EntryCheck check(reader, linkedTypes);
-    QString raw;
-    NameFileEntries::Fields fields;
-    while (reader.next(raw))
-        if (NameFileEntries::parseLine(raw, fields))
-            check.entry(fields);
-    check.end();
+    std::optional<EntryCheck> check;
+    forEachEntry(
+        nameFile,
+        [&](ModflowInputReader& reader, const NameFileEntries::Fields& fields) {
+            if (!check)
+                check.emplace(reader, linkedTypes);
+            check->entry(fields);
+            return true;
+        },
+        [&](ModflowInputReader& reader) {
+            if (!check)
+                check.emplace(reader, linkedTypes);
+            check->end();
+        });
 }
