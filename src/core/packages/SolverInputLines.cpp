@@ -119,7 +119,35 @@ QStringList SolverInputLines::listedValues(const ListDirectedRecord& record, con
     return values;
 }
 
-QStringList SolverInputLines::requireListed(const QStringList& names)
+// One warning line for the values a null or a slash left as memory held them, kept as values.
+void SolverInputLines::warnUnsetKept(const ListDirectedRecord& record, const QStringList& names,
+                                     const QStringList& values, const QString& why, QTextStream& log) const
+{
+    QStringList unset, kept;
+    int first = -1;
+    for (int i = 0; i < names.size(); ++i) {
+        if (record.isValue(i))
+            continue;
+        if (first < 0)
+            first = i;
+        unset << names.at(i);
+        kept << values.at(i);
+    }
+    if (first < 0)
+        return;
+    const ListDirectedRecord::Item& item = record.at(first);
+    const QString cause = item.state == ListDirectedRecord::State::Null
+                              ? QStringLiteral("the null value \"%1\"").arg(item.text)
+                              : QStringLiteral("the slash \"/\", which ends the record,");
+    log << ModflowInputReader::warningLine(
+        QStringLiteral("%1: %2 leaves %3 as the engine's memory held %4 (it never set %4); kept as %5, %6")
+            .arg(ModflowInputReader::location(m_fileName, item.line), cause, unset.join(QStringLiteral(" and ")),
+                 unset.size() > 1 ? QStringLiteral("them") : QStringLiteral("it"), kept.join(QStringLiteral(" and ")),
+                 why));
+}
+
+QStringList SolverInputLines::requireListed(const QStringList& names, const QStringList& unsetTexts,
+                                            const QString& whyUnsetKept, QTextStream* log)
 {
     if (m_freeFormat) {
         const ListDirectedRecord record =
@@ -133,7 +161,10 @@ QStringList SolverInputLines::requireListed(const QStringList& names)
         if (!record.complete())
             throw ModflowReadError(
                 QStringLiteral("the file ends before %1").arg(names.mid(record.givenItems()).join(' ')));
-        return listedValues(record, names);
+        const QStringList values = listedValues(record, names, unsetTexts);
+        if (log)
+            warnUnsetKept(record, names, values, whyUnsetKept, *log);
+        return values;
     }
     QStringList values;
     while (values.size() < names.size()) {

@@ -43,8 +43,11 @@ public:
     // The named values as a list-directed READ takes them (ListDirectedRecord; a fixed-format
     // file: its fields): from the next line on, over as many lines as they need; the end of the
     // file before the last is refused, naming the ones missing. A null value is refused: the
-    // engine gives none of these a value before it reads them.
-    QStringList requireListed(const QStringList& names);
+    // engine gives none of these a value before it reads them. Where unsetTexts gives a text for
+    // one (a value that only says what is printed, whatever memory holds), the null takes it and
+    // the log gets a warning line naming it, the text kept and why.
+    QStringList requireListed(const QStringList& names, const QStringList& unsetTexts = {},
+                              const QString& whyUnsetKept = {}, QTextStream* log = nullptr);
     // The engine's BACKSPACE: the line taken last is read again by the next read.
     void backspace() { m_next = qMax(0, m_next - 1); }
     // The named values of the next line as the engine's READ of the line takes them, which must
@@ -80,6 +83,8 @@ public:
     int keptAs(int read, int kept, const char* name, const QString& why, QTextStream* log) const;
 
 private:
+    void warnUnsetKept(const ListDirectedRecord& record, const QStringList& names, const QStringList& values,
+                       const QString& why, QTextStream& log) const;
     static QStringList listedValues(const ListDirectedRecord& record, const QStringList& names,
                                     const QStringList& unsetTexts = {});
 

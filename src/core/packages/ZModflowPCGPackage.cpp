@@ -141,7 +141,11 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
              1;
 
     const QStringList names{"HCLOSE", "RCLOSE", "RELAX", "NBPOL", "IPRPCG", "MUTPCG", "DAMPPCG"};
-    QStringList item2 = lines.requireListed(names);
+    // IPRPCG and MUTPCG only say what the solver prints: a null leaves them as memory held them,
+    // which changes no answer.
+    const QStringList printOnly{{}, {}, {}, {}, QStringLiteral("0"), QStringLiteral("0")};
+    QStringList item2 = lines.requireListed(
+        names, printOnly, QStringLiteral("as these only set what the solver prints and change no answer"), log);
     HCLOSE = SolverInputLines::realAt(item2, 0, "HCLOSE");
     RCLOSE = SolverInputLines::realAt(item2, 1, "RCLOSE");
     SolverInputLines::requireClosure(HCLOSE, "HCLOSE");
@@ -166,7 +170,7 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     const double damp = SolverInputLines::realAt(item2, 6, "DAMPPCG");
     if (damp < 0.0) {
         lines.backspace();
-        item2 = lines.requireListed(names + QStringList{"DAMPPCGT"});
+        item2 = lines.requireListed(names + QStringList{"DAMPPCGT"}, printOnly);
         DAMPPCG = -SolverInputLines::realAt(item2, 6, "DAMPPCG");
         DAMPPCGT = SolverInputLines::realAt(item2, 7, "DAMPPCGT");
         SolverInputLines::requireNotNegative(DAMPPCGT, "DAMPPCGT");

@@ -1441,6 +1441,12 @@ inline const TakenCase kTaken[] = {
      0, nullptr},
     {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 0,
      nullptr},
+    // The solver's print settings left by a null: memory the engine never set, which only says what
+    // it prints.
+    {"NullPcgPrintSettings", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2         2*    1.0"),
+     2,
+     "the null value \"2*\" leaves IPRPCG and MUTPCG as the engine's memory held them (it never set them); kept as 0 "
+     "and 0, as these only set what the solver prints and change no answer"},
     {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
     {"RepeatedEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "3*0  INSURF INEVTR INEXDP"), 0,
      nullptr, withoutTypes({"SFR", "GAGE"})},
