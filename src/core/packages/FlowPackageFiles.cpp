@@ -31,7 +31,8 @@ void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowData& model, 
         if (!(values.at(cell) < 0.0) || ibound.value(cell, 1.0) == 0.0)
             continue;
         ModflowInputReader::refuseAt(in, QStringLiteral("%1 of layer %2 is %3 at row %4, column %5, an active cell; a "
-                                                        "negative %1 has no meaning, and the engine's solver fails on it")
+                                                        "negative %1 has no meaning for an aquifer, whatever the engine's "
+                                                        "solver makes of it")
                                              .arg(what)
                                              .arg(layer + 1)
                                              .arg(values.at(cell))

@@ -36,7 +36,7 @@ QStringList freeFields(const QString& line);
 QStringList readValueTokens(QTextStream& in, int count);
 
 // A negative hydraulic conductivity, transmissivity or storage of an active cell (in the stored
-// IBOUND of the layer) has no meaning, and the engine's solver fails on it: the first is refused
+// IBOUND of the layer) has no meaning, whether the engine's solver fails on it or ends: the first is refused
 // at the line the stream read last, naming the array, the layer, the cell and the value.
 void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowData& model, const QList<double>& values, int layer,
                                     const QString& what);

@@ -249,25 +249,25 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(9, "CONSTANT 100001                           #Bottom(NCOL,NROW)"), 9,
      "the bottom of layer 1 at row 1, column 1 is 100001, above the cell's top 20 (the array from line 8); the "
      "engine stops on a negative cell thickness"},
-    // A negative conductivity, transmissivity or storage of an active cell, on which the engine's
-    // solver fails.
+    // A negative conductivity, transmissivity or storage of an active cell, which describes no
+    // aquifer (the engine's solver fails on these; on others it ends with answers of no meaning).
     {"NegativeHydraulicConductivity", "test1ss", "test1ss.lpf",
      replaceLine(17, "  0.0  2.0  2.0 10.0 10.0 10.0 -10.0  2.0  2.0  0.0"), 23,
-     "HK of layer 1 is -0.002 at row 9, column 7, an active cell; a negative HK has no meaning, and the engine's "
-     "solver fails on it",
+     "HK of layer 1 is -0.002 at row 9, column 7, an active cell; a negative HK has no meaning for an "
+     "aquifer, whatever the engine's solver makes of it",
      withoutTypes({"SFR", "GAGE"})},
     {"NegativeHydraulicConductivityInAFixedField", "test1ss", "test1ss.lpf",
      replaceLine(19, "  0.0  2.0  2.0   -1 10.0 10.0 10.0  2.0  2.0  0.0"), 23,
-     "HK of layer 1 is -0.0002 at row 11, column 4, an active cell; a negative HK has no meaning, and the engine's "
-     "solver fails on it",
+     "HK of layer 1 is -0.0002 at row 11, column 4, an active cell; a negative HK has no meaning for an "
+     "aquifer, whatever the engine's solver makes of it",
      withoutTypes({"SFR", "GAGE"})},
     {"NegativeVerticalConductivity", "mp7/ex01_mf2005", "ex01_mf2005.lpf", replaceLine(8, "CONSTANT   -2  VKA layer  1"),
-     8, "VKA of layer 1 is -2 at row 1, column 1, an active cell; a negative VKA has no meaning, and the engine's solver "
-        "fails on it"},
+     8, "VKA of layer 1 is -2 at row 1, column 1, an active cell; a negative VKA has no meaning for an "
+        "aquifer, whatever the engine's solver makes of it"},
     {"NegativeSpecificYield", "mnw1", "mnw1.bcf",
      replaceLine(4, " CONSTANT   -0.05       Item 4: S, layer 1 (Specific Yield)"), 4,
-     "Sf1 of layer 1 is -0.05 at row 1, column 1, an active cell; a negative Sf1 has no meaning, and the engine's "
-     "solver fails on it"},
+     "Sf1 of layer 1 is -0.05 at row 1, column 1, an active cell; a negative Sf1 has no meaning for an "
+     "aquifer, whatever the engine's solver makes of it"},
     {"ZeroTimeStepMultiplier", "mnw1", "mnw1.dis", replaceLine(8, " 5.000E+05 15 0 SS"), 8,
      "stress period 1: TSMULT is 0; TSMULT must be greater than 0"},
     // Solvers.
