@@ -31,10 +31,12 @@ QString generalWithExponent(double value, int digits, char exponentLetter)
     return text;
 }
 
+// The most significant digits that fit the field: a field the engine reads as F10.0 keeps
+// 214748364 whole, where six digits would round it.
 QString fittedReal(double value, int width, char exponentLetter)
 {
     QString text;
-    for (int digits = 6; digits >= 1; --digits) {
+    for (int digits = 17; digits >= 1; --digits) {
         text = generalWithExponent(value, digits, exponentLetter);
         if (text.size() <= width)
             break;

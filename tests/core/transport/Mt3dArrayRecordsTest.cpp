@@ -84,7 +84,8 @@ TEST_F(Mt3dArrayRecordsTest, NumbersKeepTheirFields)
     EXPECT_EQ(Mt3dArrayRecords::generalText(365.25, 6), "365.25");
     struct Case { double value; const char* field; };
     for (const Case& c : {Case{0.01, "      0.01"}, Case{1e-5, "     1E-05"}, Case{-1e20, "    -1E+20"},
-                          Case{365, "       365"}, Case{0.000012345, "1.2345E-05"}, Case{31557600, "3.1558E+07"},
+                          Case{365, "       365"}, Case{0.000012345, "1.2345E-05"}, Case{31557600, "  31557600"},
+                          Case{214748364, " 214748364"}, Case{1.0 / 3.0, "0.33333333"},
                           Case{-0.00012345678, "-0.0001235"}}) {
         EXPECT_EQ(Mt3dArrayRecords::realField(c.value), QString(c.field)) << c.value;
         EXPECT_EQ(Mt3dArrayRecords::realField(c.value).size(), 10);

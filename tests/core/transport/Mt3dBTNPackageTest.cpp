@@ -128,8 +128,8 @@ TEST_F(BTNPackageTest, OutputControlAndPeriods)
     EXPECT_EQ(lineWith(lines, "--14. CINACT, THKMIN"), "    -1E+20      0.01  --14. CINACT, THKMIN");
     EXPECT_EQ(lineWith(lines, "SAVUCN"), "         0         0         0         0         T  -- 15. IFMTCN, IFMTNP, IFMTRF, IFMTDP, SAVUCN");
     EXPECT_EQ(lineWith(lines, "-- 20. CHKMAS, NPRMAS"), "         F         0 -- 20. CHKMAS, NPRMAS");
-    EXPECT_EQ(lineWith(lines, "for Period 2").left(40), "3.1558E+07        12         1    SSTATE")
-        << "a long period length keeps its ten columns";
+    EXPECT_EQ(lineWith(lines, "for Period 2").left(40), "  31557600        12         1    SSTATE")
+        << "a year in seconds keeps every digit in its ten columns";
     EXPECT_EQ(lineAfter(lines, "SSFlag for Period 2"),
               "       0.5     50000         1         0 -- 23. DT0, MXSTRN, TTSMULT, TTSMAX for Period 2");
 }
