@@ -95,16 +95,16 @@ bool decodeReaches(const std::vector<unsigned char>& bytes, std::vector<BareReac
 }
 
 // The period stored and loaded through the package against the bare round trip, in the same
-// iterations; the bare chunks must be the stored form of the reaches byte for byte, and both
-// sides must read back the reaches stored.
-void RiverSaveLoadAgainstBareRows(benchmark::State& state)
+// iterations, the bare rows compressed as the choice says; the bare chunks must be the stored form
+// of the reaches byte for byte, and both sides must read back the reaches stored.
+void riverSaveLoadAgainst(benchmark::State& state, BareCompression compression)
 {
     RiverModel& m = keptFixture<RiverModel>();
     if (!encodesTheStoredForm(m.reaches, m.chunks, encodeReaches)) {
         state.SkipWithError("the bare chunks are not the stored form of the reaches");
         return;
     }
-    BareModelData bare(m.project.path);
+    BareModelData bare(m.project.path, compression);
     std::vector<BareReach> read;
     bool complete = true;
     paired_timing::run(
@@ -118,7 +118,26 @@ void RiverSaveLoadAgainstBareRows(benchmark::State& state)
     if (!complete || read.back().cond != last.Cond || read.back().stage != last.Stage || read.back().column != last.Column)
         state.SkipWithError("a round trip was not complete");
 }
+
+void RiverSaveLoadAgainstBareRows(benchmark::State& state)
+{
+    riverSaveLoadAgainst(state, BareCompression::programChoice);
+}
 BENCHMARK(RiverSaveLoadAgainstBareRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same against the bare rows stored raw (zlib's uncompressed blocks) and at zlib's fastest
+// level: what the program's compression of the chunks costs.
+void RiverSaveLoadAgainstRawRows(benchmark::State& state)
+{
+    riverSaveLoadAgainst(state, BareCompression::raw);
+}
+BENCHMARK(RiverSaveLoadAgainstRawRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RiverSaveLoadAgainstFastestLevel(benchmark::State& state)
+{
+    riverSaveLoadAgainst(state, BareCompression::fastest);
+}
+BENCHMARK(RiverSaveLoadAgainstFastestLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The two halves apart.
 void RiverSave(benchmark::State& state)
