@@ -29,7 +29,9 @@ void BM_SaveObjectDescriptions(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + "/bench.gvproj";
-    ZObjectData::setEnvironment({[path] { return path; }, {}, {}});
+    ZObjectData::Environment environment;
+    environment.projectPath = [path] { return path; };
+    ZObjectData::setEnvironment(environment);
     std::vector<std::unique_ptr<StoredObject>> objects;
     ZProjectFile::SaveRequest request;
     request.versionText = "11.0.4";

@@ -1,7 +1,7 @@
 // A 1000 x 1000 array of doubles written and read through the project database, against the same
 // bytes through bare sqlite3 calls, paired in the same iterations: with the compression the
-// program chooses, and written raw (zlib's uncompressed blocks), which shows what the compression
-// costs.
+// program chooses, written raw (zlib's uncompressed blocks) and at zlib's fastest level, which
+// show what the compression costs.
 #include "storage/ZDatabase.h"
 #include "values/XDataStream.h"
 
@@ -161,11 +161,13 @@ void ZDatabaseAgainstBareSqlite(benchmark::State& state)
 }
 
 // What compressing costs: the project database's write and read of the array (compressed at the
-// level it chooses) against the bare side writing the bytes raw, in zlib's uncompressed blocks
-// (level 0, which every reader inflates alike), on a kept connection. Both read back the bytes.
-// The arrays of headArrayBytes: full precision (stored raw by both), three decimals (level 2),
-// repeating (the default level).
-void ZDatabaseAgainstRawRows(benchmark::State& state)
+// level it chooses) against the bare side writing the bytes as one of the limits a choice is
+// measured against, on a kept connection: raw, in zlib's uncompressed blocks (level 0, which every
+// reader inflates alike), or at zlib's fastest level (1). Both read back the bytes, and the bare
+// row must inflate to them. The arrays of headArrayBytes: full precision (stored raw by the
+// program), three decimals (level 2), repeating (the default level). The counters give each side's
+// stored bytes: time against size, which level is right for the array.
+void againstBareCompression(benchmark::State& state, BareCompression compression)
 {
     StorageFiles files;
     BareRow bare(files.barePath);
@@ -175,20 +177,31 @@ void ZDatabaseAgainstRawRows(benchmark::State& state)
     paired_timing::run(
         state, [&] { complete = files.programWriteAndRead(bytes) && complete; },
         [&] {
-            complete = bareStoredBlob(rawBytes(bytes), size_t(bytes.size()), 0, stored) && bare.write(stored)
+            complete = bareCompressedAs(compression, rawBytes(bytes), size_t(bytes.size()), stored) && bare.write(stored)
                        && bare.read() == bytes && complete;
         });
     if (!complete)
         state.SkipWithError("a side did not read back the bytes written");
     state.counters["level"] = bareStoredLevel(rawBytes(bytes), size_t(bytes.size()));
     state.counters["program_stored_bytes"] = double(files.programStored().size());
-    state.counters["raw_stored_bytes"] = double(stored.size());
+    state.counters["bare_stored_bytes"] = double(stored.size());
+}
+
+void ZDatabaseAgainstRawRows(benchmark::State& state)
+{
+    againstBareCompression(state, BareCompression::raw);
+}
+
+void ZDatabaseAgainstFastestLevel(benchmark::State& state)
+{
+    againstBareCompression(state, BareCompression::fastest);
 }
 
 }  // namespace
 
 BENCHMARK(ZDatabaseAgainstBareSqlite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(ZDatabaseAgainstRawRows)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(ZDatabaseAgainstFastestLevel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 int main(int argc, char** argv)
 {
     return runBenchmarks(argc, argv);

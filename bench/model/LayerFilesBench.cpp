@@ -1,7 +1,8 @@
 // Single-cell reads through the per-layer working files: 10^6 random IBOUND look-ups on a
 // 1000 x 1000 x 10 grid with GetCellValue, against the same cells read from read-only mappings of
 // the same files (the least a read of a value already on this machine can cost: a load from
-// memory). Both sides must add up the cells to the sum known when the files were written: a side
+// memory); once with the files already read (kept in memory, mapped), once as the first reads of
+// a model that has read none of them (the files copied in, mapped then). Both sides must add up the cells to the sum known when the files were written: a side
 // that read nothing (a missing file reads as a failure, fast) is reported as an error, not timed.
 //
 // The model has an id of its own: stored rows written for a model id drop the layer files of
@@ -27,8 +28,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -45,14 +48,21 @@ struct IboundFiles
 {
     IboundFiles()
     {
-        model = std::make_unique<ZModflowData>();
-        model->m_id = QStringLiteral("layer_files_bench");
-        model->projectFolder = project.folder.path();
-        auto* dis = new ZModflowDiscretization(model.get());
+        model = newModel();
+        writeFiles();
+    }
+
+    // A model of the files that has read none of them yet (nothing kept in memory).
+    std::unique_ptr<ZModflowData> newModel() const
+    {
+        auto made = std::make_unique<ZModflowData>();
+        made->m_id = QStringLiteral("layer_files_bench");
+        made->projectFolder = project.folder.path();
+        auto* dis = new ZModflowDiscretization(made.get());
         dis->NCOL = kColumns;
         dis->NROW = kRows;
         dis->NLAY = kLayers;
-        writeFiles();
+        return made;
     }
 
     void writeFiles()
@@ -198,5 +208,76 @@ void GetCellValueAgainstBareMapping(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kReads);
 }
 BENCHMARK(GetCellValueAgainstBareMapping)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The cells' sum through GetCellValue of the model's read-only array.
+double programSum(const ZModflowData& model, const QString& array, const std::vector<int>& cells)
+{
+    double sum = 0.0;
+    for (int cell : cells)
+        sum += model.GetCellValue(cell, array);
+    return sum;
+}
+
+// The first reads: the same 10^6 cells through GetCellValue of a model that has read none of the
+// files yet (each layer's file copied into memory at its first cell), against the files mapped
+// then and the cells loaded from the new mappings (the pages faulted in at their first cell). The
+// files are in the page cache for both. A new model is made and a mapping undone outside the
+// time; each iteration both sides, the order swapped from one to the next; both sums must be the
+// cells' values.
+void GetCellValueFirstReadAgainstBareMapping(benchmark::State& state)
+{
+    IboundFiles& f = files();
+    const QString key = QStringLiteral("MDT_IBOUND");
+    double programTotal = 0.0, bareTotal = 0.0;
+    auto program = [&](paired_timing::Spent& total) {
+        const std::unique_ptr<ZModflowData> model = f.newModel();
+        double sum = 0.0;
+        const paired_timing::Spent spent = paired_timing::measure([&] { sum = programSum(*model, key, f.cells); });
+        total.cpu += spent.cpu;
+        total.wall += spent.wall;
+        programTotal = sum;
+        // A model deletes its id's data when it goes: the files are the fixture's, they stay.
+        model->m_id.clear();
+    };
+    auto bare = [&](paired_timing::Spent& total) {
+        std::optional<MappedLayers> layers;
+        double sum = 0.0;
+        const paired_timing::Spent spent = paired_timing::measure([&] {
+            layers.emplace(f);
+            if (!layers->complete()) {
+                sum = std::nan("");
+                return;
+            }
+            for (int cell : f.cells)
+                sum += layers->value(cell);
+        });
+        total.cpu += spent.cpu;
+        total.wall += spent.wall;
+        bareTotal = sum;
+    };
+    paired_timing::Spent programSpent, bareSpent, untimed;
+    program(untimed);
+    bare(untimed);
+    bool programFirst = true;
+    bool same = programTotal == f.expectedSum && bareTotal == f.expectedSum;
+    for (auto _ : state) {
+        if (programFirst) {
+            program(programSpent);
+            bare(bareSpent);
+        } else {
+            bare(bareSpent);
+            program(programSpent);
+        }
+        programFirst = !programFirst;
+        same = same && programTotal == f.expectedSum && bareTotal == f.expectedSum;
+    }
+    if (!same) {
+        state.SkipWithError("a side did not read the cells' values");
+        return;
+    }
+    paired_timing::report(state, programSpent, bareSpent);
+    state.SetItemsProcessed(state.iterations() * kReads);
+}
+BENCHMARK(GetCellValueFirstReadAgainstBareMapping)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

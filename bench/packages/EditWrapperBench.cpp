@@ -1,11 +1,14 @@
-// The edit cycle of HK with its parameter numbers on a 1000 x 1000 x 10 grid: StartEdit and a
-// saved FinishEdit of the two-member wrapper, paired in the same iterations with a bare edit of
-// the two arrays with sqlite3, zlib and stdio: each array's rows copied to the backup table, its
-// current layer's row inflated and decoded into memory and written as the layer's working file;
-// then the layer encoded, compressed and stored again with the array's settings row, the backup
-// rows deleted and the working file removed. Before the timing both sides must leave the same
-// stored layer rows, byte for byte. The wrapper against the two arrays edited one after the
-// other as plain arrays is kept apart.
+// The edit cycle of HK with its parameter numbers on a 1000 x 1000 x 10 grid: StartEdit, a new
+// value for each member in a block of a quarter of the layer's cells, and a saved FinishEdit of
+// the two-member wrapper, paired in the same iterations with a bare edit of the two arrays with
+// sqlite3, zlib and stdio: each array's rows copied to the backup table, its current layer's row
+// inflated and decoded into memory and written as the layer's working file; the block given the
+// same values; then the layer encoded, compressed and stored again with the array's settings row,
+// the backup rows deleted and the working file removed. Every edit stores values the layer did not
+// hold before, so a side that stored nothing fails the checks: before the timing each side's
+// stored layers must hold its edit's values and both sides' rows for the same edit must be the
+// same bytes; after it the layers must hold the last edit's values. The wrapper against the two
+// arrays edited one after the other as plain arrays is kept apart.
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 
@@ -30,9 +33,15 @@
 
 namespace {
 
+constexpr int kColumns = 1000;
+constexpr int kRows = 1000;
+// The members' defaults (the values of a layer before its first edit).
+constexpr double kDefaultHk = 0.0001;
+constexpr double kDefaultNumber = 0.0;
+
 struct WrapperBenchProject : CellArrayBenchProject
 {
-    WrapperBenchProject() : CellArrayBenchProject(1000, 1000, 10)
+    WrapperBenchProject() : CellArrayBenchProject(kColumns, kRows, 10)
     {
         // Both arrays exist, as after their first edit.
         std::unique_ptr<ZModflowAquiferProperty>(hk())->InitializeData();
@@ -41,23 +50,58 @@ struct WrapperBenchProject : CellArrayBenchProject
 
     ZModflowAquiferProperty* hk()
     {
-        return new ZModflowAquiferProperty(XEnum::MDT_HK, &model, nullptr, "HK", "HK [L/T]", 0.0001, 1, 1e-30, 1e30,
+        return new ZModflowAquiferProperty(XEnum::MDT_HK, &model, nullptr, "HK", "HK [L/T]", kDefaultHk, 1, 1e-30, 1e30,
                                            QString(), false);
     }
     ZModflowAquiferProperty* numbers()
     {
         return new ZModflowAquiferProperty(XEnum::MDT_HK_PN, &model, nullptr, "Parameter Number",
-                                           "Parameter Number [-]", 0.0, 0, 0.0, 10000, QString(), true);
+                                           "Parameter Number [-]", kDefaultNumber, 0, 0.0, 10000, QString(), true);
     }
 };
 
-void wrapperEditCycle(WrapperBenchProject& project)
+// One edit: the HK and the parameter number given to every cell of the edited block (the first
+// half of the columns of the first half of the rows), both different for every edit number.
+struct BlockEdit
+{
+    explicit BlockEdit(int number) : hk(1.0 + 0.001 * number), parameterNumber(double(1 + number % 9999)) {}
+    double hk;
+    double parameterNumber;
+
+    double value(size_t member) const { return member == 0 ? hk : parameterNumber; }
+    static bool inBlock(size_t cell) { return cell % kColumns < kColumns / 2 && cell / kColumns < kRows / 2; }
+
+    template <class Values>
+    void applyTo(Values& values, size_t member) const
+    {
+        const double v = value(member);
+        for (int row = 0; row < kRows / 2; ++row)
+            for (int column = 0; column < kColumns / 2; ++column)
+                values[row * kColumns + column] = v;
+    }
+
+    // Whether a member's layer holds this edit: the block its value, every other cell the default.
+    bool heldBy(const std::vector<double>& values, size_t member) const
+    {
+        const double outside = member == 0 ? kDefaultHk : kDefaultNumber;
+        if (values.size() != size_t(kColumns) * kRows)
+            return false;
+        for (size_t cell = 0; cell < values.size(); ++cell)
+            if (values[cell] != (inBlock(cell) ? value(member) : outside))
+                return false;
+        return true;
+    }
+};
+
+void wrapperEditCycle(WrapperBenchProject& project, const BlockEdit& edit)
 {
     ZModflowAquiferPropertyEditWraper wrapper(&project.model, XEnum::MDT_HK, "HK", 2);
     wrapper.AddProperty(project.hk());
     wrapper.AddProperty(project.numbers());
     project.model.editingData = &wrapper;
     wrapper.StartEdit();
+    for (int member = 0; member < wrapper.properties().size(); ++member)
+        edit.applyTo(wrapper.properties()[member]->currentValues, size_t(member));
     wrapper.modified = true;
     wrapper.FinishEdit(ZObjectData::EditEnd::Keep);
     project.model.editingData = nullptr;
@@ -66,8 +110,9 @@ void wrapperEditCycle(WrapperBenchProject& project)
 void BM_WrapperEditCycle(benchmark::State& state)
 {
     WrapperBenchProject project;
+    int edits = 0;
     for (auto _ : state)
-        wrapperEditCycle(project);
+        wrapperEditCycle(project, BlockEdit(edits++));
 }
 
 // One array's rows (its name in upper case, and the rows named after it but for those of the
@@ -142,7 +187,8 @@ struct BareArrayEdit
     std::string workingFile;
 };
 
-bool bareEditCycle(BareModelData& bare, BareRowUpdate& rows, const std::vector<BareArrayEdit>& arrays, int layer)
+bool bareEditCycle(BareModelData& bare, BareRowUpdate& rows, const std::vector<BareArrayEdit>& arrays, int layer,
+                   const BlockEdit& edit)
 {
     bool done = true;
     std::vector<std::vector<double>> values(arrays.size());
@@ -158,6 +204,7 @@ bool bareEditCycle(BareModelData& bare, BareRowUpdate& rows, const std::vector<B
     std::vector<unsigned char> bytes;
     for (size_t a = 0; a < arrays.size(); ++a) {
         const BareArrayEdit& array = arrays[a];
+        edit.applyTo(values[a], a);
         encodeLayer(values[a], bytes);
         const std::string settingsName = array.name + "_BARESETTINGSXML";
         done = rows.update(array.name, layer, bytes)
@@ -190,6 +237,16 @@ QByteArray storedLayers(const WrapperBenchProject& project, const std::vector<Ba
     return stored;
 }
 
+// Whether both arrays' stored layers hold the edit's values (read with sqlite3 and zlib alone).
+bool layersHold(BareModelData& bare, const std::vector<BareArrayEdit>& arrays, int layer, const BlockEdit& edit)
+{
+    std::vector<double> values;
+    for (size_t a = 0; a < arrays.size(); ++a)
+        if (!bare.readDoubles("bench", arrays[a].name.c_str(), layer, -1, -1, values) || !edit.heldBy(values, a))
+            return false;
+    return true;
+}
+
 void WrapperEditCycleAgainstBareEdit(benchmark::State& state)
 {
     WrapperBenchProject project;
@@ -200,29 +257,52 @@ void WrapperEditCycleAgainstBareEdit(benchmark::State& state)
     const int layer = project.model.currentLayer;
     BareModelData bare(project.path);
     BareRowUpdate rows(project.path);
-    wrapperEditCycle(project);
+    // Each side's edit after the other side stored other values: a side that stores nothing
+    // leaves the other's values, and the same edit must give the same stored bytes.
+    const BlockEdit first(1), second(2);
+    wrapperEditCycle(project, first);
     const QByteArray programRows = storedLayers(project, arrays, layer);
-    const bool bareDone = bareEditCycle(bare, rows, arrays, layer);
-    if (!bareDone || programRows.isEmpty() || storedLayers(project, arrays, layer) != programRows) {
-        state.SkipWithError("the two edits did not leave the same stored layers");
+    bool checked = layersHold(bare, arrays, layer, first);
+    checked = bareEditCycle(bare, rows, arrays, layer, second) && layersHold(bare, arrays, layer, second) && checked;
+    const QByteArray bareSecondRows = storedLayers(project, arrays, layer);
+    checked = bareEditCycle(bare, rows, arrays, layer, first) && storedLayers(project, arrays, layer) == programRows
+              && checked;
+    wrapperEditCycle(project, second);
+    checked = layersHold(bare, arrays, layer, second) && storedLayers(project, arrays, layer) == bareSecondRows && checked;
+    if (!checked || programRows.isEmpty()) {
+        state.SkipWithError("the two edits did not leave the same stored layers of the edit's values");
         return;
     }
     bool done = true;
+    int edits = 3;
+    int lastEdit = 0;
     paired_timing::run(
-        state, [&] { wrapperEditCycle(project); }, [&] { done = bareEditCycle(bare, rows, arrays, layer) && done; });
-    if (!done)
-        state.SkipWithError("the bare edit did not complete");
+        state,
+        [&] {
+            lastEdit = edits++;
+            wrapperEditCycle(project, BlockEdit(lastEdit));
+        },
+        [&] {
+            lastEdit = edits++;
+            done = bareEditCycle(bare, rows, arrays, layer, BlockEdit(lastEdit)) && done;
+        });
+    if (!done || !layersHold(bare, arrays, layer, BlockEdit(lastEdit)))
+        state.SkipWithError("an edit did not store its values");
 }
 BENCHMARK(WrapperEditCycleAgainstBareEdit)->Unit(benchmark::kMillisecond);
 
 void BM_TwoPlainArrayEditCycles(benchmark::State& state)
 {
     WrapperBenchProject project;
+    int edits = 0;
     for (auto _ : state) {
+        const BlockEdit edit(edits++);
+        size_t member = 0;
         for (ZModflowAquiferProperty* made : {project.hk(), project.numbers()}) {
             std::unique_ptr<ZModflowAquiferProperty> array(made);
             project.model.editingData = array.get();
             array->StartEdit();
+            edit.applyTo(array->currentValues, member++);
             array->modified = true;
             array->FinishEdit(ZObjectData::EditEnd::Keep);
             project.model.editingData = nullptr;

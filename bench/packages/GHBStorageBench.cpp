@@ -8,6 +8,7 @@
 #include "support/BareChunks.h"
 #include "support/BareModelData.h"
 #include "support/BareListFile.h"
+#include "support/BareListLines.h"
 #include "support/BareText.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
@@ -192,5 +193,47 @@ void GhbFileAgainstBareWriter(benchmark::State& state)
         state.SkipWithError("a side did not read or write everything");
 }
 BENCHMARK(GhbFileAgainstBareWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The limit of the file: the bare writer reads of each stored entry only what its line prints
+// (place, 2-D index, head, cond; bareListLines), nothing else decoded.
+void GhbFileAgainstLineNumbers(benchmark::State& state)
+{
+    GhbModel& m = ghbModel();
+    const QString folder = m.project.folder.path() + "/";
+    const QString programPath = folder + "modflow.ghb", barePath = folder + "lines.ghb";
+    BareModelData bare(m.project.path);
+    const BareListLineLayout layout{5, {0, 1}};  // head, cond, condfact, elevation, density
+    std::vector<BareListLine> lines;
+    auto rowName = [&](int chunk) { return m.ghb->cellsChunkName(chunk).toUpper().toUtf8(); };
+    auto decode = [&](const std::vector<unsigned char>& bytes, std::vector<BareListLine>& read) {
+        return bareListLines(bytes.data(), bytes.size(), layout, read);
+    };
+    bool complete = m.ghb->SaveCells(0, m.entries, true);
+    auto program = [&] {
+        m.ghb->rebuildInputFile = true;
+        complete = m.ghb->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
+    };
+    auto bareSide = [&] {
+        complete = readStoredChunkRows(bare, 0, rowName, decode, lines)
+                   && bareListFile(barePath, bare, lines, "#Modflow General-Head Boundary Package Input File;\r\n",
+                                   "308 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n", " 0 -- 5. ITMP NP. Stress Period 1\r\n",
+                                   "-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]",
+                                   [](const BareListLine& line, BareText& out) {
+                                       out.realFromShortest(line.reals[0]);
+                                       out.realFromShortest(line.reals[1]);
+                                   })
+                   && complete;
+    };
+    program();
+    bareSide();
+    if (!complete || lines.size() != size_t(kGhbEntries) || !sameValues(programPath, barePath)) {
+        state.SkipWithError("the two sides did not write the same values");
+        return;
+    }
+    paired_timing::run(state, program, bareSide);
+    if (!complete)
+        state.SkipWithError("a side did not read or write everything");
+}
+BENCHMARK(GhbFileAgainstLineNumbers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -9,7 +9,10 @@
 // stored as the program stores it and each period's well and river lines as their numbers, with
 // sqlite3 and zlib at the levels the program chooses (a constant array from one compressed
 // segment, as the program does), in two transactions. Before the timing both imports must have
-// stored the same arrays byte for byte and the same wells and reaches.
+// stored the same arrays byte for byte and the same wells and reaches. ModelImportAgainstRawRows
+// and ModelImportAgainstFastestLevel pair it with the same bare import storing every row raw
+// (zlib's uncompressed blocks) or at zlib's fastest level: what the program's choice of levels
+// costs and saves (counters program_project_mb and bare_project_mb).
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/GeneratedModflowModel.h"
@@ -174,19 +177,19 @@ private:
 };
 
 // The bare import's rows: each array as the program stores it (a big-endian count, then big-endian
-// doubles; a constant one compressed from one segment, as the program does), each period's list
-// lines as their numbers alone, every row written with sqlite3 and zlib at the level the program
-// chooses (bareStoredLevel).
+// doubles), each period's list lines as their numbers alone, every row written with sqlite3 and
+// zlib: by default as the program chooses (a constant array compressed from one segment, any other
+// at the level bareStoredLevel chooses), else every row raw or at zlib's fastest level.
 class BareImportRows
 {
 public:
-    explicit BareImportRows(const QString& path) : m_rows(path) {}
+    explicit BareImportRows(const QString& path, BareCompression compression) : m_rows(path, compression) {}
     bool begin() { return m_rows.execute("BEGIN"); }
     bool commit() { return m_rows.execute("COMMIT"); }
     bool array(const char* name, int layer, int period, const std::vector<double>& values, bool constant)
     {
         const QByteArray key = QByteArray(name) + '/' + QByteArray::number(layer) + '/' + QByteArray::number(period);
-        if (constant)
+        if (constant && m_rows.compression() == BareCompression::programChoice)
             return bareConstantListBlob(quint32(values.size()), values.front(), m_stored)
                    && m_rows.writeStored(key.constData(), "bench", name, layer, period, -1, m_stored);
         m_bytes.clear();
@@ -305,7 +308,8 @@ bool sameImports(ZModflowData& model, const QString& programPath, const QString&
     return ok && wel && riv;
 }
 
-void ModelImportAgainstBareImport(benchmark::State& state)
+// The import paired with a bare import whose rows are compressed as the choice says.
+void modelImportAgainst(benchmark::State& state, BareCompression compression)
 {
     const GeneratedSource source(true);
     const GeneratedModflowModel& generated = source.model;
@@ -321,11 +325,13 @@ void ModelImportAgainstBareImport(benchmark::State& state)
             BenchProject bareProject;
             BareImported lists;
             {
-                BareImportRows rows(bareProject.path);
+                BareImportRows rows(bareProject.path, compression);
                 ok = ok && bareImport(source.folder, generated, rows, lists);
             }
             project.use();
             ok = ok && sameImports(model, project.path, bareProject.path, generated, lists);
+            state.counters["program_project_mb"] = double(QFileInfo(project.path).size()) / 1e6;
+            state.counters["bare_project_mb"] = double(QFileInfo(bareProject.path).size()) / 1e6;
         }
         return ok;
     };
@@ -333,7 +339,7 @@ void ModelImportAgainstBareImport(benchmark::State& state)
         BenchProject project;
         BareImported lists;
         bool ok = false;
-        BareImportRows rows(project.path);
+        BareImportRows rows(project.path, compression);
         const paired_timing::Spent spent = paired_timing::measure([&] { ok = bareImport(source.folder, generated, rows, lists); });
         total.cpu += spent.cpu;
         total.wall += spent.wall;
@@ -359,6 +365,23 @@ void ModelImportAgainstBareImport(benchmark::State& state)
     }
     paired_timing::report(state, programTotal, bareTotal);
 }
+
+void ModelImportAgainstBareImport(benchmark::State& state)
+{
+    modelImportAgainst(state, BareCompression::programChoice);
+}
 BENCHMARK(ModelImportAgainstBareImport)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void ModelImportAgainstRawRows(benchmark::State& state)
+{
+    modelImportAgainst(state, BareCompression::raw);
+}
+BENCHMARK(ModelImportAgainstRawRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void ModelImportAgainstFastestLevel(benchmark::State& state)
+{
+    modelImportAgainst(state, BareCompression::fastest);
+}
+BENCHMARK(ModelImportAgainstFastestLevel)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

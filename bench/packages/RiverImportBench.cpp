@@ -137,7 +137,8 @@ bool programImport(RiverImportModel& m)
     return m.riv->ImportModflowFile(log, m.path, 1, false);
 }
 
-void RiverImportAgainstBareImport(benchmark::State& state)
+// The import paired with the bare import, its rows compressed as the choice says.
+void riverImportAgainst(benchmark::State& state, BareCompression compression)
 {
     RiverImportModel& m = keptFixture<RiverImportModel>();
     bool found = false;
@@ -151,7 +152,7 @@ void RiverImportAgainstBareImport(benchmark::State& state)
     const ImportedReachDefaults defaults{first.DataVersion, first.Condfact, first.density, first.RiverbedSedimentThickness,
                                          qint32(first.parameterNumber)};
     const QByteArray filePath = m.path.toLocal8Bit();
-    BareModelData bare(m.project.path);
+    BareModelData bare(m.project.path, compression);
     std::vector<double> values;
     QList<QByteArray> bareChunks;
     if (!bareImport(filePath, bare, defaults, values, &bareChunks) || bareChunks != storedChunks(imported)) {
@@ -165,6 +166,25 @@ void RiverImportAgainstBareImport(benchmark::State& state)
     if (!complete)
         state.SkipWithError("an import was not complete");
 }
+
+void RiverImportAgainstBareImport(benchmark::State& state)
+{
+    riverImportAgainst(state, BareCompression::programChoice);
+}
 BENCHMARK(RiverImportAgainstBareImport)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The bare import's chunks stored raw (zlib's uncompressed blocks) and at zlib's fastest level:
+// what the program's compression of the imported periods costs.
+void RiverImportAgainstRawRows(benchmark::State& state)
+{
+    riverImportAgainst(state, BareCompression::raw);
+}
+BENCHMARK(RiverImportAgainstRawRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void RiverImportAgainstFastestLevel(benchmark::State& state)
+{
+    riverImportAgainst(state, BareCompression::fastest);
+}
+BENCHMARK(RiverImportAgainstFastestLevel)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -7,6 +7,7 @@
 // shortest digits (support/BareListFile.h), both files holding the same texts of the values.
 #include "support/BareChunks.h"
 #include "support/BareListFile.h"
+#include "support/BareListLines.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
@@ -95,16 +96,16 @@ bool decodeReaches(const std::vector<unsigned char>& bytes, std::vector<BareReac
 }
 
 // The period stored and loaded through the package against the bare round trip, in the same
-// iterations; the bare chunks must be the stored form of the reaches byte for byte, and both
-// sides must read back the reaches stored.
-void RiverSaveLoadAgainstBareRows(benchmark::State& state)
+// iterations, the bare rows compressed as the choice says; the bare chunks must be the stored form
+// of the reaches byte for byte, and both sides must read back the reaches stored.
+void riverSaveLoadAgainst(benchmark::State& state, BareCompression compression)
 {
     RiverModel& m = keptFixture<RiverModel>();
     if (!encodesTheStoredForm(m.reaches, m.chunks, encodeReaches)) {
         state.SkipWithError("the bare chunks are not the stored form of the reaches");
         return;
     }
-    BareModelData bare(m.project.path);
+    BareModelData bare(m.project.path, compression);
     std::vector<BareReach> read;
     bool complete = true;
     paired_timing::run(
@@ -118,7 +119,26 @@ void RiverSaveLoadAgainstBareRows(benchmark::State& state)
     if (!complete || read.back().cond != last.Cond || read.back().stage != last.Stage || read.back().column != last.Column)
         state.SkipWithError("a round trip was not complete");
 }
+
+void RiverSaveLoadAgainstBareRows(benchmark::State& state)
+{
+    riverSaveLoadAgainst(state, BareCompression::programChoice);
+}
 BENCHMARK(RiverSaveLoadAgainstBareRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same against the bare rows stored raw (zlib's uncompressed blocks) and at zlib's fastest
+// level: what the program's compression of the chunks costs.
+void RiverSaveLoadAgainstRawRows(benchmark::State& state)
+{
+    riverSaveLoadAgainst(state, BareCompression::raw);
+}
+BENCHMARK(RiverSaveLoadAgainstRawRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RiverSaveLoadAgainstFastestLevel(benchmark::State& state)
+{
+    riverSaveLoadAgainst(state, BareCompression::fastest);
+}
+BENCHMARK(RiverSaveLoadAgainstFastestLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The two halves apart.
 void RiverSave(benchmark::State& state)
@@ -178,5 +198,47 @@ void RiverFileAgainstBareWriter(benchmark::State& state)
         state.SkipWithError("a side did not read or write everything");
 }
 BENCHMARK(RiverFileAgainstBareWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The limit of the river file: the bare writer reads of each stored reach only what its line
+// prints (place, 2-D index, stage, cond, rbot; bareListLines), nothing else decoded.
+void RiverFileAgainstLineNumbers(benchmark::State& state)
+{
+    RiverModel& m = keptFixture<RiverModel>();
+    const QString folder = m.project.folder.path() + "/";
+    BareModelData bare(m.project.path);
+    const BareListLineLayout layout{6, {0, 2, 1}};  // stage, rbot, cond, condfact, density, thickness
+    std::vector<BareListLine> lines;
+    auto rowName = [&](int chunk) { return m.riv->cellsChunkName(chunk).toUpper().toUtf8(); };
+    auto decode = [&](const std::vector<unsigned char>& bytes, std::vector<BareListLine>& read) {
+        return bareListLines(bytes.data(), bytes.size(), layout, read);
+    };
+    bool complete = m.riv->SaveCells(0, m.reaches, true);
+    auto program = [&] {
+        m.riv->rebuildInputFile = true;
+        complete = m.riv->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
+    };
+    auto bareSide = [&] {
+        complete = readStoredChunkRows(bare, 0, rowName, decode, lines)
+                   && bareListFile(folder + "lines.riv", bare, lines, "#Modflow River Package Input File;\r\n",
+                                   "308 NOPRINT -- 2. MXACTR IRIVCB [Option]\r\n",
+                                   " 0  -- 5. ITMP NP. Stress Period 1 \r\n",
+                                   "-- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]",
+                                   [](const BareListLine& line, BareText& out) {
+                                       for (double v : line.reals)
+                                           out.realFromShortest(v);
+                                   })
+                   && complete;
+    };
+    program();
+    bareSide();
+    if (!complete || lines.size() != size_t(kReaches) || !sameValues(folder + "modflow.riv", folder + "lines.riv")) {
+        state.SkipWithError("a side did not write its file, or the sides wrote different values");
+        return;
+    }
+    paired_timing::run(state, program, bareSide);
+    if (!complete)
+        state.SkipWithError("a side did not read or write everything");
+}
+BENCHMARK(RiverFileAgainstLineNumbers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -7,6 +7,7 @@
 // the package's before they are timed; and one period of 10^4, 10^5 and 10^6 wells loaded the
 // same two ways, with the page faults of each side and the memory the load takes. Each pair is
 // measured in the same iterations (support/PairedTiming.h).
+#include "support/BareListLines.h"
 #include "support/BareModelData.h"
 #include "support/BareText.h"
 #include "support/BenchModflowModel.h"
@@ -400,6 +401,38 @@ bool bareWellFile(BarePeriodLoad& load, const QString& path)
     return file.close() && complete;
 }
 
+// Every period's stored wells read for their lines alone (place, Q; bareListLines: nothing else
+// decoded) and printed by the same plain writer.
+bool lineNumbersWellFile(BarePeriodLoad& load, const QString& path)
+{
+    const BareListLineLayout layout{2, {0}, kOtherAuxiliaryVersion};  // Q, density
+    const int columns = load.form.columns, rows = load.form.rows;
+    BareText file(path);
+    file.text(("#Modflow Well Package Input File; Built by Gravale " GV_VERSION_TEXT "\r\n" + std::to_string(kWells)
+               + " 308 NOPRINT -- 2. MXACTW IWELCB [Option]\r\n").c_str());
+    std::vector<BareListLine> lines;
+    bool complete = true;
+    for (int p = 0; p < kPeriods; ++p) {
+        lines.clear();
+        quint32 count = 0;
+        complete = load.inflateRow(load.wel.cellsHeaderName(), p) && bareHeaderCount(load.bytes, count) && complete;
+        for (int chunk = 0; complete && size_t(chunk) * ZModflowFlowPackage::kCellsPerChunk < count; ++chunk)
+            complete = load.inflateRow(load.wel.cellsChunkName(chunk), p)
+                       && bareListLines(load.bytes.data(), load.bytes.size(), layout, lines);
+        complete = complete && lines.size() == count;
+        file.text((std::to_string(lines.size()) + " 0  -- 5. ITMP NP. Stress Period " + std::to_string(p + 1) + "\r\n").c_str());
+        for (const BareListLine& w : lines) {
+            file.integer(w.layer + 1);
+            file.integer(w.row + 1);
+            file.integer(w.column + 1);
+            file.realFromShortest(w.reals[0]);
+            file.integer(w.column + (w.row + w.layer * rows) * columns);
+            file.text(&w == &lines.front() ? " -- 6. Layer Row Column Q [WELDENS] [WELLID]\r\n" : "\r\n");
+        }
+    }
+    return file.close() && complete;
+}
+
 // ---- The pairs ----
 
 // Loading every period's wells through the package (each period's list as the writer and the
@@ -553,5 +586,30 @@ void WellFileAgainstBareLoop(benchmark::State& state)
         state.SkipWithError("a file was not written");
 }
 BENCHMARK(WellFileAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The limit of the well file: the bare writer reads of each stored well only what its line
+// prints (lineNumbersWellFile); both files must hold the same texts of the values.
+void WellFileAgainstLineNumbers(benchmark::State& state)
+{
+    WellModel& m = wellModel();
+    const QString folder = m.project.folder.path() + "/";
+    BarePeriodLoad load(m.project, *m.wel, kColumns, kWells / kColumns);
+    bool complete = true;
+    auto program = [&] {
+        m.wel->rebuildInputFile = true;
+        complete = m.wel->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
+    };
+    auto bare = [&] { complete = lineNumbersWellFile(load, folder + "lines.wel") && complete; };
+    program();
+    bare();
+    if (!complete || !sameValues(folder + "modflow.wel", folder + "lines.wel")) {
+        state.SkipWithError("a file was not written, or the sides wrote different values");
+        return;
+    }
+    paired_timing::run(state, program, bare);
+    if (!complete)
+        state.SkipWithError("a file was not written");
+}
+BENCHMARK(WellFileAgainstLineNumbers)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

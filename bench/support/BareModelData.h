@@ -169,6 +169,22 @@ inline bool bareStoredForm(const unsigned char* data, size_t size, std::vector<u
     return bareStoredBlob(data, size, bareStoredLevel(data, size), out);
 }
 
+// How a bare side compresses the rows it writes: as the program chooses (bareStoredForm), or as
+// one of the two limits a choice is measured against: raw rows (zlib's uncompressed blocks, level
+// 0, which every reader inflates alike) and zlib's fastest level (1).
+enum class BareCompression { programChoice, raw, fastest };
+
+// The stored form of a blob compressed as the choice says into out; false when zlib fails.
+inline bool bareCompressedAs(BareCompression compression, const unsigned char* data, size_t size,
+                             std::vector<unsigned char>& out)
+{
+    if (compression == BareCompression::raw)
+        return bareStoredBlob(data, size, 0, out);
+    if (compression == BareCompression::fastest)
+        return bareStoredBlob(data, size, 1, out);
+    return bareStoredForm(data, size, out);
+}
+
 // One raw-deflate piece inflated on its own (no dictionary) into out with one call.
 struct BareRawInflate
 {
@@ -276,7 +292,8 @@ inline bool bareInflateStored(const unsigned char* blob, size_t length, std::vec
 class BareModelData
 {
 public:
-    explicit BareModelData(const QString& projectPath)
+    explicit BareModelData(const QString& projectPath, BareCompression compression = BareCompression::programChoice)
+        : m_compression(compression)
     {
         sqlite3_open_v2(projectPath.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_prepare_v2(m_db,
@@ -345,12 +362,14 @@ public:
         return true;
     }
 
-    // Compresses the bytes as the program chooses (bareStoredForm, behind the four-byte length)
-    // into one row.
+    BareCompression compression() const { return m_compression; }
+
+    // Compresses the bytes as the connection's choice says (by default as the program chooses,
+    // bareStoredForm; behind the four-byte length) into one row.
     bool writeBytes(const char* key, const char* modelId, const char* name, int layer, int period, int species,
                     const unsigned char* data, size_t size)
     {
-        return bareStoredForm(data, size, m_compressed)
+        return bareCompressedAs(m_compression, data, size, m_compressed)
                && writeStored(key, modelId, name, layer, period, species, m_compressed);
     }
 
@@ -387,6 +406,7 @@ public:
     }
 
 private:
+    BareCompression m_compression;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_select = nullptr;
     sqlite3_stmt* m_replace = nullptr;
