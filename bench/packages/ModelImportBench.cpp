@@ -4,6 +4,10 @@
 // its varied arrays in full precision. The counters give the import's CPU time and the project
 // file's size after it.
 //
+// BM_ModelImportSizes imports the full-precision model in one layer of 10^4, 10^5 and 10^6 cells
+// (a square grid, a well and a river cell a period for every 100 cells): the counter ns_per_cell
+// shows whether the import's cost a cell stays flat as the model grows.
+//
 // ModelImportAgainstBareImport pairs the full-precision model's import with a bare import of the
 // same files: each read whole with stdio, its numbers converted with std::from_chars, every array
 // stored as the program stores it and each period's well and river lines as their numbers, with
@@ -34,6 +38,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -45,7 +50,8 @@ namespace {
 // The generated model's files in a temporary folder, for the import cases.
 struct GeneratedSource
 {
-    explicit GeneratedSource(bool fullPrecision)
+    explicit GeneratedSource(bool fullPrecision) : GeneratedSource(fullPrecision, GeneratedModflowModel()) {}
+    GeneratedSource(bool fullPrecision, const GeneratedModflowModel& shape) : model(shape)
     {
         silenceBenchMessages();
         registerBasicPackageFactories();
@@ -97,6 +103,45 @@ void BM_ModelImport(benchmark::State& state)
     state.counters["project_mb"] = projectBytes / 1e6;
 }
 BENCHMARK(BM_ModelImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One layer of about `cells` cells in a square grid.
+GeneratedModflowModel modelOfCells(int cells)
+{
+    GeneratedModflowModel shape;
+    shape.columns = int(std::lround(std::sqrt(double(cells))));
+    shape.rows = (cells + shape.columns / 2) / shape.columns;
+    shape.layers = 1;
+    shape.listCells = std::max(1, cells / 100);
+    return shape;
+}
+
+void BM_ModelImportSizes(benchmark::State& state)
+{
+    const GeneratedSource source(true, modelOfCells(int(state.range(0))));
+    paired_timing::Spent total;
+    bool ok = !source.nameFile.isEmpty();
+    for (auto _ : state) {
+        auto project = std::make_unique<BenchProject>();
+        ZModflowData model;
+        const paired_timing::Spent spent = paired_timing::measure([&] {
+            ok = programImport(model, project->folder.path(), source.nameFile) && ok;
+        });
+        total.cpu += spent.cpu;
+        total.wall += spent.wall;
+    }
+    if (!ok) {
+        state.SkipWithError("the generated model did not import");
+        return;
+    }
+    const double n = double(state.iterations());
+    const double cells = double(source.model.columns) * source.model.rows * source.model.layers;
+    state.counters["import_cpu_ms"] = 1e3 * total.cpu / n;
+    state.counters["import_wall_ms"] = 1e3 * total.wall / n;
+    state.counters["ns_per_cell"] = 1e9 * total.cpu / n / cells;
+}
+BENCHMARK(BM_ModelImportSizes)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ModelImportSizes)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ModelImportSizes)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // --- The import against a bare import of the same files ------------------------------------------
 

@@ -17,6 +17,11 @@ ModelRowsTransaction::~ModelRowsTransaction()
         qWarning() << "The project file's transaction of a model's rows did not commit";
 }
 
+void ModelRowsTransaction::rollBack()
+{
+    m_batch.reset();  // a batch ended uncommitted rolls back
+}
+
 bool ModelRowsTransaction::commit()
 {
     return !m_batch || !m_batch->isOpen() || m_batch->commit();

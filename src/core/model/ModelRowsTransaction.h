@@ -17,6 +17,10 @@ public:
     // Commits now; false when the transaction this scope opened did not commit (true when it
     // opened none: no project file, or a batch already open).
     bool commit();
+    // Undoes what was written since the transaction this scope opened began, and ends it; the
+    // scope then commits nothing. Inside a batch it did not open it undoes nothing: the batch's
+    // owner decides.
+    void rollBack();
     ModelRowsTransaction(const ModelRowsTransaction&) = delete;
     ModelRowsTransaction& operator=(const ModelRowsTransaction&) = delete;
 

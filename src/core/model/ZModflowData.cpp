@@ -8,6 +8,7 @@
 #include "interaction/UserInteraction.h"
 #include "tree/ZItemLink.h"
 #include "model/Layer.h"
+#include "model/ModelRowsTransaction.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGsflowSetup.h"
 #include "model/ZModflowObservationSet.h"
@@ -146,6 +147,7 @@ void ZModflowData::initializeSettings()
 // rows then stay in the file); it owns its packages and its discretization.
 ZModflowData::~ZModflowData()
 {
+    abandonImportRows();  // a model discarded within its import: nothing of it stays
     mt3dData.reset();
     if (gridData)
         gridData->detachModel();

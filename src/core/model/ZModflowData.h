@@ -32,6 +32,7 @@
 #include <optional>
 #include <vector>
 
+class ModelRowsTransaction;
 class QFile;
 class QTextStream;
 struct ModflowInputFile;
@@ -234,7 +235,8 @@ public:
     // The name-file type of a listed flow package the program does not read ("huf2"); empty when
     // BCF, LPF or UPW is listed.
     QString unreadFlowPackageType() const;
-    // Second phase: every further package and solver in name-file order.
+    // Second phase: every further package and solver in name-file order. Ends the import's
+    // transaction (importRows): committed when every package was read, rolled back otherwise.
     bool ImportPackageFiles(QTextStream* log);
     // The rest of the import once the person accepted the model set-up dialog, which picked the
     // name file and ran the first phase: the results the model folder holds, the second phase
@@ -265,6 +267,12 @@ public:
     // place of each definition: kept from the name file's basic files to the end of its package
     // imports, or through the import of one package on its own.
     std::optional<QHash<QString, QString>> importedParameterPlaces;
+    // The running import's one transaction of the project file, from the basic files to the end
+    // of the package files (of ImportModelFromNameFile when it runs them): one durable commit for
+    // the whole import, and nothing of it kept when it fails or is abandoned (another name file
+    // chosen, the set-up cancelled, the model discarded).
+    std::unique_ptr<ModelRowsTransaction> importRows;
+    void abandonImportRows();
     QString parameterNameProblem(const QString& name, const QString& place) override;
     // ---- end of import ----
 
@@ -538,6 +546,7 @@ private:
     void initializeSettings();
     // The first phase of the import itself (ImportBasicFiles keeps the parameter names around it).
     bool importBasicFiles(const QString& nameFile, QTextStream* log);
+    bool importPackageFiles(QTextStream* log);
     // The current layer's stored boundary array, all ones when it is missing or of another size.
     QList<double> currentLayerBoundary(const QString& arrayName) const;
     ChildObjects treeChildren() const;

@@ -20,6 +20,7 @@
 #include "model/ZModflowResultReaders.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -390,10 +391,23 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
     // The parameters of the model's files share one list of names from here to the end of the
     // package imports.
     importedParameterPlaces.emplace();
+    // What an earlier name file's basic files left unfinished goes with them.
+    abandonImportRows();
+    importRows = std::make_unique<ModelRowsTransaction>();
     const bool imported = importBasicFiles(nameFile, log);
-    if (!imported)
+    if (!imported) {
         importedParameterPlaces.reset();
+        abandonImportRows();
+    }
     return imported;
+}
+
+void ZModflowData::abandonImportRows()
+{
+    if (!importRows)
+        return;
+    importRows->rollBack();
+    importRows.reset();
 }
 
 bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
@@ -403,7 +417,6 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
             writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(importFailure));
         return false;
     }
-    ModelRowsTransaction rows;
     importNameFile = nameFile;
     importFolder = QFileInfo(nameFile).absolutePath();
     const QString defaultDis = importFolder + QStringLiteral("/discret.dat");
@@ -508,8 +521,20 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
 
 bool ZModflowData::ImportPackageFiles(QTextStream* log)
 {
+    const bool imported = importPackageFiles(log);
+    // The import ends here unless ImportModelFromNameFile holds its transaction to its own end.
+    if (importRows && !imported)
+        abandonImportRows();
+    else if (importRows && !importRows->commit())
+        qWarning() << "The project file's transaction of the model's import did not commit";
+    importRows.reset();
+    return imported;
+}
+
+bool ZModflowData::importPackageFiles(QTextStream* log)
+{
     WaitScope wait;
-    ModelRowsTransaction rows;
+    ModelRowsTransaction rows;  // a package imported on its own; inside an import it adds nothing
     GetModelFolder(true);
     bool result = true;
     for (const auto& entry : inputFiles) {
@@ -551,6 +576,8 @@ ImportOutcome ZModflowData::ImportModelFromNameFile()
 {
     if (!importedParameterPlaces)
         return {};
+    // The import's one transaction lasts to the end of the transport part and the dropped arrays.
+    const std::unique_ptr<ModelRowsTransaction> rows = std::move(importRows);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     {
         WaitScope wait;
@@ -607,6 +634,10 @@ ImportOutcome ZModflowData::ImportModelFromNameFile()
     ModelRowsTransaction dropped;
     ModelDataStore::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_MultiplierArray"));
     ModelDataStore::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_ZoneArray"));
+    if (rows && !imported)
+        rows->rollBack();
+    else if (rows && !rows->commit())
+        qWarning() << "The project file's transaction of the model's import did not commit";
     return outcome;
 }
 

@@ -12,13 +12,21 @@ namespace StoredBlob {
 
 namespace {
 
-// Below this size the default level costs little: such blobs are compressed as they always were.
-constexpr qint64 kSampledSize = 1024 * 1024;
-// The sample: this many slices of this many bytes, the first at the start, the last at the end.
+// Below this size any level costs next to nothing: such blobs (settings, small documents) are
+// compressed at the default level, as they always were.
+constexpr qint64 kSmallestSampled = 4 * 1024;
+// The sample: this many slices, the first at the start, the last at the end, each a sixteenth of
+// the blob within these bounds; a blob of no more than the slices' bytes is its own sample.
 constexpr int kSlices = 4;
-constexpr qint64 kSliceBytes = 64 * 1024;
+constexpr qint64 kSmallestSlice = 4 * 1024;
+constexpr qint64 kLargestSlice = 64 * 1024;
 constexpr int kDefaultLevel = 6;
 constexpr int kMiddleLevel = 2;
+// Below a megabyte the fast levels find shorter matches (level 2 kept a sixth more than the
+// default level of a 80 KB array of three-decimal reals); level 3 keeps within a tenth of it, at a
+// third of its time.
+constexpr qint64 kSmallBlob = 1024 * 1024;
+constexpr int kSmallMiddleLevel = 3;
 
 // The bytes level 1 makes of the slice.
 qint64 levelOneSize(const unsigned char* bytes, qint64 size)
@@ -203,24 +211,31 @@ bool uncompressRepeatedSegment(const unsigned char* bytes, int length, QByteArra
 
 int chosenLevel(const unsigned char* bytes, qint64 size)
 {
-    if (size < kSampledSize)
+    if (size < kSmallestSampled)
         return kDefaultLevel;
+    const qint64 sliceBytes = std::clamp(size / 16, kSmallestSlice, kLargestSlice);
     qint64 sampled = 0;
     qint64 compressed = 0;
-    for (int slice = 0; slice < kSlices; ++slice) {
-        const qint64 start = (size - kSliceBytes) * slice / (kSlices - 1);
-        sampled += kSliceBytes;
-        compressed += levelOneSize(bytes + start, kSliceBytes);
+    if (size <= kSlices * sliceBytes) {
+        sampled = size;
+        compressed = levelOneSize(bytes, size);
+    } else {
+        for (int slice = 0; slice < kSlices; ++slice) {
+            const qint64 start = (size - sliceBytes) * slice / (kSlices - 1);
+            sampled += sliceBytes;
+            compressed += levelOneSize(bytes + start, sliceBytes);
+        }
     }
     // Level 1 saves less than a fifth: the default level gains little more, at several times
     // level 1's time. Level 1 keeps less than a seventh: the bytes repeat over long runs
     // (patterned arrays), where the default level keeps a quarter of what level 1 keeps, at some
-    // three times its time. In between level 2, as fast as level 1 but closer to the default level.
+    // three times its time. In between level 2, as fast as level 1 but closer to the default level
+    // (level 3 for a small blob).
     if (compressed * 5 > sampled * 4)
         return 0;
     if (compressed * 7 < sampled)
         return kDefaultLevel;
-    return kMiddleLevel;
+    return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
 }
 
 QByteArray compress(const QByteArray& bytes)

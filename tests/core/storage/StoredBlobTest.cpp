@@ -80,8 +80,12 @@ struct LevelCase
 std::vector<LevelCase> levelCases()
 {
     return {
+        {"a blob under the sampled size", storedList(400, fullPrecision), 6},
         {"a small document", QByteArray("<ObjectData><Header name=\"model\"/></ObjectData>").repeated(200), 6},
-        {"a small array of varied reals", storedList(10000, fullPrecision), 6},
+        {"a small array of varied reals", storedList(10000, fullPrecision), 0},
+        {"a blob of varied reals that is its own sample", storedList(1500, fullPrecision), 0},
+        {"a small array of reals with three decimals", storedList(10000, threeDecimals), 3},
+        {"a small array repeating every hundred cells", storedList(10000, [](int i) { return 1.0 + (i % 100) / 100.0; }), 6},
         {"a large array repeating every thousand cells", storedList(kLargeValues, [](int i) { return 1.0 + (i % 1000) / 1000.0; }), 6},
         {"a large array of reals with three decimals", storedList(kLargeValues, threeDecimals), 2},
         {"a large array of full-precision reals", storedList(kLargeValues, fullPrecision), 0},
