@@ -46,25 +46,37 @@ inline double takeDouble(const unsigned char*& p)
 
 }  // namespace bare_bytes
 
-// The zlib level the program stores a blob at, chosen with zlib alone: under a megabyte the
-// default level; else four 64 KB slices spread over it (the first at its start, the last at its
-// end) compressed at level 1: saving less than a fifth of their bytes, stored (level 0); keeping
-// less than a seventh, the default level; else level 2.
+// The zlib level the program stores a blob at, chosen with zlib alone: under 4 KB the default
+// level; else the whole blob (up to four slices' worth) or four slices of a sixteenth of it (4 to
+// 64 KB, the first at its start, the last at its end) compressed at level 1: saving less than a
+// fifth of their bytes, stored (level 0); keeping less than a seventh, the default level; else
+// level 3 under a megabyte, level 2 above.
 inline int bareStoredLevel(const unsigned char* data, size_t size)
 {
-    constexpr size_t kSlice = 64 * 1024;
-    if (size < 1024 * 1024)
+    if (size < 4 * 1024)
         return 6;
-    std::vector<unsigned char> out(compressBound(kSlice));
-    size_t compressed = 0;
-    for (size_t slice = 0; slice < 4; ++slice) {
+    const size_t slice = std::clamp<size_t>(size / 16, 4 * 1024, 64 * 1024);
+    std::vector<unsigned char> out(compressBound(uLong(std::max(size, slice))));
+    const auto levelOneSize = [&](const unsigned char* from, size_t bytes) {
         uLongf length = uLongf(out.size());
-        compress2(out.data(), &length, data + (size - kSlice) * slice / 3, kSlice, 1);
-        compressed += length;
+        compress2(out.data(), &length, from, uLong(bytes), 1);
+        return size_t(length);
+    };
+    size_t sampled = 0, compressed = 0;
+    if (size <= 4 * slice) {
+        sampled = size;
+        compressed = levelOneSize(data, size);
+    } else {
+        for (size_t i = 0; i < 4; ++i) {
+            sampled += slice;
+            compressed += levelOneSize(data + (size - slice) * i / 3, slice);
+        }
     }
-    if (compressed * 5 > 4 * 4 * kSlice)
+    if (compressed * 5 > sampled * 4)
         return 0;
-    return compressed * 7 < 4 * kSlice ? 6 : 2;
+    if (compressed * 7 < sampled)
+        return 6;
+    return size < 1024 * 1024 ? 3 : 2;
 }
 
 // The stored form of a blob (the four-byte big-endian length, then the zlib stream at the given
