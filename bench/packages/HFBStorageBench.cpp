@@ -535,44 +535,24 @@ bool bareBarrierFile(const QString& path, const std::vector<BareBarrier>& barrie
     return out.close();
 }
 
-// "modflow.hfb6" of the stored barriers through the package against a bare writer that reads the
-// package's row with sqlite3 and zlib, parses it with QXmlStreamReader, decodes the attributes
-// by hand and prints the barriers that have a neighbouring cell from std::to_chars' shortest
-// digits; both files must hold the same texts of the values.
-void HFBFileAgainstBareWriter(benchmark::State& state)
+// The stored document as the first baseline reads it: parsed with QXmlStreamReader, the
+// attributes decoded by hand.
+struct BarrierXmlReaderForm
 {
-    BarrierModel* model = &barrierModel();
-    const QString folder = model->project.folder.path() + "/";
-    BareModelData rows(model->project.path);
-    const QByteArray programRow = documentRow(*model->hfb);
-    std::vector<unsigned char> stored;
-    std::vector<BareBarrier> read;
-    bool complete = model->hfb->WriteCellsXML(model->barriers);
-    auto program = [&] {
-        model->hfb->rebuildInputFile = true;
-        complete = model->hfb->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
-    };
-    auto bare = [&] {
-        complete = rows.readBytes("bench", programRow.constData(), -1, -1, -1, stored) && barriersOfDocument(stored, read)
-                   && bareBarrierFile(folder + "bare.hfb6", read, kBarrierColumns, kBenchBarriers / kBarrierColumns, 1)
-                   && complete;
-    };
-    program();
-    bare();
-    if (!complete || read.size() != size_t(kBenchBarriers) || !sameValues(folder + "modflow.hfb6", folder + "bare.hfb6")) {
-        state.SkipWithError("a side did not write its file, or the sides wrote different values");
-        return;
+    static QByteArray programRow(const ZModflowHFBPackage& hfb) { return documentRow(hfb); }
+    static bool decode(const std::vector<unsigned char>& stored, std::vector<BareBarrier>& read)
+    {
+        return barriersOfDocument(stored, read);
     }
-    paired_timing::run(state, program, bare);
-    if (!complete)
-        state.SkipWithError("a side did not read or write everything");
-}
+};
 
-// The barrier file against the limit: the package's row read with sqlite3 and zlib and decoded
-// by the plain loop of the stored form (Form), the same barriers left out and printed; both files
-// must hold the same texts of the values.
+// "modflow.hfb6" of the stored barriers through the package against a bare writer that reads the
+// package's row with sqlite3 and zlib, decodes it as Form reads it (the XML reader of the first
+// baseline, or the limit: the plain loop of the stored form) and prints the barriers that have a
+// neighbouring cell from std::to_chars' shortest digits; both files must hold the same texts of
+// the values.
 template <class Form>
-void fileAgainstPlainWriter(benchmark::State& state)
+void fileAgainstWriter(benchmark::State& state, const char* bareFile)
 {
     BarrierModel* model = &barrierModel();
     const QString folder = model->project.folder.path() + "/";
@@ -587,12 +567,12 @@ void fileAgainstPlainWriter(benchmark::State& state)
     };
     auto bare = [&] {
         complete = rows.readBytes("bench", programRow.constData(), -1, -1, -1, stored) && Form::decode(stored, read)
-                   && bareBarrierFile(folder + "plain.hfb6", read, kBarrierColumns, kBenchBarriers / kBarrierColumns, 1)
+                   && bareBarrierFile(folder + bareFile, read, kBarrierColumns, kBenchBarriers / kBarrierColumns, 1)
                    && complete;
     };
     program();
     bare();
-    if (!complete || read.size() != size_t(kBenchBarriers) || !sameValues(folder + "modflow.hfb6", folder + "plain.hfb6")) {
+    if (!complete || read.size() != size_t(kBenchBarriers) || !sameValues(folder + "modflow.hfb6", folder + bareFile)) {
         state.SkipWithError("a side did not write its file, or the sides wrote different values");
         return;
     }
@@ -601,9 +581,14 @@ void fileAgainstPlainWriter(benchmark::State& state)
         state.SkipWithError("a side did not read or write everything");
 }
 
+void HFBFileAgainstBareWriter(benchmark::State& state)
+{
+    fileAgainstWriter<BarrierXmlReaderForm>(state, "bare.hfb6");
+}
+
 void HFBFileAgainstPlainWriter(benchmark::State& state)
 {
-    fileAgainstPlainWriter<BarrierDocumentForm>(state);
+    fileAgainstWriter<BarrierDocumentForm>(state, "plain.hfb6");
 }
 
 }  // namespace

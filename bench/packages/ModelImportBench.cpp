@@ -77,11 +77,11 @@ bool programImport(ZModflowData& model, const QString& projectFolder, const QStr
     return ok;
 }
 
-void BM_ModelImport(benchmark::State& state)
+// The source imported into a new project in each iteration: the time spent over all of them
+// (false when an import failed, reported as the case's error), the last project's size.
+bool timedImports(benchmark::State& state, const GeneratedSource& source, paired_timing::Spent& total,
+                  double& projectBytes)
 {
-    const GeneratedSource source(state.range(0) == 1);
-    paired_timing::Spent total;
-    double projectBytes = 0.0;
     bool ok = !source.nameFile.isEmpty();
     for (auto _ : state) {
         auto project = std::make_unique<BenchProject>();
@@ -93,10 +93,18 @@ void BM_ModelImport(benchmark::State& state)
         total.wall += spent.wall;
         projectBytes = double(QFileInfo(project->path).size());
     }
-    if (!ok) {
+    if (!ok)
         state.SkipWithError("the generated model did not import");
+    return ok;
+}
+
+void BM_ModelImport(benchmark::State& state)
+{
+    const GeneratedSource source(state.range(0) == 1);
+    paired_timing::Spent total;
+    double projectBytes = 0.0;
+    if (!timedImports(state, source, total, projectBytes))
         return;
-    }
     const double n = double(state.iterations());
     state.counters["import_cpu_ms"] = 1e3 * total.cpu / n;
     state.counters["import_wall_ms"] = 1e3 * total.wall / n;
@@ -119,20 +127,9 @@ void BM_ModelImportSizes(benchmark::State& state)
 {
     const GeneratedSource source(true, modelOfCells(int(state.range(0))));
     paired_timing::Spent total;
-    bool ok = !source.nameFile.isEmpty();
-    for (auto _ : state) {
-        auto project = std::make_unique<BenchProject>();
-        ZModflowData model;
-        const paired_timing::Spent spent = paired_timing::measure([&] {
-            ok = programImport(model, project->folder.path(), source.nameFile) && ok;
-        });
-        total.cpu += spent.cpu;
-        total.wall += spent.wall;
-    }
-    if (!ok) {
-        state.SkipWithError("the generated model did not import");
+    double projectBytes = 0.0;
+    if (!timedImports(state, source, total, projectBytes))
         return;
-    }
     const double n = double(state.iterations());
     const double cells = double(source.model.columns) * source.model.rows * source.model.layers;
     state.counters["import_cpu_ms"] = 1e3 * total.cpu / n;

@@ -564,7 +564,10 @@ BENCHMARK(WellPeriodLoadSizesAgainstBareInflate)->Arg(kLoadSizes[0])->Unit(bench
 BENCHMARK(WellPeriodLoadSizesAgainstBareInflate)->Arg(kLoadSizes[1])->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(WellPeriodLoadSizesAgainstBareInflate)->Arg(kLoadSizes[2])->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void WellFileAgainstBareLoop(benchmark::State& state)
+// "modflow.wel" through the package against bareWriter's file of the same stored wells; both
+// files must hold the same values.
+template <typename BareWriter>
+void wellFileAgainst(benchmark::State& state, BareWriter bareWriter, const char* bareFile)
 {
     WellModel& m = wellModel();
     const QString folder = m.project.folder.path() + "/";
@@ -574,10 +577,10 @@ void WellFileAgainstBareLoop(benchmark::State& state)
         m.wel->rebuildInputFile = true;
         complete = m.wel->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
     };
-    auto bare = [&] { complete = bareWellFile(load, folder + "bare.wel") && complete; };
+    auto bare = [&] { complete = bareWriter(load, folder + bareFile) && complete; };
     program();
     bare();
-    if (!complete || !sameValues(folder + "modflow.wel", folder + "bare.wel")) {
+    if (!complete || !sameValues(folder + "modflow.wel", folder + bareFile)) {
         state.SkipWithError("a file was not written, or the sides wrote different values");
         return;
     }
@@ -585,30 +588,18 @@ void WellFileAgainstBareLoop(benchmark::State& state)
     if (!complete)
         state.SkipWithError("a file was not written");
 }
+
+void WellFileAgainstBareLoop(benchmark::State& state)
+{
+    wellFileAgainst(state, bareWellFile, "bare.wel");
+}
 BENCHMARK(WellFileAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The limit of the well file: the bare writer reads of each stored well only what its line
 // prints (lineNumbersWellFile); both files must hold the same texts of the values.
 void WellFileAgainstLineNumbers(benchmark::State& state)
 {
-    WellModel& m = wellModel();
-    const QString folder = m.project.folder.path() + "/";
-    BarePeriodLoad load(m.project, *m.wel, kColumns, kWells / kColumns);
-    bool complete = true;
-    auto program = [&] {
-        m.wel->rebuildInputFile = true;
-        complete = m.wel->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
-    };
-    auto bare = [&] { complete = lineNumbersWellFile(load, folder + "lines.wel") && complete; };
-    program();
-    bare();
-    if (!complete || !sameValues(folder + "modflow.wel", folder + "lines.wel")) {
-        state.SkipWithError("a file was not written, or the sides wrote different values");
-        return;
-    }
-    paired_timing::run(state, program, bare);
-    if (!complete)
-        state.SkipWithError("a file was not written");
+    wellFileAgainst(state, lineNumbersWellFile, "lines.wel");
 }
 BENCHMARK(WellFileAgainstLineNumbers)->Unit(benchmark::kMillisecond)->Iterations(2);
 
