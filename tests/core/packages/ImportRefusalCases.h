@@ -188,6 +188,13 @@ inline bool withHeadTextFile(const QString& copy)
     return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
 }
 
+// The file of a DATA(BINARY) entry, left by an earlier run (the name file lists the entries of
+// files that exist).
+inline bool withBinaryDataFile(const QString& copy)
+{
+    return testsupport::writeWholeFile(copy + "/bcf2ss.bin", QByteArray());
+}
+
 inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
 {
     const QString bas = copy + QStringLiteral("/mnw1.bas");
@@ -949,6 +956,14 @@ inline const RefusalCase kRefusals[] = {
                "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
      2, "UNIT_PC is 8, the unit of the BAS6 file bcf2ss.ba6, which the engine reads; it stops on writing there",
      retyped("PCG", "PCGN")},
+    {"PcgnTimingsOnABinaryDataFile", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0        50         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     2,
+     "UNIT_PC is 50, the unit of the DATA(BINARY) file bcf2ss.bin, which the engine opens for unformatted records; it "
+     "stops on writing there",
+     [](const QByteArray& nameFile) { return retyped("PCG", "PCGN")(nameFile + "DATA(BINARY) 50 bcf2ss.bin\n"); },
+     false, withBinaryDataFile},
     {"PcgnProgressOnTheBasicFilesUnit", "bcf2ss", "bcf2ss.pcg",
      wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
                "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         8\n"),
