@@ -109,6 +109,12 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullEvapotranspirationRateFlag", "the engine reads INEVTR from memory it never set"},
         {"SlashInEvapotranspirationFlags", "the engine reads INEXDP from memory it never set"},
         {"NullUzfInfiltrationFlag", "the engine reads NUZF1 from memory it never set"},
+        // An array reused in the first period is the engine's freshly allocated memory.
+        {"EvapotranspirationSurfaceReusedInTheFirstPeriod", "the engine computes with SURF from memory it never set"},
+        {"EvapotranspirationDepthReusedInTheFirstPeriod", "the engine computes with EXDP from memory it never set"},
+        {"EvapotranspirationLayersReusedInTheFirstPeriod", "the engine takes IEVT's layers from memory it never set"},
+        {"EvapotranspirationParametersReusedInTheFirstPeriod", "the engine computes with EVTR from memory it never set"},
+        {"SegmentedRateReusedInTheFirstPeriod", "the engine computes with ETSR from memory it never set"},
     };
     for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {
         const QStringList& engineNames = names[engine.key()];

@@ -1,6 +1,7 @@
 #include "packages/ZModflowETPackage.h"
 
 #include "app/XEnum.h"
+#include "formats/ModflowInputReader.h"
 
 #include <QTextStream>
 
@@ -53,6 +54,29 @@ void ZModflowETPackage::writeETArrays(QTextStream& out, int period, int ncol, in
 bool ZModflowETPackage::readsRate(const ETFlags& flags, int parameters)
 {
     return parameters > 0 ? flags.rate >= 1 : flags.rate >= 0;
+}
+
+void ZModflowETPackage::refuseFlagsTheEngineStopsOn(QTextStream& in, int period, const ETFlags& flags,
+                                                    const ETFlagNames& flagNames, int parameters, bool layerArray) const
+{
+    auto refuse = [&](const QString& problem) { ModflowInputReader::refuseAt(in, problem); };
+    auto refuseFirstPeriodReuse = [&](const char* flag, int value, const char* array) {
+        if (period == 0 && value < 0)
+            refuse(QStringLiteral("%1 is %2 in stress period 1; the engine reuses %3 of the period before, and before "
+                                  "the first there is none")
+                       .arg(QLatin1String(flag))
+                       .arg(value)
+                       .arg(QLatin1String(array)));
+    };
+    refuseFirstPeriodReuse(flagNames.surface, flags.surface, m_names.surface);
+    refuseFirstPeriodReuse(flagNames.rate, flags.rate, m_names.rate);
+    refuseFirstPeriodReuse(flagNames.depth, flags.depth, m_names.depth);
+    if (layerArray)
+        refuseFirstPeriodReuse(flagNames.layer, flags.layer, m_names.layer);
+    if (parameters > 0 && flags.rate == 0)
+        refuse(QStringLiteral("%1 is 0; with %2 parameters the engine stops on a stress period that names none "
+                              "(\"at least one parameter must be specified each stress period\")")
+                   .arg(QLatin1String(flagNames.rate), pestPrefix()));
 }
 
 void ZModflowETPackage::importETArrays(ImportFile& file, int period, const ETFlags& flags, int parameters,

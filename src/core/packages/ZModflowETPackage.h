@@ -59,6 +59,17 @@ protected:
     // Whether the period reads the rate array: with parameters the flag counts them (at least
     // one), without it is a read flag (0 or more).
     static bool readsRate(const ETFlags& flags, int parameters);
+    // The file's names of a period's four flags, in the order of ETFlags.
+    struct ETFlagNames {
+        const char* surface;
+        const char* rate;
+        const char* depth;
+        const char* layer;
+    };
+    // Refuses at the flag line of `in` what the engine cannot take: a reuse in the first period,
+    // where it computes with arrays it never read, and with parameters a period naming none.
+    void refuseFlagsTheEngineStopsOn(QTextStream& in, int period, const ETFlags& flags, const ETFlagNames& flagNames,
+                                     int parameters, bool layerArray) const;
     // The arrays of a period read or reused by the flags (the layer indicator only with
     // layerArray); with parameters the rate is built from the parameter lines. depthReadLine
     // replaces the log line of a read depth array when not empty.

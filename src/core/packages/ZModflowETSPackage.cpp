@@ -348,6 +348,7 @@ void ZModflowETSPackage::importPeriod(ImportFile& file, int period)
     readPeriodFlags(file.in, line, file.freeFormat);
     const ETFlags flags{INETSS, INETSR, INETSX, INIETS};
     const bool layerArray = NETSOP == 2;
+    refuseFlagsTheEngineStopsOn(file.in, period, flags, {"INETSS", "INETSR", "INETSX", "INIETS"}, NPETS, layerArray);
     if (!(INETSS >= 0 || readsRate(flags, NPETS) || INETSX >= 0 || (layerArray && INIETS >= 0) || (NETSEG > 1 && INSGDF >= 0))) {
         logLine(file.log, QStringLiteral("....Skip ETS. Period %1").arg(number));
         SetPeriodStatus(period, 0, 0);

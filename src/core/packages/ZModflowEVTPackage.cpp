@@ -124,6 +124,7 @@ void ZModflowEVTPackage::importPeriod(ImportFile& file, int period)
     readPeriodFlags(file.in, line, file.freeFormat);
     const ETFlags flags{INSURF, INEVTR, INEXDP, INIEVT};
     const bool layerArray = NEVTOP == 2;
+    refuseFlagsTheEngineStopsOn(file.in, period, flags, {"INSURF", "INEVTR", "INEXDP", "INIEVT"}, NPEVT, layerArray);
     if (!(INSURF >= 0 || readsRate(flags, NPEVT) || INEXDP >= 0 || (layerArray && INIEVT >= 0))) {
         logLine(file.log, QStringLiteral("....Skip Period %1").arg(number));
         SetPeriodStatus(period, 0, 0);

@@ -8,8 +8,8 @@
 #include "formats/ModflowReadError.h"
 #include "model/ModelParts.h"
 #include "packages/SolverInputLines.h"
+#include "packages/WrittenUnitCheck.h"
 
-#include <QFileInfo>
 
 #include <QTextStream>
 
@@ -80,19 +80,22 @@ void ZModflowPCGNPackage::readSettings(const QXmlStreamAttributes& a)
     pcgnSettings().read(a, *this);
 }
 
-// The engine writes its progress and timings as text to these units: a unit of an input file the
-// name file opens for reading (any entry but DATA and LIST) stops it.
+// The engine writes its progress and timings as text to these units: a unit the name file opens
+// for reading (any entry but DATA and LIST), or for unformatted records (DATA(BINARY)), stops it.
 void ZModflowPCGNPackage::requireWritableUnit(int unit, const char* name) const
 {
-    const ModflowInputFile* entry = unit > 0 && model ? fileModelOf(model)->GetInputFileByUnit(QString::number(unit)) : nullptr;
-    if (!entry || entry->fileType == QLatin1String("data") || entry->fileType == QLatin1String("data(binary)") ||
-        entry->fileType == QLatin1String("list"))
+    if (!model)
         return;
-    throw ModflowReadError(QStringLiteral("%1 is %2, the unit of the %3 file %4, which the engine reads; it stops on "
-                                          "writing there")
+    const ModflowFileModel& files = *fileModelOf(model);
+    const QString owner = WrittenUnitCheck::unwritableOwner(files, unit, WrittenUnitCheck::Records::Formatted);
+    if (owner.isEmpty())
+        return;
+    const bool binary = files.GetInputFileByUnit(QString::number(unit))->fileType.endsWith(QLatin1String("(binary)"));
+    throw ModflowReadError(QStringLiteral("%1 is %2, the unit of %3, %4; it stops on writing there")
                                .arg(QLatin1String(name))
                                .arg(unit)
-                               .arg(entry->fileType.toUpper(), QFileInfo(entry->fileName).fileName()));
+                               .arg(owner, binary ? QStringLiteral("which the engine opens for unformatted records")
+                                                  : QStringLiteral("which the engine reads")));
 }
 
 void ZModflowPCGNPackage::keepMissingItemsAsZeros(const SolverInputLines& lines, int firstMissing, QTextStream* log)

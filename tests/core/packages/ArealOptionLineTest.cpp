@@ -42,13 +42,12 @@ void PrintTo(const OptionCase& c, std::ostream* os)
     *os << c.what;
 }
 
-// One period that reuses everything it can, so that only the options line decides: the recharge
-// of the first period is read (there is none before it for the engine to reuse).
+// One period of constant arrays, so that only the options line decides (the first period has
+// nothing before it for the engine to reuse).
 QString fileWith(Kind kind, const QString& optionsLine)
 {
-    const char* period = kind == Kind::RCH   ? "         0\nCONSTANT 0.001"
-                         : kind == Kind::EVT ? "        -1        -1        -1"
-                                             : "        -1        -1        -1        -1";
+    const char* period = kind == Kind::RCH ? "         0\nCONSTANT 0.001"
+                                           : "         0         0         0\nCONSTANT 1\nCONSTANT 0.001\nCONSTANT 1";
     return QStringLiteral("# options line\n%1\n%2\n").arg(optionsLine, QLatin1String(period));
 }
 

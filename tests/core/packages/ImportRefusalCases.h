@@ -188,6 +188,13 @@ inline bool withHeadTextFile(const QString& copy)
     return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
 }
 
+// The file of a DATA(BINARY) entry, left by an earlier run (the name file lists the entries of
+// files that exist).
+inline bool withBinaryDataFile(const QString& copy)
+{
+    return testsupport::writeWholeFile(copy + "/bcf2ss.bin", QByteArray());
+}
+
 inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
 {
     const QString bas = copy + QStringLiteral("/mnw1.bas");
@@ -949,6 +956,14 @@ inline const RefusalCase kRefusals[] = {
                "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
      2, "UNIT_PC is 8, the unit of the BAS6 file bcf2ss.ba6, which the engine reads; it stops on writing there",
      retyped("PCG", "PCGN")},
+    {"PcgnTimingsOnABinaryDataFile", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0        50         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     2,
+     "UNIT_PC is 50, the unit of the DATA(BINARY) file bcf2ss.bin, which the engine opens for unformatted records; it "
+     "stops on writing there",
+     [](const QByteArray& nameFile) { return retyped("PCG", "PCGN")(nameFile + "DATA(BINARY) 50 bcf2ss.bin\n"); },
+     false, withBinaryDataFile},
     {"PcgnProgressOnTheBasicFilesUnit", "bcf2ss", "bcf2ss.pcg",
      wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
                "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         8\n"),
@@ -1132,6 +1147,37 @@ inline const RefusalCase kRefusals[] = {
     {"RechargeReusedInTheFirstPeriod", "l1a2k", "l1a2k.rch", replaceLine(2, "        -1"), 2,
      "INRECH is -1 in stress period 1; the engine reuses the recharge of the period before, and before the first "
      "there is none"},
+    // Evapotranspiration flags alike: each array reused in the first period is memory the engine
+    // never set, and with parameters a period must name one.
+    {"EvapotranspirationSurfaceReusedInTheFirstPeriod", "l1a2k", "l1a2k.evt",
+     replaceLine(2, "        -1         1         1"), 2,
+     "INSURF is -1 in stress period 1; the engine reuses SURF of the period before, and before the first there is none"},
+    {"EvapotranspirationDepthReusedInTheFirstPeriod", "test1ss", "test1ss.evt",
+     replaceLine(2, "         0         0        -1         0"), 2,
+     "INEXDP is -1 in stress period 1; the engine reuses EXDP of the period before, and before the first there is none",
+     withoutTypes({"SFR", "GAGE"})},
+    {"EvapotranspirationLayersReusedInTheFirstPeriod", "test1ss", "test1ss.evt",
+     [](const QByteArray& text) {
+         return replaceLine(2, "         0         0         0        -1")(replaceLine(1, "         2        59")(text));
+     },
+     2,
+     "INIEVT is -1 in stress period 1; the engine reuses IEVT of the period before, and before the first there is none",
+     withoutTypes({"SFR", "GAGE"})},
+    {"EvapotranspirationParametersReusedInTheFirstPeriod", "tc2hufv4", "tc2hufv4.evt",
+     [](const QByteArray& text) {  // without the line of the parameter the period no longer names
+         QList<QByteArray> lines = linesOf(replaceLine(5, "         1        -1         1")(text));
+         lines.removeAt(6);
+         return joined(lines);
+     },
+     5,
+     "INEVTR is -1 in stress period 1; the engine reuses EVTR of the period before, and before the first there is none"},
+    {"EvapotranspirationOfNoParameter", "tc2hufv4", "tc2hufv4.evt", replaceLine(5, "         1         0         1"), 5,
+     "INEVTR is 0; with EVT parameters the engine stops on a stress period that names none (\"at least one parameter "
+     "must be specified each stress period\")"},
+    {"SegmentedRateReusedInTheFirstPeriod", "l1a2k", "l1a2k.evt",
+     etsfroml1a2k::asSegmented(replaceLine(3, "         1        -1         1         1")), 3,
+     "INETSR is -1 in stress period 1; the engine reuses ETSR of the period before, and before the first there is none",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
     {"RechargeOfNoParameter", "twrip", "twrip.rch", replaceLine(7, "         0              INRECH"), 7,
      "INRECH is 0; with recharge parameters the engine stops on a stress period that names none (\"at least one "
      "parameter must be specified each stress period\")"},

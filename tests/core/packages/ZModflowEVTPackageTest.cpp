@@ -223,14 +223,14 @@ TEST_F(EVTPackageTest, ParametersAndRefusals)
                                                   -1, {1, 1, 1, 2, 2, 2}));
     QString log;
     ASSERT_TRUE(import("PARAMETER 1\n1 0\nET EVT 4.0e-4 1\nNONE Z 2\n1 1 1\nCONSTANT 7\nET\nCONSTANT 9\n"
-                       "1 0 -1\nCONSTANT 8\n-1 1 -1\nET\n",
+                       "1 -1 -1\nCONSTANT 8\n-1 1 -1\nET\n",
                        true, true, log))
         << log.toStdString();
     const QList<double> zone2 = stored("MDT_EVT_RATE", 0);
     ASSERT_EQ(zone2.size(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_FLOAT_EQ(float(zone2.at(i)), i < 3 ? 0.0f : 4.0e-4f);
-    EXPECT_EQ(stored("MDT_EVT_RATE", 1), zone2) << "INEVTR 0 with parameters reuses";
+    EXPECT_EQ(stored("MDT_EVT_RATE", 1), zone2) << "INEVTR -1 with parameters reuses";
     EXPECT_EQ(stored("MDT_EVT_RATE", 2), zone2);
     EXPECT_TRUE(log.contains("......Get EVTR from period 1 -- [OK]\r\n")) << log.toStdString();
 
