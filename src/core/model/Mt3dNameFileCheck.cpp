@@ -13,7 +13,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -67,7 +66,7 @@ public:
     {
     }
 
-    void entry(const NameFileEntries::Fields& fields)
+    bool entry(const NameFileEntries::Fields& fields)
     {
         if (!fields.complete)
             NameFileEntries::refuseIncompleteEntry(m_reader, fields.line);
@@ -75,6 +74,7 @@ public:
         checkType(fields.type);
         checkUnit(fields.type, unit, fields.writtenFileName);
         m_types.insert(fields.type, m_reader.lineNumber());
+        return true;
     }
 
     void end() const
@@ -151,10 +151,11 @@ bool readsTheLinkFileAsText(const QString& entryLine)
 }
 
 // Reads the name file's entries in order, each with the reader standing on its line (a refusal
-// names that line), until visit answers false; atEnd is given the reader when every entry was
-// visited. The engine reads the lines whole, where a carriage return alone ends a line.
-template <typename Visit, typename AtEnd>
-void forEachEntry(const QString& nameFile, Visit visit, AtEnd atEnd)
+// names that line): makeCheck(reader) gives the check, whose entry(fields) answers whether to
+// read on and whose end() is called when every entry was read. The engine reads the lines whole,
+// where a carriage return alone ends a line.
+template <typename MakeCheck>
+void checkEntries(const QString& nameFile, MakeCheck makeCheck)
 {
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -162,52 +163,61 @@ void forEachEntry(const QString& nameFile, Visit visit, AtEnd atEnd)
     QTextStream in(&file);
     ModflowInputReader reader(in, nameFile);
     reader.setCarriageReturnEndsLines(true);
+    auto check = makeCheck(reader);
     QString raw;
     NameFileEntries::Fields fields;
     while (reader.next(raw))
-        if (NameFileEntries::parseLine(raw, fields) && !visit(reader, fields))
+        if (NameFileEntries::parseLine(raw, fields) && !check.entry(fields))
             return;
-    atEnd(reader);
+    check.end();
 }
+
+// The FTL entry against the form MODFLOW writes the link file in (see refuseALinkFileOfTheOtherForm).
+class LinkFormCheck
+{
+public:
+    LinkFormCheck(ModflowInputReader& reader, bool linkFormatted, const QString& lmtFileName)
+        : m_reader(reader), m_linkFormatted(linkFormatted), m_lmt(QFileInfo(lmtFileName).fileName())
+    {
+    }
+
+    bool entry(const NameFileEntries::Fields& fields) const
+    {
+        if (fields.type != QLatin1String("ftl"))
+            return true;
+        const bool asText = readsTheLinkFileAsText(fields.line);
+        if (asText != m_linkFormatted)
+            m_reader.refuse(asText ? QStringLiteral("the entry reads the link file %1 as text (FREE); the flow model's "
+                                                    "LMT6 file %2 gives no OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW "
+                                                    "writes it unformatted; the engine stops: \"Error Reading "
+                                                    "Flow-Transport Link File\"")
+                                         .arg(fields.writtenFileName, m_lmt)
+                                   : QStringLiteral("the entry reads the link file %1 unformatted (no FREE); the flow "
+                                                    "model's LMT6 file %2 gives OUTPUT_FILE_FORMAT FORMATTED, and "
+                                                    "MODFLOW writes it as text; the engine stops: \"Error Reading "
+                                                    "Flow-Transport Link File\"")
+                                         .arg(fields.writtenFileName, m_lmt));
+        return false;
+    }
+
+    void end() const {}
+
+private:
+    ModflowInputReader& m_reader;
+    bool m_linkFormatted;
+    QString m_lmt;
+};
 
 }  // namespace
 
 void Mt3dNameFileCheck::refuseALinkFileOfTheOtherForm(const QString& nameFile, bool linkFormatted,
                                                        const QString& lmtFileName)
 {
-    forEachEntry(nameFile, [&](ModflowInputReader& reader, const NameFileEntries::Fields& fields) {
-        if (fields.type != QLatin1String("ftl"))
-            return true;
-        const bool asText = readsTheLinkFileAsText(fields.line);
-        if (asText == linkFormatted)
-            return false;
-        const QString lmt = QFileInfo(lmtFileName).fileName();
-        reader.refuse(asText ? QStringLiteral("the entry reads the link file %1 as text (FREE); the flow model's LMT6 file "
-                                              "%2 gives no OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW writes it "
-                                              "unformatted; the engine stops: \"Error Reading Flow-Transport Link File\"")
-                                   .arg(fields.writtenFileName, lmt)
-                             : QStringLiteral("the entry reads the link file %1 unformatted (no FREE); the flow model's "
-                                              "LMT6 file %2 gives OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW writes it as "
-                                              "text; the engine stops: \"Error Reading Flow-Transport Link File\"")
-                                   .arg(fields.writtenFileName, lmt));
-        return false;
-    }, [](ModflowInputReader&) {});
+    checkEntries(nameFile,
+                 [&](ModflowInputReader& reader) { return LinkFormCheck(reader, linkFormatted, lmtFileName); });
 }
 
 void Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(const QString& nameFile, const QStringList& linkedTypes)
 {
-    std::optional<EntryCheck> check;
-    forEachEntry(
-        nameFile,
-        [&](ModflowInputReader& reader, const NameFileEntries::Fields& fields) {
-            if (!check)
-                check.emplace(reader, linkedTypes);
-            check->entry(fields);
-            return true;
-        },
-        [&](ModflowInputReader& reader) {
-            if (!check)
-                check.emplace(reader, linkedTypes);
-            check->end();
-        });
+    checkEntries(nameFile, [&](ModflowInputReader& reader) { return EntryCheck(reader, linkedTypes); });
 }
