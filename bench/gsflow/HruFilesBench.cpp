@@ -110,7 +110,8 @@ bool bareSteps(HruGridModel& data)
     for (int i = 0; i < cells; ++i) {
         const int k = int(grid[size_t(i)]) - 1, col = i % kHruGridSide, row = i / kHruGridSide;
         area[k] += kCell * kCell * 0.000247105;
-        elevations[k].push_back(3.28084 * z[size_t(i)]);
+        // The model is in metres, and a new set-up writes its elevations in metres (elev_units 1).
+        elevations[k].push_back(z[size_t(i)]);
         const double ze = col < kHruGridSide - 1 ? z[size_t(i + 1)] : z[size_t(i)], zw = col > 0 ? z[size_t(i - 1)] : z[size_t(i)];
         const double zs = row < kHruGridSide - 1 ? z[size_t(i + kHruGridSide)] : z[size_t(i)], zn = row > 0 ? z[size_t(i - kHruGridSide)] : z[size_t(i)];
         const double dx = (col > 0 && col < kHruGridSide - 1) ? 2 * kCell : kCell;
