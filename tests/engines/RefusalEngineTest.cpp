@@ -109,6 +109,10 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullEvapotranspirationRateFlag", "the engine reads INEVTR from memory it never set"},
         {"SlashInEvapotranspirationFlags", "the engine reads INEXDP from memory it never set"},
         {"NullUzfInfiltrationFlag", "the engine reads NUZF1 from memory it never set"},
+        {"NullSegmentedExtinctionDepthFlag", "the engine reads INETSX from memory it never set"},
+        {"NullSegmentCountOfTheFirstPeriod", "the engine reads ITMP from memory it never set"},
+        {"NullSegmentCalculationType", "the engine reads the segment's ICALC from memory it never set"},
+        {"SlashBeforeTheSegmentFlag", "the engine reads INSGDF from memory it never set"},
         // An array reused in the first period is the engine's freshly allocated memory.
         {"EvapotranspirationSurfaceReusedInTheFirstPeriod", "the engine computes with SURF from memory it never set"},
         {"EvapotranspirationDepthReusedInTheFirstPeriod", "the engine computes with EXDP from memory it never set"},
