@@ -581,6 +581,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 // Stress period 1 gives all NSS segments, whatever ITMP says.
                 const int segmentCount = p == 1 ? nss : itmp;
                 QSet<int> periodSegments;
+                QStringList headBefore;  // the segment before's NSEG ICALC OUTSEG IUPSEG in this read
                 for (int s = 0; s < segmentCount; ++s) {
                     ZModflowSFR2Segment segment;
                     log << "....Read 6a. Data: NSEG ICALC OUTSEG IUPSEG {IPRIOR} {NSTRPTS} FLOW RUNOFF ETSW PPTSW "
@@ -590,14 +591,20 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                                     .arg(segmentCount)
                                                     .arg(p);
                     const QString segmentLine = lines.next(segmentWhat);
-                    // The engine reads these four into variables of its own, set by no earlier read
-                    // (its OUTSEG there it never uses), then goes back over one line (BACKSPACE) and
-                    // reads the whole record from there.
+                    // The engine reads these four into variables of its own, which hold the segment
+                    // before's of the same read and nothing before the first (its OUTSEG there it
+                    // never uses), then goes back over one line (BACKSPACE) and reads the whole record
+                    // from there: a null there leaves the segment's arrays as they were.
                     QStringList names = {QStringLiteral("NSEG"), QStringLiteral("ICALC"), QStringLiteral("OUTSEG"),
                                          QStringLiteral("IUPSEG")};
+                    const QString segmentBefore = QStringLiteral("the segment before's");
+                    QList<SFR2Lines::Held> heldHead = {{}, {}, {QStringLiteral("0"), QString()}, {}};
+                    if (!headBefore.isEmpty())
+                        for (const int k : {0, 1, 3})
+                            heldHead[k] = {headBefore.at(k), segmentBefore};
                     const int headLine = lines.number();
-                    t = lines.record(segmentLine, names, {{}, {}, {QStringLiteral("0"), QString()}, {}}, segmentWhat,
-                                     SFR2Lines::Nulls::Unsaid);
+                    t = lines.record(segmentLine, names, heldHead, segmentWhat, SFR2Lines::Nulls::Unsaid);
+                    headBefore = t;
                     for (const int k : {0, 1, 3})
                         lines.integer(t, k, qPrintable(names.at(k)));
                     if (lines.number() != headLine)
@@ -620,6 +627,8 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         lines.refuse(QStringLiteral("    ICALC of 6a.Data must be equal to 0, 1, or 2.\r\n"),
                                      QStringLiteral("ICALC is %1; only 0, 1 and 2 are supported").arg(segment.icalc));
                     segment.iupseg = lines.integer(t, 3, "IUPSEG");
+                    const int readIcalc = segment.icalc;
+                    const int readIupseg = segment.iupseg;
                     if (segment.iupseg > nss)
                         lines.refuse(QStringLiteral("    IUPSEG of 6a.Data is not a segment.\r\n"),
                                      QStringLiteral("IUPSEG is %1; a diversion comes from a segment numbered 1 to NSS (%2); the "
@@ -634,7 +643,10 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     const auto held = [&](double ZModflowSFR2Segment::*field) {
                         return SFR2Lines::heldValue(before ? before->*field : 0.0, whose);
                     };
-                    QList<SFR2Lines::Held> heldItems = {{}, {}, {QString::number(before ? before->outseg : 0), whose}, {}};
+                    QList<SFR2Lines::Held> heldItems = {{QString::number(segment.nseg), segmentBefore},
+                                                        {QString::number(before ? before->icalc : 0), whose},
+                                                        {QString::number(before ? before->outseg : 0), whose},
+                                                        {QString::number(before ? before->iupseg : 0), whose}};
                     if (segment.iupseg > 0) {
                         names << QStringLiteral("IPRIOR");
                         heldItems.append({QString::number(before ? before->iprior : 0), whose});
@@ -657,7 +669,22 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         heldItems << held(&ZModflowSFR2Segment::roughbk);
                     }
                     t = lines.record(segmentLine, names, heldItems, segmentWhat);
+                    segment.icalc = lines.integer(t, 1, "ICALC");
                     segment.outseg = lines.integer(t, 2, "OUTSEG");
+                    segment.iupseg = lines.integer(t, 3, "IUPSEG");
+                    // The engine reads the record by the ICALC and IUPSEG of its own variables, and
+                    // computes with those of the segment's arrays; the program holds one of each.
+                    if (segment.icalc != readIcalc || (segment.iupseg > 0) != (readIupseg > 0))
+                        lines.refuse(QStringLiteral("    ICALC or IUPSEG of 6a.Data left by a null value.\r\n"),
+                                     QStringLiteral("a null value leaves ICALC %1 and IUPSEG %2 of segment %3 to the "
+                                                    "engine's read of the record, the segment before's, and ICALC %4 and "
+                                                    "IUPSEG %5 to its computation, as its arrays held them; the "
+                                                    "program holds one ICALC and IUPSEG a segment")
+                                         .arg(readIcalc)
+                                         .arg(readIupseg)
+                                         .arg(segment.nseg)
+                                         .arg(segment.icalc)
+                                         .arg(segment.iupseg));
                     int at = 4;
                     if (segment.iupseg > 0)
                         segment.iprior = lines.integer(t, at++, "IPRIOR");

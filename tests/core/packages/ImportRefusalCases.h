@@ -260,12 +260,12 @@ inline const RefusalCase kRefusals[] = {
     // A negative conductivity, transmissivity or storage of an active cell, which describes no
     // aquifer (the engine's solver fails on these; on others it ends with answers of no meaning).
     {"NegativeHydraulicConductivity", "test1ss", "test1ss.lpf",
-     replaceLine(17, "  0.0  2.0  2.0 10.0 10.0 10.0 -10.0  2.0  2.0  0.0"), 23,
+     replaceLine(17, "  0.0  2.0  2.0 10.0 10.0 10.0 -10.0  2.0  2.0  0.0"), 17,
      "HK of layer 1 is -0.002 at row 9, column 7, an active cell; a negative HK has no meaning for an "
      "aquifer, whatever the engine's solver makes of it",
      withoutTypes({"SFR", "GAGE"})},
     {"NegativeHydraulicConductivityInAFixedField", "test1ss", "test1ss.lpf",
-     replaceLine(19, "  0.0  2.0  2.0   -1 10.0 10.0 10.0  2.0  2.0  0.0"), 23,
+     replaceLine(19, "  0.0  2.0  2.0   -1 10.0 10.0 10.0  2.0  2.0  0.0"), 19,
      "HK of layer 1 is -0.0002 at row 11, column 4, an active cell; a negative HK has no meaning for an "
      "aquifer, whatever the engine's solver makes of it",
      withoutTypes({"SFR", "GAGE"})},
@@ -1119,13 +1119,18 @@ inline const RefusalCase kRefusals[] = {
      "the slash \"/\" ends the record before INEXDP, which the engine leaves as it was, and it has given it no value "
      "before",
      withoutTypes({"SFR", "GAGE"})},
-    // A stream flag or segment variable left by a null where the engine had set none: memory it
-    // never set (ITMP in stress period 1, the segment's ICALC read into a variable of its own).
+    // A stream flag or segment variable left by a null where the engine had set none (ITMP in
+    // stress period 1, the first segment's NSEG read into a variable of its own), or where the
+    // engine reads the segment by one ICALC and computes it with another.
     sfr2Case("NullSegmentCountOfTheFirstPeriod", replaceLine(40, ",, 0 0"), 40,
              "the null value \",,\" stands for ITMP, which the engine leaves as it was, and it has given it no value "
              "before"),
     sfr2Case("NullSegmentCalculationType", replaceLine(44, "2 ,, 6 0 0.0 0.0 0.0 0.0 0.030"), 44,
-             "the null value \",,\" stands for ICALC, which the engine leaves as it was, and it has given it no value "
+             "a null value leaves ICALC 1 and IUPSEG 0 of segment 2 to the engine's read of the record, the segment "
+             "before's, and ICALC 0 and IUPSEG 0 to its computation, as its arrays held them; the program holds one "
+             "ICALC and IUPSEG a segment"),
+    sfr2Case("NullNumberOfTheFirstSegment", replaceLine(41, ",, 1 2 0 25.0 0.0 0.0 0.0 0.030"), 41,
+             "the null value \",,\" stands for NSEG, which the engine leaves as it was, and it has given it no value "
              "before"),
     sfr2Case("SegmentNumbersOverTwoLines", replaceLine(44, "2 1\n 6 0 0.0 0.0 0.0 0.0 0.030"), 45,
              "NSEG ICALC OUTSEG IUPSEG run over from line 44; the engine goes back over the last line only (BACKSPACE) "
