@@ -276,6 +276,13 @@ inline const RefusalCase kRefusals[] = {
      "\"NAN        0.                                STREAM INITIAL \" is no array control record (reading 3. "
      "CINITSF(NRCH))",
      "uzsft"},
+    // The streams' counts: a null NSFINIT is memory the engine never set; more boundaries than
+    // MXSFBC stop it.
+    {"NullStreamCount", "uzsft.sft", replaceLine(1, ",, 1 0 0 0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"), 1,
+     "the null value \",,\" stands for NSFINIT, which the engine leaves as it was, and it has given it no value before",
+     "uzsft"},
+    {"StreamBoundariesBeyondTheirRoom", "uzsft.sft", replaceLine(6, "         2                                          NTMP"),
+     6, "NTMP is 2, more than MXSFBC (1) of record 1; the engine stops on it", "uzsft"},
     {"StreamSolverRecordTwice", "uzsft.sft",
      replaceLine(2, "         1       1.0       1.0    1.0E-6        10       1.0         0   ISFSOLV,WIMP,WUPS,CCLOSESF,"
                     "MXITERSF,CRNTSF,IPRT\n         1       1.0       1.0    1.0E-6        10       1.0         0   "
@@ -467,6 +474,18 @@ inline const TakenCase kTaken[] = {
     {"LargeStreamDispersion", "uzsft.sft",
      replaceLine(4, "         0    100001                                DISPERSION COEFFICIENT"), streamTransport,
      "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 100001", false, "uzsft"},
+    // The streams' free records read list-directed: a record over two lines, a repeat, and a null
+    // boundary type, which the engine's boundaries hold as 0 before the read.
+    {"StreamCountsOverTwoLines", "uzsft.sft",
+     replaceLine(1, "        12         1\n         0         0         0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"),
+     streamTransport, "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 0.5", true,
+     "uzsft"},
+    {"RepeatedStreamFlags", "uzsft.sft", replaceLine(1, "12 1 3*0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"), streamTransport,
+     "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 0.5", true, "uzsft"},
+    {"NullStreamBoundaryType", "uzsft.sft", replaceLine(7, "         1 ,, 5.   ISFNBC,ISFBCTYP,CBCSF"), streamTransport,
+     "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 0.5", true, "uzsft", 7,
+     "\",,\" leaves ISFBCTYP as the engine held it; kept as 0, as the engine sets the period's boundaries to 0 before it "
+     "reads them"},
 };
 
 }  // namespace transportcases
