@@ -112,6 +112,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"SlashInEvapotranspirationFlags", "the engine reads INEXDP from memory it never set"},
         {"NullUzfInfiltrationFlag", "the engine reads NUZF1 from memory it never set"},
         {"NullSegmentedExtinctionDepthFlag", "the engine reads INETSX from memory it never set"},
+        {"NullBlockCenteredLayerType", "the engine reads LAYCON of layer 2 from memory it never set"},
         {"NullSegmentCountOfTheFirstPeriod", "the engine reads ITMP from memory it never set"},
         {"NullNumberOfTheFirstSegment", "the engine reads NSEG from memory it never set"},
         {"SlashBeforeTheSegmentFlag", "the engine reads INSGDF from memory it never set"},

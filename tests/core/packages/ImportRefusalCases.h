@@ -1135,6 +1135,10 @@ inline const RefusalCase kRefusals[] = {
     sfr2Case("SegmentNumbersOverTwoLines", replaceLine(44, "2 1\n 6 0 0.0 0.0 0.0 0.0 0.030"), 45,
              "NSEG ICALC OUTSEG IUPSEG run over from line 44; the engine goes back over the last line only (BACKSPACE) "
              "and reads the segment from there"),
+    // BCF's layer types in free format are read list-directed too.
+    {"NullBlockCenteredLayerType", "mnw1", "mnw1.bcf", replaceLine(2, "01,,                     Item 2: Ltype"), 2,
+     "the null value \",,\" stands for Ltype of layer 2, which the engine leaves as it was, and it has given it no value "
+     "before"},
     // Segmented evapotranspiration's flags read list-directed as EVT's are: a null flag the engine
     // uses is memory it never set.
     {"NullSegmentedExtinctionDepthFlag", "test1ss", "test1ss.evt",
@@ -1511,6 +1515,10 @@ inline const TakenCase kTaken[] = {
     {"NullBottomConfiningBedFlag", "mnw1", "mnw1.dis", replaceLine(2, " 0,,                     LAYCBD"), 0, nullptr},
     {"CommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,0,0"), 0, nullptr},
     {"RepeatedLayerFlags", "twrip", "twrip.lpf", replaceLine(4, " 3*0"), 0, nullptr},
+    {"RepeatedBlockCenteredLayerType", "mnw1", "mnw1.bcf", replaceLine(2, " 1*1 0                  Item 2: Ltype"), 0,
+     nullptr},
+    {"BlockCenteredLayerTypesOverTwoLines", "mnw1", "mnw1.bcf", replaceLine(2, "01\n00                   Item 2: Ltype"), 0,
+     nullptr},
     {"RepeatedDrainCount", "mnw1", "mnw1.drn", replaceLine(2, "        1*8"), 0, nullptr},
     {"RepeatedRechargeFlag", "mnw1", "mnw1.rch", replaceLine(2, "       1*3         0             7 in/yr             1"),
      0, nullptr},
