@@ -150,9 +150,9 @@ public:
                                       .arg(items.at(k).text, names.at(k), kept.whose));
             if (nulls == Nulls::Said)
                 reader.warn(log,
-                        QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as %3, %4")
-                            .arg(items.at(k).text, names.at(k), kept.value, kept.whose),
-                        items.at(k).line);
+                            QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as %3, %4")
+                                .arg(items.at(k).text, names.at(k), kept.value, kept.whose),
+                            items.at(k).line);
             values << kept.value;
         }
         return values;
