@@ -81,6 +81,8 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"StreamTributaryOfItself", "the engine adds the segment's own outflow of the iteration before, from memory "
                                     "it never set in the first"},
         {"StreamTributaryBeyondTheSegments", "the engine reads segment 99's outflow from beyond its arrays"},
+        {"NullSegmentCalculationType", "the engine reads segment 2 by segment 1's ICALC 1 and computes it with ICALC "
+                                       "0, its array's before the read"},
         {"MultiNodeWellInLayerZero", "the engine reads the node's head and IBOUND from memory before its arrays, "
                                      "and runs to other answers"},
 
@@ -109,6 +111,11 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullEvapotranspirationRateFlag", "the engine reads INEVTR from memory it never set"},
         {"SlashInEvapotranspirationFlags", "the engine reads INEXDP from memory it never set"},
         {"NullUzfInfiltrationFlag", "the engine reads NUZF1 from memory it never set"},
+        {"NullSegmentedExtinctionDepthFlag", "the engine reads INETSX from memory it never set"},
+        {"NullBlockCenteredLayerType", "the engine reads LAYCON of layer 2 from memory it never set"},
+        {"NullSegmentCountOfTheFirstPeriod", "the engine reads ITMP from memory it never set"},
+        {"NullNumberOfTheFirstSegment", "the engine reads NSEG from memory it never set"},
+        {"SlashBeforeTheSegmentFlag", "the engine reads INSGDF from memory it never set"},
         // An array reused in the first period is the engine's freshly allocated memory.
         {"EvapotranspirationSurfaceReusedInTheFirstPeriod", "the engine computes with SURF from memory it never set"},
         {"EvapotranspirationDepthReusedInTheFirstPeriod", "the engine computes with EXDP from memory it never set"},

@@ -89,6 +89,7 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefu
     const QMap<QString, QString> engineEndVaries = {
         {"PointSourceRoomBeyondMemory", "the engine completes it where 6.0 GB can be had at once"},
         {"NullSolverPreconditioner", "the engine reads ISOLVE from memory it never set"},
+        {"NullStreamCount", "the engine reads NSFINIT from memory it never set"},
     };
     const QVector<EngineRun> results = runEngine(QStringLiteral("mt3dusgs"), runs, 120000);
     ASSERT_EQ(results.size(), int(std::size(kRefusals)));

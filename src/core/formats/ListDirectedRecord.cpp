@@ -315,6 +315,26 @@ double ListDirectedRecord::Sequence::real(const QString& what)
     return m_record.real(next(what), what);
 }
 
+int ListDirectedRecord::Sequence::integer(const QString& what, int unset, const Left& left)
+{
+    const int index = next(what);
+    if (m_record.isValue(index))
+        return m_record.integer(index, what);
+    if (left)
+        left(m_record.at(index));
+    return unset;
+}
+
+double ListDirectedRecord::Sequence::real(const QString& what, double unset, const Left& left)
+{
+    const int index = next(what);
+    if (m_record.isValue(index))
+        return m_record.real(index, what);
+    if (left)
+        left(m_record.at(index));
+    return unset;
+}
+
 QString ListDirectedRecord::Sequence::text(const QString& what, const QString& expected)
 {
     const int index = next(expected);

@@ -98,6 +98,11 @@ public:
     // the file refused naming `what`.
     int integer(const QString& what);
     double real(const QString& what);
+    // The same where a null, or an item after a slash, leaves the engine's variable as it held
+    // it, `unset`: `left` is told of such an item (its text and line) to say what was kept.
+    using Left = std::function<void(const Item&)>;
+    int integer(const QString& what, int unset, const Left& left);
+    double real(const QString& what, double unset, const Left& left);
     // The record's next value as written (a repeat's value without its count), for a reader
     // that converts it itself; a null, a slash or a repeat count of 0 is refused as `what`, the
     // end of the file naming `expected`.

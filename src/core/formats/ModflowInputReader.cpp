@@ -334,6 +334,11 @@ void ModflowInputReader::warnOfUnreadLines(QTextStream& in, QTextStream& log)
                                .arg(firstLine));
 }
 
+QString ModflowInputReader::fileNameAt(QTextStream& in)
+{
+    return fileNameOf(in);
+}
+
 QString ModflowInputReader::locationAt(QTextStream& in)
 {
     const QString fileName = fileNameOf(in);

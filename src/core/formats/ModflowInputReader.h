@@ -96,6 +96,8 @@ public:
     // first of them.
     static void warnOfUnreadLines(QTextStream& in, QTextStream& log);
     static QString locationAt(QTextStream& in);
+    // The name of the file the stream reads, as its reader holds it (empty for none).
+    static QString fileNameAt(QTextStream& in);
     // A field of the line the stream read last as a finite real or a whole number (digits with a
     // sign, as the engine's integer read takes them); a blank field (fixed columns) reads as 0, as
     // the engine reads it; anything else is refused as `what`.

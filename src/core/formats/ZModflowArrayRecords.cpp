@@ -50,6 +50,41 @@ QStringList splitFields(const QString& line)
     ModflowInputReader::refuseAt(in, problem);
 }
 
+// Where the values of the array read last from a stream stood, for refuseArrayValue: the index
+// of the first value each line gave, with the line and its file.
+struct ValueLines
+{
+    struct Line
+    {
+        int firstValue;
+        qint64 line;
+        QString fileName;
+    };
+    const QTextStream* control = nullptr;
+    bool reading = false;  // lines are noted while requireArray reads
+    qint64 endLine = 0;    // the control stream's line when the read ended
+    std::vector<Line> lines;
+};
+
+ValueLines& lastArrayLines()
+{
+    thread_local ValueLines lines;
+    return lines;
+}
+
+// The values from `firstValue` on stand on the line `in` read last.
+void noteValueLine(QTextStream& in, int firstValue)
+{
+    if (!lastArrayLines().reading)
+        return;
+    std::vector<ValueLines::Line>& lines = lastArrayLines().lines;
+    const qint64 line = ModflowInputReader::lineOfStream(in);
+    QString fileName = lines.empty() ? ModflowInputReader::fileNameAt(in) : lines.back().fileName;
+    if (!lines.empty() && lines.back().line == line)
+        return;
+    lines.push_back({firstValue, line, std::move(fileName)});
+}
+
 // A multiplier of exactly 0, or a blank one (a fixed-column record), acts as 1; one that is
 // not a finite number is refused.
 double multiplierFrom(QTextStream& in, const QString& field)
@@ -462,6 +497,7 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
         while (!sink.full()) {
             if (!ModflowInputReader::nextLine(in, line))
                 refuse(in, QStringLiteral("the file ends after %1 of the %2 values of the array").arg(sink.taken).arg(count));
+            noteValueLine(in, sink.taken);
             if (layout.free)
                 takeFreeFields(line, sink);
             else if (!layout.lineFields.isEmpty())
@@ -488,6 +524,7 @@ bool readConstant(QTextStream& in, const QString& field, double* values, int cou
     double value = 0.0;
     if (!ModflowInputReader::toReal(field, value))
         refuse(in, ModflowInputReader::notANumber(field, QStringLiteral("the constant of the array")));
+    noteValueLine(in, 0);
     if (store)
         std::fill(values, values + count, value);
     return true;
@@ -914,6 +951,7 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             refuse(in, QStringLiteral("the file %1 of the OPEN/CLOSE record cannot be opened").arg(path));
         QTextStream openClose(&file);
+        const ModflowInputReader lines(openClose, path);  // counts the lines a refusal names
         readValues(openClose, values, QStringLiteral("(FREE)"), count, multiplier, store, true, read);
         return;
     }
@@ -1020,13 +1058,30 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     // The values are read straight into the list's slots.
     static_assert(qListValuesSideBySide<double>);
     QList<double> out = qListOfSize(count, 0.0);
+    lastArrayLines() = ValueLines{&in, true, 0, {}};
     try {
         readArrayNoted(model, unit, in, out.isEmpty() ? nullptr : &out.first(), count, true, rowLength, what, kind,
                        true, fixedRecord);
     } catch (const ModflowReadError& error) {
+        lastArrayLines() = ValueLines{};
         throw ModflowReadError(withWhat(error, what));
     }
+    lastArrayLines().reading = false;
+    lastArrayLines().endLine = ModflowInputReader::lineOfStream(in);
     return out;
+}
+
+void refuseArrayValue(QTextStream& in, int index, const QString& problem)
+{
+    const ValueLines& read = lastArrayLines();
+    if (read.control != &in || read.lines.empty() || read.endLine != ModflowInputReader::lineOfStream(in))
+        refuse(in, problem);
+    const auto after = std::upper_bound(read.lines.begin(), read.lines.end(), index,
+                                        [](int value, const ValueLines::Line& line) { return value < line.firstValue; });
+    const ValueLines::Line& line = after == read.lines.begin() ? read.lines.front() : *(after - 1);
+    throw ModflowReadError(ModflowInputReader::location(
+                               line.fileName.isEmpty() ? QStringLiteral("(text)") : line.fileName, line.line) +
+                           QStringLiteral(": ") + problem);
 }
 
 QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
@@ -1045,7 +1100,7 @@ QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& i
         // The engine reads an integer array's values as integers: a fraction stops it.
         const double value = std::trunc(reals.at(i));
         if (std::fabs(value) > 2147483647.0 || value != reals.at(i))
-            refuse(in, QStringLiteral("value %1 of the array (%2) is not a whole number in range%3")
+            refuseArrayValue(in, i, QStringLiteral("value %1 of the array (%2) is not a whole number in range%3")
                            .arg(i + 1).arg(reals.at(i)).arg(what.isEmpty() ? QString() : QStringLiteral(" (reading %1)").arg(what)));
         *slot = int(value);
     }

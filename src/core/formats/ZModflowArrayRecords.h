@@ -47,6 +47,12 @@ QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& i
                                int rowLength = layerRows);
 QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
                                int rowLength = layerRows);
+// Refuses value `index` of the array read last from `in` by the forms above, at the file and
+// line it stood on: the line of the file that held it (the package file, or the file of an
+// EXTERNAL or OPEN/CLOSE record), the control record's line for a CONSTANT. A check made of the
+// array's values after the read names the value's own line, not the line the reader has moved
+// on to; where `in` has read on since the array, the line it read last.
+[[noreturn]] void refuseArrayValue(QTextStream& in, int index, const QString& problem);
 // How the engine reads a fixed-column control record (I10,F10.0,A20,I10): MODFLOW from the line
 // it has read into memory, where a comma in a number's columns stops it; MT3D straight from the
 // file, where a comma ends a number's field early.

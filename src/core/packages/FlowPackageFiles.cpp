@@ -10,6 +10,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowReadError.h"
 
 #include <QRegularExpression>
@@ -30,7 +31,7 @@ void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowData& model, 
     for (int cell = 0; cell < values.size(); ++cell) {
         if (!(values.at(cell) < 0.0) || ibound.value(cell, 1.0) == 0.0)
             continue;
-        ModflowInputReader::refuseAt(in, QStringLiteral("%1 of layer %2 is %3 at row %4, column %5, an active cell; a "
+        ZModflowUtility::refuseArrayValue(in, cell, QStringLiteral("%1 of layer %2 is %3 at row %4, column %5, an active cell; a "
                                                         "negative %1 has no meaning for an aquifer, whatever the engine's "
                                                         "solver makes of it")
                                              .arg(what)

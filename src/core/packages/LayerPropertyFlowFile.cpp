@@ -488,12 +488,12 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         dis->layers[k].LAYTYP = stored;
     }
     log << "....Read 3. LAYAVG(NLAY)\r\n";
-    const QList<int> layavg = lpfIntegers(in, nlay, QStringLiteral("LAYAVG"));
+    const ListDirectedRecord layavg = layerRecord(in, nlay, QStringLiteral("LAYAVG"));
     for (int k = 0; k < nlay; ++k) {
-        if (layavg.at(k) < 0 || layavg.at(k) > 2)
-            ModflowInputReader::refuseAt(
-                in, QStringLiteral("LAYAVG of layer %1 is %2; the engine takes 0, 1 or 2").arg(k + 1).arg(layavg.at(k)));
-        dis->layers[k].LAYAVG = layavg.at(k);
+        const int value = layavg.integer(k, ofLayer(QStringLiteral("LAYAVG"), k));
+        if (value < 0 || value > 2)
+            layavg.refuseAt(k, QStringLiteral("LAYAVG of layer %1 is %2; the engine takes 0, 1 or 2").arg(k + 1).arg(value));
+        dis->layers[k].LAYAVG = value;
     }
     log << "....Read 4. CHANI(NLAY) horizontal anisotropy\r\n";
     const ListDirectedRecord chani = layerRecord(in, nlay, QStringLiteral("CHANI"));
@@ -504,14 +504,18 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
     for (int k = 0; k < nlay; ++k)
         dis->layers[k].LAYVKA = layvka.at(k);
     log << "....Read 6. LAYWET(NLAY)\r\n";
-    const QList<int> laywet = lpfIntegers(in, nlay, QStringLiteral("LAYWET"));
+    const ListDirectedRecord laywetRecord = layerRecord(in, nlay, QStringLiteral("LAYWET"));
+    QList<int> laywet;
+    for (int k = 0; k < nlay; ++k)
+        laywet << laywetRecord.integer(k, ofLayer(QStringLiteral("LAYWET"), k));
     if (isUPW()) {
         const auto wet = std::find_if(laywet.begin(), laywet.end(), [](int value) { return value != 0; });
         if (wet != laywet.end())
-            ModflowInputReader::refuseAt(in, QStringLiteral("LAYWET of layer %1 is %2; the engine's UPW wets no cell and "
-                                                            "stops on any LAYWET but 0")
-                                                 .arg(int(wet - laywet.begin()) + 1)
-                                                 .arg(*wet));
+            laywetRecord.refuseAt(int(wet - laywet.begin()),
+                                  QStringLiteral("LAYWET of layer %1 is %2; the engine's UPW wets no cell and stops on "
+                                                 "any LAYWET but 0")
+                                      .arg(int(wet - laywet.begin()) + 1)
+                                      .arg(*wet));
         return true;
     }
 

@@ -9,6 +9,7 @@
 #include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
 #include "packages/WrittenUnitCheck.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -465,29 +466,50 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in)
 {
     ZModflowDiscretization* dis = model->discretization;
     const int nlay = dis->NLAY;
+    // Each layer's code with the line it stands on: list-directed in free format, as the engine's
+    // READ(IN,*) takes them (repeats, and a record over lines), else 40 fields of 2 columns a line.
     QStringList codes;
+    QList<qint64> codeLines;
+    ModflowInputReader reader(in);
+    QString line;
     if (model->freeFormatInput) {
-        codes = FlowPackageFiles::readValueTokens(in, nlay);
+        if (!reader.next(line))
+            reader.refuse(QStringLiteral("the file ends after 0 of the %1 layer types (Ltype)").arg(nlay));
+        const ListDirectedRecord record = ListDirectedRecord::read(reader, line, nlay, QStringLiteral("Ltype"));
+        for (int k = 0; k < nlay; ++k) {
+            codes << QString::number(record.integer(k, QStringLiteral("Ltype of layer %1").arg(k + 1)));
+            codeLines << record.at(k).line;
+        }
     } else {
-        QString line;
-        while (codes.size() < nlay && ModflowInputReader::nextLine(in, line)) {
-            for (int j = 0; j < 40 && codes.size() < nlay; ++j)
+        while (codes.size() < nlay && reader.next(line)) {
+            for (int j = 0; j < 40 && codes.size() < nlay; ++j) {
                 codes << line.mid(2 * j, 2);
+                codeLines << reader.lineNumber();
+            }
         }
     }
     if (codes.size() < nlay)
-        ModflowInputReader::refuseAt(in, QStringLiteral("the file ends after %1 of the %2 layer types (Ltype)").arg(codes.size()).arg(nlay));
+        reader.refuse(QStringLiteral("the file ends after %1 of the %2 layer types (Ltype)").arg(codes.size()).arg(nlay));
     while (dis->layers.size() < nlay)
         dis->layers.append(Layer());
     for (int k = 0; k < nlay; ++k) {
+        const auto refuseCode = [&](const QString& problem) {
+            throw ModflowReadError(ModflowInputReader::location(reader.fileName(), codeLines.at(k)) +
+                                   QStringLiteral(": ") + problem);
+        };
         // Ltype is the averaging digit (tens) and the layer type (units), each 0 to 3.
-        const int code = ModflowInputReader::integerAt(in, codes.value(k), QStringLiteral("Ltype of layer %1").arg(k + 1));
+        const QString what = QStringLiteral("Ltype of layer %1").arg(k + 1);
+        const QString field = ModflowInputReader::fixedFieldText(codes.at(k));
+        int code = 0;
+        if (!field.isEmpty() && (!ModflowInputReader::toInteger(field, code) || !ModflowInputReader::isWholeNumberText(field)))
+            refuseCode(ModflowInputReader::wholeNumberProblem(codes.at(k).trimmed(), what));
         const int layavg = code / 10;
         const int laytyp = code % 10;
         if (code < 0 || layavg > 3 || laytyp > 3)
-            ModflowInputReader::refuseAt(in, QStringLiteral("Ltype %1 of layer %2 is not a layer type: the engine takes an "
-                                                            "averaging digit of 0 to 3 and a layer type of 0 to 3")
-                                                 .arg(codes.value(k).trimmed()).arg(k + 1));
+            refuseCode(QStringLiteral("Ltype %1 of layer %2 is not a layer type: the engine takes an averaging digit of 0 "
+                                      "to 3 and a layer type of 0 to 3")
+                           .arg(codes.at(k).trimmed())
+                           .arg(k + 1));
         dis->layers[k].LAYAVG = averagingOfCode(layavg);
         dis->layers[k].LAYTYP = laytyp;
     }
@@ -504,7 +526,7 @@ void requireNoNegativeLeakance(QTextStream& in, const QList<double>& values, int
     if (negative == values.end())
         return;
     const int cell = int(negative - values.begin());
-    ModflowInputReader::refuseAt(in, QStringLiteral("Vcont between layers %1 and %2 is %3 at row %4, column %5; the "
+    ZModflowUtility::refuseArrayValue(in, cell, QStringLiteral("Vcont between layers %1 and %2 is %3 at row %4, column %5; the "
                                                     "engine's solver stops on a negative vertical leakance")
                                          .arg(layer + 1)
                                          .arg(layer + 2)

@@ -5,6 +5,7 @@
 #include "app/XEnum.h"
 #include "values/Base64ValueCodec.h"
 #include "values/SettingTable.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowFileModel.h"
@@ -318,27 +319,34 @@ void ZModflowETSPackage::readPeriodFlags(QTextStream& in, const QString& line, b
     INETSS = INETSR = INETSX = INIETS = INSGDF = -1;
     const bool layerFlag = NETSOP == 2;
     const bool segmentFlag = NETSEG > 1;
+    // The engine reads INIETS whenever it reads INSGDF, and uses it only with NETSOP 2.
+    const int count = segmentFlag ? 5 : (layerFlag ? 4 : 3);
     if (!freeFormat) {
         INETSS = fixedColumnInt(in, line, 0, QStringLiteral("INETSS"));
         INETSR = fixedColumnInt(in, line, 1, QStringLiteral("INETSR"));
         INETSX = fixedColumnInt(in, line, 2, QStringLiteral("INETSX"));
         // The engine reads a short line as padded with blanks: a flag past its end is 0.
-        if (layerFlag)
-            INIETS = fixedColumnInt(in, line, 3, QStringLiteral("INIETS"));
+        if (count > 3) {
+            const int layerIndex = fixedColumnInt(in, line, 3, QStringLiteral("INIETS"));
+            INIETS = layerFlag ? layerIndex : -1;
+        }
         if (segmentFlag)
             INSGDF = fixedColumnInt(in, line, 4, QStringLiteral("INSGDF"));
         return;
     }
-    const QStringList values = fields(line);
-    if (values.size() >= 3) {
-        INETSS = ModflowInputReader::integerAt(in, values.at(0), QStringLiteral("INETSS"));
-        INETSR = ModflowInputReader::integerAt(in, values.at(1), QStringLiteral("INETSR"));
-        INETSX = ModflowInputReader::integerAt(in, values.at(2), QStringLiteral("INETSX"));
+    const QStringList names = {QStringLiteral("INETSS"), QStringLiteral("INETSR"), QStringLiteral("INETSX"),
+                               QStringLiteral("INIETS"), QStringLiteral("INSGDF")};
+    const ListDirectedRecord flags = flagRecord(in, line, count, names.mid(0, count).join(QLatin1Char(' ')));
+    INETSS = flags.integer(0, names.at(0));
+    INETSR = flags.integer(1, names.at(1));
+    INETSX = flags.integer(2, names.at(2));
+    if (count > 3) {
+        // A null INIETS the engine never uses (NETSOP 1 or 3) leaves nothing unset that counts.
+        const int layerIndex = layerFlag ? flags.integer(3, names.at(3)) : flags.integer(3, names.at(3), -1);
+        INIETS = layerFlag ? layerIndex : -1;
     }
-    if (values.size() >= 4 && layerFlag)
-        INIETS = ModflowInputReader::integerAt(in, values.at(3), QStringLiteral("INIETS"));
-    if (values.size() >= 5 && segmentFlag)
-        INSGDF = ModflowInputReader::integerAt(in, values.at(4), QStringLiteral("INSGDF"));
+    if (segmentFlag)
+        INSGDF = flags.integer(4, names.at(4));
 }
 
 void ZModflowETSPackage::importPeriod(ImportFile& file, int period)

@@ -14,12 +14,14 @@
 #include "packages/RecordFieldTable.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -37,7 +39,11 @@ class SFR2Lines
 public:
     SFR2Lines(QTextStream& in, const QString& fileName, QTextStream& log) : reader(in, fileName), log(log) {}
     // The next line, simplified; the end of the file is refused, naming what was expected.
-    QString next(const QString& expected) { return reader.required(expected).simplified(); }
+    QString next(const QString& expected)
+    {
+        m_record.reset();
+        return reader.required(expected).simplified();
+    }
     int number() const { return reader.lineNumber(); }
     // One warning line of the import log naming the line read last.
     void warn(const QString& what) { reader.warn(log, what, number()); }
@@ -50,41 +56,6 @@ public:
     {
         refuse(QStringLiteral("    Incorrect input in line #%1. At least %2 values are required. \r\n").arg(number()).arg(count),
                QStringLiteral("at least %1 values are required").arg(count));
-    }
-    // The values of a line of a record the engine reads list-directed (READ(In,*)): "r*v" is r
-    // values v. A null value ("r*", or an empty field between commas), which leaves the engine's
-    // variable as it was, is refused, and so is a repeat count of 0, which stops the engine; a
-    // slash ends the record, the values after it unread.
-    QStringList listed(const QString& line) const
-    {
-        static const QRegularExpression repeat(QStringLiteral("^(\\d+)\\*(.*)$"));
-        static const QRegularExpression nullBetweenCommas(QStringLiteral("^\\s*,|,\\s*,"));
-        if (nullBetweenCommas.match(line).hasMatch())
-            reader.refuse(QStringLiteral("the null value \",,\" leaves a value the engine reads list-directed as it "
-                                         "was; the import takes no null in the stream file"));
-        QStringList values;
-        for (const QString& token : streamTokens(line)) {
-            if (token.startsWith(QLatin1Char('/')))
-                break;
-            const QRegularExpressionMatch m = repeat.match(token);
-            if (!m.hasMatch()) {
-                values << token;
-                continue;
-            }
-            if (const QString problem = ListDirectedRecord::zeroRepeatProblem(token); !problem.isEmpty())
-                reader.refuse(problem);
-            if (m.captured(2).isEmpty())
-                reader.refuse(QStringLiteral("the null value \"%1\" leaves a value the engine reads list-directed as "
-                                             "it was; the import takes no null in the stream file")
-                                  .arg(token.left(40)));
-            const int count = m.captured(1).toInt();
-            if (count > kMostRepeats)
-                reader.refuse(QStringLiteral("\"%1\" repeats a value more times than the record has values")
-                                  .arg(token.left(40)));
-            for (int r = 0; r < count; ++r)
-                values << m.captured(2);
-        }
-        return values;
     }
     // A reach of data set 2 as the engine's READ(In,*) of its line takes it: KRCH IRCH JRCH ISEG
     // IREACH go to variables that keep the reach before's values, the others to the reach's own
@@ -124,10 +95,10 @@ public:
         static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
         int value = 0;
         if (i < t.size() && !ModflowInputReader::toInteger(t.at(i), value))
-            reader.refuse(ModflowInputReader::notANumber(t.at(i), QLatin1String(what)));
+            refuseValue(i, ModflowInputReader::notANumber(t.at(i), QLatin1String(what)));
         // The engine's integer reads stop on a real such as 1.0.
         if (i < t.size() && !digits.match(t.at(i)).hasMatch())
-            reader.refuse(QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(t.at(i).left(40), QLatin1String(what)));
+            refuseValue(i, QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(t.at(i).left(40), QLatin1String(what)));
         return value;
     }
     // Reals take the Fortran exponent letter D as E.
@@ -135,15 +106,69 @@ public:
     {
         double value = 0.0;
         if (i < t.size() && !ModflowInputReader::toReal(t.at(i), value))
-            reader.refuse(ModflowInputReader::notANumber(t.at(i), QLatin1String(what)));
+            refuseValue(i, ModflowInputReader::notANumber(t.at(i), QLatin1String(what)));
         return value;
     }
 
+    // What a null value, or an item after a slash, leaves a variable of a record as: the value
+    // the engine held and whose it is. Without a value the item is refused: `whose` says what
+    // the engine held, or, empty, that it had set nothing before.
+    struct Held
+    {
+        QString value;
+        QString whose;
+    };
+    static Held heldValue(double value, const QString& whose)
+    {
+        return {QString::number(value, 'g', QLocale::FloatingPointShortest), whose};
+    }
+    // A record the engine reads list-directed, READ(In,*), of one item per name from `line`
+    // (the line read last) on, over the lines after it while it needs them. A null or an item
+    // after a slash is kept as `held` says, with a warning at its line, or refused where the
+    // engine held no value; a repeat count of 0 is refused. Its values, refused as integer() and
+    // real() say, are refused at their own lines. A record read again after it (BACKSPACE) says
+    // its nulls once, on its second read (Nulls::Unsaid on the first).
+    enum class Nulls { Said, Unsaid };
+    QStringList record(const QString& line, const QStringList& names, const QList<Held>& held, const QString& what,
+                       Nulls nulls = Nulls::Said)
+    {
+        m_record = ListDirectedRecord::read(reader, line, int(names.size()), what);
+        const ListDirectedRecord& items = *m_record;
+        QStringList values;
+        for (int k = 0; k < items.size(); ++k) {
+            if (items.isValue(k)) {
+                if (const QString problem = ListDirectedRecord::zeroRepeatProblem(items.at(k).text); !problem.isEmpty())
+                    items.refuseAt(k, problem);
+                values << items.at(k).text;
+                continue;
+            }
+            const Held kept = held.value(k);
+            if (kept.value.isEmpty() && kept.whose.isEmpty())
+                items.refuseAt(k, items.unsetProblem(k, names.at(k)));
+            if (kept.value.isEmpty())
+                items.refuseAt(k, QStringLiteral("\"%1\" leaves %2 as the engine held it, %3, which no file gives")
+                                      .arg(items.at(k).text, names.at(k), kept.whose));
+            if (nulls == Nulls::Said)
+                reader.warn(log,
+                            QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as %3, %4")
+                                .arg(items.at(k).text, names.at(k), kept.value, kept.whose),
+                            items.at(k).line);
+            values << kept.value;
+        }
+        return values;
+    }
+
 private:
-    // No record of the stream file has more values.
-    static constexpr int kMostRepeats = 1000;
+    [[noreturn]] void refuseValue(int index, const QString& problem) const
+    {
+        if (m_record && index < m_record->size())
+            m_record->refuseAt(index, problem);
+        reader.refuse(problem);
+    }
+
     ModflowInputReader reader;
     QTextStream& log;
+    std::optional<ListDirectedRecord> m_record;  // the record read last, while its values are taken
 };
 
 const char* const kDataSet1c = "NSTRM NSS NSFRPAR NPARSEG CONST DLEAK ISTCB1 ISTCB2 (data set 1c)";
@@ -211,16 +236,28 @@ QString readOptions(SFR2Lines& lines, QString line, FileOptions& options)
 
 // Data sets 6d and 6e: the eight-point cross section, which the engine requires to start at 0
 // and to hold no negative distance or height.
-void readCrossSection(SFR2Lines& lines, QTextStream& log, ZModflowSFR2Segment& segment, int period)
+// A null value keeps the point as the segment's cross section given before held it (0 before
+// any).
+void readCrossSection(SFR2Lines& lines, QTextStream& log, ZModflowSFR2Segment& segment,
+                      const ZModflowSFR2Segment* before, int period)
 {
+    const bool heldBefore = before && before->eightpoint.size() >= 8;
+    const QString whose = heldBefore ? QStringLiteral("segment %1's as given before").arg(segment.nseg)
+                                     : QStringLiteral("as the engine's array holds it before the read");
     for (const bool x : {true, false}) {
         log << (x ? "....Read 6d. Data XCPT1 XCPT2 ... XCPT8\r\n" : "....Read 6d. Data ZCPT1 ZCPT2 ... ZCPT8\r\n");
-        const QStringList t = lines.listed(lines.next(
-            QStringLiteral("the eight-point cross section of segment %1 in stress period %2 (data set 6d)")
-                .arg(segment.nseg)
-                .arg(period)));
-        if (t.size() < 8)
-            lines.refuseCount(8);
+        QStringList names;
+        QList<SFR2Lines::Held> held;
+        for (int i = 0; i < 8; ++i) {
+            names << QStringLiteral("%1%2").arg(QLatin1String(x ? "XCPT" : "ZCPT")).arg(i + 1);
+            const QPair<double, double> point = heldBefore ? before->eightpoint.at(i) : QPair<double, double>(0.0, 0.0);
+            held << SFR2Lines::heldValue(x ? point.first : point.second, whose);
+        }
+        const QString what = QStringLiteral("the eight-point cross section of segment %1 in stress period %2 (data set %3)")
+                                 .arg(segment.nseg)
+                                 .arg(period)
+                                 .arg(QLatin1String(x ? "6d" : "6e"));
+        const QStringList t = lines.record(lines.next(what), names, held, what);
         for (int i = 0; i < 8; ++i) {
             const double value = lines.real(t, i, x ? "XCPT" : "ZCPT");
             (x ? segment.eightpoint[i].first : segment.eightpoint[i].second) = value;
@@ -235,6 +272,16 @@ void readCrossSection(SFR2Lines& lines, QTextStream& log, ZModflowSFR2Segment& s
                                                                 : "no negative distance or height")));
         }
     }
+}
+
+// The segment of the number in force, given in an earlier period or earlier in this one; null
+// before it is given.
+const ZModflowSFR2Segment* givenBefore(const QList<ZModflowSFR2Segment>& inForce, int nseg)
+{
+    for (const ZModflowSFR2Segment& kept : inForce)
+        if (kept.nseg == nseg)
+            return &kept;
+    return nullptr;
 }
 
 // The segment given replaces the one of its number in force, or joins them.
@@ -499,17 +546,20 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         // gives it anew, so each stored period holds every segment in force.
         const int periods = model->GetNumberOfStressPeriods();
         QList<ZModflowSFR2Segment> inForce;
+        QList<SFR2Lines::Held> heldFlags;
         for (int p = 1; p <= periods; ++p) {
             m_PeriodData.clear();
             log << QStringLiteral("....Read 5. Data: ITMP IRDFLG IPTFLG {NP} for Period %1\r\n").arg(p);
-            t = lines.listed(lines.next(QStringLiteral("ITMP IRDFLG IPTFLG of stress period %1 (data set 5)").arg(p)));
-            // With fewer values the engine reads on into the next line.
-            if (t.size() < 3)
-                lines.refuseCount(3);
+            const QString flagsWhat = QStringLiteral("ITMP IRDFLG IPTFLG of stress period %1 (data set 5)").arg(p);
+            t = lines.record(lines.next(flagsWhat), {QStringLiteral("ITMP"), QStringLiteral("IRDFLG"), QStringLiteral("IPTFLG")},
+                             heldFlags, flagsWhat);
             const int itmp = lines.integer(t, 0, "ITMP");
-            lines.integer(t, 1, "IRDFLG");
+            const int irdflg = lines.integer(t, 1, "IRDFLG");
             // IPTFLG above 0 keeps the reach flows out of the listing and of ISTCB2's file.
             const int iptflg = lines.integer(t, 2, "IPTFLG");
+            // The engine keeps the three in memory of its own, set first by stress period 1's.
+            const QString whose = QStringLiteral("stress period %1's").arg(p);
+            heldFlags = {{QString::number(itmp), whose}, {QString::number(irdflg), whose}, {QString::number(iptflg), whose}};
             if (iptflg > 0)
                 lines.warn(QStringLiteral("IPTFLG of stress period %1 is %2 (no reach flows printed); kept as 0, the "
                                           "reach flows printed")
@@ -531,14 +581,38 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 // Stress period 1 gives all NSS segments, whatever ITMP says.
                 const int segmentCount = p == 1 ? nss : itmp;
                 QSet<int> periodSegments;
+                QStringList headBefore;  // the segment before's NSEG ICALC OUTSEG IUPSEG in this read
                 for (int s = 0; s < segmentCount; ++s) {
                     ZModflowSFR2Segment segment;
                     log << "....Read 6a. Data: NSEG ICALC OUTSEG IUPSEG {IPRIOR} {NSTRPTS} FLOW RUNOFF ETSW PPTSW "
                            "{ROUGHCH} {ROUGHBK} {CDPTH} {FDPTH} {AWDTH} {BWDTH}\r\n";
-                    t = lines.listed(lines.next(
-                        QStringLiteral("segment %1 of the %2 of stress period %3 (data set 6a)").arg(s + 1).arg(segmentCount).arg(p)));
-                    if (t.size() < 2)
-                        lines.refuseCount(8);
+                    const QString segmentWhat = QStringLiteral("segment %1 of the %2 of stress period %3 (data set 6a)")
+                                                    .arg(s + 1)
+                                                    .arg(segmentCount)
+                                                    .arg(p);
+                    const QString segmentLine = lines.next(segmentWhat);
+                    // The engine reads these four into variables of its own, which hold the segment
+                    // before's of the same read and nothing before the first (its OUTSEG there it
+                    // never uses), then goes back over one line (BACKSPACE) and reads the whole record
+                    // from there: a null there leaves the segment's arrays as they were.
+                    QStringList names = {QStringLiteral("NSEG"), QStringLiteral("ICALC"), QStringLiteral("OUTSEG"),
+                                         QStringLiteral("IUPSEG")};
+                    const QString segmentBefore = QStringLiteral("the segment before's");
+                    QList<SFR2Lines::Held> heldHead = {{}, {}, {QStringLiteral("0"), QString()}, {}};
+                    if (!headBefore.isEmpty())
+                        for (const int k : {0, 1, 3})
+                            heldHead[k] = {headBefore.at(k), segmentBefore};
+                    const int headLine = lines.number();
+                    t = lines.record(segmentLine, names, heldHead, segmentWhat, SFR2Lines::Nulls::Unsaid);
+                    headBefore = t;
+                    for (const int k : {0, 1, 3})
+                        lines.integer(t, k, qPrintable(names.at(k)));
+                    if (lines.number() != headLine)
+                        lines.refuse(QStringLiteral("    NSEG ICALC OUTSEG IUPSEG of 6a.Data run over lines.\r\n"),
+                                     QStringLiteral("NSEG ICALC OUTSEG IUPSEG run over from line %1; the engine goes "
+                                                    "back over the last line only (BACKSPACE) and reads the segment "
+                                                    "from there")
+                                         .arg(headLine));
                     segment.nseg = lines.integer(t, 0, "NSEG");
                     if (segment.nseg < 1 || segment.nseg > nss)
                         lines.refuse(QStringLiteral("    NSEG of 6a.Data is not a segment.\r\n"),
@@ -552,23 +626,68 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     if (segment.icalc < 0 || segment.icalc > 2)
                         lines.refuse(QStringLiteral("    ICALC of 6a.Data must be equal to 0, 1, or 2.\r\n"),
                                      QStringLiteral("ICALC is %1; only 0, 1 and 2 are supported").arg(segment.icalc));
-                    int count = 8 + segment.icalc;
-                    if (t.size() < count)
-                        lines.refuseCount(count);
-                    segment.outseg = lines.integer(t, 2, "OUTSEG");
                     segment.iupseg = lines.integer(t, 3, "IUPSEG");
+                    const int readIcalc = segment.icalc;
+                    const int readIupseg = segment.iupseg;
                     if (segment.iupseg > nss)
                         lines.refuse(QStringLiteral("    IUPSEG of 6a.Data is not a segment.\r\n"),
                                      QStringLiteral("IUPSEG is %1; a diversion comes from a segment numbered 1 to NSS (%2); the "
                                                     "engine reads beyond its segments")
                                          .arg(segment.iupseg)
                                          .arg(nss));
-                    int at = 4;
+                    // The rest of the record goes to the engine's arrays of the segment, which hold
+                    // what it was given before (0 before stress period 1's).
+                    const ZModflowSFR2Segment* before = givenBefore(inForce, segment.nseg);
+                    const QString whose = before ? QStringLiteral("segment %1's as given before").arg(segment.nseg)
+                                                 : QStringLiteral("as the engine's array holds it before the read");
+                    const auto held = [&](double ZModflowSFR2Segment::*field) {
+                        return SFR2Lines::heldValue(before ? before->*field : 0.0, whose);
+                    };
+                    QList<SFR2Lines::Held> heldItems = {{QString::number(segment.nseg), segmentBefore},
+                                                        {QString::number(before ? before->icalc : 0), whose},
+                                                        {QString::number(before ? before->outseg : 0), whose},
+                                                        {QString::number(before ? before->iupseg : 0), whose}};
                     if (segment.iupseg > 0) {
-                        if (t.size() < ++count)
-                            lines.refuseCount(count);
-                        segment.iprior = lines.integer(t, at++, "IPRIOR");
+                        names << QStringLiteral("IPRIOR");
+                        heldItems.append({QString::number(before ? before->iprior : 0), whose});
                     }
+                    names << QStringLiteral("FLOW") << QStringLiteral("RUNOFF") << QStringLiteral("ETSW")
+                          << QStringLiteral("PPTSW");
+                    // A tab file sets FLOW anew at each time step.
+                    if (before && Tabfiles.contains(QString::number(segment.nseg)))
+                        heldItems.append({QString(), QStringLiteral("the tab file's flow of the time step before")});
+                    else
+                        heldItems.append(held(&ZModflowSFR2Segment::flow));
+                    heldItems << held(&ZModflowSFR2Segment::runoff) << held(&ZModflowSFR2Segment::etsw)
+                              << held(&ZModflowSFR2Segment::pptsw);
+                    if (segment.icalc >= 1) {
+                        names << QStringLiteral("ROUGHCH");
+                        heldItems << held(&ZModflowSFR2Segment::roughch);
+                    }
+                    if (segment.icalc == 2) {
+                        names << QStringLiteral("ROUGHBK");
+                        heldItems << held(&ZModflowSFR2Segment::roughbk);
+                    }
+                    t = lines.record(segmentLine, names, heldItems, segmentWhat);
+                    segment.icalc = lines.integer(t, 1, "ICALC");
+                    segment.outseg = lines.integer(t, 2, "OUTSEG");
+                    segment.iupseg = lines.integer(t, 3, "IUPSEG");
+                    // The engine reads the record by the ICALC and IUPSEG of its own variables, and
+                    // computes with those of the segment's arrays; the program holds one of each.
+                    if (segment.icalc != readIcalc || (segment.iupseg > 0) != (readIupseg > 0))
+                        lines.refuse(QStringLiteral("    ICALC or IUPSEG of 6a.Data left by a null value.\r\n"),
+                                     QStringLiteral("a null value leaves ICALC %1 and IUPSEG %2 of segment %3 to the "
+                                                    "engine's read of the record, the segment before's, and ICALC %4 and "
+                                                    "IUPSEG %5 to its computation, as its arrays held them; the "
+                                                    "program holds one ICALC and IUPSEG a segment")
+                                         .arg(readIcalc)
+                                         .arg(readIupseg)
+                                         .arg(segment.nseg)
+                                         .arg(segment.icalc)
+                                         .arg(segment.iupseg));
+                    int at = 4;
+                    if (segment.iupseg > 0)
+                        segment.iprior = lines.integer(t, at++, "IPRIOR");
                     segment.flow = lines.real(t, at++, "FLOW");
                     segment.runoff = lines.real(t, at++, "RUNOFF");
                     segment.etsw = lines.real(t, at++, "ETSW");
@@ -592,34 +711,36 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         ends = 2;
                     else if (segment.icalc == 1 && (isfropt == 1 || p == 1))
                         ends = 1;
-                    const auto readEnd = [&](const char* logText, const char* dataSet, double& hcond, double& thickm,
-                                             double& elev, double& width, double& depth) {
+                    using Field = double ZModflowSFR2Segment::*;
+                    const auto readEnd = [&](const char* logText, const char* dataSet, const QList<Field>& fields) {
                         log << logText;
-                        t = lines.listed(lines.next(QStringLiteral("data set %1 of segment %2 in stress period %3")
-                                                        .arg(QLatin1String(dataSet))
-                                                        .arg(segment.nseg)
-                                                        .arg(p)));
-                        if (t.size() < ends)
-                            lines.refuseCount(ends);
-                        QList<double*> targets;
-                        QList<const char*> names;
-                        if (isfropt == 0) {
-                            targets = {&hcond, &thickm, &elev, &width, &depth};
-                            names = {"HCOND", "THICKM", "ELEV", "WIDTH", "DEPTH"};
-                        } else {
-                            targets = {&width, &depth};
-                            names = {"WIDTH", "DEPTH"};
-                        }
+                        static const QStringList allNames = {QStringLiteral("HCOND"), QStringLiteral("THICKM"),
+                                                             QStringLiteral("ELEV"), QStringLiteral("WIDTH"),
+                                                             QStringLiteral("DEPTH")};
+                        const QList<Field> targets = isfropt == 0 ? fields : fields.mid(3);
+                        const QStringList endNames = (isfropt == 0 ? allNames : QStringList(allNames.mid(3))).mid(0, ends);
+                        QList<SFR2Lines::Held> heldEnds;
                         for (int i = 0; i < ends; ++i)
-                            *targets[i] = lines.real(t, i, names.at(i));
+                            heldEnds << held(targets.at(i));
+                        const QString what = QStringLiteral("data set %1 of segment %2 in stress period %3")
+                                                 .arg(QLatin1String(dataSet))
+                                                 .arg(segment.nseg)
+                                                 .arg(p);
+                        t = lines.record(lines.next(what), endNames, heldEnds, what);
+                        for (int i = 0; i < ends; ++i)
+                            segment.*targets.at(i) = lines.real(t, i, qPrintable(endNames.at(i)));
                     };
                     if (ends > 0) {
                         readEnd("....Read 6b. Data: {HCOND1} {THICKM1} {ELEVUP} {WIDTH1} {DEPTH1} {THTS1} {THTI1} "
                                 "{EPS1} {UHC1}\r\n",
-                                "6b", segment.hcond1, segment.thickm1, segment.elevup, segment.width1, segment.depth1);
+                                "6b",
+                                {&ZModflowSFR2Segment::hcond1, &ZModflowSFR2Segment::thickm1, &ZModflowSFR2Segment::elevup,
+                                 &ZModflowSFR2Segment::width1, &ZModflowSFR2Segment::depth1});
                         readEnd("....Read 6c. Data: {HCOND2} {THICKM2} {ELEVDN} {WIDTH2} {DEPTH2}{THTS2} {THTI2} "
                                 "{EPS2} {UHC2}\r\n",
-                                "6c", segment.hcond2, segment.thickm2, segment.elevdn, segment.width2, segment.depth2);
+                                "6c",
+                                {&ZModflowSFR2Segment::hcond2, &ZModflowSFR2Segment::thickm2, &ZModflowSFR2Segment::elevdn,
+                                 &ZModflowSFR2Segment::width2, &ZModflowSFR2Segment::depth2});
                     }
                     if (isfropt == 0 && segment.icalc >= 1 && segment.elevup <= segment.elevdn)
                         lines.refuse(QStringLiteral("    ELEVUP of segment %1 is not above ELEVDN.\r\n").arg(segment.nseg),
@@ -630,7 +751,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                          .arg(segment.elevdn)
                                          .arg(segment.icalc));
                     if (segment.icalc == 2 && (isfropt <= 1 || p == 1))
-                        readCrossSection(lines, log, segment, p);
+                        readCrossSection(lines, log, segment, before, p);
                     keepInForce(inForce, segment);
                 }
                 const int below = isfropt == 0 ? reachBelowItsCell(*model, Reaches, reachIbound, inForce) : -1;

@@ -47,6 +47,17 @@ const SettingTable<Mt3dDSPPackage>& dspSettings()
 // The engine's array control record, (I10,F10.0,A20,I10).
 constexpr int kControlRecordWidth = 50;
 
+// The width of a format of one repeated descriptor, "(21F5.0)": the characters of a record it
+// reads; 0 for any other.
+int repeatedFieldWidth(const QByteArray& format)
+{
+    static const QRegularExpression single(QStringLiteral("^\\((\\d*)(?:F|E|ES|EN|G|D)(\\d+)(?:\\.\\d+)?\\)$"));
+    const QRegularExpressionMatch m = single.match(QString::fromLatin1(format).remove(QLatin1Char(' ')).toUpper());
+    if (!m.hasMatch())
+        return 0;
+    return (m.captured(1).isEmpty() ? 1 : m.captured(1).toInt()) * m.captured(2).toInt();
+}
+
 // A file whose lines carriage returns alone end, as the engine reads it: the keyword line is
 // read whole, the arrays' control records with their format, which the run-time ends at the
 // carriage return only where the format reaches it (a line shorter than the record's 50
@@ -81,10 +92,21 @@ void requireRecordsEndedWhereTheEngineEndsThem(QTextStream& in)
                                      "line as an array's control record, and stops"));
         if (line.size() >= kControlRecordWidth)
             refuse(i, ModflowInputReader::formatEndsBeforeCarriageReturn(kControlRecordWidth));
-        if (line.left(10).trimmed() != "0")
-            refuse(i, QStringLiteral("the line ends in a carriage return that no line feed follows; the engine reads "
-                                     "the values of an array on such lines otherwise than the import, which takes "
-                                     "only constant arrays (IREAD 0) there"));
+        const QByteArray iread = line.left(10).trimmed();
+        if (iread == "0")
+            continue;
+        // The first row of an array read with its format, or list-directed: where the engine stops.
+        const QByteArray firstRow = i + 1 <= last ? lines.at(i + 1) : QByteArray();
+        const int width = iread == "100" ? repeatedFieldWidth(line.mid(20, 20).trimmed()) : 0;
+        if (width > 0 && firstRow.size() >= width)
+            refuse(i + 1, ModflowInputReader::formatEndsBeforeCarriageReturn(width));
+        if (iread == "103")
+            refuse(i + 1, QStringLiteral("the line ends in a carriage return that no line feed follows; the engine's "
+                                         "list-directed read of the array's values reads on to the next line feed "
+                                         "(past the end of a file of such line ends) and stops"));
+        refuse(i, QStringLiteral("the line ends in a carriage return that no line feed follows; the engine reads "
+                                 "the values of an array on such lines otherwise than the import, which takes "
+                                 "only constant arrays (IREAD 0) there"));
     }
 }
 

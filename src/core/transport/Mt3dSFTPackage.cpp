@@ -13,23 +13,10 @@
 #include "model/species.h"
 #include "packages/ZModflowSFR2Package.h"
 
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QVector>
 
 namespace {
-
-QStringList sftFields(const QString& line)
-{
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    return line.split(separators, Qt::SkipEmptyParts);
-}
-
-bool isSftWholeNumber(const QString& text, bool signedAllowed)
-{
-    const bool signedText = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'));
-    return ModflowInputReader::isWholeNumberText(text) && (signedAllowed || !signedText);
-}
 
 QString readStatus(bool ok)
 {
@@ -238,24 +225,28 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     const int components = active.size();
 
     Mt3dRecordReader records(in);
-    const QStringList first = sftFields(records.record(QStringLiteral("NSFINIT MXSFBC ICBCSF IOUTOBS IETSFR")));
-    const bool countMatches = records.freeInteger(first, 0, QStringLiteral("NSFINIT")) == reachCount;
+    // The engine reads records 1, 2, 5, 6 and 8 list-directed, each going on over the following
+    // lines until it has its values, and record 7 with (I10).
+    ListDirectedRecord::Sequence listed(records.lineReader());
+    const int nsfinit = listed.integer(QStringLiteral("NSFINIT"));
+    const int mxsfbc = listed.integer(QStringLiteral("MXSFBC"));
+    for (const char* name : {"ICBCSF", "IOUTOBS", "IETSFR"})
+        listed.integer(QLatin1String(name));
+    listed.endRecord();
+    const bool countMatches = nsfinit == reachCount;
     logText(log, QStringLiteral("....Read 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR...[%1]\r\n").arg(readStatus(countMatches)));
     if (!countMatches) {
         logText(log, tr("    NSFINIT does not match the number of reaches defined in the SFR2 Package.\r\n"));
         return false;
     }
-    // The engine reads record 2 list-directed, going on over the following lines until it has
-    // its seven values.
-    ListDirectedRecord::Sequence second(records.lineReader());
-    isfsolv = second.integer(QStringLiteral("ISFSOLV"));
-    wimp = second.real(QStringLiteral("WIMP"));
-    wups = second.real(QStringLiteral("WUPS"));
-    cclosesf = second.real(QStringLiteral("CCLOSESF"));
-    mxitersf = second.integer(QStringLiteral("MXITERSF"));
-    crntsf = second.real(QStringLiteral("CRNTSF"));
-    iprtxmd = second.integer(QStringLiteral("IPRTXMD"));
-    second.endRecord();
+    isfsolv = listed.integer(QStringLiteral("ISFSOLV"));
+    wimp = listed.real(QStringLiteral("WIMP"));
+    wups = listed.real(QStringLiteral("WUPS"));
+    cclosesf = listed.real(QStringLiteral("CCLOSESF"));
+    mxitersf = listed.integer(QStringLiteral("MXITERSF"));
+    crntsf = listed.real(QStringLiteral("CRNTSF"));
+    iprtxmd = listed.integer(QStringLiteral("IPRTXMD"));
+    listed.endRecord();
     logText(log, QStringLiteral("....Read 2. ISFSOLV, WIMP, WUPS, CCLOSESF, MXITERSF, CRNTSF, IPRTXMD...[OK]\r\n"));
 
     // An array the engine cannot read stops it: it is refused, naming the file and the line.
@@ -272,27 +263,27 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     // The reaches keep the two arrays: stored with them, they are what the file is written from.
     sfr.WriteSettingsXML();
 
-    const QStringList fifth = sftFields(records.record(QStringLiteral("NOBSSF")));
-    logText(log, QStringLiteral("....Read 5. NOBSSF...[%1]\r\n").arg(readStatus(!fifth.isEmpty())));
-    if (fifth.isEmpty())
-        return false;
-    const int observations = records.freeInteger(fifth, 0, QStringLiteral("NOBSSF"));
+    const int observations = listed.integer(QStringLiteral("NOBSSF"));
+    listed.endRecord();
+    logText(log, QStringLiteral("....Read 5. NOBSSF...[OK]\r\n"));
     records.requireCount(observations, QStringLiteral("NOBSSF"));
-    for (int i = 0; i < observations; ++i)
-        records.record(QStringLiteral("observation reach %1 of the %2 (record 6)").arg(i + 1).arg(observations));
+    for (int i = 0; i < observations; ++i) {
+        listed.integer(QStringLiteral("ISFNOBS of observation reach %1 of the %2 (record 6)").arg(i + 1).arg(observations));
+        listed.endRecord();
+    }
     logText(log, QStringLiteral("....Read 6. ISFNOBS...[OK]\r\n"));
 
     QMap<QString, int> boundaries;
     QMap<QString, QList<double>> concentrations;
     const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     for (int p = 0; p < periods; ++p) {
-        const QStringList seventh = sftFields(records.record(QStringLiteral("NTMP of stress period %1").arg(p + 1)));
-        bool inRange = false;
-        const int ntmp = seventh.value(0).toInt(&inRange);
-        const bool accepted = isSftWholeNumber(seventh.value(0), true) && inRange;
-        logText(log, QStringLiteral("....Read 7. NTMP for Period [%2]...[%1]\r\n").arg(readStatus(accepted)).arg(p + 1));
-        if (!accepted)
-            return false;
+        const QString seventh = records.record(QStringLiteral("NTMP of stress period %1").arg(p + 1));
+        const int ntmp = records.integer(seventh, 0, QStringLiteral("NTMP"));
+        logText(log, QStringLiteral("....Read 7. NTMP for Period [%1]...[OK]\r\n").arg(p + 1));
+        if (ntmp > mxsfbc)
+            records.refuse(QStringLiteral("NTMP is %1, more than MXSFBC (%2) of record 1; the engine stops on it")
+                               .arg(ntmp)
+                               .arg(mxsfbc));
         if (ntmp < 0) {
             if (sfr.HasPeriodData(p)) {
                 bool found = false;
@@ -309,33 +300,41 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
         boundaries.clear();
         concentrations.clear();
         const QString failed = QStringLiteral("....Read 8. ISFNBC, ISFBCTYP, (CBCSF(n), n=1, NCOMP)...[Falied]\r\n");
+        // The engine sets the period's boundaries to 0 before it reads them: a null leaves a 0.
+        const auto leftAsZero = [&](const QString& name) {
+            return [&records, log, name](const ListDirectedRecord::Item& item) {
+                if (log)
+                    records.lineReader().warn(*log,
+                                              QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as 0, as the "
+                                                             "engine sets the period's boundaries to 0 before it reads "
+                                                             "them")
+                                                  .arg(item.text, name),
+                                              item.line);
+            };
+        };
         for (int i = 0; i < ntmp; ++i) {
-            const QString line = records.record(
-                QStringLiteral("boundary %1 of the %2 of stress period %3 (record 8)").arg(i + 1).arg(ntmp).arg(p + 1));
-            const QStringList fields = sftFields(line);
-            if (fields.size() < components + 2) {
-                logText(log, failed + tr("    At leat %1 values are expected in the following line\r\n").arg(components + 2)
-                                 + line + QStringLiteral("\r\n"));
-                return false;
+            const QString boundary = QStringLiteral(" of boundary %1 of the %2 of stress period %3 (record 8)")
+                                         .arg(i + 1)
+                                         .arg(ntmp)
+                                         .arg(p + 1);
+            const int reach = listed.integer(QStringLiteral("ISFNBC") + boundary, 0, leftAsZero(QStringLiteral("ISFNBC")));
+            const int type = listed.integer(QStringLiteral("ISFBCTYP") + boundary, 0, leftAsZero(QStringLiteral("ISFBCTYP")));
+            QList<double> conc = QVector<double>(ModflowCell::MaximumSpecies, 0.0).toList();
+            for (int m = 0; m < components; ++m) {
+                const QString name = QStringLiteral("CBCSF(%1)").arg(m + 1);
+                const double value = listed.real(name + boundary, 0.0, leftAsZero(name));
+                if (active.at(m).index >= 0 && active.at(m).index < conc.size())
+                    conc[active.at(m).index] = value;
             }
-            if (!isSftWholeNumber(fields.at(0), false)) {
+            listed.endRecord();
+            if (reach < 1 || reach > network.size()) {
                 logText(log, failed);
-                if (!isSftWholeNumber(fields.at(0), true))
-                    records.refuse(ModflowInputReader::wholeNumberProblem(fields.at(0), QStringLiteral("ISFNBC")));
                 records.refuse(QStringLiteral("ISFNBC is %1, no reach of the stream network; the engine takes it as a "
                                               "reach number unchecked, out of its arrays")
-                                   .arg(fields.at(0)));
+                                   .arg(reach));
             }
-            QList<double> conc = QVector<double>(ModflowCell::MaximumSpecies, 0.0).toList();
-            for (int m = 0; m < components; ++m)
-                if (active.at(m).index >= 0 && active.at(m).index < conc.size())
-                    conc[active.at(m).index] = records.freeReal(fields, m + 2, QStringLiteral("CBCSF(%1)").arg(m + 1));
-            const int type = records.freeInteger(fields, 1, QStringLiteral("ISFBCTYP"));
-            const int position = records.freeInteger(fields, 0, QStringLiteral("ISFNBC")) - 1;
-            if (position < 0 || position >= network.size())
-                continue;
-            boundaries.insert(network.at(position), type);
-            concentrations.insert(network.at(position), conc);
+            boundaries.insert(network.at(reach - 1), type);
+            concentrations.insert(network.at(reach - 1), conc);
         }
         logText(log, QStringLiteral("....Read 8. ISFNBC, ISFBCTYP, (CBCSF(n), n=1, NCOMP)...[OK]\r\n"));
         bool found = false;

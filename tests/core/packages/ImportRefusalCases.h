@@ -4,6 +4,7 @@
 // edit: shared by the import's refusal test and the engine check that the engine does not run
 // them either.
 #include "core/packages/EtsFromL1a2k.h"
+#include "core/packages/EtsFromTest1ss.h"
 #include "core/packages/L1a2kTwoPeriods.h"
 #include "core/packages/Mnw2FromMnw1.h"
 #include "core/packages/Sfr2FromTest1tr.h"
@@ -259,12 +260,12 @@ inline const RefusalCase kRefusals[] = {
     // A negative conductivity, transmissivity or storage of an active cell, which describes no
     // aquifer (the engine's solver fails on these; on others it ends with answers of no meaning).
     {"NegativeHydraulicConductivity", "test1ss", "test1ss.lpf",
-     replaceLine(17, "  0.0  2.0  2.0 10.0 10.0 10.0 -10.0  2.0  2.0  0.0"), 23,
+     replaceLine(17, "  0.0  2.0  2.0 10.0 10.0 10.0 -10.0  2.0  2.0  0.0"), 17,
      "HK of layer 1 is -0.002 at row 9, column 7, an active cell; a negative HK has no meaning for an "
      "aquifer, whatever the engine's solver makes of it",
      withoutTypes({"SFR", "GAGE"})},
     {"NegativeHydraulicConductivityInAFixedField", "test1ss", "test1ss.lpf",
-     replaceLine(19, "  0.0  2.0  2.0   -1 10.0 10.0 10.0  2.0  2.0  0.0"), 23,
+     replaceLine(19, "  0.0  2.0  2.0   -1 10.0 10.0 10.0  2.0  2.0  0.0"), 19,
      "HK of layer 1 is -0.0002 at row 11, column 4, an active cell; a negative HK has no meaning for an "
      "aquifer, whatever the engine's solver makes of it",
      withoutTypes({"SFR", "GAGE"})},
@@ -498,7 +499,9 @@ inline const RefusalCase kRefusals[] = {
     sfr2Case("NoSegmentsInPeriodOne", replaceLine(40, "-1 0 0"), 40, "ITMP is -1; the segments must be given in stress period 1"),
     sfr2Case("ZeroSegmentsInPeriodOne", replaceLine(40, "0 0 0"), 40,
              "ITMP is 0; the engine reads the NSS segments of stress period 1 all the same, but leaves the streams without them"),
-    sfr2Case("SegmentCountWithoutItsFlags", replaceLine(65, "2"), 65, "at least 3 values are required"),
+    // The flags read on into segment 1's line: its ITMP IRDFLG IPTFLG 2 1 1, and its width where
+    // the next segment's number stands.
+    sfr2Case("SegmentCountWithoutItsFlags", replaceLine(65, "2"), 67, "\"12.\" is not a whole number (expected NSEG)"),
     sfr2Case("SegmentBeyondNSS", replaceLine(41, "9 1 2 0 25.0 0.0 0.0 0.0 0.030"), 41,
              "NSEG is 9; segments are numbered 1 to NSS (8)"),
     sfr2Case("DiversionFromNoSegment", replaceLine(47, "3 0 5 99999 0 10.0 0.0 0.0 0.0"), 47,
@@ -1116,6 +1119,36 @@ inline const RefusalCase kRefusals[] = {
      "the slash \"/\" ends the record before INEXDP, which the engine leaves as it was, and it has given it no value "
      "before",
      withoutTypes({"SFR", "GAGE"})},
+    // A stream flag or segment variable left by a null where the engine had set none (ITMP in
+    // stress period 1, the first segment's NSEG read into a variable of its own), or where the
+    // engine reads the segment by one ICALC and computes it with another.
+    sfr2Case("NullSegmentCountOfTheFirstPeriod", replaceLine(40, ",, 0 0"), 40,
+             "the null value \",,\" stands for ITMP, which the engine leaves as it was, and it has given it no value "
+             "before"),
+    sfr2Case("NullSegmentCalculationType", replaceLine(44, "2 ,, 6 0 0.0 0.0 0.0 0.0 0.030"), 44,
+             "a null value leaves ICALC 1 and IUPSEG 0 of segment 2 to the engine's read of the record, the segment "
+             "before's, and ICALC 0 and IUPSEG 0 to its computation, as its arrays held them; the program holds one "
+             "ICALC and IUPSEG a segment"),
+    sfr2Case("NullNumberOfTheFirstSegment", replaceLine(41, ",, 1 2 0 25.0 0.0 0.0 0.0 0.030"), 41,
+             "the null value \",,\" stands for NSEG, which the engine leaves as it was, and it has given it no value "
+             "before"),
+    sfr2Case("SegmentNumbersOverTwoLines", replaceLine(44, "2 1\n 6 0 0.0 0.0 0.0 0.0 0.030"), 45,
+             "NSEG ICALC OUTSEG IUPSEG run over from line 44; the engine goes back over the last line only (BACKSPACE) "
+             "and reads the segment from there"),
+    // BCF's layer types in free format are read list-directed too.
+    {"NullBlockCenteredLayerType", "mnw1", "mnw1.bcf", replaceLine(2, "01,,                     Item 2: Ltype"), 2,
+     "the null value \",,\" stands for Ltype of layer 2, which the engine leaves as it was, and it has given it no value "
+     "before"},
+    // Segmented evapotranspiration's flags read list-directed as EVT's are: a null flag the engine
+    // uses is memory it never set.
+    {"NullSegmentedExtinctionDepthFlag", "test1ss", "test1ss.evt",
+     etsfromtest1ss::asSegmented(replaceLine(2, "         0         0        ,,         0         0")), 2,
+     "the null value \",,\" stands for INETSX, which the engine leaves as it was, and it has given it no value before",
+     etsfromtest1ss::nameFile},
+    {"SlashBeforeTheSegmentFlag", "test1ss", "test1ss.evt", etsfromtest1ss::asSegmented(replaceLine(2, " 0 0 0 0 /")), 2,
+     "the slash \"/\" ends the record before INSGDF, which the engine leaves as it was, and it has given it no value "
+     "before",
+     etsfromtest1ss::nameFile},
     {"NullUzfInfiltrationFlag", "UZFtest2", "UZFtest2.uzf", replaceLine(57, " ,                                      NUZF1"), 57,
      "the null value \",,\" stands for 9. NUZF1, which the engine leaves as it was, and it has given it no value before",
      withoutTypes({"SFR", "GAGE"}), true},
@@ -1482,6 +1515,10 @@ inline const TakenCase kTaken[] = {
     {"NullBottomConfiningBedFlag", "mnw1", "mnw1.dis", replaceLine(2, " 0,,                     LAYCBD"), 0, nullptr},
     {"CommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,0,0"), 0, nullptr},
     {"RepeatedLayerFlags", "twrip", "twrip.lpf", replaceLine(4, " 3*0"), 0, nullptr},
+    {"RepeatedBlockCenteredLayerType", "mnw1", "mnw1.bcf", replaceLine(2, " 1*1 0                  Item 2: Ltype"), 0,
+     nullptr},
+    {"BlockCenteredLayerTypesOverTwoLines", "mnw1", "mnw1.bcf", replaceLine(2, "01\n00                   Item 2: Ltype"), 0,
+     nullptr},
     {"RepeatedDrainCount", "mnw1", "mnw1.drn", replaceLine(2, "        1*8"), 0, nullptr},
     {"RepeatedRechargeFlag", "mnw1", "mnw1.rch", replaceLine(2, "       1*3         0             7 in/yr             1"),
      0, nullptr},
@@ -1498,6 +1535,15 @@ inline const TakenCase kTaken[] = {
      nullptr, withoutTypes({"SFR", "GAGE"})},
     {"SlashAfterEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "0 0 0 / 7"), 0, nullptr,
      withoutTypes({"SFR", "GAGE"})},
+    // Segmented evapotranspiration's flags as the run-time reads them: a repeat, a record over two
+    // lines, and a null INIETS, which the engine reads but uses only with NETSOP 2.
+    {"RepeatedSegmentedEvapotranspirationFlags", "test1ss", "test1ss.evt",
+     etsfromtest1ss::asSegmented(replaceLine(2, " 5*0  INETSS INETSR INETSX INIETS INSGDF")), 0, nullptr,
+     etsfromtest1ss::nameFile},
+    {"SegmentedEvapotranspirationFlagsOverTwoLines", "test1ss", "test1ss.evt",
+     etsfromtest1ss::asSegmented(replaceLine(2, " 0 0 0\n 0 0  INIETS INSGDF")), 0, nullptr, etsfromtest1ss::nameFile},
+    {"NullUnusedSegmentedLayerFlag", "test1ss", "test1ss.evt",
+     etsfromtest1ss::asSegmented(replaceLine(2, " 0 0 0 ,, 0 / INIETS null")), 0, nullptr, etsfromtest1ss::nameFile},
     // The engine reads the unsaturated zone's gages into a list of zeros: a null value is 0.
     {"RepeatedUzfInfiltrationFlag", "UZFtest2", "UZFtest2.uzf",
      replaceLine(57, " 1*1                                    NUZF1    STRESS PERIOD  1"), 0, nullptr,
@@ -1569,6 +1615,25 @@ inline const TakenCase kTaken[] = {
      11, "\",,\" leaves JRCH as the engine held it; kept as 6, the reach before's"},
     {"NullReachThickness", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(11, "1 7 6 2 4 5000 1057.08 9.434E-4,,3E-5"),
      11, "\",,\" leaves STRTHICK as the engine held it; kept as 0, as the engine's array holds it before the read"},
+    // The flags and segments are read list-directed as well: a null leaves a flag as the period
+    // before set it, and a value of a segment as the engine's arrays held it, the segment's
+    // given before or 0 before the first; a record may run over lines.
+    {"NullPrintFlagOfALaterPeriod", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(65, "2 ,, 0"), 65,
+     "\",,\" leaves IRDFLG as the engine held it; kept as 0, stress period 1's"},
+    {"NullSegmentFlowOfALaterPeriod", "test1tr", "test1tr.sfr",
+     reachesWithoutPrintedFlows(66, "1 1 2 0 ,, 0.0 0.0 0.0 0.030"), 66,
+     "\",,\" leaves FLOW as the engine held it; kept as 25, segment 1's as given before"},
+    {"NullDiversionFlowOfTheFirstPeriod", "test1tr", "test1tr.sfr",
+     reachesWithoutPrintedFlows(47, "3 0 5 1 0 ,, 0.0 0.0 0.0"), 47,
+     "\",,\" leaves FLOW as the engine held it; kept as 0, as the engine's array holds it before the read"},
+    {"NullCrossSectionPointOfALaterPeriod", "test1tr", "test1tr.sfr",
+     reachesWithoutPrintedFlows(70, "0.0 10. 80. ,, 150. 170. 240. 250."), 70,
+     "\",,\" leaves XCPT4 as the engine held it; kept as 100, segment 7's as given before"},
+    {"SlashBeforeASegmentsBankRoughness", "test1tr", "test1tr.sfr",
+     reachesWithoutPrintedFlows(69, "7 2 8 0 100.0 0.0 0.0 0.0 0.025 /"), 69,
+     "\"/\" leaves ROUGHBK as the engine held it; kept as 0.045, segment 7's as given before"},
+    {"SegmentRecordOverTwoLines", "test1tr", "test1tr.sfr",
+     reachesWithoutPrintedFlows(69, "7 2 8 0 100.0 0.0\n 0.0 0.0 0.025 0.045"), 0, nullptr},
 };
 
 }  // namespace refusalcases

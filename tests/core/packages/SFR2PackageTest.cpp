@@ -537,7 +537,7 @@ TEST_F(SFR2Import, RefusalsNameTheirCause)
         {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 3 0 0 1 2 3 4 5 6\n",
          "ICALC of 6a.Data must be equal to 0, 1, or 2."},
         {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 1 100 0 0 0\n",
-         "At least 9 values are required."},
+         "the file ends after 8 of the 9 values of segment 1 of the 1 of stress period 1 (data set 6a)"},
     };
     for (const Case& c : cases) {
         sfr->isfropt = 1;
@@ -606,7 +606,7 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
          "line 2: IRTFLG is -1; the engine takes 0 (no transient routing) or above"},
         {"real reach count", "REACHINPUT\n1.0 1 0 0 1 0.0001 0 0 1\n", "line 2: \"1.0\" is not a whole number (expected NSTRM)"},
         {"ITMP alone", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n",
-         "line 4: at least 3 values are required"},
+         "line 4: the file ends after 1 of the 3 values of ITMP IRDFLG IPTFLG of stress period 1 (data set 5)"},
         {"rising segment", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 0\n1 1 1 1 1 10\n1 0 0\n1 1 0 0 100 0 0 0 0.03\n1 1 4 1\n1 1 4 1\n",
          "line 7: ELEVUP 4 of segment 1 is not above ELEVDN 4; with ICALC 1 the engine requires the streambed to fall"},
     };

@@ -323,6 +323,51 @@ TEST(ArrayReadFiles, MultipliedValuesAreTheEnginesSinglePrecisionProducts)
 
 // An integer array's values are whole numbers in the range of int, after the multiplier: a fraction
 // or a value beyond that range is refused with its line, never truncated or made 0.
+// A check made of an array's values after it is read (a negative conductivity, a whole number
+// out of range) names the line the value stands on, in the file that holds it, not the line the
+// reader has moved on to; once the stream reads on, the line it read last.
+TEST(ArrayReadFiles, AValueCheckedAfterTheReadIsRefusedAtItsOwnLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("values.txt"), "1 2\n3 4\n5 6\n"));
+    ZModflowData model;
+    model.importNameFile = dir.filePath("model.nam");
+    model.importFolder = dir.path();
+    const auto refusal = [&](const QString& file, int index, bool readOn) {
+        QString text = file;
+        QTextStream in(&text);
+        requireRealArray(model, unknownUnit, in, 6, "HK", 6);
+        if (readOn)
+            in.readLine();
+        try {
+            refuseArrayValue(in, index, "negative");
+        } catch (const ModflowReadError& error) {
+            return QString::fromUtf8(error.what());
+        }
+        return QString();
+    };
+    const struct
+    {
+        const char* file;
+        int index;
+        bool readOn;
+        QString expected;
+    } cases[] = {
+        {"INTERNAL 1 (FREE) -1\n1 2\n3 4\n5 6\nnext\n", 0, false, "(text), line 2: negative"},
+        {"INTERNAL 1 (FREE) -1\n1 2\n3 4\n5 6\nnext\n", 3, false, "(text), line 3: negative"},
+        {"INTERNAL 1 (FREE) -1\n1 2\n3 4\n5 6\nnext\n", 5, false, "(text), line 4: negative"},
+        {"INTERNAL 1 (FREE) -1\n1 2*3\n\n4 5 6\nnext\n", 2, false, "(text), line 2: negative"},
+        {"INTERNAL 1 (2F5.0) -1\n    1    2\n    3    4\n    5    6\nnext\n", 4, false, "(text), line 4: negative"},
+        {"CONSTANT 5\nnext\n", 4, false, "(text), line 1: negative"},
+        {"OPEN/CLOSE values.txt 1.0 (FREE) -1\nnext\n", 4, false, dir.filePath("values.txt") + ", line 3: negative"},
+        {"INTERNAL 1 (FREE) -1\n1 2\n3 4\n5 6\nnext\n", 0, true, "(text), line 5: negative"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(refusal(QString::fromLatin1(c.file), c.index, c.readOn).toStdString(), c.expected.toStdString());
+    }
+}
+
 TEST(ArrayReadFiles, IntegerArraysTakeOnlyWholeNumbersInRange)
 {
     ZModflowData model;
@@ -339,6 +384,7 @@ TEST(ArrayReadFiles, IntegerArraysTakeOnlyWholeNumbersInRange)
         {"INTERNAL 1 (FREE)\n1 nan 3\n", "\"nan\" is not a whole number (expected value 2 of 3 of the array"},
         {"CONSTANT 2.0\n", "\"2.0\" is not a whole number (expected the constant of the array)"},
         {"INTERNAL 1 (FREE)\n1 2 3000000000\n", "value 3 of the array (3e+09) is not a whole number in range"},
+        {"INTERNAL 1 (FREE)\n1\n2\n3000000000\n", "line 4: value 3 of the array (3e+09) is not a whole number in range"},
         {"CONSTANT -2147483649\n", "beyond the range"},
     };
     for (const auto& [file, reason] : refused) {

@@ -126,7 +126,7 @@ TEST_F(ETSPackageTest, InputFileWritesTheSegmentsNetsegUses)
     EXPECT_EQ(ets->GetNameFileEntry(), "ETS" + QString(14, ' ') + "109 modflow.ets\r\n");
 }
 
-TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheFlagsTheLineLeavesOut)
+TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheArraysOfNegativeFlags)
 {
     ASSERT_TRUE(ModelDataStore::writeIntegerList(model->m_id, kEtsTable, ZModflowUtility::zoneArrayName("Z"), -1, -1,
                                                   -1, {1, 1, 1, 2, 2, 2}));
@@ -134,7 +134,7 @@ TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheFlagsTheLineLeavesOu
     QString log;
     ASSERT_TRUE(import("# segments\n2 0 1 2\nETR ETS 1.0 1\nNONE Z 1\n"
                        "1 1 1 1 1\nCONSTANT 10\nETR\nCONSTANT 2\nCONSTANT 2\nCONSTANT 0.5\nCONSTANT 0.25\n"
-                       "5 5 5\nCONSTANT 11\nETR\nETR\nETR\nETR\nETR\nCONSTANT 3\n",
+                       "5 5 5 -1 -1\nCONSTANT 11\nETR\nETR\nETR\nETR\nETR\nCONSTANT 3\n",
                        log))
         << log.toStdString();
     EXPECT_EQ(ets->NETSOP, 1);
@@ -156,6 +156,24 @@ TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheFlagsTheLineLeavesOu
     EXPECT_FALSE(ets->ImportModflow1996File(out, folder.filePath("input.ets")));
     out.flush();
     EXPECT_TRUE(silent.isEmpty());
+}
+
+// The free-format flag record is read list-directed: a line short of its flags goes on to the
+// next line, as the engine's READ(IN,*) does, and a word there stops it; a repeat gives its
+// count of flags.
+TEST_F(ETSPackageTest, FreeFormatFlagsAreOneListDirectedRecord)
+{
+    const QString head = QStringLiteral("# segments\n2 0 0 2\n");
+    const QString arrays = QStringLiteral("CONSTANT 10\nCONSTANT 2\nCONSTANT 2\nCONSTANT 1\nCONSTANT 0.5\nCONSTANT 0.25\n");
+    QString log;
+    ASSERT_TRUE(import(head + "1 1\n1 1 1\n" + arrays + "-1 4*-1\n", log)) << log.toStdString();
+    EXPECT_TRUE(log.contains("....INETSS INETSR INETSX INIETS INSGDF = 1 1 1 1 1\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("....Skip ETS. Period 2\r\n")) << "-1 4*-1: five flags of -1\n" << log.toStdString();
+
+    log.clear();
+    EXPECT_FALSE(import(head + "1 1 1\n" + arrays, log));
+    EXPECT_TRUE(log.contains(folder.filePath("input.ets") + ", line 4: \"CONSTANT\" is not a finite number (expected INIETS)"))
+        << log.toStdString();
 }
 
 // In fixed columns the engine reads a short flag line as padded with blanks: the segment and

@@ -236,7 +236,8 @@ TEST_F(Mt3dSFTPackageTest, ImportRefusesAnotherReachCount)
     EXPECT_FALSE(sft.Active);
     EXPECT_EQ(sft.wimp, 0.3);
 
-    // A boundary line too short for the two species.
+    // A boundary line too short for the two species: the engine's list-directed read goes on to
+    // the next line, the next period's NTMP, and stops at its comment.
     ZSFR2PeriodData record;
     record.boundary_type = {{sfr->Reaches.at(2).reach_id, 0}};
     record.reach_conc = {{sfr->Reaches.at(2).reach_id, concentrations(1, 2)}};
@@ -249,14 +250,16 @@ TEST_F(Mt3dSFTPackageTest, ImportRefusesAnotherReachCount)
     const QString shortLine = fileWith("short.sft", text);
     EXPECT_FALSE(sft.ImportFromMt3dFile(&stream, shortLine));
     stream.flush();
-    EXPECT_TRUE(log.contains("    At leat 4 values are expected in the following line\r\n1 0\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("short.sft, line 14: \"--\" is not a finite number (expected CBCSF(2) of boundary 1 of the "
+                             "1 of stress period 1 (record 8))"))
+        << log.toStdString();
     EXPECT_FALSE(sft.Active);
 
     // A boundary of a negative reach, and one that is no whole number, are refused with the reason.
     for (const auto& [value, reason] :
          {std::pair{"-2", "ISFNBC is -2, no reach of the stream network; the engine takes it as a reach number "
                           "unchecked, out of its arrays"},
-          std::pair{"x", "\"x\" is not a finite number (expected ISFNBC)"}}) {
+          std::pair{"x", "\"x\" is not a finite number (expected ISFNBC of boundary 1"}}) {
         text = built().join("\r\n");
         text.replace("1 0 1 2  -- 8. ISFNBC", QString::fromLatin1(value) + " 0 1 2  -- 8. ISFNBC");
         log.clear();
@@ -265,14 +268,16 @@ TEST_F(Mt3dSFTPackageTest, ImportRefusesAnotherReachCount)
         EXPECT_TRUE(log.contains(QLatin1String(reason))) << log.toStdString();
     }
 
-    // An NTMP beyond the range of int is refused, not read as 0 (no boundaries).
+    // NTMP is read with (I10): ten digits beyond the range of int are refused, not read as 0 (no
+    // boundaries).
     text = built().join("\r\n");
     ASSERT_TRUE(text.contains("         1 -- 7. ITMP for Period 1")) << text.toStdString();
     text.replace("         1 -- 7. ITMP for Period 1", "99999999999 -- 7. ITMP for Period 1");
     log.clear();
     EXPECT_FALSE(sft.ImportFromMt3dFile(&stream, fileWith("huge.sft", text)));
     stream.flush();
-    EXPECT_TRUE(log.contains("....Read 7. NTMP for Period [1]...[Failed]")) << log.toStdString();
+    EXPECT_TRUE(log.contains("huge.sft, line 12: \"9999999999\" is beyond the range of whole numbers (expected NTMP)"))
+        << log.toStdString();
     EXPECT_FALSE(sft.Active);
 }
 

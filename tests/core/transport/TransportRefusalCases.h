@@ -49,6 +49,19 @@ bool withFlowModel(const Case& c)
     return QLatin1String(c.fixture) != QLatin1String("p7");
 }
 
+// p7's dispersion file on short lines a carriage return alone ends, its first layer's AL given
+// by the control record `control` and the rows `row` (15 of them).
+inline Edit dispersionOnCarriageReturnLines(const QByteArray& control, const QByteArray& row)
+{
+    QByteArray text = control + '\n';
+    for (int i = 0; i < 15; ++i)
+        text += row + '\n';
+    for (int layer = 2; layer <= 8; ++layer)
+        text += "         0       10.\n";
+    text += "         0        .3\n         0        .3\n         0         0\n";
+    return [text](const QByteArray&) { return carriageReturnLineEnds()(text); };
+}
+
 inline const RefusalCase kRefusals[] = {
     // Counts the file cannot hold are refused at once, before anything is looped for them.
     {"EndlessPointSources", "p7.ssm", replaceLine(3, "2147483647        NSS"), 3,
@@ -263,6 +276,18 @@ inline const RefusalCase kRefusals[] = {
      "before it: the engine reads on to the next line feed for its next record (past the end of a file of such line "
      "ends) and stops",
      "cts1"},
+    // An array read with its format or list-directed on such lines: the engine reads the first
+    // row's record on past the carriage return (a format as wide as the line, or no format), and
+    // stops at the end of the file.
+    {"CarriageReturnLineEndsInADispersionArrayAsWideAsItsFormat", "p7.dsp",
+     dispersionOnCarriageReturnLines("       100       1.0            (21F5.0)", QByteArray("  10.").repeated(21)), 2,
+     "the line ends in a carriage return that no line feed follows, and the engine's format of 105 characters ends "
+     "before it: the engine reads on to the next line feed for its next record (past the end of a file of such line "
+     "ends) and stops"},
+    {"CarriageReturnLineEndsInAFreeDispersionArray", "p7.dsp",
+     dispersionOnCarriageReturnLines("       103       1.0              (FREE)", QByteArray("10. ").repeated(21)), 2,
+     "the line ends in a carriage return that no line feed follows; the engine's list-directed read of the array's "
+     "values reads on to the next line feed (past the end of a file of such line ends) and stops"},
     {"CarriageReturnLineEndsInAParticleTrackingFile", "p7.adv",
      wholeFile("         1        1.     40000         0   MIXELM\r         1       .50\r"
                "     1.E-5         0        16        16         4        32\r"),
@@ -276,6 +301,13 @@ inline const RefusalCase kRefusals[] = {
      "\"NAN        0.                                STREAM INITIAL \" is no array control record (reading 3. "
      "CINITSF(NRCH))",
      "uzsft"},
+    // The streams' counts: a null NSFINIT is memory the engine never set; more boundaries than
+    // MXSFBC stop it.
+    {"NullStreamCount", "uzsft.sft", replaceLine(1, ",, 1 0 0 0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"), 1,
+     "the null value \",,\" stands for NSFINIT, which the engine leaves as it was, and it has given it no value before",
+     "uzsft"},
+    {"StreamBoundariesBeyondTheirRoom", "uzsft.sft", replaceLine(6, "         2                                          NTMP"),
+     6, "NTMP is 2, more than MXSFBC (1) of record 1; the engine stops on it", "uzsft"},
     {"StreamSolverRecordTwice", "uzsft.sft",
      replaceLine(2, "         1       1.0       1.0    1.0E-6        10       1.0         0   ISFSOLV,WIMP,WUPS,CCLOSESF,"
                     "MXITERSF,CRNTSF,IPRT\n         1       1.0       1.0    1.0E-6        10       1.0         0   "
@@ -467,6 +499,18 @@ inline const TakenCase kTaken[] = {
     {"LargeStreamDispersion", "uzsft.sft",
      replaceLine(4, "         0    100001                                DISPERSION COEFFICIENT"), streamTransport,
      "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 100001", false, "uzsft"},
+    // The streams' free records read list-directed: a record over two lines, a repeat, and a null
+    // boundary type, which the engine's boundaries hold as 0 before the read.
+    {"StreamCountsOverTwoLines", "uzsft.sft",
+     replaceLine(1, "        12         1\n         0         0         0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"),
+     streamTransport, "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 0.5", true,
+     "uzsft"},
+    {"RepeatedStreamFlags", "uzsft.sft", replaceLine(1, "12 1 3*0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"), streamTransport,
+     "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 0.5", true, "uzsft"},
+    {"NullStreamBoundaryType", "uzsft.sft", replaceLine(7, "         1 ,, 5.   ISFNBC,ISFBCTYP,CBCSF"), streamTransport,
+     "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 0.5", true, "uzsft", 7,
+     "\",,\" leaves ISFBCTYP as the engine held it; kept as 0, as the engine sets the period's boundaries to 0 before it "
+     "reads them"},
 };
 
 }  // namespace transportcases
