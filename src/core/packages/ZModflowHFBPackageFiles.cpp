@@ -82,8 +82,6 @@ void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, const RecordList& w
 int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder, bool templateForm)
 {
     const QStringList pestNames = templateForm ? PestParameterNames::getPestParameterNames(model) : QStringList();
-    QString skipped;
-    const RecordList written = writtenBarriers(ReadStoredCells(), &skipped);
     const auto write = [&](QTextStream& out) {
         setProgressStep(templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile);
         if (StartWriteInputFile(log)) {
@@ -91,6 +89,13 @@ int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder
                 templateStatus = BuildCancelled;
             return false;
         }
+        // A damaged list fails the build: a file of the barriers read so far would leave some out.
+        bool found = false, intact = true;
+        const RecordList stored = ReadStoredCells(found, intact);
+        if (!intact)
+            throw std::runtime_error(hfbFileText("The stored barriers cannot be read.").toStdString());
+        QString skipped;
+        const RecordList written = writtenBarriers(stored, &skipped);
         if (templateForm)
             out << "ptf !\r\n"
                 << QStringLiteral("#%1 Template File; Built by %2 %3\r\n")
@@ -111,7 +116,7 @@ int ZModflowHFBPackage::WriteInputFile(QTextStream* log, const QString& folder)
         return -1;
     // Edits not yet saved belong in the file the person asked for.
     if (model->editingData == this)
-        WriteCellsXML(m_Cells);
+        WriteStoredCells(m_Cells);
     return writeBarrierFile(log, folder, false);
 }
 
@@ -120,7 +125,7 @@ int ZModflowHFBPackage::WritePestTemplateFile(QTextStream* log, const QString& f
     if (!model)
         return -1;
     if (model->editingData == this)
-        WriteCellsXML(m_Cells);
+        WriteStoredCells(m_Cells);
     if (SearchPestParameters(true).isEmpty())
         return -1;
     return writeBarrierFile(log, folder, true);
@@ -183,7 +188,7 @@ bool ZModflowHFBPackage::importBarriers(QTextStream& log, const QString& fileNam
     return PackageFileSteps::readLocatedInputFile(*this, log, fileName, typeName, [&](ModflowInputReader& reader, int) {
         RecordList cells = keepDataOnImport ? ReadStoredCells() : RecordList();
         cells += read(reader);
-        if (!WriteCellsXML(cells))
+        if (!WriteStoredCells(cells))
             throw std::runtime_error("the barriers could not be stored");
         m_cellsLoaded = false;
         log << "...." << hfbFileText("imported successfully") << ".\r\n";
