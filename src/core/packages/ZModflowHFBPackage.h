@@ -87,9 +87,6 @@ public:
     bool cellsLoaded() const { return m_cellsLoaded; }
 
     // ---- Input file, template, PEST ----
-    // The stored barriers on a face with a neighbour in the grid, as the engine takes them;
-    // `skipped` gets a build-log line for each of the others.
-    RecordList writtenBarriers(const RecordList& stored, QString* skipped = nullptr) const;
     // The number of stored barriers.
     int GetSinkSourceCount() override { return ReadStoredCells().size(); }
     int WriteInputFile(QTextStream* log, const QString& folder) override;
@@ -146,8 +143,12 @@ private:
     bool headerHoldsBarriers(int period) const;
     bool neighbourInGrid(const ZModflowHFBCell& record) const;
     int writeBarrierFile(QTextStream* log, const QString& folder, bool templateForm);
-    // Item 1, the barriers' lines and item 5; pestNames is set for the template only.
-    void writeBarrierLines(QTextStream& out, const RecordList& written, const QStringList* pestNames) const;
+    // Item 1, the lines of the stored barriers on a face with a neighbour in the grid (decoded one
+    // at a time and held until item 1 has their count) and item 5, then a build-log line for each
+    // barrier left out; pestNames is set for the template only. A stored row that cannot be read
+    // throws.
+    void writeBarrierLines(QTextStream& out, QTextStream* log, const QStringList* pestNames);
+    static QString skippedBarrierText(const ZModflowHFBCell& record);
     ZModflowHFBCell barrierOfLine(ModflowInputReader& reader, const QStringList& fields, int layer,
                                   const QString& valueName) const;
     bool importBarriers(QTextStream& log, const QString& fileName, const QString& typeName,
