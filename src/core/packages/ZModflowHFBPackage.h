@@ -7,10 +7,11 @@
 class ModflowInputReader;
 
 // The MODFLOW Horizontal Flow Barrier package (HFB6): one list of barriers for the whole run,
-// stored as the list packages store a period's records (period -1), the input file "modflow.hfb6", the PEST template
-// "pest.hfb6" (hydraulic characteristics of barriers whose parameter number names a defined PEST
-// parameter "HFB_<n>"), the MODFLOW-96 and HFB6 imports, and the edits of the list packages on
-// that one list. Barriers give the transport model no sources.
+// stored as the list packages store a period's records (period -1), the input file
+// "modflow.hfb6", the PEST template "pest.hfb6" (hydraulic characteristics of barriers whose
+// parameter number names a defined PEST parameter "HFB_<n>"), the MODFLOW-96 and HFB6 imports,
+// and the edits of the list packages on that one list. Barriers give the transport model no
+// sources.
 class ZModflowHFBPackage : public ZModflowListPackage<ZModflowHFBCell>, public PackagePest
 {
     Q_OBJECT
