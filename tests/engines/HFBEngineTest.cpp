@@ -41,7 +41,7 @@ TEST_P(HFBEngineTest, TheBarrierAddsItsConductanceInSeries)
     barrier.Column = 1;
     barrier.direction = ZModflowHFBCell::Right;
     barrier.Hydchr = 1e-6;
-    ASSERT_TRUE(hfb->WriteCellsXML({barrier}));
+    ASSERT_TRUE(hfb->WriteStoredCells({barrier}));
     for (ZModflowPackage* package : model->packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());
@@ -112,7 +112,7 @@ TEST_P(HFBEngineTest, ADrawnBarrierChangesTheHeadsAsTheTypedBarrierOfItsFaces)
     GV_SKIP_WITHOUT_ENGINE(GetParam());
     auto typedModel = makeStripModel("hfbtyped", folder.path(), 5, 4);
     ASSERT_TRUE(typedModel);
-    ASSERT_TRUE((new ZModflowHFBPackage(typedModel.get()))->WriteCellsXML(typed));
+    ASSERT_TRUE((new ZModflowHFBPackage(typedModel.get()))->WriteStoredCells(typed));
     std::vector<std::unique_ptr<float[]>> heads;
     for (ZModflowData* model : {drawnModel.get(), typedModel.get()}) {
         for (ZModflowPackage* package : model->packages)

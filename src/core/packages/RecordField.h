@@ -39,6 +39,9 @@ public:
     // column made of several members), and what a value read from the line sets.
     using ListText = QString (*)(const Record& record);
     using ListReading = void (*)(Record& record, double value);
+    // The same for a whole number the line carries otherwise than a member (written as a number,
+    // with no text made per line).
+    using ListWhole = int (*)(const Record& record);
     // What a dialog shows for a field that is no member (or the name every record has).
     enum class Widget { Member, Concentrations, Name };
     // What the data tools' array import makes of a value combined into the field.
@@ -68,6 +71,12 @@ public:
         RecordField field(nullptr, static_cast<double Record::*>(nullptr));
         field.listColumn(column, heading);
         field.listForm(text, read);
+        return field;
+    }
+    static RecordField listed(int column, const char* heading, ListWhole whole, ListReading read)
+    {
+        RecordField field = listed(column, heading, ListText(nullptr), read);
+        field.m_listWhole = whole;
         return field;
     }
 
@@ -347,6 +356,7 @@ public:
     const char* auxiliaryName() const { return m_auxiliaryName; }
     int ZMt3dData::*auxiliaryFlag() const { return m_auxiliaryFlag; }
     ListText listText() const { return m_listText; }
+    ListWhole listWhole() const { return m_listWhole; }
     // A value read from a list line into the record.
     void readListValue(Record& record, double v) const
     {
@@ -416,6 +426,7 @@ private:
     const char* m_shapefileName = nullptr;
     int m_shapefileColumn = -1;
     ListText m_listText = nullptr;
+    ListWhole m_listWhole = nullptr;
     ListReading m_listReading = nullptr;
     int m_shapeSlot = -1;
     Widget m_widget = Widget::Member;

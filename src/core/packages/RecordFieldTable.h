@@ -584,7 +584,9 @@ private:
                                 QLatin1String pestPrefix, const QStringList* pestNames)
     {
         text.appendBlank();
-        if (field.listText())
+        if (field.listWhole())
+            text.appendIntegerText(field.listWhole()(record));
+        else if (field.listText())
             text.append(field.listText()(record));
         else if (!field.realMember())
             text.appendIntegerText(int(field.get(record)));

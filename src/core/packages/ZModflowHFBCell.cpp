@@ -22,13 +22,13 @@ namespace {
 // The second cell of an HFB6 line (IROW2 ICOL2) stands for the face. Read in that order from a
 // line whose cells are side by side, the row keeps the column of the face read so far and the
 // column the row.
-QString neighbourRowText(const ZModflowHFBCell& c)
+int neighbourRowNumber(const ZModflowHFBCell& c)
 {
-    return QString::number(c.neighbourRow() + 1);
+    return c.neighbourRow() + 1;
 }
-QString neighbourColumnText(const ZModflowHFBCell& c)
+int neighbourColumnNumber(const ZModflowHFBCell& c)
 {
-    return QString::number(c.neighbourColumn() + 1);
+    return c.neighbourColumn() + 1;
 }
 void readNeighbourRow(ZModflowHFBCell& c, double row)
 {
@@ -52,8 +52,8 @@ const RecordFieldTable<ZModflowHFBCell>& ZModflowHFBCell::fields()
              .value(Values::HydraulicCharacteristic).setting().variable("hydr").range(1e-20)
              .entry(0.0, "Hydraulic characteristic must be >= 0.").pest().listColumn(2, "Hydchr").row(1)
              .cellFileColumn(1, "Hydchr").shapefile("Hydchr", 1),
-         Field::listed(0, "IROW2", neighbourRowText, readNeighbourRow),
-         Field::listed(1, "ICOL2", neighbourColumnText, readNeighbourColumn),
+         Field::listed(0, "IROW2", neighbourRowNumber, readNeighbourRow),
+         Field::listed(1, "ICOL2", neighbourColumnNumber, readNeighbourColumn),
          Field("Factor", &ZModflowHFBCell::Factor).shapefile("Factor", 2),
          Field("direction", &ZModflowHFBCell::direction)
              .row(0).cellFileColumn(0, "direction").shapefile("direction", 0),

@@ -1,7 +1,6 @@
 #include "packages/ZModflowHFBPackage.h"
 
 #include "app/XEnum.h"
-#include "values/RecordXml.h"
 #include "shapes/ShapefileExport.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -15,15 +14,12 @@
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <set>
 #include <tuple>
 
 namespace {
-
-const QString kHfbTable = QStringLiteral("ModelData");
 
 QString hfbText(const char* text)
 {
@@ -102,61 +98,19 @@ void ZModflowHFBPackage::registerFactory()
 
 // ---- Storage ----
 
-QByteArray ZModflowHFBPackage::cellsDocument(const RecordList& cells) const
+int ZModflowHFBPackage::ReadCellsHeader(int period, bool& found)
 {
-    QByteArray document;
-    QXmlStreamWriter writer(&document);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Cells"));
-    RecordXml::write(writer, kCellsVersionKey, CellDataVersion);
-    RecordXml::write(writer, kCellCountKey, int(cells.size()));
-    for (const ZModflowHFBCell& cell : cells) {
-        writer.writeEmptyElement(QStringLiteral("Cell"));
-        ZModflowHFBCell::fields().writeXml(writer, cell);
-    }
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return document;
+    const int count = ZModflowListPackage::ReadCellsHeader(period, found);
+    if (found && count > 0 && !qFuzzyCompare(CellDataVersion, 1.0) && headerHoldsBarriers(period))
+        CellDataVersion = 1.0;
+    return count;
 }
 
-ZModflowHFBPackage::RecordList ZModflowHFBPackage::cellsOfDocument(const QByteArray& document, double* cellDataVersion)
+// Earlier versions wrote the list's current version into a header that held every barrier.
+bool ZModflowHFBPackage::headerHoldsBarriers(int period) const
 {
-    RecordList cells;
-    QXmlStreamReader reader(document);
-    if (!reader.readNextStartElement())
-        return cells;
-    double version = 1.0;
-    int count = 0;
-    RecordXml::read(reader.attributes(), kCellsVersionKey, version);
-    RecordXml::read(reader.attributes(), kCellCountKey, count);
-    if (cellDataVersion)
-        *cellDataVersion = version;
-    cells.reserve(std::max(0, std::min(count, 1 << 24)));
-    for (int i = 0; i < count && reader.readNextStartElement(); ++i) {
-        ZModflowHFBCell cell;
-        cell.readXmlAttributes(reader.attributes());
-        reader.skipCurrentElement();
-        cells.append(cell);
-    }
-    return cells;
-}
-
-ZModflowHFBPackage::RecordList ZModflowHFBPackage::ReadStoredCells(bool& found) const
-{
-    QByteArray document;
-    found = ModelDataStore::readByteArray(modelId(), kHfbTable, cellsRowName(), -1, -1, -1, document);
-    if (!found)
-        return {};
-    RecordList cells = cellsOfDocument(document);
-    for (ZModflowHFBCell& cell : cells)
-        place(cell, cell.Layer, cell.Row, cell.Column);
-    return cells;
-}
-
-bool ZModflowHFBPackage::WriteCellsXML(const RecordList& cells)
-{
-    SetPeriodStatus(-1, 1, 1);
-    return ModelDataStore::writeByteArray(modelId(), kHfbTable, cellsRowName(), -1, -1, -1, cellsDocument(cells));
+    QXmlStreamReader reader(readCellsHeaderDocument(period));
+    return reader.readNextStartElement() && reader.readNextStartElement();
 }
 
 bool ZModflowHFBPackage::LoadData(int period, int layer, int species, bool force, bool)
@@ -177,7 +131,7 @@ bool ZModflowHFBPackage::LoadData(int period, int layer, int species, bool force
 bool ZModflowHFBPackage::SaveData(int, int, int)
 {
     // The barriers first: they mark the run's data as stored, and the settings then keep that mark.
-    const bool stored = WriteCellsXML(m_Cells);
+    const bool stored = WriteStoredCells(m_Cells);
     return SetBasicSettingsXML() && stored;
 }
 
@@ -193,7 +147,7 @@ bool ZModflowHFBPackage::CopyLayerData(int, int, int fromLayer, int toLayer)
             copies.append(cell);
             place(copies.last(), toLayer, cell.Row, cell.Column);
         }
-    const bool stored = WriteCellsXML(cells + copies);
+    const bool stored = WriteStoredCells(cells + copies);
     m_cellsLoaded = false;
     return stored;
 }
@@ -296,7 +250,7 @@ void ZModflowHFBPackage::applyDrawnBarriers(const RecordList& drawn)
         if (added.insert(faceKey(barrier)).second)
             m_Cells.append(barrier);
     setModifiedFlags();
-    WriteCellsXML(m_Cells);
+    WriteStoredCells(m_Cells);
     RefreshDisplayCells(-1);
     if (item)
         item->updateObject(false);

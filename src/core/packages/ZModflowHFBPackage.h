@@ -7,10 +7,11 @@
 class ModflowInputReader;
 
 // The MODFLOW Horizontal Flow Barrier package (HFB6): one list of barriers for the whole run,
-// stored as one document ("MDT_HFB_cellsXML"), the input file "modflow.hfb6", the PEST template
-// "pest.hfb6" (hydraulic characteristics of barriers whose parameter number names a defined PEST
-// parameter "HFB_<n>"), the MODFLOW-96 and HFB6 imports, and the edits of the list packages on
-// that one list. Barriers give the transport model no sources.
+// stored as the list packages store a period's records (period -1), the input file
+// "modflow.hfb6", the PEST template "pest.hfb6" (hydraulic characteristics of barriers whose
+// parameter number names a defined PEST parameter "HFB_<n>"), the MODFLOW-96 and HFB6 imports,
+// and the edits of the list packages on that one list. Barriers give the transport model no
+// sources.
 class ZModflowHFBPackage : public ZModflowListPackage<ZModflowHFBCell>, public PackagePest
 {
     Q_OBJECT
@@ -46,26 +47,37 @@ public:
     // The drawn barriers into the list in place of those on their faces and layers, stored.
     void applyDrawnBarriers(const RecordList& drawn);
 
-    // ---- Storage: one document for the run ----
+    // ---- Storage: one list for the run ----
+    // The barriers are stored in the rows of the list packages at period -1: the header row
+    // "MDT_HFB_cellsXML" (version and count) and the chunk rows "MDT_HFB_cellsBin_<n>" of stream
+    // records. Projects of earlier versions hold them as "Cell" elements of the header row's
+    // document (base64 attributes); such a header is read as the lists' version 1.0 layout, and
+    // the next store replaces it.
     // The stored barriers with their cell indices set from the grid; found is false without the
-    // stored document.
-    RecordList ReadStoredCells(bool& found) const;
-    RecordList ReadStoredCells() const
+    // header row, intact false (and no barriers) when a stored row cannot be read.
+    RecordList ReadStoredCells(bool& found, bool& intact) { return LoadCells(-1, found, intact); }
+    RecordList ReadStoredCells(bool& found)
+    {
+        bool intact = true;
+        return ReadStoredCells(found, intact);
+    }
+    RecordList ReadStoredCells()
     {
         bool found = false;
         return ReadStoredCells(found);
     }
-    // Stores `cells` as the package's document; false when the database refuses it.
-    bool WriteCellsXML(const RecordList& cells);
-    // The document of `cells`: the root "Cells" and one "Cell" per barrier, every value base64.
-    QByteArray cellsDocument(const RecordList& cells) const;
-    static RecordList cellsOfDocument(const QByteArray& document, double* cellDataVersion = nullptr);
+    // Stores `cells` as the package's list (the rows replaced in one transaction); false when the
+    // database refuses it, and the earlier rows stay.
+    bool WriteStoredCells(const RecordList& cells) { return SaveCells(-1, cells, true); }
+    // The header row's version and count; a header that holds the barriers' elements itself is of
+    // the version 1.0 layout, whatever version it names.
+    int ReadCellsHeader(int period, bool& found) override;
 
     bool LoadData(int period, int layer, int species, bool force, bool withPolygons) override;
     bool LoadPeriodData(int) override { return LoadData(-1, -1, -1, true, true); }
     bool SaveData(int period, int layer, int species) override;
-    void SaveRowSection(int, int, int, bool) override { WriteCellsXML(m_Cells); }
-    void SaveColumnSection(int, int, int, bool) override { WriteCellsXML(m_Cells); }
+    void SaveRowSection(int, int, int, bool) override { WriteStoredCells(m_Cells); }
+    void SaveColumnSection(int, int, int, bool) override { WriteStoredCells(m_Cells); }
     // The stored barriers of one layer copied onto another (its barriers replaced) and stored.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     void RefreshDisplayCells(int period) override;
@@ -76,9 +88,6 @@ public:
     bool cellsLoaded() const { return m_cellsLoaded; }
 
     // ---- Input file, template, PEST ----
-    // The stored barriers on a face with a neighbour in the grid, as the engine takes them;
-    // `skipped` gets a build-log line for each of the others.
-    RecordList writtenBarriers(const RecordList& stored, QString* skipped = nullptr) const;
     // The number of stored barriers.
     int GetSinkSourceCount() override { return ReadStoredCells().size(); }
     int WriteInputFile(QTextStream* log, const QString& folder) override;
@@ -125,18 +134,22 @@ protected:
     bool CheckPeriodCells(const RecordList&, QTextStream&) override { return true; }
     // The data tools' changes read and store the one list, whatever the period.
     RecordList storedRecords(int, bool& found) override { return ReadStoredCells(found); }
-    bool storeRecords(int, const RecordList& records, bool) override { return WriteCellsXML(records); }
+    bool storeRecords(int, const RecordList& records, bool) override { return WriteStoredCells(records); }
     // Records of a cell file whose direction is no face are left out.
     QString cellFileRecordProblem(const ZModflowHFBCell& record) const override;
     bool fieldImportAllLayers() const override { return true; }
-    void afterReset() override { WriteCellsXML(m_Cells); }
+    void afterReset() override { WriteStoredCells(m_Cells); }
 
 private:
-    QString cellsRowName() const { return key + QStringLiteral("_cellsXML"); }
+    bool headerHoldsBarriers(int period) const;
     bool neighbourInGrid(const ZModflowHFBCell& record) const;
     int writeBarrierFile(QTextStream* log, const QString& folder, bool templateForm);
-    // Item 1, the barriers' lines and item 5; pestNames is set for the template only.
-    void writeBarrierLines(QTextStream& out, const RecordList& written, const QStringList* pestNames) const;
+    // Item 1, the lines of the stored barriers on a face with a neighbour in the grid (decoded one
+    // at a time and held until item 1 has their count) and item 5, then a build-log line for each
+    // barrier left out; pestNames is set for the template only. A stored row that cannot be read
+    // throws.
+    void writeBarrierLines(QTextStream& out, QTextStream* log, const QStringList* pestNames);
+    static QString skippedBarrierText(const ZModflowHFBCell& record);
     ZModflowHFBCell barrierOfLine(ModflowInputReader& reader, const QStringList& fields, int layer,
                                   const QString& valueName) const;
     bool importBarriers(QTextStream& log, const QString& fileName, const QString& typeName,

@@ -10,6 +10,7 @@
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 
 #include <cstdlib>
@@ -43,47 +44,51 @@ bool ZModflowHFBPackage::neighbourInGrid(const ZModflowHFBCell& record) const
            && column >= 0 && column < model->GetNumberOfColumns();
 }
 
-// The engine stops on a barrier between cells that are not side by side in the grid: a record on
-// no face, on the grid's outer face or outside the grid stays out of the file.
-ZModflowHFBPackage::RecordList ZModflowHFBPackage::writtenBarriers(const RecordList& stored, QString* skipped) const
+QString ZModflowHFBPackage::skippedBarrierText(const ZModflowHFBCell& record)
 {
-    RecordList written;
-    if (!model)
-        return written;
-    for (const ZModflowHFBCell& record : stored) {
-        if (neighbourInGrid(record)) {
-            written.append(record);
-            continue;
-        }
-        if (skipped)
-            *skipped += QStringLiteral("...The barrier of the cell %1 on face %2 has no neighbouring cell in the grid "
-                                       "and is not written.\r\n")
-                            .arg(barrierCellText(record.Layer, record.Row, record.Column))
-                            .arg(record.direction);
-    }
-    return written;
+    return QStringLiteral("...The barrier of the cell %1 on face %2 has no neighbouring cell in the grid "
+                          "and is not written.\r\n")
+        .arg(barrierCellText(record.Layer, record.Row, record.Column))
+        .arg(record.direction);
 }
 
-void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, const RecordList& written, const QStringList* pestNames) const
+void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, QTextStream* log, const QStringList* pestNames)
 {
-    out << QStringLiteral("0 0 %1 %2 -- 1. NPHFB MXFB NHFBNP Option\r\n")
-               .arg(written.size())
-               .arg(model->PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
+    QByteArray& lines = heldPeriodLines();
+    QString skipped;
+    int written = 0;
+    bool intact = true;
     {
-        ArrayTextBuffer text(out);
-        for (const ZModflowHFBCell& record : written) {
+        QBuffer device(&lines);
+        device.open(QIODevice::WriteOnly);
+        QTextStream barrierText(&device);
+        barrierText.setCodec(out.codec());
+        ArrayTextBuffer text(barrierText);
+        intact = visitStoredRecords(-1, [&](const ZModflowHFBCell& record) {
+            // The engine stops on a barrier between cells that are not side by side in the grid.
+            if (!neighbourInGrid(record)) {
+                skipped += skippedBarrierText(record);
+                return;
+            }
             ZModflowHFBCell::fields().appendListLine(text, record, 0, kPestPrefix, pestNames);
             text.appendLineEnd();
-        }
+            ++written;
+        });
     }
+    // A damaged list fails the build: a file of the barriers read so far would leave some out.
+    if (!intact)
+        throw std::runtime_error(hfbFileText("The stored barriers cannot be read.").toStdString());
+    out << QStringLiteral("0 0 %1 %2 -- 1. NPHFB MXFB NHFBNP Option\r\n")
+               .arg(written)
+               .arg(model->PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
+    appendEncodedText(out, lines);
     out << "0\r\n";
+    PackageFileSteps::logText(log, skipped);
 }
 
 int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder, bool templateForm)
 {
     const QStringList pestNames = templateForm ? PestParameterNames::getPestParameterNames(model) : QStringList();
-    QString skipped;
-    const RecordList written = writtenBarriers(ReadStoredCells(), &skipped);
     const auto write = [&](QTextStream& out) {
         setProgressStep(templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile);
         if (StartWriteInputFile(log)) {
@@ -97,8 +102,7 @@ int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder
                        .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
         else
             out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
-        writeBarrierLines(out, written, templateForm ? &pestNames : nullptr);
-        PackageFileSteps::logText(log, skipped);
+        writeBarrierLines(out, log, templateForm ? &pestNames : nullptr);
         return true;
     };
     return templateForm ? PackageFileSteps::buildTemplateFile(*this, log, folder, write)
@@ -111,7 +115,7 @@ int ZModflowHFBPackage::WriteInputFile(QTextStream* log, const QString& folder)
         return -1;
     // Edits not yet saved belong in the file the person asked for.
     if (model->editingData == this)
-        WriteCellsXML(m_Cells);
+        WriteStoredCells(m_Cells);
     return writeBarrierFile(log, folder, false);
 }
 
@@ -120,7 +124,7 @@ int ZModflowHFBPackage::WritePestTemplateFile(QTextStream* log, const QString& f
     if (!model)
         return -1;
     if (model->editingData == this)
-        WriteCellsXML(m_Cells);
+        WriteStoredCells(m_Cells);
     if (SearchPestParameters(true).isEmpty())
         return -1;
     return writeBarrierFile(log, folder, true);
@@ -183,7 +187,7 @@ bool ZModflowHFBPackage::importBarriers(QTextStream& log, const QString& fileNam
     return PackageFileSteps::readLocatedInputFile(*this, log, fileName, typeName, [&](ModflowInputReader& reader, int) {
         RecordList cells = keepDataOnImport ? ReadStoredCells() : RecordList();
         cells += read(reader);
-        if (!WriteCellsXML(cells))
+        if (!WriteStoredCells(cells))
             throw std::runtime_error("the barriers could not be stored");
         m_cellsLoaded = false;
         log << "...." << hfbFileText("imported successfully") << ".\r\n";

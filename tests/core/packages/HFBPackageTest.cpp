@@ -6,6 +6,8 @@
 #include "model/PackageDataExchange.h"
 
 #include "values/RecordXml.h"
+#include "values/XDataStream.h"
+#include "support/EarlierBarrierDocument.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
@@ -67,7 +69,7 @@ protected:
 
     ZModflowHFBPackage* hfb = package;
 
-    void store(const QVector<ZModflowHFBCell>& cells) { ASSERT_TRUE(hfb->WriteCellsXML(cells)); }
+    void store(const QVector<ZModflowHFBCell>& cells) { ASSERT_TRUE(hfb->WriteStoredCells(cells)); }
     QVector<ZModflowHFBCell> stored() const { return hfb->ReadStoredCells(); }
     QString fileWith(const QByteArray& text, const char* name = "import.hfb6")
     {
@@ -81,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(HFBPackage, IdentityAndTheStoredDocument)
+TEST_F(HFBPackage, IdentityAndTheStoredRows)
 {
     EXPECT_EQ(model.typedPackage(PackageKind::HFB), hfb);
     EXPECT_EQ(hfb->key, QStringLiteral("MDT_HFB"));
@@ -105,7 +107,8 @@ TEST_F(HFBPackage, IdentityAndTheStoredDocument)
     ZModflowHFBCell named = barrier(1, 4, 6, Face::Front, 2.5, 3);
     named.Factor = 4.0;
     named.name = QStringLiteral("wall");
-    store({barrier(0, 4, 6, Face::Right, 0.001), named});
+    const QVector<ZModflowHFBCell> barriers = {barrier(0, 4, 6, Face::Right, 0.001), named};
+    store(barriers);
     const QVector<ZModflowHFBCell> read = hfb->ReadStoredCells(found);
     EXPECT_TRUE(found);
     EXPECT_EQ(places(read), QStringList({"0 4 6 2 0.001 1 0", "1 4 6 4 2.5 4 3"}));
@@ -114,24 +117,24 @@ TEST_F(HFBPackage, IdentityAndTheStoredDocument)
     EXPECT_EQ(read.at(1).cellindex3D, 146);
     EXPECT_EQ(hfb->GetSinkSourceCount(), 2);
 
-    // The document: root counts, then one element per barrier with its attributes in order.
-    const QByteArray document = hfb->cellsDocument(read);
-    QXmlStreamReader xml(document);
+    // The list packages' rows at period -1: a header naming the version and the count, holding
+    // no barrier, and one chunk of the barriers' stream records.
+    QByteArray header, chunk;
+    ASSERT_TRUE(ModelDataStore::readByteArray(model.m_id, "ModelData", "MDT_HFB_cellsXML", -1, -1, -1, header));
+    QXmlStreamReader xml(header);
     ASSERT_TRUE(xml.readNextStartElement());
     int count = -1;
+    double version = 0.0;
     RecordXml::read(xml.attributes(), "numberofElements", count);
+    RecordXml::read(xml.attributes(), "CellDataVersion", version);
     EXPECT_EQ(count, 2);
-    ASSERT_TRUE(xml.readNextStartElement());
-    QStringList names;
-    for (const QXmlStreamAttribute& attribute : xml.attributes())
-        names << attribute.name().toString();
-    EXPECT_EQ(names, QStringList({"DataVersion", "name", "m_id", "Layer", "Column", "Row", "cellindex2D", "cellindex3D",
-                                  "Hydchr", "Factor", "direction", "parameterNumber"}));
-    // An element without "Factor" reads the default 1.0; an empty list holds no element.
-    QByteArray withoutFactor = document;
-    withoutFactor.replace(QByteArray("Factor=\"") + toBase64Value(4.0).toLatin1() + '"', "");
-    EXPECT_EQ(ZModflowHFBPackage::cellsOfDocument(withoutFactor).at(1).Factor, 1.0);
-    EXPECT_FALSE(hfb->cellsDocument({}).contains("<Cell "));
+    EXPECT_EQ(version, 2.1);
+    EXPECT_FALSE(xml.readNextStartElement()) << header.toStdString();
+    ASSERT_TRUE(ModelDataStore::readByteArray(model.m_id, "ModelData", "MDT_HFB_cellsBin_0", -1, -1, -1, chunk));
+    QByteArray records;
+    XDataStream stream(&records, QIODevice::WriteOnly);
+    stream << quint32(2) << barriers.at(0) << barriers.at(1);
+    EXPECT_EQ(chunk, records);
 
     // A display refresh marks the list loaded: an unforced load then reads nothing.
     ASSERT_TRUE(hfb->LoadData(-1, -1, -1, true, true));
@@ -165,6 +168,100 @@ TEST_F(HFBPackage, IdentityAndTheStoredDocument)
     EXPECT_TRUE(hfb->displayCells.isEmpty());
     EXPECT_FALSE(hfb->cellsLoaded());
     EXPECT_FALSE(hfb->LoadData(-1, -1, -1, false, true));
+    EXPECT_EQ(ModelDataStore::countModelData(model.m_id, "MDT_HFB_CELLS", -1, -1, -1, ModelDataStore::NameMatch::Prefix), 0);
+}
+
+// Projects of earlier versions hold the barriers as elements of the header row's document: they
+// read as stored, write the same file, and a save stores them in the rows of the list form.
+TEST_F(HFBPackage, BarriersOfTheEarlierDocumentReadBackAndASaveStoresTheRows)
+{
+    ZModflowHFBCell named = barrier(1, 4, 6, Face::Front, 2.5, 3);
+    named.Factor = 4.0;
+    named.name = QStringLiteral("wall");
+    named.m_id = QStringLiteral("wall-1");
+    named.DataVersion = 1.5;
+    const QVector<ZModflowHFBCell> barriers = {barrier(0, 4, 6, Face::Right, 0.001), named,
+                                               barrier(0, 9, 0, Face::Back, 1e-7)};
+    const auto identical = [](const QVector<ZModflowHFBCell>& read, const QVector<ZModflowHFBCell>& expected) {
+        QStringList texts;
+        for (const ZModflowHFBCell& c : read)
+            texts << place(c) + QStringLiteral(" %1 %2 %3 %4 %5").arg(c.name, c.m_id).arg(c.DataVersion).arg(c.cellindex2D).arg(c.cellindex3D);
+        QStringList wanted;
+        for (const ZModflowHFBCell& c : expected)
+            wanted << place(c) + QStringLiteral(" %1 %2 %3 %4 %5").arg(c.name, c.m_id).arg(c.DataVersion)
+                                      .arg(c.Row * 10 + c.Column).arg(c.Layer * 100 + c.Row * 10 + c.Column);
+        return texts == wanted ? ::testing::AssertionSuccess()
+                               : ::testing::AssertionFailure() << texts.join('\n').toStdString();
+    };
+    const QByteArray document = testsupport::earlierBarrierDocument(barriers, 2.1);
+    QByteArray withoutFactor = document;
+    withoutFactor.replace(QByteArray("Factor=\"") + toBase64Value(4.0).toLatin1() + '"', "");
+    QVector<ZModflowHFBCell> defaultFactor = barriers;
+    defaultFactor[1].Factor = 1.0;
+
+    // The file from the rows of the list form, to compare with.
+    store(barriers);
+    ASSERT_EQ(write(), 1) << logText.toStdString();
+    const QByteArray fromRows = readWholeFile(folder() + "modflow.hfb6");
+
+    const struct
+    {
+        const char* form;
+        QByteArray document;
+        QVector<ZModflowHFBCell> read;
+    } cases[] = {
+        {"the version this program wrote", document, barriers},
+        {"version 1.0", testsupport::earlierBarrierDocument(barriers, 1.0), barriers},
+        {"an element without Factor", withoutFactor, defaultFactor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        ASSERT_TRUE(ModelDataStore::deleteModelDataByPrefix(model.m_id, "ModelData", "MDT_HFB_CELLS"));
+        ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", "MDT_HFB_cellsXML", -1, -1, -1, c.document));
+        bool found = false, intact = false;
+        EXPECT_TRUE(identical(hfb->ReadStoredCells(found, intact), c.read));
+        EXPECT_TRUE(found);
+        EXPECT_TRUE(intact);
+        ASSERT_EQ(write(), 1) << logText.toStdString();
+        EXPECT_EQ(readWholeFile(folder() + "modflow.hfb6"), fromRows);
+
+        ASSERT_TRUE(hfb->LoadData(-1, -1, -1, true, true));
+        ASSERT_TRUE(hfb->SaveData(-1, -1, -1));
+        QByteArray header;
+        ASSERT_TRUE(ModelDataStore::readByteArray(model.m_id, "ModelData", "MDT_HFB_cellsXML", -1, -1, -1, header));
+        EXPECT_FALSE(header.contains("<Cell ")) << header.toStdString();
+        EXPECT_TRUE(ModelDataStore::modelDataExists(model.m_id, "ModelData", "MDT_HFB_cellsBin_0"));
+        EXPECT_TRUE(identical(hfb->ReadStoredCells(), c.read));
+    }
+
+    // An earlier document of no barriers reads as an empty list that was stored.
+    ASSERT_TRUE(ModelDataStore::deleteModelDataByPrefix(model.m_id, "ModelData", "MDT_HFB_CELLS"));
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", "MDT_HFB_cellsXML", -1, -1, -1,
+                                               testsupport::earlierBarrierDocument({}, 2.1)));
+    bool found = false;
+    EXPECT_TRUE(hfb->ReadStoredCells(found).isEmpty());
+    EXPECT_TRUE(found);
+}
+
+// A chunk row that does not decode reads as no barriers and fails the build, which keeps the file
+// written before: a file of the barriers read up to the damage would leave the others out.
+TEST_F(HFBPackage, DamagedRowsFailTheBuildAndKeepTheEarlierFile)
+{
+    store({barrier(0, 4, 6, Face::Right, 0.001), barrier(0, 5, 6, Face::Right, 0.002)});
+    ASSERT_EQ(write(), 1) << logText.toStdString();
+    const QByteArray before = readWholeFile(folder() + "modflow.hfb6");
+    QByteArray chunk;
+    ASSERT_TRUE(ModelDataStore::readByteArray(model.m_id, "ModelData", "MDT_HFB_cellsBin_0", -1, -1, -1, chunk));
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", "MDT_HFB_cellsBin_0", -1, -1, -1,
+                                               chunk.left(chunk.size() - 5)));
+    bool found = false, intact = true;
+    EXPECT_TRUE(hfb->ReadStoredCells(found, intact).isEmpty());
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(intact);
+    logText.clear();
+    EXPECT_EQ(write(), int(ZModflowPackage::BuildFailed));
+    EXPECT_TRUE(logText.contains("The stored barriers cannot be read.")) << logText.toStdString();
+    EXPECT_EQ(readWholeFile(folder() + "modflow.hfb6"), before);
 }
 
 TEST_F(HFBPackage, InputFileWritesTheFacesTheEngineAccepts)

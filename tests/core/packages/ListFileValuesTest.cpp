@@ -211,7 +211,7 @@ TEST_F(BarrierFileValues, EveryEdgeValueKeepsItsText)
         barrier.Hydchr = kEdgeValues[i].value;
         barriers << barrier;
     }
-    ASSERT_TRUE(package->WriteCellsXML(barriers));
+    ASSERT_TRUE(package->WriteStoredCells(barriers));
     const QStringList lines = writtenBothForms("modflow.hfb6");
     ASSERT_EQ(lines.size(), 2 + kEdgeCount + 1);
     EXPECT_EQ(lines.last(), QStringLiteral("0"));

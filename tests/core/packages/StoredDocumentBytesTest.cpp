@@ -1,4 +1,5 @@
-// The stored documents of the stream, barrier, lake and multi-node well packages, a lake's
+// The stored documents of the stream, lake and multi-node well packages, the barrier document of
+// earlier versions (its writer kept in support/EarlierBarrierDocument.h), a lake's
 // elements, and the settings documents of output control, the gage package (the common frame
 // alone), LPF's options and the grid's size, time, wetting and layer rows, keep their bytes: each
 // sample below, every member set, is written as the project files of earlier versions hold it
@@ -17,6 +18,7 @@
 #include "packages/ZSFR2PeriodData.h"
 #include "packages/ZSTRPeriodData.h"
 #include "core/values/StoredDocumentDigest.h"
+#include "support/EarlierBarrierDocument.h"
 
 #include <QXmlStreamWriter>
 
@@ -168,7 +170,7 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     place(barrier, 1, 2, 1, "barrier-1");
     barrier.Hydchr = 0.01;
     barrier.direction = ZModflowHFBCell::Right;
-    const QByteArray barriers = hfb->cellsDocument({barrier});
+    const QByteArray barriers = testsupport::earlierBarrierDocument({barrier}, hfb->CellDataVersion);
 
     auto* mnw = new ZModflowMNW1Package(model.get());
     mnw->kspref = 2;
