@@ -188,11 +188,14 @@ inline bool withHeadTextFile(const QString& copy)
     return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
 }
 
-// The file of a DATA(BINARY) entry, left by an earlier run (the name file lists the entries of
-// files that exist).
-inline bool withBinaryDataFile(const QString& copy)
+// fhb's one layer convertible (BCF type 1, whose saturated thickness is the head above the
+// bottom), its transmissivity given as the conductivity of the layer's 250 of thickness.
+inline bool withConvertibleFhbLayer(const QString& copy)
 {
-    return testsupport::writeWholeFile(copy + "/bcf2ss.bin", QByteArray());
+    const QString bcf = copy + QStringLiteral("/fhb.bc6");
+    const QByteArray text = testsupport::readWholeFile(bcf);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(bcf, replaceLine(5, "CONSTANT   2.000000E+01  HY layer   1")(replaceLine(2, " 1")(text)));
 }
 
 inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
@@ -386,7 +389,7 @@ inline const RefusalCase kRefusals[] = {
     {"UnformattedHeadsOnATextDataFile", "twrip", "twrip.oc", wholeFile("HEAD SAVE UNIT 58\nPERIOD 1 STEP 1\nSAVE HEAD\n"), 1,
      "the head save unit 58 is the unit of the DATA file twrip.hdt, which the engine cannot write heads into; it "
      "stops there",
-     appendLine("DATA  58 twrip.hdt"), false, withHeadTextFile},
+     appendLine("DATA  58 twrip.hdt")},
     {"NumericOutputControlCutToOneLine", "fhb", "fhb.oc", keepLines(1), 1,
      "the file ends before the record of time step 1 of stress period 1 (INCODE IHDDFL IBUDFL ICBCFL); the engine "
      "stops there"},
@@ -608,6 +611,19 @@ inline const RefusalCase kRefusals[] = {
      "\"abc\" is not a finite number (expected 5b. Layer Row Column IAUX FLWRAT(NBDTIM))"},
     {"SpecifiedHeadOutsideTheGrid", "fhb", "fhb.fhb", replaceLine(7, "    1    1   99    0   0. 1. 5. 2."), 7,
      "the cell [1, 1, 99] lies outside the model grid of 1 layers, 3 rows and 10 columns"},
+    // A specified head at or below its cell's bottom in a convertible layer: the engine stops in the
+    // first iteration ("CONSTANT-HEAD CELL WENT DRY"). l1b2k_bath's heads are constant (one time);
+    // fhb's are interpolated at the end of the first step (time 40 of 0, 307, ...): -260.9.
+    {"SpecifiedHeadBelowTheCellBottom", "l1b2k_bath", "l1b2k_bath.fhb",
+     replaceLine(40, "         2         2         1        64        -2"), 40, 
+     "the specified head of the cell [2, 2, 1] at the end of the first time step is -2, leaving no saturated "
+     "thickness above the cell's bottom 97 (top 107) in convertible layer 2; the engine stops: \"CONSTANT-HEAD CELL "
+     "WENT DRY -- SIMULATION ABORTED\""},
+    {"InterpolatedFirstHeadBelowTheCellBottom", "fhb", "fhb.fhb", replaceLine(7, "    1    1   10    0   -300. 1. 5. 2."),
+     7, 
+     "the specified head of the cell [1, 1, 10] at the end of the first time step is -260.782, leaving no saturated "
+     "thickness above the cell's bottom -200 in convertible layer 1; the engine stops: \"CONSTANT-HEAD CELL WENT DRY "
+     "-- SIMULATION ABORTED\"", {}, false, withConvertibleFhbLayer},
     // Multi-node wells 2 (mnw1's wells as MNW2 wells, free format).
     mnw2Case("NaNScreenTop", replaceLine(11, "nan 20. 3 12"), 11,
              "\"nan\" is not a finite number (expected Ztop)"),
@@ -718,8 +734,10 @@ inline const RefusalCase kRefusals[] = {
     {"SubsidenceArrayOfWholeNumbers", "tr2k_s3", "tr2k_s3.sub", replaceField(12, 20, "(10I7)  "), 12,
      "the format (10I7) of the array stops the engine: I reads whole numbers, and the array's values are reals "
      "(reading 10. Sfv(NCOL,NROW) of interbed 2)"},
-    unlistedUnitCase("SeawaterSourceArrayOnAnUnlistedUnit", "swi2ex4sww", "swi2ex4sww.swi", 140,
-                     "7. ISOURCE(NCOL,NROW) of layer 1"),
+    // Unit 55 is the zeta file the run writes (DATA(BINARY), not there before it).
+    {"SeawaterSourceArrayOnTheZetaOutputUnit", "swi2ex4sww", "swi2ex4sww.swi", replaceField(140, 0, "        55"), 140,
+     "the array is read from unit 55, the DATA(BINARY) file swi2ex4sww.zta, which is not there before the run; the "
+     "engine finds no array in it (reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
     {"SeawaterSourceArrayOfReals", "swi2ex4sww", "swi2ex4sww.swi", replaceField(140, 20, "          (61F13.0)"), 140,
      "the format (61F13.0) of the array stops the engine: F reads reals, and the array's values are whole numbers "
      "(reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
@@ -962,8 +980,7 @@ inline const RefusalCase kRefusals[] = {
      2,
      "UNIT_PC is 50, the unit of the DATA(BINARY) file bcf2ss.bin, which the engine opens for unformatted records; it "
      "stops on writing there",
-     [](const QByteArray& nameFile) { return retyped("PCG", "PCGN")(nameFile + "DATA(BINARY) 50 bcf2ss.bin\n"); },
-     false, withBinaryDataFile},
+     [](const QByteArray& nameFile) { return retyped("PCG", "PCGN")(nameFile + "DATA(BINARY) 50 bcf2ss.bin\n"); }},
     {"PcgnProgressOnTheBasicFilesUnit", "bcf2ss", "bcf2ss.pcg",
      wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
                "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         8\n"),
@@ -1357,6 +1374,13 @@ inline const TakenCase kTaken[] = {
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
     {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
+    // A specified head below its cell's bottom at the first listed time only: the engine sets the
+    // head it interpolates at the end of each step, rising from -182.5 at time 40, above the bottom.
+    {"SpecifiedHeadBelowTheCellBottomBeforeTheFirstStepEnds", "fhb", "fhb.fhb",
+     replaceLine(7, "    1    1   10    0   -210. 1. 5. 2."), 7, 
+     "the specified head of the cell [1, 1, 10] at time 0 (BDTIM(1)) is -210, leaving no saturated thickness above "
+     "the cell's bottom -200 in convertible layer 1; the engine stops (\"CONSTANT-HEAD CELL WENT DRY\") only at a "
+     "time step whose head, interpolated at its end, lies there; kept as read", {}, false, withConvertibleFhbLayer},
     // Two stream segments, the second fed by the first (its flow -1): read and written as they stand.
     {"StreamSegmentsWithATributary", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asSegments(unchanged()), 0, nullptr,
      strfrombcf2ss::riverEntryAsStream},
