@@ -13,6 +13,7 @@
 #include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowDiscretization.h"
+#include "packages/ConstantHeadDryCheck.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 
@@ -554,34 +555,21 @@ float firstStepHead(const QList<double>& times, const QList<double>& heads, bool
 
 }  // namespace
 
-// MODFLOW-2005's LPF and BCF find a constant-head cell of a convertible layer without saturated
-// thickness as they compute its conductance, in the first iteration of every time step, and
-// stop ("CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED"); LPF (a type other than 0) and BCF
-// type 3 take the head no higher than the cell's top, BCF type 1 the head itself. The FHB makes
-// every cell of its heads that is not no-flow such a cell, with the head it sets at the end of
-// each step: the first step's is refused; a listed head at or below the bottom later can stop
-// a later step, and is said in the log.
+// The FHB makes every cell of its heads that is not no-flow a constant-head cell, with the head
+// it sets at the end of each step: one the first step leaves dry stops the engine there
+// (ConstantHeadDryCheck) and is refused; a listed head at or below the bottom can stop a later
+// step, and is said in the log.
 void ZModflowFHBPackage::checkHeadAboveBottom(const ZModflowFHBCell& cell, const ImportedFile& f,
                                               ModflowInputReader& reader, QTextStream& log) const
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
-    const ModflowFileModel* files = model ? fileModelOf(model) : nullptr;
-    if (!dis || !files || cell.Layer >= dis->layers.size() || iboundOf({cell}).value(0) == 0.0)
+    using Check = ConstantHeadDryCheck;
+    const Check::Thickness thickness = Check::thicknessOf(model, cell.Layer);
+    if (thickness == Check::Thickness::NotTested || iboundOf({cell}).value(0) == 0.0)
         return;
-    const int type = dis->layers.at(cell.Layer).LAYTYP;
-    const bool lpf = files->GetInputFileByType(QStringLiteral("lpf")) != nullptr;
-    const bool bcf = !lpf && files->GetInputFileByType(QStringLiteral("bcf6")) != nullptr;
-    const bool headOnly = bcf && type == 1;
-    if (!(lpf && type > 0) && !(bcf && type == 3) && !headOnly)
-        return;
-    const float top = float(dis->GetCellTop(cell.Column, cell.Row, cell.Layer));
-    const float bottom = float(dis->GetCellBottom(cell.Column, cell.Row, cell.Layer));
-    const auto dry = [&](float head) { return (headOnly ? head : std::min(head, top)) - bottom <= 0.0f; };
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const auto dry = [&](double head) { return Check::leavesDry(model, thickness, cell.Layer, cell.Row, cell.Column, head); };
     const QString place = QStringLiteral("the specified head of the cell [%1, %2, %3]").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1);
-    const QString layer = QStringLiteral("the cell's bottom %1%2 in convertible layer %3")
-                              .arg(double(bottom))
-                              .arg(headOnly ? QString() : QStringLiteral(" (top %1)").arg(double(top)))
-                              .arg(cell.Layer + 1);
+    const QString bottom = Check::bottomText(model, thickness, cell.Layer, cell.Row, cell.Column);
     const bool steady = std::all_of(dis->periods.cbegin(), dis->periods.cend(), [](const StressPeriod& p) { return p.isSteady; });
     const bool constant = (steady && f.IFHBSS == 0) || f.NBDTIM == 1;
     const float first = firstStepHead(f.BDTIM, cell.var, constant, dis->GetTimeStepLength(0, 0));
@@ -590,9 +578,9 @@ void ZModflowFHBPackage::checkHeadAboveBottom(const ZModflowFHBCell& cell, const
                                      "above %3; the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"")
                           .arg(place)
                           .arg(double(first))
-                          .arg(layer));
+                          .arg(bottom));
     for (int j = 0; !constant && j < cell.var.size() && j < f.BDTIM.size(); ++j)
-        if (dry(float(cell.var.at(j)))) {
+        if (dry(cell.var.at(j))) {
             log << ModflowInputReader::warningLine(
                 ModflowInputReader::location(reader.fileName(), reader.lineNumber()) +
                 QStringLiteral(": %1 at time %2 (BDTIM(%3)) is %4, leaving no saturated thickness above %5; the engine "
@@ -602,7 +590,7 @@ void ZModflowFHBPackage::checkHeadAboveBottom(const ZModflowFHBCell& cell, const
                     .arg(f.BDTIM.at(j))
                     .arg(j + 1)
                     .arg(cell.var.at(j))
-                    .arg(layer));
+                    .arg(bottom));
             return;
         }
 }

@@ -188,6 +188,15 @@ inline bool withHeadTextFile(const QString& copy)
     return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
 }
 
+// twrip's starting heads of layer 1 at its bottom, -150.
+inline bool startingHeadsAtTheFirstBottom(const QString& copy)
+{
+    const QString bas = copy + QStringLiteral("/twrip.ba6");
+    const QByteArray text = testsupport::readWholeFile(bas);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(bas, replaceLine(38, "CONSTANT  -1.500000E+02  Initial Head layer   1")(text));
+}
+
 // fhb's one layer convertible (BCF type 1, whose saturated thickness is the head above the
 // bottom), its transmissivity given as the conductivity of the layer's 250 of thickness.
 inline bool withConvertibleFhbLayer(const QString& copy)
@@ -619,6 +628,13 @@ inline const RefusalCase kRefusals[] = {
      "the specified head of the cell [2, 2, 1] at the end of the first time step is -2, leaving no saturated "
      "thickness above the cell's bottom 97 (top 107) in convertible layer 2; the engine stops: \"CONSTANT-HEAD CELL "
      "WENT DRY -- SIMULATION ABORTED\""},
+    // A constant head of the basic file starting at its cell's bottom in a convertible layer (LPF
+    // type 1, the line of the types): the engine stops in the first iteration.
+    {"ConstantHeadStartingAtTheCellBottom", "twrip", "twrip.lpf", unchanged(), 3,
+     "the constant-head cell [1, 1, 1] (IBOUND -1) starts at head -150, leaving no saturated thickness above the "
+     "cell's bottom -150 (top 200) in convertible layer 1; the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- "
+     "SIMULATION ABORTED\"",
+     {}, false, startingHeadsAtTheFirstBottom},
     {"InterpolatedFirstHeadBelowTheCellBottom", "fhb", "fhb.fhb", replaceLine(7, "    1    1   10    0   -300. 1. 5. 2."),
      7, 
      "the specified head of the cell [1, 1, 10] at the end of the first time step is -260.782, leaving no saturated "
