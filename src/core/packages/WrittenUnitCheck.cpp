@@ -40,11 +40,16 @@ QString WrittenUnitCheck::unwritableOwner(const ModflowFileModel& files, int uni
 
 bool WrittenUnitCheck::budgetsSaved(ZModflowData& model)
 {
+    return !budgetSavePeriods(model).isEmpty();
+}
+
+QSet<int> WrittenUnitCheck::budgetSavePeriods(ZModflowData& model)
+{
     const ModflowInputFile* entry = fileModelOf(&model)->GetInputFileByType(QStringLiteral("oc"));
     const ZModflowDiscretization* dis = gridOf(&model)->discretization;
     QFile file(entry ? entry->fileName : QString());
     if (!entry || !dis || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+        return {};
     QList<int> stepCounts;
     for (const auto& period : dis->periods)
         stepCounts.append(period.nTimeSteps);
@@ -53,9 +58,12 @@ bool WrittenUnitCheck::budgetsSaved(ZModflowData& model)
     try {
         const OutputControlFile oc =
             OutputControlFile::read(reader, stepCounts, dis->NLAY, runSettingsOf(&model)->freeFormatInput);
-        return !oc.stepsWith(&OutputControlFile::StepOutputs::saveBudget).isEmpty();
+        QSet<int> periods;
+        for (const OutputControlFile::Step& step : oc.stepsWith(&OutputControlFile::StepOutputs::saveBudget))
+            periods.insert(step.first);
+        return periods;
     } catch (const std::exception&) {
-        return false;
+        return {};
     }
 }
 

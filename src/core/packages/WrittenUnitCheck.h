@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class ModflowFileModel;
@@ -26,6 +27,8 @@ public:
     // does the engine write on the packages' budget units. Without an output-control file it saves
     // none; one that cannot be read is refused by its own import, and counts as saving none here.
     static bool budgetsSaved(ZModflowData& model);
+    // The stress periods (from 1) with a step that saves the budget, read as budgetsSaved reads them.
+    static QSet<int> budgetSavePeriods(ZModflowData& model);
 
     // What is wrong with a package's budget unit (`name`, e.g. IBCFCB), for readers that name the
     // line themselves: the refusal (`refused`) where the engine saves budget records on the unit

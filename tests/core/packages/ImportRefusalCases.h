@@ -24,6 +24,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -186,6 +187,18 @@ inline RefusalCase segmentsCase(const char* what, const Edit& edit, int line, co
 inline bool withHeadTextFile(const QString& copy)
 {
     return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
+}
+
+// test1tr's output control without its saved budgets.
+inline bool withoutSavedBudgets(const QString& copy)
+{
+    const QString oc = copy + QStringLiteral("/test1tr.oc");
+    const QByteArray text = testsupport::readWholeFile(oc);
+    QList<QByteArray> lines = linesOf(text);
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QByteArray& line) { return line.trimmed().toUpper() == "SAVE BUDGET"; }),
+                lines.end());
+    return !text.isEmpty() && testsupport::writeWholeFile(oc, joined(lines));
 }
 
 // twrip's starting heads of layer 1 at its bottom, -150.
@@ -1036,6 +1049,16 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(3, " -100  1  0  0  1.0  0.00001 43 0 5 10 5 20  0"), 3,
      "ISTCB1 is 43, the unit of the PCG file testsfr2.pcg, which the engine cannot write budget records into; it "
      "stops on saving the budget there"},
+    // ISTCB2 below 0 saves the reach flows as budget records; above 0 the engine writes them as
+    // text in the periods of IPTFLG 0 (both of test1tr's periods save the budget).
+    sfr2Case("StreamFlowRecordsOnTheSolverFile",
+             replaceLine(3, "36 8 0 0 1.486 0.0001 -1 -13 1          1c. NSTRM NSS NSFRPAR NPARSEG CONST DLEAK"), 3,
+             "ISTCB2 is 13, the unit of the SIP file test1tr.sip, which the engine cannot write budget records into; "
+             "it stops on saving the budget there"),
+    sfr2Case("StreamFlowTextOnTheSolverFile",
+             replaceLine(3, "36 8 0 0 1.486 0.0001 -1 13 1          1c. NSTRM NSS NSFRPAR NPARSEG CONST DLEAK"), 40,
+             "ISTCB2 is 13, the unit of the SIP file test1tr.sip, which the engine cannot write the reach flows into "
+             "as text; it stops on writing them there in stress period 1 (IPTFLG 0, a step saving the budget)"),
     {"MultiNodeWellBudgetOnTheSolverFile", "mnw1", "mnw1.mnw", replaceLine(1, "       120        74       0     REFERENCE SP = 2"),
      1,
      "IWL2CB is 74, the unit of the PCG file mnw1.pcg, which the engine cannot write budget records into; it stops on "
@@ -1390,6 +1413,15 @@ inline const TakenCase kTaken[] = {
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
     {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
+    // Reach flows as text on the solver's unit where no step saves the budget: the engine never
+    // writes there.
+    {"StreamFlowTextOnTheSolverFileUnsaved", "test1tr", "test1tr.sfr",
+     sfr2fromtest1tr::asReachInput(
+         [](const QByteArray& text) { return QByteArray(text).replace("0.0001 -1 81 1 ", "0.0001 59 13 1 "); }),
+     3,
+     "ISTCB2 is 13, the unit of the SIP file test1tr.sip; no step saves the budget in a stress period of IPTFLG 0 "
+     "or below, so the engine never writes the reach flows there; kept as the program's own stream output unit",
+     {}, false, withoutSavedBudgets},
     // A specified head below its cell's bottom at the first listed time only: the engine sets the
     // head it interpolates at the end of each step, rising from -182.5 at time 40, above the bottom.
     {"SpecifiedHeadBelowTheCellBottomBeforeTheFirstStepEnds", "fhb", "fhb.fhb",
