@@ -29,6 +29,18 @@ public:
     static bool budgetsSaved(ZModflowData& model);
     // The stress periods (from 1) with a step that saves the budget, read as budgetsSaved reads them.
     static QSet<int> budgetSavePeriods(ZModflowData& model);
+    // Whether a step of the output control asks for heads to be saved (with or without a save
+    // unit: SWI2 saves its zeta surfaces where the head's save flag is set), or for any head or
+    // drawdown output; false without a readable output control.
+    static bool headSaveFlagged(ZModflowData& model);
+    static bool headOutputFlagged(ZModflowData& model);
+
+    // What is wrong with an output unit of a package (`name`, e.g. ISWIZT), the engine writing
+    // `records` ("zeta records") there where `written`: the refusal (`refused`) where it cannot
+    // write them into the file the name file opens on the unit, else, where it never writes,
+    // the warning ending with `unwritten` (why not); empty where the engine can write there.
+    static QString outputUnitProblem(ZModflowData* model, int unit, Records records, const QString& name,
+                                     const QString& what, bool written, const QString& unwritten, bool& refused);
 
     // What is wrong with a package's budget unit (`name`, e.g. IBCFCB), for readers that name the
     // line themselves: the refusal (`refused`) where the engine saves budget records on the unit

@@ -201,6 +201,15 @@ inline bool withoutSavedBudgets(const QString& copy)
     return !text.isEmpty() && testsupport::writeWholeFile(oc, joined(lines));
 }
 
+// swi2ex4sww's PCG with NBPOL 1 for its 0, which the engine takes alike (and the import says so).
+inline bool withPcgBoundOfOne(const QString& copy)
+{
+    const QString pcg = copy + QStringLiteral("/swi2ex4sww.pcg");
+    const QByteArray text = testsupport::readWholeFile(pcg);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(pcg, replaceLine(3, "  0.000010  0.000010  1.000000         1         0         3  1.000000")(text));
+}
+
 // twrip's starting heads of layer 1 at its bottom, -150.
 inline bool startingHeadsAtTheFirstBottom(const QString& copy)
 {
@@ -763,6 +772,11 @@ inline const RefusalCase kRefusals[] = {
     {"SubsidenceArrayOfWholeNumbers", "tr2k_s3", "tr2k_s3.sub", replaceField(12, 20, "(10I7)  "), 12,
      "the format (10I7) of the array stops the engine: I reads whole numbers, and the array's values are reals "
      "(reading 10. Sfv(NCOL,NROW) of interbed 2)"},
+    // The zeta surfaces saved with the heads of period 1's steps, on the basic file's unit.
+    {"ZetaOnTheBasicFile", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(3, "         1         1         0        13         0         0"), 3,
+     "ISWIZT is 13, the unit of the BAS6 file swi2ex4sww.bas, which the engine cannot write zeta records into; it "
+     "stops on writing them there"},
     // Unit 55 is the zeta file the run writes (DATA(BINARY), not there before it).
     {"SeawaterSourceArrayOnTheZetaOutputUnit", "swi2ex4sww", "swi2ex4sww.swi", replaceField(140, 0, "        55"), 140,
      "the array is read from unit 55, the DATA(BINARY) file swi2ex4sww.zta, which is not there before the run; the "
@@ -1413,6 +1427,13 @@ inline const TakenCase kTaken[] = {
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
     {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
+    // Observations' zeta on the basic file's unit without observations (NOBS 0): the engine never
+    // writes there.
+    {"SeawaterObservationsOnTheBasicFileWithoutObservations", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(3, "         1         1         0        55         0        13"), 3,
+     "ISWIOBS is 13, the unit of the BAS6 file swi2ex4sww.bas; NOBS is 0, so the engine never writes the "
+     "observations' zeta there; kept as the program's own unit",
+     {}, false, withPcgBoundOfOne},
     // Reach flows as text on the solver's unit where no step saves the budget: the engine never
     // writes there.
     {"StreamFlowTextOnTheSolverFileUnsaved", "test1tr", "test1tr.sfr",
