@@ -101,7 +101,8 @@ bool WrittenUnitCheck::headOutputFlagged(ZModflowData& model)
 }
 
 QString WrittenUnitCheck::outputUnitProblem(ZModflowData* model, int unit, Records records, const QString& name,
-                                            const QString& what, bool written, const QString& unwritten, bool& refused)
+                                            const QString& what, bool written, const QString& unwritten,
+                                            const QString& kept, bool& refused)
 {
     refused = false;
     const QString owner = model && unit > 0 ? unwritableOwner(*fileModelOf(model), unit, records) : QString();
@@ -114,11 +115,10 @@ QString WrittenUnitCheck::outputUnitProblem(ZModflowData* model, int unit, Recor
             .arg(name)
             .arg(unit)
             .arg(owner, what);
-    return QStringLiteral("%1 is %2, the unit of %3; %4, so the engine never writes %5 there; kept as the program's own "
-                          "unit")
+    return QStringLiteral("%1 is %2, the unit of %3; %4, so the engine never writes %5 there; %6")
         .arg(name)
         .arg(unit)
-        .arg(owner, unwritten, what);
+        .arg(owner, unwritten, what, kept);
 }
 
 QString WrittenUnitCheck::budgetUnitProblem(ZModflowData* model, int unit, const QString& name, bool& refused)

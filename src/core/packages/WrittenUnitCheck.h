@@ -36,11 +36,13 @@ public:
     static bool headOutputFlagged(ZModflowData& model);
 
     // What is wrong with an output unit of a package (`name`, e.g. ISWIZT), the engine writing
-    // `records` ("zeta records") there where `written`: the refusal (`refused`) where it cannot
+    // `what` ("zeta records") there where `written`: the refusal (`refused`) where it cannot
     // write them into the file the name file opens on the unit, else, where it never writes,
-    // the warning ending with `unwritten` (why not); empty where the engine can write there.
+    // the warning saying why not (`unwritten`) and what the import keeps (`kept`); empty where
+    // the engine can write there.
     static QString outputUnitProblem(ZModflowData* model, int unit, Records records, const QString& name,
-                                     const QString& what, bool written, const QString& unwritten, bool& refused);
+                                     const QString& what, bool written, const QString& unwritten, const QString& kept,
+                                     bool& refused);
 
     // What is wrong with a package's budget unit (`name`, e.g. IBCFCB), for readers that name the
     // line themselves: the refusal (`refused`) where the engine saves budget records on the unit

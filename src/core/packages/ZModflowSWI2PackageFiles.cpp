@@ -88,7 +88,8 @@ void checkOutputUnit(QTextStream& in, ZModflowData* model, int value, WrittenUni
     bool refused = false;
     const QString problem = WrittenUnitCheck::outputUnitProblem(model, std::abs(value), records,
                                                                 value < 0 ? QStringLiteral("-") + name : name, what,
-                                                                written, unwritten, refused);
+                                                                written, unwritten,
+                                                                QStringLiteral("kept as the program's own unit"), refused);
     if (refused)
         ModflowInputReader::refuseAt(in, problem);
     if (!problem.isEmpty())

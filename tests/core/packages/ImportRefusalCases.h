@@ -189,6 +189,15 @@ inline bool withHeadTextFile(const QString& copy)
     return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
 }
 
+// test1tr_byreach's reach flows saved on unit 59 (a data file of its own) rather than printed.
+inline bool withSavedReachFlows(const QString& copy)
+{
+    const QString sfr = copy + QStringLiteral("/test1tr_byreach.sfr");
+    const QByteArray text = testsupport::readWholeFile(sfr);
+    return text.contains("0.00001 -1 81 1 ") &&
+           testsupport::writeWholeFile(sfr, QByteArray(text).replace("0.00001 -1 81 1 ", "0.00001 59 81 1 "));
+}
+
 // test1tr's output control without its saved budgets.
 inline bool withoutSavedBudgets(const QString& copy)
 {
@@ -1255,6 +1264,11 @@ inline const RefusalCase kRefusals[] = {
     {"RechargeClusterOfZoneNaN", "twrip", "twrip.rch", replaceLine(6, "NONE  RCHZONES nan"), 6, kNoZoneOfRechargeZones},
     {"RechargeClusterOfAFractionalZone", "twrip", "twrip.rch", replaceLine(6, "NONE  RCHZONES 2.5"), 6, kNoZoneOfRechargeZones},
     // Gage records read list-directed, each over as many lines as it needs.
+    // A gage's values as text on the solver file's unit: the engine writes the gage's heading
+    // there once it finds the reach.
+    {"StreamGageOnTheSolverFile", "test1tr_byreach", "test1tr_byreach.gag", replaceLine(2, "1   4   13 0"), 2,
+     "the UNIT of gage record 1 of 7 is 13, the unit of the SIP file test1tr_byreach.sip, which the engine cannot "
+     "write the gage's values into; it stops on writing them there"},
     {"StreamGageRecordShortOfAnItem", "test1tr_byreach", "test1tr_byreach.gag", replaceLine(3, "8   84 1"), 8,
      "the file ends before gage record 7 of 7"},
     {"GageCountGivenTwice", "l1a2k", "l1a2k.gag", replaceLine(1, "    1        NUMGAGE\n    1        NUMGAGE"), 2,
@@ -1427,6 +1441,12 @@ inline const TakenCase kTaken[] = {
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
     {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
+    // A gage of no reach on the solver file's unit: the engine finds no reach and never writes
+    // there (the stream's reach flows saved, as reachesWithoutPrintedFlows has them).
+    {"StreamGageOfNoReachOnTheSolverFile", "test1tr_byreach", "test1tr_byreach.gag", replaceLine(2, "1   99   13 0"), 2,
+     "the UNIT of gage record 1 of 7 is 13, the unit of the SIP file test1tr_byreach.sip; the record names no known "
+     "lake or reach, so the engine never writes the gage's values there; the record is not kept",
+     {}, false, withSavedReachFlows},
     // Observations' zeta on the basic file's unit without observations (NOBS 0): the engine never
     // writes there.
     {"SeawaterObservationsOnTheBasicFileWithoutObservations", "swi2ex4sww", "swi2ex4sww.swi",
