@@ -189,6 +189,19 @@ inline bool withHeadTextFile(const QString& copy)
     return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
 }
 
+// ibs2k's interbeds with IIBSOC 1: item 7 as given, then the flags of its 30 transient steps,
+// ISUBSV 1 at step `savedStep` (from 1) of period 1 and 0 elsewhere (every step 0 where it is 0).
+inline Edit interbedOutputControl(const QByteArray& item7, int savedStep)
+{
+    return [=](const QByteArray& text) {
+        QByteArray flags = item7 + "\n";
+        for (int step = 1; step <= 30; ++step)
+            flags += step == savedStep ? "         0         0         0         1         0         0\n"
+                                       : "         0         0         0         0         0         0\n";
+        return replaceLine(1, "         0         1")(text) + flags;
+    };
+}
+
 // test1tr_byreach's reach flows saved on unit 59 (a data file of its own) rather than printed.
 inline bool withSavedReachFlows(const QString& copy)
 {
@@ -638,6 +651,11 @@ inline const RefusalCase kRefusals[] = {
          return replaceLine(1, "         0         1")(text) + flags;
      },
      29, "the file ends before item 8 of time step 3 of stress period 2"},
+    // Subsidence saved at step 2 (item 8 on line 19) on the solver file's unit (ISUBUN 19).
+    {"SubsidenceSavedOnTheSolverFile", "ibs2k", "ibs2k.ibs",
+     interbedOutputControl("         0         0         0        19         0         0", 2), 19,
+     "ISUBSV is 1 here, and ISUBUN is 19, the unit of the SIP file ibs2k.sip, which the engine cannot write the saved "
+     "subsidence into; it stops on saving them there"},
     {"JunkInterbedSaveFlag", "ibs2k", "ibs2k.ibs",
      [](const QByteArray& text) {
          return replaceLine(1, "         0         1")(text) + "         0         0         0         0         0         0\n"
@@ -1447,6 +1465,11 @@ inline const TakenCase kTaken[] = {
      "the UNIT of gage record 1 of 7 is 13, the unit of the SIP file test1tr_byreach.sip; the record names no known "
      "lake or reach, so the engine never writes the gage's values there; the record is not kept",
      {}, false, withSavedReachFlows},
+    // Subsidence on the solver file's unit that no step saves: the engine never writes there.
+    {"SubsidenceUnitOnTheSolverFileUnsaved", "ibs2k", "ibs2k.ibs",
+     interbedOutputControl("         0         0         0        19         0         0", 0), 17,
+     "ISUBUN is 19, the unit of the SIP file ibs2k.sip; no time step saves the subsidence (ISUBSV), so the engine "
+     "never writes there; the program saves on units of its own"},
     // Observations' zeta on the basic file's unit without observations (NOBS 0): the engine never
     // writes there.
     {"SeawaterObservationsOnTheBasicFileWithoutObservations", "swi2ex4sww", "swi2ex4sww.swi",
