@@ -202,15 +202,6 @@ inline Edit interbedOutputControl(const QByteArray& item7, int savedStep)
     };
 }
 
-// test1tr_byreach's reach flows saved on unit 59 (a data file of its own) rather than printed.
-inline bool withSavedReachFlows(const QString& copy)
-{
-    const QString sfr = copy + QStringLiteral("/test1tr_byreach.sfr");
-    const QByteArray text = testsupport::readWholeFile(sfr);
-    return text.contains("0.00001 -1 81 1 ") &&
-           testsupport::writeWholeFile(sfr, QByteArray(text).replace("0.00001 -1 81 1 ", "0.00001 59 81 1 "));
-}
-
 // test1tr's output control without its saved budgets.
 inline bool withoutSavedBudgets(const QString& copy)
 {
@@ -1459,12 +1450,11 @@ inline const TakenCase kTaken[] = {
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
     {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
-    // A gage of no reach on the solver file's unit: the engine finds no reach and never writes
-    // there (the stream's reach flows saved, as reachesWithoutPrintedFlows has them).
-    {"StreamGageOfNoReachOnTheSolverFile", "test1tr_byreach", "test1tr_byreach.gag", replaceLine(2, "1   99   13 0"), 2,
-     "the UNIT of gage record 1 of 7 is 13, the unit of the SIP file test1tr_byreach.sip; the record names no known "
-     "lake or reach, so the engine never writes the gage's values there; the record is not kept",
-     {}, false, withSavedReachFlows},
+    // A gage of no lake (l1a2k has one) on the solver file's unit: the engine finds no lake 9 and
+    // never writes there.
+    {"LakeGageOfNoLakeOnTheSolverFile", "l1a2k", "l1a2k.gag", replaceLine(2, "   -9   13"), 2,
+     "the UNIT of gage record 1 of 1 is 13, the unit of the SIP file l1a2k.sip; the record names no known lake or "
+     "reach, so the engine never writes the gage's values there; the record is not kept"},
     // Subsidence on the solver file's unit that no step saves: the engine never writes there.
     {"SubsidenceUnitOnTheSolverFileUnsaved", "ibs2k", "ibs2k.ibs",
      interbedOutputControl("         0         0         0        19         0         0", 0), 17,
