@@ -585,6 +585,11 @@ inline const RefusalCase kRefusals[] = {
     {"NaNSurfaceDepth", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 4  nan"), 2,
      "\"NAN\" is not a finite number (expected SURFDEP)", withoutTypes({"SFR", "GAGE"}), true},
     // Subsidence (tr2k_s3: the arrays read from the SUB file itself in fixed columns).
+    // Subsidence saved (Ifl2 2 on line 60) on the solver file's unit (Iun1 13).
+    {"SubsidenceSavedOnTheSolverFile", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(59, "  0 13  0 42  0 42  0 41  0 43  0 43"), 60,
+     "Ifl2 is 2 here, and Iun1 is 13, the unit of the SIP file tr2k_s3.sip, which the engine cannot write the saved "
+     "arrays into; it stops on saving them there"},
     {"JunkSubsidenceNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  abc  0.0  0.2  5  -1  -1"), 1,
      "\"abc\" is not a finite number (expected NN)"},
     {"CutSubsidenceThickness", "tr2k_s3", "tr2k_s3.sub", keepLines(56), 56,
@@ -643,7 +648,7 @@ inline const RefusalCase kRefusals[] = {
      },
      29, "the file ends before item 8 of time step 3 of stress period 2"},
     // Subsidence saved at step 2 (item 8 on line 19) on the solver file's unit (ISUBUN 19).
-    {"SubsidenceSavedOnTheSolverFile", "ibs2k", "ibs2k.ibs",
+    {"InterbedSubsidenceSavedOnTheSolverFile", "ibs2k", "ibs2k.ibs",
      interbedOutputControl("         0         0         0        19         0         0", 2), 19,
      "ISUBSV is 1 here, and ISUBUN is 19, the unit of the SIP file ibs2k.sip, which the engine cannot write the saved "
      "subsidence into; it stops on saving them there"},
@@ -1456,10 +1461,15 @@ inline const TakenCase kTaken[] = {
      "the UNIT of gage record 1 of 1 is 13, the unit of the SIP file l1a2k.sip; the record names no known lake or "
      "reach, so the engine never writes the gage's values there; the record is not kept"},
     // Subsidence on the solver file's unit that no step saves: the engine never writes there.
-    {"SubsidenceUnitOnTheSolverFileUnsaved", "ibs2k", "ibs2k.ibs",
+    {"InterbedSubsidenceUnitOnTheSolverFileUnsaved", "ibs2k", "ibs2k.ibs",
      interbedOutputControl("         0         0         0        19         0         0", 0), 17,
      "ISUBUN is 19, the unit of the SIP file ibs2k.sip; no time step saves the subsidence (ISUBSV), so the engine "
      "never writes there; the program saves on units of its own"},
+    // Critical heads on the solver file's unit (Iun4 13) that no line saves (Ifl8 -1).
+    {"CriticalHeadUnitOnTheSolverFileUnsaved", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(59, "  0 41  0 42  0 42  0 13  0 43  0 43"), 59,
+     "Iun4 is 13, the unit of the SIP file tr2k_s3.sip; no line of item 17 saves there (Ifl8), so the engine never "
+     "writes there; kept as read"},
     // Observations' zeta on the basic file's unit without observations (NOBS 0): the engine never
     // writes there.
     {"SeawaterObservationsOnTheBasicFileWithoutObservations", "swi2ex4sww", "swi2ex4sww.swi",
