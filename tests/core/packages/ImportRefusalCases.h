@@ -232,6 +232,15 @@ inline bool startingHeadsAtTheFirstBottom(const QString& copy)
            testsupport::writeWholeFile(bas, replaceLine(38, "CONSTANT  -1.500000E+02  Initial Head layer   1")(text));
 }
 
+// l1b2k_bath's starting heads of layer 2 at 90, below its bottom.
+inline bool startingHeadsBelowTheSecondBottom(const QString& copy)
+{
+    const QString bas = copy + QStringLiteral("/l1b2k_bath.ba6");
+    const QByteArray text = testsupport::readWholeFile(bas);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(bas, replaceLine(96, "CONSTANT   9.000000E+01  Initial Head layer   2")(text));
+}
+
 // fhb's one layer convertible (BCF type 1, whose saturated thickness is the head above the
 // bottom), its transmissivity given as the conductivity of the layer's 250 of thickness.
 inline bool withConvertibleFhbLayer(const QString& copy)
@@ -1465,6 +1474,13 @@ inline const TakenCase kTaken[] = {
      interbedOutputControl("         0         0         0        19         0         0", 0), 17,
      "ISUBUN is 19, the unit of the SIP file ibs2k.sip; no time step saves the subsidence (ISUBSV), so the engine "
      "never writes there; the program saves on units of its own"},
+    // Layer 2's starting heads below its bottom, 97, where its constant heads are FHB's (every
+    // boundary cell, at 160 or 140): the engine runs, the layer's inner cells dry from the start.
+    {"ConstantHeadsStartingBelowTheirBottomWhereFhbSetsThem", "l1b2k_bath", "l1b2k_bath.bc6", unchanged(), 2,
+     "the constant-head cell [2, 1, 1] (IBOUND -1) starts at head 90, leaving no saturated thickness above the "
+     "cell's bottom 97 (top 107) in convertible layer 2; the engine stops there (\"CONSTANT-HEAD CELL WENT DRY\") "
+     "unless the CHD or FHB file gives the cell a head above it; kept as read",
+     {}, false, startingHeadsBelowTheSecondBottom},
     // Critical heads on the solver file's unit (Iun4 13) that no line saves (Ifl8 -1).
     {"CriticalHeadUnitOnTheSolverFileUnsaved", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(59, "  0 41  0 42  0 42  0 13  0 43  0 43"), 59,
