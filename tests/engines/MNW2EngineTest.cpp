@@ -317,7 +317,8 @@ protected:
 
 // What the import refuses of an MNWI file stops the engine too: a well the MNW2 file lacks,
 // more observation wells than wells, a negative MNWOBS, a flag that is no whole number, a
-// negative unit, a file that ends inside item 3. The refusal names the MNWI file's line.
+// negative unit, a file that ends inside item 3, an output on the unit of a file the engine
+// reads. The refusal names the MNWI file's line.
 TEST_F(MNW2FileEngineTest, TheEngineStopsOnTheMnwiFilesTheImportRefuses)
 {
     struct Case {
@@ -339,6 +340,13 @@ TEST_F(MNW2FileEngineTest, TheEngineStopsOnTheMnwiFilesTheImportRefuses)
          "mnw1.mnwi, line 5: the unit of observation well WELL-C is -46"},
         {"a file that ends inside item 3", QByteArray(text).replace("WELL-C 46 0 0\n", "WELL-C 46\n"),
          "mnw1.mnwi, line 5: the file ends before QNDflag QBHflag"},
+        // The engine writes the flow sums and the observations as text at every step.
+        {"the flow sums on the solver file's unit", QByteArray(text).replace("0 81 82", "0 74 82"),
+         "mnw1.mnwi, line 1: QSUMflag is 74, the unit of the PCG file mnw1.pcg, which the engine cannot write the "
+         "wells' flow sums into; it stops on writing them there"},
+        {"an observation well on the solver file's unit", QByteArray(text).replace("WELL-C 46", "WELL-C 74"),
+         "mnw1.mnwi, line 5: the UNIT of observation well WELL-C is 74, the unit of the PCG file mnw1.pcg, which the "
+         "engine cannot write the well's observations into; it stops on writing them there"},
     };
     QVector<QPair<QString, QString>> runs;
     for (const Case& c : cases) {

@@ -724,6 +724,12 @@ void readExternalValues(QTextStream& control, double* values, ModflowInputFile& 
                         double multiplier, bool store, ArrayRead& read)
 {
     QFile file(entry.fileName);
+    // The name file lists the engine's output files too: one not there yet the engine opens
+    // empty, and finds no array in it.
+    if (!QFileInfo::exists(entry.fileName))
+        refuse(control, QStringLiteral("the array is read from unit %1, the %2 file %3, which is not there before the "
+                                       "run; the engine finds no array in it")
+                            .arg(entry.unit, entry.fileType.toUpper(), QFileInfo(entry.fileName).fileName()));
     if (!QFileInfo(entry.fileName).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         refuse(control, QStringLiteral("the file %1 of the array cannot be opened").arg(entry.fileName));
     QTextStream in(&file);

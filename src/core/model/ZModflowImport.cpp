@@ -43,6 +43,13 @@ bool isOutputFileType(const QString& type)
            type.startsWith(QLatin1String("data"));
 }
 
+// The entries the engine opens for its own records (the listing and the data files), which need
+// not exist before a run.
+bool isEngineOutputType(const QString& type)
+{
+    return type == QLatin1String("list") || type == QLatin1String("global") || type.startsWith(QLatin1String("data"));
+}
+
 bool isValidationOutputType(const QString& type)
 {
     return type == QLatin1String("list") || type == QLatin1String("global") || type == QLatin1String("data") ||
@@ -262,6 +269,11 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log)
         const QString path = locateListedFile(importFolder, fields.fileName);
         if (!path.isEmpty())
             AddInputFile(fields.type, path, fields.unit);
+        else if (isEngineOutputType(fields.type))
+            // The engine opens the unit on a file of that name, made by the run; the written-unit
+            // checks need the unit and its form before the file exists.
+            AddInputFile(fields.type, QDir::cleanPath(QDir(importFolder).absoluteFilePath(fields.writtenFileName)),
+                         fields.unit);
         else if (!isOutputFileType(fields.type))
             writeImportLog(log, QStringLiteral("Could not find the input file '%1' for the file type %2\r\n")
                                     .arg(QDir::cleanPath(importFolder + QLatin1Char('/') + fields.fileName), fields.type));

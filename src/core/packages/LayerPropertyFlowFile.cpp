@@ -10,6 +10,7 @@
 #include "model/PackageKindTable.h"
 #include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
+#include "packages/ConstantHeadDryCheck.h"
 #include "packages/WrittenUnitCheck.h"
 #include "formats/MF2KParameter.h"
 #include "formats/ParameterCluster.h"
@@ -487,6 +488,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
             stored = thickStrt ? read : 3;
         dis->layers[k].LAYTYP = stored;
     }
+    ConstantHeadDryCheck::checkStartingHeads(in, &m_model, nlay, log);
     log << "....Read 3. LAYAVG(NLAY)\r\n";
     const ListDirectedRecord layavg = layerRecord(in, nlay, QStringLiteral("LAYAVG"));
     for (int k = 0; k < nlay; ++k) {

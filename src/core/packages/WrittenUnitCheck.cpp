@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +31,39 @@ bool takes(const QString& type, WrittenUnitCheck::Records records)
     return false;  // a file the engine reads
 }
 
+// The model's output control read as the engine reads it; none without an output-control file
+// or where it cannot be read (its own import refuses it).
+std::optional<OutputControlFile> outputControlOf(ZModflowData& model)
+{
+    const ModflowInputFile* entry = fileModelOf(&model)->GetInputFileByType(QStringLiteral("oc"));
+    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
+    QFile file(entry ? entry->fileName : QString());
+    if (!entry || !dis || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QList<int> stepCounts;
+    for (const auto& period : dis->periods)
+        stepCounts.append(period.nTimeSteps);
+    QTextStream in(&file);
+    ModflowInputReader reader(in, entry->fileName);
+    try {
+        return OutputControlFile::read(reader, stepCounts, dis->NLAY, runSettingsOf(&model)->freeFormatInput);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool anyStepSets(const std::optional<OutputControlFile>& oc,
+                 std::initializer_list<bool OutputControlFile::StepOutputs::*> outputs)
+{
+    if (!oc)
+        return false;
+    return std::any_of(oc->steps.cbegin(), oc->steps.cend(), [&](const OutputControlFile::StepOutputs& step) {
+        return std::any_of(outputs.begin(), outputs.end(), [&](bool OutputControlFile::StepOutputs::*output) {
+            return step.*output;
+        });
+    });
+}
+
 }  // namespace
 
 QString WrittenUnitCheck::unwritableOwner(const ModflowFileModel& files, int unit, Records records)
@@ -40,23 +76,49 @@ QString WrittenUnitCheck::unwritableOwner(const ModflowFileModel& files, int uni
 
 bool WrittenUnitCheck::budgetsSaved(ZModflowData& model)
 {
-    const ModflowInputFile* entry = fileModelOf(&model)->GetInputFileByType(QStringLiteral("oc"));
-    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
-    QFile file(entry ? entry->fileName : QString());
-    if (!entry || !dis || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QList<int> stepCounts;
-    for (const auto& period : dis->periods)
-        stepCounts.append(period.nTimeSteps);
-    QTextStream in(&file);
-    ModflowInputReader reader(in, entry->fileName);
-    try {
-        const OutputControlFile oc =
-            OutputControlFile::read(reader, stepCounts, dis->NLAY, runSettingsOf(&model)->freeFormatInput);
-        return !oc.stepsWith(&OutputControlFile::StepOutputs::saveBudget).isEmpty();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return !budgetSavePeriods(model).isEmpty();
+}
+
+QSet<int> WrittenUnitCheck::budgetSavePeriods(ZModflowData& model)
+{
+    QSet<int> periods;
+    if (const std::optional<OutputControlFile> oc = outputControlOf(model))
+        for (const OutputControlFile::Step& step : oc->stepsWith(&OutputControlFile::StepOutputs::saveBudget))
+            periods.insert(step.first);
+    return periods;
+}
+
+bool WrittenUnitCheck::headSaveFlagged(ZModflowData& model)
+{
+    return anyStepSets(outputControlOf(model), {&OutputControlFile::StepOutputs::saveHead});
+}
+
+bool WrittenUnitCheck::headOutputFlagged(ZModflowData& model)
+{
+    using Outputs = OutputControlFile::StepOutputs;
+    return anyStepSets(outputControlOf(model),
+                       {&Outputs::saveHead, &Outputs::printHead, &Outputs::saveDrawdown, &Outputs::printDrawdown});
+}
+
+QString WrittenUnitCheck::outputUnitProblem(ZModflowData* model, int unit, Records records, const QString& name,
+                                            const QString& what, bool written, const QString& unwritten,
+                                            const QString& kept, bool& refused)
+{
+    refused = false;
+    const QString owner = model && unit > 0 ? unwritableOwner(*fileModelOf(model), unit, records) : QString();
+    if (owner.isEmpty())
+        return QString();
+    refused = written;
+    if (refused)
+        return QStringLiteral("%1 is %2, the unit of %3, which the engine cannot write %4 into; it stops on writing "
+                              "them there")
+            .arg(name)
+            .arg(unit)
+            .arg(owner, what);
+    return QStringLiteral("%1 is %2, the unit of %3; %4, so the engine never writes %5 there; %6")
+        .arg(name)
+        .arg(unit)
+        .arg(owner, unwritten, what, kept);
 }
 
 QString WrittenUnitCheck::budgetUnitProblem(ZModflowData* model, int unit, const QString& name, bool& refused)

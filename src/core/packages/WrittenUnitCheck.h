@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class ModflowFileModel;
@@ -26,6 +27,22 @@ public:
     // does the engine write on the packages' budget units. Without an output-control file it saves
     // none; one that cannot be read is refused by its own import, and counts as saving none here.
     static bool budgetsSaved(ZModflowData& model);
+    // The stress periods (from 1) with a step that saves the budget, read as budgetsSaved reads them.
+    static QSet<int> budgetSavePeriods(ZModflowData& model);
+    // Whether a step of the output control asks for heads to be saved (with or without a save
+    // unit: SWI2 saves its zeta surfaces where the head's save flag is set), or for any head or
+    // drawdown output; false without a readable output control.
+    static bool headSaveFlagged(ZModflowData& model);
+    static bool headOutputFlagged(ZModflowData& model);
+
+    // What is wrong with an output unit of a package (`name`, e.g. ISWIZT), the engine writing
+    // `what` ("zeta records") there where `written`: the refusal (`refused`) where it cannot
+    // write them into the file the name file opens on the unit, else, where it never writes,
+    // the warning saying why not (`unwritten`) and what the import keeps (`kept`); empty where
+    // the engine can write there.
+    static QString outputUnitProblem(ZModflowData* model, int unit, Records records, const QString& name,
+                                     const QString& what, bool written, const QString& unwritten, const QString& kept,
+                                     bool& refused);
 
     // What is wrong with a package's budget unit (`name`, e.g. IBCFCB), for readers that name the
     // line themselves: the refusal (`refused`) where the engine saves budget records on the unit

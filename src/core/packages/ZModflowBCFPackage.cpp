@@ -8,6 +8,7 @@
 #include "model/PackageKindTable.h"
 #include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
+#include "packages/ConstantHeadDryCheck.h"
 #include "packages/WrittenUnitCheck.h"
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
@@ -462,7 +463,7 @@ bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool 
     return dis->write_wettingsettingsXML();
 }
 
-bool ZModflowBCFPackage::readLayerTypes(QTextStream& in)
+bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
 {
     ZModflowDiscretization* dis = model->discretization;
     const int nlay = dis->NLAY;
@@ -513,6 +514,7 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in)
         dis->layers[k].LAYAVG = averagingOfCode(layavg);
         dis->layers[k].LAYTYP = laytyp;
     }
+    ConstantHeadDryCheck::checkStartingHeads(in, model, nlay, log);
     return true;
 }
 
@@ -572,7 +574,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         if (!readItemOne(in, item1, modflow96, log))
             throw std::runtime_error("the rewetting settings could not be stored");
         log << "....Read 2. Ltype(NLAY)\r\n";
-        readLayerTypes(in);
+        readLayerTypes(in, log);
         if (!dis->SaveLayersToDatabaseXML())
             throw std::runtime_error("the layer records could not be stored");
         bool convertible = false;

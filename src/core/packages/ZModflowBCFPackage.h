@@ -50,6 +50,6 @@ private:
     int writeFile(QTextStream* log, const QString& folder, bool asTemplate);
     bool importFile(QTextStream& log, const QString& fileName, bool modflow96);
     bool readItemOne(QTextStream& in, const QString& line, bool modflow96, QTextStream& log);
-    bool readLayerTypes(QTextStream& in);
+    bool readLayerTypes(QTextStream& in, QTextStream& log);
     QList<double> storedArray(const QString& key, int layer, double fallback) const;
 };

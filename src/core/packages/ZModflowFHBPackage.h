@@ -222,6 +222,10 @@ private:
 
     void writeFile(QTextStream& out, QTextStream* log);
     void importFile(ModflowInputReader& reader, int unit, ImportedFile& imported, QTextStream& log);
+    // Refuses (at the record `reader` read last) a specified head that leaves its cell of a
+    // convertible layer dry at the first time step, and warns of one that may later.
+    void checkHeadAboveBottom(const ZModflowFHBCell& cell, const ImportedFile& f, ModflowInputReader& reader,
+                              QTextStream& log) const;
     // The file of another unit of the imported name file; null when none is listed.
     QString fileOfUnit(int unit) const;
 

@@ -13,6 +13,7 @@
 #include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowDiscretization.h"
+#include "packages/ConstantHeadDryCheck.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 
@@ -140,8 +141,11 @@ struct GridSize {
 
 // count records of the boundary type's list, each layer, row, column and the list's columns
 // (IAUX, valuesPerCell values times multiplier); a cell outside the grid is refused.
+// `check` sees each record once read, while its line is the reader's last.
+using CellCheck = std::function<void(const ZModflowFHBCell& cell, ModflowInputReader& reader)>;
+
 QList<ZModflowFHBCell> readCellRecords(FhbValues& in, int count, int valuesPerCell, int boundaryType,
-                                       double multiplier, const GridSize& grid)
+                                       double multiplier, const GridSize& grid, const CellCheck& check = {})
 {
     const int list = boundaryType == ZModflowFHBCell::SpecifiedFlow ? ZModflowFHBCell::FlowList : ZModflowFHBCell::HeadList;
     const QString what = cellFields().listItem(list == ZModflowFHBCell::FlowList ? "5b." : "7b.", list);
@@ -162,6 +166,8 @@ QList<ZModflowFHBCell> readCellRecords(FhbValues& in, int count, int valuesPerCe
                                      [&](bool whole) { return in.value(whole, what); });
         for (double& value : cell.var)
             value *= multiplier;
+        if (check)
+            check(cell, in.reader());
         in.endItem();
         cells << cell;
     }
@@ -517,8 +523,74 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     if (f.NHED > 0) {
         const QString file = control("7a", f.MultiplierHead);
         fromUnit(file, [&](FhbValues& in) {
-            f.cells << readCellRecords(in, f.NHED, f.NBDTIM, ZModflowFHBCell::SpecifiedHead, f.MultiplierHead, {ncol, nrow, nlay});
+            f.cells << readCellRecords(in, f.NHED, f.NBDTIM, ZModflowFHBCell::SpecifiedHead, f.MultiplierHead,
+                                       {ncol, nrow, nlay}, [&](const ZModflowFHBCell& cell, ModflowInputReader& lines) {
+                                           checkHeadAboveBottom(cell, f, lines, log);
+                                       });
         });
         skipAuxiliaryLists(f.NFHBX2, f.NHED, "8a", f.MultiplierHeadaux);
     }
+}
+
+namespace {
+
+// How the engine's head of an FHB cell at the end of the first time step follows from the list:
+// the first value where the heads are constant (a steady model without IFHBSS, or one time),
+// else the value it interpolates (or extrapolates) at that time between the times around it, in
+// single precision as it computes it.
+float firstStepHead(const QList<double>& times, const QList<double>& heads, bool constant, double stepEnd)
+{
+    if (constant || times.size() < 2 || heads.size() < times.size())
+        return float(heads.value(0));
+    int second = times.size() - 1;
+    for (int l = 1; l < times.size(); ++l)
+        if (stepEnd <= times.at(l)) {
+            second = l;
+            break;
+        }
+    const int first = second - 1;
+    const float factor = float((stepEnd - times.at(first)) / (times.at(second) - times.at(first)));
+    return float(heads.at(first)) + factor * (float(heads.at(second)) - float(heads.at(first)));
+}
+
+}  // namespace
+
+// The FHB makes every cell of its heads that is not no-flow a constant-head cell, with the head
+// it sets at the end of each step: one the first step leaves dry stops the engine there
+// (ConstantHeadDryCheck) and is refused; a listed head at or below the bottom can stop a later
+// step, and is said in the log.
+void ZModflowFHBPackage::checkHeadAboveBottom(const ZModflowFHBCell& cell, const ImportedFile& f,
+                                              ModflowInputReader& reader, QTextStream& log) const
+{
+    using Check = ConstantHeadDryCheck;
+    const Check::Thickness thickness = Check::thicknessOf(model, cell.Layer);
+    if (thickness == Check::Thickness::NotTested || iboundOf({cell}).value(0) == 0.0)
+        return;
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const auto dry = [&](double head) { return Check::leavesDry(model, thickness, cell.Layer, cell.Row, cell.Column, head); };
+    const QString place = QStringLiteral("the specified head of the cell [%1, %2, %3]").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1);
+    const QString bottom = Check::bottomText(model, thickness, cell.Layer, cell.Row, cell.Column);
+    const bool steady = std::all_of(dis->periods.cbegin(), dis->periods.cend(), [](const StressPeriod& p) { return p.isSteady; });
+    const bool constant = (steady && f.IFHBSS == 0) || f.NBDTIM == 1;
+    const float first = firstStepHead(f.BDTIM, cell.var, constant, dis->GetTimeStepLength(0, 0));
+    if (dry(first))
+        reader.refuse(QStringLiteral("%1 at the end of the first time step is %2, leaving no saturated thickness "
+                                     "above %3; the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"")
+                          .arg(place)
+                          .arg(double(first))
+                          .arg(bottom));
+    for (int j = 0; !constant && j < cell.var.size() && j < f.BDTIM.size(); ++j)
+        if (dry(cell.var.at(j))) {
+            log << ModflowInputReader::warningLine(
+                ModflowInputReader::location(reader.fileName(), reader.lineNumber()) +
+                QStringLiteral(": %1 at time %2 (BDTIM(%3)) is %4, leaving no saturated thickness above %5; the engine "
+                               "stops (\"CONSTANT-HEAD CELL WENT DRY\") only at a time step whose head, interpolated "
+                               "at its end, lies there; kept as read")
+                    .arg(place)
+                    .arg(f.BDTIM.at(j))
+                    .arg(j + 1)
+                    .arg(cell.var.at(j))
+                    .arg(bottom));
+            return;
+        }
 }

@@ -7,6 +7,7 @@
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/WrittenUnitCheck.h"
 #include "packages/ZModflowGageSites.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,24 @@ ZModflowGageSites::LakeGageOutput lakeOutput(ModflowInputReader& reader, const Q
     if (unit < 0)
         output.outType = recordItems(reader, first, 3, what).integer(2, what + QStringLiteral(" (OUTTYPE)"));
     return output;
+}
+
+// The engine writes a gage's heading and values as text on its unit (the absolute value) once it
+// finds the gage's reach or lake; a unit it cannot write text into stops it there.
+void checkGageUnit(ModflowInputReader& reader, ZModflowData* model, int unit, const QString& what, bool known,
+                   QTextStream* log)
+{
+    bool refused = false;
+    const QString problem = WrittenUnitCheck::outputUnitProblem(
+        model, unit, WrittenUnitCheck::Records::Formatted, QStringLiteral("the UNIT of ") + what,
+        QStringLiteral("the gage's values"), known, QStringLiteral("the record names no known lake or reach"),
+        QStringLiteral("the record is not kept"), refused);
+    if (refused)
+        reader.refuse(problem);
+    if (!problem.isEmpty())
+        PackageFileSteps::logText(log, ModflowInputReader::warningLine(
+                                           ModflowInputReader::location(reader.fileName(), reader.lineNumber()) +
+                                           QStringLiteral(": ") + problem));
 }
 
 // The first line of a record that holds an item: the engine's READ passes over blank lines.
@@ -172,19 +191,23 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
                                   .arg(what));
             // The record is read whole whether or not its lake or reach is known.
             bool known = false;
+            int unit = 0;
             if (a < 0) {
                 const ZModflowGageSites::LakeGageOutput output = lakeOutput(reader, first, what);
+                unit = output.unit;
                 known = lakes && lakes->addLakeGage(-a, output);
             } else {
                 const ListDirectedRecord items = recordItems(reader, first, 4, what);
                 const int reach = items.integer(1, what + QStringLiteral(" (GAGERCH)"));
                 const ZModflowSFR2Cell::GageRecord record = streamRecord(items, what, i);
+                unit = record.unit;
                 known = streams && streams->addReachGage(a, reach, record);
             }
             if (!known)
                 PackageFileSteps::logText(log, QStringLiteral("....Gage record %1 names no known lake or reach: %2\r\n")
                                                    .arg(i + 1)
                                                    .arg(first.simplified()));
+            checkGageUnit(reader, model, unit, what, known, log);
         }
         SetBasicSettingsXML();
         return true;

@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFlagsPerLine = 40;
@@ -69,20 +71,53 @@ void readSixFlags(const ModflowInputReader& reader, const QString& line, const c
 // record of flags for each time step of every transient stress period (it reads none in a
 // steady one). The program keeps its own output switches; the records are read so that a file
 // the engine stops on (a record missing, a field that is no whole number) is refused.
-void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& periods)
+// The engine saves subsidence, compaction and critical heads (ISUBSV, ICOMSV, IHCSV above 0) as
+// unformatted arrays of the interbed layers on ISUBUN, ICOMUN and IHCUN: on the unit of a file it
+// cannot write them into, the first step that saves there stops it, and is refused; where no step
+// saves there (or no layer has interbeds) it never writes there, and the log says so at item 7.
+void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& periods, ZModflowData* model,
+                       bool interbeds, QTextStream& log)
 {
     static const char* const formats[6] = {"ISUBFM", "ICOMFM", "IHCFM", "ISUBUN", "ICOMUN", "IHCUN"};
     static const char* const flags[6] = {"ISUBPR", "ICOMPR", "IHCPR", "ISUBSV", "ICOMSV", "IHCSV"};
+    static const char* const saved[3] = {"subsidence", "compaction", "critical heads"};
     const QString item7 = QStringLiteral("item 7 (ISUBFM ICOMFM IHCFM ISUBUN ICOMUN IHCUN, as IIBSOC > 0 asks)");
-    readSixFlags(reader, reader.required(item7), formats, QString());
+    const QString units = reader.required(item7);
+    const int unitsLine = reader.lineNumber();
+    readSixFlags(reader, units, formats, QString());
+    const auto unit = [&](int i) { return fixedInteger(reader, units, 30 + 10 * i, 10, QLatin1String(formats[3 + i])); };
+    QString owners[3];
+    for (int i = 0; i < 3 && model && interbeds; ++i)
+        owners[i] = WrittenUnitCheck::unwritableOwner(*fileModelOf(model), unit(i), WrittenUnitCheck::Records::Unformatted);
     for (int period = 0; period < periods.size(); ++period) {
         if (periods.at(period).isSteady)
             continue;
         for (int step = 1; step <= periods.at(period).nTimeSteps; ++step) {
             const QString where = QStringLiteral(" of time step %1 of stress period %2").arg(step).arg(period + 1);
-            readSixFlags(reader, reader.required(QStringLiteral("item 8") + where), flags, where);
+            const QString line = reader.required(QStringLiteral("item 8") + where);
+            readSixFlags(reader, line, flags, where);
+            for (int i = 0; i < 3; ++i) {
+                const int save = fixedInteger(reader, line, 30 + 10 * i, 10, QLatin1String(flags[3 + i]) + where);
+                if (!owners[i].isEmpty() && save > 0)
+                    reader.refuse(QStringLiteral("%1 is %2 here, and %3 is %4, the unit of %5, which the engine cannot "
+                                                 "write the saved %6 into; it stops on saving them there")
+                                      .arg(QLatin1String(flags[3 + i]))
+                                      .arg(save)
+                                      .arg(QLatin1String(formats[3 + i]))
+                                      .arg(unit(i))
+                                      .arg(owners[i], QLatin1String(saved[i])));
+            }
         }
     }
+    for (int i = 0; i < 3; ++i)
+        if (!owners[i].isEmpty())
+            reader.warn(log,
+                        QStringLiteral("%1 is %2, the unit of %3; no time step saves the %4 (%5), so the engine never "
+                                       "writes there; the program saves on units of its own")
+                            .arg(QLatin1String(formats[3 + i]))
+                            .arg(unit(i))
+                            .arg(owners[i], QLatin1String(saved[i]), QLatin1String(flags[3 + i])),
+                        unitsLine);
 }
 
 }  // namespace
@@ -290,7 +325,8 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextS
                     *fileModelOf(model), unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
     }
     if (outputControl > 0)
-        readOutputControl(reader, grid->discretization->periods);
+        readOutputControl(reader, grid->discretization->periods, model,
+                          std::any_of(flags.cbegin(), flags.cend(), [](int flag) { return flag > 0; }), log);
 
     cellBudgetUnit = budgetUnit;
     outputControlFlag = outputControl;

@@ -8,6 +8,7 @@
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/WrittenUnitCheck.h"
 #include "packages/ZModflowMNW2Package.h"
 
 #include <QFileInfo>
@@ -93,6 +94,18 @@ int truncatedNumber(const ModflowInputReader& in, const QString& field, const QS
     if (std::fabs(value) >= 2147483647.0)
         in.refuse(QStringLiteral("%1 is %2, beyond a whole number the engine takes").arg(what, field));
     return int(std::trunc(value));
+}
+
+// The engine writes MNWI's outputs as text on their units at every time step (the well list at
+// the first and at each period's end): on the unit of a file it cannot write text into it stops.
+void refuseTextUnit(const ModflowInputReader& in, ZModflowData* model, int unit, const QString& name,
+                    const QString& what)
+{
+    bool refused = false;
+    const QString problem = WrittenUnitCheck::outputUnitProblem(model, unit, WrittenUnitCheck::Records::Formatted, name,
+                                                                what, true, QString(), QString(), refused);
+    if (refused)
+        in.refuse(problem);
 }
 
 // The file name the imported name file gives the unit (the file itself, or the output a run
@@ -236,8 +249,15 @@ bool ZModflowMNWIPackage::ImportFromModflowFile(QTextStream* log, const QHash<QS
         ModflowInputReader in(stream, path);
         PackageFileSteps::logText(log, QStringLiteral("....Read 1. Data: Wel1flag QSUMflag BYNDflag\r\n"));
         const QStringList flagNames = {QStringLiteral("Wel1flag"), QStringLiteral("QSUMflag"), QStringLiteral("BYNDflag")};
+        int flags[3] = {};
+        readRecord(in, flagNames, [&](int i, const QString& field) { flags[i] = wholeNumber(in, field, flagNames.at(i)); });
+        static const char* const written[3] = {"the well list", "the wells' flow sums", "the flows by node"};
         bool on[3] = {};
-        readRecord(in, flagNames, [&](int i, const QString& field) { on[i] = wholeNumber(in, field, flagNames.at(i)) > 0; });
+        for (int i = 0; i < 3; ++i) {
+            on[i] = flags[i] > 0;
+            if (on[i])
+                refuseTextUnit(in, model, flags[i], flagNames.at(i), QLatin1String(written[i]));
+        }
         PackageFileSteps::logText(log, QStringLiteral("....Read 2. Data: MNWOBS\r\n"));
         int count = 0;
         readRecord(in, {QStringLiteral("MNWOBS")}, [&](int, const QString& field) {
@@ -288,6 +308,8 @@ bool ZModflowMNWIPackage::ImportFromModflowFile(QTextStream* log, const QHash<QS
                                                    .arg(wellID));
                 continue;
             }
+            refuseTextUnit(in, model, unit, QStringLiteral("the UNIT of observation well %1").arg(wellID),
+                           QStringLiteral("the well's observations"));
             observation.fileName = observationFileName(model, unit, log, wellID);
             read.append(observation);
         }

@@ -8,6 +8,7 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
@@ -47,6 +48,8 @@ public:
     int number() const { return reader.lineNumber(); }
     // One warning line of the import log naming the line read last.
     void warn(const QString& what) { reader.warn(log, what, number()); }
+    // The same for an earlier line.
+    void warnAt(int line, const QString& what) { reader.warn(log, what, line); }
     [[noreturn]] void refuse(const QString& logText, const QString& reason)
     {
         log << logText;
@@ -346,6 +349,64 @@ int keptISTCB2(int istcb1, int istcb2)
 {
     return istcb2 < 0 && -istcb2 == istcb1 ? -ZModflowSFR2Package::kBudgetUnit : istcb2;
 }
+
+// A unit the engine saves unformatted budget records on (ISTCB1, ISTCB2 below 0), held against
+// the name file: refused where a step saves the budget there and the engine stops, else said.
+void checkBudgetUnit(SFR2Lines& lines, ZModflowData* model, int unit, const QString& name)
+{
+    bool refused = false;
+    const QString problem = WrittenUnitCheck::budgetUnitProblem(model, unit, name, refused);
+    if (refused)
+        lines.refuse(problem + QStringLiteral("\r\n"), problem);
+    if (!problem.isEmpty())
+        lines.warn(problem);
+}
+
+// ISTCB2 above 0: the engine writes each reach's flows as text on that unit at a step that
+// saves the budget, in a stress period whose IPTFLG is 0 or below. On the unit of a file it
+// cannot write text into it stops there; where it never writes there, the log says so.
+class ReachFlowText
+{
+public:
+    ReachFlowText(ZModflowData* model, int istcb2, int line) : m_unit(istcb2), m_line(line)
+    {
+        if (model && istcb2 > 0)
+            m_owner = WrittenUnitCheck::unwritableOwner(*fileModelOf(model), istcb2, WrittenUnitCheck::Records::Formatted);
+        if (!m_owner.isEmpty())
+            m_savePeriods = WrittenUnitCheck::budgetSavePeriods(*model);
+    }
+
+    void checkPeriod(SFR2Lines& lines, int period, int iptflg) const
+    {
+        if (m_owner.isEmpty() || iptflg > 0 || !m_savePeriods.contains(period))
+            return;
+        const QString problem = QStringLiteral("ISTCB2 is %1, the unit of %2, which the engine cannot write the reach "
+                                               "flows into as text; it stops on writing them there in stress period %3 "
+                                               "(IPTFLG %4, a step saving the budget)")
+                                    .arg(m_unit)
+                                    .arg(m_owner)
+                                    .arg(period)
+                                    .arg(iptflg);
+        lines.refuse(problem + QStringLiteral("\r\n"), problem);
+    }
+
+    // After the last period: none of them had the engine write there.
+    void warnNeverWritten(SFR2Lines& lines) const
+    {
+        if (!m_owner.isEmpty())
+            lines.warnAt(m_line, QStringLiteral("ISTCB2 is %1, the unit of %2; no step saves the budget in a stress "
+                                                "period of IPTFLG 0 or below, so the engine never writes the reach "
+                                                "flows there; kept as the program's own stream output unit")
+                                     .arg(m_unit)
+                                     .arg(m_owner));
+    }
+
+private:
+    int m_unit = 0;
+    int m_line = 0;
+    QString m_owner;
+    QSet<int> m_savePeriods;
+};
 }  // namespace
 
 bool ZModflowSFR2Package::ImportModflow1996File(QTextStream& log, const QString& fileName)
@@ -413,13 +474,14 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         m_Const = lines.real(t, 4, "CONST");
         dleak = lines.real(t, 5, "DLEAK");
         const int istcb1 = lines.integer(t, 6, "ISTCB1");
-        fileISTCB2 = keptISTCB2(istcb1, lines.integer(t, 7, "ISTCB2"));
-        bool budgetUnitRefused = false;
-        const QString budgetUnit = WrittenUnitCheck::budgetUnitProblem(model, istcb1, QStringLiteral("ISTCB1"), budgetUnitRefused);
-        if (budgetUnitRefused)
-            lines.refuse(budgetUnit + QStringLiteral("\r\n"), budgetUnit);
-        if (!budgetUnit.isEmpty())
-            lines.warn(budgetUnit);
+        const int istcb2 = lines.integer(t, 7, "ISTCB2");
+        fileISTCB2 = keptISTCB2(istcb1, istcb2);
+        checkBudgetUnit(lines, model, istcb1, QStringLiteral("ISTCB1"));
+        // Below 0 the reach flows are saved as the budget is; above 0 as text, in the periods of
+        // IPTFLG 0 or below (checked with them).
+        if (istcb2 < 0)
+            checkBudgetUnit(lines, model, -istcb2, QStringLiteral("ISTCB2"));
+        ReachFlowText reachFlowText(model, istcb2, lines.number());
         if (istcb1 <= 0)
             lines.warn(QStringLiteral("ISTCB1 is %1 (%2); kept as %3, the model's budget file")
                            .arg(istcb1)
@@ -565,6 +627,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                           "reach flows printed")
                                .arg(p)
                                .arg(iptflg));
+            reachFlowText.checkPeriod(lines, p, iptflg);
             if (itmp > nss)
                 lines.refuse(QStringLiteral("    ITMP of period %1 exceeds NSS.\r\n").arg(p),
                              QStringLiteral("ITMP is %1; no more than NSS (%2) segments can be given").arg(itmp).arg(nss));
@@ -776,6 +839,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 }
             }
         }
+        reachFlowText.warnNeverWritten(lines);
     } catch (...) {
         PackageFileSteps::logImportException(*this, &log);
         return false;

@@ -7,6 +7,7 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowData.h"
 #include "packages/PackageFileSteps.h"
 
@@ -297,9 +298,43 @@ void ZModflowSUBPackage::importOutputControl(ModflowInputReader& reader, QTextSt
     };
     log << QStringLiteral("......Read 16. Ifm1 Iun1 Ifm2 Iun2 Ifm3 Iun3 Ifm4 Iun4 Ifm5 Iun5 Ifm6 Iun6\r\n");
     ImportedFormatsAndUnits = numbersOf(QStringLiteral("Ifm1 Iun1 .. Ifm6 Iun6"), 2 * kOutputKindCount);
+    const int unitsLine = reader.lineNumber();
+    // The engine saves output k as unformatted arrays on Iun(k+1) at the steps of a line whose
+    // Ifl(2k+2) is above 0 (the line's steps held to the model's, at least one): on the unit of a
+    // file it cannot write them into, the first such line stops it; where none saves there, the
+    // engine never writes there.
+    QString owners[kOutputKindCount];
+    for (int output = 0; output < kOutputKindCount && model; ++output)
+        owners[output] = WrittenUnitCheck::unwritableOwner(*fileModelOf(model), ImportedFormatsAndUnits.at(2 * output + 1),
+                                                           WrittenUnitCheck::Records::Unformatted);
+    bool saved[kOutputKindCount] = {};
     log << QStringLiteral("......Read 17. ISP1 ISP2 ITS1 ITS2 Ifl1 .. Ifl13 (%1 lines)\r\n").arg(lines);
-    for (int line = 0; line < lines; ++line)
-        ImportedOutputLines += numbersOf(QStringLiteral("ISP1 ISP2 ITS1 ITS2 Ifl1 .. Ifl13"), kOutputLineLength);
+    for (int line = 0; line < lines; ++line) {
+        const QList<int> values = numbersOf(QStringLiteral("ISP1 ISP2 ITS1 ITS2 Ifl1 .. Ifl13"), kOutputLineLength);
+        for (int output = 0; output < kOutputKindCount; ++output) {
+            const int flag = values.at(5 + 2 * output);
+            saved[output] = saved[output] || flag > 0;
+            if (flag > 0 && !owners[output].isEmpty())
+                reader.refuse(QStringLiteral("Ifl%1 is %2 here, and Iun%3 is %4, the unit of %5, which the engine "
+                                             "cannot write the saved arrays into; it stops on saving them there")
+                                  .arg(2 * output + 2)
+                                  .arg(flag)
+                                  .arg(output + 1)
+                                  .arg(ImportedFormatsAndUnits.at(2 * output + 1))
+                                  .arg(owners[output]));
+        }
+        ImportedOutputLines += values;
+    }
+    for (int output = 0; output < kOutputKindCount; ++output)
+        if (!owners[output].isEmpty() && !saved[output])
+            reader.warn(log,
+                        QStringLiteral("Iun%1 is %2, the unit of %3; no line of item 17 saves there (Ifl%4), so the "
+                                       "engine never writes there; kept as read")
+                            .arg(output + 1)
+                            .arg(ImportedFormatsAndUnits.at(2 * output + 1))
+                            .arg(owners[output])
+                            .arg(2 * output + 2),
+                        unitsLine);
     // The dialog shows the first line's steps and switches.
     const QList<int> first = ImportedOutputLines.mid(0, kOutputLineLength);
     ISP1 = first.at(0);

@@ -10,6 +10,7 @@
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/WrittenUnitCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,42 @@ private:
 QString swiImportLabel(const QString& logLine)
 {
     return logLine.mid(QStringLiteral("......Read ").size());
+}
+
+
+// An output unit of item 1 held against the name file: refused where the engine stops on
+// writing there, else said where it never writes there.
+void checkOutputUnit(QTextStream& in, ZModflowData* model, int value, WrittenUnitCheck::Records records,
+                     const QString& name, const QString& what, bool written, const QString& unwritten, QTextStream& log)
+{
+    bool refused = false;
+    const QString problem = WrittenUnitCheck::outputUnitProblem(model, std::abs(value), records,
+                                                                value < 0 ? QStringLiteral("-") + name : name, what,
+                                                                written, unwritten,
+                                                                QStringLiteral("kept as the program's own unit"), refused);
+    if (refused)
+        ModflowInputReader::refuseAt(in, problem);
+    if (!problem.isEmpty())
+        log << ModflowInputReader::warningLine(ModflowInputReader::locationAt(in) + QStringLiteral(": ") + problem);
+}
+
+// The zeta surfaces go to the unit of ISWIZT as unformatted records at each step whose output
+// control sets the head's save flag (ISWIZT below 0: also before the tips and toes move, at each
+// step with any head or drawdown output); the zeta of the NOBS observations to the unit of
+// ISWIOBS at every step, as text above 0 and as records below.
+void checkOutputUnits(QTextStream& in, ZModflowData* model, int iswizt, int iswiobs, int nobs, QTextStream& log)
+{
+    using Records = WrittenUnitCheck::Records;
+    const bool zetaWritten = model && (iswizt < 0 ? WrittenUnitCheck::headOutputFlagged(*model)
+                                                  : WrittenUnitCheck::headSaveFlagged(*model));
+    checkOutputUnit(in, model, iswizt, Records::Unformatted, QStringLiteral("ISWIZT"), QStringLiteral("zeta records"),
+                    zetaWritten,
+                    iswizt < 0 ? QStringLiteral("no step of the output control has head or drawdown output")
+                               : QStringLiteral("no step of the output control saves heads"),
+                    log);
+    checkOutputUnit(in, model, iswiobs, iswiobs > 0 ? Records::Formatted : Records::Unformatted,
+                    QStringLiteral("ISWIOBS"), QStringLiteral("the observations' zeta"), nobs > 0,
+                    QStringLiteral("NOBS is 0"), log);
 }
 
 }  // namespace
@@ -210,6 +247,7 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
     ISWIZT = item1.integer(3, "ISWIZT");
     ISWIBD = item1.integer(4, "ISWIBD");
     ISWIOBS = item1.integer(5, "ISWIOBS");
+    checkOutputUnits(in, model, ISWIZT, ISWIOBS, NOBS, log);
     // Every surface's arrays are held until the whole file is read: a count no model needs is
     // refused before it is read.
     if (NSRF < 1 || NSRF > kMostImportedSurfaces)

@@ -192,7 +192,7 @@ TEST_F(NameFileImportTest, EntryLinesInAnyCaseWithCommasQuotesAndSubFolders)
                                        "Bas6   3   MODEL.BA6\n"
                                        "wel,12,\"SUB/Pump.WEL\"\n"
                                        "  LIST ,  2 , out.lst  extra\n"
-                                       "DATA(BINARY) 50 heads.bin\n"
+                                       "DATA(BINARY) 50 Heads.BIN\n"
                                        "drn 13 missing.drn\n");
     QString logText;
     QTextStream log(&logText);
@@ -207,10 +207,18 @@ TEST_F(NameFileImportTest, EntryLinesInAnyCaseWithCommasQuotesAndSubFolders)
     ASSERT_NE(well, nullptr);
     EXPECT_EQ(well->fileName, folder.filePath("case/sub/pump.wel"));
     EXPECT_EQ(model->GetInputFileByUnit("12"), well);
-    // Output files not written yet and missing inputs are left out; only the input is logged.
-    EXPECT_EQ(model->GetInputFileByType("list"), nullptr);
-    EXPECT_EQ(model->GetInputFileByType("data(binary)"), nullptr);
+    // The engine's output files not written yet keep their unit and form, named beside the name
+    // file as the entry spells them; a missing input is left out, and only it is logged.
+    const ModflowInputFile* listing = model->GetInputFileByUnit("2");
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(listing->fileType, "list");
+    EXPECT_EQ(listing->fileName, folder.filePath("case/out.lst"));
+    const ModflowInputFile* heads = model->GetInputFileByUnit("50");
+    ASSERT_NE(heads, nullptr);
+    EXPECT_EQ(heads->fileType, "data(binary)");
+    EXPECT_EQ(heads->fileName, folder.filePath("case/Heads.BIN"));
     EXPECT_EQ(model->GetInputFileByType("drn"), nullptr);
+    EXPECT_EQ(model->GetInputFileByUnit("13"), nullptr);
     EXPECT_EQ(logText, QString("Could not find the input file '%1' for the file type drn\r\n")
                            .arg(folder.filePath("case/missing.drn")));
 }

@@ -25,6 +25,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -189,11 +190,66 @@ inline bool withHeadTextFile(const QString& copy)
     return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
 }
 
-// The file of a DATA(BINARY) entry, left by an earlier run (the name file lists the entries of
-// files that exist).
-inline bool withBinaryDataFile(const QString& copy)
+// ibs2k's interbeds with IIBSOC 1: item 7 as given, then the flags of its 30 transient steps,
+// ISUBSV 1 at step `savedStep` (from 1) of period 1 and 0 elsewhere (every step 0 where it is 0).
+inline Edit interbedOutputControl(const QByteArray& item7, int savedStep)
 {
-    return testsupport::writeWholeFile(copy + "/bcf2ss.bin", QByteArray());
+    return [=](const QByteArray& text) {
+        QByteArray flags = item7 + "\n";
+        for (int step = 1; step <= 30; ++step)
+            flags += step == savedStep ? "         0         0         0         1         0         0\n"
+                                       : "         0         0         0         0         0         0\n";
+        return replaceLine(1, "         0         1")(text) + flags;
+    };
+}
+
+// test1tr's output control without its saved budgets.
+inline bool withoutSavedBudgets(const QString& copy)
+{
+    const QString oc = copy + QStringLiteral("/test1tr.oc");
+    const QByteArray text = testsupport::readWholeFile(oc);
+    QList<QByteArray> lines = linesOf(text);
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QByteArray& line) { return line.trimmed().toUpper() == "SAVE BUDGET"; }),
+                lines.end());
+    return !text.isEmpty() && testsupport::writeWholeFile(oc, joined(lines));
+}
+
+// swi2ex4sww's PCG with NBPOL 1 for its 0, which the engine takes alike (and the import says so).
+inline bool withPcgBoundOfOne(const QString& copy)
+{
+    const QString pcg = copy + QStringLiteral("/swi2ex4sww.pcg");
+    const QByteArray text = testsupport::readWholeFile(pcg);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(pcg, replaceLine(3, "  0.000010  0.000010  1.000000         1         0         3  1.000000")(text));
+}
+
+// twrip's starting heads of layer 1 at its bottom, -150.
+inline bool startingHeadsAtTheFirstBottom(const QString& copy)
+{
+    const QString bas = copy + QStringLiteral("/twrip.ba6");
+    const QByteArray text = testsupport::readWholeFile(bas);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(bas, replaceLine(38, "CONSTANT  -1.500000E+02  Initial Head layer   1")(text));
+}
+
+// l1b2k_bath's starting heads of layer 2 at 90, below its bottom.
+inline bool startingHeadsBelowTheSecondBottom(const QString& copy)
+{
+    const QString bas = copy + QStringLiteral("/l1b2k_bath.ba6");
+    const QByteArray text = testsupport::readWholeFile(bas);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(bas, replaceLine(96, "CONSTANT   9.000000E+01  Initial Head layer   2")(text));
+}
+
+// fhb's one layer convertible (BCF type 1, whose saturated thickness is the head above the
+// bottom), its transmissivity given as the conductivity of the layer's 250 of thickness.
+inline bool withConvertibleFhbLayer(const QString& copy)
+{
+    const QString bcf = copy + QStringLiteral("/fhb.bc6");
+    const QByteArray text = testsupport::readWholeFile(bcf);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(bcf, replaceLine(5, "CONSTANT   2.000000E+01  HY layer   1")(replaceLine(2, " 1")(text)));
 }
 
 inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
@@ -387,7 +443,7 @@ inline const RefusalCase kRefusals[] = {
     {"UnformattedHeadsOnATextDataFile", "twrip", "twrip.oc", wholeFile("HEAD SAVE UNIT 58\nPERIOD 1 STEP 1\nSAVE HEAD\n"), 1,
      "the head save unit 58 is the unit of the DATA file twrip.hdt, which the engine cannot write heads into; it "
      "stops there",
-     appendLine("DATA  58 twrip.hdt"), false, withHeadTextFile},
+     appendLine("DATA  58 twrip.hdt")},
     {"NumericOutputControlCutToOneLine", "fhb", "fhb.oc", keepLines(1), 1,
      "the file ends before the record of time step 1 of stress period 1 (INCODE IHDDFL IBUDFL ICBCFL); the engine "
      "stops there"},
@@ -541,6 +597,11 @@ inline const RefusalCase kRefusals[] = {
     {"NaNSurfaceDepth", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 4  nan"), 2,
      "\"NAN\" is not a finite number (expected SURFDEP)", withoutTypes({"SFR", "GAGE"}), true},
     // Subsidence (tr2k_s3: the arrays read from the SUB file itself in fixed columns).
+    // Subsidence saved (Ifl2 2 on line 60) on the solver file's unit (Iun1 13).
+    {"SubsidenceSavedOnTheSolverFile", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(59, "  0 13  0 42  0 42  0 41  0 43  0 43"), 60,
+     "Ifl2 is 2 here, and Iun1 is 13, the unit of the SIP file tr2k_s3.sip, which the engine cannot write the saved "
+     "arrays into; it stops on saving them there"},
     {"JunkSubsidenceNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  abc  0.0  0.2  5  -1  -1"), 1,
      "\"abc\" is not a finite number (expected NN)"},
     {"CutSubsidenceThickness", "tr2k_s3", "tr2k_s3.sub", keepLines(56), 56,
@@ -598,6 +659,11 @@ inline const RefusalCase kRefusals[] = {
          return replaceLine(1, "         0         1")(text) + flags;
      },
      29, "the file ends before item 8 of time step 3 of stress period 2"},
+    // Subsidence saved at step 2 (item 8 on line 19) on the solver file's unit (ISUBUN 19).
+    {"InterbedSubsidenceSavedOnTheSolverFile", "ibs2k", "ibs2k.ibs",
+     interbedOutputControl("         0         0         0        19         0         0", 2), 19,
+     "ISUBSV is 1 here, and ISUBUN is 19, the unit of the SIP file ibs2k.sip, which the engine cannot write the saved "
+     "subsidence into; it stops on saving them there"},
     {"JunkInterbedSaveFlag", "ibs2k", "ibs2k.ibs",
      [](const QByteArray& text) {
          return replaceLine(1, "         0         1")(text) + "         0         0         0         0         0         0\n"
@@ -611,6 +677,26 @@ inline const RefusalCase kRefusals[] = {
      "\"abc\" is not a finite number (expected 5b. Layer Row Column IAUX FLWRAT(NBDTIM))"},
     {"SpecifiedHeadOutsideTheGrid", "fhb", "fhb.fhb", replaceLine(7, "    1    1   99    0   0. 1. 5. 2."), 7,
      "the cell [1, 1, 99] lies outside the model grid of 1 layers, 3 rows and 10 columns"},
+    // A specified head at or below its cell's bottom in a convertible layer: the engine stops in the
+    // first iteration ("CONSTANT-HEAD CELL WENT DRY"). l1b2k_bath's heads are constant (one time);
+    // fhb's are interpolated at the end of the first step (time 40 of 0, 307, ...): -260.9.
+    {"SpecifiedHeadBelowTheCellBottom", "l1b2k_bath", "l1b2k_bath.fhb",
+     replaceLine(40, "         2         2         1        64        -2"), 40, 
+     "the specified head of the cell [2, 2, 1] at the end of the first time step is -2, leaving no saturated "
+     "thickness above the cell's bottom 97 (top 107) in convertible layer 2; the engine stops: \"CONSTANT-HEAD CELL "
+     "WENT DRY -- SIMULATION ABORTED\""},
+    // A constant head of the basic file starting at its cell's bottom in a convertible layer (LPF
+    // type 1, the line of the types): the engine stops in the first iteration.
+    {"ConstantHeadStartingAtTheCellBottom", "twrip", "twrip.lpf", unchanged(), 3,
+     "the constant-head cell [1, 1, 1] (IBOUND -1) starts at head -150, leaving no saturated thickness above the "
+     "cell's bottom -150 (top 200) in convertible layer 1; the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- "
+     "SIMULATION ABORTED\"",
+     {}, false, startingHeadsAtTheFirstBottom},
+    {"InterpolatedFirstHeadBelowTheCellBottom", "fhb", "fhb.fhb", replaceLine(7, "    1    1   10    0   -300. 1. 5. 2."),
+     7, 
+     "the specified head of the cell [1, 1, 10] at the end of the first time step is -260.782, leaving no saturated "
+     "thickness above the cell's bottom -200 in convertible layer 1; the engine stops: \"CONSTANT-HEAD CELL WENT DRY "
+     "-- SIMULATION ABORTED\"", {}, false, withConvertibleFhbLayer},
     // Multi-node wells 2 (mnw1's wells as MNW2 wells, free format).
     mnw2Case("NaNScreenTop", replaceLine(11, "nan 20. 3 12"), 11,
              "\"nan\" is not a finite number (expected Ztop)"),
@@ -721,8 +807,15 @@ inline const RefusalCase kRefusals[] = {
     {"SubsidenceArrayOfWholeNumbers", "tr2k_s3", "tr2k_s3.sub", replaceField(12, 20, "(10I7)  "), 12,
      "the format (10I7) of the array stops the engine: I reads whole numbers, and the array's values are reals "
      "(reading 10. Sfv(NCOL,NROW) of interbed 2)"},
-    unlistedUnitCase("SeawaterSourceArrayOnAnUnlistedUnit", "swi2ex4sww", "swi2ex4sww.swi", 140,
-                     "7. ISOURCE(NCOL,NROW) of layer 1"),
+    // The zeta surfaces saved with the heads of period 1's steps, on the basic file's unit.
+    {"ZetaOnTheBasicFile", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(3, "         1         1         0        13         0         0"), 3,
+     "ISWIZT is 13, the unit of the BAS6 file swi2ex4sww.bas, which the engine cannot write zeta records into; it "
+     "stops on writing them there"},
+    // Unit 55 is the zeta file the run writes (DATA(BINARY), not there before it).
+    {"SeawaterSourceArrayOnTheZetaOutputUnit", "swi2ex4sww", "swi2ex4sww.swi", replaceField(140, 0, "        55"), 140,
+     "the array is read from unit 55, the DATA(BINARY) file swi2ex4sww.zta, which is not there before the run; the "
+     "engine finds no array in it (reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
     {"SeawaterSourceArrayOfReals", "swi2ex4sww", "swi2ex4sww.swi", replaceField(140, 20, "          (61F13.0)"), 140,
      "the format (61F13.0) of the array stops the engine: F reads reals, and the array's values are whole numbers "
      "(reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
@@ -965,8 +1058,7 @@ inline const RefusalCase kRefusals[] = {
      2,
      "UNIT_PC is 50, the unit of the DATA(BINARY) file bcf2ss.bin, which the engine opens for unformatted records; it "
      "stops on writing there",
-     [](const QByteArray& nameFile) { return retyped("PCG", "PCGN")(nameFile + "DATA(BINARY) 50 bcf2ss.bin\n"); },
-     false, withBinaryDataFile},
+     [](const QByteArray& nameFile) { return retyped("PCG", "PCGN")(nameFile + "DATA(BINARY) 50 bcf2ss.bin\n"); }},
     {"PcgnProgressOnTheBasicFilesUnit", "bcf2ss", "bcf2ss.pcg",
      wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
                "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         8\n"),
@@ -1006,6 +1098,16 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(3, " -100  1  0  0  1.0  0.00001 43 0 5 10 5 20  0"), 3,
      "ISTCB1 is 43, the unit of the PCG file testsfr2.pcg, which the engine cannot write budget records into; it "
      "stops on saving the budget there"},
+    // ISTCB2 below 0 saves the reach flows as budget records; above 0 the engine writes them as
+    // text in the periods of IPTFLG 0 (both of test1tr's periods save the budget).
+    sfr2Case("StreamFlowRecordsOnTheSolverFile",
+             replaceLine(3, "36 8 0 0 1.486 0.0001 -1 -13 1          1c. NSTRM NSS NSFRPAR NPARSEG CONST DLEAK"), 3,
+             "ISTCB2 is 13, the unit of the SIP file test1tr.sip, which the engine cannot write budget records into; "
+             "it stops on saving the budget there"),
+    sfr2Case("StreamFlowTextOnTheSolverFile",
+             replaceLine(3, "36 8 0 0 1.486 0.0001 -1 13 1          1c. NSTRM NSS NSFRPAR NPARSEG CONST DLEAK"), 40,
+             "ISTCB2 is 13, the unit of the SIP file test1tr.sip, which the engine cannot write the reach flows into "
+             "as text; it stops on writing them there in stress period 1 (IPTFLG 0, a step saving the budget)"),
     {"MultiNodeWellBudgetOnTheSolverFile", "mnw1", "mnw1.mnw", replaceLine(1, "       120        74       0     REFERENCE SP = 2"),
      1,
      "IWL2CB is 74, the unit of the PCG file mnw1.pcg, which the engine cannot write budget records into; it stops on "
@@ -1218,6 +1320,11 @@ inline const RefusalCase kRefusals[] = {
     {"RechargeClusterOfZoneNaN", "twrip", "twrip.rch", replaceLine(6, "NONE  RCHZONES nan"), 6, kNoZoneOfRechargeZones},
     {"RechargeClusterOfAFractionalZone", "twrip", "twrip.rch", replaceLine(6, "NONE  RCHZONES 2.5"), 6, kNoZoneOfRechargeZones},
     // Gage records read list-directed, each over as many lines as it needs.
+    // A gage's values as text on the solver file's unit: the engine writes the gage's heading
+    // there once it finds the reach.
+    {"StreamGageOnTheSolverFile", "test1tr_byreach", "test1tr_byreach.gag", replaceLine(2, "1   4   13 0"), 2,
+     "the UNIT of gage record 1 of 7 is 13, the unit of the SIP file test1tr_byreach.sip, which the engine cannot "
+     "write the gage's values into; it stops on writing them there"},
     {"StreamGageRecordShortOfAnItem", "test1tr_byreach", "test1tr_byreach.gag", replaceLine(3, "8   84 1"), 8,
      "the file ends before gage record 7 of 7"},
     {"GageCountGivenTwice", "l1a2k", "l1a2k.gag", replaceLine(1, "    1        NUMGAGE\n    1        NUMGAGE"), 2,
@@ -1390,6 +1497,51 @@ inline const TakenCase kTaken[] = {
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
     {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
+    // A gage of no lake (l1a2k has one) on the solver file's unit: the engine finds no lake 9 and
+    // never writes there.
+    {"LakeGageOfNoLakeOnTheSolverFile", "l1a2k", "l1a2k.gag", replaceLine(2, "   -9   13"), 2,
+     "the UNIT of gage record 1 of 1 is 13, the unit of the SIP file l1a2k.sip; the record names no known lake or "
+     "reach, so the engine never writes the gage's values there; the record is not kept"},
+    // Subsidence on the solver file's unit that no step saves: the engine never writes there.
+    {"InterbedSubsidenceUnitOnTheSolverFileUnsaved", "ibs2k", "ibs2k.ibs",
+     interbedOutputControl("         0         0         0        19         0         0", 0), 17,
+     "ISUBUN is 19, the unit of the SIP file ibs2k.sip; no time step saves the subsidence (ISUBSV), so the engine "
+     "never writes there; the program saves on units of its own"},
+    // Layer 2's starting heads below its bottom, 97, where its constant heads are FHB's (every
+    // boundary cell, at 160 or 140): the engine runs, the layer's inner cells dry from the start.
+    {"ConstantHeadsStartingBelowTheirBottomWhereFhbSetsThem", "l1b2k_bath", "l1b2k_bath.bc6", unchanged(), 2,
+     "the constant-head cell [2, 1, 1] (IBOUND -1) starts at head 90, leaving no saturated thickness above the "
+     "cell's bottom 97 (top 107) in convertible layer 2; the engine stops there (\"CONSTANT-HEAD CELL WENT DRY\") "
+     "unless the CHD or FHB file gives the cell a head above it; kept as read",
+     {}, false, startingHeadsBelowTheSecondBottom},
+    // Critical heads on the solver file's unit (Iun4 13) that no line saves (Ifl8 -1).
+    {"CriticalHeadUnitOnTheSolverFileUnsaved", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(59, "  0 41  0 42  0 42  0 13  0 43  0 43"), 59,
+     "Iun4 is 13, the unit of the SIP file tr2k_s3.sip; no line of item 17 saves there (Ifl8), so the engine never "
+     "writes there; kept as read"},
+    // Observations' zeta on the basic file's unit without observations (NOBS 0): the engine never
+    // writes there.
+    {"SeawaterObservationsOnTheBasicFileWithoutObservations", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(3, "         1         1         0        55         0        13"), 3,
+     "ISWIOBS is 13, the unit of the BAS6 file swi2ex4sww.bas; NOBS is 0, so the engine never writes the "
+     "observations' zeta there; kept as the program's own unit",
+     {}, false, withPcgBoundOfOne},
+    // Reach flows as text on the solver's unit where no step saves the budget: the engine never
+    // writes there.
+    {"StreamFlowTextOnTheSolverFileUnsaved", "test1tr", "test1tr.sfr",
+     sfr2fromtest1tr::asReachInput(
+         [](const QByteArray& text) { return QByteArray(text).replace("0.0001 -1 81 1 ", "0.0001 59 13 1 "); }),
+     3,
+     "ISTCB2 is 13, the unit of the SIP file test1tr.sip; no step saves the budget in a stress period of IPTFLG 0 "
+     "or below, so the engine never writes the reach flows there; kept as the program's own stream output unit",
+     {}, false, withoutSavedBudgets},
+    // A specified head below its cell's bottom at the first listed time only: the engine sets the
+    // head it interpolates at the end of each step, rising from -182.5 at time 40, above the bottom.
+    {"SpecifiedHeadBelowTheCellBottomBeforeTheFirstStepEnds", "fhb", "fhb.fhb",
+     replaceLine(7, "    1    1   10    0   -210. 1. 5. 2."), 7, 
+     "the specified head of the cell [1, 1, 10] at time 0 (BDTIM(1)) is -210, leaving no saturated thickness above "
+     "the cell's bottom -200 in convertible layer 1; the engine stops (\"CONSTANT-HEAD CELL WENT DRY\") only at a "
+     "time step whose head, interpolated at its end, lies there; kept as read", {}, false, withConvertibleFhbLayer},
     // Two stream segments, the second fed by the first (its flow -1): read and written as they stand.
     {"StreamSegmentsWithATributary", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asSegments(unchanged()), 0, nullptr,
      strfrombcf2ss::riverEntryAsStream},
