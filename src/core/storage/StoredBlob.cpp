@@ -17,9 +17,9 @@ namespace {
 constexpr qint64 kSmallestSampled = 4 * 1024;
 // The sample: this many slices, the first at the start, the last at the end, each a sixty-fourth
 // of the blob within these bounds; a blob of no more than the slices' bytes is its own sample.
-// The share sampled thus falls from a quarter at 64 KB to a thirty-second from 4 MB on, where it
-// was a quarter up to a megabyte. Under 4 KB a slice misjudges repeats longer than a few hundred
-// bytes (a row of a patterned array) and counts zlib's own code tables for much.
+// The share sampled is thus a quarter of a 64 KB blob, a sixteenth from 256 KB to 4 MB and less
+// above. Under 4 KB a slice misjudges repeats longer than a few hundred bytes (a row of a
+// patterned array) and counts zlib's own code tables for much.
 constexpr int kSlices = 4;
 constexpr qint64 kSliceShare = 64;
 constexpr qint64 kSmallestSlice = 4 * 1024;

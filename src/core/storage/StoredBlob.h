@@ -21,10 +21,10 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // their bytes (reals that differ in all but their first bits) the blob is stored in zlib's
 // uncompressed blocks, which cost a copy; when it keeps less than a seventh (patterned arrays) at
 // the default level, which keeps a quarter of what level 1 keeps of such bytes, unless level 1
-// would keep a blob of 32 KB or more in under 8 KB (a small model's patterned or constant array: level 1
-// then, at a fourth of the time, for a few hundred bytes more); in between at
-// level 2, which keeps up to about a seventh more than the default level at a quarter of its time
-// or less (level 3 under a megabyte, where level 2 finds shorter matches). A large blob whose
+// would keep a blob of 32 KB or more in under 8 KB (a small model's patterned or constant array:
+// level 1 then, at a fourth of the time, for a few hundred bytes more); in between at level 2,
+// which keeps up to about a seventh more than the default level at a quarter of its time or less
+// (level 3 under a megabyte, where level 2 finds shorter matches). A large blob whose
 // bytes after the first are one 256 KB segment repeated (a constant array) is not sampled: it is
 // deflated at the default level a segment at a time, each flushed whole, and the segment's
 // compressed bytes are copied for every repeat, so that its compression costs the segment's and

@@ -526,8 +526,16 @@ void ZDatabase::replaceRow(const QString& sql, const std::function<void(CppSQLit
             std::make_unique<CppSQLite3Statement>(m_connection->prepareStatement(sql.toUtf8().constData()));
         g_batch.replaceSql = sql;
     }
-    bind(*g_batch.replaceStatement);
-    g_batch.replaceStatement->exec();  // leaves the statement reset, its bindings cleared by the next bind
+    CppSQLite3Statement& statement = *g_batch.replaceStatement;
+    bind(statement);
+    try {
+        statement.exec();  // leaves the statement reset for the next row
+    } catch (const CppSQLite3Exception&) {
+        statement.clearBindings();
+        throw;
+    }
+    // The row's bytes were copied at binding: not kept until the next row.
+    statement.clearBindings();
 }
 
 bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
