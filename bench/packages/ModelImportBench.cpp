@@ -4,9 +4,11 @@
 // its varied arrays in full precision. The counters give the import's CPU time and the project
 // file's size after it.
 //
-// BM_ModelImportSizes imports the full-precision model in one layer of 10^4, 10^5 and 10^6 cells
-// (a square grid, a well and a river cell a period for every 100 cells): the counter ns_per_cell
-// shows whether the import's cost a cell stays flat as the model grows.
+// BM_ModelImportSizes imports the full-precision model in one layer of 10^2, 10^4, 10^5 and 10^6
+// cells (a square grid, a well and a river cell a period for every 100 cells): the counter
+// ns_per_cell shows whether the import's cost a cell stays flat as the model grows, and the 10^2
+// model's import what an import costs whatever its size. ModelImportCostPerCell pairs a hundred
+// imports of the 10^4-cell model with one of the 10^6-cell model: the same cells each side.
 //
 // ModelImportAgainstBareImport pairs the full-precision model's import with a bare import of the
 // same files: each read whole with stdio, its numbers converted with std::from_chars, every array
@@ -136,9 +138,52 @@ void BM_ModelImportSizes(benchmark::State& state)
     state.counters["import_wall_ms"] = 1e3 * total.wall / n;
     state.counters["ns_per_cell"] = 1e9 * total.cpu / n / cells;
 }
+BENCHMARK(BM_ModelImportSizes)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_ModelImportSizes)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ModelImportSizes)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ModelImportSizes)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The import's cost a cell at 10^4 cells against 10^6: the program side imports the 10^4-cell
+// model a hundred times, each into a new project, the baseline side the 10^6-cell model once, so
+// that both sides import 10^6 cells and the ratio is that of their costs a cell. Only the imports
+// are timed (the projects are made and removed outside); the sides take turns at going first.
+void ModelImportCostPerCell(benchmark::State& state)
+{
+    const GeneratedSource small(true, modelOfCells(10000));
+    const GeneratedSource large(true, modelOfCells(1000000));
+    constexpr int kSmallImports = 100;
+    bool ok = !small.nameFile.isEmpty() && !large.nameFile.isEmpty();
+    auto imports = [&](const GeneratedSource& source, int count, paired_timing::Spent& total) {
+        for (int i = 0; i < count; ++i) {
+            BenchProject project;
+            ZModflowData model;
+            const paired_timing::Spent spent =
+                paired_timing::measure([&] { ok = programImport(model, project.folder.path(), source.nameFile) && ok; });
+            total.cpu += spent.cpu;
+            total.wall += spent.wall;
+        }
+    };
+    paired_timing::Spent untimed, smallTotal, largeTotal;
+    imports(small, 1, untimed);
+    imports(large, 1, untimed);
+    bool smallFirst = true;
+    for (auto _ : state) {
+        if (smallFirst) {
+            imports(small, kSmallImports, smallTotal);
+            imports(large, 1, largeTotal);
+        } else {
+            imports(large, 1, largeTotal);
+            imports(small, kSmallImports, smallTotal);
+        }
+        smallFirst = !smallFirst;
+    }
+    if (!ok) {
+        state.SkipWithError("the generated models did not import");
+        return;
+    }
+    paired_timing::report(state, smallTotal, largeTotal);
+}
+BENCHMARK(ModelImportCostPerCell)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // --- The import against a bare import of the same files ------------------------------------------
 

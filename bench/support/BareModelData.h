@@ -47,15 +47,16 @@ inline double takeDouble(const unsigned char*& p)
 }  // namespace bare_bytes
 
 // The zlib level the program stores a blob at, chosen with zlib alone: under 4 KB the default
-// level; else the whole blob (up to four slices' worth) or four slices of a sixteenth of it (4 to
-// 64 KB, the first at its start, the last at its end) compressed at level 1: saving less than a
-// fifth of their bytes, stored (level 0); keeping less than a seventh, the default level; else
-// level 3 under a megabyte, level 2 above.
+// level; else the whole blob (up to four slices' worth) or four slices of a sixty-fourth of it (4
+// to 64 KB, the first at its start, the last at its end) compressed at level 1: saving less than
+// a fifth of their bytes, stored (level 0); keeping less than a seventh, the default level, or
+// level 1 when it would keep a blob of 32 KB or more in under 8 KB; else level 3 under a megabyte, level 2
+// above.
 inline int bareStoredLevel(const unsigned char* data, size_t size)
 {
     if (size < 4 * 1024)
         return 6;
-    const size_t slice = std::clamp<size_t>(size / 16, 4 * 1024, 64 * 1024);
+    const size_t slice = std::clamp<size_t>(size / 64, 4 * 1024, 64 * 1024);
     std::vector<unsigned char> out(compressBound(uLong(std::max(size, slice))));
     const auto levelOneSize = [&](const unsigned char* from, size_t bytes) {
         uLongf length = uLongf(out.size());
@@ -75,7 +76,7 @@ inline int bareStoredLevel(const unsigned char* data, size_t size)
     if (compressed * 5 > sampled * 4)
         return 0;
     if (compressed * 7 < sampled)
-        return 6;
+        return size >= 32 * 1024 && compressed * size < 8 * 1024 * sampled ? 1 : 6;
     return size < 1024 * 1024 ? 3 : 2;
 }
 

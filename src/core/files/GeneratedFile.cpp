@@ -4,6 +4,7 @@
 #include "files/FolderHandle.h"
 #include "files/ReplacedLinks.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -12,6 +13,30 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// The handle of the innermost FolderScope, if one lives.
+std::shared_ptr<FolderHandle> g_scopeFolder;
+
+std::shared_ptr<FolderHandle> folderHandleFor(const QString& folder)
+{
+    if (g_scopeFolder && g_scopeFolder->isOpen() && QDir::cleanPath(folder) == g_scopeFolder->path())
+        return g_scopeFolder;
+    return std::make_shared<FolderHandle>(folder);
+}
+
+}  // namespace
+
+GeneratedFile::FolderScope::FolderScope(const QString& folder) : m_previous(g_scopeFolder)
+{
+    g_scopeFolder = std::make_shared<FolderHandle>(QDir::cleanPath(folder));
+}
+
+GeneratedFile::FolderScope::~FolderScope()
+{
+    g_scopeFolder = m_previous;
+}
 
 GeneratedFile::GeneratedFile(const QString& target) : m_target(target) {}
 
@@ -27,7 +52,7 @@ bool GeneratedFile::open(OpenMode mode)
         return false;
     }
     const QFileInfo target(m_target);
-    m_folder = std::make_unique<FolderHandle>(target.path());
+    m_folder = folderHandleFor(target.path());
     if (!m_folder->isOpen()) {
         setErrorString(QStringLiteral("The folder of %1 cannot be written").arg(m_target));
         return false;

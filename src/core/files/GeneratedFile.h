@@ -45,9 +45,25 @@ public:
     // files of the name pattern above, never links); the number removed.
     static int removeUnfinishedWrites(const QString& folder);
 
+    // While one lives, the files written into its folder share the one handle it opened, so that
+    // a build's dozen files open and check their folder once, not once each. The handle is
+    // opened (and checked against an Inside scope) when the scope starts; scopes nest, the
+    // innermost holds.
+    class FolderScope
+    {
+    public:
+        explicit FolderScope(const QString& folder);
+        ~FolderScope();
+        FolderScope(const FolderScope&) = delete;
+        FolderScope& operator=(const FolderScope&) = delete;
+
+    private:
+        std::shared_ptr<FolderHandle> m_previous;
+    };
+
 private:
     QString m_target;
     QString m_partName;
-    std::unique_ptr<FolderHandle> m_folder;
+    std::shared_ptr<FolderHandle> m_folder;
     bool m_writing = false;
 };

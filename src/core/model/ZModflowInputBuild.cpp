@@ -3,6 +3,7 @@
 #include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
 #include "files/FolderHandle.h"
+#include "files/GeneratedFile.h"
 #include "files/ReplacedLinks.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
@@ -247,6 +248,7 @@ bool ZModflowData::BuildInputFiles()
     const QString folder = BuildFolderPath();
     if (folder.isEmpty())
         return false;
+    const GeneratedFile::FolderScope written(folder);
     QFile logFile(folder + QLatin1String(kBuildLogName));
     if (!openForWriting(logFile, QStringLiteral("Could not open the following log file for writing.\n")))
         return false;

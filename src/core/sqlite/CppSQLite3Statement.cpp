@@ -84,6 +84,12 @@ void CppSQLite3Statement::bindNull(int index)
     checkBinding(sqlite3_bind_null(m_vm, index), "Error binding null param");
 }
 
+void CppSQLite3Statement::clearBindings()
+{
+    checkStatement();
+    sqlite3_clear_bindings(m_vm);
+}
+
 int CppSQLite3Statement::exec()
 {
     checkDatabase();

@@ -23,6 +23,8 @@ public:
     void bindText(int index, const char* value);  // UTF-8, NUL-terminated
     void bindBlob(int index, const void* bytes, int length);
     void bindNull(int index);
+    // Releases the bound values (a bound blob is a copy) and binds NULL to every parameter.
+    void clearBindings();
 
     // Runs a statement that returns no rows; returns the number of rows changed and leaves the
     // statement reset for new bindings. A statement that yields a row is a failure.

@@ -15,12 +15,23 @@ namespace {
 // Below this size any level costs next to nothing: such blobs (settings, small documents) are
 // compressed at the default level, as they always were.
 constexpr qint64 kSmallestSampled = 4 * 1024;
-// The sample: this many slices, the first at the start, the last at the end, each a sixteenth of
-// the blob within these bounds; a blob of no more than the slices' bytes is its own sample.
+// The sample: this many slices, the first at the start, the last at the end, each a sixty-fourth
+// of the blob within these bounds; a blob of no more than the slices' bytes is its own sample.
+// The share sampled is thus a quarter of a 64 KB blob, a sixteenth from 256 KB to 4 MB and less
+// above. Under 4 KB a slice misjudges repeats longer than a few hundred bytes (a row of a
+// patterned array) and counts zlib's own code tables for much.
 constexpr int kSlices = 4;
+constexpr qint64 kSliceShare = 64;
 constexpr qint64 kSmallestSlice = 4 * 1024;
 constexpr qint64 kLargestSlice = 64 * 1024;
 constexpr int kDefaultLevel = 6;
+constexpr int kFastestLevel = 1;
+// A blob of at least kLevelOneFrom bytes that level 1 is expected to keep in fewer than kFewBytes
+// takes level 1 even when its bytes repeat: the default level could save no more than those few
+// bytes, at some four times level 1's time (a small model's IBOUND, tops and bottoms). Smaller
+// blobs (documents) keep the default level, which costs them next to nothing.
+constexpr qint64 kLevelOneFrom = 32 * 1024;
+constexpr qint64 kFewBytes = 8 * 1024;
 constexpr int kMiddleLevel = 2;
 // Below a megabyte the fast levels find shorter matches (level 2 kept a sixth more than the
 // default level of a 80 KB array of three-decimal reals); level 3 keeps within a tenth of it, at a
@@ -28,15 +39,46 @@ constexpr int kMiddleLevel = 2;
 constexpr qint64 kSmallBlob = 1024 * 1024;
 constexpr int kSmallMiddleLevel = 3;
 
-// The bytes level 1 makes of the slice.
-qint64 levelOneSize(const unsigned char* bytes, qint64 size)
+// The bytes level 1 makes of slices of a blob, each compressed on its own through one stream
+// whose window holds a whole slice (a larger one would find no other match in it).
+class LevelOneSample
 {
-    uLongf bound = compressBound(uLong(size));
-    QByteArray out(int(bound), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &bound, bytes, uLong(size), 1) != Z_OK)
-        return size;
-    return qint64(bound);
-}
+public:
+    explicit LevelOneSample(qint64 sliceBytes)
+    {
+        int windowBits = 9;
+        while (windowBits < MAX_WBITS && (qint64(1) << windowBits) < sliceBytes)
+            ++windowBits;
+        m_ready = deflateInit2(&m_stream, kFastestLevel, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        m_out.resize(m_ready ? int(deflateBound(&m_stream, uLong(sliceBytes))) : 0);
+    }
+    ~LevelOneSample()
+    {
+        if (m_ready)
+            deflateEnd(&m_stream);
+    }
+    LevelOneSample(const LevelOneSample&) = delete;
+    LevelOneSample& operator=(const LevelOneSample&) = delete;
+
+    // What level 1 keeps of the slice (its own size when zlib fails).
+    qint64 keptOf(const unsigned char* bytes, qint64 size)
+    {
+        if (!m_ready || deflateReset(&m_stream) != Z_OK)
+            return size;
+        m_stream.next_in = const_cast<Bytef*>(bytes);
+        m_stream.avail_in = uInt(size);
+        m_stream.next_out = reinterpret_cast<Bytef*>(m_out.data());
+        m_stream.avail_out = uInt(m_out.size());
+        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
+            return size;
+        return qint64(m_stream.total_out);
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_ready = false;
+    QByteArray m_out;
+};
 
 // A large blob that is one segment's bytes over and over after its first bytes (a constant
 // array after its count) is compressed a segment at a time: the segment once, its compressed
@@ -213,28 +255,29 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
 {
     if (size < kSmallestSampled)
         return kDefaultLevel;
-    const qint64 sliceBytes = std::clamp(size / 16, kSmallestSlice, kLargestSlice);
+    const qint64 sliceBytes = std::clamp(size / kSliceShare, kSmallestSlice, kLargestSlice);
     qint64 sampled = 0;
     qint64 compressed = 0;
     if (size <= kSlices * sliceBytes) {
         sampled = size;
-        compressed = levelOneSize(bytes, size);
+        compressed = LevelOneSample(size).keptOf(bytes, size);
     } else {
+        LevelOneSample sample(sliceBytes);
         for (int slice = 0; slice < kSlices; ++slice) {
             const qint64 start = (size - sliceBytes) * slice / (kSlices - 1);
             sampled += sliceBytes;
-            compressed += levelOneSize(bytes + start, sliceBytes);
+            compressed += sample.keptOf(bytes + start, sliceBytes);
         }
     }
     // Level 1 saves less than a fifth: the default level gains little more, at several times
     // level 1's time. Level 1 keeps less than a seventh: the bytes repeat over long runs
     // (patterned arrays), where the default level keeps a quarter of what level 1 keeps, at some
-    // three times its time. In between level 2, as fast as level 1 but closer to the default level
-    // (level 3 for a small blob).
+    // three times its time, unless what level 1 keeps is a few bytes anyway. In between level 2, as
+    // fast as level 1 but closer to the default level (level 3 for a small blob).
     if (compressed * 5 > sampled * 4)
         return 0;
     if (compressed * 7 < sampled)
-        return kDefaultLevel;
+        return size >= kLevelOneFrom && compressed * size < kFewBytes * sampled ? kFastestLevel : kDefaultLevel;
     return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
 }
 

@@ -16,19 +16,21 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // The stored form of the bytes. A zlib stream whatever its level, so every reader inflates it
 // through the same call; the level is chosen by what it buys, at every size. Blobs under 4 KB
 // (settings, small documents) are compressed at zlib's default level, as they always were. A
-// larger one is first sampled: four slices spread over it, each a sixteenth of it (4 to 64 KB),
+// larger one is first sampled: four slices spread over it, each a sixty-fourth of it (4 to 64 KB),
 // or the whole blob up to 16 KB, are compressed at level 1. When that saves less than a fifth of
 // their bytes (reals that differ in all but their first bits) the blob is stored in zlib's
 // uncompressed blocks, which cost a copy; when it keeps less than a seventh (patterned arrays) at
-// the default level, which keeps a quarter of what level 1 keeps of such bytes; in between at
-// level 2, which keeps up to about a seventh more than the default level at a quarter of its time
-// or less (level 3 under a megabyte, where level 2 finds shorter matches). A large blob whose
+// the default level, which keeps a quarter of what level 1 keeps of such bytes, unless level 1
+// would keep a blob of 32 KB or more in under 8 KB (a small model's patterned or constant array:
+// level 1 then, at a fourth of the time, for a few hundred bytes more); in between at level 2,
+// which keeps up to about a seventh more than the default level at a quarter of its time or less
+// (level 3 under a megabyte, where level 2 finds shorter matches). A large blob whose
 // bytes after the first are one 256 KB segment repeated (a constant array) is not sampled: it is
 // deflated at the default level a segment at a time, each flushed whole, and the segment's
 // compressed bytes are copied for every repeat, so that its compression costs the segment's and
 // not the blob's.
 QByteArray compress(const QByteArray& bytes);
-// The level compress chooses for these bytes (0, 2, 3, or zlib's default, 6).
+// The level compress chooses for these bytes (0, 1, 2, 3, or zlib's default, 6).
 int chosenLevel(const unsigned char* bytes, qint64 size);
 
 // The uncompressed bytes, or an empty array when the bytes do not uncompress. A count that zlib

@@ -45,6 +45,10 @@ struct OpenBatch {
     QString file;
     std::shared_ptr<CppSQLite3DB> connection;
     bool standardTablesFound = false;  // by a ZDatabase on the connection, since it was shared
+    // The last row replace run on the connection, kept prepared with its text; declared after the
+    // connection, so that it is finished before the connection goes.
+    QString replaceSql;
+    std::unique_ptr<CppSQLite3Statement> replaceStatement;
 };
 OpenBatch g_batch;
 // The file and connection of the outermost open read scope, shared as the batch's is.
@@ -191,7 +195,7 @@ ZDatabase::Batch::Batch(const QString& path) : m_database(std::make_unique<ZData
     if (g_batch.connection)
         return;
     // Registered first, so that the begin's own access leaves the connection open.
-    g_batch = {batchFileKey(path), m_database->m_connection};
+    g_batch = {batchFileKey(path), m_database->m_connection, false, QString(), nullptr};
     m_registered = true;
     if (!m_database->execute(QStringLiteral("BEGIN TRANSACTION;"))) {
         g_batch = {};
@@ -251,7 +255,7 @@ ZDatabase::ReadScope::ReadScope(const QString& path)
     if (g_batch.connection && file == g_batch.file)
         return;
     // Registered before the first access, so that the standard tables' check leaves it open.
-    g_readScope = {file, std::make_shared<CppSQLite3DB>()};
+    g_readScope = {file, std::make_shared<CppSQLite3DB>(), false, QString(), nullptr};
     m_registered = true;
     m_database = std::make_unique<ZDatabase>(path);
 }
@@ -507,14 +511,31 @@ bool ZDatabase::visitStoredRows(const QString& sql, const QVariantList& values, 
     }, Effect::Reads);
 }
 
-// Binds before the transaction starts.
-void ZDatabase::replaceInTransaction(const QString& sql,
-                                     const std::function<void(CppSQLite3Statement&)>& bind)
+void ZDatabase::replaceRow(const QString& sql, const std::function<void(CppSQLite3Statement&)>& bind)
 {
-    CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+    if (!sharesBatchConnection()) {
+        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        bind(statement);
+        statement.exec();
+        statement.finish();
+        return;
+    }
+    if (!g_batch.replaceStatement || g_batch.replaceSql != sql) {
+        g_batch.replaceStatement.reset();
+        g_batch.replaceStatement =
+            std::make_unique<CppSQLite3Statement>(m_connection->prepareStatement(sql.toUtf8().constData()));
+        g_batch.replaceSql = sql;
+    }
+    CppSQLite3Statement& statement = *g_batch.replaceStatement;
     bind(statement);
-    inTransaction([&] { statement.exec(); });
-    statement.finish();
+    try {
+        statement.exec();  // leaves the statement reset for the next row
+    } catch (const CppSQLite3Exception&) {
+        statement.clearBindings();
+        throw;
+    }
+    // The row's bytes were copied at binding: not kept until the next row.
+    statement.clearBindings();
 }
 
 bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
@@ -522,7 +543,7 @@ bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
 {
     const QByteArray compressed = StoredBlob::compress(bytes);
     return access(OnError::Show, [&] {
-        replaceInTransaction("Replace into " + checkedName(table) + " VALUES(?,?,?);",
+        replaceRow("Replace into " + checkedName(table) + " VALUES(?,?,?);",
                              [&](CppSQLite3Statement& s) {
                                  s.bindText(1, key.toUtf8().constData());
                                  s.bindText(2, type.toUtf8().constData());
@@ -538,7 +559,7 @@ bool ZDatabase::replaceModelData(const QString& table, const QString& modelId,
     std::unique_ptr<HostWaitScope> wait = std::make_unique<HostWaitScope>();
     const QByteArray compressed = StoredBlob::compress(bytes);
     bool succeeded = access(OnError::Silent, [&] {
-        replaceInTransaction("Replace into " + checkedName(table) + " VALUES(?,?,?,?,?,?,?,?);",
+        replaceRow("Replace into " + checkedName(table) + " VALUES(?,?,?,?,?,?,?,?);",
                              [&](CppSQLite3Statement& s) {
                                  s.bindText(1, key.toUtf8().constData());
                                  s.bindText(2, modelId.toUtf8().constData());

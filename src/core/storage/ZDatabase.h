@@ -149,8 +149,10 @@ private:
     void inTransaction(const std::function<void()>& work);
     bool readBlob(QByteArray& out, const QString& key, const QString& table,
                   const QString& keyColumn, quint64 mostBytes);
-    void replaceInTransaction(const QString& sql,
-                              const std::function<void(CppSQLite3Statement&)>& bind);
+    // Runs the one statement that replaces a row with the bound values. One statement needs no
+    // transaction of its own: SQLite undoes a failed statement's changes, inside a batch's
+    // transaction as outside one. On the batch's connection it is prepared once for the batch.
+    void replaceRow(const QString& sql, const std::function<void(CppSQLite3Statement&)>& bind);
     bool createTable(const QString& name, const char* layout);
     bool tableExistsChecked(const QString& name, bool& exists);
     void closeQuietly();

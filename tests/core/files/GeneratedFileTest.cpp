@@ -67,6 +67,38 @@ TEST(GeneratedFile, ReplacesTheTargetOnlyWhenCommitted)
 
 }
 
+// Inside a folder scope the files of its folder are made through the handle the scope opened:
+// written whole as outside one, and never into another folder moved to the same path since the
+// scope began (such a write fails, and leaves nothing in either folder). A file of another folder
+// opens its own handle; once the scope ends, the path is opened anew.
+TEST(GeneratedFile, AFolderScopeWritesThroughTheFolderItOpened)
+{
+    QTemporaryDir dir;
+    const QString model = dir.filePath("model");
+    const QString other = dir.filePath("other");
+    ASSERT_TRUE(QDir().mkpath(model) && QDir().mkpath(other));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        GeneratedFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    };
+    {
+        const GeneratedFile::FolderScope scope(model + "/");
+        EXPECT_TRUE(write(model + "/modflow.nam", "names"));
+        EXPECT_TRUE(write(model + "/modflow.dis", "grid"));
+        EXPECT_TRUE(write(other + "/modflow.oc", "output"));
+        ASSERT_TRUE(QDir().rename(model, dir.filePath("moved")));
+        ASSERT_TRUE(QDir().mkpath(model));
+        EXPECT_FALSE(write(model + "/modflow.bas6", "basic"));
+        EXPECT_EQ(filesOf(model), QStringList());
+        EXPECT_EQ(filesOf(dir.filePath("moved")), (QStringList{"modflow.dis", "modflow.nam"}));
+    }
+    EXPECT_EQ(contents(dir.filePath("moved/modflow.nam")), "names");
+    EXPECT_EQ(contents(dir.filePath("moved/modflow.dis")), "grid");
+    EXPECT_EQ(contents(other + "/modflow.oc"), "output");
+    EXPECT_TRUE(write(model + "/modflow.bas6", "basic"));
+    EXPECT_EQ(contents(model + "/modflow.bas6"), "basic");
+}
+
 // A link at the target's name, whatever it leads to, is replaced by the new file and noted; what
 // it led to keeps its bytes and its rights.
 TEST(GeneratedFile, ReplacesALinkAtItsNameAndLeavesWhatItLedTo)

@@ -85,7 +85,12 @@ std::vector<LevelCase> levelCases()
         {"a small array of varied reals", storedList(10000, fullPrecision), 0},
         {"a blob of varied reals that is its own sample", storedList(1500, fullPrecision), 0},
         {"a small array of reals with three decimals", storedList(10000, threeDecimals), 3},
-        {"a small array repeating every hundred cells", storedList(10000, [](int i) { return 1.0 + (i % 100) / 100.0; }), 6},
+        {"a small array repeating every hundred cells", storedList(10000, [](int i) { return 1.0 + (i % 100) / 100.0; }), 1},
+        {"a small constant array", storedList(10000, [](int) { return 90.0; }), 1},
+        {"a small IBOUND of ones in a ring of constant heads",
+         storedList(10000, [](int i) { return i % 100 == 0 || i % 100 == 99 ? -1.0 : 1.0; }), 1},
+        {"a larger array repeating every hundred cells, which level 1 keeps in more than a few bytes",
+         storedList(200000, [](int i) { return 1.0 + (i % 100) / 100.0; }), 6},
         {"a large array repeating every thousand cells", storedList(kLargeValues, [](int i) { return 1.0 + (i % 1000) / 1000.0; }), 6},
         {"a large array of reals with three decimals", storedList(kLargeValues, threeDecimals), 2},
         {"a large array of full-precision reals", storedList(kLargeValues, fullPrecision), 0},
@@ -96,7 +101,7 @@ std::vector<LevelCase> levelCases()
 
 // Each kind of blob gets its level, in zlib's framing at that level, readable by the reader of
 // earlier versions (qUncompress) and by the program's own, and never more than 15% larger than
-// the default level made it.
+// the default level made it, or, at level 1, no more than a few kilobytes in all.
 TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
 {
     for (const LevelCase& c : levelCases()) {
@@ -110,7 +115,10 @@ TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
         if (c.level == 6) {
             EXPECT_EQ(stored, before);  // the bytes earlier versions stored
         }
-        EXPECT_LE(double(stored.size()), 1.15 * double(before.size()));
+        if (c.level == 1)
+            EXPECT_LT(stored.size(), 8 * 1024);
+        else
+            EXPECT_LE(double(stored.size()), 1.15 * double(before.size()));
     }
 }
 

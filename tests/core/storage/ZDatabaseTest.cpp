@@ -347,19 +347,31 @@ TEST_F(ZDatabaseTest, BatchKeepsItsWritesInOneTransaction)
         EXPECT_FALSE(ZDatabase(path).replaceObjectData("bad", "T", "z", ZDatabase::ObjectsTable));
         ASSERT_EQ(m_host.errors.size(), 1);
         EXPECT_TRUE(m_host.errors[0].contains(QStringLiteral("refused")));
+        // After a refused row, rows of another table and of the first again are written whole
+        // (the batch's replace is prepared anew for each table and kept through a failure).
+        EXPECT_TRUE(ZDatabase(path).replaceModelData(ZDatabase::ModelDataTable, "model", "row", "ByteArray", "HK", 0, -1,
+                                                     -1, QByteArray(5000, 'h')));
+        EXPECT_TRUE(ZDatabase(path).replaceObjectData("e", "T", "w", ZDatabase::ObjectsTable));
         EXPECT_TRUE(rawRows(path, keys, 1).isEmpty());
         ASSERT_TRUE(batch.isOpen());
         EXPECT_TRUE(batch.commit());
     }
-    EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}, {"b"}}));
+    EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}, {"b"}, {"e"}}));
+    EXPECT_EQ(rawRows(path, "SELECT ModelID, Name, Layer FROM ModelData", 3), (QList<QStringList>{{"model", "HK", "0"}}));
+    QByteArray row;
+    EXPECT_TRUE(ZDatabase(path).readModelData(ZDatabase::ModelDataTable, "row", row));
+    EXPECT_EQ(row, QByteArray(5000, 'h'));
+    QByteArray object;
+    EXPECT_TRUE(ZDatabase(path).readObjectData(object, "e", ZDatabase::ObjectsTable));
+    EXPECT_EQ(object, "w");
     {
         ZDatabase::Batch batch(path);
         ZDatabase(path).replaceObjectData("c", "T", "x", ZDatabase::ObjectsTable);
     }
-    EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}, {"b"}}));
+    EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}, {"b"}, {"e"}}));
     // Without a batch every write is committed at once again.
     EXPECT_TRUE(ZDatabase(path).replaceObjectData("d", "T", "x", ZDatabase::ObjectsTable));
-    EXPECT_EQ(rawRows(path, keys, 1).size(), 3);
+    EXPECT_EQ(rawRows(path, keys, 1).size(), 4);
 }
 
 // Inside a read scope every ZDatabase on its file shares one connection that stays open between
