@@ -248,6 +248,9 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
     ISWIBD = item1.integer(4, "ISWIBD");
     ISWIOBS = item1.integer(5, "ISWIOBS");
     checkOutputUnits(in, model, ISWIZT, ISWIOBS, NOBS, log);
+    // A budget unit below 0 is never written (the engine saves the budget above 0 only).
+    if (ISWIBD > 0)
+        WrittenUnitCheck::checkBudgetUnit(in, model, ISWIBD, QStringLiteral("ISWIBD"), &log);
     // Every surface's arrays are held until the whole file is read: a count no model needs is
     // refused before it is read.
     if (NSRF < 1 || NSRF > kMostImportedSurfaces)

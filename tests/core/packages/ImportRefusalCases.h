@@ -215,6 +215,15 @@ inline bool withoutSavedBudgets(const QString& copy)
     return !text.isEmpty() && testsupport::writeWholeFile(oc, joined(lines));
 }
 
+// swi2ex4sww's output control saving the budget at every step it prints it.
+inline bool withSeawaterBudgetsSaved(const QString& copy)
+{
+    const QString oc = copy + QStringLiteral("/swi2ex4sww.oc");
+    const QByteArray text = testsupport::readWholeFile(oc);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(oc, QByteArray(text).replace("  PRINT BUDGET\n", "  PRINT BUDGET\n  SAVE BUDGET\n"));
+}
+
 // swi2ex4sww's PCG with NBPOL 1 for its 0, which the engine takes alike (and the import says so).
 inline bool withPcgBoundOfOne(const QString& copy)
 {
@@ -812,6 +821,12 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(3, "         1         1         0        13         0         0"), 3,
      "ISWIZT is 13, the unit of the BAS6 file swi2ex4sww.bas, which the engine cannot write zeta records into; it "
      "stops on writing them there"},
+    // The zones' budget on the basic file's unit, where the output control saves the budget.
+    {"SeawaterBudgetOnTheBasicFile", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(3, "         1         1         0        55        13         0"), 3,
+     "ISWIBD is 13, the unit of the BAS6 file swi2ex4sww.bas, which the engine cannot write budget records into; it "
+     "stops on saving the budget there",
+     {}, false, withSeawaterBudgetsSaved},
     // Unit 55 is the zeta file the run writes (DATA(BINARY), not there before it).
     {"SeawaterSourceArrayOnTheZetaOutputUnit", "swi2ex4sww", "swi2ex4sww.swi", replaceField(140, 0, "        55"), 140,
      "the array is read from unit 55, the DATA(BINARY) file swi2ex4sww.zta, which is not there before the run; the "
@@ -1519,6 +1534,13 @@ inline const TakenCase kTaken[] = {
      replaceLine(59, "  0 41  0 42  0 42  0 13  0 43  0 43"), 59,
      "Iun4 is 13, the unit of the SIP file tr2k_s3.sip; no line of item 17 saves there (Ifl8), so the engine never "
      "writes there; kept as read"},
+    // The zones' budget on the basic file's unit, where no step saves the budget: the engine never
+    // writes there.
+    {"SeawaterBudgetOnTheBasicFileUnsaved", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(3, "         1         1         0        55        13         0"), 3,
+     "ISWIBD is 13, the unit of the BAS6 file swi2ex4sww.bas; no step of the output control saves the budget, so "
+     "the engine never writes there; kept as the program's own budget unit",
+     {}, false, withPcgBoundOfOne},
     // Observations' zeta on the basic file's unit without observations (NOBS 0): the engine never
     // writes there.
     {"SeawaterObservationsOnTheBasicFileWithoutObservations", "swi2ex4sww", "swi2ex4sww.swi",
