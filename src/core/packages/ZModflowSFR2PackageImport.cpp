@@ -315,7 +315,6 @@ bool streambedBelowCell(const ZModflowData& model, const ZModflowSFR2Cell& reach
     return streambed - float(bottom) < -1.0e-12f;
 }
 
-
 // With ISFROPT 0 the engine lays each reach's streambed on the line between its segment's ends
 // (ELEVUP to ELEVDN, THICKM1 to THICKM2, at the middle of the reach) and checks it as above.
 // The index of the first reach that fails, or -1.

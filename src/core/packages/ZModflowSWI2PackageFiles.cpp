@@ -79,7 +79,6 @@ QString swiImportLabel(const QString& logLine)
     return logLine.mid(QStringLiteral("......Read ").size());
 }
 
-
 // An output unit of item 1 held against the name file: refused where the engine stops on
 // writing there, else said where it never writes there.
 void checkOutputUnit(QTextStream& in, ZModflowData* model, int value, WrittenUnitCheck::Records records,
@@ -248,9 +247,8 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
     ISWIBD = item1.integer(4, "ISWIBD");
     ISWIOBS = item1.integer(5, "ISWIOBS");
     checkOutputUnits(in, model, ISWIZT, ISWIOBS, NOBS, log);
-    // A budget unit below 0 is never written (the engine saves the budget above 0 only).
-    if (ISWIBD > 0)
-        WrittenUnitCheck::checkBudgetUnit(in, model, ISWIBD, QStringLiteral("ISWIBD"), &log);
+    // A budget unit of 0 or below is never written, and the check passes over it.
+    WrittenUnitCheck::checkBudgetUnit(in, model, ISWIBD, QStringLiteral("ISWIBD"), &log);
     // Every surface's arrays are held until the whole file is read: a count no model needs is
     // refused before it is read.
     if (NSRF < 1 || NSRF > kMostImportedSurfaces)
