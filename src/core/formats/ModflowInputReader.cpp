@@ -191,10 +191,10 @@ int ModflowInputReader::lineNumber() const
     return int(m_state->line);
 }
 
-void ModflowInputReader::pushBack(const QString& line)
+void ModflowInputReader::pushBack(const QString& line, bool endedAtCarriageReturn)
 {
     m_state->pending.append(line);
-    m_state->pendingEndedAtCarriageReturn.append(false);
+    m_state->pendingEndedAtCarriageReturn.append(endedAtCarriageReturn);
     --m_state->line;
 }
 
@@ -291,6 +291,33 @@ bool ModflowInputReader::nextLine(QTextStream& in, QString& line)
     if (line.size() > kLongestLine)
         refuseAt(in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
     return true;
+}
+
+bool ModflowInputReader::endedAtCarriageReturn(QTextStream& in)
+{
+    const StreamState* state = stateOf(in);
+    return state && state->lastEndedAtCarriageReturn;
+}
+
+bool ModflowInputReader::nextValueLine(QTextStream& in, QString& line, int recordWidth)
+{
+    bool cut = false;
+    if (!nextRecord(in, line, &cut))
+        return false;
+    if (line.size() > kLongestLine)
+        refuseAt(in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)").arg(kLongestLine));
+    if (!cut && !endedAtCarriageReturn(in))
+        return true;
+    // A stream no reader holds keeps the records after the carriage return in its line.
+    if (recordWidth > 0 && line.size() < recordWidth && stateOf(in))
+        return true;
+    if (recordWidth > 0)
+        refuseAt(in, formatEndsBeforeCarriageReturn(recordWidth));
+    if (recordWidth == 0)
+        refuseAt(in, QStringLiteral("the line ends in a carriage return that no line feed follows; the engine's "
+                                    "list-directed read of the array's values reads on to the next line feed (past "
+                                    "the end of a file of such line ends) and stops"));
+    refuseAt(in, QLatin1String(kCarriageReturnProblem));
 }
 
 bool ModflowInputReader::endOfStream(QTextStream& in)

@@ -46,8 +46,9 @@ public:
     // Lines of the stream read so far (through any reader of it or the static forms).
     int lineNumber() const;
     // Gives a line read back: the next read returns it, and the count goes back by one. Lines
-    // given back last first are read again in the order they were first read.
-    void pushBack(const QString& line);
+    // given back last first are read again in the order they were first read. A line that ended
+    // at a carriage return alone (lastLineEndedAtCarriageReturn) is given back as one.
+    void pushBack(const QString& line, bool endedAtCarriageReturn = false);
     // Whether the stream and the lines given back are all read.
     bool atEnd() const;
     // For a file the engine reads in whole lines: a carriage return alone ends a line, as there.
@@ -85,6 +86,15 @@ public:
     // nextLine and next refuse a carriage return alone (the engine's other reads run on past it
     // to the next line feed), unless carriageReturnEndsLines.
     static bool nextRecord(QTextStream& in, QString& line, bool* endedAtCarriageReturn = nullptr);
+    // Whether the line the stream read last ended at a carriage return alone (through a reader of
+    // it, or a line one gave back as such).
+    static bool endedAtCarriageReturn(QTextStream& in);
+    // The next line of an array's values, read by a formatted READ whose record takes
+    // `recordWidth` characters (0: a list-directed read; below 0: a format whose width is not
+    // known). A line a carriage return alone ends is the record where the format reaches the
+    // carriage return, as the run-time ends it there (the line is shorter than the record); else
+    // the engine reads on to the next line feed, and the line is refused with its reason.
+    static bool nextValueLine(QTextStream& in, QString& line, int recordWidth);
     // Why a line ended by a carriage return alone stops a formatted read of `width` characters
     // that another read follows: the run-time ends the record at the carriage return only where
     // the format reaches it, and otherwise reads on to the next line feed for the next record.

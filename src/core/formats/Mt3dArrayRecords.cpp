@@ -19,6 +19,7 @@ namespace {
 constexpr int kBlockRecord = 101;       // IREAD 101: values given block by block
 constexpr int kZoneRecord = 102;       // IREAD 102: zone numbers and a value per zone
 constexpr int kFreeValues = 103;       // IREAD 103: free-format values follow
+constexpr int kControlRecordWidth = 50;  // the characters of (I10,F10.0,A20,I10)
 
 // %g-style text with `digits` significant digits, the exponent letter as given.
 QString generalWithExponent(double value, int digits, char exponentLetter)
@@ -257,17 +258,23 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     // array reader when it is of another form.
     ModflowInputReader reader(in);
     QStringList looked;
+    QList<bool> lookedAtCarriageReturn;
     QString line;
     while (reader.next(line)) {
         looked << line;
+        lookedAtCarriageReturn << reader.lastLineEndedAtCarriageReturn();
         if (!line.trimmed().isEmpty())
             break;
     }
     bool isNumber = false;
     const int iread = line.left(10).trimmed().toInt(&isNumber);
+    // The engine reads the record with its format, (I10,F10.0,A20,I10), which the run-time ends
+    // at a carriage return alone only where the format reaches it.
+    if (isNumber && reader.lastLineEndedAtCarriageReturn() && line.size() >= kControlRecordWidth)
+        reader.refuse(ModflowInputReader::formatEndsBeforeCarriageReturn(kControlRecordWidth));
     if (!isNumber || (iread != kBlockRecord && iread != kZoneRecord)) {
         while (!looked.isEmpty())
-            reader.pushBack(looked.takeLast());
+            reader.pushBack(looked.takeLast(), lookedAtCarriageReturn.takeLast());
         return ZModflowUtility::requireArray(model, unit, in, count, what, FortranFormat::Values::Either, ncol,
                                              ZModflowUtility::FixedRecordRead::FromTheFile);
     }

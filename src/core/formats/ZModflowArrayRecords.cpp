@@ -482,6 +482,25 @@ void takeListedFields(const QString& line, const QList<FortranField>& fields, Va
         read.firstPadded = ModflowInputReader::locationAt(sink.in);
 }
 
+// The characters a formatted read of the layout takes of one record holding `items` values: the
+// format's fields up to the last value the record holds (0: a list-directed read, -1: a format
+// whose fields are not all understood).
+int recordWidth(const ValueLayout& layout, int items)
+{
+    if (layout.free)
+        return 0;
+    if (layout.lineFields.isEmpty())
+        return -1;
+    int width = 0;
+    for (const FortranField& field : layout.lineFields) {
+        if (items <= 0)
+            break;
+        width += field.width;
+        items -= field.skip ? 0 : 1;
+    }
+    return width;
+}
+
 bool readValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store,
                 bool forceFree, ArrayRead& read)
 {
@@ -495,7 +514,7 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
     while (!sink.done()) {
         sink.rowEnd = std::min(count, sink.taken + rowLength);
         while (!sink.full()) {
-            if (!ModflowInputReader::nextLine(in, line))
+            if (!ModflowInputReader::nextValueLine(in, line, recordWidth(layout, sink.rowEnd - sink.taken)))
                 refuse(in, QStringLiteral("the file ends after %1 of the %2 values of the array").arg(sink.taken).arg(count));
             noteValueLine(in, sink.taken);
             if (layout.free)

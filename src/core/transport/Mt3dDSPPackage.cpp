@@ -44,28 +44,12 @@ const SettingTable<Mt3dDSPPackage>& dspSettings()
     return table;
 }
 
-// The engine's array control record, (I10,F10.0,A20,I10).
-constexpr int kControlRecordWidth = 50;
-
-// The width of a format of one repeated descriptor, "(21F5.0)": the characters of a record it
-// reads; 0 for any other.
-int repeatedFieldWidth(const QByteArray& format)
-{
-    static const QRegularExpression single(QStringLiteral("^\\((\\d*)(?:F|E|ES|EN|G|D)(\\d+)(?:\\.\\d+)?\\)$"));
-    const QRegularExpressionMatch m = single.match(QString::fromLatin1(format).remove(QLatin1Char(' ')).toUpper());
-    if (!m.hasMatch())
-        return 0;
-    return (m.captured(1).isEmpty() ? 1 : m.captured(1).toInt()) * m.captured(2).toInt();
-}
-
-// A file whose lines carriage returns alone end, as the engine reads it: the keyword line is
-// read whole, the arrays' control records with their format, which the run-time ends at the
-// carriage return only where the format reaches it (a line shorter than the record's 50
-// characters); a longer line sends the next read on to the next line feed. Going back a record
-// after the comments or blank lines before the first array, the engine goes back to the start of
-// the file. Only constant arrays on short lines are read so; the first line that the engine
-// reads otherwise is refused.
-void requireRecordsEndedWhereTheEngineEndsThem(QTextStream& in)
+// A file whose lines carriage returns alone end, as the engine reads its start: going back a
+// record after the comments or blank lines before the first array (after the keyword line, if
+// any), the engine goes back to the start of the file and reads the first of them as an array's
+// control record, and stops. The
+// arrays' records are read where the run-time ends them by the shared array readers.
+void refuseLinesBeforeTheArraysOnCarriageReturns(QTextStream& in)
 {
     QFile* file = qobject_cast<QFile*>(in.device());
     if (!file)
@@ -78,35 +62,17 @@ void requireRecordsEndedWhereTheEngineEndsThem(QTextStream& in)
     if (!bytes.contains('\r') || bytes.contains("\r\n") || bytes.contains('\n'))
         return;
     const QList<QByteArray> lines = bytes.split('\r');
-    const auto refuse = [&](int index, const QString& problem) {
-        throw ModflowReadError(ModflowInputReader::location(file->fileName(), index + 1) + QStringLiteral(": ") + problem);
-    };
     const int last = int(lines.size()) - (bytes.endsWith('\r') ? 2 : 1);
     for (int i = 0; i < last; ++i) {
         const QByteArray& line = lines.at(i);
         if (i == 0 && line.startsWith('$'))
             continue;
-        if (line.trimmed().isEmpty() || line.startsWith('#'))
-            refuse(i, QStringLiteral("the line ends in a carriage return that no line feed follows; going back a "
-                                     "record after it, the engine goes back to the start of the file and reads this "
-                                     "line as an array's control record, and stops"));
-        if (line.size() >= kControlRecordWidth)
-            refuse(i, ModflowInputReader::formatEndsBeforeCarriageReturn(kControlRecordWidth));
-        const QByteArray iread = line.left(10).trimmed();
-        if (iread == "0")
-            continue;
-        // The first row of an array read with its format, or list-directed: where the engine stops.
-        const QByteArray firstRow = i + 1 <= last ? lines.at(i + 1) : QByteArray();
-        const int width = iread == "100" ? repeatedFieldWidth(line.mid(20, 20).trimmed()) : 0;
-        if (width > 0 && firstRow.size() >= width)
-            refuse(i + 1, ModflowInputReader::formatEndsBeforeCarriageReturn(width));
-        if (iread == "103")
-            refuse(i + 1, QStringLiteral("the line ends in a carriage return that no line feed follows; the engine's "
-                                         "list-directed read of the array's values reads on to the next line feed "
-                                         "(past the end of a file of such line ends) and stops"));
-        refuse(i, QStringLiteral("the line ends in a carriage return that no line feed follows; the engine reads "
-                                 "the values of an array on such lines otherwise than the import, which takes "
-                                 "only constant arrays (IREAD 0) there"));
+        if (!line.trimmed().isEmpty() && !line.startsWith('#'))
+            return;
+        throw ModflowReadError(ModflowInputReader::location(file->fileName(), i + 1) +
+                               QStringLiteral(": the line ends in a carriage return that no line feed follows; going "
+                                              "back a record after it, the engine goes back to the start of the file "
+                                              "and reads this line as an array's control record, and stops"));
     }
 }
 
@@ -253,15 +219,15 @@ void Mt3dDSPPackage::readKeywords(QTextStream& in, QTextStream* log)
 {
     ModflowInputReader reader(in);
     // The engine reads the keyword line whole and the arrays' control records with a format:
-    // its run-time ends them at a carriage return alone where the format reaches it
-    // (requireRecordsEndedWhereTheEngineEndsThem).
+    // its run-time ends them at a carriage return alone where the format reaches it (the shared
+    // array readers).
     reader.setCarriageReturnEndsLines(true);
     QString line;
     while (reader.next(line)) {
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         if (!line.startsWith(QLatin1Char('$'))) {
-            reader.pushBack(line);
+            reader.pushBack(line, reader.lastLineEndedAtCarriageReturn());
             return;
         }
         logText(log, QStringLiteral("....Read 0. Optional Keywords\r\n"));
@@ -294,7 +260,7 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
     NOCROSS = false;
     MultiDiffusion = false;
-    requireRecordsEndedWhereTheEngineEndsThem(in);
+    refuseLinesBeforeTheArraysOnCarriageReturns(in);
     readKeywords(in, log);
     for (int k = 1; k <= nlay; ++k) {
         const QList<double> values = readLoggedArray(

@@ -1361,7 +1361,9 @@ inline const RefusalCase kRefusals[] = {
     // whole, and the array's first row, whose (15I2) record ends before the carriage return, on
     // to the next line feed, past the end of the file.
     {"CarriageReturnLineEndsInTheZoneFile", "twrip", "twrip.zon", carriageReturnLineEnds(), 4,
-     kReadOnPastACarriageReturn},
+     "the line ends in a carriage return that no line feed follows, and the engine's format of 30 characters ends "
+     "before it: the engine reads on to the next line feed for its next record (past the end of a file of such line "
+     "ends) and stops"},
     // A node in layer 0: the engine reads its heads and IBOUND from memory before its arrays, and
     // runs to other answers.
     {"MultiNodeWellInLayerZero", "mnw1", "mnw1.mnw",
@@ -1464,6 +1466,19 @@ inline QString linkOptions(ZModflowData& model)
     return link ? QStringLiteral("%1 %2 %3").arg(link->outputFileName).arg(link->outputUnit).arg(link->header) : QString();
 }
 
+// twrip's zone file on lines a carriage return alone ends, each row's last field written without
+// its leading blank: 29 characters, one fewer than the (15I2) record.
+inline Edit zoneRowsNarrowerThanTheirFormat()
+{
+    return [](const QByteArray& text) {
+        QList<QByteArray> lines = text.split('\n');
+        for (QByteArray& line : lines)
+            if (line.size() == 30 && line.endsWith(" 2"))
+                line.remove(28, 1);
+        return carriageReturnLineEnds()(lines.join('\n'));
+    };
+}
+
 inline const TakenCase kTaken[] = {
     // Carriage returns alone ending the lines of files the engine reads in whole lines, where they
     // end its records as line feeds do.
@@ -1471,6 +1486,10 @@ inline const TakenCase kTaken[] = {
     {"CarriageReturnLineEndsInPcg", "bcf2ss", "bcf2ss.pcg", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInTheWordOutputControl", "twrip", "twrip.oc", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInTheMultipliers", "twrip", "twrip.mlt", carriageReturnLineEnds(), 0, nullptr},
+    // Rows shorter than their format's record (the last (15I2) field given as "2" alone): the
+    // run-time ends each record at the carriage return, the field read up to it.
+    {"CarriageReturnLineEndsInAZoneFileOfRowsNarrowerThanTheirFormat", "twrip", "twrip.zon",
+     zoneRowsNarrowerThanTheirFormat(), 0, nullptr},
     {"CarriageReturnLineEndsInTheTransportLink", "mt3dusgs/p7", "p7.lmt", carriageReturnLineEnds(), 0, nullptr, {},
      false, nullptr, "p7.ftl 333 EXTENDED", linkOptions},
     {"CarriageReturnLineEndsInTheBarriers", "bcf2ss", "bcf2ss.hfb",

@@ -15,6 +15,7 @@
 #include "transport/Mt3dSFTPackage.h"
 #include "support/TextEdits.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QTextStream>
 
@@ -283,11 +284,11 @@ inline const RefusalCase kRefusals[] = {
      dispersionOnCarriageReturnLines("       100       1.0            (21F5.0)", QByteArray("  10.").repeated(21)), 2,
      "the line ends in a carriage return that no line feed follows, and the engine's format of 105 characters ends "
      "before it: the engine reads on to the next line feed for its next record (past the end of a file of such line "
-     "ends) and stops"},
+     "ends) and stops (reading AL)"},
     {"CarriageReturnLineEndsInAFreeDispersionArray", "p7.dsp",
      dispersionOnCarriageReturnLines("       103       1.0              (FREE)", QByteArray("10. ").repeated(21)), 2,
      "the line ends in a carriage return that no line feed follows; the engine's list-directed read of the array's "
-     "values reads on to the next line feed (past the end of a file of such line ends) and stops"},
+     "values reads on to the next line feed (past the end of a file of such line ends) and stops (reading AL)"},
     {"CarriageReturnLineEndsInAParticleTrackingFile", "p7.adv",
      wholeFile("         1        1.     40000         0   MIXELM\r         1       .50\r"
                "     1.E-5         0        16        16         4        32\r"),
@@ -423,6 +424,21 @@ inline QString streamTransport(const ZMt3dData& t, ZModflowData& model)
         .arg(dispersion.value(0));
 }
 
+// The distinct values of the first layer's AL, each with its count.
+inline QString firstLayerDispersivities(const ZMt3dData&, ZModflowData& model)
+{
+    QList<double> values;
+    if (!model.readStoredReals(QStringLiteral("MDT_MT3DDSP_AL"), 0, -1, -1, values))
+        return QStringLiteral("no AL");
+    QMap<double, int> counts;
+    for (double value : values)
+        ++counts[value];
+    QStringList kept;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        kept << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+    return QStringLiteral("AL ") + kept.join(QStringLiteral(", "));
+}
+
 inline QString advection(const ZMt3dData& t, ZModflowData&)
 {
     const Mt3dADVPackage& adv = *t.adv;
@@ -490,6 +506,12 @@ inline const TakenCase kTaken[] = {
      "MIXELM 0, PERCEL 1, MXPART 40000, NADVFD 0", true, "cts1"},
     {"CarriageReturnLineEndsInTheDispersionFile", "uzsft.dsp", carriageReturnLineEnds(), dispersionRatios, "TRPT 0.1",
      true, "uzsft"},
+    // A row shorter than its format's record: the run-time ends the record at the carriage return
+    // (the last field, " 20.", is read up to it) and reads the next row after it.
+    {"CarriageReturnLineEndsInADispersionArrayNarrowerThanItsFormat", "p7.dsp",
+     dispersionOnCarriageReturnLines("       100       1.0            (21F5.0)",
+                                     QByteArray("  10.").repeated(20) + " 20."),
+     firstLayerDispersivities, "AL 10 x300, 20 x15", false},
     // The streams' values as the engine reads them, whatever their range.
     {"NegativeStreamTimeWeight", "uzsft.sft",
      replaceLine(2, "         1        -2       1.0    1.0E-6        10       1.0         0   ISFSOLV,WIMP,WUPS,CCLOSESF,"
