@@ -55,38 +55,35 @@ public:
         log << logText;
         reader.refuse(reason);
     }
-    [[noreturn]] void refuseCount(int count)
-    {
-        refuse(QStringLiteral("    Incorrect input in line #%1. At least %2 values are required. \r\n").arg(number()).arg(count),
-               QStringLiteral("at least %1 values are required").arg(count));
-    }
-    // A reach of data set 2 as the engine's READ(In,*) of its line takes it: KRCH IRCH JRCH ISEG
-    // IREACH go to variables that keep the reach before's values, the others to the reach's own
-    // places in an array the engine fills with 0 first. A null value, or an item after a slash,
-    // leaves them so (said in a warning); one of the first five before any reach is refused.
-    QStringList reachItems(const QString& line, const QStringList& names, const QStringList& previous)
+    // A reach of data set 2 as the engine's READ(In,*) takes it, from `line` on over the lines
+    // after it while it needs them: KRCH IRCH JRCH ISEG IREACH go to variables that keep the
+    // reach before's values, the others to the reach's own places in an array the engine fills
+    // with 0 first. A null value, or an item after a slash, leaves them so (said in a warning at
+    // its line); one of the first five before any reach is refused.
+    QStringList reachItems(const QString& line, const QStringList& names, const QStringList& previous,
+                           const QString& what)
     {
         constexpr int kReachVariables = 5;
-        const int count = int(names.size());
-        const ListDirectedRecord items = ListDirectedRecord::ofLine(reader.fileName(), reader.lineNumber(), line, count);
+        m_record = ListDirectedRecord::read(reader, line, int(names.size()), what);
+        const ListDirectedRecord& items = *m_record;
         QStringList values;
-        for (int k = 0; k < count && k < items.size(); ++k) {
-            if (const QString problem = ListDirectedRecord::zeroRepeatProblem(items.at(k).text);
-                items.isValue(k) && !problem.isEmpty())
-                reader.refuse(problem);
+        for (int k = 0; k < items.size(); ++k) {
             if (items.isValue(k)) {
+                if (const QString problem = ListDirectedRecord::zeroRepeatProblem(items.at(k).text); !problem.isEmpty())
+                    items.refuseAt(k, problem);
                 values << items.at(k).text;
                 continue;
             }
-            if (items.at(k).state == ListDirectedRecord::State::Absent && !items.complete())
-                break;
             const bool variable = k < kReachVariables;
             if (variable && previous.isEmpty())
                 items.refuseAt(k, items.unsetProblem(k, names.at(k)));
             const QString kept = variable ? previous.at(k) : QStringLiteral("0");
-            warn(QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as %3, %4")
-                     .arg(items.at(k).text, names.at(k), kept,
-                          variable ? QStringLiteral("the reach before's") : QStringLiteral("as the engine's array holds it before the read")));
+            reader.warn(log,
+                        QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as %3, %4")
+                            .arg(items.at(k).text, names.at(k), kept,
+                                 variable ? QStringLiteral("the reach before's")
+                                          : QStringLiteral("as the engine's array holds it before the read")),
+                        items.at(k).line);
             values << kept;
         }
         return values;
@@ -537,7 +534,6 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         for (const RecordField<ZModflowSFR2Cell>* field : reachFields().listColumnFields())
             if (field->listedFor(isfropt))
                 listed << field;
-        const int needed = 3 + listed.size();
         const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
         const int layers = model->GetNumberOfLayers();
         const qint64 reachCount = std::abs(qint64(nstrm));
@@ -549,11 +545,9 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             reachNames << QLatin1String(field->listHeading());
         QStringList previousReach;
         for (qint64 i = 0; i < reachCount; ++i) {
-            line = lines.next(QStringLiteral("reach %1 of the %2 of data set 2").arg(i + 1).arg(reachCount));
-            t = lines.reachItems(line, reachNames, previousReach);
+            const QString reachWhat = QStringLiteral("reach %1 of the %2 of data set 2").arg(i + 1).arg(reachCount);
+            t = lines.reachItems(lines.next(reachWhat), reachNames, previousReach, reachWhat);
             previousReach = t;
-            if (t.size() < needed)
-                lines.refuseCount(needed);
             ZModflowSFR2Cell reach;
             reach.Layer = lines.integer(t, 0, "KRCH") - 1;
             reach.Row = lines.integer(t, 1, "IRCH") - 1;

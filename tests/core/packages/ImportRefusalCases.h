@@ -1249,6 +1249,11 @@ inline const RefusalCase kRefusals[] = {
     sfr2Case("NullNumberOfTheFirstSegment", replaceLine(41, ",, 1 2 0 25.0 0.0 0.0 0.0 0.030"), 41,
              "the null value \",,\" stands for NSEG, which the engine leaves as it was, and it has given it no value "
              "before"),
+    // A reach is read list-directed over lines: one of a value too few takes the next reach's
+    // KRCH as its STRHC1, the reaches after it start a line on, and the last is read from the
+    // line after them, the first segment's.
+    sfr2Case("ReachOfAValueTooFew", replaceLine(11, "1 7 6 2 4 5000 1057.08 9.434E-4 3"), 40,
+             "\"5.\" is not a whole number (expected ISEG)"),
     sfr2Case("SegmentNumbersOverTwoLines", replaceLine(44, "2 1\n 6 0 0.0 0.0 0.0 0.0 0.030"), 45,
              "NSEG ICALC OUTSEG IUPSEG run over from line 44; the engine goes back over the last line only (BACKSPACE) "
              "and reads the segment from there"),
@@ -1806,6 +1811,9 @@ inline const TakenCase kTaken[] = {
     // reach's own as the engine's array of 0s held it.
     {"NullReachColumn", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(11, "1 7,,2 4 5000 1057.08 9.434E-4 3 3E-5"),
      11, "\",,\" leaves JRCH as the engine held it; kept as 6, the reach before's"},
+    // The engine's READ(In,*) of a reach reads on over the lines after it while it needs values.
+    {"ReachRecordOverTwoLines", "test1tr", "test1tr.sfr",
+     reachesWithoutPrintedFlows(11, "1 7 6 2 4 5000\n 1057.08 9.434E-4\n3 3E-5"), 0, nullptr},
     {"NullReachThickness", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(11, "1 7 6 2 4 5000 1057.08 9.434E-4,,3E-5"),
      11, "\",,\" leaves STRTHICK as the engine held it; kept as 0, as the engine's array holds it before the read"},
     // The flags and segments are read list-directed as well: a null leaves a flag as the period

@@ -533,7 +533,8 @@ TEST_F(SFR2Import, RefusalsNameTheirCause)
         {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 5\n", "ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3."},
         {"REACHINPUT\n1 1 0 0 0 0.0001 0 0 1\n", "CONST of dataset 1c must be greater than 0."},
         {"REACHINPUT\n1 1 0 0 1 0.0001 0\n", "At least 8 values are required."},
-        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5\n", "At least 10 values are required."},
+        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5\n",
+         "the file ends after 7 of the 10 values of reach 1 of the 1 of data set 2"},
         {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 3 0 0 1 2 3 4 5 6\n",
          "ICALC of 6a.Data must be equal to 0, 1, or 2."},
         {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 1 100 0 0 0\n",
@@ -576,7 +577,14 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
         {"unknown option", "OPTIONS\nSAVEFLOWS\n",
          "line 2: the option \"SAVEFLOWS\" is not supported; only REACHINPUT, TRANSROUTE and TABFILES are"},
         {"no REACHINPUT", "1 1 0 0 1 0.0001 0 0 1\n", "line 1: the file does not give the REACHINPUT option (NSTRM is not negative)"},
-        {"too few values", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5\n", "line 3: at least 10 values are required"},
+        // A reach is read list-directed, on over the lines after it while it needs values.
+        {"reach cut by the end", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5\n",
+         "line 3: the file ends after 7 of the 10 values of reach 1 of the 1 of data set 2"},
+        // Reach 1 takes its STRHC1 from line 4, whose other values the engine does not read.
+        {"reach of too few values", "REACHINPUT\n2 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1\n1 1 2 1 2 10 5 0.001 1 2\n",
+         "line 4: the file ends before reach 2 of the 2 of data set 2"},
+        {"reach value refused on the line after", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10\n5 0.001 1 nan\n",
+         "line 4: \"nan\" is not a finite number (expected STRHC1)"},
         {"endless tab files", "OPTIONS\nREACHINPUT\nTABFILES 2147483647 10\nEND\n1 1 0 0 1 0.0001 0 0 1\n"
                               "1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 0 100 0 0 0\n5 1\n6 1\n",
          "line 10: the file ends before tab file 1 of the 2147483647 (data set 4f)"},
