@@ -50,6 +50,11 @@ public:
     void warn(const QString& what) { reader.warn(log, what, number()); }
     // The same for an earlier line.
     void warnAt(int line, const QString& what) { reader.warn(log, what, line); }
+    // The line of an item of the record read last (the line read last without one).
+    int lineOfItem(int index) const
+    {
+        return m_record && index < m_record->size() ? int(m_record->at(index).line) : number();
+    }
     [[noreturn]] void refuse(const QString& logText, const QString& reason)
     {
         log << logText;
@@ -170,6 +175,31 @@ private:
     QTextStream& log;
     std::optional<ListDirectedRecord> m_record;  // the record read last, while its values are taken
 };
+
+// A diversion's IPRIOR and FLOW as the engine's check of each period's segments leaves them,
+// which it computes with and which a null of a later period leaves: an IPRIOR above 0 or below -3
+// is 0, and with IPRIOR -2 a FLOW outside 0 to 1 (the fraction diverted) is 0. Each is said at
+// the line of its item.
+void takeDiversionAsTheEngineChecksIt(SFR2Lines& lines, ZModflowSFR2Segment& segment, int priorAt, int flowAt)
+{
+    if (segment.iprior > 0 || segment.iprior < -3) {
+        lines.warnAt(lines.lineOfItem(priorAt),
+                     QStringLiteral("IPRIOR of segment %1 is %2, which the engine takes as 0 (%3); kept as 0")
+                         .arg(segment.nseg)
+                         .arg(segment.iprior)
+                         .arg(segment.iprior > 0 ? QStringLiteral("it offers no priority above 0")
+                                                 : QStringLiteral("below its range of -3 to 0")));
+        segment.iprior = 0;
+    }
+    if (segment.iprior == -2 && (segment.flow < 0.0 || segment.flow > 1.0)) {
+        lines.warnAt(lines.lineOfItem(flowAt),
+                     QStringLiteral("FLOW of segment %1 is %2 with IPRIOR -2, outside the fractions 0 to 1 of the flow "
+                                    "diverted, which the engine takes as 0 (no diversion); kept as 0")
+                         .arg(segment.nseg)
+                         .arg(segment.flow));
+        segment.flow = 0.0;
+    }
+}
 
 const char* const kDataSet1c = "NSTRM NSS NSFRPAR NPARSEG CONST DLEAK ISTCB1 ISTCB2 (data set 1c)";
 
@@ -742,8 +772,10 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                          .arg(segment.icalc)
                                          .arg(segment.iupseg));
                     int at = 4;
+                    const int priorAt = at;
                     if (segment.iupseg > 0)
                         segment.iprior = lines.integer(t, at++, "IPRIOR");
+                    const int flowAt = at;
                     segment.flow = lines.real(t, at++, "FLOW");
                     segment.runoff = lines.real(t, at++, "RUNOFF");
                     segment.etsw = lines.real(t, at++, "ETSW");
@@ -758,6 +790,9 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                                     "engine requires Manning's roughness greater than 0")
                                          .arg(segment.nseg)
                                          .arg(segment.icalc));
+
+                    if (segment.iupseg > 0)
+                        takeDiversionAsTheEngineChecksIt(lines, segment, priorAt, flowAt);
 
                     // Values of 6b and 6c by ISFROPT and ICALC (none where the engine reads none).
                     int ends = 0;

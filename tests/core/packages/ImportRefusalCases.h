@@ -18,6 +18,7 @@
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "support/TestSupport.h"
 #include "support/TextEdits.h"
 
@@ -1402,6 +1403,9 @@ struct TakenCase
     // The head file the engine saves of the damaged copy, compared with that of the written
     // files' run; null where the budget tells the case.
     const char* heads = nullptr;
+    // A second warning, at a later line, where the damage is said twice.
+    int laterLine = 0;
+    const char* laterWarning = nullptr;
 };
 
 // What the import says of test1tr_byreach's stream file, whose reach flows go to the listing.
@@ -1481,6 +1485,32 @@ inline Edit zoneRowsNarrowerThanTheirFormat()
             if (line.size() == 30 && line.endsWith(" 2"))
                 line.remove(28, 1);
         return carriageReturnLineEnds()(lines.join('\n'));
+    };
+}
+
+// Segment 3's IPRIOR and FLOW in each stress period the imported streams store.
+inline QString diversionOfSegment3(ZModflowData& model)
+{
+    const auto* sfr = model.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    QStringList periods;
+    for (int p = 0; sfr && p < model.GetNumberOfStressPeriods(); ++p) {
+        bool found = false;
+        for (const ZModflowSFR2Segment& segment : sfr->ReadPeriodData(p, found).segment_data)
+            if (found && segment.nseg == 3)
+                periods << QStringLiteral("IPRIOR %1 FLOW %2").arg(segment.iprior).arg(segment.flow);
+    }
+    return periods.join(QStringLiteral("; "));
+}
+
+// test1tr's streams given by reach, their reach flows saved, with segment 3's record of stress
+// period 1 `first` and, where given, a record `later` of it in stress period 2.
+inline Edit diversionRecords(const QByteArray& first, const QByteArray& later = QByteArray())
+{
+    return [=](const QByteArray& text) {
+        const QByteArray edited = reachesWithoutPrintedFlows(47, first)(text);
+        if (later.isEmpty())
+            return edited;
+        return replaceLine(65, "3 0 0")(replaceLine(71, "20. 13. 10. 2. 0. 10. 13. 20.\n" + later + "\n10. 2.\n6. 1.")(edited));
     };
 }
 
@@ -1811,6 +1841,24 @@ inline const TakenCase kTaken[] = {
     // reach's own as the engine's array of 0s held it.
     {"NullReachColumn", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(11, "1 7,,2 4 5000 1057.08 9.434E-4 3 3E-5"),
      11, "\",,\" leaves JRCH as the engine held it; kept as 6, the reach before's"},
+    // A diversion's IPRIOR and FLOW as the engine's check of the period's segments leaves them: an
+    // IPRIOR above 0 or below -3 is 0, as is a FLOW outside 0 to 1 with IPRIOR -2, and a null of a
+    // later period leaves the value so taken.
+    {"DiversionPriorityAboveZero", "test1tr", "test1tr.sfr", diversionRecords("3 0 5 1 2 10.0 0.0 0.0 0.0"), 47,
+     "IPRIOR of segment 3 is 2, which the engine takes as 0 (it offers no priority above 0); kept as 0", {}, false,
+     nullptr, "IPRIOR 0 FLOW 10; IPRIOR 0 FLOW 10", diversionOfSegment3},
+    {"DiversionPriorityBelowItsRange", "test1tr", "test1tr.sfr", diversionRecords("3 0 5 1 -7 10.0 0.0 0.0 0.0"), 47,
+     "IPRIOR of segment 3 is -7, which the engine takes as 0 (below its range of -3 to 0); kept as 0", {}, false,
+     nullptr, "IPRIOR 0 FLOW 10; IPRIOR 0 FLOW 10", diversionOfSegment3},
+    {"DiversionFractionAboveOne", "test1tr", "test1tr.sfr", diversionRecords("3 0 5 1 -2 10.0 0.0 0.0 0.0"), 47,
+     "FLOW of segment 3 is 10 with IPRIOR -2, outside the fractions 0 to 1 of the flow diverted, which the engine "
+     "takes as 0 (no diversion); kept as 0",
+     {}, false, nullptr, "IPRIOR -2 FLOW 0; IPRIOR -2 FLOW 0", diversionOfSegment3},
+    {"NullDiversionPriorityOfALaterPeriod", "test1tr", "test1tr.sfr",
+     diversionRecords("3 0 5 1 2 10.0 0.0 0.0 0.0", "3 0 5 1 ,, 10.0 0.0 0.0 0.0"), 47,
+     "IPRIOR of segment 3 is 2, which the engine takes as 0 (it offers no priority above 0); kept as 0", {}, false,
+     nullptr, "IPRIOR 0 FLOW 10; IPRIOR 0 FLOW 10", diversionOfSegment3, nullptr, 72,
+     "\",,\" leaves IPRIOR as the engine held it; kept as 0, segment 3's as given before"},
     // The engine's READ(In,*) of a reach reads on over the lines after it while it needs values.
     {"ReachRecordOverTwoLines", "test1tr", "test1tr.sfr",
      reachesWithoutPrintedFlows(11, "1 7 6 2 4 5000\n 1057.08 9.434E-4\n3 3E-5"), 0, nullptr},

@@ -137,7 +137,13 @@ TEST_P(TakenAsTheEngineTakesIt, ImportsAndItsLogSaysWhatItKeptOtherwise)
     const QString expected = ModflowInputReader::warningLine(ModflowInputReader::location(path, c.line) +
                                                              QStringLiteral(": ") + QLatin1String(c.warning));
     EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("Warning")), 1) << log.toStdString();
+    if (c.laterWarning) {
+        const QString later = ModflowInputReader::warningLine(ModflowInputReader::location(path, c.laterLine) +
+                                                              QStringLiteral(": ") + QLatin1String(c.laterWarning));
+        EXPECT_EQ(log.count(later), 1) << "expected: " << later.toStdString() << "\nlog:\n" << log.toStdString();
+        EXPECT_LT(log.indexOf(expected), log.indexOf(later)) << log.toStdString();
+    }
+    EXPECT_EQ(log.count(QStringLiteral("Warning")), c.laterWarning ? 2 : 1) << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TakenAsTheEngineTakesIt, ::testing::ValuesIn(kTaken),
