@@ -286,8 +286,8 @@ QString ListDirectedRecord::word(int index, const QString& what) const
     return text;
 }
 
-ListDirectedRecord::Sequence::Sequence(ModflowInputReader& reader)
-    : m_reader(reader), m_scanner(std::make_unique<Scanner>(m_record))
+ListDirectedRecord::Sequence::Sequence(ModflowInputReader& reader, Comments comments)
+    : m_reader(reader), m_comments(comments), m_scanner(std::make_unique<Scanner>(m_record))
 {
     m_record.m_fileName = reader.fileName().isEmpty() ? QStringLiteral("(text)") : reader.fileName();
 }
@@ -299,7 +299,8 @@ int ListDirectedRecord::Sequence::next(const QString& expected)
     const int index = m_record.size();
     m_scanner->setCount(index + 1);
     while (!m_scanner->fill()) {
-        const QString line = m_reader.requiredData(expected);
+        const QString line =
+            m_comments == Comments::PassedOver ? m_reader.requiredData(expected) : m_reader.required(expected);
         m_scanner->feed(line, m_reader.lineNumber());
     }
     return index;

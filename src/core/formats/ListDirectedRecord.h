@@ -88,14 +88,17 @@ private:
 class ListDirectedRecord::Sequence
 {
 public:
-    explicit Sequence(ModflowInputReader& reader);
+    // Whether a line that starts with "#" is a comment the reader passes over (the flow engines'
+    // readers of such files), or data, as to the run-time's READ(unit,*) of the transport engine.
+    enum class Comments { PassedOver, AreData };
+    explicit Sequence(ModflowInputReader& reader, Comments comments = Comments::PassedOver);
     ~Sequence();
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
 
     // The record's next item as a whole number or a real, refused as the record's are;
-    // lines are read (blank and "#" lines passed over) as the record needs them, the end of
-    // the file refused naming `what`.
+    // lines are read (blank lines, and "#" lines where they are comments, passed over) as the
+    // record needs them, the end of the file refused naming `what`.
     int integer(const QString& what);
     double real(const QString& what);
     // The same where a null, or an item after a slash, leaves the engine's variable as it held
@@ -118,6 +121,7 @@ private:
     int next(const QString& expected);
 
     ModflowInputReader& m_reader;
+    Comments m_comments;
     ListDirectedRecord m_record;
     std::unique_ptr<Scanner> m_scanner;
 };

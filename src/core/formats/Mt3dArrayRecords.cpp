@@ -251,20 +251,31 @@ QString fixedField(const QString& line, int index, int width)
 }
 
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int ncol, int nrow,
-                           const QString& what)
+                           const QString& what, QTextStream* log)
 {
     const int count = ncol * nrow;
-    // The control record is looked at past blank lines, which go back with it for the MODFLOW
-    // array reader when it is of another form.
-    ModflowInputReader reader(in);
-    QStringList looked;
-    QList<bool> lookedAtCarriageReturn;
+    // The control record is the next line, which goes back for the MODFLOW array reader when it
+    // is of another form.
+    ModflowInputReader reader(in, ModflowInputReader::fileNameAt(in));
+    // The engine reads the record whole or with its format, which a carriage return alone ends
+    // where the format reaches it (below).
+    reader.setCarriageReturnEndsLines(true);
     QString line;
-    while (reader.next(line)) {
-        looked << line;
-        lookedAtCarriageReturn << reader.lastLineEndedAtCarriageReturn();
-        if (!line.trimmed().isEmpty())
-            break;
+    const bool read = reader.next(line);
+    const QString trimmed = line.trimmed();
+    // The engine reads a "#" line as the record, (I10,F10.0,A20,I10) or its words, and stops.
+    if (read && trimmed.startsWith(QLatin1Char('#')))
+        reader.refuse(QStringLiteral("\"%1\" is no array control record; the engine reads the line as the control "
+                                     "record of %2 and stops (\"Bad value during integer read\")")
+                          .arg(trimmed.left(60), what));
+    // A blank line reads as IREAD 0 and CNSTNT 0: an array of 0s.
+    if (read && trimmed.isEmpty() && count > 0) {
+        if (log)
+            reader.warn(*log, QStringLiteral("the line is blank where the control record of %1 stands; the engine "
+                                             "reads it as one, IREAD 0 and CNSTNT 0, and so %1 is kept as 0 in "
+                                             "every cell")
+                                  .arg(what));
+        return QVector<double>(count, 0.0).toList();
     }
     bool isNumber = false;
     const int iread = line.left(10).trimmed().toInt(&isNumber);
@@ -273,8 +284,8 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     if (isNumber && reader.lastLineEndedAtCarriageReturn() && line.size() >= kControlRecordWidth)
         reader.refuse(ModflowInputReader::formatEndsBeforeCarriageReturn(kControlRecordWidth));
     if (!isNumber || (iread != kBlockRecord && iread != kZoneRecord)) {
-        while (!looked.isEmpty())
-            reader.pushBack(looked.takeLast(), lookedAtCarriageReturn.takeLast());
+        if (read)
+            reader.pushBack(line, reader.lastLineEndedAtCarriageReturn());
         return ZModflowUtility::requireArray(model, unit, in, count, what, FortranFormat::Values::Either, ncol,
                                              ZModflowUtility::FixedRecordRead::FromTheFile);
     }

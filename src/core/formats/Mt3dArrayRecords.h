@@ -46,9 +46,10 @@ QString fixedField(const QString& line, int index, int width = 10);
 
 // Reads one array of `count` values (ncol x nrow, row by row) as the transport engines do: the
 // MODFLOW forms of the array reader and MT3D's fixed-column records, including the block
-// (IREAD 101) and zone (IREAD 102) forms. A record that cannot be read throws a
-// ModflowReadError naming the file and line.
+// (IREAD 101) and zone (IREAD 102) forms. The next line is the control record, as the engine
+// reads it: a blank one is a constant 0 (said in `log`), one that starts with "#" is refused.
+// A record that cannot be read throws a ModflowReadError naming the file and line.
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int ncol, int nrow,
-                           const QString& what);
+                           const QString& what, QTextStream* log);
 
 }  // namespace Mt3dArrayRecords

@@ -515,10 +515,10 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Read 6. LAYCON(NLAY)\r\n"));
     checkLayerTypes(in, nlay);
     logText(log, QStringLiteral("....Read 7. DELR\r\n"));
-    const QList<double> delr = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR"));
+    const QList<double> delr = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR"), log);
     requireCellWidths(in, delr, "DELR", "column");
     logText(log, QStringLiteral("....Read 8. DELC\r\n"));
-    const QList<double> delc = Mt3dArrayRecords::requireArray(*model, unit, in, nrow, 1, QStringLiteral("DELC"));
+    const QList<double> delc = Mt3dArrayRecords::requireArray(*model, unit, in, nrow, 1, QStringLiteral("DELC"), log);
     requireCellWidths(in, delc, "DELC", "row");
     model->writeStoredReals(kBtnDELR, 0, -1, -1, delr);
     model->writeStoredReals(kBtnDELC, 0, -1, -1, delc);

@@ -148,7 +148,7 @@ void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in, QTextStream* log)
     const QStringList names1 = {QStringLiteral("MXITER"), QStringLiteral("ITER1"), QStringLiteral("ISOLVE"),
                                 QStringLiteral("NCRS")};
     int values1[4] = {};
-    ListDirectedRecord::Sequence items(in.lineReader());
+    ListDirectedRecord::Sequence items(in.lineReader(), ListDirectedRecord::Sequence::Comments::AreData);
     readListDirected(items, names1, [&](int i, const QString& field) {
         values1[i] = wholeNumber(in, field, names1.at(i));
     });

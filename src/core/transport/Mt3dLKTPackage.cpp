@@ -391,7 +391,7 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
     for (const species& s : active) {
         file.initial << (nlkinit > 0
                              ? Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, nlkinit, 1,
-                                                              QStringLiteral("CINITLAK of species %1").arg(s.index + 1))
+                                                              QStringLiteral("CINITLAK of species %1").arg(s.index + 1), log)
                              : QList<double>());
         logText(log, QStringLiteral("....Read 2. CINITLAK(NLKINIT) for Species %1...[%2]\r\n")
                          .arg(s.index + 1)

@@ -227,7 +227,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     Mt3dRecordReader records(in);
     // The engine reads records 1, 2, 5, 6 and 8 list-directed, each going on over the following
     // lines until it has its values, and record 7 with (I10).
-    ListDirectedRecord::Sequence listed(records.lineReader());
+    ListDirectedRecord::Sequence listed(records.lineReader(), ListDirectedRecord::Sequence::Comments::AreData);
     const int nsfinit = listed.integer(QStringLiteral("NSFINIT"));
     const int mxsfbc = listed.integer(QStringLiteral("MXSFBC"));
     for (const char* name : {"ICBCSF", "IOUTOBS", "IETSFR"})
@@ -253,7 +253,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     const auto readArrays = [&](const char* label, void (ZModflowSFR2Package::*store)(int, const QList<double>&)) {
         for (const species& s : active) {
             const QList<double> values =
-                Mt3dArrayRecords::requireArray(*model, unit, in, reachCount, 1, QString::fromLatin1(label));
+                Mt3dArrayRecords::requireArray(*model, unit, in, reachCount, 1, QString::fromLatin1(label), log);
             logText(log, QStringLiteral("....Read %1 for Species %2...[OK]\r\n").arg(QString::fromLatin1(label)).arg(s.index + 1));
             (sfr.*store)(s.index, values);
         }

@@ -91,7 +91,7 @@ void writePeriods(ZModflowData* model, QTextStream& out, const PrescribedArray& 
     }
 }
 
-bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const PrescribedArray& array)
+bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const PrescribedArray& array, QTextStream* log)
 {
     const ModelGrid* grid = gridOf(model);
     const int ncol = grid->GetNumberOfColumns();
@@ -107,7 +107,7 @@ bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const Prescribe
             continue;
         for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
             const QList<double> values =
-                Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, ncol, nrow, name);
+                Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, ncol, nrow, name, log);
             stored = stored && fileModelOf(model)->writeStoredReals(name, layer, period, -1, values);
         }
         object->SetPeriodStatus(period, 1, 1);

@@ -42,6 +42,6 @@ bool periodHasData(ZModflowData* model, const PrescribedArray& array, int period
 void writePeriods(ZModflowData* model, QTextStream& out, const PrescribedArray& array, const QString& flagRecord);
 // Reads what writePeriods writes; an array that cannot be read is kept as zeros. Periods read
 // get the status (1, 1). False when an array cannot be stored (none is stored after it).
-bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const PrescribedArray& array);
+bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const PrescribedArray& array, QTextStream* log);
 
 }  // namespace SeawatFileSteps

@@ -169,6 +169,6 @@ bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     logText(log, QStringLiteral("....Read 5. FIRSTDT\r\n"));
     setReal(records.freeRecord("FIRSTDT"), 0, t.FIRSTDT, "FIRSTDT");
     if (t.MT3DRHOFLG == 0)
-        return SeawatFileSteps::readPeriods(model, in, unit, densityArray(t));
+        return SeawatFileSteps::readPeriods(model, in, unit, densityArray(t), log);
     return true;
 }

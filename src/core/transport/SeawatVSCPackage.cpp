@@ -141,7 +141,7 @@ bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         t.MT3DMUFLG = -1;
         return true;
     }
-    return SeawatFileSteps::readPeriods(model, in, unit, viscosityArray(t));
+    return SeawatFileSteps::readPeriods(model, in, unit, viscosityArray(t), log);
 }
 
 void SeawatVSCPackage::readCoupling(QTextStream& in, QTextStream* log)

@@ -47,7 +47,7 @@ QList<double> readLoggedArray(ModflowFileModel& model, int unit, QTextStream& in
     if (log)
         *log << before;
     try {
-        QList<double> values = Mt3dArrayRecords::requireArray(model, unit, in, ncol, nrow, what);
+        QList<double> values = Mt3dArrayRecords::requireArray(model, unit, in, ncol, nrow, what, log);
         logOutcome("OK");
         return values;
     } catch (const ModflowReadError&) {

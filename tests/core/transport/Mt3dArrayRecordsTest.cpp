@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,19 +132,19 @@ TEST_F(Mt3dArrayRecordsTest, ArraysReadBackInEveryForm)
     out << "CONSTANT 3.5\r\n";
     out.flush();
     QTextStream in(&text);
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "a"), values);
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "b"), QVector<double>(25, 0.25).toList());
-    const QList<double> blocks = Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "blocks");
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "a", nullptr), values);
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "b", nullptr), QVector<double>(25, 0.25).toList());
+    const QList<double> blocks = Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "blocks", nullptr);
     EXPECT_EQ(blocks.at(0), 2.0) << "block values times CNSTNT";
     EXPECT_EQ(blocks.at(1 * 5 + 3), 200.0);
     EXPECT_EQ(blocks.at(2 * 5 + 4), 200.0);
     EXPECT_EQ(blocks.at(3 * 5 + 3), 2.0);
-    const QList<double> zones = Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "zones");
+    const QList<double> zones = Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "zones", nullptr);
     EXPECT_EQ(zones.at(0), 10.0);
     EXPECT_EQ(zones.at(5), 20.0);
     EXPECT_EQ(zones.at(15), 0.0) << "zone 0 gives 0";
     EXPECT_EQ(zones.at(21), 20.0);
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "c").at(24), 3.5);
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "c", nullptr).at(24), 3.5);
 }
 
 // A basic transport file of large arrays, read from its file as the import reads it: arrays of
@@ -168,8 +170,8 @@ TEST_F(Mt3dArrayRecordsTest, LargeArraysReadOnAndARefusalNamesItsLine)
     };
     freeArray(0, -1);
     freeArray(1, -1);
-    text += "\r\n       101         2.                             4    !block\r\n1\r\n1 150 1 150     3.\r\n";
-    lines += 4;
+    text += "       101         2.                             4    !block\r\n1\r\n1 150 1 150     3.\r\n";
+    lines += 3;
     freeArray(2, -1);
     text += "CONSTANT 0.25\r\n";
     ++lines;
@@ -184,21 +186,76 @@ TEST_F(Mt3dArrayRecordsTest, LargeArraysReadOnAndARefusalNamesItsLine)
     QTextStream in(&file);
     const ModflowInputReader reader(in, path);
     for (int array = 0; array < 2; ++array) {
-        const QList<double> values = Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "array");
+        const QList<double> values = Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "array", nullptr);
         ASSERT_EQ(values.size(), ncol * nrow);
         EXPECT_EQ(values.at(ncol * nrow - 1), valueAt(array, ncol * nrow - 1)) << array;
     }
-    const QList<double> blocks = Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "blocks");
+    const QList<double> blocks = Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "blocks", nullptr);
     EXPECT_EQ(blocks, QVector<double>(ncol * nrow, 6.0).toList());
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "array").at(ncol), valueAt(2, ncol));
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "constant"),
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "array", nullptr).at(ncol), valueAt(2, ncol));
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "constant", nullptr),
               QVector<double>(ncol * nrow, 0.25).toList()) << "the record after the array given back";
     EXPECT_EQ(reader.lineNumber(), badLine - 8);
     try {
-        Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "PRSITY");
+        Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "PRSITY", nullptr);
         ADD_FAILURE() << "the value 0.5x is read";
     } catch (const ModflowReadError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("big.btn, line %1:").arg(badLine))) << error.message().toStdString();
+    }
+}
+
+// The engine reads the next line as the control record, whatever it holds: a blank line is
+// IREAD 0 and CNSTNT 0 (said in the log at its line), a "#" line stops it, and so does a record
+// of 50 characters or more that a carriage return alone ends (the run-time reads on past it).
+TEST_F(Mt3dArrayRecordsTest, TheNextLineIsTheControlRecord)
+{
+    const QString path = folder.filePath("a.dsp");
+    const auto readFrom = [&](const QByteArray& text, const std::function<void(QTextStream&)>& read) {
+        ASSERT_TRUE(testsupport::writeWholeFile(path, text));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QTextStream in(&file);
+        const ModflowInputReader lines(in, path);
+        read(in);
+    };
+    QString log;
+    QTextStream logStream(&log);
+    readFrom("         0        2.\r\n\r\n         0        3.\r\n", [&](QTextStream& in) {
+        EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "a", &logStream), QVector<double>(25, 2.0).toList());
+        EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "b", &logStream), QVector<double>(25, 0.0).toList());
+        EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "c", &logStream), QVector<double>(25, 3.0).toList());
+    });
+    logStream.flush();
+    EXPECT_EQ(log.toStdString(), ModflowInputReader::warningLine(
+                                     ModflowInputReader::location(path, 2) +
+                                     ": the line is blank where the control record of b stands; the engine reads it as "
+                                     "one, IREAD 0 and CNSTNT 0, and so b is kept as 0 in every cell")
+                                     .toStdString());
+
+    const struct
+    {
+        QByteArray text;
+        const char* refusal;
+    } refused[] = {
+        {"         0        2.\r\n  # note\r\n         0        3.\r\n",
+         "\"# note\" is no array control record; the engine reads the line as the control record of b and stops (\"Bad "
+         "value during integer read\")"},
+        {"         0        2.\r         0        3." + QByteArray(30, ' ') + "\r         0        4.\r",
+         "the line ends in a carriage return that no line feed follows, and the engine's format of 50 characters ends "
+         "before it: the engine reads on to the next line feed for its next record (past the end of a file of such "
+         "line ends) and stops"},
+    };
+    for (const auto& c : refused) {
+        readFrom(c.text, [&](QTextStream& in) {
+            EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "a", nullptr), QVector<double>(25, 2.0).toList());
+            try {
+                Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "b", nullptr);
+                ADD_FAILURE() << "read: " << c.text.toStdString();
+            } catch (const ModflowReadError& error) {
+                EXPECT_EQ(error.message().toStdString(),
+                          (ModflowInputReader::location(path, 2) + ": " + c.refusal).toStdString());
+            }
+        });
     }
 }
 
@@ -210,7 +267,7 @@ TEST_F(Mt3dArrayRecordsTest, BlocksOutsideTheGridAreRefused)
                                   QStringLiteral("       102         1\r\n1\r\n5.\r\n2 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n")}) {
         QString text = record;
         QTextStream in(&text);
-        EXPECT_THROW(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "x"), ModflowReadError) << record.toStdString();
+        EXPECT_THROW(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "x", nullptr), ModflowReadError) << record.toStdString();
     }
 }
 

@@ -199,7 +199,10 @@ TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
 {
     gcg.ISOLVE = 2;
     EXPECT_TRUE(gcg.fileText().startsWith("30 50 3 0\r\n"));
-    ASSERT_TRUE(import(gcg, "\r\n# solver\r\n   \r\n50, 30 3 1  MXITER\r\n 0.9, 1.0D-6, -2\r\n"));
+    // The records are read list-directed: blank lines are passed over, a "#" line is data, which
+    // stops the engine ("Bad integer for item 1 in list input").
+    EXPECT_FALSE(import(gcg, "# solver\r\n50, 30 3 1  MXITER\r\n 0.9, 1.0D-6, -2\r\n"));
+    ASSERT_TRUE(import(gcg, "\r\n   \r\n50, 30 3 1  MXITER\r\n 0.9, 1.0D-6, -2\r\n"));
     EXPECT_EQ(gcg.MXITER, 50);
     EXPECT_EQ(gcg.ITER1, 30);
     EXPECT_EQ(gcg.ISOLVE, 2);

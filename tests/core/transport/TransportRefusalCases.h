@@ -99,8 +99,22 @@ inline const RefusalCase kRefusals[] = {
     {"EmptySolverFile", "p7.gcg", wholeFile(""), 1, "the file ends before MXITER ITER1 ISOLVE NCRS"},
     {"NullSolverPreconditioner", "p7.gcg", replaceLine(1, "         1       200,,3         0"), 1,
      "the null value \",,\" stands for ISOLVE, which the engine leaves as it was, and it has given it no value before"},
-    {"JunkSolverFile", "p7.gcg", wholeFile("#!x\n\x7f\x01 junk\n"), 2,
-     "\"\x7f\x01\" is not a finite number (expected MXITER)"},
+    {"JunkSolverFile", "p7.gcg", wholeFile("\x7f\x01 junk\n"), 1, "\"\x7f\x01\" is not a finite number (expected MXITER)"},
+    // A "#" line is data to the engine's reads after a file's heading lines: its list-directed and
+    // formatted reads of a number stop on it.
+    {"CommentLineBeforeTheSolverRecords", "p7.gcg", replaceLine(1, "# solver\n         1       200         3         0"), 1,
+     "\"#\" is not a finite number (expected MXITER)"},
+    {"CommentLineBeforeADispersionArray", "p7.dsp", replaceLine(9, "# TRPT\n         0        .3"), 9,
+     "\"# TRPT\" is no array control record; the engine reads the line as the control record of TRPT and stops "
+     "(\"Bad value during integer read\")"},
+    {"CommentLineBeforeAStreamArray", "uzsft.sft",
+     replaceLine(3, "# initial\n         0        0.                                STREAM INITIAL CONCENTRATION"), 3,
+     "\"# initial\" is no array control record; the engine reads the line as the control record of 3. CINITSF(NRCH) "
+     "and stops (\"Bad value during integer read\")",
+     "uzsft"},
+    {"CommentLineInTheStreamRecords", "uzsft.sft", replaceLine(2, "# solver\n         1       1.0       1.0    1.0E-6"
+                                                                   "        10       1.0         0"),
+     2, "\"#\" is not a finite number (expected ISFSOLV)", "uzsft"},
     {"CutSolverFile", "p7.gcg", keepLines(1), 1, "the file ends before ACCL CCLOSE IPRGCG"},
     {"SolverIterationsBeyondWholeNumbers", "p7.gcg", replaceLine(1, "2147483647       200         3         0"), 1,
      "MXITER x ITER1 is 429496729400, beyond the engine's whole numbers: the room it allocates for the iterations' "
@@ -498,6 +512,12 @@ inline const TakenCase kTaken[] = {
      solverValues, "MXITER 1, ITER1 200, ISOLVE 3, ACCL 1, CCLOSE 1e-06, IPRGCG 0", true, "cts1", 2,
      "the null value \",,\" leaves IPRGCG as the engine's memory held it, which changes no answer (it only sets when "
      "the solver's largest changes are printed); kept as 0, which the engine prints as 999"},
+    // A blank line where an array's control record stands is one to the engine: IREAD 0 and
+    // CNSTNT 0, an array of 0s (TRPT here; the records after it are read one array on).
+    {"BlankLineBeforeADispersionArray", "p7.dsp", replaceLine(9, "\n         0        .3"), dispersionRatios,
+     "TRPT 0", false, "p7", 9,
+     "the line is blank where the control record of TRPT stands; the engine reads it as one, IREAD 0 and CNSTNT 0, "
+     "and so TRPT is kept as 0 in every cell"},
     // The engine reads a lone "." in a fixed real field as 0.
     {"LoneDotForTheDiffusionCoefficient", "uzsft.dsp", replaceLine(4, "         0."), diffusionCoefficients, "DMCOEF 0",
      true, "uzsft"},
