@@ -188,8 +188,11 @@ void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const 
     for (int k = 0; k < dis->NLAY; ++k)
         thickness.append(thicknessOf(model, k));
     for (const ChdCell& cell : cells) {
+        const qint64 key = keyOf(model, cell.layer, cell.row, cell.column);
         if (period == 0)
-            m_chdFirstPeriodCells.insert(keyOf(model, cell.layer, cell.row, cell.column));
+            m_chdFirstPeriodCells.insert(key);
+        if (m_chdProblemCells.contains(key))  // its first stop is noted; a reused list brings it again
+            continue;
         const Thickness layerThickness = thickness.value(cell.layer, Thickness::NotTested);
         const auto dry = [&](float head) {
             return leavesDry(model, layerThickness, cell.layer, cell.row, cell.column, head);
@@ -200,8 +203,9 @@ void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const 
             const int step = int(std::find_if(fractions.cbegin(), fractions.cend(),
                                               [&](float fraction) { return dry(chdHeadAt(cell, fraction)); }) -
                                  fractions.cbegin());
+            m_chdProblemCells.insert(key);
             m_chdProblems.append(
-                {keyOf(model, cell.layer, cell.row, cell.column), place,
+                {key, place,
                  QStringLiteral("the constant head of the cell %1 at the end of time step %2 of stress period %3 is "
                                 "%4 (%5), leaving no saturated thickness above %6; %7")
                      .arg(cellText(cell.layer, cell.row, cell.column))

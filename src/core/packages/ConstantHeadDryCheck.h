@@ -96,5 +96,6 @@ private:
     QSet<qint64> m_chdFirstPeriodCells;
     QSet<qint64> m_fhbCells;
     QVector<HeadProblem> m_chdProblems;
+    QSet<qint64> m_chdProblemCells;
     bool m_chdWarned = false;  // one warning of a start or end head below the bottom
 };

@@ -747,7 +747,7 @@ inline const RefusalCase kRefusals[] = {
      "-- SIMULATION ABORTED\"", {}, false, withConvertibleFhbLayer},
     // A constant head of the basic file starting below its bottom where the model's CHD or FHB
     // sets the heads of the others but not its own: it keeps its starting head, and the engine
-    // stops at the first step.
+    // stops there ("CONSTANT-HEAD CELL WENT DRY", at the cell, step 1 of period 1).
     {"ConstantHeadStartingBelowItsBottomThatFhbLeavesOut", "l1b2k_bath", "l1b2k_bath.ba6",
      replaceLine(96, "CONSTANT   9.000000E+01  Initial Head layer   2"), 96,
      "the constant-head cell [2, 2, 1] (IBOUND -1) starts at head 90, leaving no saturated thickness above the "
@@ -760,7 +760,9 @@ inline const RefusalCase kRefusals[] = {
      "the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"",
      {}, false, mnw1ConstantHeadsStartingAtFortyOneOutsideChd},
     // CHD's own heads in mnw1's convertible layer 1 (BCF type 1, bottom 50), which the engine sets
-    // at the end of each step between SHEAD and EHEAD (period 1: 15 steps growing by 1.3).
+    // at the end of each step between SHEAD and EHEAD (period 1: 15 steps growing by 1.3). It
+    // stops ("CONSTANT-HEAD CELL WENT DRY") at the cell and step each refusal names: falling from
+    // 139 to 0, at step 14 with the head 32.716064 it prints.
     {"ChdHeadBelowTheCellBottom", "mnw1", "mnw1.chd", replaceLine(3, "         1         1        14        40        40"), 3,
      "the constant head of the cell [1, 1, 14] at the end of time step 1 of stress period 1 is 40 (SHEAD 40, EHEAD "
      "40), leaving no saturated thickness above the cell's bottom 50 in convertible layer 1; the engine stops: "
@@ -1597,21 +1599,22 @@ inline const TakenCase kTaken[] = {
      nullptr, {}, false, startingHeadsBelowTheSecondBottom},
     // The same of mnw1's CHD cells, which CHD sets at 139 to 119 at every step.
     {"ConstantHeadsStartingBelowTheirBottomWhereChdSetsThem", "mnw1", "mnw1.bas", unchanged(), 0, nullptr, {}, false,
-     mnw1ChdCellsStartingAtForty},
+     mnw1ChdCellsStartingAtForty, nullptr, nullptr, "mnw1.ufh"},
     // A CHD start head below the bottom (50) that no step's end reaches: the engine's first step
     // ends at 53.7, rising to 1500.
     {"ChdStartHeadBelowTheCellBottomThatNoStepEndReaches", "mnw1", "mnw1.chd",
      replaceLine(3, "         1         1        14        45      1500"), 3,
      "the constant head of the cell [1, 1, 14] in stress period 1 (SHEAD 45, EHEAD 1500) lies at or below the cell's "
      "bottom 50 in convertible layer 1 at the period's start; the engine sets the head it interpolates at the end "
-     "of each time step, none of which lies there, and runs on; kept as read"},
+     "of each time step, none of which lies there, and runs on; kept as read",
+     {}, false, nullptr, nullptr, nullptr, "mnw1.ufh"},
     // Two records of one CHD cell, each below the bottom: the engine adds them, to 60 above it.
     {"ChdHeadsOfOneCellAddingUpAboveTheCellBottom", "mnw1", "mnw1.chd",
      [](const QByteArray& text) {
          return replaceLine(2, "        22                            -2                  0")(
              replaceLine(3, "         1         1        14        30        30\n         1         1        14        30        30")(text));
      },
-     0, nullptr},
+     0, nullptr, {}, false, nullptr, nullptr, nullptr, "mnw1.ufh"},
     // Critical heads on the solver file's unit (Iun4 13) that no line saves (Ifl8 -1).
     {"CriticalHeadUnitOnTheSolverFileUnsaved", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(59, "  0 41  0 42  0 42  0 13  0 43  0 43"), 59,
