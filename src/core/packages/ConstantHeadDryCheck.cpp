@@ -177,6 +177,18 @@ QVector<float> ConstantHeadDryCheck::stepEndFractions(const StressPeriod& period
     return fractions;
 }
 
+int ConstantHeadDryCheck::firstDryStep(ZModflowData* model, Thickness thickness, const ChdCell& cell,
+                                       const QVector<float>& fractions)
+{
+    const auto dry = [&](float fraction) {
+        return leavesDry(model, thickness, cell.layer, cell.row, cell.column, chdHeadAt(cell, fraction));
+    };
+    // The head is linear in the period's fraction: the lowest lies at its first or last step's end.
+    if (!dry(fractions.first()) && !dry(fractions.last()))
+        return -1;
+    return int(std::find_if(fractions.cbegin(), fractions.cend(), dry) - fractions.cbegin());
+}
+
 void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const QVector<ChdCell>& cells,
                                          const QString& fileName, QTextStream& log)
 {
@@ -194,15 +206,12 @@ void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const 
         if (m_chdProblemCells.contains(key))  // its first stop is noted; a reused list brings it again
             continue;
         const Thickness layerThickness = thickness.value(cell.layer, Thickness::NotTested);
-        const auto dry = [&](float head) {
-            return leavesDry(model, layerThickness, cell.layer, cell.row, cell.column, head);
-        };
         const QString place = ModflowInputReader::location(fileName, cell.line);
-        // The head is linear in the period's fraction: the lowest lies at its first or last step's end.
-        if (dry(chdHeadAt(cell, fractions.first())) || dry(chdHeadAt(cell, fractions.last()))) {
-            const int step = int(std::find_if(fractions.cbegin(), fractions.cend(),
-                                              [&](float fraction) { return dry(chdHeadAt(cell, fraction)); }) -
-                                 fractions.cbegin());
+        const QString bottom = layerThickness == Thickness::NotTested
+                                   ? QString()
+                                   : bottomText(model, layerThickness, cell.layer, cell.row, cell.column);
+        const int step = firstDryStep(model, layerThickness, cell, fractions);
+        if (step >= 0) {
             m_chdProblemCells.insert(key);
             m_chdProblems.append(
                 {key, place,
@@ -212,12 +221,12 @@ void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const 
                      .arg(step + 1)
                      .arg(period + 1)
                      .arg(double(chdHeadAt(cell, fractions.at(step))))
-                     .arg(chdHeadsText(cell))
-                     .arg(bottomText(model, layerThickness, cell.layer, cell.row, cell.column))
-                     .arg(QLatin1String(kEngineStops))});
+                     .arg(chdHeadsText(cell), bottom, QLatin1String(kEngineStops))});
             continue;
         }
-        if (m_chdWarned || !(dry(float(cell.shead)) || dry(float(cell.ehead))))
+        const bool startDry = leavesDry(model, layerThickness, cell.layer, cell.row, cell.column, float(cell.shead));
+        if (m_chdWarned ||
+            !(startDry || leavesDry(model, layerThickness, cell.layer, cell.row, cell.column, float(cell.ehead))))
             continue;
         m_chdWarned = true;
         log << ModflowInputReader::warningLine(
@@ -226,9 +235,7 @@ void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const 
                                    "time step, none of which lies there, and runs on; kept as read")
                         .arg(cellText(cell.layer, cell.row, cell.column))
                         .arg(period + 1)
-                        .arg(chdHeadsText(cell))
-                        .arg(bottomText(model, layerThickness, cell.layer, cell.row, cell.column))
-                        .arg(dry(float(cell.shead)) ? QStringLiteral("start") : QStringLiteral("end")));
+                        .arg(chdHeadsText(cell), bottom, startDry ? QStringLiteral("start") : QStringLiteral("end")));
     }
 }
 

@@ -91,6 +91,9 @@ private:
     // The problem of a starting head the first step leaves dry (`withBoundaries`: the name file
     // lists CHD or FHB, neither of which sets this cell); empty where the engine does not stop.
     static QString startingHeadProblem(ZModflowData* model, const StartingHead& start, bool withBoundaries);
+    // The first step of a period (from 0) whose end leaves the CHD cell dry; -1 for none.
+    static int firstDryStep(ZModflowData* model, Thickness thickness, const ChdCell& cell,
+                            const QVector<float>& fractions);
 
     QVector<StartingHead> m_startingHeads;
     QSet<qint64> m_chdFirstPeriodCells;

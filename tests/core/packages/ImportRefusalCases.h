@@ -300,6 +300,22 @@ inline bool mnw1ConstantHeadsStartingAtFortyOneOutsideChd(const QString& copy)
     return mnw1ConstantHeadsStartingAtForty(copy, true);
 }
 
+// mnw1's CHD with its first cell, [1, 1, 14] at 139, the parameter CH1 of value `parval` (the
+// head its factor times that), named in every period (on line 26 in the first).
+inline Edit mnw1ChdWithAParameter(const QByteArray& parval)
+{
+    return [=](const QByteArray& text) {
+        const QList<QByteArray> lines = linesOf(text);
+        QList<QByteArray> edited = {"PARAMETER 1 1", lines.value(0), "CH1 CHD " + parval + " 1", lines.value(2),
+                                    "        20         1"};
+        edited += lines.mid(3, 20);
+        edited << "CH1";
+        for (int period = 2; period <= 5; ++period)
+            edited << "        -1         1" << "CH1";
+        return joined(edited);
+    };
+}
+
 inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
 {
     const QString bas = copy + QStringLiteral("/mnw1.bas");
@@ -771,6 +787,11 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(3, "         1         1        14       139         0"), 3,
      "the constant head of the cell [1, 1, 14] at the end of time step 14 of stress period 1 is 32.7161 (SHEAD 139, "
      "EHEAD 0), leaving no saturated thickness above the cell's bottom 50 in convertible layer 1; the engine "
+     "stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\""},
+    // A parameter's head (its factor 139 times 0.3), refused at the line naming it in the period.
+    {"ChdParameterHeadBelowTheCellBottom", "mnw1", "mnw1.chd", mnw1ChdWithAParameter("0.3"), 26,
+     "the constant head of the cell [1, 1, 14] at the end of time step 1 of stress period 1 is 41.7 (SHEAD 41.7, "
+     "EHEAD 41.7), leaving no saturated thickness above the cell's bottom 50 in convertible layer 1; the engine "
      "stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\""},
     {"ChdHeadOfALaterPeriodBelowTheCellBottom", "mnw1", "mnw1.chd",
      replaceLine(24, "         1\n         1         5        14        40        40"), 25,
@@ -1608,6 +1629,9 @@ inline const TakenCase kTaken[] = {
      "bottom 50 in convertible layer 1 at the period's start; the engine sets the head it interpolates at the end "
      "of each time step, none of which lies there, and runs on; kept as read",
      {}, false, nullptr, nullptr, nullptr, "mnw1.ufh"},
+    // The same parameter at 1.0: the file's heads, given by a parameter.
+    {"ChdHeadsOfAParameter", "mnw1", "mnw1.chd", mnw1ChdWithAParameter("1.0"), 0, nullptr, {}, false, nullptr, nullptr,
+     nullptr, "mnw1.ufh"},
     // Two records of one CHD cell, each below the bottom: the engine adds them, to 60 above it.
     {"ChdHeadsOfOneCellAddingUpAboveTheCellBottom", "mnw1", "mnw1.chd",
      [](const QByteArray& text) {
