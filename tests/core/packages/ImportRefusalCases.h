@@ -1629,6 +1629,14 @@ inline const TakenCase kTaken[] = {
      "bottom 50 in convertible layer 1 at the period's start; the engine sets the head it interpolates at the end "
      "of each time step, none of which lies there, and runs on; kept as read",
      {}, false, nullptr, nullptr, nullptr, "mnw1.ufh"},
+    // A CHD head below the bottom (0) of mnw1's confined layer 2 (BCF type 0), which the engine
+    // does not test: it runs.
+    {"ChdHeadBelowTheBottomOfAConfinedLayer", "mnw1", "mnw1.chd",
+     [](const QByteArray& text) {
+         return replaceLine(2, "        22                            -2                  0")(replaceLine(
+             3, "         2         1        14        -5        -5\n         1         1        14       139       139")(text));
+     },
+     0, nullptr, {}, false, nullptr, nullptr, nullptr, "mnw1.ufh"},
     // The same parameter at 1.0: the file's heads, given by a parameter.
     {"ChdHeadsOfAParameter", "mnw1", "mnw1.chd", mnw1ChdWithAParameter("1.0"), 0, nullptr, {}, false, nullptr, nullptr,
      nullptr, "mnw1.ufh"},
