@@ -1637,6 +1637,11 @@ inline const TakenCase kTaken[] = {
              3, "         2         1        14        -5        -5\n         1         1        14       139       139")(text));
      },
      0, nullptr, {}, false, nullptr, nullptr, nullptr, "mnw1.ufh"},
+    // A CHD head (50) below the bottom (97) of a cell whose head FHB sets (160) after CHD's at
+    // every step: the engine never tests CHD's, and runs.
+    {"ChdHeadBelowTheBottomOfACellFhbSets", "l1b2k_bath", "l1b2k_bath.chd",
+     wholeFile("         1         0\n         1\n         2         1         1       50.       50.\n"), 0, nullptr,
+     appendLine("CHD  30 l1b2k_bath.chd")},
     // The same parameter at 1.0: the file's heads, given by a parameter.
     {"ChdHeadsOfAParameter", "mnw1", "mnw1.chd", mnw1ChdWithAParameter("1.0"), 0, nullptr, {}, false, nullptr, nullptr,
      nullptr, "mnw1.ufh"},
