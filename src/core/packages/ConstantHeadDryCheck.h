@@ -49,10 +49,10 @@ public:
     static void checkStartingHeads(ZModflowData* model);
 
     // A CHD stress period's cells as the engine sets them (a cell's records summed) and the line
-    // of each (its last record): the heads of the first period are the ones every step of it
-    // gives the cell; one that leaves it dry at the end of some step stops the engine there,
-    // unless FHB sets the cell, and is refused at the end of the import. The first start or end
-    // head below the bottom that no step's end reaches is said in `log`.
+    // of each (its last record): the first period's cells take the place of their starting
+    // heads; a head that leaves its cell dry at the end of some step of the period stops the
+    // engine there, unless FHB sets the cell, and is refused at the end of the import. The first
+    // start or end head below the bottom that no step's end reaches is said in `log`.
     struct ChdCell
     {
         int layer = 0, row = 0, column = 0;
