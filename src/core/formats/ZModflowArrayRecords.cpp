@@ -1096,17 +1096,20 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     return out;
 }
 
-void refuseArrayValue(QTextStream& in, int index, const QString& problem)
+QString arrayValueLocation(QTextStream& in, int index)
 {
     const ValueLines& read = lastArrayLines();
     if (read.control != &in || read.lines.empty() || read.endLine != ModflowInputReader::lineOfStream(in))
-        refuse(in, problem);
+        return ModflowInputReader::locationAt(in);
     const auto after = std::upper_bound(read.lines.begin(), read.lines.end(), index,
                                         [](int value, const ValueLines::Line& line) { return value < line.firstValue; });
     const ValueLines::Line& line = after == read.lines.begin() ? read.lines.front() : *(after - 1);
-    throw ModflowReadError(ModflowInputReader::location(
-                               line.fileName.isEmpty() ? QStringLiteral("(text)") : line.fileName, line.line) +
-                           QStringLiteral(": ") + problem);
+    return ModflowInputReader::location(line.fileName.isEmpty() ? QStringLiteral("(text)") : line.fileName, line.line);
+}
+
+void refuseArrayValue(QTextStream& in, int index, const QString& problem)
+{
+    throw ModflowReadError(arrayValueLocation(in, index) + QStringLiteral(": ") + problem);
 }
 
 QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,

@@ -53,6 +53,8 @@ QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& i
 // array's values after the read names the value's own line, not the line the reader has moved
 // on to; where `in` has read on since the array, the line it read last.
 [[noreturn]] void refuseArrayValue(QTextStream& in, int index, const QString& problem);
+// The place of that value ("<file>, line <n>") for a message made later, after other reads.
+QString arrayValueLocation(QTextStream& in, int index);
 // How the engine reads a fixed-column control record (I10,F10.0,A20,I10): MODFLOW from the line
 // it has read into memory, where a comma in a number's columns stops it; MT3D straight from the
 // file, where a comma ends a number's field early.

@@ -245,6 +245,17 @@ void ZModflowData::registerCellArrayFactory(const CellArrayFactory& create)
     cellArrayFactory() = create;
 }
 
+ZModflowData::ImportedModelCheck& ZModflowData::importedModelCheck()
+{
+    static ImportedModelCheck check;
+    return check;
+}
+
+void ZModflowData::registerImportedModelCheck(const ImportedModelCheck& check)
+{
+    importedModelCheck() = check;
+}
+
 std::unique_ptr<ZModflowPackage> ZModflowData::makeCellArray(int dataType)
 {
     const CellArrayFactory& create = cellArrayFactory();

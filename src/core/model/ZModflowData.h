@@ -139,6 +139,10 @@ public:
     // through them. The package library installs the factory; without one nothing is made.
     using CellArrayFactory = std::function<ZModflowPackage*(ZModflowData&, int dataType)>;
     static void registerCellArrayFactory(const CellArrayFactory& create);
+    // What the package library checks of the whole model once every package file of an imported
+    // name file is read (what two files say together); a refusal throws a ModflowReadError.
+    using ImportedModelCheck = std::function<void(ZModflowData&)>;
+    static void registerImportedModelCheck(const ImportedModelCheck& check);
     std::unique_ptr<ZModflowPackage> makeCellArray(int dataType);
 
     // The transport model, created on first use; never null.
@@ -547,6 +551,7 @@ private:
     // The first phase of the import itself (ImportBasicFiles keeps the parameter names around it).
     bool importBasicFiles(const QString& nameFile, QTextStream* log);
     bool importPackageFiles(QTextStream* log);
+    static ImportedModelCheck& importedModelCheck();
     // The current layer's stored boundary array, all ones when it is missing or of another size.
     QList<double> currentLayerBoundary(const QString& arrayName) const;
     ChildObjects treeChildren() const;

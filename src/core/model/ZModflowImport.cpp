@@ -570,6 +570,11 @@ bool ZModflowData::importPackageFiles(QTextStream* log)
     // Gage stations are flags of lakes and reaches: read them once those packages are in.
     if (const ModflowInputFile* gage = GetInputFileByType(QStringLiteral("gage")); result && gage)
         result = importPackageOfKind(*this, PackageKind::GAGE, *gage, log, false);
+    if (const ImportedModelCheck& check = importedModelCheck(); result && check)
+        result = runImportStep(*this, log, [&] {
+            check(*this);
+            return true;
+        });
     for (const auto& entry : inputFiles)
         entry->linesRead = 0;
     importedParameterPlaces.reset();

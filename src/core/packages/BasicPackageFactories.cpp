@@ -1,6 +1,7 @@
 #include "packages/BasicPackageFactories.h"
 
 #include "model/ModelParts.h"
+#include "packages/ConstantHeadDryCheck.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowBasicPackage.h"
@@ -81,6 +82,7 @@ void registerDefaultModelFactories()
     PackageKindTable::registerFactory(Kind::NWT, [](ZModflowData& m) { return new ZModflowNWTPackage(&m); });
     PackageKindTable::registerFactory(Kind::PCGN, [](ZModflowData& m) { return new ZModflowPCGNPackage(&m); });
     PackageKindTable::registerFactory(Kind::SIP, [](ZModflowData& m) { return new ZModflowSIPPackage(&m); });
+    ZModflowData::registerImportedModelCheck(ConstantHeadDryCheck::checkImportedModel);
     ZModflowData::registerCellArrayFactory([](ZModflowData& m, int dataType) {
         return new ZModflowAquiferProperty(dataType, &m, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
                                            QString(), true);

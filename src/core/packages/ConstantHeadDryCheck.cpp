@@ -2,22 +2,60 @@
 
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
-#include "model/ModelDataStore.h"
+#include "formats/ModflowReadError.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/PackageKind.h"
+#include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "packages/ZModflowBasicPackage.h"
 
-#include <QList>
 #include <QTextStream>
 
 #include <algorithm>
 
 namespace {
 
+constexpr const char* kEngineStops = "the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"";
+
 bool listed(ZModflowData* model, const char* type)
 {
     return fileModelOf(model)->GetInputFileByType(QLatin1String(type)) != nullptr;
+}
+
+QString cellText(int layer, int row, int column)
+{
+    return QStringLiteral("[%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1);
+}
+
+// The files that may set another head than the starting one, and that set none at this cell.
+QString noOtherHeadText(bool chd, bool fhb)
+{
+    if (chd && fhb)
+        return QStringLiteral("neither the CHD file's first stress period nor the FHB file sets another head there, "
+                              "and ");
+    if (chd)
+        return QStringLiteral("the CHD file's first stress period sets no other head there, and ");
+    if (fhb)
+        return QStringLiteral("the FHB file sets no other head there, and ");
+    return {};
+}
+
+// The head the engine gives a CHD cell at a fraction of its period, in single precision.
+float chdHeadAt(const ConstantHeadDryCheck::ChdCell& cell, float fraction)
+{
+    const float start = float(cell.shead);
+    return start + (float(cell.ehead) - start) * fraction;
+}
+
+QString chdHeadsText(const ConstantHeadDryCheck::ChdCell& cell)
+{
+    return QStringLiteral("SHEAD %1, EHEAD %2%3")
+        .arg(cell.shead)
+        .arg(cell.ehead)
+        .arg(cell.records > 1 ? QStringLiteral(", the sums of its %1 records").arg(cell.records) : QString());
 }
 
 }  // namespace
@@ -59,50 +97,172 @@ QString ConstantHeadDryCheck::bottomText(ZModflowData* model, Thickness thicknes
         .arg(layer + 1);
 }
 
-QString ConstantHeadDryCheck::startingHeadProblem(ZModflowData* model, int layer, bool& refused)
+ConstantHeadDryCheck* ConstantHeadDryCheck::ofImport(ZModflowData* model)
 {
-    refused = false;
-    const Thickness thickness = thicknessOf(model, layer);
-    if (thickness == Thickness::NotTested)
-        return {};
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    QList<double> ibound, heads;
-    if (ncol <= 0 ||
-        !ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layer,
-                                        -1, -1, ibound) ||
-        !ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_StartingHead"),
-                                        layer, -1, -1, heads))
-        return {};
-    for (int i = 0; i < ibound.size() && i < heads.size(); ++i) {
-        const int row = i / ncol, column = i % ncol;
-        if (!(ibound.at(i) < 0) || !leavesDry(model, thickness, layer, row, column, heads.at(i)))
-            continue;
-        // CHD and FHB set the heads of their cells at each step, the starting head aside.
-        refused = !listed(model, "chd") && !listed(model, "fhb");
-        const QString what = QStringLiteral("the constant-head cell [%1, %2, %3] (IBOUND %4) starts at head %5, leaving "
-                                            "no saturated thickness above %6")
-                                 .arg(layer + 1)
-                                 .arg(row + 1)
-                                 .arg(column + 1)
-                                 .arg(ibound.at(i))
-                                 .arg(heads.at(i))
-                                 .arg(bottomText(model, thickness, layer, row, column));
-        if (refused)
-            return what + QStringLiteral("; the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"");
-        return what + QStringLiteral("; the engine stops there (\"CONSTANT-HEAD CELL WENT DRY\") unless the CHD or FHB "
-                                     "file gives the cell a head above it; kept as read");
-    }
-    return {};
+    auto* basic = model ? model->packageAs<ZModflowBasicPackage>(PackageKind::Basic) : nullptr;
+    return basic ? &basic->constantHeads() : nullptr;
 }
 
-void ConstantHeadDryCheck::checkStartingHeads(QTextStream& in, ZModflowData* model, int layers, QTextStream& log)
+void ConstantHeadDryCheck::clear()
 {
-    for (int layer = 0; model && layer < layers; ++layer) {
-        bool refused = false;
-        const QString problem = startingHeadProblem(model, layer, refused);
-        if (refused)
-            ModflowInputReader::refuseAt(in, problem);
-        if (!problem.isEmpty())
-            log << ModflowInputReader::warningLine(ModflowInputReader::locationAt(in) + QStringLiteral(": ") + problem);
+    *this = ConstantHeadDryCheck();
+}
+
+qint64 ConstantHeadDryCheck::keyOf(ZModflowData* model, int layer, int row, int column)
+{
+    return gridOf(model)->GetCellIndex3D(column, row, layer);
+}
+
+void ConstantHeadDryCheck::noteStartingHeads(ZModflowData* model, QTextStream& in, int layer,
+                                             const QList<double>& ibound, const QList<double>& heads, int firstValue)
+{
+    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    for (int i = 0; ncol > 0 && i < ibound.size() && i < heads.size(); ++i) {
+        const int row = i / ncol, column = i % ncol;
+        // The layer's type is read later, with the flow file: the wider test of the two is kept.
+        if (ibound.at(i) < 0 && leavesDry(model, Thickness::HeadBelowTop, layer, row, column, heads.at(i)))
+            m_startingHeads.append({layer, row, column, ibound.at(i), heads.at(i),
+                                    ZModflowUtility::arrayValueLocation(in, firstValue + i)});
     }
+}
+
+QString ConstantHeadDryCheck::startingHeadProblem(ZModflowData* model, const StartingHead& start, bool withBoundaries)
+{
+    const Thickness thickness = thicknessOf(model, start.layer);
+    if (!leavesDry(model, thickness, start.layer, start.row, start.column, start.head))
+        return {};
+    return QStringLiteral("the constant-head cell %1 (IBOUND %2) starts at head %3, leaving no saturated thickness "
+                          "above %4; %5%6")
+        .arg(cellText(start.layer, start.row, start.column))
+        .arg(start.ibound)
+        .arg(start.head)
+        .arg(bottomText(model, thickness, start.layer, start.row, start.column))
+        .arg(withBoundaries ? noOtherHeadText(listed(model, "chd"), listed(model, "fhb")) : QString())
+        .arg(QLatin1String(kEngineStops));
+}
+
+void ConstantHeadDryCheck::checkStartingHeads(ZModflowData* model)
+{
+    const ConstantHeadDryCheck* check = ofImport(model);
+    if (!check || listed(model, "chd") || listed(model, "fhb"))
+        return;
+    for (const StartingHead& start : check->m_startingHeads) {
+        const QString problem = startingHeadProblem(model, start, false);
+        if (!problem.isEmpty())
+            throw ModflowReadError(start.place + QStringLiteral(": ") + problem);
+    }
+}
+
+QVector<float> ConstantHeadDryCheck::stepEndFractions(const StressPeriod& period)
+{
+    const int steps = std::max(1, int(period.nTimeSteps));
+    const float length = float(period.Length);
+    const float multiplier = float(period.TimeStepMultiplier);
+    float step = length / float(steps);
+    if (multiplier != 1.0f) {
+        float power = 1.0f;
+        for (int s = 0; s < steps; ++s)
+            power *= multiplier;
+        step = length * (1.0f - multiplier) / (1.0f - power);
+    }
+    QVector<float> fractions;
+    fractions.reserve(steps);
+    float elapsed = 0.0f;
+    for (int s = 0; s < steps; ++s) {
+        if (s > 0)
+            step *= multiplier;
+        elapsed += step;
+        fractions.append(length == 0.0f ? 1.0f : elapsed / length);
+    }
+    return fractions;
+}
+
+int ConstantHeadDryCheck::firstDryStep(ZModflowData* model, Thickness thickness, const ChdCell& cell,
+                                       const QVector<float>& fractions)
+{
+    const auto dry = [&](float fraction) {
+        return leavesDry(model, thickness, cell.layer, cell.row, cell.column, chdHeadAt(cell, fraction));
+    };
+    // The head is linear in the period's fraction: the lowest lies at its first or last step's end.
+    if (!dry(fractions.first()) && !dry(fractions.last()))
+        return -1;
+    return int(std::find_if(fractions.cbegin(), fractions.cend(), dry) - fractions.cbegin());
+}
+
+void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const QVector<ChdCell>& cells,
+                                         const QString& fileName, QTextStream& log)
+{
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    if (!dis || period < 0 || period >= dis->periods.size())
+        return;
+    const QVector<float> fractions = stepEndFractions(dis->periods.at(period));
+    QVector<Thickness> thickness;
+    for (int k = 0; k < dis->NLAY; ++k)
+        thickness.append(thicknessOf(model, k));
+    for (const ChdCell& cell : cells) {
+        const qint64 key = keyOf(model, cell.layer, cell.row, cell.column);
+        if (period == 0)
+            m_chdFirstPeriodCells.insert(key);
+        if (m_chdProblemCells.contains(key))  // its first stop is noted; a reused list brings it again
+            continue;
+        const Thickness layerThickness = thickness.value(cell.layer, Thickness::NotTested);
+        const QString place = ModflowInputReader::location(fileName, cell.line);
+        const QString bottom = layerThickness == Thickness::NotTested
+                                   ? QString()
+                                   : bottomText(model, layerThickness, cell.layer, cell.row, cell.column);
+        const int step = firstDryStep(model, layerThickness, cell, fractions);
+        if (step >= 0) {
+            m_chdProblemCells.insert(key);
+            m_chdProblems.append(
+                {key, place,
+                 QStringLiteral("the constant head of the cell %1 at the end of time step %2 of stress period %3 is "
+                                "%4 (%5), leaving no saturated thickness above %6; %7")
+                     .arg(cellText(cell.layer, cell.row, cell.column))
+                     .arg(step + 1)
+                     .arg(period + 1)
+                     .arg(double(chdHeadAt(cell, fractions.at(step))))
+                     .arg(chdHeadsText(cell), bottom, QLatin1String(kEngineStops))});
+            continue;
+        }
+        const bool startDry = leavesDry(model, layerThickness, cell.layer, cell.row, cell.column, float(cell.shead));
+        if (m_chdWarned ||
+            !(startDry || leavesDry(model, layerThickness, cell.layer, cell.row, cell.column, float(cell.ehead))))
+            continue;
+        m_chdWarned = true;
+        log << ModflowInputReader::warningLine(
+            place + QStringLiteral(": the constant head of the cell %1 in stress period %2 (%3) lies at or below %4 at "
+                                   "the period's %5; the engine sets the head it interpolates at the end of each "
+                                   "time step, none of which lies there, and runs on; kept as read")
+                        .arg(cellText(cell.layer, cell.row, cell.column))
+                        .arg(period + 1)
+                        .arg(chdHeadsText(cell), bottom, startDry ? QStringLiteral("start") : QStringLiteral("end")));
+    }
+}
+
+void ConstantHeadDryCheck::noteFhbCell(ZModflowData* model, int layer, int row, int column)
+{
+    m_fhbCells.insert(keyOf(model, layer, row, column));
+}
+
+void ConstantHeadDryCheck::checkImportedModel(ZModflowData& model)
+{
+    ConstantHeadDryCheck* check = ofImport(&model);
+    if (!check)
+        return;
+    // Forgotten before a refusal leaves: a later import of the model notes afresh.
+    const ConstantHeadDryCheck noted = std::move(*check);
+    check->clear();
+    const bool withBoundaries = listed(&model, "chd") || listed(&model, "fhb");
+    for (const StartingHead& start : noted.m_startingHeads) {
+        const qint64 cell = keyOf(&model, start.layer, start.row, start.column);
+        if (noted.m_fhbCells.contains(cell) || noted.m_chdFirstPeriodCells.contains(cell))
+            continue;
+        const QString problem = startingHeadProblem(&model, start, withBoundaries);
+        if (!problem.isEmpty())
+            throw ModflowReadError(start.place + QStringLiteral(": ") + problem);
+    }
+    // FHB sets its cells' heads after CHD at every step: CHD's head of such a cell is never tested.
+    for (const HeadProblem& problem : noted.m_chdProblems)
+        if (!noted.m_fhbCells.contains(problem.cell))
+            throw ModflowReadError(problem.place + QStringLiteral(": ") + problem.problem);
 }

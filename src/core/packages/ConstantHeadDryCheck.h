@@ -1,14 +1,24 @@
 #pragma once
 
+#include <QList>
+#include <QSet>
 #include <QString>
+#include <QVector>
 
 class QTextStream;
+class StressPeriod;
 class ZModflowData;
 
 // MODFLOW-2005's LPF and BCF find a constant-head cell of a convertible layer without saturated
 // thickness as they compute the layer's conductances, in the first iteration of every time step,
 // and stop ("CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED"). A constant-head cell keeps the
-// head it is given: where that head leaves the cell dry, the run stops at that step.
+// head it is given: the basic file's starting head, unless CHD or FHB sets another at the start
+// of each step (CHD first, then FHB, both before the test). Where that head leaves the cell dry,
+// the run stops at that step.
+//
+// The import notes what each file gives (the basic file its constant-head cells, CHD and FHB
+// the heads they set) in the check of the running import, which the basic package holds, and
+// refuses, once every package file is read, the first cell whose head stops the engine.
 class ConstantHeadDryCheck
 {
 public:
@@ -24,11 +34,71 @@ public:
     static bool leavesDry(ZModflowData* model, Thickness thickness, int layer, int row, int column, double head);
     static QString bottomText(ZModflowData* model, Thickness thickness, int layer, int row, int column);
 
-    // The basic file's constant-head cells (IBOUND below 0) of `layer` whose starting head leaves
-    // them dry at the first step: the text of the first, empty when none does. `refused` where the
-    // engine certainly stops: no CHD or FHB of the name file may give the cell another head.
-    static QString startingHeadProblem(ZModflowData* model, int layer, bool& refused);
-    // The same for the first `layers` layers, once the flow file's layer types are read: refused
-    // at the line the stream read last, or said in a warning line of `log`.
-    static void checkStartingHeads(QTextStream& in, ZModflowData* model, int layers, QTextStream& log);
+    // The check of the import running for `model` (its basic package's); null without one.
+    static ConstantHeadDryCheck* ofImport(ZModflowData* model);
+    void clear();
+
+    // The basic file, its starting heads of `layer` just read from `in`: the constant-head cells
+    // (IBOUND below 0) whose head could leave them dry, with the place of their head. `firstValue`
+    // is the index of the layer's first value in the array read (a cross section holds them all).
+    void noteStartingHeads(ZModflowData* model, QTextStream& in, int layer, const QList<double>& ibound,
+                           const QList<double>& heads, int firstValue);
+    // The flow file, once its layer types are read: where the name file lists neither CHD nor FHB,
+    // a noted cell the first step leaves dry is refused at its starting head's line; otherwise
+    // the end of the import decides.
+    static void checkStartingHeads(ZModflowData* model);
+
+    // A CHD stress period's cells as the engine sets them (a cell's records summed) and the line
+    // of each (its last record): the first period's cells take the place of their starting
+    // heads; a head that leaves its cell dry at the end of some step of the period stops the
+    // engine there, unless FHB sets the cell, and is refused at the end of the import. The first
+    // start or end head below the bottom that no step's end reaches is said in `log`.
+    struct ChdCell
+    {
+        int layer = 0, row = 0, column = 0;
+        double shead = 0.0, ehead = 0.0;
+        int records = 1;
+        int line = 0;
+    };
+    void noteChdPeriod(ZModflowData* model, int period, const QVector<ChdCell>& cells, const QString& fileName,
+                       QTextStream& log);
+    // An FHB specified-head cell (not no-flow): FHB sets its head at every step, over CHD's and
+    // the starting head (its own heads are checked where they are read).
+    void noteFhbCell(ZModflowData* model, int layer, int row, int column);
+
+    // Once every package file of the name file is read: refuses (ModflowReadError) the first
+    // noted cell the engine stops on, then forgets what was noted.
+    static void checkImportedModel(ZModflowData& model);
+
+    // The fraction of a stress period at the end of each of its steps (PERTIM / PERLEN), as the
+    // engine sums the steps' lengths in single precision; 1 for a period of no length.
+    static QVector<float> stepEndFractions(const StressPeriod& period);
+
+private:
+    struct StartingHead
+    {
+        int layer, row, column;
+        double ibound, head;
+        QString place;
+    };
+    struct HeadProblem
+    {
+        qint64 cell;
+        QString place;
+        QString problem;
+    };
+    static qint64 keyOf(ZModflowData* model, int layer, int row, int column);
+    // The problem of a starting head the first step leaves dry (`withBoundaries`: the name file
+    // lists CHD or FHB, neither of which sets this cell); empty where the engine does not stop.
+    static QString startingHeadProblem(ZModflowData* model, const StartingHead& start, bool withBoundaries);
+    // The first step of a period (from 0) whose end leaves the CHD cell dry; -1 for none.
+    static int firstDryStep(ZModflowData* model, Thickness thickness, const ChdCell& cell,
+                            const QVector<float>& fractions);
+
+    QVector<StartingHead> m_startingHeads;
+    QSet<qint64> m_chdFirstPeriodCells;
+    QSet<qint64> m_fhbCells;
+    QVector<HeadProblem> m_chdProblems;
+    QSet<qint64> m_chdProblemCells;
+    bool m_chdWarned = false;  // one warning of a start or end head below the bottom
 };

@@ -488,7 +488,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
             stored = thickStrt ? read : 3;
         dis->layers[k].LAYTYP = stored;
     }
-    ConstantHeadDryCheck::checkStartingHeads(in, &m_model, nlay, log);
+    ConstantHeadDryCheck::checkStartingHeads(&m_model);
     log << "....Read 3. LAYAVG(NLAY)\r\n";
     const ListDirectedRecord layavg = layerRecord(in, nlay, QStringLiteral("LAYAVG"));
     for (int k = 0; k < nlay; ++k) {

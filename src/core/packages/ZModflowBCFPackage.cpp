@@ -514,7 +514,7 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
         dis->layers[k].LAYAVG = averagingOfCode(layavg);
         dis->layers[k].LAYTYP = laytyp;
     }
-    ConstantHeadDryCheck::checkStartingHeads(in, model, nlay, log);
+    ConstantHeadDryCheck::checkStartingHeads(model);
     return true;
 }
 

@@ -227,6 +227,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     // Every array is read before one is stored: a file that fails keeps nothing.
     struct Row { QString name; int layer; QList<double> values; };
     QList<Row> rows;
+    m_constantHeads.clear();
     auto store = [&](const QString& name, int layer, const QList<double>& values) {
         rows.append({name, layer, values});
     };
@@ -239,8 +240,11 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
         const QList<double> values = ZModflowUtility::requireArray(
             *model, unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)),
             valuesOf(name), ncol);
-        for (int k = 0; k < nlay; ++k)
+        for (int k = 0; k < nlay; ++k) {
             store(name, k, values.mid(k * ncol, ncol));
+            if (name == kBasicStartingHead)  // IBOUND's rows, by layer, come first
+                m_constantHeads.noteStartingHeads(model, in, k, rows.at(k).values, rows.last().values, k * ncol);
+        }
     };
     // An array that cannot be read ends the import (a ModflowReadError naming its line).
     auto readLayers = [&](const QString& name, const char* label) {
@@ -260,6 +264,8 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
             if (withProgress)
                 log << "[OK]\r\n";
             store(name, k, values);
+            if (name == kBasicStartingHead)
+                m_constantHeads.noteStartingHeads(model, in, k, rows.at(k).values, values, 0);
         }
     };
 

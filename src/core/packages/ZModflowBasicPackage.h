@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ZModflowPackage.h"
+#include "packages/ConstantHeadDryCheck.h"
 
 class ModflowInputReader;
 class QFile;
@@ -29,6 +30,8 @@ public:
 
     // The options line of the input file.
     QString OptionsLine() const;
+    // What the running import noted of the model's constant-head cells (not stored).
+    ConstantHeadDryCheck& constantHeads() { return m_constantHeads; }
 
 private:
     // Finds the name file's entry (its unit too) and opens it for reading; logs a failure.
@@ -40,4 +43,6 @@ private:
     // Applies the options line to the model; a STOPER that is no number is refused.
     void applyOptions(const ModflowInputReader& reader, const QString& line);
     bool checkDryFixedHeadCells(QTextStream& log, int ncol, int nrow, int nlay);
+
+    ConstantHeadDryCheck m_constantHeads;
 };

@@ -7,15 +7,18 @@
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
+#include "packages/ConstantHeadDryCheck.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZMt3dData.h"
 
 
+#include <QHash>
+#include <QTextStream>
+
 #include <algorithm>
 #include <map>
-#include <QTextStream>
 
 namespace {
 
@@ -256,6 +259,34 @@ ZModflowListPackage<ZModflowCHDCell>::RecordList ZModflowCHDPackage::importedPer
         merged.append(sum);
     }
     return merged;
+}
+
+void ZModflowCHDPackage::importedPeriodRead(int period, const RecordList& records, const QVector<int>& lines,
+                                            const QString& fileName, QTextStream& log)
+{
+    ConstantHeadDryCheck* check = ConstantHeadDryCheck::ofImport(model);
+    if (!check)
+        return;
+    // The engine adds the heads of a cell's records; the cells in the order they are first listed.
+    QVector<ConstantHeadDryCheck::ChdCell> cells;
+    QHash<int, int> placeOf;
+    for (int i = 0; i < records.size(); ++i) {
+        const ZModflowCHDCell& record = records.at(i);
+        // A parameter's records are not indexed yet.
+        const int index3D = gridOf(model)->GetCellIndex3D(record.Column, record.Row, record.Layer);
+        const auto found = placeOf.constFind(index3D);
+        if (found == placeOf.cend()) {
+            placeOf.insert(index3D, cells.size());
+            cells.append({record.Layer, record.Row, record.Column, record.Shead, record.Ehead, 1, lines.value(i)});
+            continue;
+        }
+        ConstantHeadDryCheck::ChdCell& cell = cells[found.value()];
+        cell.shead += record.Shead;
+        cell.ehead += record.Ehead;
+        ++cell.records;
+        cell.line = lines.value(i);
+    }
+    check->noteChdPeriod(model, period, cells, fileName, log);
 }
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowCHDPackage::CellInfoRows(int index3D)

@@ -82,6 +82,9 @@ protected:
     void importedHeader(const ListFileHeader& header) override;
     ZModflowCHDCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
     RecordList importedPeriodForm(const RecordList& records) const override;
+    // The period's heads as the engine sets them, for the import's constant-head check.
+    void importedPeriodRead(int period, const RecordList& records, const QVector<int>& lines, const QString& fileName,
+                            QTextStream& log) override;
 
 private:
     RecordList m_WrittenCells;  // the merged records of the period being written

@@ -556,15 +556,19 @@ float firstStepHead(const QList<double>& times, const QList<double>& heads, bool
 }  // namespace
 
 // The FHB makes every cell of its heads that is not no-flow a constant-head cell, with the head
-// it sets at the end of each step: one the first step leaves dry stops the engine there
-// (ConstantHeadDryCheck) and is refused; a listed head at or below the bottom can stop a later
-// step, and is said in the log.
+// it sets at the end of each step (over CHD's and the starting head, ConstantHeadDryCheck): one
+// the first step leaves dry stops the engine there and is refused; a listed head at or below the
+// bottom can stop a later step, and is said in the log.
 void ZModflowFHBPackage::checkHeadAboveBottom(const ZModflowFHBCell& cell, const ImportedFile& f,
                                               ModflowInputReader& reader, QTextStream& log) const
 {
     using Check = ConstantHeadDryCheck;
+    if (iboundOf({cell}).value(0) == 0.0)
+        return;
+    if (Check* check = Check::ofImport(model))
+        check->noteFhbCell(model, cell.Layer, cell.Row, cell.Column);
     const Check::Thickness thickness = Check::thicknessOf(model, cell.Layer);
-    if (thickness == Check::Thickness::NotTested || iboundOf({cell}).value(0) == 0.0)
+    if (thickness == Check::Thickness::NotTested)
         return;
     const ZModflowDiscretization* dis = gridOf(model)->discretization;
     const auto dry = [&](double head) { return Check::leavesDry(model, thickness, cell.Layer, cell.Row, cell.Column, head); };

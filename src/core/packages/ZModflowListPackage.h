@@ -605,6 +605,13 @@ protected:
 
     // The form in which an imported period's records are stored (CHD merges a cell's records).
     virtual RecordList importedPeriodForm(const RecordList& records) const { return records; }
+    // A stress period's records as the engine holds them once it has read the period (its own
+    // lines', or the previous period's that it reuses, then its parameters'), each with the line
+    // of `fileName` that gave it (a parameter's record the line naming the parameter).
+    virtual void importedPeriodRead(int /*period*/, const RecordList& /*records*/, const QVector<int>& /*lines*/,
+                                    const QString& /*fileName*/, QTextStream& /*log*/)
+    {
+    }
 
     bool loadPeriodForOutput(int period) override
     {
@@ -1420,6 +1427,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         }
 
         RecordList plain;
+        QVector<int> plainLines;  // the line of each of them
         bool previousHadParameterRecords = false;
         int largestPeriod = 0;
         for (int period = 0; period < nper; ++period) {
@@ -1437,6 +1445,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             } else {
                 log << QStringLiteral("....Read Period %1\r\n").arg(period + 1);
                 plain.clear();
+                plainLines.clear();
                 QString line;
                 ListLine parsed;  // one for every line: its lists keep their room
                 const int valueCount = importLineValueCount();
@@ -1448,10 +1457,12 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     requireUsableRecord(lines, line, splitListLine(line, freeFormat, valueCount, parsed), parsed,
                                         readAuxiliaries);
                     plain.append(withOthers(importedRecord(parsed, nullptr), parsed));
+                    plainLines.append(lines.lineNumber());
                     setIndices(plain.last());
                 }
             }
             RecordList fromParameters;
+            QVector<int> parameterLines;
             for (int k = 0; k < np; ++k) {
                 const QStringList names = freeFields(lines.required(where).toUpper());
                 const Parameter* parameter = Parameter::find(parameters, names.value(0));
@@ -1459,7 +1470,12 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 if (!instance)
                     lines.refuse(QStringLiteral("the parameter %1 %2 is not defined").arg(names.value(0), names.value(1)));
                 fromParameters += instance->cells;
+                parameterLines.insert(parameterLines.size(), instance->cells.size(), lines.lineNumber());
             }
+            if (fromParameters.isEmpty())
+                importedPeriodRead(period, plain, plainLines, lines.fileName(), log);
+            else
+                importedPeriodRead(period, plain + fromParameters, plainLines + parameterLines, lines.fileName(), log);
 
             RecordList records;
             if (keep && PeriodDataStatus.contains(period) && PeriodDataStatus.value(period).ExistenceFlag > 0) {

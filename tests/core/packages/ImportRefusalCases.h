@@ -262,6 +262,61 @@ inline bool withConvertibleFhbLayer(const QString& copy)
            testsupport::writeWholeFile(bcf, replaceLine(5, "CONSTANT   2.000000E+01  HY layer   1")(replaceLine(2, " 1")(text)));
 }
 
+// l1b2k_bath's specified heads without the one of the cell [2, 2, 1] (line 40; NHED 319).
+inline bool fhbWithoutTheCellTwoTwoOne(const QString& copy)
+{
+    const QString fhb = copy + QStringLiteral("/l1b2k_bath.fhb");
+    const QByteArray text = testsupport::readWholeFile(fhb);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(
+               fhb, replaceLine(1, "         1         0       319         0         0         0         0")(removeLine(40)(text)));
+}
+
+// mnw1's layer 1 (BCF type 1, bottom 50) with constant heads (IBOUND -1) starting at 40 in the
+// column of its CHD cells, 14, and, `outsideChd`, at [1, 1, 13] too; the other cells as they are
+// (IBOUND 1, starting at 100). Its starting heads of layer 1 from line 27, row 1 on line 28.
+inline bool mnw1ConstantHeadsStartingAtForty(const QString& copy, bool outsideChd)
+{
+    const QString bas = copy + QStringLiteral("/mnw1.bas");
+    QByteArray ibound = "INTERNAL 1 (FREE) 0      Item 2: IBOUND, layer 1";
+    QByteArray heads = "INTERNAL 1.0 (FREE) 0    Item 4: STRT, layer 1";
+    for (int row = 0; row < 21; ++row) {
+        ibound += '\n';
+        heads += '\n';
+        for (int column = 0; column < 14; ++column) {
+            const bool constant = column == 13 || (outsideChd && row == 0 && column == 12);
+            ibound += constant ? " -1" : " 1";
+            heads += constant ? " 40." : " 100.";
+        }
+    }
+    const QByteArray text = testsupport::readWholeFile(bas);
+    return !text.isEmpty() && testsupport::writeWholeFile(bas, replaceLine(3, ibound)(replaceLine(6, heads)(text)));
+}
+inline bool mnw1ChdCellsStartingAtForty(const QString& copy)
+{
+    return mnw1ConstantHeadsStartingAtForty(copy, false);
+}
+inline bool mnw1ConstantHeadsStartingAtFortyOneOutsideChd(const QString& copy)
+{
+    return mnw1ConstantHeadsStartingAtForty(copy, true);
+}
+
+// mnw1's CHD with its first cell, [1, 1, 14] at 139, the parameter CH1 of value `parval` (the
+// head its factor times that), named in every period (on line 26 in the first).
+inline Edit mnw1ChdWithAParameter(const QByteArray& parval)
+{
+    return [=](const QByteArray& text) {
+        const QList<QByteArray> lines = linesOf(text);
+        QList<QByteArray> edited = {"PARAMETER 1 1", lines.value(0), "CH1 CHD " + parval + " 1", lines.value(2),
+                                    "        20         1"};
+        edited += lines.mid(3, 20);
+        edited << "CH1";
+        for (int period = 2; period <= 5; ++period)
+            edited << "        -1         1" << "CH1";
+        return joined(edited);
+    };
+}
+
 inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
 {
     const QString bas = copy + QStringLiteral("/mnw1.bas");
@@ -696,8 +751,8 @@ inline const RefusalCase kRefusals[] = {
      "thickness above the cell's bottom 97 (top 107) in convertible layer 2; the engine stops: \"CONSTANT-HEAD CELL "
      "WENT DRY -- SIMULATION ABORTED\""},
     // A constant head of the basic file starting at its cell's bottom in a convertible layer (LPF
-    // type 1, the line of the types): the engine stops in the first iteration.
-    {"ConstantHeadStartingAtTheCellBottom", "twrip", "twrip.lpf", unchanged(), 3,
+    // type 1), refused at its starting head's line: the engine stops in the first iteration.
+    {"ConstantHeadStartingAtTheCellBottom", "twrip", "twrip.ba6", unchanged(), 38,
      "the constant-head cell [1, 1, 1] (IBOUND -1) starts at head -150, leaving no saturated thickness above the "
      "cell's bottom -150 (top 200) in convertible layer 1; the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- "
      "SIMULATION ABORTED\"",
@@ -707,6 +762,43 @@ inline const RefusalCase kRefusals[] = {
      "the specified head of the cell [1, 1, 10] at the end of the first time step is -260.782, leaving no saturated "
      "thickness above the cell's bottom -200 in convertible layer 1; the engine stops: \"CONSTANT-HEAD CELL WENT DRY "
      "-- SIMULATION ABORTED\"", {}, false, withConvertibleFhbLayer},
+    // A constant head of the basic file starting below its bottom where the model's CHD or FHB
+    // sets the heads of the others but not its own: it keeps its starting head, and the engine
+    // stops there ("CONSTANT-HEAD CELL WENT DRY", at the cell, step 1 of period 1).
+    {"ConstantHeadStartingBelowItsBottomThatFhbLeavesOut", "l1b2k_bath", "l1b2k_bath.ba6",
+     replaceLine(96, "CONSTANT   9.000000E+01  Initial Head layer   2"), 96,
+     "the constant-head cell [2, 2, 1] (IBOUND -1) starts at head 90, leaving no saturated thickness above the "
+     "cell's bottom 97 (top 107) in convertible layer 2; the FHB file sets no other head there, and the engine "
+     "stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"",
+     {}, false, fhbWithoutTheCellTwoTwoOne},
+    {"ConstantHeadStartingBelowItsBottomThatChdLeavesOut", "mnw1", "mnw1.bas", unchanged(), 28,
+     "the constant-head cell [1, 1, 13] (IBOUND -1) starts at head 40, leaving no saturated thickness above the "
+     "cell's bottom 50 in convertible layer 1; the CHD file's first stress period sets no other head there, and "
+     "the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"",
+     {}, false, mnw1ConstantHeadsStartingAtFortyOneOutsideChd},
+    // CHD's own heads in mnw1's convertible layer 1 (BCF type 1, bottom 50), which the engine sets
+    // at the end of each step between SHEAD and EHEAD (period 1: 15 steps growing by 1.3). It
+    // stops ("CONSTANT-HEAD CELL WENT DRY") at the cell and step each refusal names: falling from
+    // 139 to 0, at step 14 with the head 32.716064 it prints.
+    {"ChdHeadBelowTheCellBottom", "mnw1", "mnw1.chd", replaceLine(3, "         1         1        14        40        40"), 3,
+     "the constant head of the cell [1, 1, 14] at the end of time step 1 of stress period 1 is 40 (SHEAD 40, EHEAD "
+     "40), leaving no saturated thickness above the cell's bottom 50 in convertible layer 1; the engine stops: "
+     "\"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\""},
+    {"ChdHeadFallingBelowTheCellBottomInItsPeriod", "mnw1", "mnw1.chd",
+     replaceLine(3, "         1         1        14       139         0"), 3,
+     "the constant head of the cell [1, 1, 14] at the end of time step 14 of stress period 1 is 32.7161 (SHEAD 139, "
+     "EHEAD 0), leaving no saturated thickness above the cell's bottom 50 in convertible layer 1; the engine "
+     "stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\""},
+    // A parameter's head (its factor 139 times 0.3), refused at the line naming it in the period.
+    {"ChdParameterHeadBelowTheCellBottom", "mnw1", "mnw1.chd", mnw1ChdWithAParameter("0.3"), 26,
+     "the constant head of the cell [1, 1, 14] at the end of time step 1 of stress period 1 is 41.7 (SHEAD 41.7, "
+     "EHEAD 41.7), leaving no saturated thickness above the cell's bottom 50 in convertible layer 1; the engine "
+     "stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\""},
+    {"ChdHeadOfALaterPeriodBelowTheCellBottom", "mnw1", "mnw1.chd",
+     replaceLine(24, "         1\n         1         5        14        40        40"), 25,
+     "the constant head of the cell [1, 5, 14] at the end of time step 1 of stress period 2 is 40 (SHEAD 40, EHEAD "
+     "40), leaving no saturated thickness above the cell's bottom 50 in convertible layer 1; the engine stops: "
+     "\"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\""},
     // Multi-node wells 2 (mnw1's wells as MNW2 wells, free format).
     mnw2Case("NaNScreenTop", replaceLine(11, "nan 20. 3 12"), 11,
              "\"nan\" is not a finite number (expected Ztop)"),
@@ -1578,11 +1670,42 @@ inline const TakenCase kTaken[] = {
      "never writes there; the program saves on units of its own"},
     // Layer 2's starting heads below its bottom, 97, where its constant heads are FHB's (every
     // boundary cell, at 160 or 140): the engine runs, the layer's inner cells dry from the start.
-    {"ConstantHeadsStartingBelowTheirBottomWhereFhbSetsThem", "l1b2k_bath", "l1b2k_bath.bc6", unchanged(), 2,
-     "the constant-head cell [2, 1, 1] (IBOUND -1) starts at head 90, leaving no saturated thickness above the "
-     "cell's bottom 97 (top 107) in convertible layer 2; the engine stops there (\"CONSTANT-HEAD CELL WENT DRY\") "
-     "unless the CHD or FHB file gives the cell a head above it; kept as read",
-     {}, false, startingHeadsBelowTheSecondBottom},
+    {"ConstantHeadsStartingBelowTheirBottomWhereFhbSetsThem", "l1b2k_bath", "l1b2k_bath.bc6", unchanged(), 0,
+     nullptr, {}, false, startingHeadsBelowTheSecondBottom},
+    // The same of mnw1's CHD cells, which CHD sets at 139 to 119 at every step.
+    {"ConstantHeadsStartingBelowTheirBottomWhereChdSetsThem", "mnw1", "mnw1.bas", unchanged(), 0, nullptr, {}, false,
+     mnw1ChdCellsStartingAtForty, nullptr, nullptr, "mnw1.ufh"},
+    // A CHD start head below the bottom (50) that no step's end reaches: the engine's first step
+    // ends at 53.7, rising to 1500.
+    {"ChdStartHeadBelowTheCellBottomThatNoStepEndReaches", "mnw1", "mnw1.chd",
+     replaceLine(3, "         1         1        14        45      1500"), 3,
+     "the constant head of the cell [1, 1, 14] in stress period 1 (SHEAD 45, EHEAD 1500) lies at or below the cell's "
+     "bottom 50 in convertible layer 1 at the period's start; the engine sets the head it interpolates at the end "
+     "of each time step, none of which lies there, and runs on; kept as read",
+     {}, false, nullptr, nullptr, nullptr, "mnw1.ufh"},
+    // A CHD head below the bottom (0) of mnw1's confined layer 2 (BCF type 0), which the engine
+    // does not test: it runs.
+    {"ChdHeadBelowTheBottomOfAConfinedLayer", "mnw1", "mnw1.chd",
+     [](const QByteArray& text) {
+         return replaceLine(2, "        22                            -2                  0")(replaceLine(
+             3, "         2         1        14        -5        -5\n         1         1        14       139       139")(text));
+     },
+     0, nullptr, {}, false, nullptr, nullptr, nullptr, "mnw1.ufh"},
+    // A CHD head (50) below the bottom (97) of a cell whose head FHB sets (160) after CHD's at
+    // every step: the engine never tests CHD's, and runs.
+    {"ChdHeadBelowTheBottomOfACellFhbSets", "l1b2k_bath", "l1b2k_bath.chd",
+     wholeFile("         1         0\n         1\n         2         1         1       50.       50.\n"), 0, nullptr,
+     appendLine("CHD  30 l1b2k_bath.chd")},
+    // The same parameter at 1.0: the file's heads, given by a parameter.
+    {"ChdHeadsOfAParameter", "mnw1", "mnw1.chd", mnw1ChdWithAParameter("1.0"), 0, nullptr, {}, false, nullptr, nullptr,
+     nullptr, "mnw1.ufh"},
+    // Two records of one CHD cell, each below the bottom: the engine adds them, to 60 above it.
+    {"ChdHeadsOfOneCellAddingUpAboveTheCellBottom", "mnw1", "mnw1.chd",
+     [](const QByteArray& text) {
+         return replaceLine(2, "        22                            -2                  0")(
+             replaceLine(3, "         1         1        14        30        30\n         1         1        14        30        30")(text));
+     },
+     0, nullptr, {}, false, nullptr, nullptr, nullptr, "mnw1.ufh"},
     // Critical heads on the solver file's unit (Iun4 13) that no line saves (Ifl8 -1).
     {"CriticalHeadUnitOnTheSolverFileUnsaved", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(59, "  0 41  0 42  0 42  0 13  0 43  0 43"), 59,
