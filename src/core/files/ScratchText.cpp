@@ -18,6 +18,7 @@ bool ScratchText::open(OpenMode mode)
     }
     m_bytes.clear();
     m_file.reset();
+    m_readingFile = false;
     return QIODevice::open(mode | Unbuffered);
 }
 
@@ -36,8 +37,10 @@ qint64 ScratchText::size() const
 qint64 ScratchText::readData(char* data, qint64 maxSize)
 {
     const qint64 from = pos();
-    if (m_file)
+    if (m_file) {
+        m_readingFile = true;
         return m_file->seek(from) ? m_file->read(data, maxSize) : -1;
+    }
     const qint64 count = std::min(maxSize, qint64(m_bytes.size()) - from);
     if (count <= 0)
         return 0;
@@ -49,8 +52,14 @@ qint64 ScratchText::writeData(const char* data, qint64 size)
 {
     if (!m_file && m_bytes.size() + size > m_limit && !moveIntoFile())
         return -1;
+    if (m_file && m_readingFile) {
+        // Reads moved the file's position: writes go on at its end.
+        if (!m_file->seek(m_file->size()))
+            return -1;
+        m_readingFile = false;
+    }
     if (m_file)
-        return m_file->seek(m_file->size()) ? m_file->write(data, size) : -1;
+        return m_file->write(data, size);
     m_bytes.append(data, int(size));
     return size;
 }

@@ -18,7 +18,9 @@ class QTemporaryFile;
 class ScratchText : public QIODevice
 {
 public:
-    static constexpr qint64 kDefaultMemoryLimit = qint64(16) << 20;
+    // A small model's lists stay far below it; a large one's move early, before copying what
+    // memory held costs anything beside the file's own writes.
+    static constexpr qint64 kDefaultMemoryLimit = qint64(1) << 20;
 
     explicit ScratchText(qint64 memoryLimit = kDefaultMemoryLimit, const QString& folder = QString());
     ~ScratchText() override;
@@ -44,4 +46,5 @@ private:
     QString m_folder;
     QByteArray m_bytes;
     std::unique_ptr<QTemporaryFile> m_file;
+    bool m_readingFile = false;
 };

@@ -36,7 +36,7 @@ QByteArray numberedLines(int count)
 
 // Whatever is written comes back whole and in order, from memory below the limit and from a file
 // above it, wherever the writes and the reads' blocks fall against the limit; through a text
-// stream as the list writers use it.
+// stream as the list writers use it, and with writes after a read.
 TEST(ScratchText, GivesBackWhatWasWrittenInMemoryAndInAFile)
 {
     const struct {
@@ -65,6 +65,10 @@ TEST(ScratchText, GivesBackWhatWasWrittenInMemoryAndInAFile)
         EXPECT_EQ(scratch.size(), expected.size()) << c.what;
         EXPECT_EQ(scratch.inFile(), c.inFile) << c.what;
         EXPECT_EQ(readBack(scratch, c.block), expected) << c.what;
+        // Written to again after a read: the new text follows the old, it does not overwrite it.
+        const QByteArray more = numberedLines(3);
+        EXPECT_EQ(scratch.write(more), more.size()) << c.what;
+        EXPECT_EQ(readBack(scratch, c.block), expected + more) << c.what;
     }
 }
 
