@@ -35,6 +35,7 @@
 
 #include <ctime>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -531,6 +532,26 @@ bool writeReferenceCopy(const QString& source, const QString& nameFile, const QS
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(lines) == lines.size();
 }
 
+// The import's and the build's time a round trip (ms, CPU and wall), over the timed iterations
+// alone: the last state.iterations() round trips of each list.
+void reportHalves(benchmark::State& state, const std::vector<paired_timing::Spent>& imports,
+                  const std::vector<paired_timing::Spent>& builds)
+{
+    const auto report = [&](const char* name, const std::vector<paired_timing::Spent>& spent) {
+        const size_t timed = std::min(spent.size(), size_t(state.iterations()));
+        paired_timing::Spent total;
+        for (size_t i = spent.size() - timed; i < spent.size(); ++i) {
+            total.cpu += spent[i].cpu;
+            total.wall += spent[i].wall;
+        }
+        const double n = timed > 0 ? double(timed) : 1.0;
+        state.counters[std::string(name) + "_cpu_ms"] = 1e3 * total.cpu / n;
+        state.counters[std::string(name) + "_wall_ms"] = 1e3 * total.wall / n;
+    };
+    report("import", imports);
+    report("build", builds);
+}
+
 // A fixture model of GV_FIXTURES (mf2005/<name>) imported into a new model and written again,
 // each iteration a model of its own in the one project, against MODFLOW-2005's run of the
 // model's own files (with GV_ENGINE_DIR; the target: the round trip within 5 times the run). Before
@@ -561,18 +582,25 @@ void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
     // The models stay to the end: their stored rows are dropped when they go, outside the timing.
     std::vector<std::unique_ptr<ZModflowData>> models;
     QString written;
+    // Each round trip's two halves, so that the counters can say where its time goes.
+    std::vector<paired_timing::Spent> imports, builds;
     auto roundTrip = [&] {
         models.push_back(std::make_unique<ZModflowData>());
         ZModflowData& model = *models.back();
         model.m_id = QStringLiteral("small%1").arg(models.size());
         model.projectFolder = project.folder.path();
-        model.OpenImportLog(model.GetModelFolder(true));
-        const bool imported = model.ImportBasicFiles(nameFile, model.importLog.get())
-                              && model.ImportPackageFiles(model.importLog.get());
-        model.CloseImportLog();
+        bool imported = false;
+        imports.push_back(paired_timing::measure([&] {
+            model.OpenImportLog(model.GetModelFolder(true));
+            imported = model.ImportBasicFiles(nameFile, model.importLog.get())
+                       && model.ImportPackageFiles(model.importLog.get());
+            model.CloseImportLog();
+        }));
         for (ZModflowPackage* package : model.packages)
             package->rebuildInputFile = true;
-        written = imported && model.BuildInputFiles() ? model.GetModelFolder(false) : QString();
+        bool built = false;
+        builds.push_back(paired_timing::measure([&] { built = imported && model.BuildInputFiles(); }));
+        written = built ? model.GetModelFolder(false) : QString();
     };
     const QString engineDir = qEnvironmentVariable("GV_ENGINE_DIR");
     const QString engine = engineDir + "/mf2005";
@@ -601,11 +629,13 @@ void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
             return;
         }
         paired_timing::run(state, roundTrip, originalRun);
+        reportHalves(state, imports, builds);
         state.counters["budget_entries_compared"] = budgetEntries;
         state.counters["head_values_compared"] = testsupport::headFileValues(reference + "/reference.hds").size();
     } else {
         for (auto _ : state)
             roundTrip();
+        reportHalves(state, imports, builds);
     }
     if (written.isEmpty() || !normal)
         state.SkipWithError("a round trip or an engine run failed");

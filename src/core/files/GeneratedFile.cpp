@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +25,17 @@ std::shared_ptr<FolderHandle> folderHandleFor(const QString& folder)
     if (g_scopeFolder && g_scopeFolder->isOpen() && QDir::cleanPath(folder) == g_scopeFolder->path())
         return g_scopeFolder;
     return std::make_shared<FolderHandle>(folder);
+}
+
+// The last change of the open file, to the millisecond as QFileInfo::lastModified gives it; null
+// when it cannot be read.
+QDateTime modificationTimeOf(int descriptor)
+{
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0)
+        return {};
+    const qint64 milliseconds = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
 }
 
 }  // namespace
@@ -64,11 +76,11 @@ bool GeneratedFile::open(OpenMode mode)
         setErrorString(QStringLiteral("%1 is not writable").arg(m_target));
         return false;
     }
+    m_modified = QDateTime();
     const OpenMode writing = mode & ~OpenMode(Append | Truncate | NewOnly | ExistingOnly);
     for (int attempt = 0; attempt < 8; ++attempt) {
         m_partName = QStringLiteral("%1.%2.part").arg(target.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                               QLatin1Char('0'));
-        setFileName(m_folder->path() + QLatin1Char('/') + m_partName);
         const int descriptor = m_folder->createFile(m_partName, O_WRONLY);
         if (descriptor < 0) {
             if (errno == EEXIST)
@@ -76,7 +88,10 @@ bool GeneratedFile::open(OpenMode mode)
             setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
-        if (!FolderHandle::openAsChecked(*this, descriptor, writing)) {
+        // Written through the descriptor just made in the checked folder: no second open by the
+        // path, which would walk the folder's path again.
+        if (!QFile::open(descriptor, writing, AutoCloseHandle)) {
+            ::close(descriptor);
             m_folder->remove(m_partName);
             return false;
         }
@@ -93,6 +108,7 @@ bool GeneratedFile::commit()
     if (!m_writing)
         return false;
     const bool flushed = flush() && error() == NoError;
+    m_modified = modificationTimeOf(handle());
     close();
     if (!flushed || error() != NoError) {
         cancelWriting();

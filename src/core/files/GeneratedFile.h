@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -32,7 +33,9 @@ public:
     GeneratedFile(const GeneratedFile&) = delete;
     GeneratedFile& operator=(const GeneratedFile&) = delete;
 
-    // Write modes only: the written file is always a new one (Truncate is implied).
+    // Write modes only: the written file is always a new one (Truncate is implied). It is
+    // written through the descriptor that made it, so fileName() is empty while it is open:
+    // targetName() names it.
     bool open(OpenMode mode) override;
     // Closes the written file and renames it over the target; false (the target untouched) when
     // a write failed or the rename did.
@@ -40,6 +43,9 @@ public:
     void cancelWriting();
 
     QString targetName() const { return m_target; }
+    // When the committed file was last written (UTC, to the millisecond), read from the file as
+    // it was closed; null before a commit. The target's own time, without a look at its name.
+    QDateTime lastModified() const { return m_modified; }
 
     // Removes the files that writes of this kind left in the folder when they were killed (plain
     // files of the name pattern above, never links); the number removed.
@@ -65,5 +71,6 @@ private:
     QString m_target;
     QString m_partName;
     std::shared_ptr<FolderHandle> m_folder;
+    QDateTime m_modified;
     bool m_writing = false;
 };

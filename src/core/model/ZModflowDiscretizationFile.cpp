@@ -206,7 +206,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         Status = FileNotWritable;
         return 5;
     }
-    BuildDateTime = QFileInfo(path).lastModified().toUTC();
+    BuildDateTime = file.lastModified();
     if (log)
         *log << "...completed successfully.\r\n";
     Status = FileBuilt;

@@ -390,7 +390,9 @@ int ZModflowPackage::UpdateBuildStatus()
     }
     switch (Status) {
     case 1:
-        if (file.lastModified().toUTC() != BuildDateTime.toUTC())
+        // Input files are not synced: after a power cut a new file may stand at its name with its
+        // time but none of its bytes. Every file a build writes holds at least its header line.
+        if (file.size() == 0 || file.lastModified().toUTC() != BuildDateTime.toUTC())
             Status = FileOutOfDate;
         break;
     case 2:

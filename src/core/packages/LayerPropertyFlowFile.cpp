@@ -286,7 +286,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
     }
     if (!commitTextFile(out, file))
         throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
-    const QDateTime built = QFileInfo(path).lastModified().toUTC();
+    const QDateTime built = file.lastModified();
     if (log)
         *log << "...completed successfully.\r\n";
     if (asTemplate) {

@@ -94,7 +94,7 @@ struct BuiltFile
     QString path;
     qint32& status;
     QString notWritableText;
-    std::function<void()> onBuilt;
+    std::function<void(const QDateTime& written)> onBuilt;
 };
 
 int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& target,
@@ -119,7 +119,7 @@ int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& 
         }
         if (!commitTextFile(out, file))
             return notWritable();
-        target.onBuilt();
+        target.onBuilt(file.lastModified());
         logText(log, QStringLiteral("...completed successfully.\r\n"));
         target.status = ZModflowPackage::FileBuilt;
         package.SetBasicSettingsXML();
@@ -154,8 +154,8 @@ int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& fo
                                             : package.m_qsDescription + QStringLiteral("\r\n") +
                                                   QStringLiteral("...Could not open the following file for writing.\r\n") +
                                                   QStringLiteral("   ") + path + QStringLiteral("\r\n");
-    return writeBuiltFile(package, log, {path, package.Status, notWritable, [&] {
-                                             package.BuildDateTime = QFileInfo(path).lastModified().toUTC();
+    return writeBuiltFile(package, log, {path, package.Status, notWritable, [&](const QDateTime& written) {
+                                             package.BuildDateTime = written;
                                              package.rebuildInputFile = false;
                                          }},
                           write);
@@ -170,8 +170,8 @@ int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString&
     const QString notWritable =
         openFailure ? openFailure(path)
                     : QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n");
-    return writeBuiltFile(package, log, {path, package.templateStatus, notWritable, [&] {
-                                             package.templateBuildDateTime = QFileInfo(path).lastModified().toUTC();
+    return writeBuiltFile(package, log, {path, package.templateStatus, notWritable, [&](const QDateTime& written) {
+                                             package.templateBuildDateTime = written;
                                          }},
                           write);
 }

@@ -163,7 +163,7 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
         }
         if (!commitTextFile(out, file))
             throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
-        templateBuildDateTime = QFileInfo(path).lastModified().toUTC();
+        templateBuildDateTime = file.lastModified();
         PackageFileSteps::logText(log, QStringLiteral("...completed successfully.\r\n"));
         templateStatus = FileBuilt;
         SetBasicSettingsXML();

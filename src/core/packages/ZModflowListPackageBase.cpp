@@ -19,13 +19,13 @@
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
+#include "files/ScratchText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QVarLengthArray>
@@ -203,7 +203,7 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
 namespace {
 
 // Puts what `scratch` holds, from its start, behind what `out` has written.
-void appendScratch(QTextStream& out, QFile& scratch)
+void appendScratch(QTextStream& out, QIODevice& scratch)
 {
     scratch.seek(0);
     if (!out.device()) {
@@ -230,15 +230,17 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
         m_heldLines = QByteArray();
     });
     // Item 2 gives the most records one period writes, known once the periods are written: they
-    // go to a scratch file first, which follows item 2 into the file.
-    QTemporaryFile scratch;
-    if (!scratch.open())
-        throw std::runtime_error("cannot open a scratch file for the stress periods");
+    // go to scratch space first (memory, a file when large), which follows item 2 into the file.
+    ScratchText scratch;
+    if (!scratch.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open a scratch space for the stress periods");
     QTextStream periods(&scratch);
     periods.setCodec(out.codec());
     int largest = 0;
     const bool complete = writePeriodRecords(periods, log, templateForm, pestNames, largest);
     periods.flush();
+    if (periods.status() != QTextStream::Ok)
+        throw std::runtime_error(scratch.errorString().toStdString());
     out << headerLine(largest);
     appendScratch(out, scratch);
     return complete;

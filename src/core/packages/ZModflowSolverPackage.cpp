@@ -146,7 +146,7 @@ int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folde
         Status = BuildFailed;
         return 2;
     }
-    BuildDateTime = QFileInfo(path).lastModified().toUTC();
+    BuildDateTime = file.lastModified();
     logLine(log, QStringLiteral("...completed successfully.\r\n"));
     Status = FileBuilt;
     rebuildInputFile = false;

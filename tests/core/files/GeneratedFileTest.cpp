@@ -4,6 +4,7 @@
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,10 +68,34 @@ TEST(GeneratedFile, ReplacesTheTargetOnlyWhenCommitted)
 
 }
 
-// Inside a folder scope the files of its folder are made through the handle the scope opened:
-// written whole as outside one, and never into another folder moved to the same path since the
-// scope began (such a write fails, and leaves nothing in either folder). A file of another folder
-// opens its own handle; once the scope ends, the path is opened anew.
+// The build keeps the committed file's time as the time it was built, and later compares it with
+// the time the file system gives the target: the two must agree to the millisecond, in UTC. An
+// old target's own time is not what is given, nor is a time before the commit.
+TEST(GeneratedFile, GivesTheCommittedFilesOwnTime)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("modflow.wel");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "old"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6, 789), Qt::UTC), QFileDevice::FileModificationTime));
+    old.close();
+    GeneratedFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("new");
+    EXPECT_FALSE(file.lastModified().isValid());
+    ASSERT_TRUE(file.commit());
+    const QDateTime given = file.lastModified();
+    EXPECT_EQ(given.timeSpec(), Qt::UTC);
+    EXPECT_EQ(given, QFileInfo(path).lastModified().toUTC());
+    EXPECT_GT(given.date().year(), 2001);
+}
+
+// Inside a folder scope the files of its folder are made, written and renamed through the handle
+// the scope opened: written whole as outside one, and never into another folder moved to the same
+// path since the scope began (they follow the folder the scope opened, wherever it was moved, and
+// leave nothing in the new one). A file of another folder opens its own handle; once the scope
+// ends, the path is opened anew.
 TEST(GeneratedFile, AFolderScopeWritesThroughTheFolderItOpened)
 {
     QTemporaryDir dir;
@@ -88,10 +113,11 @@ TEST(GeneratedFile, AFolderScopeWritesThroughTheFolderItOpened)
         EXPECT_TRUE(write(other + "/modflow.oc", "output"));
         ASSERT_TRUE(QDir().rename(model, dir.filePath("moved")));
         ASSERT_TRUE(QDir().mkpath(model));
-        EXPECT_FALSE(write(model + "/modflow.bas6", "basic"));
+        EXPECT_TRUE(write(model + "/modflow.bas6", "basic"));
         EXPECT_EQ(filesOf(model), QStringList());
-        EXPECT_EQ(filesOf(dir.filePath("moved")), (QStringList{"modflow.dis", "modflow.nam"}));
+        EXPECT_EQ(filesOf(dir.filePath("moved")), (QStringList{"modflow.bas6", "modflow.dis", "modflow.nam"}));
     }
+    EXPECT_EQ(contents(dir.filePath("moved/modflow.bas6")), "basic");
     EXPECT_EQ(contents(dir.filePath("moved/modflow.nam")), "names");
     EXPECT_EQ(contents(dir.filePath("moved/modflow.dis")), "grid");
     EXPECT_EQ(contents(other + "/modflow.oc"), "output");

@@ -308,6 +308,18 @@ TEST_F(PackageStorage, BuildStatusFollowsTheInputFile)
         wel.BuildDateTime = c.built;
         EXPECT_EQ(wel.UpdateBuildStatus(), c.after) << "status " << c.before;
     }
+
+    // What a power cut can leave of a new file that was never synced: its name and its time, no
+    // bytes. It is not a built file, whatever its time says.
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        ASSERT_TRUE(out.setFileTime(written.toLocalTime(), QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(file).lastModified().toUTC(), written);
+    wel.Status = 1;
+    wel.BuildDateTime = written;
+    EXPECT_EQ(wel.UpdateBuildStatus(), 4);
 }
 
 TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
