@@ -327,7 +327,7 @@ TEST_F(KeptLayerFiles, ALargeLayerLiesInLargePagesOfItsOwnWhateverTheHeapHeld)
 
     const long before = testsupport::largePageBytesOfProcess();
     ASSERT_TRUE(files.keep("MDT_HK", 0, path("large.bin")));
-    EXPECT_EQ(testsupport::largePageBytesOfProcess() - before, copyLargePages * 2 * 1024 * 1024);
+    EXPECT_EQ(testsupport::largePageBytesOfProcess() - before, copyLargePages * long(ProcessHeap::kLargePageBytes));
     for (qint64 i : {qint64(0), qint64(261999), qint64(262144), qint64(count - 1)})
         EXPECT_EQ(read("MDT_HK", 0, i), double(i % 997)) << i;
     EXPECT_EQ(read("MDT_HK", 0, count), kNone);
