@@ -24,4 +24,18 @@ constexpr unsigned long kLargeBlockBytes = 32ul * 1024 * 1024;
 // smaller block, or a system that takes no such advice); the block is usable either way.
 bool adviseLargeBlock(void* block, unsigned long bytes);
 
+// The size of a large page, the unit of mapLargePageBlock.
+constexpr unsigned long kLargePageBytes = 2ul * 1024 * 1024;
+
+// A new block of at least `bytes` (whole large pages) in a fresh mapping of its own, starting on
+// a large page and advised before anything touches it, for memory read at random long after it
+// was filled: each of its 2 MB pages is a large page wherever the system has one free when it is
+// first written. A block of the heap cannot promise that: the heap hands back memory it faulted
+// in 4 KB pages for earlier blocks, and advice given to pages already there changes nothing
+// until the system's background merging comes by, if ever. Null when the system gives no
+// mapping; without large pages the block is one of 4 KB pages. Given back to the system by
+// unmapLargePageBlock with the same `bytes`.
+void* mapLargePageBlock(unsigned long bytes);
+void unmapLargePageBlock(void* block, unsigned long bytes);
+
 }  // namespace ProcessHeap

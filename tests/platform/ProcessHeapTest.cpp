@@ -1,16 +1,15 @@
 #include "platform/ProcessHeap.h"
 
+#include "support/ProcessMappings.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -49,54 +48,9 @@ TEST(ProcessHeap, ArraysMadeAgainAfterBeingFreedReuseTheProcessPages)
     EXPECT_LT(faultsOfARound(), pages / 20);
 }
 
-namespace {
-
-// Whether the system backs advised memory with 2 MB pages ("always" or "madvise" selected).
-// The mapping of the process that holds an address, as /proc/self/smaps tells it: whether it
-// carries the large-page advice ("hg" among its flags) and how much of it large pages hold.
-struct Mapping
-{
-    bool found = false;
-    bool advised = false;
-    long largePageBytes = 0;
-};
-
-Mapping mappingOf(const void* address)
-{
-    const auto at = reinterpret_cast<std::uintptr_t>(address);
-    std::ifstream smaps("/proc/self/smaps");
-    Mapping mapping;
-    bool inside = false;
-    std::string line;
-    while (std::getline(smaps, line)) {
-        unsigned long start = 0, end = 0;
-        if (std::sscanf(line.c_str(), "%lx-%lx ", &start, &end) == 2) {
-            if (mapping.found)
-                break;
-            inside = at >= start && at < end;
-            mapping.found = inside;
-            continue;
-        }
-        if (!inside)
-            continue;
-        long kilobytes = 0;
-        if (std::sscanf(line.c_str(), "AnonHugePages: %ld kB", &kilobytes) == 1)
-            mapping.largePageBytes = kilobytes * 1024;
-        else if (line.rfind("VmFlags:", 0) == 0)
-            mapping.advised = (line + ' ').find(" hg ") != std::string::npos;
-    }
-    return mapping;
-}
-
-bool largePagesOnAdvice()
-{
-    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string text;
-    std::getline(setting, text);
-    return text.find("[always]") != std::string::npos || text.find("[madvise]") != std::string::npos;
-}
-
-}  // namespace
+using testsupport::largePagesOnAdvice;
+using testsupport::Mapping;
+using testsupport::mappingOf;
 
 // A block the heap serves, or none, is not advised: the advice would split the heap's mapping
 // and stay with memory that small blocks reuse.
@@ -141,4 +95,43 @@ TEST(ProcessHeap, AnAdvisedBlockIsFilledWithFewPageFaults)
         return;
     }
     EXPECT_LT(faults, long(blockSize / 4096) / 4);
+}
+
+// Blocks of large pages asked for after the heap has taken large arrays back: each starts on a
+// large page, carries the advice before its first write, is written in large pages up to its
+// last byte where the system has them free, and is gone from the process once given back.
+TEST(ProcessHeap, ALargePageBlockIsFreshLargePagesWhateverTheHeapHeld)
+{
+    constexpr unsigned long page = ProcessHeap::kLargePageBytes;
+    EXPECT_EQ(ProcessHeap::mapLargePageBlock(0), nullptr);
+    testsupport::freeLargeArrays();
+    const bool givenNow = testsupport::largePagesGivenNow();
+    if (!givenNow)
+        std::cout << "the system gives no large pages now; only where the blocks lie is checked" << std::endl;
+    const struct
+    {
+        const char* what;
+        unsigned long bytes;
+        long largePages;
+    } cases[] = {
+        {"one byte", 1, 1},
+        {"a byte short of a large page", page - 1, 1},
+        {"one large page", page, 1},
+        {"a byte more than one", page + 1, 2},
+        {"a layer of a million doubles", 8000000, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        char* block = static_cast<char*>(ProcessHeap::mapLargePageBlock(c.bytes));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % page, 0u);
+        EXPECT_TRUE(mappingOf(block).advised);
+        std::memset(block, 7, c.bytes);
+        if (givenNow) {
+            EXPECT_EQ(mappingOf(block).largePageBytes, c.largePages * long(page));
+        }
+        EXPECT_EQ(block[c.bytes - 1], 7);
+        ProcessHeap::unmapLargePageBlock(block, c.bytes);
+        EXPECT_FALSE(mappingOf(block).found) << "given back to the system";
+    }
 }

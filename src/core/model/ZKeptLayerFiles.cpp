@@ -1,6 +1,7 @@
 #include "model/ZKeptLayerFiles.h"
 
 #include "files/FolderHandle.h"
+#include "platform/ProcessHeap.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <functional>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,29 +34,29 @@ qint64 readWhole(int descriptor, char* into, qint64 bytes)
     return done;
 }
 
-constexpr size_t kHugePage = size_t(2) << 20;
+}  // namespace
 
-// Memory for count doubles. A layer of a huge page or more lies in huge pages where the system
-// gives them on request: cells read at random from layers of millions of values otherwise miss
-// the address translation cache at nearly every load, and the loads of a loop no longer overlap.
-double* allocateValues(size_t count)
+// A layer of a large page or more lies in a block of large pages of its own: cells read at random
+// from layers of millions of values otherwise miss the address translation cache at nearly every
+// load, and the loads of a loop no longer overlap. Not a block of the heap: one the heap hands
+// back after earlier work freed large blocks lies in 4 KB pages already, whatever it is advised.
+// A block of its own also goes back to the system when its layer is forgotten.
+ZKeptLayerFiles::Values ZKeptLayerFiles::allocateValues(size_t count)
 {
     const size_t bytes = std::max<size_t>(count * sizeof(double), 1);
-    if (bytes >= kHugePage) {
-        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        if (void* memory = std::aligned_alloc(kHugePage, rounded)) {
-            ::madvise(memory, rounded, MADV_HUGEPAGE);
-            return static_cast<double*>(memory);
-        }
+    if (bytes >= ProcessHeap::kLargePageBytes) {
+        if (void* block = ProcessHeap::mapLargePageBlock(bytes))
+            return Values(static_cast<double*>(block), FreeValues(bytes));
     }
-    return static_cast<double*>(std::malloc(bytes));
+    return Values(static_cast<double*>(std::malloc(bytes)));
 }
-
-}  // namespace
 
 void ZKeptLayerFiles::FreeValues::operator()(double* values) const
 {
-    std::free(values);
+    if (mappedBytes > 0)
+        ProcessHeap::unmapLargePageBlock(values, mappedBytes);
+    else
+        std::free(values);
 }
 
 size_t ZKeptLayerFiles::KeyHash::operator()(const QString& key) const
@@ -151,7 +151,7 @@ bool ZKeptLayerFiles::keep(const QString& key, int layer, const QString& path, c
     if (::fstat(descriptor, &status) == 0) {
         const qint64 count = qint64(status.st_size) / qint64(sizeof(double));
         makeRoomFor(count);  // before the new copy is made, so that old and new are not held at once
-        copy.values.reset(allocateValues(size_t(count)));
+        copy.values = allocateValues(size_t(count));
         if (copy.values)
             bytes = readWhole(descriptor, reinterpret_cast<char*>(copy.values.get()), count * qint64(sizeof(double)));
     }

@@ -91,10 +91,16 @@ public:
 
 private:
     struct FreeValues {
+        FreeValues() : mappedBytes(0) {}
+        explicit FreeValues(size_t mapped) : mappedBytes(mapped) {}
         void operator()(double* values) const;
+        // The bytes asked of a block of large pages of its own; 0 for a block of the heap.
+        size_t mappedBytes;
     };
+    using Values = std::unique_ptr<double[], FreeValues>;
+    static Values allocateValues(size_t count);
     struct Layer {
-        std::unique_ptr<double[], FreeValues> values;
+        Values values;
         qint64 count = 0;
     };
     struct KeyHash {

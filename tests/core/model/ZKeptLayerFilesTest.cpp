@@ -1,5 +1,8 @@
 #include "model/ZKeptLayerFiles.h"
 
+#include "platform/ProcessHeap.h"
+#include "support/ProcessMappings.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -302,6 +305,37 @@ TEST(KeptLayerFilesReciprocal, GivesTheQuotient)
         for (quint64 index : indexes)
             EXPECT_EQ(ZKeptLayerFiles::layerOf(unsigned(index), reciprocal), unsigned(index / size)) << index;
     }
+}
+
+// A layer of a million values kept after the process's heap took large arrays back (their memory
+// faulted in 4 KB pages, ready for the next large block): the copy still lies in large pages
+// where the system has them free, reads and takes writes as any copy does, and its memory goes
+// back to the system when the layer is forgotten.
+TEST_F(KeptLayerFiles, ALargeLayerLiesInLargePagesOfItsOwnWhateverTheHeapHeld)
+{
+    if (!testsupport::largePagesGivenNow())
+        GTEST_SKIP() << "the system gives no large pages now";
+    constexpr qint64 count = 1000000;
+    constexpr long copyLargePages = 4;  // 8,000,000 bytes in 2 MB pages
+    std::vector<double> values(static_cast<size_t>(count));
+    for (qint64 i = 0; i < count; ++i)
+        values[size_t(i)] = double(i % 997);
+    ASSERT_TRUE(writeDoubles(path("large.bin"), values));
+    files.setLimit(count);
+    ProcessHeap::keepMemoryForLargeArrays();  // as the program sets its heap at start-up
+    testsupport::freeLargeArrays();
+
+    const long before = testsupport::largePageBytesOfProcess();
+    ASSERT_TRUE(files.keep("MDT_HK", 0, path("large.bin")));
+    EXPECT_EQ(testsupport::largePageBytesOfProcess() - before, copyLargePages * long(ProcessHeap::kLargePageBytes));
+    for (qint64 i : {qint64(0), qint64(261999), qint64(262144), qint64(count - 1)})
+        EXPECT_EQ(read("MDT_HK", 0, i), double(i % 997)) << i;
+    EXPECT_EQ(read("MDT_HK", 0, count), kNone);
+    files.write("MDT_HK", 0, count - 1, -4.5);
+    EXPECT_EQ(read("MDT_HK", 0, count - 1), -4.5);
+
+    files.forget("MDT_HK", 0);
+    EXPECT_EQ(testsupport::largePageBytesOfProcess(), before) << "the copy's pages given back";
 }
 
 }  // namespace
