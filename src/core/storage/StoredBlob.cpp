@@ -23,6 +23,10 @@ constexpr qint64 kSmallestSampled = 4 * 1024;
 // patterned array) and counts zlib's own code tables for much.
 constexpr int kSlices = 4;
 constexpr qint64 kSliceShare = 64;
+// Fewer slices where four would sample more than a sixteenth of the blob (under 256 KB): a
+// 80 KB array (a layer of 10^4 cells) had a fifth of it sampled, which cost its import a cell
+// several times what a large array's sampling does.
+constexpr qint64 kMostSampledShare = 16;
 constexpr qint64 kSmallestSlice = 4 * 1024;
 constexpr qint64 kLargestSlice = 64 * 1024;
 constexpr int kDefaultLevel = 6;
@@ -263,9 +267,11 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
         sampled = size;
         compressed = LevelOneSample(size).keptOf(bytes, size);
     } else {
+        const int slices = int(std::clamp<qint64>(size / kMostSampledShare / sliceBytes, 1, kSlices));
         LevelOneSample sample(sliceBytes);
-        for (int slice = 0; slice < kSlices; ++slice) {
-            const qint64 start = (size - sliceBytes) * slice / (kSlices - 1);
+        for (int slice = 0; slice < slices; ++slice) {
+            // One slice lies in the middle; more span the blob from its start to its end.
+            const qint64 start = slices == 1 ? (size - sliceBytes) / 2 : (size - sliceBytes) * slice / (slices - 1);
             sampled += sliceBytes;
             compressed += sample.keptOf(bytes + start, sliceBytes);
         }
