@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -172,7 +173,7 @@ struct DeletionCase
 
 // After one deletion, inside a batch whose keys are kept (a write read them) or on a plain
 // connection: the keys left, and whether a DELETE statement ran.
-std::pair<QString, bool> keysAfterDeletion(const DeletionCase& deletion, bool batched)
+std::pair<std::string, bool> keysAfterDeletion(const DeletionCase& deletion, bool batched)
 {
     ModelTestProject project;
     ZDatabase db(project.projectPath);
@@ -196,7 +197,8 @@ std::pair<QString, bool> keysAfterDeletion(const DeletionCase& deletion, bool ba
     }
     return {ZDatabase(project.projectPath)
                 .selectString("SELECT group_concat(ModelDataID) FROM (SELECT ModelDataID FROM ModelData WHERE "
-                              "ModelDataID LIKE 'k_' ORDER BY ModelDataID)"),
+                              "ModelDataID LIKE 'k_' ORDER BY ModelDataID)")
+                .toStdString(),
             ran};
 }
 
