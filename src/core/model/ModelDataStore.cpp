@@ -677,4 +677,51 @@ bool deleteAllModelData(const QString& modelId)
     return deleted;
 }
 
+namespace {
+
+// SQLite takes at most 999 values a statement in its older releases.
+constexpr int kKeysPerDeletion = 500;
+
+bool deleteRowsByKey(ZDatabase& db, const QString& table, const QStringList& keys)
+{
+    for (int first = 0; first < keys.size(); first += kKeysPerDeletion) {
+        const QStringList some = keys.mid(first, kKeysPerDeletion);
+        QStringList marks;
+        QVariantList values;
+        for (const QString& key : some) {
+            marks << QStringLiteral("?");
+            values << key;
+        }
+        const QString sql =
+            QStringLiteral("DELETE FROM %1 WHERE ModelDataID IN (%2)").arg(table, marks.join(QLatin1Char(',')));
+        if (!db.execute(sql, values))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool deleteRowsWhere(const QString& modelId, const QString& table, const QString& condition,
+    const QVariantList& values, const RowMatch& matches)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    QStringList keys;
+    if (StoredRowKeys::shared().keysOfRows(db, table, modelId, matches, keys))
+        return deleteRowsByKey(db, table, keys);
+    return db.execute(QStringLiteral("DELETE FROM %1 WHERE ").arg(table) + condition, values);
+}
+
+QString upperAsSqlite(const QString& name)
+{
+    QString upper = name;
+    for (QChar& c : upper)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - ('a' - 'A'));
+    return upper;
+}
+
 }  // namespace ModelDataStore

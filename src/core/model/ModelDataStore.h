@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/StoredRowKeys.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -119,6 +122,16 @@ bool deleteModelDataByPrefix(const QString& modelId, const QString& table, const
 // upper-cased prefix (compared literally) followed by at least one more character.
 int countModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix);
 bool deleteAllModelData(const QString& modelId);
+using RowMatch = StoredRowKeys::RowMatch;
+// Deletes the model's rows of the table that `condition` selects (an SQL condition over the
+// table's columns that names the model, `values` bound in order), which `matches` says of one row
+// in code. While a batch keeps the model's row keys (StoredRowKeys) the rows it takes are deleted
+// by their keys, and none at all without a statement, instead of the condition's pass over the
+// whole table (no index answers it); otherwise by the condition.
+bool deleteRowsWhere(const QString& modelId, const QString& table, const QString& condition,
+    const QVariantList& values, const RowMatch& matches);
+// The name as SQLite's upper() gives it: ASCII letters in upper case, every other character as it is.
+QString upperAsSqlite(const QString& name);
 
 // Whether stored rows go with the objects that are destroyed: unless a StoredRowsKept is in effect.
 bool storedDataRemovedWithObjects();

@@ -47,35 +47,41 @@ void StoredRowKeys::forget()
     m_loaded.clear();
     m_keys.clear();
     m_shared.clear();
+    m_unkept.clear();
     m_keptBytes = 0;
 }
 
 // Only rows the file's own comparison would find: integer indices and a text name (a row with
-// a text "1" as its layer, or a blob as its name, is never any row's match).
+// a text "1" as its layer, or a blob as its name, is never any row's match). The model's other
+// rows are counted, not kept: while it holds any, a deletion asks the file.
 bool StoredRowKeys::load(ZDatabase& db, const QString& table, const QString& modelId)
 {
     const quint64 deletions = ZDatabase::rowDeletionCount();
     const QList<QStringList> rows = db.selectRows(
-        QStringLiteral("SELECT Name, Layer, Period, Species, ModelDataID FROM %1 WHERE ModelID = ? AND DataType = ? "
-                       "AND typeof(Name) = 'text' AND typeof(Layer) = 'integer' AND typeof(Period) = 'integer' "
-                       "AND typeof(Species) = 'integer' AND typeof(ModelDataID) = 'text'")
+        QStringLiteral("SELECT Name, Layer, Period, Species, ModelDataID, DataType = ? AND typeof(Name) = 'text' "
+                       "AND typeof(Layer) = 'integer' AND typeof(Period) = 'integer' "
+                       "AND typeof(Species) = 'integer' AND typeof(ModelDataID) = 'text' FROM %1 WHERE ModelID = ?")
             .arg(table),
-        5, QVariantList{modelId, QStringLiteral("ByteArray")});
+        6, QVariantList{QStringLiteral("ByteArray"), modelId});
     if (!db.lastError().isEmpty())
         return false;
+    const QString loaded = loadedName(table, modelId);
     for (const QStringList& row : rows) {
+        if (row.at(5) != QLatin1String("1")) {
+            m_unkept.insert(loaded);
+            continue;
+        }
         const RowId id{table, modelId, row.at(0), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt()};
         if (m_keys.contains(id))
             m_shared.insert(id);
         else
             m_keys.insert(id, KeptKey{row.at(4), deletions, QByteArray()});
     }
-    m_loaded.insert(loadedName(table, modelId));
+    m_loaded.insert(loaded);
     return true;
 }
 
-bool StoredRowKeys::find(ZDatabase& db, const QString& table, const QString& modelId, const QString& name, int layer,
-                         int period, int species, QString& key)
+bool StoredRowKeys::keptFor(ZDatabase& db, const QString& table, const QString& modelId)
 {
     if (!db.inBatch())
         return false;
@@ -84,7 +90,30 @@ bool StoredRowKeys::find(ZDatabase& db, const QString& table, const QString& mod
         m_file = db.path();
         m_writes = ZDatabase::arrayRowWriteCount();
     }
-    if (!m_loaded.contains(loadedName(table, modelId)) && !load(db, table, modelId))
+    return m_loaded.contains(loadedName(table, modelId)) || load(db, table, modelId);
+}
+
+bool StoredRowKeys::keysOfRows(ZDatabase& db, const QString& table, const QString& modelId, const RowMatch& matches,
+                               QStringList& keys)
+{
+    keys.clear();
+    if (!keptFor(db, table, modelId) || m_unkept.contains(loadedName(table, modelId)))
+        return false;
+    for (auto kept = m_keys.cbegin(); kept != m_keys.cend(); ++kept) {
+        const RowId& id = kept.key();
+        if (id.table != table || id.modelId != modelId || !matches(id.name, id.layer, id.period, id.species))
+            continue;
+        if (m_shared.contains(id))
+            return false;  // the other rows' keys are not kept
+        keys << kept->key;
+    }
+    return true;
+}
+
+bool StoredRowKeys::find(ZDatabase& db, const QString& table, const QString& modelId, const QString& name, int layer,
+                         int period, int species, QString& key)
+{
+    if (!keptFor(db, table, modelId))
         return false;
     const RowId id{table, modelId, name, layer, period, species};
     if (m_shared.contains(id))

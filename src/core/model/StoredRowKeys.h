@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class ZDatabase;
 
@@ -21,6 +24,9 @@ class StoredRowKeys
 public:
     static StoredRowKeys& shared();
 
+    // Whether a deletion takes the row of this name (as stored), layer, period and species.
+    using RowMatch = std::function<bool(const QString& name, int layer, int period, int species)>;
+
     // The row's key (empty: no such row) as the batch's connection would answer; false when
     // the keys are not kept for this database now (no batch, or a query failed): ask the file.
     bool find(ZDatabase& db, const QString& table, const QString& modelId, const QString& name, int layer,
@@ -35,6 +41,13 @@ public:
     // a row of another connection since); call after `find` gave the row's key.
     bool holds(const ZDatabase& db, const QString& table, const QString& modelId, const QString& name, int layer,
                int period, int species, const QByteArray& bytes) const;
+    // The keys of the model's rows of the table that `matches` takes, as the batch's connection
+    // would find them (a key of a row deleted since may be among them: deleting it again deletes
+    // nothing); false when the keys are not kept for this database now, or the model holds a row
+    // they do not speak for (not a byte array, an index or name of another type, a place two rows
+    // share): ask the file.
+    bool keysOfRows(ZDatabase& db, const QString& table, const QString& modelId, const RowMatch& matches,
+                    QStringList& keys);
 
 private:
     struct RowId
@@ -50,6 +63,8 @@ private:
     friend uint qHash(const RowId& id, uint seed);
 
     bool current(const ZDatabase& db) const;
+    // Whether the keys are kept for this database now, the model's read if they were not.
+    bool keptFor(ZDatabase& db, const QString& table, const QString& modelId);
     bool load(ZDatabase& db, const QString& table, const QString& modelId);
     struct KeptKey
     {
@@ -65,5 +80,6 @@ private:
     QSet<QString> m_loaded;  // table and model of each read, as "table/model"
     QHash<RowId, KeptKey> m_keys;
     QSet<RowId> m_shared;    // held by more than one row
+    QSet<QString> m_unkept;  // table and model of each read that met a row it did not keep
     qint64 m_keptBytes = 0;  // of the rows' bytes kept
 };

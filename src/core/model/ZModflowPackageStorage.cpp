@@ -33,7 +33,27 @@ const QString kColumns = QStringLiteral("ModelDataID, ModelID, DataType, Name, P
 struct RowSelection {
     QString condition;
     QVariantList values;
+    QString upperKey;
+    QStringList separateKeys;
+    // The condition said of one row of the model, as stored (ModelDataStore::deleteRowsWhere).
+    bool takes(const QString& name) const;
 };
+
+bool nameIsKey(const QString& name, const QString& upperKey)
+{
+    return name == upperKey || (name.startsWith(upperKey) && name.size() > upperKey.size()
+                                && name.at(upperKey.size()) == QLatin1Char('_'));
+}
+
+bool RowSelection::takes(const QString& name) const
+{
+    if (!nameIsKey(name, upperKey))
+        return false;
+    for (const QString& other : separateKeys)
+        if (nameIsKey(name, other))
+            return false;
+    return true;
+}
 
 QStringList separateArraysUnder(const QString& upperKey)
 {
@@ -57,11 +77,26 @@ RowSelection packageRows(const QString& modelId, const QString& key)
     RowSelection rows;
     rows.condition = QStringLiteral("ModelID = ? AND DataType = 'ByteArray' AND ") + nameIsKey;
     rows.values = QVariantList{modelId} + keyValues(upper);
-    for (const QString& other : separateArraysUnder(upper)) {
+    rows.upperKey = upper;
+    rows.separateKeys = separateArraysUnder(upper);
+    for (const QString& other : qAsConst(rows.separateKeys)) {
         rows.condition += QStringLiteral(" AND NOT ") + nameIsKey;
         rows.values += keyValues(other);
     }
     return rows;
+}
+
+// The package's rows of one period (every period: kAnyPeriod) deleted from ModelData.
+constexpr int kAnyPeriod = std::numeric_limits<int>::min();
+
+bool deletePackageRows(const QString& modelId, const QString& key, int period)
+{
+    const RowSelection rows = packageRows(modelId, key);
+    const bool anyPeriod = period == kAnyPeriod;
+    return ModelDataStore::deleteRowsWhere(
+        modelId, kTable, rows.condition + (anyPeriod ? QString() : QStringLiteral(" AND Period = ?")),
+        anyPeriod ? rows.values : QVariantList(rows.values) << period,
+        [&](const QString& name, int, int rowPeriod, int) { return (anyPeriod || rowPeriod == period) && rows.takes(name); });
 }
 
 // The transient sandbox type whose key is name in any letter case (rows carry it in upper case),
@@ -233,13 +268,7 @@ bool ZModflowPackage::CopyPeriodDataItem(int from, int to, const QString& name, 
 bool ZModflowPackage::DeletePeriodData(int period)
 {
     modified = true;
-    const QString path = ModelDataStore::workingDatabasePath();
-    if (path.isEmpty())
-        return false;
-    ZDatabase db(path);
-    const RowSelection rows = packageRows(modelId(), key);
-    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + rows.condition + QStringLiteral(" AND Period = ?"),
-                    QVariantList(rows.values) << period))
+    if (!deletePackageRows(modelId(), key, period))
         return false;
     SetPeriodStatus(period, 0, 0);
     dropPeriodWorkingFiles(getType(), period);
@@ -281,10 +310,10 @@ bool restoreRowsFromBackup(const QString& table, const QString& modelId, const Q
     if (!ZDatabase(path).tableExists(table))
         return true;
     ZDatabase::Batch batch(path);
+    if (!deletePackageRows(modelId, key, kAnyPeriod))
+        return false;
     ZDatabase db(path);
     const RowSelection rows = packageRows(modelId, key);
-    if (!db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + rows.condition, rows.values))
-        return false;
     if (!db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT %1 FROM %2 WHERE ")
                             .arg(kColumns, table)
                         + rows.condition,
@@ -369,11 +398,8 @@ void ZModflowPackage::clearData()
     const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     for (int i = 0; i < periods; ++i)
         SetPeriodStatus(i, 0, 0);
-    const QString path = ModelDataStore::workingDatabasePath();
-    if (!path.isEmpty()) {
-        const RowSelection rows = packageRows(modelId(), key);
-        ZDatabase(path).execute(QStringLiteral("DELETE FROM ModelData WHERE ") + rows.condition, rows.values);
-    }
+    if (!ModelDataStore::workingDatabasePath().isEmpty())
+        deletePackageRows(modelId(), key, kAnyPeriod);
     if (model)
         model->DeleteLayerBinaryFiles(key);
     loadedPeriod = loadedLayer = loadedSpecies = -2;

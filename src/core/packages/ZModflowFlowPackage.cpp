@@ -370,25 +370,26 @@ bool ZModflowFlowPackage::decodeCellChunks(int period, const std::function<void(
 
 bool ZModflowFlowPackage::deleteCellChunks(int period)
 {
-    const QString path = ModelDataStore::workingDatabasePath();
-    if (path.isEmpty())
-        return false;
-    ZDatabase db(path);
-    return db.execute(QStringLiteral("DELETE FROM ModelData WHERE ") + kChunkCondition,
-                      chunkValues(modelId(), key + QStringLiteral("_cellsBin_"), period));
+    const QString prefix = (key + QStringLiteral("_cellsBin_")).toUpper();
+    return ModelDataStore::deleteRowsWhere(
+        modelId(), QStringLiteral("ModelData"), kChunkCondition, chunkValues(modelId(), prefix, period),
+        [&](const QString& name, int layer, int rowPeriod, int species) {
+            return rowPeriod == period && layer == -1 && species == -1
+                   && ModelDataStore::upperAsSqlite(name).startsWith(prefix);
+        });
 }
 
 bool ZModflowFlowPackage::deleteCellRows(int period)
 {
     if (!deleteCellChunks(period))
         return false;
-    const QString path = ModelDataStore::workingDatabasePath();
-    if (path.isEmpty())
-        return false;
-    ZDatabase db(path);
-    return db.execute(QStringLiteral("DELETE FROM ModelData WHERE ModelID = ? AND upper(Name) = ? AND Period = ? "
-                                     "AND Layer = -1 AND Species = -1"),
-                      {modelId(), cellsSingleRowName().toUpper(), period});
+    const QString single = cellsSingleRowName().toUpper();
+    return ModelDataStore::deleteRowsWhere(
+        modelId(), QStringLiteral("ModelData"),
+        QStringLiteral("ModelID = ? AND upper(Name) = ? AND Period = ? AND Layer = -1 AND Species = -1"),
+        {modelId(), single, period}, [&](const QString& name, int layer, int rowPeriod, int species) {
+            return rowPeriod == period && layer == -1 && species == -1 && ModelDataStore::upperAsSqlite(name) == single;
+        });
 }
 
 ZModflowFlowPackage::CellRowsTransaction::CellRowsTransaction()

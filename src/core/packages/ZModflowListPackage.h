@@ -1513,8 +1513,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         file.close();
         if (!keep)
             warnOfActiveCount(log, lines, headerLine, header, largestPeriod);
+        // The settings are stored by the import's entry, ImportModflowFile, once the file is read.
         log << "...." << QCoreApplication::translate("ZModflowListPackage", "imported successfully") << ".\r\n";
-        SetBasicSettingsXML();
         return true;
     } catch (...) {
         PackageFileSteps::logImportException(*this, &log);

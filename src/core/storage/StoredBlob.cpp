@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace StoredBlob {
 
@@ -22,6 +23,10 @@ constexpr qint64 kSmallestSampled = 4 * 1024;
 // patterned array) and counts zlib's own code tables for much.
 constexpr int kSlices = 4;
 constexpr qint64 kSliceShare = 64;
+// Fewer slices where four would sample more than a sixteenth of the blob (under 256 KB): a
+// 80 KB array (a layer of 10^4 cells) had a fifth of it sampled, which cost its import a cell
+// several times what a large array's sampling does.
+constexpr qint64 kMostSampledShare = 16;
 constexpr qint64 kSmallestSlice = 4 * 1024;
 constexpr qint64 kLargestSlice = 64 * 1024;
 constexpr int kDefaultLevel = 6;
@@ -262,9 +267,11 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
         sampled = size;
         compressed = LevelOneSample(size).keptOf(bytes, size);
     } else {
+        const int slices = int(std::clamp<qint64>(size / kMostSampledShare / sliceBytes, 1, kSlices));
         LevelOneSample sample(sliceBytes);
-        for (int slice = 0; slice < kSlices; ++slice) {
-            const qint64 start = (size - sliceBytes) * slice / (kSlices - 1);
+        for (int slice = 0; slice < slices; ++slice) {
+            // One slice lies in the middle; more span the blob from its start to its end.
+            const qint64 start = slices == 1 ? (size - sliceBytes) / 2 : (size - sliceBytes) * slice / (slices - 1);
             sampled += sliceBytes;
             compressed += sample.keptOf(bytes + start, sliceBytes);
         }
@@ -281,6 +288,56 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
     return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
 }
 
+namespace {
+
+// A deflate stream of one level kept by the thread and reset for each blob: the bytes compress2
+// makes at that level (deflateInit, then deflate to the end), without allocating and clearing
+// zlib's state (some 270 KB at the default level) for every blob, which cost a small blob (a
+// settings document, a small model's array) more than its deflating.
+class KeptDeflate
+{
+public:
+    explicit KeptDeflate(int level) { m_ready = deflateInit(&m_stream, level) == Z_OK; }
+    ~KeptDeflate()
+    {
+        if (m_ready)
+            deflateEnd(&m_stream);
+    }
+    KeptDeflate(const KeptDeflate&) = delete;
+    KeptDeflate& operator=(const KeptDeflate&) = delete;
+
+    // The whole stream of the bytes into out, which holds compressBound(size) bytes: false when
+    // zlib failed.
+    bool deflateWhole(const unsigned char* bytes, quint32 size, Bytef* out, uLongf& outSize)
+    {
+        if (!m_ready || deflateReset(&m_stream) != Z_OK)
+            return false;
+        m_stream.next_in = const_cast<Bytef*>(bytes);
+        m_stream.avail_in = size;
+        m_stream.next_out = out;
+        m_stream.avail_out = uInt(outSize);
+        const bool whole = deflate(&m_stream, Z_FINISH) == Z_STREAM_END;
+        outSize = m_stream.total_out;
+        return whole;
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_ready = false;
+};
+
+bool deflateAtLevel(int level, const unsigned char* bytes, quint32 size, Bytef* out, uLongf& outSize)
+{
+    thread_local std::unique_ptr<KeptDeflate> kept[Z_BEST_COMPRESSION + 1];
+    if (level < 0 || level > Z_BEST_COMPRESSION)
+        return compress2(out, &outSize, bytes, size, level) == Z_OK;
+    if (!kept[level])
+        kept[level] = std::make_unique<KeptDeflate>(level);
+    return kept[level]->deflateWhole(bytes, size, out, outSize);
+}
+
+}  // namespace
+
 QByteArray compress(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
@@ -294,7 +351,7 @@ QByteArray compress(const QByteArray& bytes)
     const int level = chosenLevel(in, bytes.size());
     uLongf bound = compressBound(uLong(bytes.size()));
     out.resize(int(4 + bound));
-    if (compress2(reinterpret_cast<Bytef*>(out.data()) + 4, &bound, in, uLong(bytes.size()), level) != Z_OK)
+    if (!deflateAtLevel(level, in, size, reinterpret_cast<Bytef*>(out.data()) + 4, bound))
         return QByteArray();
     out.resize(int(4 + bound));
     return out;

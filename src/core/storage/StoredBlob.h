@@ -17,6 +17,7 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // through the same call; the level is chosen by what it buys, at every size. Blobs under 4 KB
 // (settings, small documents) are compressed at zlib's default level, as they always were. A
 // larger one is first sampled: four slices spread over it, each a sixty-fourth of it (4 to 64 KB),
+// fewer under 256 KB (4 KB each, as many as a sixteenth of it holds, at least one, in its middle),
 // or the whole blob up to 16 KB, are compressed at level 1. When that saves less than a fifth of
 // their bytes (reals that differ in all but their first bits) the blob is stored in zlib's
 // uncompressed blocks, which cost a copy; when it keeps less than a seventh (patterned arrays) at

@@ -190,13 +190,18 @@ ZDatabase::ZDatabase(const QString& path)
 
 ZDatabase::~ZDatabase() = default;
 
-ZDatabase::Batch::Batch(const QString& path) : m_database(std::make_unique<ZDatabase>(path))
+ZDatabase::Batch::Batch(const QString& path)
 {
-    if (g_batch.connection)
+    if (g_batch.connection) {
+        m_database = std::make_unique<ZDatabase>(path);
         return;
-    // Registered first, so that the begin's own access leaves the connection open.
-    g_batch = {batchFileKey(path), m_database->m_connection, false, QString(), nullptr};
+    }
+    // Registered before the first access, the standard tables' check: the connection it opens
+    // stays open for the begin, and the check it makes is the batch's (unregistered, the check
+    // opened the file, read its schema and closed it, and the next database checked again).
+    g_batch = {batchFileKey(path), connectionFor(path), false, QString(), nullptr};
     m_registered = true;
+    m_database = std::make_unique<ZDatabase>(path);
     if (!m_database->execute(QStringLiteral("BEGIN TRANSACTION;"))) {
         g_batch = {};
         m_registered = false;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -144,5 +145,98 @@ TEST(StoredRowKeys, StatementsAfterASavepointOrDeletionInOneTextAreNoticed)
         EXPECT_EQ(ZDatabase(project.projectPath).selectString("SELECT group_concat(ModelDataID) FROM ModelData "
                                                               "WHERE Name = 'B'"),
                   "kb");
+    }
+}
+
+namespace {
+
+// The rows a deletion meets: names in both letter cases, another period, layer and model, a
+// chunk name that begins with the single row's.
+const char* const kDeletionRows[] = {
+    "('k1', 'm1', 'ByteArray', 'WEL_CELLS', 1, -1, -1, NULL)",
+    "('k2', 'm1', 'ByteArray', 'wel_cells', 1, -1, -1, NULL)",
+    "('k3', 'm1', 'ByteArray', 'WEL_CELLS', 2, -1, -1, NULL)",
+    "('k4', 'm1', 'ByteArray', 'WEL_CELLSBIN_0', 1, -1, -1, NULL)",
+    "('k5', 'm2', 'ByteArray', 'WEL_CELLS', 1, -1, -1, NULL)",
+    "('k6', 'm1', 'ByteArray', 'WEL_CELLS', 1, 0, -1, NULL)",
+};
+
+struct DeletionCase
+{
+    const char* name;
+    const char* condition;
+    ModelDataStore::RowMatch matches;
+    const char* extraRow;  // a row the kept keys cannot speak for, or none
+    const char* left;      // the keys left
+    bool statementInBatch;
+};
+
+// After one deletion, inside a batch whose keys are kept (a write read them) or on a plain
+// connection: the keys left, and whether a DELETE statement ran.
+std::pair<std::string, bool> keysAfterDeletion(const DeletionCase& deletion, bool batched)
+{
+    ModelTestProject project;
+    ZDatabase db(project.projectPath);
+    for (const char* row : kDeletionRows)
+        EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO ModelData VALUES") + row));
+    if (deletion.extraRow) {
+        EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO ModelData VALUES") + deletion.extraRow));
+    }
+    std::unique_ptr<ZDatabase::Batch> batch;
+    std::unique_ptr<ZDatabase::ReadScope> connection;
+    if (batched)
+        batch = std::make_unique<ZDatabase::Batch>(project.projectPath);
+    else
+        connection = std::make_unique<ZDatabase::ReadScope>(project.projectPath);
+    EXPECT_TRUE(ModelDataStore::writeByteArray("m1", kKeyedTable, "KEPT", -1, -1, -1, "k"));
+    const quint64 before = ZDatabase::rowDeletionCount();
+    EXPECT_TRUE(ModelDataStore::deleteRowsWhere("m1", kKeyedTable, deletion.condition, {}, deletion.matches));
+    const bool ran = ZDatabase::rowDeletionCount() != before;
+    if (batch) {
+        EXPECT_TRUE(batch->commit());
+    }
+    return {ZDatabase(project.projectPath)
+                .selectString("SELECT group_concat(ModelDataID) FROM (SELECT ModelDataID FROM ModelData WHERE "
+                              "ModelDataID LIKE 'k_' ORDER BY ModelDataID)")
+                .toStdString(),
+            ran};
+}
+
+}  // namespace
+
+// A deletion answered from the kept keys takes the rows the file's condition takes; when none
+// is there it runs no statement, and a row the keys do not speak for leaves it to the file.
+TEST(StoredRowKeys, DeletionsByKeptKeysTakeTheRowsTheConditionTakes)
+{
+    const auto singleRow = [](const QString& name, int layer, int period, int species) {
+        return period == 1 && layer == -1 && species == -1 && ModelDataStore::upperAsSqlite(name) == "WEL_CELLS";
+    };
+    const char* const singleRowCondition =
+        "ModelID = 'm1' AND upper(Name) = 'WEL_CELLS' AND Period = 1 AND Layer = -1 AND Species = -1";
+    const DeletionCase cases[] = {
+        {"the single row in either case", singleRowCondition, singleRow, nullptr, "k3,k4,k5,k6", true},
+        {"the chunks", "ModelID = 'm1' AND substr(upper(Name), 1, 13) = 'WEL_CELLSBIN_'",
+         [](const QString& name, int, int, int) { return ModelDataStore::upperAsSqlite(name).startsWith("WEL_CELLSBIN_"); },
+         nullptr, "k1,k2,k3,k5,k6", true},
+        {"a literal name, every period", "ModelID = 'm1' AND DataType = 'ByteArray' AND Name = 'WEL_CELLS'",
+         [](const QString& name, int, int, int) { return name == "WEL_CELLS"; }, nullptr, "k2,k4,k5", true},
+        {"no row", "ModelID = 'm1' AND Name = 'RIV_CELLS'",
+         [](const QString& name, int, int, int) { return name == "RIV_CELLS"; }, nullptr, "k1,k2,k3,k4,k5,k6", false},
+        {"a row of another data type", singleRowCondition, singleRow,
+         "('k7', 'm1', 'Text', 'WEL_CELLS', 1, -1, -1, NULL)", "k3,k4,k5,k6", true},
+        {"two rows of one place", singleRowCondition, singleRow,
+         "('k8', 'm1', 'ByteArray', 'WEL_CELLS', 1, -1, -1, NULL)", "k3,k4,k5,k6", true},
+        {"a name that is not text", "ModelID = 'm1' AND Period = 3",
+         [](const QString&, int, int period, int) { return period == 3; },
+         "('k9', 'm1', 'ByteArray', X'41', 3, -1, -1, NULL)", "k1,k2,k3,k4,k5,k6", true},
+    };
+    for (const DeletionCase& deletion : cases) {
+        SCOPED_TRACE(deletion.name);
+        const auto [alone, ranAlone] = keysAfterDeletion(deletion, false);
+        const auto [batched, ranBatched] = keysAfterDeletion(deletion, true);
+        EXPECT_EQ(alone, deletion.left);
+        EXPECT_TRUE(ranAlone);
+        EXPECT_EQ(batched, alone);
+        EXPECT_EQ(ranBatched, deletion.statementInBatch);
     }
 }

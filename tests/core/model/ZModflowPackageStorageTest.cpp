@@ -18,6 +18,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -93,6 +94,19 @@ protected:
     {
         return ZDatabase(path).selectString(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
     }
+    // The body on its own, then again inside a batch, whose kept row keys answer the package's
+    // deletions; each time on an empty table.
+    void aloneAndInABatch(const std::function<void()>& body)
+    {
+        for (const bool batched : {false, true}) {
+            SCOPED_TRACE(batched ? "inside a batch" : "alone");
+            ASSERT_TRUE(ZDatabase(path).execute("DELETE FROM ModelData"));
+            std::unique_ptr<ZDatabase::Batch> batch;
+            if (batched)
+                batch = std::make_unique<ZDatabase::Batch>(path);
+            body();
+        }
+    }
     static QPair<int, int> status(const ZModflowPackage& p, int period)
     {
         const StatusNote n = p.PeriodDataStatus.value(period);
@@ -165,23 +179,25 @@ TEST_F(PackageStorage, CopyingFromAnEmptyPeriodStillClearsTheTarget)
 
 TEST_F(PackageStorage, DeletingAPeriodTakesOnlyThatPeriodOfThisPackage)
 {
-    RowPackage vk(&model, "MDT_VK");
-    store("MDT_VK", 0, 1, {1});
-    store("MDT_VK", 0, 2, {2});
-    store("MDT_VKCB", 0, 1, {3});  // a key that begins with "MDT_VK" is another array
-    store("MDT_VK", 0, 1, {4}, "m2");
-    vk.SetPeriodStatus(1, 1, 1);
-    ASSERT_TRUE(vk.DeletePeriodData(1));
-    EXPECT_TRUE(stored("MDT_VK", 0, 1).isEmpty());
-    EXPECT_EQ(stored("MDT_VK", 0, 2), QList<double>{2});
-    EXPECT_EQ(stored("MDT_VKCB", 0, 1), QList<double>{3});
-    EXPECT_EQ(rows(), 3);
-    EXPECT_EQ(status(vk, 1), qMakePair(0, 0));
-    // A period without rows deletes nothing and succeeds.
-    ASSERT_TRUE(vk.DeletePeriodData(7));
-    EXPECT_EQ(status(vk, 7), qMakePair(0, 0));
-    EXPECT_TRUE(vk.RemovePeriodData(2));
-    EXPECT_EQ(rows(), 2);
+    aloneAndInABatch([&] {
+        RowPackage vk(&model, "MDT_VK");
+        store("MDT_VK", 0, 1, {1});
+        store("MDT_VK", 0, 2, {2});
+        store("MDT_VKCB", 0, 1, {3});  // a key that begins with "MDT_VK" is another array
+        store("MDT_VK", 0, 1, {4}, "m2");
+        vk.SetPeriodStatus(1, 1, 1);
+        ASSERT_TRUE(vk.DeletePeriodData(1));
+        EXPECT_TRUE(stored("MDT_VK", 0, 1).isEmpty());
+        EXPECT_EQ(stored("MDT_VK", 0, 2), QList<double>{2});
+        EXPECT_EQ(stored("MDT_VKCB", 0, 1), QList<double>{3});
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(status(vk, 1), qMakePair(0, 0));
+        // A period without rows deletes nothing and succeeds.
+        ASSERT_TRUE(vk.DeletePeriodData(7));
+        EXPECT_EQ(status(vk, 7), qMakePair(0, 0));
+        EXPECT_TRUE(vk.RemovePeriodData(2));
+        EXPECT_EQ(rows(), 2);
+    });
 }
 
 TEST_F(PackageStorage, CopyingOneNamedItemLeavesOneRowPerKey)
@@ -253,23 +269,25 @@ TEST_F(PackageStorage, DeletingTheBackupOfOneTypeKeepsTheOthers)
 
 TEST_F(PackageStorage, ClearingDataDropsThePackagesRowsAndState)
 {
-    RowPackage vk(&model, "MDT_VK");
-    store("MDT_VK", 0, -1, {1});
-    store("MDT_VK_BasicSettingsXML", -1, -1, {1});
-    store("MDT_VKCB", 0, -1, {2});
-    vk.currentValues = {1, 2};
-    vk.loadedLayer = 0;
-    vk.polygons.append(ZPolygon2D());
-    vk.shapesLayer = 0;
-    vk.SetPeriodStatus(4, 1, 1);
-    vk.clearData();
-    EXPECT_EQ(rows(), 1);
-    EXPECT_EQ(stored("MDT_VKCB", 0, -1), QList<double>{2});
-    EXPECT_TRUE(vk.currentValues.isEmpty());
-    EXPECT_TRUE(vk.polygons.isEmpty());
-    EXPECT_EQ(vk.loadedLayer, -2);
-    EXPECT_EQ(vk.shapesLayer, -2);
-    EXPECT_TRUE(vk.PeriodDataStatus.isEmpty());  // the model has no stress periods
+    aloneAndInABatch([&] {
+        RowPackage vk(&model, "MDT_VK");
+        store("MDT_VK", 0, -1, {1});
+        store("MDT_VK_BasicSettingsXML", -1, -1, {1});
+        store("MDT_VKCB", 0, -1, {2});
+        vk.currentValues = {1, 2};
+        vk.loadedLayer = 0;
+        vk.polygons.append(ZPolygon2D());
+        vk.shapesLayer = 0;
+        vk.SetPeriodStatus(4, 1, 1);
+        vk.clearData();
+        EXPECT_EQ(rows(), 1);
+        EXPECT_EQ(stored("MDT_VKCB", 0, -1), QList<double>{2});
+        EXPECT_TRUE(vk.currentValues.isEmpty());
+        EXPECT_TRUE(vk.polygons.isEmpty());
+        EXPECT_EQ(vk.loadedLayer, -2);
+        EXPECT_EQ(vk.shapesLayer, -2);
+        EXPECT_TRUE(vk.PeriodDataStatus.isEmpty());  // the model has no stress periods
+    });
 }
 
 TEST_F(PackageStorage, BuildStatusFollowsTheInputFile)
@@ -408,52 +426,54 @@ TEST_F(PackageStorage, ANewPackageTakesItsExtentAndPeriodsFromTheGrid)
 // ("MDT_RCH_PN" of the recharge package) stay its rows.
 TEST_F(PackageStorage, RowOperationsLeaveTheParameterNumbersOfAnotherArray)
 {
-    struct Case {
-        const char* key;
-        const char* separate;  // another array's key that begins with the key and "_"
-    };
-    const Case cases[] = {{"MDT_HK", "MDT_HK_PN"}, {"MDT_S", "MDT_S_PN"}, {"MDT_VKCB", "MDT_VKCB_PN"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        const QString separate = c.separate;
-        RowPackage array(&model, c.key);
-        store(c.key, 0, 1, {1});
-        store(separate, 0, 1, {2});
-        store(separate + "_polygonsXML", 0, 1, {3});
-        store(separate, 0, 0, {4});
+    aloneAndInABatch([&] {
+        struct Case {
+            const char* key;
+            const char* separate;  // another array's key that begins with the key and "_"
+        };
+        const Case cases[] = {{"MDT_HK", "MDT_HK_PN"}, {"MDT_S", "MDT_S_PN"}, {"MDT_VKCB", "MDT_VKCB_PN"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            const QString separate = c.separate;
+            RowPackage array(&model, c.key);
+            store(c.key, 0, 1, {1});
+            store(separate, 0, 1, {2});
+            store(separate + "_polygonsXML", 0, 1, {3});
+            store(separate, 0, 0, {4});
 
-        ASSERT_TRUE(array.BackupData());
-        EXPECT_EQ(rows("ModelDataBackup"), 1);
-        store(separate, 0, 1, {20});
-        ASSERT_TRUE(array.RestoreBackup());
-        EXPECT_EQ(stored(separate, 0, 1), QList<double>{20});
-        store(separate, 0, 1, {2}, "m1");
-        ASSERT_TRUE(array.DeleteBackup());
+            ASSERT_TRUE(array.BackupData());
+            EXPECT_EQ(rows("ModelDataBackup"), 1);
+            store(separate, 0, 1, {20});
+            ASSERT_TRUE(array.RestoreBackup());
+            EXPECT_EQ(stored(separate, 0, 1), QList<double>{20});
+            store(separate, 0, 1, {2}, "m1");
+            ASSERT_TRUE(array.DeleteBackup());
 
-        ASSERT_TRUE(array.CopyPeriodData(0, 1));  // the key has no rows in period 0
-        EXPECT_TRUE(stored(c.key, 0, 1).isEmpty());
-        EXPECT_EQ(stored(separate, 0, 1), QList<double>{2});
-        EXPECT_EQ(stored(separate + "_polygonsXML", 0, 1), QList<double>{3});
+            ASSERT_TRUE(array.CopyPeriodData(0, 1));  // the key has no rows in period 0
+            EXPECT_TRUE(stored(c.key, 0, 1).isEmpty());
+            EXPECT_EQ(stored(separate, 0, 1), QList<double>{2});
+            EXPECT_EQ(stored(separate + "_polygonsXML", 0, 1), QList<double>{3});
 
-        store(c.key, 0, 2, {5});
-        ASSERT_TRUE(array.CopyPeriodData(2, 0));
-        EXPECT_EQ(stored(c.key, 0, 0), QList<double>{5});
-        EXPECT_EQ(stored(separate, 0, 0), QList<double>{4});
+            store(c.key, 0, 2, {5});
+            ASSERT_TRUE(array.CopyPeriodData(2, 0));
+            EXPECT_EQ(stored(c.key, 0, 0), QList<double>{5});
+            EXPECT_EQ(stored(separate, 0, 0), QList<double>{4});
 
-        ASSERT_TRUE(array.DeletePeriodData(0));
-        EXPECT_EQ(stored(separate, 0, 0), QList<double>{4});
-        array.clearData();
-        EXPECT_EQ(rows(), 3);
-        EXPECT_EQ(stored(separate, 0, 1), QList<double>{2});
-        ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", separate);
-        ZDatabase(path).execute("DELETE FROM ModelDataBackup");
-    }
+            ASSERT_TRUE(array.DeletePeriodData(0));
+            EXPECT_EQ(stored(separate, 0, 0), QList<double>{4});
+            array.clearData();
+            EXPECT_EQ(rows(), 3);
+            EXPECT_EQ(stored(separate, 0, 1), QList<double>{2});
+            ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", separate);
+            ZDatabase(path).execute("DELETE FROM ModelDataBackup");
+        }
 
-    RowPackage rch(&model, "MDT_RCH");
-    store("MDT_RCH_RECH", -1, 0, {1});
-    store("MDT_RCH_PN", -1, 0, {2});
-    rch.clearData();
-    EXPECT_EQ(rows(), 0);
+        RowPackage rch(&model, "MDT_RCH");
+        store("MDT_RCH_RECH", -1, 0, {1});
+        store("MDT_RCH_PN", -1, 0, {2});
+        rch.clearData();
+        EXPECT_EQ(rows(), 0);
+    });
 }
 
 // The tree item of a model, as far as the model's packages reach it: which cells it was asked to

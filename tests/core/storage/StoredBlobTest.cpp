@@ -12,6 +12,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -119,6 +120,21 @@ TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
             EXPECT_LT(stored.size(), 8 * 1024);
         else
             EXPECT_LE(double(stored.size()), 1.15 * double(before.size()));
+    }
+}
+
+// The thread's stream of a level, reset for each blob, makes what a fresh one makes, whatever
+// blobs of that level and of others it compressed before (each level's cases after the others',
+// the large before the small).
+TEST(StoredBlob, ABlobCompressesAsAloneAfterOthers)
+{
+    std::vector<LevelCase> cases = levelCases();
+    for (const LevelCase& c : cases)
+        StoredBlob::compress(c.bytes);
+    std::reverse(cases.begin(), cases.end());
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StoredBlob::compress(c.bytes), zlibFramed(c.bytes, c.level));
     }
 }
 
