@@ -135,8 +135,12 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
                                    .arg(QString::number(double(records) * 36 / 1e9, 'f', 1)));
     MXITER = mxiter;
     ITER1 = iter1;
+    // Any NPCOND but 1 and 2 runs the engine's Cholesky branch without its relaxed terms (and with
+    // RELAX set to 1, which then multiplies nothing): the preconditioner 1 with RELAX 0.
+    const bool unrelaxedCholesky = npcond != 1 && npcond != 2;
     NPCOND = lines.keptAs(npcond, npcond == 2 ? 2 : 1, "NPCOND",
-                          QStringLiteral("as the program offers the preconditioners 1 (Cholesky) and 2 (polynomial) only"),
+                          QStringLiteral("as the engine takes any NPCOND but 1 and 2: the Cholesky preconditioner "
+                                         "without its relaxed terms, which is 1 with RELAX 0"),
                           log) -
              1;
 
@@ -152,8 +156,12 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     SolverInputLines::requireClosure(RCLOSE, "RCLOSE");
     // The engine relaxes only the Cholesky preconditioner, and takes 1 for the polynomial one.
     const double relax = SolverInputLines::realAt(item2, 2, "RELAX");
-    RELAX = lines.keptAs(relax, relax < 0.0 ? 1.0 : relax, "RELAX",
-                         QStringLiteral("as the program holds no negative relaxation factor"), log);
+    if (unrelaxedCholesky)
+        RELAX = lines.keptAs(relax, 0.0, "RELAX",
+                             QStringLiteral("as the engine relaxes no preconditioner of NPCOND %1").arg(npcond), log);
+    else
+        RELAX = lines.keptAs(relax, relax < 0.0 ? 1.0 : relax, "RELAX",
+                             QStringLiteral("as the program holds no negative relaxation factor"), log);
     const int nbpol = SolverInputLines::wholeAt(item2, 3, "NBPOL");
     CalculateMaximumEigenvalue = lines.keptAs(nbpol, nbpol == 2 ? 2 : 1, "NBPOL",
                                               QStringLiteral("as the engine calculates the bound for any NBPOL but 2"),

@@ -18,6 +18,7 @@
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "support/TestSupport.h"
 #include "support/TextEdits.h"
@@ -1580,6 +1581,13 @@ inline Edit zoneRowsNarrowerThanTheirFormat()
     };
 }
 
+// The preconditioner and relaxation factor of the imported PCG solver, as its file gives them.
+inline QString pcgPreconditioner(ZModflowData& model)
+{
+    const auto* pcg = model.packageAs<ZModflowPCGPackage>(PackageKind::PCG);
+    return pcg ? QStringLiteral("NPCOND %1 RELAX %2").arg(pcg->NPCOND + 1).arg(pcg->RELAX) : QString();
+}
+
 // Segment 3's IPRIOR and FLOW in each stress period the imported streams store.
 inline QString diversionOfSegment3(ZModflowData& model)
 {
@@ -1750,8 +1758,13 @@ inline const TakenCase kTaken[] = {
     {"ShortLineInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  5  6  7  8  9 10"), 5,
      "the line ends before the fields its record gives HC of layer 1; the engine reads the missing fields as blanks, "
      "and so they are kept as 0"},
+    // mf2005's listing of this copy and of the fixture with NPCOND 1 and RELAX 0 differ only in the
+    // two values it prints back: the same iterations, the same heads.
     {"PcgPreconditionerOutOfRange", "bcf2ss", "bcf2ss.pcg", replaceLine(1, "        40        20        -1"), 1,
-     "NPCOND is -1; kept as 1, as the program offers the preconditioners 1 (Cholesky) and 2 (polynomial) only"},
+     "NPCOND is -1; kept as 1, as the engine takes any NPCOND but 1 and 2: the Cholesky preconditioner without its "
+     "relaxed terms, which is 1 with RELAX 0",
+     {}, false, nullptr, "NPCOND 1 RELAX 0", pcgPreconditioner, nullptr, 2,
+     "RELAX is 1; kept as 0, as the engine relaxes no preconditioner of NPCOND -1"},
     {"PcgNegativeRelaxation", "bcf2ss", "bcf2ss.pcg",
      replaceLine(2, "     .0010    1000.0      -1.0         2         1         1         0"), 2,
      "RELAX is -1; kept as 1, as the program holds no negative relaxation factor"},

@@ -191,8 +191,9 @@ TEST_F(RepairedModel, EveryRepairIsNamedInItsImportLog)
     const QString path = QFileInfo(nameFile).absolutePath() + QStringLiteral("/bcf2ss.pcg");
     const QStringList warnings = {
         ModflowInputReader::location(path, 1) +
-            ": NPCOND is -1; kept as 1, as the program offers the preconditioners 1 (Cholesky) and 2 (polynomial) only",
-        ModflowInputReader::location(path, 2) + ": RELAX is -1; kept as 1, as the program holds no negative relaxation factor",
+            ": NPCOND is -1; kept as 1, as the engine takes any NPCOND but 1 and 2: the Cholesky preconditioner without "
+            "its relaxed terms, which is 1 with RELAX 0",
+        ModflowInputReader::location(path, 2) + ": RELAX is -1; kept as 0, as the engine relaxes no preconditioner of NPCOND -1",
         ModflowInputReader::location(path, 2) +
             ": IPRPCG is -3; kept as 0, which the engine takes as 999 as it takes a negative one",
         ModflowInputReader::location(path, 2) + ": MUTPCG is 7; kept as 2, the printout the engine gives for it",
