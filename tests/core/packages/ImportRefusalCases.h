@@ -2033,6 +2033,8 @@ inline const TakenCase kTaken[] = {
     {"BlankArrayControlRecord", "tr2k_s3", "tr2k_s3.sub", replaceLine(9, ""), 9,
      "the line is blank where the control record of 11. Com(NCOL,NROW) of interbed 1 is read; the engine reads it as "
      "CONSTANT 0, and so 11. Com(NCOL,NROW) of interbed 1 is kept as 0"},
+    // A fixed-column record whose LOCAT is blank: I10 reads it as 0, a constant (HY 10 as given).
+    {"BlankLocatOfAConstantRecord", "bcf2ss", "bcf2ss.bc6", replaceLine(4, "                 10."), 0, nullptr},
 };
 
 }  // namespace refusalcases
