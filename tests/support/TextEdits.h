@@ -29,6 +29,16 @@ inline QByteArray joined(const QList<QByteArray>& lines)
     return text;
 }
 
+// A line put before line n (from 1).
+inline Edit insertLine(int n, const QByteArray& line)
+{
+    return [=](const QByteArray& text) {
+        QList<QByteArray> lines = linesOf(text);
+        lines.insert(n - 1, line);
+        return joined(lines);
+    };
+}
+
 // Line n (from 1) replaced.
 inline Edit replaceLine(int n, const QByteArray& replacement)
 {

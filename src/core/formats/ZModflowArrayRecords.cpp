@@ -122,6 +122,8 @@ struct ArrayRead
     // The kind of values the READ takes, which the record's format must read.
     FortranFormat::Values values = FortranFormat::Values::Either;
     FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine;
+    LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped;
+    QString blankRecord;  // "<file>, line <n>" of a blank control record, read as CONSTANT 0
 };
 
 // A repeat count or width of a format (digits; empty: 1). One beyond the range of int, which the
@@ -549,19 +551,35 @@ bool readConstant(QTextStream& in, const QString& field, double* values, int cou
     return true;
 }
 
-// Reads lines until one that is neither blank nor a comment; false at the end of the stream. The
-// engine reads a control record whole, where a carriage return alone ends the line.
-bool nextRecordLine(QTextStream& in, QString& line)
+bool isSkippedComment(const QString& trimmed)
+{
+    return trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')) || trimmed.startsWith(QLatin1Char('!')) ||
+           trimmed.startsWith(QLatin1String("//"));
+}
+
+// The line the array's control record is read from; false at the end of the stream. The engine
+// reads a control record whole, where a carriage return alone ends the line.
+bool nextRecordLine(QTextStream& in, QString& line, LinesBeforeRecord before)
 {
     while (ModflowInputReader::nextRecord(in, line)) {
         if (line.size() > ModflowInputReader::kLongestLine)
             refuse(in, QStringLiteral("the line is longer than %1 characters (a file without line ends?)")
                            .arg(ModflowInputReader::kLongestLine));
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
+        if (before == LinesBeforeRecord::NoneSkipped || !isSkippedComment(line.trimmed()))
             return true;
     }
     return false;
+}
+
+// U2DREL and U2DINT take the next line as the control record: a comment there is no record,
+// and the engine stops on it, its "#" in the columns of LOCAT or the constant (I10,F10.0).
+void refuseCommentRecord(QTextStream& in, const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QLatin1Char('#')) && line.indexOf(QLatin1Char('#')) < 20)
+        refuse(in, QStringLiteral("the comment line \"%1\" stands where the array control record is read; the engine "
+                                  "reads no comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\")")
+                       .arg(trimmed.left(60)));
 }
 
 QString stripQuotes(QString name)
@@ -698,8 +716,10 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
     if (read.fixedRecord == FixedRecordRead::FromItsLine)
         refuseCommaInNumberColumns(in, givenRecord);
     const QString record = inColumns(givenRecord);
-    bool ok = false;
-    const int locat = record.left(10).trimmed().toInt(&ok);
+    // I10 ignores blanks: an all-blank field is 0.
+    const QString locatText = ModflowInputReader::fixedFieldText(record.left(10));
+    bool ok = locatText.isEmpty();
+    const int locat = ok ? 0 : locatText.toInt(&ok);
     if (!ok)
         refuse(in, QStringLiteral("\"%1\" is no array control record").arg(record.trimmed().left(60)));
     if (locat < 0)
@@ -723,15 +743,15 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
     if (locat != 103)
         refuseUnreadableFormat(in, format, read.values);
     refuseUnlistedUnit(model, unit, locat, in);
-    const QString locatText = QString::number(locat);
+    const QString unitText = QString::number(locat);
     const bool sameStream = locat == unit || unit == unknownUnit || locat == 100 || locat == 103 ||
-                            model.GetInputFileByUnit(locatText) == nullptr;
+                            model.GetInputFileByUnit(unitText) == nullptr;
     // MT3D reads its list-directed 103 arrays whole, by one READ.
     if (locat == 103)
         read.rowLength = 0;
     if (sameStream)
         return readValues(in, values, format, count, multiplier, store, false, read);
-    ModflowInputFile* entry = model.GetInputFileByUnit(locatText);
+    ModflowInputFile* entry = model.GetInputFileByUnit(unitText);
     readExternalValues(in, values, *entry, format, count, multiplier, store, read);
     return true;
 }
@@ -927,8 +947,11 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
                        ArrayRead& read)
 {
     QString line;
-    if (!nextRecordLine(in, line))
+    if (!nextRecordLine(in, line, read.before))
         refuse(in, QStringLiteral("the file ends before the array control record"));
+    refuseCommentRecord(in, line);
+    if (line.trimmed().isEmpty())
+        read.blankRecord = ModflowInputReader::locationAt(in);
     const QString record = line.toUpper();
     const QStringList fields = splitFields(record);
     const QString keyword = fields.value(0);
@@ -1023,17 +1046,23 @@ ArrayRead runningOn()
 // The array read strictly, the model told of the lines the engine pads.
 void readArrayNoted(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
                     int rowLength, const QString& what, FortranFormat::Values kind, bool asTheEngine = true,
-                    FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine)
+                    FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine,
+                    LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped)
 {
     ArrayRead read = asTheEngine ? ArrayRead{} : runningOn();
     read.rowLength = asTheEngine ? valuesPerRow(model, count, rowLength) : count;
     read.values = kind;
     read.fixedRecord = fixedRecord;
+    read.before = before;
     readArrayStrictly(model, unit, in, values, count, store, read);
+    const QString array = what.isEmpty() ? QStringLiteral("the array") : what;
+    if (!read.blankRecord.isEmpty())
+        model.noteImportWarning(QStringLiteral("%1: the line is blank where the control record of %2 is read; the engine "
+                                               "reads it as CONSTANT 0, and so %2 is kept as 0")
+                                    .arg(read.blankRecord, array));
     if (read.paddedLines == 0)
         return;
     const QString more = read.paddedLines > 1 ? QStringLiteral(" (and %1 more lines)").arg(read.paddedLines - 1) : QString();
-    const QString array = what.isEmpty() ? QStringLiteral("the array") : what;
     model.noteImportWarning(QStringLiteral("%1: the line ends before the fields its record gives %2%3; the engine reads "
                                            "the missing fields as blanks, and so they are kept as 0")
                                 .arg(read.firstPadded, array, more));
@@ -1044,7 +1073,8 @@ void readArrayNoted(ModflowFileModel& model, int unit, QTextStream& in, double* 
 bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store)
 {
     return answered([&] {
-        readArrayNoted(model, unit, in, values, count, store, count, QString(), FortranFormat::Values::Either, false);
+        readArrayNoted(model, unit, in, values, count, store, count, QString(), FortranFormat::Values::Either, false,
+                       FixedRecordRead::FromItsLine, LinesBeforeRecord::CommentsSkipped);
     });
 }
 
@@ -1076,7 +1106,8 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
 }
 
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
-                           FortranFormat::Values kind, int rowLength, FixedRecordRead fixedRecord)
+                           FortranFormat::Values kind, int rowLength, FixedRecordRead fixedRecord,
+                           LinesBeforeRecord before)
 {
     if (count < 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read").arg(count));
@@ -1086,7 +1117,7 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     lastArrayLines() = ValueLines{&in, true, 0, {}};
     try {
         readArrayNoted(model, unit, in, out.isEmpty() ? nullptr : &out.first(), count, true, rowLength, what, kind,
-                       true, fixedRecord);
+                       true, fixedRecord, before);
     } catch (const ModflowReadError& error) {
         lastArrayLines() = ValueLines{};
         throw ModflowReadError(withWhat(error, what));
@@ -1113,15 +1144,17 @@ void refuseArrayValue(QTextStream& in, int index, const QString& problem)
 }
 
 QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
-                               int rowLength)
+                               int rowLength, LinesBeforeRecord before)
 {
-    return requireArray(model, unit, in, count, what, FortranFormat::Values::Reals, rowLength);
+    return requireArray(model, unit, in, count, what, FortranFormat::Values::Reals, rowLength,
+                        FixedRecordRead::FromItsLine, before);
 }
 
 QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
-                               int rowLength)
+                               int rowLength, LinesBeforeRecord before)
 {
-    const QList<double> reals = requireArray(model, unit, in, count, what, FortranFormat::Values::WholeNumbers, rowLength);
+    const QList<double> reals = requireArray(model, unit, in, count, what, FortranFormat::Values::WholeNumbers,
+                                             rowLength, FixedRecordRead::FromItsLine, before);
     QList<int> out = qListOfSize(count, 0);
     auto slot = out.begin();
     for (int i = 0; i < reals.size(); ++i, ++slot) {

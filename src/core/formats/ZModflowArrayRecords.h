@@ -32,6 +32,12 @@ enum ArrayCondition { MustBePositive = 0, MustBeNonNegative = 1, MustBeZero = 2,
 // when count is the model's NCOL x NROW; any other array is one row.
 constexpr int layerRows = -1;
 
+// The lines the engine passes over before an array's control record: none, as U2DREL and
+// U2DINT read the next line as the record (a comment line there stops the engine, a blank one
+// reads as CONSTANT 0); or, where a package's own reader skips them first (SWI2 before each of
+// its data sets), blank lines and comments that start with "#", "!" or "//".
+enum class LinesBeforeRecord { NoneSkipped, CommentsSkipped };
+
 // The imports read arrays with these: a control record or a value that cannot be read (an early
 // end, a field that is not a finite number, a missing EXTERNAL or OPEN/CLOSE file, a unit that
 // is neither the file's own (`unit`) nor one the name file lists, a format the engine's run-time
@@ -44,9 +50,11 @@ constexpr int layerRows = -1;
 // descriptors say. A line that ends before the fields of its record is read as the engine pads
 // it, with blanks (0), and the model is told (noteImportWarning) once for the array.
 QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
-                               int rowLength = layerRows);
+                               int rowLength = layerRows,
+                               LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped);
 QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
-                               int rowLength = layerRows);
+                               int rowLength = layerRows,
+                               LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped);
 // Refuses value `index` of the array read last from `in` by the forms above, at the file and
 // line it stood on: the line of the file that held it (the package file, or the file of an
 // EXTERNAL or OPEN/CLOSE record), the control record's line for a CONSTANT. A check made of the
@@ -63,7 +71,8 @@ enum class FixedRecordRead { FromItsLine, FromTheFile };
 // reader that takes reals and whole numbers alike, as it reads them, gives Either).
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
                            FortranFormat::Values kind, int rowLength = layerRows,
-                           FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine);
+                           FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine,
+                           LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped);
 
 // The data tools' array files: the values run on over line ends whatever the rows, and a line
 // that ends early gives no values; they are read as reals whatever their format's descriptors.

@@ -313,12 +313,19 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
 {
     const int n = cellsPerLayer();
     const int nlay = model->GetNumberOfLayers();
+    // The engine skips blank and comment lines before the first array of each data set (4 to 7),
+    // not between the arrays of one.
+    auto before = [](bool firstOfDataSet) {
+        return firstOfDataSet ? ZModflowUtility::LinesBeforeRecord::CommentsSkipped
+                              : ZModflowUtility::LinesBeforeRecord::NoneSkipped;
+    };
     // NU is one row; the others are arrays of a layer.
-    auto read = [&](const QString& logLine, int count, int rowLength = ZModflowUtility::layerRows) {
+    auto read = [&](const QString& logLine, int count, int rowLength, bool firstOfDataSet) {
         log << logLine << "..";
         try {
             QList<double> values = ZModflowUtility::requireRealArray(*model, unit, reader.stream(), count,
-                                                                      swiImportLabel(logLine), rowLength);
+                                                                      swiImportLabel(logLine), rowLength,
+                                                                      before(firstOfDataSet));
             log << "[OK]\r\n";
             return values;
         } catch (const ModflowReadError&) {
@@ -326,19 +333,22 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
             throw;
         }
     };
-    arrays.nu = read(tr("......Read 4. NU(ISTRAT=0: NSRF+2, ISTRAT=1: NSRF+1)"), densityCount(), densityCount());
+    arrays.nu = read(tr("......Read 4. NU(ISTRAT=0: NSRF+2, ISTRAT=1: NSRF+1)"), densityCount(), densityCount(), true);
     for (int surface = 0; surface < NSRF; ++surface)
         for (int layer = 0; layer < nlay; ++layer)
             arrays.zeta[surface][layer] =
-                read(tr("......Read 5. ZETA(NCOL,NROW) of surface %1 in layer %2").arg(surface + 1).arg(layer + 1), n);
+                read(tr("......Read 5. ZETA(NCOL,NROW) of surface %1 in layer %2").arg(surface + 1).arg(layer + 1), n,
+                     ZModflowUtility::layerRows, surface == 0 && layer == 0);
     for (int layer = 0; layer < nlay; ++layer)
-        arrays.ssz << read(tr("......Read 6. SSZ(NCOL,NROW) of layer %1").arg(layer + 1), n);
+        arrays.ssz << read(tr("......Read 6. SSZ(NCOL,NROW) of layer %1").arg(layer + 1), n, ZModflowUtility::layerRows,
+                           layer == 0);
     // ISOURCE is an integer array of zones from -(NSRF + 1) to NSRF + 1, as the engine reads it.
     for (int layer = 0; layer < nlay; ++layer) {
         const QString logLine = tr("......Read 7. ISOURCE(NCOL,NROW) of layer %1").arg(layer + 1);
         log << logLine << "..";
         const QList<int> zones =
-            ZModflowUtility::requireIntegerArray(*model, unit, reader.stream(), n, swiImportLabel(logLine));
+            ZModflowUtility::requireIntegerArray(*model, unit, reader.stream(), n, swiImportLabel(logLine),
+                                                 ZModflowUtility::layerRows, before(layer == 0));
         QList<double> values;
         for (int zone : zones) {
             if (std::abs(zone) > NSRF + 1)

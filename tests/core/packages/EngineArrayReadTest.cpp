@@ -23,6 +23,7 @@ struct RowCase
     const char* message;           // the refusal, or the warning after its place; may be null
     // The kind the engine reads: whole numbers for a format of I fields.
     FortranFormat::Values values = FortranFormat::Values::Reals;
+    ZModflowUtility::LinesBeforeRecord before = ZModflowUtility::LinesBeforeRecord::NoneSkipped;
 };
 
 const RowCase kRowCases[] = {
@@ -47,6 +48,20 @@ const RowCase kRowCases[] = {
      "(reading HK)", FortranFormat::Values::WholeNumbers},
     {"ExponentWithoutDigits", "INTERNAL 1 (3F6.0)\n 1.5E+     2     3\n     4     5     6\n", {},
      "(text), line 2: \"1.5E+\" is not a finite number (expected value 1 of 6 of the array) (reading HK)"},
+    // The engine reads the line after the previous record as the control record, in fixed
+    // columns (I10,F10.0,A20,I10) unless it starts with a keyword: a comment there stops it, a
+    // blank line or blank LOCAT reads as 0.
+    {"CommentLineIsNoControlRecord", "# HK of layer 1\nCONSTANT 2\n", {},
+     "(text), line 1: the comment line \"# HK of layer 1\" stands where the array control record is read; the engine "
+     "reads no comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\") (reading HK)"},
+    {"BlankLineIsAConstantZero", "\nCONSTANT 2\n", {0, 0, 0, 0, 0, 0},
+     "(text), line 1: the line is blank where the control record of HK is read; the engine reads it as CONSTANT 0, "
+     "and so HK is kept as 0"},
+    {"BlankLocatIsAConstant", "                 2.5\n", {2.5, 2.5, 2.5, 2.5, 2.5, 2.5}, nullptr},
+    {"HashPastTheNumberColumnsIsTheFormatField", "                         # HK\n", {0, 0, 0, 0, 0, 0}, nullptr},
+    // Where the package skips them (SWI2 before a data set): blank lines and "#", "!", "//" lines.
+    {"CommentsSkippedWhereThePackageSkipsThem", "# c\n\n  ! c\n// c\nCONSTANT 2\n", {2, 2, 2, 2, 2, 2}, nullptr,
+     FortranFormat::Values::Reals, ZModflowUtility::LinesBeforeRecord::CommentsSkipped},
 };
 
 class EngineArrayRead : public ::testing::TestWithParam<RowCase>
@@ -69,7 +84,9 @@ TEST_P(EngineArrayRead, ReadsEachRowAsTheEngineDoes)
     QList<double> values;
     QString refusal;
     try {
-        values = ZModflowUtility::requireArray(*project.model, ZModflowUtility::unknownUnit, in, 6, "HK", c.values);
+        values = ZModflowUtility::requireArray(*project.model, ZModflowUtility::unknownUnit, in, 6, "HK", c.values,
+                                               ZModflowUtility::layerRows,
+                                               ZModflowUtility::FixedRecordRead::FromItsLine, c.before);
     } catch (const ModflowReadError& error) {
         refusal = error.message();
     }

@@ -36,6 +36,7 @@ namespace refusalcases {
 using testsupport::appendLine;
 using testsupport::carriageReturnLineEnds;
 using testsupport::Edit;
+using testsupport::insertLine;
 using testsupport::joined;
 using testsupport::keepLines;
 using testsupport::linesOf;
@@ -1468,6 +1469,22 @@ inline const RefusalCase kRefusals[] = {
     {"MultiNodeWellInLayerZero", "mnw1", "mnw1.mnw",
      replaceLine(55, "        0         6         6 -.6685E+05   230    0.5      1     DD 50   1.e16   2    "), 55,
      "the node [0, 6, 6] lies outside the model grid"},
+    // A comment line where U2DREL or U2DINT reads an array's control record: the engine reads the
+    // line as the record, cannot and stops ("ERROR READING ARRAY CONTROL RECORD"). Only SWI2 skips
+    // comments, before the first array of each data set, not between the layers of one.
+    {"CommentBeforeABlockCenteredArray", "bcf2ss", "bcf2ss.bc6", insertLine(4, "# a comment before HY"), 4,
+     "the comment line \"# a comment before HY\" stands where the array control record is read; the engine reads no "
+     "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\") (reading Read 6. HY(NCOL,NROW) for Layer 1)"},
+    {"CommentBeforeALayerPropertyArray", "test1ss", "test1ss.lpf", insertLine(8, "# a comment before HY"), 8,
+     "the comment line \"# a comment before HY\" stands where the array control record is read; the engine reads no "
+     "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\")"},
+    {"CommentBeforeASubsidenceArray", "tr2k_s3", "tr2k_s3.sub", insertLine(4, "# a comment before RNB"), 4,
+     "the comment line \"# a comment before RNB\" stands where the array control record is read; the engine reads "
+     "no comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\")"},
+    {"CommentBetweenTheLayersOfASeawaterDataSet", "swi2ex4sww", "swi2ex4sww.swi",
+     insertLine(138, "# between the layers"), 138,
+     "the comment line \"# between the layers\" stands where the array control record is read; the engine reads no "
+     "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\")"},
 };
 
 
@@ -2019,6 +2036,18 @@ inline const TakenCase kTaken[] = {
      "\"/\" leaves ROUGHBK as the engine held it; kept as 0.045, segment 7's as given before"},
     {"SegmentRecordOverTwoLines", "test1tr", "test1tr.sfr",
      reachesWithoutPrintedFlows(69, "7 2 8 0 100.0 0.0\n 0.0 0.0 0.025 0.045"), 0, nullptr},
+    // Comment lines where the engine skips them before an array: SWI2 passes over blank and
+    // comment lines before each data set, SUB over "#" lines before its layer lists.
+    {"CommentAndBlankLineBeforeASeawaterDataSet", "swi2ex4sww", "swi2ex4sww.swi",
+     insertLine(137, "\n! a comment before SSZ"), 0, nullptr, {}, false, withPcgBoundOfOne},
+    {"CommentBeforeTheDelayInterbedLayers", "tr2k_s3", "tr2k_s3.sub", insertLine(3, "# the delay layers"), 0, nullptr},
+    // A blank line where U2DREL reads a control record: the engine reads it in fixed columns, LOCAT
+    // and the constant blank, as CONSTANT 0 (here in place of Com's "0 0.0" record).
+    {"BlankArrayControlRecord", "tr2k_s3", "tr2k_s3.sub", replaceLine(9, ""), 9,
+     "the line is blank where the control record of 11. Com(NCOL,NROW) of interbed 1 is read; the engine reads it as "
+     "CONSTANT 0, and so 11. Com(NCOL,NROW) of interbed 1 is kept as 0"},
+    // A fixed-column record whose LOCAT is blank: I10 reads it as 0, a constant (HY 10 as given).
+    {"BlankLocatOfAConstantRecord", "bcf2ss", "bcf2ss.bc6", replaceLine(4, "                 10."), 0, nullptr},
 };
 
 }  // namespace refusalcases

@@ -394,9 +394,9 @@ INSTANTIATE_TEST_SUITE_P(Files, SUBImportTest, ::testing::ValuesIn(kImportCases)
 TEST_F(SUBPackageTest, ImportDetails)
 {
     QString log;
-    ASSERT_TRUE(import("# c\n0 0 1 1 1 20 1.5D-1 0.2\n1\n1\nCONSTANT 7\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\n"
-                       "CONSTANT 4\n1.0D-4 2,3\n# not a zone line\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n"
-                       "CONSTANT 5\n",
+    // The engine skips "#" lines before the layer lists (URDCOM), not before an array.
+    ASSERT_TRUE(import("# c\n0 0 1 1 1 20 1.5D-1 0.2\n1\n# the delay layers\n1\nCONSTANT 7\nCONSTANT 1\nCONSTANT 2\n"
+                       "CONSTANT 3\nCONSTANT 4\n1.0D-4 2,3\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\nCONSTANT 5\n",
                        log))
         << log.toStdString();
     EXPECT_EQ(sub->AC1, 0.15) << "a D exponent";
