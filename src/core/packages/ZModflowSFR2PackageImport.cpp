@@ -69,29 +69,16 @@ public:
                            const QString& what)
     {
         constexpr int kReachVariables = 5;
-        m_record = ListDirectedRecord::read(reader, line, int(names.size()), what);
-        const ListDirectedRecord& items = *m_record;
-        QStringList values;
-        for (int k = 0; k < items.size(); ++k) {
-            if (items.isValue(k)) {
-                if (const QString problem = ListDirectedRecord::zeroRepeatProblem(items.at(k).text); !problem.isEmpty())
-                    items.refuseAt(k, problem);
-                values << items.at(k).text;
-                continue;
-            }
-            const bool variable = k < kReachVariables;
-            if (variable && previous.isEmpty())
-                items.refuseAt(k, items.unsetProblem(k, names.at(k)));
-            const QString kept = variable ? previous.at(k) : QStringLiteral("0");
-            reader.warn(log,
-                        QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as %3, %4")
-                            .arg(items.at(k).text, names.at(k), kept,
-                                 variable ? QStringLiteral("the reach before's")
-                                          : QStringLiteral("as the engine's array holds it before the read")),
-                        items.at(k).line);
-            values << kept;
+        QList<Held> held;
+        for (int k = 0; k < names.size(); ++k) {
+            if (k >= kReachVariables)
+                held << Held{QStringLiteral("0"), QStringLiteral("as the engine's array holds it before the read")};
+            else if (previous.isEmpty())
+                held << Held{};
+            else
+                held << Held{previous.at(k), QStringLiteral("the reach before's")};
         }
-        return values;
+        return record(line, names, held, what);
     }
     // A value of the line read last; a missing one reads 0 (its count is checked before), one
     // that is no finite number is refused.
