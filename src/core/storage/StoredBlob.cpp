@@ -44,44 +44,75 @@ constexpr int kMiddleLevel = 2;
 constexpr qint64 kSmallBlob = 1024 * 1024;
 constexpr int kSmallMiddleLevel = 3;
 
-// The bytes level 1 makes of slices of a blob, each compressed on its own through one stream
-// whose window holds a whole slice (a larger one would find no other match in it).
-class LevelOneSample
+// A deflate stream of one level and window, reset for each input it compresses whole: with the
+// whole window (MAX_WBITS) the bytes compress2 makes at that level, without allocating and
+// clearing zlib's state for every input.
+class DeflateStream
 {
 public:
-    explicit LevelOneSample(qint64 sliceBytes)
+    explicit DeflateStream(int level, int windowBits = MAX_WBITS)
     {
-        int windowBits = 9;
-        while (windowBits < MAX_WBITS && (qint64(1) << windowBits) < sliceBytes)
-            ++windowBits;
-        m_ready = deflateInit2(&m_stream, kFastestLevel, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-        m_out.resize(m_ready ? int(deflateBound(&m_stream, uLong(sliceBytes))) : 0);
+        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     }
-    ~LevelOneSample()
+    ~DeflateStream()
     {
         if (m_ready)
             deflateEnd(&m_stream);
     }
-    LevelOneSample(const LevelOneSample&) = delete;
-    LevelOneSample& operator=(const LevelOneSample&) = delete;
+    DeflateStream(const DeflateStream&) = delete;
+    DeflateStream& operator=(const DeflateStream&) = delete;
 
-    // What level 1 keeps of the slice (its own size when zlib fails).
-    qint64 keptOf(const unsigned char* bytes, qint64 size)
+    // The most bytes the stream makes of `size` bytes.
+    uLong bound(uLong size) { return m_ready ? deflateBound(&m_stream, size) : 0; }
+    // The whole stream of the bytes into out, which holds outSize bytes, then the bytes made:
+    // false when zlib failed or out was too small.
+    bool deflateWhole(const unsigned char* bytes, uLong size, Bytef* out, uLongf& outSize)
     {
         if (!m_ready || deflateReset(&m_stream) != Z_OK)
-            return size;
+            return false;
         m_stream.next_in = const_cast<Bytef*>(bytes);
         m_stream.avail_in = uInt(size);
-        m_stream.next_out = reinterpret_cast<Bytef*>(m_out.data());
-        m_stream.avail_out = uInt(m_out.size());
-        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
-            return size;
-        return qint64(m_stream.total_out);
+        m_stream.next_out = out;
+        m_stream.avail_out = uInt(outSize);
+        const bool whole = deflate(&m_stream, Z_FINISH) == Z_STREAM_END;
+        outSize = m_stream.total_out;
+        return whole;
     }
 
 private:
     z_stream m_stream{};
     bool m_ready = false;
+};
+
+// The bytes level 1 makes of slices of a blob, each compressed on its own through one stream
+// whose window holds a whole slice (a larger one would find no other match in it).
+class LevelOneSample
+{
+public:
+    explicit LevelOneSample(qint64 sliceBytes) : m_stream(kFastestLevel, windowBitsFor(sliceBytes))
+    {
+        m_out.resize(int(m_stream.bound(uLong(sliceBytes))));
+    }
+
+    // What level 1 keeps of the slice (its own size when zlib fails).
+    qint64 keptOf(const unsigned char* bytes, qint64 size)
+    {
+        uLongf kept = uLongf(m_out.size());
+        if (!m_stream.deflateWhole(bytes, uLong(size), reinterpret_cast<Bytef*>(m_out.data()), kept))
+            return size;
+        return qint64(kept);
+    }
+
+private:
+    static int windowBitsFor(qint64 sliceBytes)
+    {
+        int windowBits = 9;
+        while (windowBits < MAX_WBITS && (qint64(1) << windowBits) < sliceBytes)
+            ++windowBits;
+        return windowBits;
+    }
+
+    DeflateStream m_stream;
     QByteArray m_out;
 };
 
@@ -290,49 +321,16 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
 
 namespace {
 
-// A deflate stream of one level kept by the thread and reset for each blob: the bytes compress2
-// makes at that level (deflateInit, then deflate to the end), without allocating and clearing
-// zlib's state (some 270 KB at the default level) for every blob, which cost a small blob (a
-// settings document, a small model's array) more than its deflating.
-class KeptDeflate
-{
-public:
-    explicit KeptDeflate(int level) { m_ready = deflateInit(&m_stream, level) == Z_OK; }
-    ~KeptDeflate()
-    {
-        if (m_ready)
-            deflateEnd(&m_stream);
-    }
-    KeptDeflate(const KeptDeflate&) = delete;
-    KeptDeflate& operator=(const KeptDeflate&) = delete;
-
-    // The whole stream of the bytes into out, which holds compressBound(size) bytes: false when
-    // zlib failed.
-    bool deflateWhole(const unsigned char* bytes, quint32 size, Bytef* out, uLongf& outSize)
-    {
-        if (!m_ready || deflateReset(&m_stream) != Z_OK)
-            return false;
-        m_stream.next_in = const_cast<Bytef*>(bytes);
-        m_stream.avail_in = size;
-        m_stream.next_out = out;
-        m_stream.avail_out = uInt(outSize);
-        const bool whole = deflate(&m_stream, Z_FINISH) == Z_STREAM_END;
-        outSize = m_stream.total_out;
-        return whole;
-    }
-
-private:
-    z_stream m_stream{};
-    bool m_ready = false;
-};
-
+// A blob at a level through that level's stream, kept by the thread: a small blob (a settings
+// document, a small model's array) cost more in setting up zlib's state (some 270 KB at the
+// default level) than in its deflating.
 bool deflateAtLevel(int level, const unsigned char* bytes, quint32 size, Bytef* out, uLongf& outSize)
 {
-    thread_local std::unique_ptr<KeptDeflate> kept[Z_BEST_COMPRESSION + 1];
+    thread_local std::unique_ptr<DeflateStream> kept[Z_BEST_COMPRESSION + 1];
     if (level < 0 || level > Z_BEST_COMPRESSION)
         return compress2(out, &outSize, bytes, size, level) == Z_OK;
     if (!kept[level])
-        kept[level] = std::make_unique<KeptDeflate>(level);
+        kept[level] = std::make_unique<DeflateStream>(level);
     return kept[level]->deflateWhole(bytes, size, out, outSize);
 }
 
