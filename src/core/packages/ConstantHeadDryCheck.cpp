@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kEngineStops = "the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"";
-
 bool listed(ZModflowData* model, const char* type)
 {
     return fileModelOf(model)->GetInputFileByType(QLatin1String(type)) != nullptr;

@@ -22,6 +22,10 @@ class ZModflowData;
 class ConstantHeadDryCheck
 {
 public:
+    // How a refusal of such a cell ends.
+    static constexpr const char* kEngineStops =
+        "the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"";
+
     // How the engine takes the saturated thickness of a layer's cells: not tested (a confined
     // layer, a THICKSTRT layer, a flow package other than LPF and BCF), the head no higher than
     // the cell's top (LPF's convertible layers, BCF type 3), or the head itself (BCF type 1).

@@ -579,10 +579,10 @@ void ZModflowFHBPackage::checkHeadAboveBottom(const ZModflowFHBCell& cell, const
     const float first = firstStepHead(f.BDTIM, cell.var, constant, dis->GetTimeStepLength(0, 0));
     if (dry(first))
         reader.refuse(QStringLiteral("%1 at the end of the first time step is %2, leaving no saturated thickness "
-                                     "above %3; the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"")
+                                     "above %3; %4")
                           .arg(place)
                           .arg(double(first))
-                          .arg(bottom));
+                          .arg(bottom, QLatin1String(Check::kEngineStops)));
     for (int j = 0; !constant && j < cell.var.size() && j < f.BDTIM.size(); ++j)
         if (dry(cell.var.at(j))) {
             log << ModflowInputReader::warningLine(
