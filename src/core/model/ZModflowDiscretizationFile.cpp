@@ -211,7 +211,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         *log << "...completed successfully.\r\n";
     Status = FileBuilt;
     rebuildInputFile = false;
-    SetBasicSettingsXML();
+    storeBuildResult();
     return 1;
 }
 

@@ -28,6 +28,7 @@ namespace {
 
 const QString kTable = QStringLiteral("ModelData");
 const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+const QString kBuildResultSuffix = QStringLiteral("_BuildStatusXML");
 
 }  // namespace
 
@@ -359,7 +360,7 @@ void visitBasicSettings(ZModflowPackage& p, const Visit& visit, const QDateTime&
 
 }  // namespace
 
-bool ZModflowPackage::SetBasicSettingsXML()
+QByteArray ZModflowPackage::composeBasicSettings()
 {
     QByteArray bytes;
     QXmlStreamWriter w(&bytes);
@@ -373,14 +374,67 @@ bool ZModflowPackage::SetBasicSettingsXML()
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes);
+    return bytes;
+}
+
+bool ZModflowPackage::SetBasicSettingsXML()
+{
+    const QByteArray bytes = composeBasicSettings();
+    // The result row goes first: a document stored without it never meets a result row of an
+    // earlier build.
+    if (m_buildResultRowMayExist
+        && !ModelDataStore::deleteModelData(modelId(), kTable, key + kBuildResultSuffix, -1, -1, -1)) {
+        forgetStoredDocument(true);
+        return false;
+    }
+    m_buildResultRowMayExist = false;
+    if (!ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes)) {
+        forgetStoredDocument(false);
+        return false;
+    }
+    keepStoredDocument(bytes);
+    return true;
+}
+
+bool ZModflowPackage::storeBuildResult()
+{
+    if (!storedDocumentHoldsSettings())
+        return SetBasicSettingsXML();
+    m_buildResultRowMayExist = true;
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key + kBuildResultSuffix,
+                                                PackageBuildResult::of(*this).rowFor(m_storedDocument));
+}
+
+bool ZModflowPackage::storedDocumentHoldsSettings()
+{
+    if (m_storedDocument.isEmpty())
+        return false;
+    const PackageBuildResult current = PackageBuildResult::of(*this);
+    m_storedDocumentResult.applyTo(*this);
+    const QByteArray composed = composeBasicSettings();
+    current.applyTo(*this);
+    return composed == m_storedDocument;
+}
+
+void ZModflowPackage::keepStoredDocument(const QByteArray& document)
+{
+    m_storedDocument = document;
+    m_storedDocumentResult = PackageBuildResult::of(*this);
+}
+
+void ZModflowPackage::forgetStoredDocument(bool resultRowMayExist)
+{
+    m_storedDocument.clear();
+    m_buildResultRowMayExist = resultRowMayExist;
 }
 
 bool ZModflowPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes)) {
+        m_storedDocument.clear();
         return false;
+    }
     QXmlStreamReader r(bytes);
     while (r.readNextStartElement()) {
         if (r.name() == QLatin1String("ObjectData"))
@@ -400,8 +454,15 @@ bool ZModflowPackage::GetBasicSettingsXML()
         r.skipCurrentElement();
     }
     if (r.hasError()) {
+        forgetStoredDocument(true);
         UserInteraction::error(QStringLiteral("ZModflowPackage::GetBasicSettingsXML: %1").arg(r.errorString()));
         return false;
     }
+    keepStoredDocument(bytes);
+    QByteArray row;
+    m_buildResultRowMayExist = ModelDataStore::readByteArrayGlobal(modelId(), kTable, key + kBuildResultSuffix, row);
+    PackageBuildResult later;
+    if (m_buildResultRowMayExist && PackageBuildResult::fromRow(row, bytes, later))
+        later.applyTo(*this);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "tree/ZObjectData.h"
 #include "values/ModflowCell.h"
 #include "values/StatusNote.h"
+#include "model/PackageBuildResult.h"
 #include "model/CellPropertyRow.h"
 #include "model/PackageKind.h"
 #include "model/ShapeValueApplication.h"
@@ -235,6 +236,10 @@ public:
     // The row key + "_BasicSettingsXML": common settings, status and period-status map.
     virtual bool SetBasicSettingsXML();
     virtual bool GetBasicSettingsXML();
+    // Stores the result of a build just ended (BuildDateTime, Status and the template's): in a
+    // row of its own when the stored document holds everything else as it is now (see
+    // PackageBuildResult), else the whole document again.
+    bool storeBuildResult();
     // A package's own settings beside the common ones, as attributes of the same element.
     virtual void writeOwnSettings(QXmlStreamWriter&) const {}
     virtual void readOwnSettings(const QXmlStreamAttributes&) {}
@@ -516,6 +521,19 @@ protected:
 private:
     void putPeriodStatus(int period, int existence, int use);
     void storeEditedData(int period, int layer, int species);
+    QByteArray composeBasicSettings();
+    // Whether the document last written or read holds the package's settings as they are now,
+    // its own build result aside.
+    bool storedDocumentHoldsSettings();
+    // Keeps the document's bytes as stored and the build result they hold. Forgetting them (the
+    // stored rows were replaced or deleted) makes the next build store the document whole, and,
+    // when a result row may stand, the next document drop it.
+    void keepStoredDocument(const QByteArray& document);
+    void forgetStoredDocument(bool resultRowMayExist);
+
+    QByteArray m_storedDocument;
+    PackageBuildResult m_storedDocumentResult;
+    bool m_buildResultRowMayExist = false;  // written or read since the document was last stored
 
     std::unique_ptr<ZModflowPackageDisplay> m_display;
     std::unique_ptr<ArrayDataExchange> m_arrayExchange;  // made on the first request

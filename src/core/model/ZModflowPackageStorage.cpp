@@ -350,6 +350,7 @@ bool ZModflowPackage::BackupData()
 bool ZModflowPackage::RestoreBackup()
 {
     PeriodDataStatus = periodDataStatusBackup;
+    forgetStoredDocument(true);
     if (!restoreRowsFromBackup(kBackupTable, modelId(), key))
         return false;
     // The working files were made from the rows just replaced.
@@ -368,6 +369,7 @@ bool ZModflowPackage::BackupBeforeImport()
 bool ZModflowPackage::RestoreImportBackup()
 {
     PeriodDataStatus = periodDataStatusBeforeImport;
+    forgetStoredDocument(true);
     const bool restored = restoreRowsFromBackup(kImportBackupTable, modelId(), key);
     if (model)
         model->DeleteLayerBinaryFiles(key);
@@ -398,8 +400,10 @@ void ZModflowPackage::clearData()
     const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     for (int i = 0; i < periods; ++i)
         SetPeriodStatus(i, 0, 0);
-    if (!ModelDataStore::workingDatabasePath().isEmpty())
+    if (!ModelDataStore::workingDatabasePath().isEmpty()) {
         deletePackageRows(modelId(), key, kAnyPeriod);
+        forgetStoredDocument(false);
+    }
     if (model)
         model->DeleteLayerBinaryFiles(key);
     loadedPeriod = loadedLayer = loadedSpecies = -2;

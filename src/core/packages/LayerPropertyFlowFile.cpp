@@ -297,7 +297,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
         p.Status = ZModflowPackage::FileBuilt;
         p.rebuildInputFile = false;
     }
-    p.SetBasicSettingsXML();
+    p.storeBuildResult();
     return 1;
 }
 

@@ -122,7 +122,7 @@ int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& 
         target.onBuilt(file.lastModified());
         logText(log, QStringLiteral("...completed successfully.\r\n"));
         target.status = ZModflowPackage::FileBuilt;
-        package.SetBasicSettingsXML();
+        package.storeBuildResult();
         return 1;
     } catch (const std::runtime_error& error) {
         logText(log, QStringLiteral("...Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));

@@ -166,7 +166,7 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
         templateBuildDateTime = file.lastModified();
         PackageFileSteps::logText(log, QStringLiteral("...completed successfully.\r\n"));
         templateStatus = FileBuilt;
-        SetBasicSettingsXML();
+        storeBuildResult();
         return 1;
     } catch (const std::runtime_error& error) {
         PackageFileSteps::logText(log, QStringLiteral("...Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));

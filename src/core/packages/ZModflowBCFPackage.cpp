@@ -354,7 +354,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
         Status = FileBuilt;
         rebuildInputFile = false;
     }
-    SetBasicSettingsXML();
+    storeBuildResult();
     return 1;
 }
 

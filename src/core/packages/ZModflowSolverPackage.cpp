@@ -150,7 +150,7 @@ int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folde
     logLine(log, QStringLiteral("...completed successfully.\r\n"));
     Status = FileBuilt;
     rebuildInputFile = false;
-    SetBasicSettingsXML();
+    storeBuildResult();
     return 1;
 }
 
