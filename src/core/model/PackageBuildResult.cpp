@@ -2,9 +2,9 @@
 
 #include "model/ZModflowPackage.h"
 #include "values/RecordXml.h"
+#include "values/Utf8XmlDocument.h"
 
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <zlib.h>
 
@@ -53,15 +53,13 @@ void PackageBuildResult::applyTo(ZModflowPackage& package) const
 
 QByteArray PackageBuildResult::rowFor(const QByteArray& document) const
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
+    Utf8XmlDocument row;
+    QXmlStreamWriter& writer = row.writer();
     writer.writeStartElement(kElement);
     writer.writeAttribute(kDocumentAttribute, documentCheck(document));
     visitResult(*this, RecordXml::Writer{writer});
     writer.writeEndElement();
-    writer.writeEndDocument();
-    return bytes;
+    return row.bytes();
 }
 
 bool PackageBuildResult::fromRow(const QByteArray& row, const QByteArray& document, PackageBuildResult& result)

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "values/RecordXml.h"
+#include "values/Utf8XmlDocument.h"
 #include "model/ArrayDataExchange.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
@@ -362,9 +363,8 @@ void visitBasicSettings(ZModflowPackage& p, const Visit& visit, const QDateTime&
 
 QByteArray ZModflowPackage::composeBasicSettings()
 {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& w = document.writer();
     w.writeStartElement("ObjectData");
     writeHeaderXML(w);
     ZObjectData::writeCommonDataXML(w);
@@ -373,8 +373,7 @@ QByteArray ZModflowPackage::composeBasicSettings()
     writeOwnSettings(w);
     w.writeEndElement();
     w.writeEndElement();
-    w.writeEndDocument();
-    return bytes;
+    return document.bytes();
 }
 
 bool ZModflowPackage::SetBasicSettingsXML()

@@ -6,6 +6,7 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "values/SettingTable.h"
+#include "values/Utf8XmlDocument.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
@@ -289,9 +290,8 @@ const SettingTable<ZModflowPackage>& trailingSettings()
 QByteArray composeSettings(ZModflowPackage& package, const QString& className,
                            const std::function<void(QXmlStreamWriter&)>& ownAttributes)
 {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& w = document.writer();
     w.writeStartElement(QStringLiteral("ObjectData"));
     package.writeHeaderXML(w);
     w.writeStartElement(QStringLiteral("Details"));
@@ -301,8 +301,7 @@ QByteArray composeSettings(ZModflowPackage& package, const QString& className,
     trailingSettings().write(w, package);
     w.writeEndElement();
     w.writeEndElement();
-    w.writeEndDocument();
-    return bytes;
+    return document.bytes();
 }
 
 bool parseSettings(ZModflowPackage& package, const QByteArray& bytes,
