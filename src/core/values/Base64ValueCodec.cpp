@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <QtEndian>
+
 #include <cstring>
 
 using namespace base64bytes;
@@ -34,13 +36,13 @@ using HruSettingMap = QMap<QString, HRUVariableSetting>;
 using BaseMapMap = QMap<QString, OSMData>;
 using ColourMap = QMap<double, QColor>;
 
-// The numbers and flags are read from the text's bytes as the data stream reads them
-// (big-endian, a float as a double), without a stream.
-#define GV_BASE64_NUMBER_MEMBERS(Type)                                           \
-    QString toBase64Value(Type value) { return base64Text(streamBytes(value)); } \
-    Type fromBase64Value(const QString& text, Type defaultValue)                 \
-    {                                                                            \
-        return fromBase64Value(QStringView(text), defaultValue);                 \
+// The numbers and flags are written and read as the data stream writes and reads their bytes
+// (big-endian, a float as a double), without a stream: a settings document holds dozens of
+// numbers, and a stream on a buffer cost each several times its text.
+#define GV_BASE64_NUMBER_MEMBERS(Type)                                   \
+    Type fromBase64Value(const QString& text, Type defaultValue)         \
+    {                                                                    \
+        return fromBase64Value(QStringView(text), defaultValue);         \
     }
 
 GV_BASE64_NUMBER_MEMBERS(int)
@@ -49,6 +51,40 @@ GV_BASE64_NUMBER_MEMBERS(float)
 GV_BASE64_NUMBER_MEMBERS(double)
 
 #undef GV_BASE64_NUMBER_MEMBERS
+
+namespace {
+
+template <typename Word>
+QString wordText(Word word)
+{
+    char bytes[sizeof(Word)];
+    qToBigEndian(word, bytes);
+    return base64Text(QByteArray::fromRawData(bytes, int(sizeof bytes)));
+}
+
+}  // namespace
+
+QString toBase64Value(int value)
+{
+    return wordText(quint32(value));
+}
+
+QString toBase64Value(unsigned int value)
+{
+    return wordText(quint32(value));
+}
+
+QString toBase64Value(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return wordText(bits);
+}
+
+QString toBase64Value(float value)
+{
+    return toBase64Value(double(value));
+}
 
 int fromBase64Value(QStringView text, int defaultValue)
 {

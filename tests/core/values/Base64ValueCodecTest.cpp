@@ -6,6 +6,8 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,5 +207,38 @@ TEST(Base64ValueCodec, ValuesReadInPlaceReadAsThroughQt)
         // The forms taking a whole text read the same.
         EXPECT_EQ(fromBase64Value(text, 11), throughQt(text, 11));
         EXPECT_EQ(fromBase64Value(text, QStringLiteral("d")), qtRead);
+    }
+}
+
+namespace {
+// A value's text as Qt alone writes it: a data stream of the stored format, its bytes in base64.
+template <typename T>
+QString writtenByQt(const T& value)
+{
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(17);
+        stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+        stream << value;
+    }
+    return QString::fromLatin1(bytes.toBase64());
+}
+}  // namespace
+
+// The numbers' texts are made without a stream: each is the text a data stream writes, at the
+// ends of their ranges, for the signed zeros, infinities, NaN and the smallest subnormal too.
+TEST(Base64ValueCodec, NumbersAreWrittenAsADataStreamWritesThem)
+{
+    for (const int value : {0, 1, -1, 7, -123456, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        EXPECT_EQ(toBase64Value(value), writtenByQt(qint32(value))) << value;
+    for (const unsigned int value : {0u, 1u, 0x80000000u, std::numeric_limits<unsigned int>::max()})
+        EXPECT_EQ(toBase64Value(value), writtenByQt(quint32(value))) << value;
+    const double reals[] = {0.0, -0.0, 1.0, -7.25, 1e-300, 1.7976931348623157e308, std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(), -999999999.0, 1e30};
+    for (const double value : reals) {
+        EXPECT_EQ(toBase64Value(value), writtenByQt(value)) << value;
+        EXPECT_EQ(toBase64Value(float(value)), writtenByQt(float(value))) << value;
     }
 }
