@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -67,11 +68,20 @@ int regularOrClosed(int descriptor, bool onlyName = false)
 
 // Only "*" and "?" are wildcards, as in the engines' file names the runs look for: "[" and the
 // rest stand for themselves.
+// Kept by the thread once made: each build lists its folder with the same patterns, and making
+// and compiling the expression again cost more than the listing.
 QRegularExpression wildcardExpression(const QString& pattern)
 {
+    thread_local QHash<QString, QRegularExpression> made;
+    const auto kept = made.constFind(pattern);
+    if (kept != made.constEnd())
+        return kept.value();
     QString expression = QRegularExpression::escape(pattern);
     expression.replace(QLatin1String("\\*"), QLatin1String(".*")).replace(QLatin1String("\\?"), QLatin1String("."));
-    return QRegularExpression(QRegularExpression::anchoredPattern(expression), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression wildcard(QRegularExpression::anchoredPattern(expression), QRegularExpression::CaseInsensitiveOption);
+    if (made.size() < 64)
+        made.insert(pattern, wildcard);
+    return wildcard;
 }
 
 }  // namespace
