@@ -108,6 +108,13 @@ inline const RefusalCase kRefusals[] = {
     {"CommentLineBeforeADispersionArray", "p7.dsp", replaceLine(9, "# TRPT\n         0        .3"), 9,
      "\"# TRPT\" is no array control record; the engine reads the line as the control record of TRPT and stops "
      "(\"Bad value during integer read\")"},
+    // The basic transport file's layer arrays are named as the file names them.
+    {"CommentLineBeforeAPorosityArray", "p7.btn", replaceLine(19, "# porosity\n         0       .20"), 19,
+     "\"# porosity\" is no array control record; the engine reads the line as the control record of PRSITY and "
+     "stops (\"Bad value during integer read\")"},
+    {"CommentLineBeforeABoundaryArray", "p7.btn", replaceLine(26, "# active cells\n         0         1"), 26,
+     "\"# active cells\" is no array control record; the engine reads the line as the control record of ICBUND and "
+     "stops (\"Bad value during integer read\")"},
     {"CommentLineBeforeAStreamArray", "uzsft.sft",
      replaceLine(3, "# initial\n         0        0.                                STREAM INITIAL CONCENTRATION"), 3,
      "\"# initial\" is no array control record; the engine reads the line as the control record of 3. CINITSF(NRCH) "
