@@ -143,6 +143,11 @@ public:
     // The files of the last model import that the program does not read ("CTS cts1.cts"): the
     // imported model is incomplete without them.
     QStringList passedOverFiles;
+    // What the transport area checks of a file of `type` that the import passes over, as the
+    // engine reads it with the model imported so far (`path` the file, `log` the import's or
+    // null); a refusal throws a ModflowReadError and ends the import.
+    using PassedOverFileCheck = std::function<void(ZModflowData& model, const QString& path, QTextStream* log)>;
+    static void registerPassedOverFileCheck(const QString& type, const PassedOverFileCheck& check);
 
     // ---- Grid refinement (ZMt3dRefinement.cpp) ----
     // The progress steps the transport arrays add to a refinement, and the refinement of every
@@ -265,7 +270,7 @@ private:
     bool runInspectionChecks(QTextStream& log, bool& passed);
     bool importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra);
     bool importPackageWalk(QTextStream* log, const QString& nameFile, bool seawat);
-    void passOver(QTextStream* log, const Mt3dInputFile& entry);
+    bool passOver(QTextStream* log, const Mt3dInputFile& entry);
     ImportOutcome importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName);
     ImportOutcome finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
     void refineArray(int type, int period, int species, const QList<int>& columns, const QList<int>& rows,

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTextStream>
 
 namespace {
@@ -112,6 +113,12 @@ bool takenByTheEngine(ZModflowData* model, const QString& nameFile, QTextStream*
     }
 }
 
+QMap<QString, ZMt3dData::PassedOverFileCheck>& passedOverFileChecks()
+{
+    static QMap<QString, ZMt3dData::PassedOverFileCheck> checks;
+    return checks;
+}
+
 QString typeOf(const ZModflowPackage& package)
 {
     return TransportFileTable::fileType(package.m_Type).toLower();
@@ -186,12 +193,29 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
     return true;
 }
 
-// A listed file the program does not read is named in the log and kept for the outcome.
-void ZMt3dData::passOver(QTextStream* log, const Mt3dInputFile& entry)
+void ZMt3dData::registerPassedOverFileCheck(const QString& type, const PassedOverFileCheck& check)
 {
+    passedOverFileChecks().insert(type, check);
+}
+
+// A listed file the program does not read is named in the log and kept for the outcome, once
+// what the engine stops on in it, where the program checks that, is refused (false).
+bool ZMt3dData::passOver(QTextStream* log, const Mt3dInputFile& entry)
+{
+    const PassedOverFileCheck check = passedOverFileChecks().value(entry.fileType);
+    if (check && model) {
+        try {
+            check(*model, entry.path, log);
+        } catch (const ModflowReadError& error) {
+            writeTransportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
+            model->noteImportFailure(error.message());
+            return false;
+        }
+    }
     writeTransportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")
                                .arg(entry.fileType, entry.path));
     passedOverFiles.append(entry.fileType.toUpper() + QLatin1Char(' ') + QFileInfo(entry.path).fileName());
+    return true;
 }
 
 bool ZMt3dData::importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra)
@@ -246,8 +270,10 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
             continue;
         if (!types.contains(entry->fileType)) {
             // A SEAWAT name file lists the flow files too, which the flow import reads and logs.
-            if (!seawat)
-                passOver(log, *entry);
+            if (!seawat && !passOver(log, *entry)) {
+                imported = false;
+                break;
+            }
             continue;
         }
         announce(entry->fileType);

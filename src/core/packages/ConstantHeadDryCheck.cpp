@@ -11,6 +11,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowBasicPackage.h"
+#include "packages/ZModflowFHBPackage.h"
 
 #include <QTextStream>
 
@@ -240,6 +241,15 @@ void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const 
 void ConstantHeadDryCheck::noteFhbCell(ZModflowData* model, int layer, int row, int column)
 {
     m_fhbCells.insert(keyOf(model, layer, row, column));
+}
+
+void ConstantHeadDryCheck::checkImportedChd(ZModflowData& model)
+{
+    ConstantHeadDryCheck* check = ofImport(&model);
+    auto* fhb = model.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+    if (check && fhb && fhb->Active)
+        fhb->noteSpecifiedHeads(*check);
+    checkImportedModel(model);
 }
 
 void ConstantHeadDryCheck::checkImportedModel(ZModflowData& model)

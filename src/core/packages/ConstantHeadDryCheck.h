@@ -73,6 +73,9 @@ public:
     // Once every package file of the name file is read: refuses (ModflowReadError) the first
     // noted cell the engine stops on, then forgets what was noted.
     static void checkImportedModel(ZModflowData& model);
+    // Once a CHD file imported on its own is read (its heads noted): the same, the specified
+    // heads of the model's FHB in use noted first, as FHB sets them after CHD's.
+    static void checkImportedChd(ZModflowData& model);
 
     // The fraction of a stress period at the end of each of its steps (PERTIM / PERLEN), as the
     // engine sums the steps' lengths in single precision; 1 for a period of no length.

@@ -10,7 +10,9 @@
 #include "packages/ConstantHeadDryCheck.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 
 
@@ -189,6 +191,25 @@ bool ZModflowCHDPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 }
 
 // ---- Import ----
+
+bool ZModflowCHDPackage::ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData)
+{
+    // A model's import checks its constant heads once every file of its name file is read.
+    ConstantHeadDryCheck* check = model && !model->importedParameterPlaces ? ConstantHeadDryCheck::ofImport(model) : nullptr;
+    if (!check)
+        return ZModflowListPackage::ImportModflowFile(log, fileName, version, keepData);
+    check->clear();
+    if (!ZModflowListPackage::ImportModflowFile(log, fileName, version, keepData))
+        return false;
+    try {
+        ConstantHeadDryCheck::checkImportedChd(*model);
+    } catch (const ModflowReadError& error) {
+        log << QStringLiteral("....Failed: %1\r\n").arg(error.message());
+        model->noteImportFailure(error.message());
+        return false;
+    }
+    return true;
+}
 
 void ZModflowCHDPackage::importStarting()
 {

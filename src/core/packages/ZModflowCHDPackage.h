@@ -19,6 +19,10 @@ public:
 
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
+    // A file imported on its own, outside a model's import, is checked as a model's import checks
+    // it at its end: a head that leaves its cell dry, where the model's FHB sets no head, is
+    // refused (ConstantHeadDryCheck::checkImportedChd).
+    bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
     // The table's, and CHDDENS, the density's name in files of earlier builds.
     QStringList ownAuxiliaryNames() const override
     {

@@ -11,6 +11,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ss.h"
 #include "packages/CellConcentrations.h"
+#include "packages/ConstantHeadDryCheck.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 
@@ -129,6 +130,16 @@ bool ZModflowFHBPackage::insideGrid(const ZModflowFHBCell& cell) const
     int ncol = 0, nrow = 0, nlay = 0;
     return model && gridOf(model)->GetModelSize(ncol, nrow, nlay) && cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0
            && cell.Row < nrow && cell.Layer >= 0 && cell.Layer < nlay;
+}
+
+void ZModflowFHBPackage::noteSpecifiedHeads(ConstantHeadDryCheck& check)
+{
+    bool found = false;
+    const QList<ZModflowFHBCell> cells = GetCells(-1, found);
+    const QVector<double> ibound = iboundOf(cells);
+    for (int i = 0; i < cells.size(); ++i)
+        if (cells.at(i).mBDType == ZModflowFHBCell::SpecifiedHead && ibound.at(i) != 0.0)
+            check.noteFhbCell(model, cells.at(i).Layer, cells.at(i).Row, cells.at(i).Column);
 }
 
 QVector<double> ZModflowFHBPackage::iboundOf(const QList<ZModflowFHBCell>& cells) const

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+class ConstantHeadDryCheck;
 class ModflowInputReader;
 template <class Record>
 class RecordFieldTable;
@@ -90,6 +91,9 @@ public:
     // The stored cells (the period is not used: the list holds for the whole run), their
     // indices for the present grid; found tells whether a list is stored.
     QList<ZModflowFHBCell> GetCells(int period, bool& found);
+    // The stored specified-head cells that are not no-flow, whose heads the engine sets at every
+    // step over CHD's, into the constant-head check of an import that does not read this file.
+    void noteSpecifiedHeads(ConstantHeadDryCheck& check);
     // Stores the list (chunks of kCellsPerChunk cells, one transaction); false when a row
     // failed, the earlier list then kept.
     virtual bool SaveCells(int period, const QList<ZModflowFHBCell>& cells);

@@ -63,8 +63,23 @@ void ZModflowWELPackage::importStarting()
 {
     m_NPWEL = m_MXL = 0;
     m_DensityColumn = m_NameColumn = -1;
+    m_ImportedPeriods.clear();
     if (model)
         transportOf(model)->WELDENS = 0;
+}
+
+void ZModflowWELPackage::importedPeriodRead(int period, const RecordList& records, const QVector<int>& lines,
+                                            const QString& fileName, QTextStream&)
+{
+    ReadPeriod read{fileName, {}};
+    read.wells.reserve(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        const ZModflowWell& well = records.at(i);
+        read.wells.append({well.Layer, well.Row, well.Column, lines.value(i)});
+    }
+    if (m_ImportedPeriods.size() <= period)
+        m_ImportedPeriods.resize(period + 1);
+    m_ImportedPeriods[period] = read;
 }
 
 void ZModflowWELPackage::importedHeader(const ListFileHeader& header)

@@ -69,6 +69,23 @@ public:
     int m_DensityColumn = -1;  // position of WELDENS among the auxiliary variables
     double m_PHIRAMP = 1.0e-5;
 
+    // The wells of each stress period of the file last imported as the engine numbers them (the
+    // period's own lines', or the previous period's it reuses, then its parameters'), each with
+    // the line that gave it; not stored. The flow model's link file to the transport engine
+    // lists a period's wells in this order, and the transport engine's treatment systems name
+    // a well by its place in it.
+    struct ReadWell
+    {
+        int layer = 0, row = 0, column = 0;  // from 0
+        int line = 0;
+    };
+    struct ReadPeriod
+    {
+        QString fileName;
+        QVector<ReadWell> wells;
+    };
+    const QVector<ReadPeriod>& importedPeriods() const { return m_ImportedPeriods; }
+
 protected:
     // The well import: item 2 is MXACTW IWELCB, a line holds Q; WELDENS gives the density and
     // WELLID or WELLNAME the name; a parameter well's Q is Qfact x Parval and its parameter
@@ -90,7 +107,10 @@ protected:
     void appendRecordLine(ArrayTextBuffer& text, const ZModflowWell& well, bool first, const QStringList* pestNames,
                           unsigned auxiliaries) const override;
     bool CheckPeriodCells(const RecordList& wells, QTextStream& log) override;
+    void importedPeriodRead(int period, const RecordList& records, const QVector<int>& lines, const QString& fileName,
+                            QTextStream& log) override;
 
 private:
     int m_NameColumn = -1;  // position of WELLID or WELLNAME while a file is imported
+    QVector<ReadPeriod> m_ImportedPeriods;
 };

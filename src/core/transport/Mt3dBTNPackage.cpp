@@ -530,16 +530,17 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
                                     QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k),
                                     bracketedOutcome()));
     keepOwnGrid(grid);
-    const auto readLayers = [&](const QString& name, const char* record) {
-        model->DeleteLayerBinaryFiles(name);
+    // Each layer's array stored under `stored`, named by the file's name of it.
+    const auto readLayers = [&](const QString& stored, const QString& name, const QString& record) {
+        model->DeleteLayerBinaryFiles(stored);
         for (int k = 1; k <= nlay; ++k) {
-            const QList<double> values = readLoggedArray(*model, unit, in, ncol, nrow, name, log,
-                                                         QLatin1String(record).arg(k), bracketedOutcome());
-            model->writeStoredReals(name, k - 1, -1, -1, values);
+            const QList<double> values =
+                readLoggedArray(*model, unit, in, ncol, nrow, name, log, record.arg(k), bracketedOutcome());
+            model->writeStoredReals(stored, k - 1, -1, -1, values);
         }
     };
-    readLayers(kBtnPorosity, "....Read 11. PRSITY(NCOL,NROW) for Layer %1...");
-    readLayers(kBtnICBOUND, "....Read 12. ICBUND(NCOL,NROW) for Layer %1...");
+    readLayers(kBtnPorosity, QStringLiteral("PRSITY"), QStringLiteral("....Read 11. PRSITY(NCOL,NROW) for Layer %1..."));
+    readLayers(kBtnICBOUND, QStringLiteral("ICBUND"), QStringLiteral("....Read 12. ICBUND(NCOL,NROW) for Layer %1..."));
     for (species* slot : transport->speciesList)
         slot->isActive = false;
     for (int s = 0; s < ncomp; ++s) {

@@ -1,6 +1,7 @@
 #include "transport/TransportPackageFactories.h"
 
 #include "model/ZMt3dData.h"
+#include "transport/CtsWellCheck.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
@@ -28,6 +29,7 @@ void registerTransportPackageFactory()
         t.vsc = new SeawatVSCPackage(model, &t);
         t.packages = {t.adv, t.btn, t.dsp, t.rct, t.ssm, t.gcg, t.sft, t.lkt, t.vdf, t.vsc};
     });
+    CtsWellCheck::registerCheck();
 }
 
 namespace {

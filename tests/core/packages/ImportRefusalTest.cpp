@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -147,6 +148,78 @@ TEST_P(TakenAsTheEngineTakesIt, ImportsAndItsLogSaysWhatItKeptOtherwise)
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TakenAsTheEngineTakesIt, ::testing::ValuesIn(kTaken),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// The cases of a damaged CHD file alone (no change to the copy before, none to its name file).
+template <class Case, std::size_t N>
+std::vector<Case> chdFileCases(const Case (&cases)[N])
+{
+    std::vector<Case> chd;
+    for (const Case& c : cases)
+        if (QString::fromLatin1(c.file).endsWith(QLatin1String(".chd")) && !c.prepare)
+            chd.push_back(c);
+    return chd;
+}
+
+// The CHD file imported on its own into the fixture's model, imported whole before: refused as
+// the model's import refuses it, the constant heads checked at the end of the package's own
+// import too, and taken as the model's import takes it (a head below the bottom of a cell whose
+// head the model's FHB sets after CHD's among them).
+class ChdFileImportedAlone : protected DamagedCopyImport
+{
+protected:
+    template <class Case>
+    bool importAlone(const Case& c, ZModflowData& model, QString& path, QString& log)
+    {
+        const QString copy = folder.filePath(QStringLiteral("copy"));
+        EXPECT_TRUE(testsupport::copyFixtureFolder(fixtureOf(c), copy));
+        const QString nameFile = nameFileIn(copy);
+        EXPECT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+        model.CloseImportLog();
+        path = QFileInfo(nameFile).absolutePath() + QLatin1Char('/') + QLatin1String(c.file);
+        EXPECT_TRUE(testsupport::writeWholeFile(path, c.edit(testsupport::readWholeFile(path))));
+        model.importFailure.clear();
+        QTextStream stream(&log);
+        return model.packageCreatedOnUse(PackageKind::CHD)->ImportModflowFile(stream, path, 1, false);
+    }
+};
+
+class ChdFileRefusedAlone : public ::testing::TestWithParam<RefusalCase>, protected ChdFileImportedAlone
+{
+};
+
+TEST_P(ChdFileRefusedAlone, IsRefusedAsInTheModelsImport)
+{
+    const RefusalCase& c = GetParam();
+    ZModflowData model;
+    QString path, log;
+    EXPECT_FALSE(importAlone(c, model, path, log)) << log.toStdString();
+    const QString expected = ModflowInputReader::location(path, c.line) + QStringLiteral(": ") + QLatin1String(c.refusal);
+    EXPECT_TRUE(model.importFailure.startsWith(expected))
+        << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedCopies, ChdFileRefusedAlone, ::testing::ValuesIn(chdFileCases(kRefusals)),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+class ChdFileTakenAlone : public ::testing::TestWithParam<TakenCase>, protected ChdFileImportedAlone
+{
+};
+
+TEST_P(ChdFileTakenAlone, IsTakenAsInTheModelsImport)
+{
+    const TakenCase& c = GetParam();
+    ZModflowData model;
+    QString path, log;
+    ASSERT_TRUE(importAlone(c, model, path, log)) << model.importFailure.toStdString() << "\n" << log.toStdString();
+    if (c.warning) {
+        const QString expected = ModflowInputReader::warningLine(ModflowInputReader::location(path, c.line) +
+                                                                 QStringLiteral(": ") + QLatin1String(c.warning));
+        EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedCopies, ChdFileTakenAlone, ::testing::ValuesIn(chdFileCases(kTaken)),
                          [](const auto& info) { return std::string(info.param.what); });
 
 class RepairedModel : public ::testing::Test, protected DamagedCopyImport

@@ -180,6 +180,10 @@ TEST_F(Mt3dModelImportTest, SharedFixturesImportWhole)
         EXPECT_EQ(transport.ssm->SPECIFIED_CONC, c.specifiedConcentrations) << c.name;
         const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
         EXPECT_TRUE(log.contains("Import " + transport.gcg->m_qsDescription)) << log.toStdString();
+        for (const char* layerArray : {"11. PRSITY", "12. ICBUND"}) {
+            EXPECT_TRUE(log.contains(QString("....Read %1(NCOL,NROW) for Layer 1...[OK]").arg(layerArray)))
+                << log.toStdString();
+        }
     }
 }
 

@@ -125,4 +125,87 @@ TEST_P(TransportImportTaken, IsImportedAsTheEngineReadsIt)
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportTaken, ::testing::ValuesIn(kTaken),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// The CTS file is passed over once its wells are checked against the flow model's: cts1's own
+// file says nothing more, and where the program cannot check them the log says why.
+class TreatmentSystemsImport : public ::testing::Test, public DamagedTransportCopy
+{
+protected:
+    struct CtsCopy
+    {
+        const char* fixture = "cts1";
+        const char* file = "cts1.cts";
+        Edit edit = [](const QByteArray& text) { return text; };
+    };
+    QString importLog(ZModflowData& model) const
+    {
+        return QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/mt3d_import_log.txt"));
+    }
+};
+
+TEST_F(TreatmentSystemsImport, MatchingWellsPassTheFileOverWithNothingMoreSaid)
+{
+    const CtsCopy c;
+    ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
+    auto model = modelOf(c);
+    ASSERT_TRUE(model);
+    ZMt3dData& transport = *model->GetMt3dData();
+    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure.toStdString();
+    EXPECT_EQ(transport.passedOverFiles, QStringList{"CTS cts1.cts"});
+    const QString log = importLog(*model);
+    EXPECT_TRUE(log.contains("....The file type 'cts' (")) << log.toStdString();
+    EXPECT_FALSE(log.contains("not checked")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Warning")) << log.toStdString();
+}
+
+TEST_F(TreatmentSystemsImport, WellsThatCannotBeCheckedAreSaidSoAndTheFileIsPassedOver)
+{
+    // Each copy's CTS well 8 of the second period lies in another cell than WEL record 8.
+    const QByteArray otherCell = "         1        22        25         8";
+    const QString notChecked = "....The CTS wells are not checked against the flow model's wells: ";
+    struct Case
+    {
+        const char* what;
+        bool withFlowModel;
+        bool withMnw2;
+        QByteArray firstRecord;
+        QString said;  // after the CTS file's path, or a whole line
+    };
+    const QByteArray limits = "         2        52         4         4         8         0        ";
+    const Case cases[] = {
+        {"without the flow model", false, false, limits + "1", notChecked +
+                                                                   "the flow model's name file was not read by this "
+                                                                   "import.\r\n"},
+        {"wells of MNW2", true, true, limits + "0",
+         ", line 1: ICTSPKG is 0: the engine numbers the CTS wells among the flow model's MNW2 wells; the CTS wells "
+         "are not checked against the flow model's wells, and the file is passed over\r\n"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        CtsCopy c;
+        c.edit = [&](const QByteArray& text) { return replaceLine(1, t.firstRecord)(replaceLine(38, otherCell)(text)); };
+        ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
+        std::unique_ptr<ZModflowData> model;
+        if (t.withFlowModel) {
+            model = modelOf(c);
+            ASSERT_TRUE(model);
+        } else {
+            model = makeModel("cts1", 31, 31, 1, 2);
+            flowNameFile.clear();
+        }
+        if (t.withMnw2) {
+            // The mixing package's import reads the flow name file again, which then lists MNW2.
+            ASSERT_TRUE(testsupport::writeWholeFile(copy + "/cts1.mnw2", "0 0\n"));
+            ASSERT_TRUE(testsupport::writeWholeFile(
+                flowNameFile, testsupport::readWholeFile(flowNameFile) + "MNW2    50      cts1.mnw2\n"));
+        }
+        ZMt3dData& transport = *model->GetMt3dData();
+        ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure.toStdString();
+        EXPECT_EQ(transport.passedOverFiles, QStringList{"CTS cts1.cts"});
+        const QString log = importLog(*model);
+        const QString expected = t.said.startsWith(',') ? ModflowInputReader::warningLine(damagedFile(c) + t.said.chopped(2))
+                                                        : t.said;
+        EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
+    }
+}
+
 }  // namespace

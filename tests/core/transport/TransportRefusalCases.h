@@ -25,6 +25,7 @@ namespace transportcases {
 
 using testsupport::carriageReturnLineEnds;
 using testsupport::Edit;
+using testsupport::insertLine;
 using testsupport::keepLines;
 using testsupport::removeLine;
 using testsupport::replaceLine;
@@ -107,6 +108,13 @@ inline const RefusalCase kRefusals[] = {
     {"CommentLineBeforeADispersionArray", "p7.dsp", replaceLine(9, "# TRPT\n         0        .3"), 9,
      "\"# TRPT\" is no array control record; the engine reads the line as the control record of TRPT and stops "
      "(\"Bad value during integer read\")"},
+    // The basic transport file's layer arrays are named as the file names them.
+    {"CommentLineBeforeAPorosityArray", "p7.btn", replaceLine(19, "# porosity\n         0       .20"), 19,
+     "\"# porosity\" is no array control record; the engine reads the line as the control record of PRSITY and "
+     "stops (\"Bad value during integer read\")"},
+    {"CommentLineBeforeABoundaryArray", "p7.btn", replaceLine(26, "# active cells\n         0         1"), 26,
+     "\"# active cells\" is no array control record; the engine reads the line as the control record of ICBUND and "
+     "stops (\"Bad value during integer read\")"},
     {"CommentLineBeforeAStreamArray", "uzsft.sft",
      replaceLine(3, "# initial\n         0        0.                                STREAM INITIAL CONCENTRATION"), 3,
      "\"# initial\" is no array control record; the engine reads the line as the control record of 3. CINITSF(NRCH) "
@@ -261,6 +269,49 @@ inline const RefusalCase kRefusals[] = {
      "sources and, of the flow model's 120 constant-head cells, the 120 none of them names); it stops: \"ERROR: "
      "MAXIMUM NUMBER OF SINKS/SOURCES ALLOWED [MXSS]\"",
      "cts1"},
+    // A treatment system's well names its WEL record by its place among the period's WEL records,
+    // as the link file lists them: where that record's cell is not the well's, the engine stops.
+    // A WEL line given twice takes the place of the period's last well.
+    {"WellLineGivenTwiceUnderATreatmentWell", "cts1.wel",
+     insertLine(18, "         1        18        25   388800.    "), 38,
+     "the CTS well 8 at [1, 23, 25] is WEL record 8 of stress period 2, in the cell [1, 18, 25] (cts1.wel, line 19); "
+     "the engine stops: \"MISMATCH IN CTS WELL AND WEL FILE\"",
+     "cts1", "cts1.cts"},
+    {"TreatmentWellOfAnotherCell", "cts1.cts",
+     replaceLine(4, "         1         8         7         1              EXT # 1                        --- ICTS 1"),
+     4,
+     "the CTS well 1 at [1, 8, 7] is WEL record 1 of stress period 1, in the cell [1, 8, 6] (cts1.wel, line 3); the "
+     "engine stops: \"MISMATCH IN CTS WELL AND WEL FILE\"",
+     "cts1"},
+    {"TreatmentWellBeyondTheWellRecords", "cts1.cts",
+     replaceLine(10, "         1        23        25         9              INJ # 2                        --- ICTS 1"),
+     10,
+     "the CTS well 9 at [1, 23, 25] names WEL record 9 of stress period 1, which has 8 WEL records (and no period "
+     "before it more); the engine stops: \"WELL NOT FOUND\"",
+     "cts1"},
+    // ICTSPKG 0 numbers the wells of MNW2, of which cts1 has none.
+    {"TreatmentWellsOfMnw2WithoutMnw2", "cts1.cts",
+     replaceLine(1, "         2        52         4         4         8         0        0        "
+                    "MXCTS,ICTSOUT,MXEXT,MXINJ,MXWEL,IFORCE,ICTSPKG"),
+     4,
+     "the CTS well 1 at [1, 8, 6] has no source of its number: ICTSPKG is 0, and the flow model has no MNW2 file, "
+     "whose wells the engine then numbers; the engine stops: \"WELL NOT FOUND\"",
+     "cts1"},
+    // A first record the engine's read fails on: it reads MXCTS again alone and leaves the rest,
+    // ICTSPKG among them, as memory held them.
+    {"TreatmentSystemsFirstRecordWithADecimalFlag", "cts1.cts",
+     replaceLine(1, "         2        52         4         4         8         0       1.0        "
+                    "MXCTS,ICTSOUT,MXEXT,MXINJ,MXWEL,IFORCE,ICTSPKG"),
+     1,
+     "\"1.0\" is not a whole number (expected ICTSPKG); the engine then reads MXCTS alone, with (I10), and ICTSPKG "
+     "from memory it never set",
+     "cts1"},
+    {"MoreTreatmentSystemsThanTheirMaximum", "cts1.cts",
+     replaceLine(2, "         3                                            NCTS"), 2,
+     "NCTS is 3, above MXCTS 2; the engine stops: \"NCTS EXCEEDS MXCTS\"", "cts1"},
+    {"TreatmentOptionOfNoMeaning", "cts1.cts",
+     replaceLine(3, "         1         3         2         5         0    ICTS,NEXT,NINJ,ITRTINJ,ITRTEXT"), 3,
+     "ITRTINJ is 5; the engine stops: \"ERROR: INVALID TREATMENT OPTION\"", "cts1"},
     // The link file in the form the LMT6 file has MODFLOW write it, against the form the FTL entry
     // reads: an LMT6 file cut before OUTPUT_FILE_FORMAT leaves it unformatted.
     {"LinkFileFormatCutOff", "cts1.lmt", keepLines(2), 8,
@@ -461,6 +512,11 @@ inline QString advection(const ZMt3dData& t, ZModflowData&)
 
 // Each run by the engine to the fixture's own concentrations (its UCN file byte for byte), except
 // where said.
+inline QString passedOver(const ZMt3dData& t, ZModflowData&)
+{
+    return t.passedOverFiles.join(QStringLiteral(", "));
+}
+
 inline const TakenCase kTaken[] = {
     // The engine reads an observation point unchecked: outside the grid it records no cell there,
     // and the concentrations are the same.
@@ -522,6 +578,16 @@ inline const TakenCase kTaken[] = {
     {"LoneDotForTheDiffusionCoefficient", "uzsft.dsp", replaceLine(4, "         0."), diffusionCoefficients, "DMCOEF 0",
      true, "uzsft"},
     // Files the engine reads with formats only, whose records a carriage return alone ends.
+    // The treatment systems read list-directed, as the engine reads them, and checked against the
+    // WEL records: the file passed over once they match.
+    {"TreatmentWellWithCommasAndASlash", "cts1.cts", replaceLine(38, "1,23 25,8 / the last injection well"), passedOver,
+     "CTS cts1.cts", true, "cts1"},
+    {"TreatmentWellOverTwoLines", "cts1.cts", replaceLine(4, "         1         8\n         6         1"),
+     passedOver, "CTS cts1.cts", true, "cts1"},
+    // A negative NCTS reuses the period before's systems, whose wells match the second period's
+    // WEL records too.
+    {"TreatmentSystemsReusedInTheSecondPeriod", "cts1.cts", replaceLine(20, "        -1   NCTS --- STRESS PERIOD 2"),
+     passedOver, "CTS cts1.cts", true, "cts1"},
     {"CarriageReturnLineEndsInTheAdvectionFile", "cts1.adv", carriageReturnLineEnds(), advection,
      "MIXELM 0, PERCEL 1, MXPART 40000, NADVFD 0", true, "cts1"},
     {"CarriageReturnLineEndsInTheDispersionFile", "uzsft.dsp", carriageReturnLineEnds(), dispersionRatios, "TRPT 0.1",
