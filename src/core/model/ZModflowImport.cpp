@@ -173,6 +173,20 @@ bool runImportStep(ZModflowData& model, QTextStream* log, Read read)
     return false;
 }
 
+// Runs the reader of one file as runImportStep does. The engine reads the file to a definite end
+// (its last item, or the records of the last stress period), as the reader does: lines of data
+// left after the reader's last are said in the log, which the engine never reads either.
+template <typename Read>
+bool runFileImportStep(ZModflowData& model, QTextStream* log, const QString& path, Read read)
+{
+    ModflowInputReader::forgetLinesRead();
+    if (!runImportStep(model, log, read))
+        return false;
+    if (const QString left = ModflowInputReader::linesLeftWarning(path); !left.isEmpty())
+        writeImportLog(log, ModflowInputReader::warningLine(left));
+    return true;
+}
+
 }  // namespace
 
 bool ZModflowData::ValidateNameFile(const QString& nameFile)
@@ -373,13 +387,15 @@ bool importPackageOfKind(ZModflowData& model, PackageKind kind, const ModflowInp
         return true;
     }
     if (ZModflowFileImport* ownEntry = package->fileImport())
-        return importedOrCleared(model, *package, entry, log,
-                                 runImportStep(model, log, [&] { return ownEntry->ImportFromModflowFile(log); }));
+        return importedOrCleared(
+            model, *package, entry, log,
+            runFileImportStep(model, log, entry.fileName, [&] { return ownEntry->ImportFromModflowFile(log); }));
     QString discarded;
     QTextStream noLog(&discarded);
     QTextStream& out = log ? *log : noLog;
-    return importedOrCleared(model, *package, entry, log,
-                             runImportStep(model, log, [&] { return package->ImportModflowFile(out, QString(), -1, false); }));
+    return importedOrCleared(model, *package, entry, log, runFileImportStep(model, log, entry.fileName, [&] {
+                                 return package->ImportModflowFile(out, QString(), -1, false);
+                             }));
 }
 
 }  // namespace
@@ -467,7 +483,7 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     }
     if (!discretization)
         new ZModflowDiscretization(this);
-    if (!runImportStep(*this, log, [&] { return discretization->ImportFromModflowFile(log); })) {
+    if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return discretization->ImportFromModflowFile(log); })) {
         UserInteraction::error(disFailed + QLatin1Char('\n') +
                                (importFailure.isEmpty() ? disEntry->fileName : importFailure));
         return false;

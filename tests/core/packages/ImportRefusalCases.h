@@ -1518,6 +1518,54 @@ struct TakenCase
     const char* laterWarning = nullptr;
 };
 
+// The lines of data that the engine never reads at the end of a fixture's file (after the
+// records of its last stress period, or its last item): the import of the fixture says so, at
+// the first of them.
+struct FixtureLinesLeft
+{
+    const char* fixture;  // as TakenCase::fixture
+    const char* file;
+    int line;
+    const char* warning;  // after "<file>, line <line>: "
+};
+
+inline const FixtureLinesLeft kFixtureLinesLeft[] = {
+    // Records of a third time step, of a model of two one-step stress periods.
+    {"mt3dusgs/cts1", "cts1.oc", 6,
+     "the engine reads no further than line 5, where the file's last item ends; the 2 lines of data from here on "
+     "(the first \"0 1 1 1 INCODE,IHDDFL,IBUDFL,ICBCFL\") are not read, by the engine or the import"},
+    // The same of periods beyond the one period of the grid file.
+    {"tc2hufv4", "tc2hufv4.wel", 6,
+     "the engine reads no further than line 5, where the file's last item ends; the 4 lines of data from here on "
+     "(the first \"3\") are not read, by the engine or the import"},
+    {"tc2hufv4", "tc2hufv4.drn", 11,
+     "the engine reads no further than line 10, where the file's last item ends; the 2 lines of data from here on "
+     "(the first \"0 1\") are not read, by the engine or the import"},
+    {"tc2hufv4", "tc2hufv4.evt", 9,
+     "the engine reads no further than line 8, where the file's last item ends; the 1 line of data from here on "
+     "(\"0 0.(10f5.0) -1 evtr\") is not read, by the engine or the import"},
+    {"tc2hufv4", "tc2hufv4.rch", 14,
+     "the engine reads no further than line 6, where the file's last item ends; the 4 lines of data from here on "
+     "(the first \"-1 0 INRECH INIRICH for stress period 1\") are not read, by the engine or the import"},
+    {"restest", "restest.ghb", 29,
+     "the engine reads no further than line 28, where the file's last item ends; the 6 lines of data from here on "
+     "(the first \"-1\") are not read, by the engine or the import"},
+    // The rows of an array without its control record, after the last array the flags ask for.
+    {"UZFtest2", "UZFtest2.lpf", 43,
+     "the engine reads no further than line 41, where the file's last item ends; the 15 lines of data from here on "
+     "(the first \"1 1 0 0 0 0 0 0 0 0\") are not read, by the engine or the import"},
+};
+
+// The fixture's own lines left of files other than `file` (which a case damages).
+inline QList<const FixtureLinesLeft*> fixtureLinesLeftBesides(const char* fixture, const char* file)
+{
+    QList<const FixtureLinesLeft*> left;
+    for (const FixtureLinesLeft& l : kFixtureLinesLeft)
+        if (qstrcmp(l.fixture, fixture) == 0 && qstrcmp(l.file, file) != 0)
+            left << &l;
+    return left;
+}
+
 // What the import says of test1tr_byreach's stream file, whose reach flows go to the listing.
 constexpr const char* kPrintedReachFlows =
     "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file";
@@ -1682,7 +1730,10 @@ inline const TakenCase kTaken[] = {
      appendLine("DATA  58 twrip.hdt"), false, withHeadTextFile},
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
-    {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
+    // The engine reads the step's records one line early, and the last three not at all.
+    {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 4,
+     "the engine reads no further than line 3, where the file's last item ends; the 3 lines of data from here on "
+     "(the first \"0 0 0 0\") are not read, by the engine or the import"},
     // A gage of no lake (l1a2k has one) on the solver file's unit: the engine finds no lake 9 and
     // never writes there.
     {"LakeGageOfNoLakeOnTheSolverFile", "l1a2k", "l1a2k.gag", replaceLine(2, "   -9   13"), 2,
@@ -1857,8 +1908,8 @@ inline const TakenCase kTaken[] = {
     // ITMP1 -1 in the last period reuses the rates of the period before: the period's 9a line
     // that still follows is not read.
     {"LakeRatesReusedAboveTheirLine", "l1a2k", "l1a2k.lak", replaceLine(51, "        -1        -1         0"), 52,
-     "1 line(s) of data follow the records of the last stress period (the first \"0.0200 0.0103 0.0 0.0\"); the "
-     "engine does not read them, and neither does the import",
+     "the engine reads no further than line 51, where the file's last item ends; the 1 line of data from here on "
+     "(\"0.0200 0.0103 0.0 0.0\") is not read, by the engine or the import",
      {}, false, l1a2ktwoperiods::prepare, "PRCPLK 0.0116", secondPeriodRainOfLakeOne},
     // Counts the program writes its own of, values the engine runs on and the program keeps
     // otherwise, a cluster the engine leaves out.

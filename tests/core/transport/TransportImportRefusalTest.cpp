@@ -116,10 +116,24 @@ TEST_P(TransportImportTaken, IsImportedAsTheEngineReadsIt)
     if (!c.warning)
         return;
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolder(false) + "/mt3d_import_log.txt"));
+    // The fixture's own lines the engine never reads, of the files the case leaves as they are.
+    int ownWarnings = 0;
+    for (const FixtureLinesLeft& left : kFixtureLinesLeft)
+        if (QLatin1String(left.fixture) == QLatin1String(c.fixture) && QLatin1String(left.file) != QLatin1String(c.file)) {
+            const QString own = ModflowInputReader::warningLine(
+                ModflowInputReader::location(copy + "/" + left.file, left.line) + ": " + QString::fromUtf8(left.warning));
+            EXPECT_EQ(log.count(own), 1) << "expected: " << own.toStdString() << "\nlog:\n" << log.toStdString();
+            ++ownWarnings;
+        }
     const QString expected = ModflowInputReader::warningLine(
         ModflowInputReader::location(damagedFile(c), c.warningLine) + ": " + QString::fromUtf8(c.warning));
     EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("Warning")), 1) << log.toStdString();
+    if (c.laterWarning) {
+        const QString later = ModflowInputReader::warningLine(
+            ModflowInputReader::location(damagedFile(c), c.laterLine) + ": " + QString::fromUtf8(c.laterWarning));
+        EXPECT_EQ(log.count(later), 1) << "expected: " << later.toStdString() << "\nlog:\n" << log.toStdString();
+    }
+    EXPECT_EQ(log.count(QStringLiteral("Warning")), ownWarnings + (c.laterWarning ? 2 : 1)) << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportTaken, ::testing::ValuesIn(kTaken),
