@@ -1516,6 +1516,9 @@ struct TakenCase
     // A second warning, at a later line, where the damage is said twice.
     int laterLine = 0;
     const char* laterWarning = nullptr;
+    // Where the engine stops on the copy as it reads it (failing to converge): words of its end,
+    // which the run of the written files ends with too; null where both end normally.
+    const char* engineStop = nullptr;
 };
 
 // The lines of data that the engine never reads at the end of a fixture's file (after the
@@ -2099,6 +2102,23 @@ inline const TakenCase kTaken[] = {
      "CONSTANT 0, and so 11. Com(NCOL,NROW) of interbed 1 is kept as 0"},
     // A fixed-column record whose LOCAT is blank: I10 reads it as 0, a constant (HY 10 as given).
     {"BlankLocatOfAConstantRecord", "bcf2ss", "bcf2ss.bc6", replaceLine(4, "                 10."), 0, nullptr},
+    // A line written twice: the engine reads every item after it one line early, and the file's
+    // last line not at all; so does the import, and says so. mnw1's layers so read (layer 1's
+    // storage 1 and conductivity 0.05, layer 2's transmissivity 1E-4) fail to converge in the
+    // first time step.
+    {"DuplicatedBlockCenteredArrayLine", "mnw1", "mnw1.bcf", duplicateLine(3), 9,
+     "the engine reads no further than line 8, where the file's last item ends; the 1 line of data from here on "
+     "(\"CONSTANT 15000. Item 5: T, layer 2\") is not read, by the engine or the import",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
+    // Stress period 2's eight wells take the duplicate: the well of the period's last line is left out.
+    {"DuplicatedWellRecord", "mt3dusgs/cts1", "cts1.wel", duplicateLine(18), 20,
+     "the engine reads no further than line 19, where the file's last item ends; the 1 line of data from here on "
+     "(\"1 23 25 561600.\") is not read, by the engine or the import"},
+    // A record after the last stress period, which reuses the period before's.
+    {"RiverRecordAfterTheLastPeriod", "bcf2ss", "bcf2ss.riv",
+     appendLine("         2         5        15        0.    10000.       -5."), 14,
+     "the engine reads no further than line 13, where the file's last item ends; the 1 line of data from here on "
+     "(\"2 5 15 0. 10000. -5.\") is not read, by the engine or the import"},
 };
 
 }  // namespace refusalcases
