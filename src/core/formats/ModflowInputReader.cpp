@@ -171,6 +171,9 @@ struct LinesRead
 {
     qint64 lines = 0;
     bool toTheEnd = false;
+    // Set by the reader that holds the file's lines in memory: what other readers took of the
+    // file (that one's read of it whole among them) does not count.
+    bool set = false;
 };
 
 // By the file's absolute path, since ModflowInputReader::forgetLinesRead.
@@ -186,8 +189,11 @@ void noteLinesRead(QTextStream& in, const ModflowInputReader::StreamState& state
     if (!file || file->fileName().isEmpty())
         return;
     LinesRead& most = linesReadByFile()[QFileInfo(file->fileName()).absoluteFilePath()];
+    if (most.set)
+        return;
     most.lines = qMax(most.lines, state.line);
-    most.toTheEnd = most.toTheEnd || (state.pending.isEmpty() && in.atEnd());
+    // A stream that read no line stands at the end where another stream of its file read it.
+    most.toTheEnd = most.toTheEnd || (state.line > 0 && state.pending.isEmpty() && in.atEnd());
 }
 
 }  // namespace
@@ -370,6 +376,11 @@ void ModflowInputReader::refuseAt(QTextStream& in, const QString& problem)
 void ModflowInputReader::forgetLinesRead()
 {
     linesReadByFile().clear();
+}
+
+void ModflowInputReader::setLinesRead(const QString& path, qint64 lines)
+{
+    linesReadByFile()[QFileInfo(path).absoluteFilePath()] = LinesRead{lines, false, true};
 }
 
 QString ModflowInputReader::linesLeftWarning(const QString& path)

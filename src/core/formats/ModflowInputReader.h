@@ -183,6 +183,9 @@ public:
     // The readers of a file keep, when the last of them goes, the most lines any of them took of
     // it and whether one read it to its end (by the file's absolute path), from forgetLinesRead on.
     static void forgetLinesRead();
+    // For a reader that takes a file's lines whole into memory and reads the engine's items from
+    // them: the lines those items took, which stand for what its readers took of it.
+    static void setLinesRead(const QString& path, qint64 lines);
     // Lines of data left in a file after the most lines its readers took: a file the engine reads
     // to a definite end (its last item, or the records of the last stress period) it reads no
     // further either. The warning names the first such line, what it holds and how many are

@@ -466,7 +466,10 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     }
     if (const ModflowInputFile* pval = GetInputFileByType(QStringLiteral("pval"))) {
         bool read = false;
-        pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read);
+        runFileImportStep(*this, log, pval->fileName, [&] {
+            pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read);
+            return read;
+        });
         if (!read) {
             UserInteraction::error(QStringLiteral("Failed to read the parameter value file.\n") + importFailure);
             return false;
@@ -492,12 +495,16 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
                                (!discretization->periods.isEmpty() && discretization->periods.first().nTimeSteps > 1);
 
     if (const ModflowInputFile* zone = GetInputFileByType(QStringLiteral("zone"));
-        zone && !ZModflowUtility::importZoneFile(*this, zone->fileName, zone->unit.toInt(), log)) {
+        zone && !runFileImportStep(*this, log, zone->fileName, [&] {
+            return ZModflowUtility::importZoneFile(*this, zone->fileName, zone->unit.toInt(), log);
+        })) {
         UserInteraction::error(QStringLiteral("Failed to read the zone file.\n") + importFailure);
         return false;
     }
     if (const ModflowInputFile* mult = GetInputFileByType(QStringLiteral("mult"));
-        mult && !ZModflowUtility::importMultFile(*this, mult->fileName, mult->unit.toInt(), log)) {
+        mult && !runFileImportStep(*this, log, mult->fileName, [&] {
+            return ZModflowUtility::importMultFile(*this, mult->fileName, mult->unit.toInt(), log);
+        })) {
         UserInteraction::error(QStringLiteral("Failed to read the multiplier file.\n") + importFailure);
         return false;
     }

@@ -1532,6 +1532,10 @@ struct FixtureLinesLeft
     const char* warning;  // after "<file>, line <line>: "
 };
 
+constexpr const char* kMnw1PcgLabelLeft =
+    "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
+    "(\"HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMP\") is not read, by the engine or the import";
+
 inline const FixtureLinesLeft kFixtureLinesLeft[] = {
     // Records of a third time step, of a model of two one-step stress periods.
     {"mt3dusgs/cts1", "cts1.oc", 6,
@@ -1553,6 +1557,11 @@ inline const FixtureLinesLeft kFixtureLinesLeft[] = {
     {"restest", "restest.ghb", 29,
      "the engine reads no further than line 28, where the file's last item ends; the 6 lines of data from here on "
      "(the first \"-1\") are not read, by the engine or the import"},
+    // A line naming the solver's items, after them.
+    {"mnw1", "mnw1.pcg", 3, kMnw1PcgLabelLeft},
+    {"tc2hufv4", "tc2hufv4.pcg", 3,
+     "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
+     "(\"HCLOSE, RCLOSE, RELAX, NBPOL, IPRPCG, MUTPCG damp\") is not read, by the engine or the import"},
     // The rows of an array without its control record, after the last array the flags ask for.
     {"UZFtest2", "UZFtest2.lpf", 43,
      "the engine reads no further than line 41, where the file's last item ends; the 15 lines of data from here on "
@@ -1957,14 +1966,16 @@ inline const TakenCase kTaken[] = {
     {"RepeatedDrainCount", "mnw1", "mnw1.drn", replaceLine(2, "        1*8"), 0, nullptr},
     {"RepeatedRechargeFlag", "mnw1", "mnw1.rch", replaceLine(2, "       1*3         0             7 in/yr             1"),
      0, nullptr},
-    {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 0,
-     nullptr},
+    // (mnw1's own line after the items, naming them, is said as in the fixture's import.)
+    {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 3,
+     kMnw1PcgLabelLeft},
     // The solver's print settings left by a null: memory the engine never set, which only says what
     // it prints.
     {"NullPcgPrintSettings", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2         2*    1.0"),
      2,
      "the null value \"2*\" leaves IPRPCG and MUTPCG as the engine's memory held them (it never set them); kept as 0 "
-     "and 0, as these only set what the solver prints and change no answer"},
+     "and 0, as these only set what the solver prints and change no answer",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 3, kMnw1PcgLabelLeft},
     {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
     {"RepeatedEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "3*0  INSURF INEVTR INEXDP"), 0,
      nullptr, withoutTypes({"SFR", "GAGE"})},
@@ -2114,6 +2125,13 @@ inline const TakenCase kTaken[] = {
     {"DuplicatedWellRecord", "mt3dusgs/cts1", "cts1.wel", duplicateLine(18), 20,
      "the engine reads no further than line 19, where the file's last item ends; the 1 line of data from here on "
      "(\"1 23 25 561600.\") is not read, by the engine or the import"},
+    // The same of a solver file, which its reader takes whole, and of a zone file's row.
+    {"DuplicatedSolverLine", "twrip", "twrip.sip", duplicateLine(2), 3,
+     "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
+     "(\"1. .001 0 .001 1 ACCL,ERR,IPCALC,WSEED\") is not read, by the engine or the import"},
+    {"DuplicatedZoneRow", "twrip", "twrip.zon", duplicateLine(11), 19,
+     "the engine reads no further than line 18, where the file's last item ends; the 1 line of data from here on "
+     "(\"1 1 1 1 1 1 1 2 2 2 2 2 2 2 2\") is not read, by the engine or the import"},
     // A record after the last stress period, which reuses the period before's.
     {"RiverRecordAfterTheLastPeriod", "bcf2ss", "bcf2ss.riv",
      appendLine("         2         5        15        0.    10000.       -5."), 14,

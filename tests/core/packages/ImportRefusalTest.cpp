@@ -68,6 +68,17 @@ protected:
     BasicPackageClasses classes;
 };
 
+// Whether the import log ends with the last package's "imported successfully.", the warnings of
+// lines left in its file (which follow its own lines) aside.
+bool endsImported(const QString& log)
+{
+    QStringList lines = log.trimmed().split(QStringLiteral("\r\n"));
+    while (!lines.isEmpty() && lines.last().startsWith(QLatin1String("....Warning: ")) &&
+           lines.last().contains(QLatin1String("where the file's last item ends")))
+        lines.removeLast();
+    return !lines.isEmpty() && lines.last().trimmed().endsWith(QLatin1String("imported successfully."));
+}
+
 class ImportRefusal : public ::testing::TestWithParam<RefusalCase>, protected DamagedCopyImport
 {
 };
@@ -92,7 +103,7 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
     model.CloseImportLog();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
     EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
-    EXPECT_FALSE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
+    EXPECT_FALSE(endsImported(log)) << log.toStdString();
     // Nothing of a list package, recharge or lakes that failed is kept.
     const std::pair<const char*, const char*> kinds[] = {{"MDT_CHD", ".chd"}, {"MDT_DRN", ".drn"}, {"MDT_RIV", ".riv"},
                                                          {"MDT_WEL", ".wel"}, {"MDT_RCH", ".rch"}, {"MDT_LAK", ".lak"},
@@ -128,7 +139,7 @@ TEST_P(TakenAsTheEngineTakesIt, ImportsAndItsLogSaysWhatItKeptOtherwise)
     }
     model.CloseImportLog();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
-    EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
+    EXPECT_TRUE(endsImported(log)) << log.toStdString();
     // The fixture's own lines the engine never reads are said as in its undamaged import.
     const QString folder = QFileInfo(nameFile).absolutePath() + QLatin1Char('/');
     const QList<const FixtureLinesLeft*> fixtureOwn = fixtureLinesLeftBesides(c.fixture, c.file);
@@ -215,7 +226,7 @@ TEST_F(RepairedModel, EveryRepairIsNamedInItsImportLog)
         at = qMax(at, found);
     }
     EXPECT_EQ(log.count(QStringLiteral("Warning")), warnings.size()) << log.toStdString();
-    EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
+    EXPECT_TRUE(endsImported(log)) << log.toStdString();
 }
 
 class ValidAfterAll : public ::testing::Test, protected ModelTestProject
