@@ -139,4 +139,39 @@ TEST_P(TransportImportTaken, IsImportedAsTheEngineReadsIt)
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportTaken, ::testing::ValuesIn(kTaken),
                          [](const auto& info) { return std::string(info.param.what); });
 
+class TransportFixtureImport : public ::testing::Test, public DamagedTransportCopy
+{
+};
+
+// Every transport fixture's import says of its files just the lines of data the engine never
+// reads that the table of the fixtures' lines left names.
+TEST_F(TransportFixtureImport, SaysTheLinesItsEngineNeverReads)
+{
+    for (const char* fixture : {"cts1", "p7", "uzsft"}) {
+        SCOPED_TRACE(fixture);
+        const QByteArray nameFile = QByteArray(fixture) + "_mt.nam";
+        const TakenCase undamaged{"Undamaged", nameFile.constData(), [](const QByteArray& text) { return text; }, {},
+                                  "", true, fixture};
+        ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(undamaged));
+        auto model = modelOf(undamaged);
+        ASSERT_TRUE(model) << "the flow model of the fixture is refused";
+        ASSERT_TRUE(model->GetMt3dData()->importMt3dModel(flowNameFile, transportNameFile(undamaged)))
+            << model->importFailure.toStdString();
+        const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolder(false) + "/mt3d_import_log.txt"));
+        QStringList said;
+        for (const QString& line : log.split(QStringLiteral("\r\n")))
+            if (line.startsWith(QLatin1String("....Warning: ")) && line.contains(QLatin1String("where the file's last item ends")))
+                said << line;
+        QStringList expected;
+        for (const FixtureLinesLeft& left : kFixtureLinesLeft)
+            if (QLatin1String(left.fixture) == QLatin1String(fixture))
+                expected << ModflowInputReader::warningLine(ModflowInputReader::location(copy + "/" + left.file, left.line) +
+                                                            ": " + QString::fromUtf8(left.warning))
+                                .trimmed();
+        said.sort();
+        expected.sort();
+        EXPECT_EQ(said.join('\n').toStdString(), expected.join('\n').toStdString());
+    }
+}
+
 }  // namespace
