@@ -196,6 +196,41 @@ void noteLinesRead(QTextStream& in, const ModflowInputReader::StreamState& state
     most.toTheEnd = most.toTheEnd || (state.line > 0 && state.pending.isEmpty() && in.atEnd());
 }
 
+// The lines of data (neither blank nor "#" lines) of a file after its first `linesRead`.
+struct DataLinesLeft
+{
+    int count = 0;
+    qint64 firstLine = 0;
+    QString firstText;  // simplified, its first kShownCharacters
+};
+
+constexpr int kShownCharacters = 60;
+
+DataLinesLeft dataLinesAfter(ModflowInputReader& reader, qint64 linesRead)
+{
+    // Counted as the readers counted them: a carriage return alone ends a line here too.
+    reader.setCarriageReturnEndsLines(true);
+    DataLinesLeft left;
+    QString line;
+    try {
+        while (reader.lineNumber() < linesRead && reader.next(line))
+            continue;
+        while (reader.next(line)) {
+            if (isCommentOrBlank(line))
+                continue;
+            if (left.count++ == 0) {
+                left.firstLine = reader.lineNumber();
+                left.firstText = line.simplified();
+            }
+        }
+    } catch (const ModflowReadError&) {
+        return {};  // a line too long to be a record: no line of data the engine stopped before
+    }
+    if (left.firstText.size() > kShownCharacters)
+        left.firstText = left.firstText.left(kShownCharacters) + QStringLiteral("...");
+    return left;
+}
+
 }  // namespace
 
 ModflowInputReader::ModflowInputReader(QTextStream& in, const QString& fileName)
@@ -395,37 +430,16 @@ QString ModflowInputReader::linesLeftWarning(const QString& path)
         return {};
     QTextStream in(&file);
     ModflowInputReader reader(in, key);
-    // Counted as the readers counted them: a carriage return alone ends a line here too.
-    reader.setCarriageReturnEndsLines(true);
-    QString line;
-    qint64 first = 0;
-    QString firstText;
-    int left = 0;
-    try {
-        while (reader.lineNumber() < linesRead && reader.next(line)) {
-        }
-        while (reader.next(line)) {
-            if (isCommentOrBlank(line))
-                continue;
-            if (left++ == 0) {
-                first = reader.lineNumber();
-                firstText = line.simplified();
-            }
-        }
-    } catch (const ModflowReadError&) {
-        return {};  // a line too long to be a record: no line of data the engine stopped before
-    }
-    if (left == 0)
+    const DataLinesLeft left = dataLinesAfter(reader, linesRead);
+    if (left.count == 0)
         return {};
-    constexpr int kShownCharacters = 60;
-    if (firstText.size() > kShownCharacters)
-        firstText = firstText.left(kShownCharacters) + QStringLiteral("...");
-    const QString unread = left == 1 ? QStringLiteral("the 1 line of data from here on (\"%1\") is").arg(firstText)
-                                     : QStringLiteral("the %1 lines of data from here on (the first \"%2\") are")
-                                           .arg(QString::number(left), firstText);
+    const QString unread = left.count == 1
+                               ? QStringLiteral("the 1 line of data from here on (\"%1\") is").arg(left.firstText)
+                               : QStringLiteral("the %1 lines of data from here on (the first \"%2\") are")
+                                     .arg(QString::number(left.count), left.firstText);
     return QStringLiteral("%1: the engine reads no further than line %2, where the file's last item ends; %3 not "
                           "read, by the engine or the import")
-        .arg(location(key, first), QString::number(linesRead), unread);
+        .arg(location(key, left.firstLine), QString::number(linesRead), unread);
 }
 
 QString ModflowInputReader::fileNameAt(QTextStream& in)
