@@ -2,8 +2,9 @@
 // refuses (the refusal test's cases) is run in its engine (MODFLOW-2005, MODFLOW-NWT for the NWT
 // fixtures), which must not end it normally either. Every damaged copy the import takes (with a
 // warning where it keeps a value other than the file's) is written again: the engine runs the
-// written files, and the damaged copy itself, to the same budget. The engine-free side is the
-// refusal test itself.
+// written files, and the damaged copy itself, to the same budget, or stops on both alike where
+// the case says it stops on the copy (failing to converge on what it reads). The engine-free side
+// is the refusal test itself.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/ImportRefusalCases.h"
@@ -178,6 +179,14 @@ QVector<EngineRun> runEachWithItsEngine(const QVector<QPair<QString, QString>>& 
     return results;
 }
 
+// A run ends normally, or where the case says the engine stops, with the words it gives.
+bool endsAsTheCaseSays(const EngineRun& run, const TakenCase& c)
+{
+    if (!c.engineStop)
+        return run.normalTermination();
+    return run.started && !run.timedOut && !run.normalTermination() && run.output.contains(QLatin1String(c.engineStop));
+}
+
 class TakenCopiesEngineTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
@@ -227,7 +236,7 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
     for (int i = 0; i < cases.size(); ++i) {
         const TakenCase& c = *cases[i];
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(theirs[i].normalTermination()) << "theirs:\n" << theirs[i].output.right(800).toStdString();
+        EXPECT_TRUE(endsAsTheCaseSays(theirs[i], c)) << "theirs:\n" << theirs[i].output.right(800).toStdString();
         if (ourRunOf[i] < 0) {
             std::printf("[ taken ] %s: the engine ends the damaged copy normally; the import keeps part of the model, "
                         "which is not run\n",
@@ -236,7 +245,7 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
         }
         const EngineRun& our = ours[ourRunOf[i]];
         const QString ourFolder = ourRuns[ourRunOf[i]].first;
-        ASSERT_TRUE(our.normalTermination()) << "ours:\n" << our.output.right(800).toStdString();
+        ASSERT_TRUE(endsAsTheCaseSays(our, c)) << "ours:\n" << our.output.right(800).toStdString();
         const QString theirListing = theirRuns[i].first + QLatin1Char('/') +
                                      nameFileEntries(theirRuns[i].first + QLatin1Char('/') + theirRuns[i].second)
                                          .value(QStringLiteral("LIST"))
@@ -257,7 +266,10 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
             EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
             compared += QStringLiteral(" and the heads");
         }
-        std::printf("[ taken ] %s: both runs end normally; compared %s\n", c.what, qPrintable(compared));
+        std::printf("[ taken ] %s: both runs %s; compared %s\n", c.what,
+                    c.engineStop ? qPrintable(QStringLiteral("stop (\"%1\")").arg(QLatin1String(c.engineStop)))
+                                 : "end normally",
+                    qPrintable(compared));
     }
 }
 

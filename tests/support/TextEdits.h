@@ -49,6 +49,16 @@ inline Edit replaceLine(int n, const QByteArray& replacement)
     };
 }
 
+// Line n (from 1) written twice.
+inline Edit duplicateLine(int n)
+{
+    return [=](const QByteArray& text) {
+        QList<QByteArray> lines = linesOf(text);
+        lines.insert(n, lines.at(n - 1));
+        return joined(lines);
+    };
+}
+
 inline Edit removeLine(int n)
 {
     return [=](const QByteArray& text) {

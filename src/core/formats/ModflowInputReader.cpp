@@ -3,6 +3,8 @@
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextStream>
@@ -164,6 +166,71 @@ bool readCountedLine(QTextStream& in, ModflowInputReader::StreamState* state, QS
     return true;
 }
 
+// How far the readers of a file read it.
+struct LinesRead
+{
+    qint64 lines = 0;
+    bool toTheEnd = false;
+    // Set by the reader that holds the file's lines in memory: what other readers took of the
+    // file (that one's read of it whole among them) does not count.
+    bool set = false;
+};
+
+// By the file's absolute path, since ModflowInputReader::forgetLinesRead.
+QHash<QString, LinesRead>& linesReadByFile()
+{
+    thread_local QHash<QString, LinesRead> files;
+    return files;
+}
+
+void noteLinesRead(QTextStream& in, const ModflowInputReader::StreamState& state)
+{
+    const auto* file = qobject_cast<QFile*>(in.device());
+    if (!file || file->fileName().isEmpty())
+        return;
+    LinesRead& most = linesReadByFile()[QFileInfo(file->fileName()).absoluteFilePath()];
+    if (most.set)
+        return;
+    most.lines = qMax(most.lines, state.line);
+    // A stream that read no line stands at the end where another stream of its file read it.
+    most.toTheEnd = most.toTheEnd || (state.line > 0 && state.pending.isEmpty() && in.atEnd());
+}
+
+// The lines of data (neither blank nor "#" lines) of a file after its first `linesRead`.
+struct DataLinesLeft
+{
+    int count = 0;
+    qint64 firstLine = 0;
+    QString firstText;  // simplified, its first kShownCharacters
+};
+
+constexpr int kShownCharacters = 60;
+
+DataLinesLeft dataLinesAfter(ModflowInputReader& reader, qint64 linesRead)
+{
+    // Counted as the readers counted them: a carriage return alone ends a line here too.
+    reader.setCarriageReturnEndsLines(true);
+    DataLinesLeft left;
+    QString line;
+    try {
+        while (reader.lineNumber() < linesRead && reader.next(line))
+            continue;
+        while (reader.next(line)) {
+            if (isCommentOrBlank(line))
+                continue;
+            if (left.count++ == 0) {
+                left.firstLine = reader.lineNumber();
+                left.firstText = line.simplified();
+            }
+        }
+    } catch (const ModflowReadError&) {
+        return {};  // a line too long to be a record: no line of data the engine stopped before
+    }
+    if (left.firstText.size() > kShownCharacters)
+        left.firstText = left.firstText.left(kShownCharacters) + QStringLiteral("...");
+    return left;
+}
+
 }  // namespace
 
 ModflowInputReader::ModflowInputReader(QTextStream& in, const QString& fileName)
@@ -182,8 +249,10 @@ ModflowInputReader::ModflowInputReader(QTextStream& in, const QString& fileName)
 
 ModflowInputReader::~ModflowInputReader()
 {
-    if (--m_state->readers == 0)
-        streamStates().erase(&m_in);
+    if (--m_state->readers > 0)
+        return;
+    noteLinesRead(m_in, *m_state);
+    streamStates().erase(&m_in);
 }
 
 int ModflowInputReader::lineNumber() const
@@ -339,26 +408,38 @@ void ModflowInputReader::refuseAt(QTextStream& in, const QString& problem)
     throw ModflowReadError(locationAt(in) + QStringLiteral(": ") + problem);
 }
 
-void ModflowInputReader::warnOfUnreadLines(QTextStream& in, QTextStream& log)
+void ModflowInputReader::forgetLinesRead()
 {
-    QString line;
-    QString where;
-    QString firstLine;
-    int count = 0;
-    while (nextLine(in, line)) {
-        if (isCommentOrBlank(line))
-            continue;
-        if (count++ == 0) {
-            where = locationAt(in);
-            firstLine = line.simplified().left(40);
-        }
-    }
-    if (count > 0)
-        log << warningLine(QStringLiteral("%1: %2 line(s) of data follow the records of the last stress period (the "
-                                          "first \"%3\"); the engine does not read them, and neither does the import")
-                               .arg(where)
-                               .arg(count)
-                               .arg(firstLine));
+    linesReadByFile().clear();
+}
+
+void ModflowInputReader::setLinesRead(const QString& path, qint64 lines)
+{
+    linesReadByFile()[QFileInfo(path).absoluteFilePath()] = LinesRead{lines, false, true};
+}
+
+QString ModflowInputReader::linesLeftWarning(const QString& path)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const auto found = linesReadByFile().constFind(key);
+    if (found == linesReadByFile().constEnd() || found->toTheEnd)
+        return {};
+    const qint64 linesRead = found->lines;
+    QFile file(key);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QTextStream in(&file);
+    ModflowInputReader reader(in, key);
+    const DataLinesLeft left = dataLinesAfter(reader, linesRead);
+    if (left.count == 0)
+        return {};
+    const QString unread = left.count == 1
+                               ? QStringLiteral("the 1 line of data from here on (\"%1\") is").arg(left.firstText)
+                               : QStringLiteral("the %1 lines of data from here on (the first \"%2\") are")
+                                     .arg(QString::number(left.count), left.firstText);
+    return QStringLiteral("%1: the engine reads no further than line %2, where the file's last item ends; %3 not "
+                          "read, by the engine or the import")
+        .arg(location(key, left.firstLine), QString::number(linesRead), unread);
 }
 
 QString ModflowInputReader::fileNameAt(QTextStream& in)

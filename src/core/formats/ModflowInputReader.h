@@ -101,10 +101,6 @@ public:
     static QString formatEndsBeforeCarriageReturn(int width);
     // Refuses naming the line of the stream read last (lineOfStream).
     [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
-    // Reads the stream to its end: lines of data the engine would not read after the records it
-    // reads (a flag that reuses data, with the data still written after it) are said, at the
-    // first of them.
-    static void warnOfUnreadLines(QTextStream& in, QTextStream& log);
     static QString locationAt(QTextStream& in);
     // The name of the file the stream reads, as its reader holds it (empty for none).
     static QString fileNameAt(QTextStream& in);
@@ -182,6 +178,19 @@ public:
     // The import log's line of a warning: what a file held and what the import kept of it where
     // the two differ ("<file>, line <n>: ..."), so that no change of an imported file is silent.
     static QString warningLine(const QString& message);
+
+    // ---- What an import read of each file ----
+    // The readers of a file keep, when the last of them goes, the most lines any of them took of
+    // it and whether one read it to its end (by the file's absolute path), from forgetLinesRead on.
+    static void forgetLinesRead();
+    // For a reader that takes a file's lines whole into memory and reads the engine's items from
+    // them: the lines those items took, which stand for what its readers took of it.
+    static void setLinesRead(const QString& path, qint64 lines);
+    // Lines of data left in a file after the most lines its readers took: a file the engine reads
+    // to a definite end (its last item, or the records of the last stress period) it reads no
+    // further either. The warning names the first such line, what it holds and how many are
+    // left (blank and "#" lines passed over); empty when none is left or no reader read the file.
+    static QString linesLeftWarning(const QString& path);
 
     struct StreamState;
 

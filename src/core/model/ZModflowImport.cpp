@@ -173,6 +173,20 @@ bool runImportStep(ZModflowData& model, QTextStream* log, Read read)
     return false;
 }
 
+// Runs the reader of one file as runImportStep does. The engine reads the file to a definite end
+// (its last item, or the records of the last stress period), as the reader does: lines of data
+// left after the reader's last are said in the log, which the engine never reads either.
+template <typename Read>
+bool runFileImportStep(ZModflowData& model, QTextStream* log, const QString& path, Read read)
+{
+    ModflowInputReader::forgetLinesRead();
+    if (!runImportStep(model, log, read))
+        return false;
+    if (const QString left = ModflowInputReader::linesLeftWarning(path); !left.isEmpty())
+        writeImportLog(log, ModflowInputReader::warningLine(left));
+    return true;
+}
+
 }  // namespace
 
 bool ZModflowData::ValidateNameFile(const QString& nameFile)
@@ -373,13 +387,15 @@ bool importPackageOfKind(ZModflowData& model, PackageKind kind, const ModflowInp
         return true;
     }
     if (ZModflowFileImport* ownEntry = package->fileImport())
-        return importedOrCleared(model, *package, entry, log,
-                                 runImportStep(model, log, [&] { return ownEntry->ImportFromModflowFile(log); }));
+        return importedOrCleared(
+            model, *package, entry, log,
+            runFileImportStep(model, log, entry.fileName, [&] { return ownEntry->ImportFromModflowFile(log); }));
     QString discarded;
     QTextStream noLog(&discarded);
     QTextStream& out = log ? *log : noLog;
-    return importedOrCleared(model, *package, entry, log,
-                             runImportStep(model, log, [&] { return package->ImportModflowFile(out, QString(), -1, false); }));
+    return importedOrCleared(model, *package, entry, log, runFileImportStep(model, log, entry.fileName, [&] {
+                                 return package->ImportModflowFile(out, QString(), -1, false);
+                             }));
 }
 
 }  // namespace
@@ -450,7 +466,10 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     }
     if (const ModflowInputFile* pval = GetInputFileByType(QStringLiteral("pval"))) {
         bool read = false;
-        pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read);
+        runFileImportStep(*this, log, pval->fileName, [&] {
+            pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read);
+            return read;
+        });
         if (!read) {
             UserInteraction::error(QStringLiteral("Failed to read the parameter value file.\n") + importFailure);
             return false;
@@ -467,7 +486,7 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     }
     if (!discretization)
         new ZModflowDiscretization(this);
-    if (!runImportStep(*this, log, [&] { return discretization->ImportFromModflowFile(log); })) {
+    if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return discretization->ImportFromModflowFile(log); })) {
         UserInteraction::error(disFailed + QLatin1Char('\n') +
                                (importFailure.isEmpty() ? disEntry->fileName : importFailure));
         return false;
@@ -476,12 +495,16 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
                                (!discretization->periods.isEmpty() && discretization->periods.first().nTimeSteps > 1);
 
     if (const ModflowInputFile* zone = GetInputFileByType(QStringLiteral("zone"));
-        zone && !ZModflowUtility::importZoneFile(*this, zone->fileName, zone->unit.toInt(), log)) {
+        zone && !runFileImportStep(*this, log, zone->fileName, [&] {
+            return ZModflowUtility::importZoneFile(*this, zone->fileName, zone->unit.toInt(), log);
+        })) {
         UserInteraction::error(QStringLiteral("Failed to read the zone file.\n") + importFailure);
         return false;
     }
     if (const ModflowInputFile* mult = GetInputFileByType(QStringLiteral("mult"));
-        mult && !ZModflowUtility::importMultFile(*this, mult->fileName, mult->unit.toInt(), log)) {
+        mult && !runFileImportStep(*this, log, mult->fileName, [&] {
+            return ZModflowUtility::importMultFile(*this, mult->fileName, mult->unit.toInt(), log);
+        })) {
         UserInteraction::error(QStringLiteral("Failed to read the multiplier file.\n") + importFailure);
         return false;
     }

@@ -52,7 +52,12 @@ bool SolverInputLines::readData(QIODevice& file, bool freeFormat, const std::fun
     try {
         if (!lines.findFirstDataLine())
             throw ModflowReadError(QStringLiteral("the file holds no data line"));
-        return read(lines);
+        if (!read(lines))
+            return false;
+        // The engine reads the file no further than the lines the solver's items took.
+        if (!lines.m_fileName.isEmpty())
+            ModflowInputReader::setLinesRead(lines.m_fileName, lines.m_next);
+        return true;
     } catch (const ModflowReadError& e) {
         throw ModflowReadError(lines.location() + QStringLiteral(": ") + e.message());
     }

@@ -674,7 +674,6 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         if (itmp >= 0 || newRates)
             stored = SaveLakesToDatabaseXML(j, newRates) && stored;
     }
-    ModflowInputReader::warnOfUnreadLines(in, log);
     return stored;
 }
 

@@ -1516,7 +1516,67 @@ struct TakenCase
     // A second warning, at a later line, where the damage is said twice.
     int laterLine = 0;
     const char* laterWarning = nullptr;
+    // Where the engine stops on the copy as it reads it (failing to converge): words of its end,
+    // which the run of the written files ends with too; null where both end normally.
+    const char* engineStop = nullptr;
 };
+
+// The lines of data that the engine never reads at the end of a fixture's file (after the
+// records of its last stress period, or its last item): the import of the fixture says so, at
+// the first of them.
+struct FixtureLinesLeft
+{
+    const char* fixture;  // as TakenCase::fixture
+    const char* file;
+    int line;
+    const char* warning;  // after "<file>, line <line>: "
+};
+
+constexpr const char* kMnw1PcgLabelLeft =
+    "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
+    "(\"HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMP\") is not read, by the engine or the import";
+
+inline const FixtureLinesLeft kFixtureLinesLeft[] = {
+    // Records of a third time step, of a model of two one-step stress periods.
+    {"mt3dusgs/cts1", "cts1.oc", 6,
+     "the engine reads no further than line 5, where the file's last item ends; the 2 lines of data from here on "
+     "(the first \"0 1 1 1 INCODE,IHDDFL,IBUDFL,ICBCFL\") are not read, by the engine or the import"},
+    // The same of periods beyond the one period of the grid file.
+    {"tc2hufv4", "tc2hufv4.wel", 6,
+     "the engine reads no further than line 5, where the file's last item ends; the 4 lines of data from here on "
+     "(the first \"3\") are not read, by the engine or the import"},
+    {"tc2hufv4", "tc2hufv4.drn", 11,
+     "the engine reads no further than line 10, where the file's last item ends; the 2 lines of data from here on "
+     "(the first \"0 1\") are not read, by the engine or the import"},
+    {"tc2hufv4", "tc2hufv4.evt", 9,
+     "the engine reads no further than line 8, where the file's last item ends; the 1 line of data from here on "
+     "(\"0 0.(10f5.0) -1 evtr\") is not read, by the engine or the import"},
+    {"tc2hufv4", "tc2hufv4.rch", 14,
+     "the engine reads no further than line 6, where the file's last item ends; the 4 lines of data from here on "
+     "(the first \"-1 0 INRECH INIRICH for stress period 1\") are not read, by the engine or the import"},
+    {"restest", "restest.ghb", 29,
+     "the engine reads no further than line 28, where the file's last item ends; the 6 lines of data from here on "
+     "(the first \"-1\") are not read, by the engine or the import"},
+    // A line naming the solver's items, after them.
+    {"mnw1", "mnw1.pcg", 3, kMnw1PcgLabelLeft},
+    {"tc2hufv4", "tc2hufv4.pcg", 3,
+     "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
+     "(\"HCLOSE, RCLOSE, RELAX, NBPOL, IPRPCG, MUTPCG damp\") is not read, by the engine or the import"},
+    // The rows of an array without its control record, after the last array the flags ask for.
+    {"UZFtest2", "UZFtest2.lpf", 43,
+     "the engine reads no further than line 41, where the file's last item ends; the 15 lines of data from here on "
+     "(the first \"1 1 0 0 0 0 0 0 0 0\") are not read, by the engine or the import"},
+};
+
+// The fixture's own lines left of files other than `file` (which a case damages).
+inline QList<const FixtureLinesLeft*> fixtureLinesLeftBesides(const char* fixture, const char* file)
+{
+    QList<const FixtureLinesLeft*> left;
+    for (const FixtureLinesLeft& l : kFixtureLinesLeft)
+        if (qstrcmp(l.fixture, fixture) == 0 && qstrcmp(l.file, file) != 0)
+            left << &l;
+    return left;
+}
 
 // What the import says of test1tr_byreach's stream file, whose reach flows go to the listing.
 constexpr const char* kPrintedReachFlows =
@@ -1682,7 +1742,10 @@ inline const TakenCase kTaken[] = {
      appendLine("DATA  58 twrip.hdt"), false, withHeadTextFile},
     {"HeadSaveUnitOfTheLakeFileUnsaved", "l1a2k", "l1a2k.oc", replaceLine(1, "       -14         9        16        19"), 0,
      nullptr},
-    {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 0, nullptr},
+    // The engine reads the step's records one line early, and the last three not at all.
+    {"HeadSaveUnitOfTheListingUnsaved", "l1b2k_bath", "l1b2k_bath.oc", removeLine(1), 4,
+     "the engine reads no further than line 3, where the file's last item ends; the 3 lines of data from here on "
+     "(the first \"0 0 0 0\") are not read, by the engine or the import"},
     // A gage of no lake (l1a2k has one) on the solver file's unit: the engine finds no lake 9 and
     // never writes there.
     {"LakeGageOfNoLakeOnTheSolverFile", "l1a2k", "l1a2k.gag", replaceLine(2, "   -9   13"), 2,
@@ -1857,8 +1920,8 @@ inline const TakenCase kTaken[] = {
     // ITMP1 -1 in the last period reuses the rates of the period before: the period's 9a line
     // that still follows is not read.
     {"LakeRatesReusedAboveTheirLine", "l1a2k", "l1a2k.lak", replaceLine(51, "        -1        -1         0"), 52,
-     "1 line(s) of data follow the records of the last stress period (the first \"0.0200 0.0103 0.0 0.0\"); the "
-     "engine does not read them, and neither does the import",
+     "the engine reads no further than line 51, where the file's last item ends; the 1 line of data from here on "
+     "(\"0.0200 0.0103 0.0 0.0\") is not read, by the engine or the import",
      {}, false, l1a2ktwoperiods::prepare, "PRCPLK 0.0116", secondPeriodRainOfLakeOne},
     // Counts the program writes its own of, values the engine runs on and the program keeps
     // otherwise, a cluster the engine leaves out.
@@ -1903,14 +1966,16 @@ inline const TakenCase kTaken[] = {
     {"RepeatedDrainCount", "mnw1", "mnw1.drn", replaceLine(2, "        1*8"), 0, nullptr},
     {"RepeatedRechargeFlag", "mnw1", "mnw1.rch", replaceLine(2, "       1*3         0             7 in/yr             1"),
      0, nullptr},
-    {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 0,
-     nullptr},
+    // (mnw1's own line after the items, naming them, is said as in the fixture's import.)
+    {"RepeatInPcgItem2", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2  2*1    1.0"), 3,
+     kMnw1PcgLabelLeft},
     // The solver's print settings left by a null: memory the engine never set, which only says what
     // it prints.
     {"NullPcgPrintSettings", "mnw1", "mnw1.pcg", replaceLine(2, "  0.001101  0.911000        1.         2         2*    1.0"),
      2,
      "the null value \"2*\" leaves IPRPCG and MUTPCG as the engine's memory held them (it never set them); kept as 0 "
-     "and 0, as these only set what the solver prints and change no answer"},
+     "and 0, as these only set what the solver prints and change no answer",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 3, kMnw1PcgLabelLeft},
     {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
     {"RepeatedEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "3*0  INSURF INEVTR INEXDP"), 0,
      nullptr, withoutTypes({"SFR", "GAGE"})},
@@ -2048,6 +2113,30 @@ inline const TakenCase kTaken[] = {
      "CONSTANT 0, and so 11. Com(NCOL,NROW) of interbed 1 is kept as 0"},
     // A fixed-column record whose LOCAT is blank: I10 reads it as 0, a constant (HY 10 as given).
     {"BlankLocatOfAConstantRecord", "bcf2ss", "bcf2ss.bc6", replaceLine(4, "                 10."), 0, nullptr},
+    // A line written twice: the engine reads every item after it one line early, and the file's
+    // last line not at all; so does the import, and says so. mnw1's layers so read (layer 1's
+    // storage 1 and conductivity 0.05, layer 2's transmissivity 1E-4) fail to converge in the
+    // first time step.
+    {"DuplicatedBlockCenteredArrayLine", "mnw1", "mnw1.bcf", duplicateLine(3), 9,
+     "the engine reads no further than line 8, where the file's last item ends; the 1 line of data from here on "
+     "(\"CONSTANT 15000. Item 5: T, layer 2\") is not read, by the engine or the import",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
+    // Stress period 2's eight wells take the duplicate: the well of the period's last line is left out.
+    {"DuplicatedWellRecord", "mt3dusgs/cts1", "cts1.wel", duplicateLine(18), 20,
+     "the engine reads no further than line 19, where the file's last item ends; the 1 line of data from here on "
+     "(\"1 23 25 561600.\") is not read, by the engine or the import"},
+    // The same of a solver file, which its reader takes whole, and of a zone file's row.
+    {"DuplicatedSolverLine", "twrip", "twrip.sip", duplicateLine(2), 3,
+     "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
+     "(\"1. .001 0 .001 1 ACCL,ERR,IPCALC,WSEED\") is not read, by the engine or the import"},
+    {"DuplicatedZoneRow", "twrip", "twrip.zon", duplicateLine(11), 19,
+     "the engine reads no further than line 18, where the file's last item ends; the 1 line of data from here on "
+     "(\"1 1 1 1 1 1 1 2 2 2 2 2 2 2 2\") is not read, by the engine or the import"},
+    // A record after the last stress period, which reuses the period before's.
+    {"RiverRecordAfterTheLastPeriod", "bcf2ss", "bcf2ss.riv",
+     appendLine("         2         5        15        0.    10000.       -5."), 14,
+     "the engine reads no further than line 13, where the file's last item ends; the 1 line of data from here on "
+     "(\"2 5 15 0. 10000. -5.\") is not read, by the engine or the import"},
 };
 
 }  // namespace refusalcases

@@ -69,6 +69,17 @@ protected:
     BasicPackageClasses classes;
 };
 
+// Whether the import log ends with the last package's "imported successfully.", the warnings of
+// lines left in its file (which follow its own lines) aside.
+bool endsImported(const QString& log)
+{
+    QStringList lines = log.trimmed().split(QStringLiteral("\r\n"));
+    while (!lines.isEmpty() && lines.last().startsWith(QLatin1String("....Warning: ")) &&
+           lines.last().contains(QLatin1String("where the file's last item ends")))
+        lines.removeLast();
+    return !lines.isEmpty() && lines.last().trimmed().endsWith(QLatin1String("imported successfully."));
+}
+
 class ImportRefusal : public ::testing::TestWithParam<RefusalCase>, protected DamagedCopyImport
 {
 };
@@ -93,7 +104,7 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
     model.CloseImportLog();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
     EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
-    EXPECT_FALSE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
+    EXPECT_FALSE(endsImported(log)) << log.toStdString();
     // Nothing of a list package, recharge or lakes that failed is kept.
     const std::pair<const char*, const char*> kinds[] = {{"MDT_CHD", ".chd"}, {"MDT_DRN", ".drn"}, {"MDT_RIV", ".riv"},
                                                          {"MDT_WEL", ".wel"}, {"MDT_RCH", ".rch"}, {"MDT_LAK", ".lak"},
@@ -129,12 +140,22 @@ TEST_P(TakenAsTheEngineTakesIt, ImportsAndItsLogSaysWhatItKeptOtherwise)
     }
     model.CloseImportLog();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
-    EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
+    EXPECT_TRUE(endsImported(log)) << log.toStdString();
+    // The fixture's own lines the engine never reads are said as in its undamaged import.
+    const QString folder = QFileInfo(nameFile).absolutePath() + QLatin1Char('/');
+    const QList<const FixtureLinesLeft*> fixtureOwn = fixtureLinesLeftBesides(c.fixture, c.file);
+    for (const FixtureLinesLeft* left : fixtureOwn) {
+        const QString own = ModflowInputReader::warningLine(
+            ModflowInputReader::location(folder + QLatin1String(left->file), left->line) + QStringLiteral(": ") +
+            QLatin1String(left->warning));
+        EXPECT_EQ(log.count(own), 1) << "expected: " << own.toStdString() << "\nlog:\n" << log.toStdString();
+    }
+    const int ownWarnings = int(fixtureOwn.size());
     if (!c.warning) {
-        EXPECT_FALSE(log.contains(QStringLiteral("Warning"))) << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("Warning")), ownWarnings) << log.toStdString();
         return;
     }
-    const QString path = QFileInfo(nameFile).absolutePath() + QLatin1Char('/') + QLatin1String(c.file);
+    const QString path = folder + QLatin1String(c.file);
     const QString expected = ModflowInputReader::warningLine(ModflowInputReader::location(path, c.line) +
                                                              QStringLiteral(": ") + QLatin1String(c.warning));
     EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
@@ -144,7 +165,7 @@ TEST_P(TakenAsTheEngineTakesIt, ImportsAndItsLogSaysWhatItKeptOtherwise)
         EXPECT_EQ(log.count(later), 1) << "expected: " << later.toStdString() << "\nlog:\n" << log.toStdString();
         EXPECT_LT(log.indexOf(expected), log.indexOf(later)) << log.toStdString();
     }
-    EXPECT_EQ(log.count(QStringLiteral("Warning")), c.laterWarning ? 2 : 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Warning")), ownWarnings + (c.laterWarning ? 2 : 1)) << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TakenAsTheEngineTakesIt, ::testing::ValuesIn(kTaken),
@@ -278,7 +299,7 @@ TEST_F(RepairedModel, EveryRepairIsNamedInItsImportLog)
         at = qMax(at, found);
     }
     EXPECT_EQ(log.count(QStringLiteral("Warning")), warnings.size()) << log.toStdString();
-    EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
+    EXPECT_TRUE(endsImported(log)) << log.toStdString();
 }
 
 class ValidAfterAll : public ::testing::Test, protected ModelTestProject
@@ -350,6 +371,74 @@ TEST_F(ValidAfterAll, EveryFixtureModelImportsAsTheTableSays)
             EXPECT_EQ(model.importFailure.isEmpty(), imported)
                 << set.toStdString() << "/" << name.toStdString() << ": " << model.importFailure.toStdString();
         }
+}
+
+// The flow name file of a fixture model folder (a transport model's folder holds the transport
+// one beside it).
+QString flowNameFileIn(const QString& folder)
+{
+    for (const QString& name : QDir(folder).entryList({"*.nam"}, QDir::Files))
+        if (!name.endsWith(QLatin1String("_mt.nam")))
+            return name;
+    return {};
+}
+
+// The import log's warnings of lines the engine never reads at the end of a file.
+QStringList linesLeftWarningsIn(const QString& log)
+{
+    QStringList warnings;
+    for (const QString& line : log.split(QStringLiteral("\r\n")))
+        if (line.startsWith(QLatin1String("....Warning: ")) && line.contains(QLatin1String("where the file's last item ends")))
+            warnings << line + QStringLiteral("\r\n");
+    return warnings;
+}
+
+// Every flow model of the fixtures (with its streams left out where the import does not take
+// their layout) says of its files just the lines of data the engine never reads that the table
+// of the fixtures' lines left names; a model the table of imports does not know prints them.
+TEST_F(ValidAfterAll, EveryFixtureModelSaysTheLinesItsEngineNeverReads)
+{
+    for (const QString& set : {QStringLiteral("mf2005"), QStringLiteral("mfnwt"), QStringLiteral("mp7"),
+                               QStringLiteral("mt3dusgs")}) {
+        const QDir root(testsupport::fixturesDir() + "/" + set);
+        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QString fixture = set + "/" + name;
+            const QString nameFile = flowNameFileIn(root.filePath(name));
+            if (nameFile.isEmpty())
+                continue;
+            SCOPED_TRACE(fixture.toStdString());
+            ZModflowData model;
+            model.m_id = set + "_" + name;
+            const QString copy = copyOf(model);
+            ASSERT_TRUE(testsupport::copyFixtureFolder(fixture, copy));
+            const std::optional<FixtureImportOutcome> outcome = FixtureImportOutcome::expectedOf(fixture);
+            if (outcome && outcome->text().contains(QLatin1String(".sfr, line "))) {
+                const QString path = copy + "/" + nameFile;
+                ASSERT_TRUE(testsupport::writeWholeFile(path, withoutTypes({"SFR", "GAGE"})(testsupport::readWholeFile(path))));
+            }
+            model.projectFolder = folder.path();
+            model.OpenImportLog(model.GetModelFolder(true));
+            const bool imported = model.ImportBasicFiles(copy + "/" + nameFile, model.importLog.get()) &&
+                                  model.ImportPackageFiles(model.importLog.get());
+            model.CloseImportLog();
+            ASSERT_TRUE(imported) << model.importFailure.toStdString();
+            QStringList said = linesLeftWarningsIn(
+                QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt")));
+            if (!outcome) {
+                std::printf("[ fixture import ] %s (not in the table of outcomes): %lld lines-left warnings\n%s",
+                            qPrintable(fixture), qlonglong(said.size()), qPrintable(said.join(QString())));
+                continue;
+            }
+            QStringList expected;
+            for (const FixtureLinesLeft& left : kFixtureLinesLeft)
+                if (fixtureOf(left) == fixture)
+                    expected << ModflowInputReader::warningLine(ModflowInputReader::location(copy + "/" + left.file, left.line) +
+                                                                QStringLiteral(": ") + QLatin1String(left.warning));
+            said.sort();
+            expected.sort();
+            EXPECT_EQ(said.join(QString()).toStdString(), expected.join(QString()).toStdString());
+        }
+    }
 }
 
 }  // namespace

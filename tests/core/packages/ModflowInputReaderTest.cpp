@@ -1,11 +1,14 @@
 // The numbers of engine files as the engines read them: whole numbers are digits with a sign
 // only, the program's own data files may write them as reals, and the counts of room the program
-// writes its own of are named when they are far from the records a file holds.
+// writes its own of are named when they are far from the records a file holds; the lines of data
+// left after the readers' last line of a file are said.
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -96,6 +99,76 @@ TEST(ModflowInputReaderTest, RoomIsRefusedBeyondTheEnginesAndNamedFarFromTheReco
                           {1000000, 10, true}};
     for (const RoomCase& r : rooms)
         EXPECT_EQ(ModflowInputReader::roomFarFromRecords(r.room, r.most), r.far) << r.room << " of " << r.most;
+}
+
+// What the readers of a file take of it, one reader after another: the lines each reads, and
+// whether the last of them is given back.
+struct LinesLeftCase {
+    const char* what;
+    QByteArray text;
+    QList<int> readersTake;
+    bool lastGivenBack;
+    int line;              // of the warning; 0 for none
+    const char* warning;   // after "<file>, line <line>: "
+};
+
+// The lines of data left after the most lines a file's readers took are said once, at the first
+// of them; blank and "#" lines are no data, and a line given back is not read.
+TEST(ModflowInputReaderTest, LinesOfDataLeftAfterTheLastReadAreSaid)
+{
+    const QByteArray longLine(70, 'x');
+    const LinesLeftCase cases[] = {
+        {"OneLineLeft", "a\nb\nc\n", {2}, false, 3,
+         "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
+         "(\"c\") is not read, by the engine or the import"},
+        {"BlankAndCommentLinesPassedOver", "a\nb\n\n# note\n  c  1 \nd\n  \n", {2}, false, 5,
+         "the engine reads no further than line 2, where the file's last item ends; the 2 lines of data from here on "
+         "(the first \"c 1\") are not read, by the engine or the import"},
+        {"OnlyBlankAndCommentLinesLeft", "a\nb\n\n# note\n   \n", {2}, false, 0, nullptr},
+        {"ReadToTheEnd", "a\nb\n", {2}, false, 0, nullptr},
+        {"ALineGivenBackIsNotRead", "a\nb\nc\n", {3}, true, 3,
+         "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
+         "(\"c\") is not read, by the engine or the import"},
+        {"TheReaderThatReadFurthestCounts", "a\nb\nc\nd\n", {3, 1}, false, 4,
+         "the engine reads no further than line 3, where the file's last item ends; the 1 line of data from here on "
+         "(\"d\") is not read, by the engine or the import"},
+        {"CarriageReturnsAloneEndTheLines", "a\rb\rc\r", {1}, false, 2,
+         "the engine reads no further than line 1, where the file's last item ends; the 2 lines of data from here on "
+         "(the first \"b\") are not read, by the engine or the import"},
+        {"ALongLineShownInPart", "a\n" + longLine + "\n", {1}, false, 2,
+         "the engine reads no further than line 1, where the file's last item ends; the 1 line of data from here on "
+         "(\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\") is not read, by the engine or the import"},
+        {"NoReaderReadTheFile", "a\nb\n", {}, false, 0, nullptr},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const LinesLeftCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QLatin1String(c.what) + QStringLiteral(".dat"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        ModflowInputReader::forgetLinesRead();
+        for (int r = 0; r < c.readersTake.size(); ++r) {
+            QFile read(path);
+            ASSERT_TRUE(read.open(QIODevice::ReadOnly | QIODevice::Text));
+            QTextStream in(&read);
+            ModflowInputReader reader(in, path);
+            reader.setCarriageReturnEndsLines(true);
+            QString line;
+            for (int i = 0; i < c.readersTake.at(r); ++i)
+                ASSERT_TRUE(reader.next(line));
+            if (c.lastGivenBack && r + 1 == c.readersTake.size())
+                reader.pushBack(line);
+        }
+        const QString expected =
+            c.warning ? ModflowInputReader::location(path, c.line) + QStringLiteral(": ") + QLatin1String(c.warning)
+                      : QString();
+        EXPECT_EQ(ModflowInputReader::linesLeftWarning(path).toStdString(), expected.toStdString());
+        // Said once: the lines are read now.
+        EXPECT_TRUE(ModflowInputReader::linesLeftWarning(path).isEmpty());
+    }
 }
 
 }  // namespace

@@ -93,11 +93,20 @@ inline QByteArray file()
            "-1 0 0                                 stress period 3 as period 2\n";
 }
 
-// The SFR file of the copy (test1tr.sfr, kept under its name) replaced by the streams above,
-// after `edit` where one is given.
+// The streams of test1tr's two stress periods: the third period's line, which the engine never
+// reads of them, left out.
+inline QByteArray twoPeriodFile()
+{
+    QByteArray text = file();
+    text.chop(1);
+    return text.left(text.lastIndexOf('\n') + 1);
+}
+
+// The SFR file of the copy (test1tr.sfr, kept under its name) replaced by the streams of its two
+// stress periods, after `edit` where one is given.
 inline Edit asReachInput(const Edit& edit = {})
 {
-    return [edit](const QByteArray&) { return edit ? edit(file()) : file(); };
+    return [edit](const QByteArray&) { return edit ? edit(twoPeriodFile()) : twoPeriodFile(); };
 }
 
 // test1tr's own SFR file read by reach with ISFROPT 0 (REACHINPUT added; its segments 1 and 5 of

@@ -116,10 +116,24 @@ TEST_P(TransportImportTaken, IsImportedAsTheEngineReadsIt)
     if (!c.warning)
         return;
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolder(false) + "/mt3d_import_log.txt"));
+    // The fixture's own lines the engine never reads, of the files the case leaves as they are.
+    int ownWarnings = 0;
+    for (const FixtureLinesLeft& left : kFixtureLinesLeft)
+        if (QLatin1String(left.fixture) == QLatin1String(c.fixture) && QLatin1String(left.file) != QLatin1String(c.file)) {
+            const QString own = ModflowInputReader::warningLine(
+                ModflowInputReader::location(copy + "/" + left.file, left.line) + ": " + QString::fromUtf8(left.warning));
+            EXPECT_EQ(log.count(own), 1) << "expected: " << own.toStdString() << "\nlog:\n" << log.toStdString();
+            ++ownWarnings;
+        }
     const QString expected = ModflowInputReader::warningLine(
         ModflowInputReader::location(damagedFile(c), c.warningLine) + ": " + QString::fromUtf8(c.warning));
     EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("Warning")), 1) << log.toStdString();
+    if (c.laterWarning) {
+        const QString later = ModflowInputReader::warningLine(
+            ModflowInputReader::location(damagedFile(c), c.laterLine) + ": " + QString::fromUtf8(c.laterWarning));
+        EXPECT_EQ(log.count(later), 1) << "expected: " << later.toStdString() << "\nlog:\n" << log.toStdString();
+    }
+    EXPECT_EQ(log.count(QStringLiteral("Warning")), ownWarnings + (c.laterWarning ? 2 : 1)) << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportTaken, ::testing::ValuesIn(kTaken),
@@ -154,7 +168,7 @@ TEST_F(TreatmentSystemsImport, MatchingWellsPassTheFileOverWithNothingMoreSaid)
     const QString log = importLog(*model);
     EXPECT_TRUE(log.contains("....The file type 'cts' (")) << log.toStdString();
     EXPECT_FALSE(log.contains("not checked")) << log.toStdString();
-    EXPECT_FALSE(log.contains("Warning")) << log.toStdString();
+    EXPECT_FALSE(log.contains("cts1.cts, line")) << log.toStdString();
 }
 
 TEST_F(TreatmentSystemsImport, WellsThatCannotBeCheckedAreSaidSoAndTheFileIsPassedOver)
@@ -205,6 +219,41 @@ TEST_F(TreatmentSystemsImport, WellsThatCannotBeCheckedAreSaidSoAndTheFileIsPass
         const QString expected = t.said.startsWith(',') ? ModflowInputReader::warningLine(damagedFile(c) + t.said.chopped(2))
                                                         : t.said;
         EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
+    }
+}
+
+class TransportFixtureImport : public ::testing::Test, public DamagedTransportCopy
+{
+};
+
+// Every transport fixture's import says of its files just the lines of data the engine never
+// reads that the table of the fixtures' lines left names.
+TEST_F(TransportFixtureImport, SaysTheLinesItsEngineNeverReads)
+{
+    for (const char* fixture : {"cts1", "p7", "uzsft"}) {
+        SCOPED_TRACE(fixture);
+        const QByteArray nameFile = QByteArray(fixture) + "_mt.nam";
+        const TakenCase undamaged{"Undamaged", nameFile.constData(), [](const QByteArray& text) { return text; }, {},
+                                  "", true, fixture};
+        ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(undamaged));
+        auto model = modelOf(undamaged);
+        ASSERT_TRUE(model) << "the flow model of the fixture is refused";
+        ASSERT_TRUE(model->GetMt3dData()->importMt3dModel(flowNameFile, transportNameFile(undamaged)))
+            << model->importFailure.toStdString();
+        const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolder(false) + "/mt3d_import_log.txt"));
+        QStringList said;
+        for (const QString& line : log.split(QStringLiteral("\r\n")))
+            if (line.startsWith(QLatin1String("....Warning: ")) && line.contains(QLatin1String("where the file's last item ends")))
+                said << line;
+        QStringList expected;
+        for (const FixtureLinesLeft& left : kFixtureLinesLeft)
+            if (QLatin1String(left.fixture) == QLatin1String(fixture))
+                expected << ModflowInputReader::warningLine(ModflowInputReader::location(copy + "/" + left.file, left.line) +
+                                                            ": " + QString::fromUtf8(left.warning))
+                                .trimmed();
+        said.sort();
+        expected.sort();
+        EXPECT_EQ(said.join('\n').toStdString(), expected.join('\n').toStdString());
     }
 }
 

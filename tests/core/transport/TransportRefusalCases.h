@@ -399,6 +399,27 @@ struct TakenCase
     // The one warning of the import's log, at that line of the damaged file; none without it.
     int warningLine = 0;
     const char* warning = nullptr;
+    // A second warning, at a later line of the damaged file.
+    int laterLine = 0;
+    const char* laterWarning = nullptr;
+};
+
+// The lines of data that the engine never reads at the end of a transport fixture's file: the
+// import of the fixture says so, at the first of them.
+struct FixtureLinesLeft
+{
+    const char* fixture;  // below mt3dusgs
+    const char* file;
+    int line;
+    const char* warning;  // after "<file>, line <line>: "
+};
+
+inline const FixtureLinesLeft kFixtureLinesLeft[] = {
+    // MIXELM 0: the engine reads the first line alone (the particle-tracking items and a note on
+    // TVD follow it).
+    {"cts1", "cts1.adv", 2,
+     "the engine reads no further than line 1, where the file's last item ends; the 4 lines of data from here on "
+     "(the first \"2 .50\") are not read, by the engine or the import"},
 };
 
 inline QString observationPoints(const ZMt3dData& t, ZModflowData&)
@@ -573,7 +594,10 @@ inline const TakenCase kTaken[] = {
     {"BlankLineBeforeADispersionArray", "p7.dsp", replaceLine(9, "\n         0        .3"), dispersionRatios,
      "TRPT 0", false, "p7", 9,
      "the line is blank where the control record of TRPT stands; the engine reads it as one, IREAD 0 and CNSTNT 0, "
-     "and so TRPT is kept as 0 in every cell"},
+     "and so TRPT is kept as 0 in every cell",
+     12,
+     "the engine reads no further than line 11, where the file's last item ends; the 1 line of data from here on "
+     "(\"0 0 DMCOEF\") is not read, by the engine or the import"},
     // The engine reads a lone "." in a fixed real field as 0.
     {"LoneDotForTheDiffusionCoefficient", "uzsft.dsp", replaceLine(4, "         0."), diffusionCoefficients, "DMCOEF 0",
      true, "uzsft"},
