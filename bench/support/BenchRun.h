@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ProcessHeap.h"
+#include "platform/ProcessTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,8 @@
 #include <vector>
 
 // Runs the registered benchmarks of a program (every bench main calls this):
-// - The process's heap is set as the program sets its own at start-up, for the program's side
-//   and the baseline's alike.
+// - The process's heap and its local time zone (read once) are set as the program sets its own
+//   at start-up, for the program's side and the baseline's alike.
 // - Unless the command line says otherwise, each benchmark runs three times in random
 //   interleaving with the others, and the mean, median and spread of the three are reported
 //   (quote the medians): the first case of a process no longer pays its cold start alone.
@@ -22,6 +23,7 @@
 inline int runBenchmarks(int argc, char** argv)
 {
     ProcessHeap::keepMemoryForLargeArrays();
+    ProcessTimeZone::readZoneFileOnce();
     // In the system's temporary folder, before TMPDIR points into it; static, so that it goes
     // after the fixtures that benchmarks keep in static variables (made later, destroyed earlier).
     static QTemporaryDir runFolder;

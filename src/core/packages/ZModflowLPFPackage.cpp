@@ -106,8 +106,12 @@ bool ZModflowLPFPackage::ImportModflow2000File(QTextStream& log, const QString& 
     if (!model)
         return false;
     const bool read = file().importFile(log, fileName);
-    // The options and LAYWET are kept whatever was read, as the layer records are.
-    writeXML();
+    // The options and LAYWET are kept whatever was read, as the layer records are. The common
+    // settings are stored by ImportModflowFile after a whole read, so only a failed read stores
+    // them here: a whole read composed that document twice.
+    if (!read)
+        SetBasicSettingsXML();
+    storeOptionsDocument();
     return read;
 }
 
@@ -121,6 +125,11 @@ void ZModflowLPFPackage::DecodeParameterType(int layer, const QString& type, con
 bool ZModflowLPFPackage::writeXML()
 {
     SetBasicSettingsXML();
+    return storeOptionsDocument();
+}
+
+bool ZModflowLPFPackage::storeOptionsDocument()
+{
     QByteArray document;
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();

@@ -48,5 +48,6 @@ public:
     QList<int> layerWet;
 
 private:
+    bool storeOptionsDocument();
     LayerPropertyFlowFile file() { return LayerPropertyFlowFile(*this, LayerPropertyFlowFile::Form::LPF, options, layerWet); }
 };

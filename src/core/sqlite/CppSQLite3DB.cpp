@@ -1,8 +1,11 @@
 #include "sqlite/CppSQLite3DB.h"
 
 #include "sqlite/CppSQLite3Exception.h"
+#include "sqlite/CppSQLite3StatementCache.h"
 
 #include <sqlite3.h>
+
+#include <string>
 
 CppSQLite3DB::CppSQLite3DB() = default;
 
@@ -37,6 +40,8 @@ void CppSQLite3DB::openWithFlags(const char* utf8Path, int flags)
         throw failure;
     }
     m_db = db;
+    m_cacheSizePages = 0;
+    m_keptStatements = std::make_shared<CppSQLite3StatementCache>();
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     // A project file comes from anyone: its schema may not change the file behind the program's
     // back (no writes to the schema or the pages), and no function or virtual table of the
@@ -49,6 +54,7 @@ void CppSQLite3DB::close()
 {
     if (!m_db)
         return;
+    m_keptStatements.reset();  // finalised first: a connection with statements does not close
     if (sqlite3_close(m_db) != SQLITE_OK)
         throw CppSQLite3Exception(CppSQLite3Exception::WrapperError, "Unable to close database");
     m_db = nullptr;
@@ -92,6 +98,33 @@ CppSQLite3Statement CppSQLite3DB::prepareStatement(const char* sql)
     return CppSQLite3Statement(m_db, compile(sql));
 }
 
+CppSQLite3Statement CppSQLite3DB::keptStatement(const char* sql)
+{
+    checkDatabase();
+    if (!m_keptStatements)  // a close that failed dropped it
+        m_keptStatements = std::make_shared<CppSQLite3StatementCache>();
+    sqlite3_stmt* kept = m_keptStatements->take(sql);
+    return CppSQLite3Statement(m_db, kept ? kept : compile(sql), m_keptStatements);
+}
+
+int CppSQLite3DB::statementCount() const
+{
+    int count = 0;
+    if (m_db) {
+        for (sqlite3_stmt* s = sqlite3_next_stmt(m_db, nullptr); s; s = sqlite3_next_stmt(m_db, s))
+            ++count;
+    }
+    return count;
+}
+
+void CppSQLite3DB::setCacheSize(int pages)
+{
+    if (pages == m_cacheSizePages)
+        return;
+    exec(("PRAGMA cache_size = " + std::to_string(pages) + ";").c_str());
+    m_cacheSizePages = pages;
+}
+
 namespace {
 int scalar(CppSQLite3Query& q, int nullValue)
 {
@@ -110,7 +143,7 @@ int CppSQLite3DB::queryInt(const char* sql, int nullValue)
 bool CppSQLite3DB::tableExists(const char* name)
 {
     CppSQLite3Statement statement =
-        prepareStatement("select count(*) from sqlite_master where type='table' and name=?");
+        keptStatement("select count(*) from sqlite_master where type='table' and name=?");
     statement.bindText(1, name);
     CppSQLite3Query q = statement.execQuery();
     return scalar(q, 0) > 0;

@@ -3,6 +3,9 @@
 #include "sqlite/CppSQLite3Query.h"
 #include "sqlite/CppSQLite3Statement.h"
 
+#include <memory>
+
+class CppSQLite3StatementCache;
 struct sqlite3;
 
 // One connection to an SQLite database file. Every failure throws a CppSQLite3Exception; the
@@ -28,6 +31,13 @@ public:
     int exec(const char* sql);
     CppSQLite3Query query(const char* sql);
     CppSQLite3Statement prepareStatement(const char* sql);
+    // The same, compiled once while the connection stays open: the statement goes back to the
+    // connection's cache when it (or its query) finishes, and is taken again for the same text.
+    CppSQLite3Statement keptStatement(const char* sql);
+    // Every compiled statement of the connection, kept or running (none once it closed).
+    int statementCount() const;
+    // SQLite's page cache of the connection, in pages; set once however often it is asked for.
+    void setCacheSize(int pages);
     // Column 0 of the first row, or nullValue when that value is NULL.
     int queryInt(const char* sql, int nullValue = 0);
     bool tableExists(const char* name);  // the name is bound, not pasted into the statement
@@ -41,4 +51,6 @@ private:
 
     sqlite3* m_db = nullptr;
     int m_busyTimeoutMs = 60000;
+    int m_cacheSizePages = 0;  // 0: SQLite's default
+    std::shared_ptr<CppSQLite3StatementCache> m_keptStatements;
 };

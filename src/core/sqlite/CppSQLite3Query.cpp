@@ -1,13 +1,16 @@
 #include "sqlite/CppSQLite3Query.h"
 
 #include "sqlite/CppSQLite3Exception.h"
+#include "sqlite/CppSQLite3StatementCache.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-CppSQLite3Query::CppSQLite3Query(sqlite3* db, sqlite3_stmt* vm, bool atEnd)
-    : m_db(db), m_vm(vm), m_atEnd(atEnd), m_columnCount(vm ? sqlite3_column_count(vm) : 0)
+CppSQLite3Query::CppSQLite3Query(sqlite3* db, sqlite3_stmt* vm, bool atEnd,
+                                 std::weak_ptr<CppSQLite3StatementCache> cache)
+    : m_db(db), m_vm(vm), m_atEnd(atEnd), m_columnCount(vm ? sqlite3_column_count(vm) : 0),
+      m_cache(std::move(cache))
 {
 }
 
@@ -15,7 +18,8 @@ CppSQLite3Query::CppSQLite3Query(CppSQLite3Query&& other) noexcept
     : m_db(other.m_db),
       m_vm(std::exchange(other.m_vm, nullptr)),
       m_atEnd(std::exchange(other.m_atEnd, true)),
-      m_columnCount(std::exchange(other.m_columnCount, 0))
+      m_columnCount(std::exchange(other.m_columnCount, 0)),
+      m_cache(std::move(other.m_cache))
 {
 }
 
@@ -27,6 +31,7 @@ CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) noexcept
         m_vm = std::exchange(other.m_vm, nullptr);
         m_atEnd = std::exchange(other.m_atEnd, true);
         m_columnCount = std::exchange(other.m_columnCount, 0);
+        m_cache = std::move(other.m_cache);
     }
     return *this;
 }
@@ -122,7 +127,7 @@ void CppSQLite3Query::finish()
 {
     if (!m_vm)
         return;
-    const int code = sqlite3_finalize(m_vm);
+    const int code = CppSQLite3StatementCache::release(m_cache, m_vm);
     m_vm = nullptr;
     m_atEnd = true;
     if (code != SQLITE_OK)

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <memory>
+
+class CppSQLite3StatementCache;
 struct sqlite3;
 struct sqlite3_stmt;
 
 // Cursor over the rows of one prepared statement, which it owns. The first row (if any) is
 // current from the start; column indices are 0-based. Column access checks the statement and the
-// index, not that a row is current: test atEnd() first.
+// index, not that a row is current: test atEnd() first. A statement of the connection's cache
+// goes back to it when the query finishes.
 class CppSQLite3Query
 {
 public:
-    CppSQLite3Query(sqlite3* db, sqlite3_stmt* vm, bool atEnd);
+    CppSQLite3Query(sqlite3* db, sqlite3_stmt* vm, bool atEnd,
+                    std::weak_ptr<CppSQLite3StatementCache> cache = {});
     CppSQLite3Query(CppSQLite3Query&& other) noexcept;
     CppSQLite3Query& operator=(CppSQLite3Query&& other) noexcept;
     CppSQLite3Query(const CppSQLite3Query&) = delete;
@@ -37,4 +42,5 @@ private:
     sqlite3_stmt* m_vm = nullptr;
     bool m_atEnd = true;
     int m_columnCount = 0;
+    std::weak_ptr<CppSQLite3StatementCache> m_cache;
 };

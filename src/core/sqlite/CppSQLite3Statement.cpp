@@ -1,15 +1,20 @@
 #include "sqlite/CppSQLite3Statement.h"
 
 #include "sqlite/CppSQLite3Exception.h"
+#include "sqlite/CppSQLite3StatementCache.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-CppSQLite3Statement::CppSQLite3Statement(sqlite3* db, sqlite3_stmt* vm) : m_db(db), m_vm(vm) {}
+CppSQLite3Statement::CppSQLite3Statement(sqlite3* db, sqlite3_stmt* vm,
+                                         std::weak_ptr<CppSQLite3StatementCache> cache)
+    : m_db(db), m_vm(vm), m_cache(std::move(cache))
+{
+}
 
 CppSQLite3Statement::CppSQLite3Statement(CppSQLite3Statement&& other) noexcept
-    : m_db(other.m_db), m_vm(std::exchange(other.m_vm, nullptr))
+    : m_db(other.m_db), m_vm(std::exchange(other.m_vm, nullptr)), m_cache(std::move(other.m_cache))
 {
 }
 
@@ -19,6 +24,7 @@ CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other)
         ignoreSqliteFailure([&] { finish(); });
         m_db = other.m_db;
         m_vm = std::exchange(other.m_vm, nullptr);
+        m_cache = std::move(other.m_cache);
     }
     return *this;
 }
@@ -109,7 +115,7 @@ CppSQLite3Query CppSQLite3Statement::execQuery()
     sqlite3_stmt* vm = std::exchange(m_vm, nullptr);
     const int result = sqlite3_step(vm);
     if (result == SQLITE_DONE || result == SQLITE_ROW)
-        return CppSQLite3Query(m_db, vm, result == SQLITE_DONE);
+        return CppSQLite3Query(m_db, vm, result == SQLITE_DONE, m_cache);
     const int code = sqlite3_finalize(vm);
     throw CppSQLite3Exception(code, sqlite3_errmsg(m_db));
 }
@@ -118,7 +124,7 @@ void CppSQLite3Statement::finish()
 {
     if (!m_vm)
         return;
-    const int code = sqlite3_finalize(m_vm);
+    const int code = CppSQLite3StatementCache::release(m_cache, m_vm);
     m_vm = nullptr;
     if (code != SQLITE_OK)
         throw CppSQLite3Exception(code, sqlite3_errmsg(m_db));

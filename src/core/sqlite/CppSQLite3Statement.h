@@ -2,15 +2,18 @@
 
 #include "sqlite/CppSQLite3Query.h"
 
+#include <memory>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 // A prepared statement with bound parameters (1-based, as SQLite counts them), run once or
-// again after new bindings. Bound texts and blobs are copied at binding.
+// again after new bindings. Bound texts and blobs are copied at binding. A statement of the
+// connection's cache goes back to it when finished (or with the query it hands its run to).
 class CppSQLite3Statement
 {
 public:
-    CppSQLite3Statement(sqlite3* db, sqlite3_stmt* vm);
+    CppSQLite3Statement(sqlite3* db, sqlite3_stmt* vm, std::weak_ptr<CppSQLite3StatementCache> cache = {});
     CppSQLite3Statement(CppSQLite3Statement&& other) noexcept;
     CppSQLite3Statement& operator=(CppSQLite3Statement&& other) noexcept;
     CppSQLite3Statement(const CppSQLite3Statement&) = delete;
@@ -43,4 +46,5 @@ private:
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_vm = nullptr;
+    std::weak_ptr<CppSQLite3StatementCache> m_cache;
 };

@@ -45,10 +45,6 @@ struct OpenBatch {
     QString file;
     std::shared_ptr<CppSQLite3DB> connection;
     bool standardTablesFound = false;  // by a ZDatabase on the connection, since it was shared
-    // The last row replace run on the connection, kept prepared with its text; declared after the
-    // connection, so that it is finished before the connection goes.
-    QString replaceSql;
-    std::unique_ptr<CppSQLite3Statement> replaceStatement;
 };
 OpenBatch g_batch;
 // The file and connection of the outermost open read scope, shared as the batch's is.
@@ -173,7 +169,7 @@ ZDatabase::ZDatabase(const QString& path)
                             .arg(names.join(QLatin1Char(',')));
     QSet<QString> present;
     if (!access(OnError::Show, [&] {
-            CppSQLite3Query q = m_connection->query(sql.toUtf8().constData());
+            CppSQLite3Query q = m_connection->keptStatement(sql.toUtf8().constData()).execQuery();
             for (; !q.atEnd(); q.next())
                 present.insert(textOf(q, 0));
             q.finish();
@@ -199,7 +195,7 @@ ZDatabase::Batch::Batch(const QString& path)
     // Registered before the first access, the standard tables' check: the connection it opens
     // stays open for the begin, and the check it makes is the batch's (unregistered, the check
     // opened the file, read its schema and closed it, and the next database checked again).
-    g_batch = {batchFileKey(path), connectionFor(path), false, QString(), nullptr};
+    g_batch = {batchFileKey(path), connectionFor(path), false};
     m_registered = true;
     m_database = std::make_unique<ZDatabase>(path);
     if (!m_database->execute(QStringLiteral("BEGIN TRANSACTION;"))) {
@@ -260,7 +256,7 @@ ZDatabase::ReadScope::ReadScope(const QString& path)
     if (g_batch.connection && file == g_batch.file)
         return;
     // Registered before the first access, so that the standard tables' check leaves it open.
-    g_readScope = {file, std::make_shared<CppSQLite3DB>(), false, QString(), nullptr};
+    g_readScope = {file, std::make_shared<CppSQLite3DB>(), false};
     m_registered = true;
     m_database = std::make_unique<ZDatabase>(path);
 }
@@ -378,7 +374,7 @@ bool ZDatabase::access(OnError onError, const std::function<void()>& body, Effec
 
 CppSQLite3Query ZDatabase::boundQuery(const QString& sql, const QVariantList& values)
 {
-    CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+    CppSQLite3Statement statement = m_connection->keptStatement(sql.toUtf8().constData());
     bindValues(statement, values);
     return statement.execQuery();
 }
@@ -470,10 +466,10 @@ bool ZDatabase::readBlob(QByteArray& out, const QString& key, const QString& tab
                          const QString& keyColumn, quint64 mostBytes)
 {
     const bool succeeded = access(OnError::Silent, [&] {
-        m_connection->exec("PRAGMA cache_size = 100000;");
+        m_connection->setCacheSize(100000);
         const QString sql =
             "SELECT Data FROM " + checkedName(table) + " WHERE " + keyColumn + " = ?";
-        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        CppSQLite3Statement statement = m_connection->keptStatement(sql.toUtf8().constData());
         statement.bindText(1, key.toUtf8().constData());
         CppSQLite3Query q = statement.execQuery();
         for (; !q.atEnd(); q.next()) {
@@ -518,29 +514,12 @@ bool ZDatabase::visitStoredRows(const QString& sql, const QVariantList& values, 
 
 void ZDatabase::replaceRow(const QString& sql, const std::function<void(CppSQLite3Statement&)>& bind)
 {
-    if (!sharesBatchConnection()) {
-        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
-        bind(statement);
-        statement.exec();
-        statement.finish();
-        return;
-    }
-    if (!g_batch.replaceStatement || g_batch.replaceSql != sql) {
-        g_batch.replaceStatement.reset();
-        g_batch.replaceStatement =
-            std::make_unique<CppSQLite3Statement>(m_connection->prepareStatement(sql.toUtf8().constData()));
-        g_batch.replaceSql = sql;
-    }
-    CppSQLite3Statement& statement = *g_batch.replaceStatement;
+    CppSQLite3Statement statement = m_connection->keptStatement(sql.toUtf8().constData());
     bind(statement);
-    try {
-        statement.exec();  // leaves the statement reset for the next row
-    } catch (const CppSQLite3Exception&) {
-        statement.clearBindings();
-        throw;
-    }
-    // The row's bytes were copied at binding: not kept until the next row.
-    statement.clearBindings();
+    statement.exec();
+    // Back to the connection's cache with its bindings cleared: the row's bytes, copied at
+    // binding, are not kept until the next row.
+    statement.finish();
 }
 
 bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
@@ -588,7 +567,7 @@ bool ZDatabase::selectValue(const QString& table, const QString& key, const QStr
     return access(OnError::Show, [&] {
         const QString sql = "SELECT " + checkedName(column) + " FROM " + checkedName(table)
                             + " WHERE GuidKey = ?";
-        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        CppSQLite3Statement statement = m_connection->keptStatement(sql.toUtf8().constData());
         statement.bindText(1, key.toUtf8().constData());
         CppSQLite3Query q = statement.execQuery();
         for (; !q.atEnd(); q.next())
@@ -660,7 +639,7 @@ int ZDatabase::countRows(const QString& key, const QString& table)
         QString sql = "SELECT count(*) FROM " + checkedName(table);
         if (!key.isEmpty())
             sql += " WHERE GuidKey = ?";
-        CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());
+        CppSQLite3Statement statement = m_connection->keptStatement(sql.toUtf8().constData());
         if (!key.isEmpty())
             statement.bindText(1, key.toUtf8().constData());
         CppSQLite3Query q = statement.execQuery();

@@ -22,7 +22,8 @@ class ZDatabaseHost;
 // Values always travel as bound parameters; table and column names come from the program's own
 // constants and must be plain identifiers. Texts go to SQLite and come back as UTF-8. Blobs in the
 // "Data" columns are stored compressed (Qt's qCompress framing); bytes that do not uncompress read
-// as empty.
+// as empty. The reads and the rows' replace are compiled once while a connection stays open (a
+// batch's, a read scope's) and run again with new bindings (CppSQLite3StatementCache).
 class ZDatabase
 {
 public:
@@ -151,7 +152,7 @@ private:
                   const QString& keyColumn, quint64 mostBytes);
     // Runs the one statement that replaces a row with the bound values. One statement needs no
     // transaction of its own: SQLite undoes a failed statement's changes, inside a batch's
-    // transaction as outside one. On the batch's connection it is prepared once for the batch.
+    // transaction as outside one. It is compiled once while the connection stays open.
     void replaceRow(const QString& sql, const std::function<void(CppSQLite3Statement&)>& bind);
     bool createTable(const QString& name, const char* layout);
     bool tableExistsChecked(const QString& name, bool& exists);

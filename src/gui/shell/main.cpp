@@ -3,6 +3,7 @@
 #include "widgets/XSplashScreen.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProcessHeap.h"
+#include "platform/ProcessTimeZone.h"
 #include "platform/TerminationSignals.h"
 #include "shell/FileMenu.h"
 #include "shell/InterfaceServices.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv)
 {
     ProcessHeap::keepMemoryForLargeArrays();
+    ProcessTimeZone::readZoneFileOnce();
     Startup::prepareMapDrawing();
     QApplication app(argc, argv);
     // Caught from the start: a session that ends while a project opens ends the program as a

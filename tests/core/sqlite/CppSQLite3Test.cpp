@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +133,101 @@ TEST_F(CppSQLite3Test, StatementBindsCopiesAndRunsAgain)
     const CppSQLite3Exception e = failureOf([&] { bad.bindInt(3, 1); });
     EXPECT_EQ(e.code(), 25);
     EXPECT_STREQ(e.message(), "SQLITE_RANGE[25]: Error binding int param");
+}
+
+// Column 0 of every row of a kept statement's run with one int bound (none when `bound` is null).
+std::vector<std::string> keptRows(CppSQLite3DB& db, const char* sql, const int* bound = nullptr)
+{
+    CppSQLite3Statement statement = db.keptStatement(sql);
+    if (bound)
+        statement.bindInt(1, *bound);
+    std::vector<std::string> rows;
+    for (CppSQLite3Query q = statement.execQuery(); !q.atEnd(); q.next())
+        rows.push_back(q.text(0, "NULL"));
+    return rows;
+}
+
+// A kept statement is compiled once and run again with new bindings; what one run bound does
+// not reach the next (a run that binds nothing reads NULL), and a failed run leaves the text
+// usable.
+TEST_F(CppSQLite3Test, KeptStatementRunsAgainWithItsOwnBindings)
+{
+    const char* const byA = "select b from t where a is ?";
+    struct Case {
+        const int* bound;
+        std::vector<std::string> rows;
+    };
+    const int one = 1, two = 2;
+    const Case cases[] = {{&one, {"one"}}, {&two, {}}, {nullptr, {"NULL"}}, {&one, {"one"}}};
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        for (const Case& c : cases)
+            EXPECT_EQ(keptRows(m_db, byA, c.bound), c.rows) << (c.bound ? *c.bound : -1);
+    }
+    EXPECT_EQ(m_db.statementCount(), 1);
+
+    m_db.exec("create table u (k int primary key)");
+    const char* const insert = "insert into u values (?)";
+    for (int k : {1, 1, 2}) {
+        CppSQLite3Statement statement = m_db.keptStatement(insert);
+        statement.bindInt(1, k);
+        try {
+            statement.exec();
+        } catch (const CppSQLite3Exception&) {
+        }
+    }
+    EXPECT_EQ(m_db.queryInt("select count(*) from u"), 2);
+    EXPECT_EQ(m_db.statementCount(), 2);
+}
+
+// A statement is out of the cache while it runs: a run of the same text nested in it compiles
+// its own, and the outer cursor goes on over its own rows.
+TEST_F(CppSQLite3Test, NestedRunOfTheSameTextDoesNotResetTheOuterOne)
+{
+    m_db.exec("insert into t values (3, 'three')");
+    const char* const all = "select a from t where a is not null order by a";
+    std::vector<std::string> outer, inner;
+    {
+        CppSQLite3Statement statement = m_db.keptStatement(all);
+        for (CppSQLite3Query q = statement.execQuery(); !q.atEnd(); q.next()) {
+            outer.push_back(q.text(0));
+            for (const std::string& row : keptRows(m_db, all))
+                inner.push_back(row);
+            EXPECT_EQ(m_db.statementCount(), 2);
+        }
+    }
+    EXPECT_EQ(outer, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(inner, (std::vector<std::string>{"1", "3", "1", "3"}));
+    EXPECT_EQ(keptRows(m_db, all), (std::vector<std::string>{"1", "3"}));
+}
+
+// Closing finalises the kept statements (a connection with statements does not close), and the
+// same text run on the file opened again reads it as it now is. A statement still running when
+// the connection closes keeps it open, and finalises itself when it ends.
+TEST_F(CppSQLite3Test, CloseFinalisesKeptStatementsAndOpenAgainReadsAfresh)
+{
+    const std::string path = m_dir.filePath(QStringLiteral("w.db")).toStdString();
+    const char* const names = "select b from t where b is not null order by b";
+    EXPECT_EQ(keptRows(m_db, names), (std::vector<std::string>{"one"}));
+    EXPECT_TRUE(m_db.tableExists("t"));
+    EXPECT_EQ(m_db.statementCount(), 2);
+    EXPECT_NO_THROW(m_db.close());
+    EXPECT_EQ(m_db.statementCount(), 0);
+    {
+        CppSQLite3DB other;
+        other.open(path.c_str());
+        other.exec("drop table t; create table t (b text, a int); insert into t values ('two', 2)");
+    }
+    m_db.open(path.c_str());
+    EXPECT_EQ(keptRows(m_db, names), (std::vector<std::string>{"two"}));
+
+    CppSQLite3Statement running = m_db.keptStatement(names);
+    CppSQLite3Query q = running.execQuery();
+    ASSERT_FALSE(q.atEnd());
+    EXPECT_THROW(m_db.close(), CppSQLite3Exception);
+    EXPECT_STREQ(q.text(0), "two");
+    q.finish();
+    EXPECT_NO_THROW(m_db.close());
+    EXPECT_FALSE(m_db.isOpen());
 }
 
 TEST_F(CppSQLite3Test, QueryIntReturnsNullValueForNull)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QSet>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace {
@@ -413,6 +415,43 @@ TEST_F(ZDatabaseTest, ReadScopeKeepsOneConnectionOpenAndCommitsEachWrite)
     EXPECT_FALSE(after.isOpen());
     EXPECT_TRUE(after.replaceObjectData("d", "T", "x", ZDatabase::ObjectsTable));
     EXPECT_FALSE(after.isOpen());
+}
+
+// The stored rows' reads on a kept connection: a visit nested in a visit of the same query (a
+// row's use that reads the rows again) leaves the outer one going over its own rows, and after
+// the scope the file, made again by another connection, reads as it now is in the next scope.
+TEST_F(ZDatabaseTest, StoredRowVisitsNestAndReadTheFileAfreshAfterTheScope)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    const QString sql = QStringLiteral("SELECT Name, Data FROM ModelData WHERE ModelID = ? ORDER BY Name");
+    auto store = [&](const QStringList& names) {
+        for (const QString& name : names)
+            ASSERT_TRUE(ZDatabase(path).replaceModelData(ZDatabase::ModelDataTable, "m", name, "ByteArray", name, -1,
+                                                         -1, -1, name.toUtf8()));
+    };
+    auto visit = [&](const std::function<void(const QString&)>& use) {
+        return ZDatabase(path).visitStoredRows(sql, {QStringLiteral("m")}, 1,
+                                               [&](const QStringList& texts, const unsigned char*, int) { use(texts[0]); });
+    };
+    const QList<QStringList> rounds = {{"a", "b", "c"}, {"x", "y"}};
+    for (const QStringList& names : rounds) {
+        ASSERT_TRUE(!QFile::exists(path) || QFile::remove(path));
+        store(names);
+        const ZDatabase::ReadScope scope(path);
+        ASSERT_TRUE(ZDatabase(path).isOpen());
+        QStringList outer, inner;
+        EXPECT_TRUE(visit([&](const QString& name) {
+            outer << name;
+            EXPECT_TRUE(visit([&](const QString& again) { inner << again; }));
+        }));
+        EXPECT_EQ(outer, names);
+        QStringList expectedInner;
+        for (int i = 0; i < names.size(); ++i)
+            expectedInner << names;
+        EXPECT_EQ(inner, expectedInner);
+    }
+    EXPECT_FALSE(ZDatabase(path).isOpen());
+    EXPECT_TRUE(m_host.errors.isEmpty());
 }
 
 }  // namespace
