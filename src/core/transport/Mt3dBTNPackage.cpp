@@ -47,6 +47,10 @@ const QString kBtnDELC = QStringLiteral("MDT_MT3DBTN_DELC");
 // volumes of its confined layers with: the flow model's elevations stay those of its own file.
 const QString kBtnHTOP = QStringLiteral("MDT_MT3DBTN_HTOP");
 const QString kBtnDZ = QStringLiteral("MDT_MT3DBTN_DZ");
+// The file's layer types where one of them is confined (0) where the flow model's layer is not,
+// or the other way round: the engine computes a layer's saturated thickness from the heads only
+// where its LAYCON is not 0. A model without them writes the flow model's layer types.
+const QString kBtnLAYCON = QStringLiteral("MDT_MT3DBTN_LAYCON");
 constexpr int kLayconPerLine = 40;
 constexpr int kTimesPerLine = 8;
 // The most flow time steps of a period the engine holds (MXSTP).
@@ -86,16 +90,18 @@ void skipLines(QTextStream& in, int count)
 
 // The layer types as the engine reads them, (40I2) a line: each field digits with a sign, or
 // blank (0); a field of anything else stops the engine ("Bad value during integer read").
-void checkLayerTypes(QTextStream& in, int nlay)
+QList<double> readLayerTypes(QTextStream& in, int nlay)
 {
+    QList<double> types;
     QString line;
     for (int first = 0; first < nlay; first += kLayconPerLine) {
         if (!ModflowInputReader::nextLine(in, line))
             ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before LAYCON(NLAY)"));
         for (int k = first; k < std::min(nlay, first + kLayconPerLine); ++k)
-            ModflowInputReader::fortranIntegerAt(in, line.mid(2 * (k - first), 2),
-                                                 QStringLiteral("LAYCON of layer %1").arg(k + 1));
+            types << ModflowInputReader::fortranIntegerAt(in, line.mid(2 * (k - first), 2),
+                                                          QStringLiteral("LAYCON of layer %1").arg(k + 1));
     }
+    return types;
 }
 
 // A count of values, `perLine` to a record, refused when the file has fewer bytes than records.
@@ -228,8 +234,10 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
         << unit(t.MUNIT, QStringLiteral("M")) << "\r\n";
     out << "PLACE HOLDER FOR 5. TRNOP(10) WHICH IS NOT USED SINCE MT3DMS 5.0\r\n";
     const QList<Layer>& layers = model->discretization->layers;
+    QList<double> ownTypes;
+    const bool own = model->readStoredReals(kBtnLAYCON, 0, -1, -1, ownTypes) && ownTypes.size() == layers.size();
     for (int i = 0; i < layers.size(); ++i) {
-        out << QString::number(layers.at(i).LAYTYP).rightJustified(2);
+        out << QString::number(own ? qint32(ownTypes.at(i)) : layers.at(i).LAYTYP).rightJustified(2);
         if ((i + 1) % kLayconPerLine == 0 || i + 1 == layers.size())
             out << "\r\n";
     }
@@ -474,6 +482,21 @@ void Mt3dBTNPackage::requireCellWidths(QTextStream& in, const QList<double>& wid
                                                  .arg(widths.at(i)));
 }
 
+// The file's layer types are kept as its own only where one of them is 0 and the flow model's
+// layer is not, or the other way round; otherwise the transport model follows the flow model's
+// layer types and their later edits.
+void Mt3dBTNPackage::keepOwnLayerTypes(const QList<double>& types)
+{
+    const QList<Layer>& layers = model->discretization->layers;
+    bool same = types.size() == layers.size();
+    for (int k = 0; same && k < types.size(); ++k)
+        same = (types.at(k) == 0) == (layers.at(k).LAYTYP == 0);
+    if (same)
+        ModelDataStore::deleteModelData(model->m_id, QStringLiteral("ModelData"), kBtnLAYCON, 0, -1, -1);
+    else
+        model->writeStoredReals(kBtnLAYCON, 0, -1, -1, types);
+}
+
 // The file's HTOP and DZ (grid: the top, then each layer's thickness) are kept as its own only
 // where they are not the flow model's grid as the engines hold it (in single precision): a
 // transport grid that is the flow grid follows the flow model's later edits.
@@ -513,7 +536,7 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     transport->MUNIT = units.mid(8, 4).trimmed();
     skipLines(in, 1);
     logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Read 6. LAYCON(NLAY)\r\n"));
-    checkLayerTypes(in, nlay);
+    keepOwnLayerTypes(readLayerTypes(in, nlay));
     logText(log, QStringLiteral("....Read 7. DELR\r\n"));
     const QList<double> delr = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR"), log);
     requireCellWidths(in, delr, "DELR", "column");

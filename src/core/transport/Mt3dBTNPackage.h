@@ -42,6 +42,7 @@ private:
     static int speciesCount(QTextStream& in, const QString& line, QTextStream* log);
     static void requireCellWidths(QTextStream& in, const QList<double>& widths, const char* name, const char* along);
     void keepOwnGrid(const QList<QList<double>>& grid);
+    void keepOwnLayerTypes(const QList<double>& types);
     void readArrays(QTextStream& in, int unit, QTextStream* log, int ncomp);
     void readOutputControl(QTextStream& in, QTextStream* log);
     void readObservationCells(QTextStream& in, QTextStream* log);

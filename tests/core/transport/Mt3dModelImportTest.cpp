@@ -225,9 +225,10 @@ TEST_F(Mt3dModelImportTest, FilesNotReadAreNamedAndTheModelIsIncomplete)
 }
 
 // What the engine read of a fixture's basic transport file (its listing) is what our file
-// gives it: the units, the cell widths, the observation points and each period's length, which
-// may differ from the flow model's (p7: 100 d of transport on a 25 d steady flow period; the
-// model here has cells of 10, cts1's file of 900).
+// gives it: the units, the layer types (confined or not), the cell widths, the observation points
+// and each period's length, which may differ from the flow model's (p7: 100 d of transport on a
+// 25 d steady flow period; the model here has cells of 10, cts1's file of 900; its layers are
+// convertible, cts1's transport layer confined).
 TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
 {
     for (const char* name : {"p7", "cts1"}) {
@@ -242,8 +243,12 @@ TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
         QList<ZMt3dData::ObservationCell> cells;
         QList<double> lengths;
         QMap<QString, double> widths;  // the listing's constant DELR and DELC
+        QList<bool> confined;          // by layer: LAYCON 0
         for (int i = 0; i < listed.size(); ++i) {
             const QString line = listed.at(i);
+            if (line.contains("LAYER NUMBER  AQUIFER TYPE"))
+                for (int k = i + 2; k < listed.size() && QRegularExpression("^ +\\d+ +-?\\d+\\s*$").match(listed.at(k)).hasMatch(); ++k)
+                    confined << (listed.at(k).simplified().section(' ', 1, 1).toInt() == 0);
             if (line.contains("UNIT FOR TIME IS"))
                 for (const QString& part : line.split(';'))
                     units << part.section(" IS ", 1).trimmed();
@@ -261,6 +266,7 @@ TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
         ASSERT_EQ(units.size(), 3);
         ASSERT_FALSE(lengths.isEmpty());
         ASSERT_EQ(widths.size(), 2);
+        ASSERT_FALSE(confined.isEmpty());
 
         // NLAY NROW NCOL of the file's dimension record.
         const QStringList d =
@@ -274,6 +280,11 @@ TEST_F(Mt3dModelImportTest, WrittenBasicTransportKeepsWhatTheEngineRead)
         const int unitLine = written.indexOf(QRegularExpression("^\\s*\\S+\\s+\\S+\\s+\\S+$"), 3);
         ASSERT_GE(unitLine, 0);
         EXPECT_EQ(written.at(unitLine).simplified().split(' '), units) << written.at(unitLine).toStdString();
+        // LAYCON(NLAY), (40I2), after the line kept for TRNOP.
+        const QString layerTypes = written.value(unitLine + 2);
+        ASSERT_EQ(confined.size(), layerTypes.size() / 2) << layerTypes.toStdString();
+        for (int k = 0; k < confined.size(); ++k)
+            EXPECT_EQ(layerTypes.mid(2 * k, 2).trimmed().toInt() == 0, confined.at(k)) << "layer " << k + 1;
         for (const char* width : {"DELR", "DELC"}) {
             const QString line = written.filter(QString("-- %1. %2(").arg(width == QString("DELR") ? 7 : 8).arg(width)).value(0);
             // A constant record: IREAD 0, then the value.
