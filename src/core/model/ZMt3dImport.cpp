@@ -95,6 +95,15 @@ const TransportLinkOptions* importedLinkOptions(const ZModflowData& model, QStri
     return oc->importedLinkOptions();
 }
 
+// A refusal of the import: named in the log and kept as the model's import failure; false.
+bool refused(ZModflowData* model, QTextStream* log, const ModflowReadError& error)
+{
+    writeTransportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
+    if (model)
+        model->noteImportFailure(error.message());
+    return false;
+}
+
 // What MT3D-USGS stops on in its name file refuses the import, named in the log and kept as the
 // model's import failure.
 bool takenByTheEngine(ZModflowData* model, const QString& nameFile, QTextStream* log)
@@ -106,10 +115,7 @@ bool takenByTheEngine(ZModflowData* model, const QString& nameFile, QTextStream*
             Mt3dNameFileCheck::refuseALinkFileOfTheOtherForm(nameFile, link->formatted, lmtFileName);
         return true;
     } catch (const ModflowReadError& error) {
-        writeTransportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
-        if (model)
-            model->noteImportFailure(error.message());
-        return false;
+        return refused(model, log, error);
     }
 }
 
@@ -184,10 +190,7 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
                                   .arg(fields.fileName, fields.type.toUpper()));
         }
     } catch (const ModflowReadError& error) {
-        writeTransportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
-        if (model)
-            model->noteImportFailure(error.message());
-        return false;
+        return refused(model, log, error);
     }
     setInputFiles(entries);
     return true;
@@ -207,9 +210,7 @@ bool ZMt3dData::passOver(QTextStream* log, const Mt3dInputFile& entry)
         try {
             check(*model, entry.path, log);
         } catch (const ModflowReadError& error) {
-            writeTransportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
-            model->noteImportFailure(error.message());
-            return false;
+            return refused(model, log, error);
         }
     }
     writeTransportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")

@@ -203,9 +203,8 @@ bool ZModflowCHDPackage::ImportModflowFile(QTextStream& log, const QString& file
         return false;
     try {
         ConstantHeadDryCheck::checkImportedChd(*model);
-    } catch (const ModflowReadError& error) {
-        log << QStringLiteral("....Failed: %1\r\n").arg(error.message());
-        model->noteImportFailure(error.message());
+    } catch (const ModflowReadError&) {
+        PackageFileSteps::logImportException(*this, &log);
         return false;
     }
     return true;

@@ -93,6 +93,15 @@ T numberOfText(QStringView text)
     return qFromBigEndian<T>(bytes);
 }
 
+// The base64 text of a number's big-endian bytes, as a data stream writes them.
+template <typename T>
+QString numberText(T number)
+{
+    char bytes[sizeof(T)];
+    qToBigEndian(number, bytes);
+    return base64Text(QByteArray::fromRawData(bytes, int(sizeof bytes)));
+}
+
 template <typename T>
 T decode(const QString& text, const T& defaultValue)
 {

@@ -9,8 +9,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <QtEndian>
-
 #include <cstring>
 
 using namespace base64bytes;
@@ -52,33 +50,21 @@ GV_BASE64_NUMBER_MEMBERS(double)
 
 #undef GV_BASE64_NUMBER_MEMBERS
 
-namespace {
-
-template <typename Word>
-QString wordText(Word word)
-{
-    char bytes[sizeof(Word)];
-    qToBigEndian(word, bytes);
-    return base64Text(QByteArray::fromRawData(bytes, int(sizeof bytes)));
-}
-
-}  // namespace
-
 QString toBase64Value(int value)
 {
-    return wordText(quint32(value));
+    return numberText(quint32(value));
 }
 
 QString toBase64Value(unsigned int value)
 {
-    return wordText(quint32(value));
+    return numberText(quint32(value));
 }
 
 QString toBase64Value(double value)
 {
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
-    return wordText(bits);
+    return numberText(bits);
 }
 
 QString toBase64Value(float value)
