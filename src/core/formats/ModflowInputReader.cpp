@@ -442,6 +442,16 @@ QString ModflowInputReader::linesLeftWarning(const QString& path)
         .arg(location(key, left.firstLine), QString::number(linesRead), unread);
 }
 
+bool ModflowInputReader::readSayingLinesLeft(QTextStream* log, const QString& path, const std::function<bool()>& read)
+{
+    forgetLinesRead();
+    if (!read())
+        return false;
+    if (const QString left = linesLeftWarning(path); log && !left.isEmpty())
+        *log << warningLine(left);
+    return true;
+}
+
 QString ModflowInputReader::fileNameAt(QTextStream& in)
 {
     return fileNameOf(in);

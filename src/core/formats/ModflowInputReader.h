@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
 
 // Reads the lines, fields and numbers of an engine input file, knowing the file and the line it
@@ -191,6 +193,11 @@ public:
     // further either. The warning names the first such line, what it holds and how many are
     // left (blank and "#" lines passed over); empty when none is left or no reader read the file.
     static QString linesLeftWarning(const QString& path);
+    // Runs `read`, the reading of the file at `path`, counting afresh what its readers take of it
+    // (forgetLinesRead); where the reading succeeds, the warning line of the lines of data left
+    // (linesLeftWarning) goes to `log` (when given). The model's import of each file and a file
+    // imported on its own both read through it, so both say the same of the file.
+    static bool readSayingLinesLeft(QTextStream* log, const QString& path, const std::function<bool()>& read);
 
     struct StreamState;
 

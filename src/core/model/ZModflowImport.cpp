@@ -179,12 +179,7 @@ bool runImportStep(ZModflowData& model, QTextStream* log, Read read)
 template <typename Read>
 bool runFileImportStep(ZModflowData& model, QTextStream* log, const QString& path, Read read)
 {
-    ModflowInputReader::forgetLinesRead();
-    if (!runImportStep(model, log, read))
-        return false;
-    if (const QString left = ModflowInputReader::linesLeftWarning(path); !left.isEmpty())
-        writeImportLog(log, ModflowInputReader::warningLine(left));
-    return true;
+    return ModflowInputReader::readSayingLinesLeft(log, path, [&] { return runImportStep(model, log, read); });
 }
 
 }  // namespace

@@ -223,16 +223,12 @@ bool ZMt3dData::importPackage(ZModflowPackage* package, QTextStream* log, const 
 {
     if (!package)
         return false;
-    ModflowInputReader::forgetLinesRead();
-    if (!package->ImportFromMt3dFile(log, fileName, extra))
-        return false;
     // The engine reads the file to a definite end, as the reader does: lines of data left after
     // the reader's last it never reads either.
     const Mt3dInputFile* entry = fileName.isEmpty() ? findInputFile(typeOf(*package)) : nullptr;
     const QString path = entry ? entry->path : fileName;
-    if (const QString left = ModflowInputReader::linesLeftWarning(path); !left.isEmpty())
-        writeTransportLog(log, ModflowInputReader::warningLine(left));
-    return true;
+    return ModflowInputReader::readSayingLinesLeft(
+        log, path, [&] { return package->ImportFromMt3dFile(log, fileName, extra); });
 }
 
 // BTN first, then every other entry of the engine's package types in name-file order.

@@ -10,7 +10,9 @@
 #include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "packages/PackageFileSteps.h"
 #include "packages/ZModflowBasicPackage.h"
+#include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowFHBPackage.h"
 
 #include <QTextStream>
@@ -205,7 +207,7 @@ void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const 
         if (m_chdProblemCells.contains(key))  // its first stop is noted; a reused list brings it again
             continue;
         const Thickness layerThickness = thickness.value(cell.layer, Thickness::NotTested);
-        const QString place = ModflowInputReader::location(fileName, cell.line);
+        const QString place = fileName.isEmpty() ? QString() : ModflowInputReader::location(fileName, cell.line);
         const QString bottom = layerThickness == Thickness::NotTested
                                    ? QString()
                                    : bottomText(model, layerThickness, cell.layer, cell.row, cell.column);
@@ -213,7 +215,7 @@ void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const 
         if (step >= 0) {
             m_chdProblemCells.insert(key);
             m_chdProblems.append(
-                {key, place,
+                {key, cellText(cell.layer, cell.row, cell.column), place,
                  QStringLiteral("the constant head of the cell %1 at the end of time step %2 of stress period %3 is "
                                 "%4 (%5), leaving no saturated thickness above %6; %7")
                      .arg(cellText(cell.layer, cell.row, cell.column))
@@ -243,16 +245,39 @@ void ConstantHeadDryCheck::noteFhbCell(ZModflowData* model, int layer, int row, 
     m_fhbCells.insert(keyOf(model, layer, row, column));
 }
 
-void ConstantHeadDryCheck::checkImportedChd(ZModflowData& model)
+bool ConstantHeadDryCheck::importAlone(ZModflowPackage& package, PackageKind kind, QTextStream& log,
+                                      const QString& fileName, const std::function<bool()>& read)
 {
-    ConstantHeadDryCheck* check = ofImport(&model);
-    auto* fhb = model.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
-    if (check && fhb && fhb->Active)
-        fhb->noteSpecifiedHeads(*check);
-    checkImportedModel(model);
+    ZModflowData* model = package.model;
+    // A model's import checks its constant heads once every file of its name file is read.
+    ConstantHeadDryCheck* check = model && !model->importedParameterPlaces ? ofImport(model) : nullptr;
+    if (!check)
+        return read();
+    check->clear();
+    if (!read())
+        return false;
+    if (kind == PackageKind::CHD) {
+        auto* fhb = model->packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+        if (fhb && fhb->Active)
+            fhb->noteSpecifiedHeads(*check);
+    } else if (auto* chd = model->packageAs<ZModflowCHDPackage>(PackageKind::CHD); chd && chd->Active) {
+        chd->noteConstantHeads(*check);
+    }
+    try {
+        checkNoted(*model, fileName);
+    } catch (const ModflowReadError&) {
+        PackageFileSteps::logImportException(package, &log);
+        return false;
+    }
+    return true;
 }
 
 void ConstantHeadDryCheck::checkImportedModel(ZModflowData& model)
+{
+    checkNoted(model, QString());
+}
+
+void ConstantHeadDryCheck::checkNoted(ZModflowData& model, const QString& fhbFile)
 {
     ConstantHeadDryCheck* check = ofImport(&model);
     if (!check)
@@ -270,7 +295,13 @@ void ConstantHeadDryCheck::checkImportedModel(ZModflowData& model)
             throw ModflowReadError(start.place + QStringLiteral(": ") + problem);
     }
     // FHB sets its cells' heads after CHD at every step: CHD's head of such a cell is never tested.
-    for (const HeadProblem& problem : noted.m_chdProblems)
-        if (!noted.m_fhbCells.contains(problem.cell))
+    for (const HeadProblem& problem : noted.m_chdProblems) {
+        if (noted.m_fhbCells.contains(problem.cell))
+            continue;
+        if (!problem.place.isEmpty())
             throw ModflowReadError(problem.place + QStringLiteral(": ") + problem.problem);
+        throw ModflowReadError(
+            QStringLiteral("%1: the file sets no head at the cell %2, where the model's CHD package sets one: %3")
+                .arg(fhbFile, problem.cellText, problem.problem));
+    }
 }

@@ -5,9 +5,13 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
+enum class PackageKind;
 class QTextStream;
 class StressPeriod;
 class ZModflowData;
+class ZModflowPackage;
 
 // MODFLOW-2005's LPF and BCF find a constant-head cell of a convertible layer without saturated
 // thickness as they compute the layer's conductances, in the first iteration of every time step,
@@ -53,7 +57,8 @@ public:
     static void checkStartingHeads(ZModflowData* model);
 
     // A CHD stress period's cells as the engine sets them (a cell's records summed) and the line
-    // of each (its last record): the first period's cells take the place of their starting
+    // of each (its last record) in fileName (empty: the heads the model's CHD package holds, which
+    // are said nowhere and refused at the FHB file imported alone): the first period's cells take the place of their starting
     // heads; a head that leaves its cell dry at the end of some step of the period stops the
     // engine there, unless FHB sets the cell, and is refused at the end of the import. The first
     // start or end head below the bottom that no step's end reaches is said in `log`.
@@ -73,9 +78,13 @@ public:
     // Once every package file of the name file is read: refuses (ModflowReadError) the first
     // noted cell the engine stops on, then forgets what was noted.
     static void checkImportedModel(ZModflowData& model);
-    // Once a CHD file imported on its own is read (its heads noted): the same, the specified
-    // heads of the model's FHB in use noted first, as FHB sets them after CHD's.
-    static void checkImportedChd(ZModflowData& model);
+    // A CHD or FHB file (`kind`) imported on its own, outside a model's import: `read` reads it,
+    // noting its heads afresh in the check of the model, whose other package of the two, in use,
+    // gives its heads from what it holds (FHB's after CHD's at every step); then the noted cells
+    // are checked as at the end of a model's import. A refusal is logged and noted as the model's
+    // import failure (false). Within a model's import, or without a basic package, `read` alone.
+    static bool importAlone(ZModflowPackage& package, PackageKind kind, QTextStream& log, const QString& fileName,
+                            const std::function<bool()>& read);
 
     // The fraction of a stress period at the end of each of its steps (PERTIM / PERLEN), as the
     // engine sums the steps' lengths in single precision; 1 for a period of no length.
@@ -91,9 +100,13 @@ private:
     struct HeadProblem
     {
         qint64 cell;
-        QString place;
+        QString cellText;
+        QString place;  // empty for a head of the model's CHD package
         QString problem;
     };
+    // Refuses the first noted cell the engine stops on; a head of the model's CHD package (no
+    // place of its own) is refused at fhbFile, the FHB file imported alone that leaves it unset.
+    static void checkNoted(ZModflowData& model, const QString& fhbFile);
     static qint64 keyOf(ZModflowData* model, int layer, int row, int column);
     // The problem of a starting head the first step leaves dry (`withBoundaries`: the name file
     // lists CHD or FHB, neither of which sets this cell); empty where the engine does not stop.

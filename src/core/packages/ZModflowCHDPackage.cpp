@@ -194,20 +194,23 @@ bool ZModflowCHDPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 bool ZModflowCHDPackage::ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData)
 {
-    // A model's import checks its constant heads once every file of its name file is read.
-    ConstantHeadDryCheck* check = model && !model->importedParameterPlaces ? ConstantHeadDryCheck::ofImport(model) : nullptr;
-    if (!check)
+    return ConstantHeadDryCheck::importAlone(*this, PackageKind::CHD, log, fileName, [&] {
         return ZModflowListPackage::ImportModflowFile(log, fileName, version, keepData);
-    check->clear();
-    if (!ZModflowListPackage::ImportModflowFile(log, fileName, version, keepData))
-        return false;
-    try {
-        ConstantHeadDryCheck::checkImportedChd(*model);
-    } catch (const ModflowReadError&) {
-        PackageFileSteps::logImportException(*this, &log);
-        return false;
+    });
+}
+
+void ZModflowCHDPackage::noteConstantHeads(ConstantHeadDryCheck& check)
+{
+    QString unsaid;
+    QTextStream noLog(&unsaid);
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int period = 0; period < periods; ++period) {
+        bool found = false;
+        QVector<ConstantHeadDryCheck::ChdCell> cells;
+        for (const ZModflowCHDCell& cell : writtenCells(LoadCells(GetEffectivePeriod(period), found)))
+            cells.append({cell.Layer, cell.Row, cell.Column, cell.Shead, cell.Ehead, 1, 0});
+        check.noteChdPeriod(model, period, cells, QString(), noLog);
     }
-    return true;
 }
 
 void ZModflowCHDPackage::importStarting()

@@ -3,6 +3,8 @@
 #include "packages/ZModflowCHDCell.h"
 #include "packages/ZModflowListPackage.h"
 
+class ConstantHeadDryCheck;
+
 // The MODFLOW Time-Variant Specified Head package: specified-head records per stress period,
 // the input file "modflow.chd" (one line per active cell, its records averaged), the data
 // check and the import of MODFLOW CHD files.
@@ -21,8 +23,11 @@ public:
     QString itmpLine(int itmp, int period) const override;
     // A file imported on its own, outside a model's import, is checked as a model's import checks
     // it at its end: a head that leaves its cell dry, where the model's FHB sets no head, is
-    // refused (ConstantHeadDryCheck::checkImportedChd).
+    // refused (ConstantHeadDryCheck::importAlone).
     bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
+    // The heads of every stress period as the written file gives them (a cell's records merged),
+    // for the constant-head check of an FHB file imported on its own.
+    void noteConstantHeads(ConstantHeadDryCheck& check);
     // The table's, and CHDDENS, the density's name in files of earlier builds.
     QStringList ownAuxiliaryNames() const override
     {

@@ -180,6 +180,10 @@ public:
     bool CheckModelData(QTextStream* report) override;
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+    // A file imported on its own, outside a model's import, is checked as a model's import checks
+    // it at its end: a head of the model's CHD that leaves its cell dry where the file sets no
+    // head is refused (ConstantHeadDryCheck::importAlone).
+    bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
 
     // Settings.
     QString settingsVersion = QStringLiteral("1.00");

@@ -361,6 +361,13 @@ bool ZModflowFHBPackage::CheckModelData(QTextStream* report)
 
 // ---- Import ----
 
+bool ZModflowFHBPackage::ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData)
+{
+    return ConstantHeadDryCheck::importAlone(*this, PackageKind::FHB, log, fileName, [&] {
+        return ZModflowFlowPackage::ImportModflowFile(log, fileName, version, keepData);
+    });
+}
+
 bool ZModflowFHBPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
     return ImportModflow2000File(log, fileName);

@@ -14,6 +14,7 @@
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "files/FileFunctions.h"
+#include "formats/ModflowInputReader.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -206,7 +207,9 @@ bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QS
     // A failed read must not cost the package the data it had.
     package.BackupBeforeImport();
     bool imported = nameFile.isEmpty() || package.model->ReadNameFile(nameFile, log);
-    imported = imported && package.ImportModflowFile(stream, fileName, version, append);
+    imported = imported && ModflowInputReader::readSayingLinesLeft(&stream, fileName, [&] {
+                   return package.ImportModflowFile(stream, fileName, version, append);
+               });
     stream.flush();
     if (imported)
         package.DeleteImportBackup();

@@ -1,6 +1,7 @@
 #include "packages/ModflowNWTDialog.h"
 
 #include "files/FileFunctions.h"
+#include "formats/ModflowInputReader.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/SciXDoubleSpinbox.h"
 #include "interaction/UserInteraction.h"
@@ -361,7 +362,9 @@ void ModflowNWTDialog::import_slot()
     QString discarded;
     QTextStream noLog(&discarded);
     // A failed import keeps the settings held before it, in memory and stored.
-    const bool imported = p->ImportModflowFile(logged ? log : noLog, fileName, 0, false);
+    QTextStream& out = logged ? log : noLog;
+    const bool imported =
+        ModflowInputReader::readSayingLinesLeft(&out, fileName, [&] { return p->ImportModflowFile(out, fileName, 0, false); });
     const QString message =
         imported ? tr("The selected file has been imported successfully.")
                  : tr("Failed to import the selected file. See the following log file for details\n%1").arg(logPath);

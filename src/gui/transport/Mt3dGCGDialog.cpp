@@ -1,6 +1,7 @@
 #include "transport/Mt3dGCGDialog.h"
 
 #include "files/FileFunctions.h"
+#include "formats/ModflowInputReader.h"
 #include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
@@ -274,7 +275,8 @@ bool Mt3dGCGDialog::importFile(const QString& fileName, const QString& logPath)
     // The package as it was, its stored settings included, comes back when the file cannot be read.
     const SolverValues before(*m_gcg);
     m_gcg->BackupBeforeImport();
-    const bool imported = m_gcg->ImportFromMt3dFile(log, fileName);
+    const bool imported =
+        ModflowInputReader::readSayingLinesLeft(log, fileName, [&] { return m_gcg->ImportFromMt3dFile(log, fileName); });
     if (!imported) {
         m_gcg->RestoreImportBackup();
         before.putBack(*m_gcg);

@@ -801,6 +801,14 @@ inline const RefusalCase kRefusals[] = {
      "the constant head of the cell [1, 5, 14] at the end of time step 1 of stress period 2 is 40 (SHEAD 40, EHEAD "
      "40), leaving no saturated thickness above the cell's bottom 50 in convertible layer 1; the engine stops: "
      "\"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\""},
+    // A CHD head (50) below the bottom (97) of a cell of l1b2k_bath's whose head its FHB sets no
+    // longer: CHD's head stands, and the engine stops there at step 1.
+    {"ChdHeadBelowTheBottomOfACellFhbLeavesOut", "l1b2k_bath", "l1b2k_bath.chd",
+     wholeFile("         1         0\n         1\n         2         2         1       50.       50.\n"), 3,
+     "the constant head of the cell [2, 2, 1] at the end of time step 1 of stress period 1 is 50 (SHEAD 50, EHEAD "
+     "50), leaving no saturated thickness above the cell's bottom 97 (top 107) in convertible layer 2; the engine "
+     "stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"",
+     appendLine("CHD  30 l1b2k_bath.chd"), false, fhbWithoutTheCellTwoTwoOne},
     // Multi-node wells 2 (mnw1's wells as MNW2 wells, free format).
     mnw2Case("NaNScreenTop", replaceLine(11, "nan 20. 3 12"), 11,
              "\"nan\" is not a finite number (expected Ztop)"),

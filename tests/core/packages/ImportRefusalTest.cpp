@@ -8,6 +8,8 @@
 #include "storage/ZDatabase.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowInputFile.h"
+#include "model/PackageKindTable.h"
 #include "support/FixtureImportOutcome.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -243,6 +247,71 @@ TEST_P(ChdFileTakenAlone, IsTakenAsInTheModelsImport)
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, ChdFileTakenAlone, ::testing::ValuesIn(chdFileCases(kTaken)),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// An FHB file imported on its own into a model of CHD heads below their cells' bottoms, each
+// set by the model's FHB as the model was imported whole: the FHB file without the head of a CHD
+// cell refused as the model's import refuses the same files (at the FHB file, which leaves the
+// CHD head standing), taken where CHD's cell is another one. The cases name the CHD files.
+struct FhbAloneCase
+{
+    const char* what;
+    const char* chdCase;  // of kRefusals (its refusal, its FHB damage its `prepare`) or kTaken
+    bool (*fhbDamage)(const QString& copy);
+    bool refused;
+};
+
+const FhbAloneCase kFhbAlone[] = {
+    {"ChdCellLeftOut", "ChdHeadBelowTheBottomOfACellFhbLeavesOut", fhbWithoutTheCellTwoTwoOne, true},
+    {"OtherChdCellLeftOut", "ChdHeadBelowTheBottomOfACellFhbSets", fhbWithoutTheCellTwoTwoOne, false},
+};
+
+template <class Case, std::size_t N>
+const Case* caseNamed(const Case (&cases)[N], const char* what)
+{
+    const auto found = std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) { return qstrcmp(c.what, what) == 0; });
+    return found == std::end(cases) ? nullptr : found;
+}
+
+class FhbFileImportedAlone : public ::testing::TestWithParam<FhbAloneCase>, protected DamagedCopyImport
+{
+};
+
+TEST_P(FhbFileImportedAlone, IsCheckedWithTheModelsChdAsInTheModelsImport)
+{
+    const FhbAloneCase& alone = GetParam();
+    const RefusalCase* refusal = caseNamed(kRefusals, alone.chdCase);
+    const TakenCase* taken = caseNamed(kTaken, alone.chdCase);
+    ASSERT_TRUE(alone.refused ? refusal && refusal->prepare == alone.fhbDamage : taken != nullptr) << alone.chdCase;
+    // The model with its CHD file, its FHB whole.
+    const TakenCase whole = refusal ? TakenCase{refusal->what, refusal->fixture, refusal->file, refusal->edit, 0, nullptr,
+                                                refusal->nameFileEdit}
+                                    : *taken;
+    const QString nameFile = damagedCopy(whole);
+    ZModflowData model;
+    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+    model.CloseImportLog();
+    const QString copy = QFileInfo(nameFile).absolutePath();
+    ASSERT_TRUE(alone.fhbDamage(copy));
+    const QString fhb = copy + QStringLiteral("/l1b2k_bath.fhb");
+    model.importFailure.clear();
+    QString log;
+    QTextStream stream(&log);
+    const bool imported = model.packageCreatedOnUse(PackageKind::FHB)->ImportModflowFile(stream, fhb, 1, false);
+    stream.flush();
+    if (!alone.refused) {
+        EXPECT_TRUE(imported) << model.importFailure.toStdString() << "\n" << log.toStdString();
+        return;
+    }
+    EXPECT_FALSE(imported) << log.toStdString();
+    const QString expected = fhb + QStringLiteral(": the file sets no head at the cell [2, 2, 1], where the model's CHD "
+                                                  "package sets one: ") +
+                             QLatin1String(refusal->refusal);
+    EXPECT_EQ(model.importFailure.toStdString(), expected.toStdString());
+    EXPECT_TRUE(log.contains(expected)) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedCopies, FhbFileImportedAlone, ::testing::ValuesIn(kFhbAlone),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 class RepairedModel : public ::testing::Test, protected DamagedCopyImport
 {
 };
@@ -439,6 +508,44 @@ TEST_F(ValidAfterAll, EveryFixtureModelSaysTheLinesItsEngineNeverReads)
             EXPECT_EQ(said.join(QString()).toStdString(), expected.join(QString()).toStdString());
         }
     }
+}
+
+// A boundary package's file of such lines imported on its own, as the Package menu imports it
+// (through the reading the model's import uses), says the same of them in its log. (The solver,
+// output-control and flow files are not imported on their own.)
+TEST_F(ValidAfterAll, ABoundaryFileImportedAloneSaysTheLinesItsEngineNeverReads)
+{
+    QStringList tested;
+    for (const FixtureLinesLeft& left : kFixtureLinesLeft) {
+        // The fixtures' files are named by their type.
+        const QString type = QFileInfo(QLatin1String(left.file)).suffix();
+        PackageKind kind{};
+        if (!PackageKindTable::kindOfImportType(type, kind) || !PackageKindTable::info(kind).boundary)
+            continue;
+        const QString fixture = fixtureOf(left);
+        SCOPED_TRACE((fixture + "/" + left.file).toStdString());
+        ZModflowData model;
+        model.m_id = QStringLiteral("alone");
+        ASSERT_TRUE(importCopy(fixture, model, flowNameFileIn(testsupport::fixturesDir() + "/" + fixture)))
+            << model.importFailure.toStdString();
+        const QString path = copyOf(model) + "/" + left.file;
+        const ModflowInputFile* entry = model.GetInputFileByType(type);
+        ASSERT_TRUE(entry && QFileInfo(entry->fileName).fileName() == QLatin1String(left.file));
+        ZModflowPackage* package = model.packageCreatedOnUse(kind);
+        ASSERT_NE(package, nullptr);
+        QString log;
+        QTextStream stream(&log);
+        ASSERT_TRUE(ModflowInputReader::readSayingLinesLeft(&stream, path, [&] {
+            return package->ImportModflowFile(stream, path, 1, false);
+        })) << model.importFailure.toStdString() << "\n" << log.toStdString();
+        stream.flush();
+        const QString expected = ModflowInputReader::warningLine(ModflowInputReader::location(path, left.line) +
+                                                                 QStringLiteral(": ") + QLatin1String(left.warning));
+        EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("where the file's last item ends")), 1) << log.toStdString();
+        tested << left.file;
+    }
+    EXPECT_FALSE(tested.isEmpty()) << "no boundary file among the fixtures' lines left";
 }
 
 }  // namespace

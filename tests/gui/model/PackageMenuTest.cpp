@@ -1,10 +1,12 @@
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "support/ModalWatcher.h"
+#include "support/TestSupport.h"
 #include "app/XEnum.h"
 #include "menus/PackageMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
+#include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -45,10 +47,22 @@ public:
     {
         versions << version;
         log << "read " << file << "\r\n";
+        readFirstLine(file);
         store({9});  // what a half-read file leaves behind
         if (!succeed && !refusal.isEmpty())
             model->noteImportFailure(refusal);
         return succeed;
+    }
+    // What a reader of one item takes of a file that is there.
+    static void readFirstLine(const QString& file)
+    {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return;
+        QTextStream text(&in);
+        ModflowInputReader reader(text, file);
+        QString line;
+        reader.next(line);
     }
     void store(const QList<double>& values)
     {
@@ -82,7 +96,7 @@ protected:
         PackageMenu::setFileChooser([this](const QString& caption, const QString&, QString& filter) {
             captions << caption;
             filter = chosenFilter;
-            return QStringLiteral("/somewhere/model.ghb");
+            return chosenFile;
         });
     }
     void TearDown() override
@@ -103,6 +117,7 @@ protected:
     PackageMenu* menu = nullptr;
     QStringList captions;
     QString chosenFilter = QStringLiteral("MODFLOW-2005 Free Format (*)");
+    QString chosenFile = QStringLiteral("/somewhere/model.ghb");
     testsupport::ModalWatcher watcher;
 };
 
@@ -139,6 +154,27 @@ TEST_F(PackageMenuTest, ImportPassesFormatAndVersionAndAppendsToTheLog)
     const QString log = importLog();
     EXPECT_EQ(log.count(QString(108, '-') + "\r\nDateTime: "), 2) << log.toStdString();
     EXPECT_EQ(log.count("read /somewhere/model.ghb"), 2);
+}
+
+// The lines of data left in the file after what its reader took are said in the import log, as
+// the model's import says them of each file.
+TEST_F(PackageMenuTest, ImportSaysTheLinesOfDataItsReaderLeft)
+{
+    chosenFile = model->GetModelFolder(true) + "/left.ghb";
+    ASSERT_TRUE(testsupport::writeWholeFile(chosenFile, "1\n\n2 left\n3\n"));
+    menu->importReplaceAction->trigger();
+    EXPECT_EQ(watcher.texts(), QStringList{"The selected file has been imported successfully"});
+    const QString warning = ModflowInputReader::warningLine(
+        ModflowInputReader::location(chosenFile, 3) +
+        ": the engine reads no further than line 1, where the file's last item ends; the 2 lines of data from here on "
+        "(the first \"2 left\") are not read, by the engine or the import");
+    const QString log = importLog();
+    EXPECT_EQ(log.count(warning), 1) << log.toStdString();
+    // A read that fails says nothing of what it left.
+    probe->succeed = false;
+    watcher.clear();
+    menu->importReplaceAction->trigger();
+    EXPECT_EQ(importLog().count(warning), 1) << importLog().toStdString();
 }
 
 TEST_F(PackageMenuTest, FailedImportLeavesThePackageAsItWasInBothModes)

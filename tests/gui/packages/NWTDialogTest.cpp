@@ -3,6 +3,7 @@
 #include "widgets/XCheckBox.h"
 #include "widgets/XComboBox.h"
 #include "widgets/XPropertyTableWidget.h"
+#include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
 #include "packages/ModflowNWTDialog.h"
 #include "packages/ZModflowNWTPackage.h"
@@ -120,7 +121,7 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
     const QString bad = folder.filePath("bad.nwt");
     const QString good = folder.filePath("good.nwt");
     for (const auto& file : {qMakePair(bad, QByteArray("0.2 1 50 1E-05 1 1 1 SPECIFIED\n")),
-                             qMakePair(good, QByteArray("# good\n0.03 2 60 1E-04 2 1 0 COMPLEX\n"))}) {
+                             qMakePair(good, QByteArray("# good\n0.03 2 60 1E-04 2 1 0 COMPLEX\nleft over\n"))}) {
         QFile out(file.first);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(file.second);
@@ -151,6 +152,14 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
     EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Complex);
     EXPECT_EQ(static_cast<XComboBox*>(dialog.table->cellWidget(2, 1))->currentIndex(), ZModflowNWTPackage::Complex);
     EXPECT_TRUE(enabledRows(dialog, 14, 36).isEmpty());
+    // The line after the last item the engine reads is said in the log, as the model's import says it.
+    ASSERT_TRUE(logFile.seek(0));
+    EXPECT_EQ(QString::fromLatin1(logFile.readAll())
+                  .count(ModflowInputReader::warningLine(
+                      ModflowInputReader::location(good, 3) +
+                      ": the engine reads no further than line 2, where the file's last item ends; the 1 line of "
+                      "data from here on (\"left over\") is not read, by the engine or the import")),
+              1);
 
     recorder.fileNames.clear();  // no file chosen: nothing happens
     recorder.messages.clear();
