@@ -1,6 +1,7 @@
 // The GCG solver dialog: the convergence criterion's check, the values shown and stored, and the
 // import of a GCG file with its outcome.
 #include "gui/transport/TransportDialogProject.h"
+#include "formats/ModflowInputReader.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 #include "transport/Mt3dGCGDialog.h"
@@ -89,6 +90,25 @@ TEST_F(Mt3dGCGDialogTest, ImportShowsItsOutcomeAndAFailureKeepsThePackage)
         EXPECT_EQ(dialog.sbInnerIteration->value(), 200);
         EXPECT_EQ(dialog.cbPreconditioningMethod->currentIndex(), 2);
         EXPECT_TRUE(testsupport::readWholeFile(logPath()).startsWith(QByteArray(108, '-') + "\r\nDateTime: "));
+    }
+    {
+        // Lines after the last item the engine reads are said in the log, as the transport
+        // model's import says them.
+        const QString left = folder.filePath("left.gcg");
+        ASSERT_TRUE(testsupport::writeWholeFile(left, testsupport::readWholeFile(testsupport::fixturesDir() +
+                                                                               "/mt3dusgs/p7/p7.gcg") +
+                                                          "left over\n"));
+        recorder.fileNames << left;
+        ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbImport, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{"The selected file has been imported successfully."});
+        const QString log = QString::fromLatin1(testsupport::readWholeFile(logPath()));
+        EXPECT_EQ(log.count(ModflowInputReader::warningLine(
+                      ModflowInputReader::location(left, 3) +
+                      ": the engine reads no further than line 2, where the file's last item ends; the 1 line of data "
+                      "from here on (\"left over\") is not read, by the engine or the import")),
+                  1)
+            << log.toStdString();
     }
     ASSERT_TRUE(gcg().hasBasicSettings(model.get()));
     gcg().ITER1 = 77;
