@@ -1792,6 +1792,11 @@ inline const TakenCase kTaken[] = {
     {"ChdHeadBelowTheBottomOfACellFhbSets", "l1b2k_bath", "l1b2k_bath.chd",
      wholeFile("         1         0\n         1\n         2         1         1       50.       50.\n"), 0, nullptr,
      appendLine("CHD  30 l1b2k_bath.chd")},
+    // The same where FHB sets no head at another of its cells, [2, 2, 1]: that cell keeps its
+    // starting head, above its bottom, and the engine runs.
+    {"ChdHeadBelowTheBottomOfACellFhbSetsBesideOneItLeavesOut", "l1b2k_bath", "l1b2k_bath.chd",
+     wholeFile("         1         0\n         1\n         2         1         1       50.       50.\n"), 0, nullptr,
+     appendLine("CHD  30 l1b2k_bath.chd"), false, fhbWithoutTheCellTwoTwoOne},
     // The same parameter at 1.0: the file's heads, given by a parameter.
     {"ChdHeadsOfAParameter", "mnw1", "mnw1.chd", mnw1ChdWithAParameter("1.0"), 0, nullptr, {}, false, nullptr, nullptr,
      nullptr, "mnw1.ufh"},

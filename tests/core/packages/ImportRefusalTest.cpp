@@ -248,20 +248,19 @@ INSTANTIATE_TEST_SUITE_P(DamagedCopies, ChdFileTakenAlone, ::testing::ValuesIn(c
                          [](const auto& info) { return std::string(info.param.what); });
 
 // An FHB file imported on its own into a model of CHD heads below their cells' bottoms, each
-// set by the model's FHB as the model was imported whole: the FHB file without the head of a CHD
-// cell refused as the model's import refuses the same files (at the FHB file, which leaves the
-// CHD head standing), taken where CHD's cell is another one. The cases name the CHD files.
+// set by the model's FHB as the model was imported whole: the FHB file that leaves the head of a
+// CHD cell unset (the case's `prepare`, after the model's import) is refused as the model's import
+// refuses the same files (at the FHB file, which leaves the CHD head standing), and taken where
+// CHD's cell is another one.
 struct FhbAloneCase
 {
-    const char* what;
-    const char* chdCase;  // of kRefusals (its refusal, its FHB damage its `prepare`) or kTaken
-    bool (*fhbDamage)(const QString& copy);
+    const char* chdCase;  // of kRefusals (its refusal) or kTaken
     bool refused;
 };
 
 const FhbAloneCase kFhbAlone[] = {
-    {"ChdCellLeftOut", "ChdHeadBelowTheBottomOfACellFhbLeavesOut", fhbWithoutTheCellTwoTwoOne, true},
-    {"OtherChdCellLeftOut", "ChdHeadBelowTheBottomOfACellFhbSets", fhbWithoutTheCellTwoTwoOne, false},
+    {"ChdHeadBelowTheBottomOfACellFhbLeavesOut", true},
+    {"ChdHeadBelowTheBottomOfACellFhbSetsBesideOneItLeavesOut", false},
 };
 
 template <class Case, std::size_t N>
@@ -278,26 +277,29 @@ class FhbFileImportedAlone : public ::testing::TestWithParam<FhbAloneCase>, prot
 TEST_P(FhbFileImportedAlone, IsCheckedWithTheModelsChdAsInTheModelsImport)
 {
     const FhbAloneCase& alone = GetParam();
-    const RefusalCase* refusal = caseNamed(kRefusals, alone.chdCase);
-    const TakenCase* taken = caseNamed(kTaken, alone.chdCase);
-    ASSERT_TRUE(alone.refused ? refusal && refusal->prepare == alone.fhbDamage : taken != nullptr) << alone.chdCase;
-    // The model with its CHD file, its FHB whole.
+    const RefusalCase* refusal = alone.refused ? caseNamed(kRefusals, alone.chdCase) : nullptr;
+    const TakenCase* taken = alone.refused ? nullptr : caseNamed(kTaken, alone.chdCase);
+    ASSERT_TRUE(refusal || taken) << alone.chdCase;
+    // The model with its CHD file, its FHB whole; then the FHB file damaged.
     const TakenCase whole = refusal ? TakenCase{refusal->what, refusal->fixture, refusal->file, refusal->edit, 0, nullptr,
                                                 refusal->nameFileEdit}
-                                    : *taken;
+                                    : TakenCase{taken->what, taken->fixture, taken->file, taken->edit, 0, nullptr,
+                                                taken->nameFileEdit};
+    bool (*fhbDamage)(const QString&) = refusal ? refusal->prepare : taken->prepare;
+    ASSERT_NE(fhbDamage, nullptr);
     const QString nameFile = damagedCopy(whole);
     ZModflowData model;
     ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
     model.CloseImportLog();
     const QString copy = QFileInfo(nameFile).absolutePath();
-    ASSERT_TRUE(alone.fhbDamage(copy));
+    ASSERT_TRUE(fhbDamage(copy));
     const QString fhb = copy + QStringLiteral("/l1b2k_bath.fhb");
     model.importFailure.clear();
     QString log;
     QTextStream stream(&log);
     const bool imported = model.packageCreatedOnUse(PackageKind::FHB)->ImportModflowFile(stream, fhb, 1, false);
     stream.flush();
-    if (!alone.refused) {
+    if (!refusal) {
         EXPECT_TRUE(imported) << model.importFailure.toStdString() << "\n" << log.toStdString();
         return;
     }
@@ -310,7 +312,7 @@ TEST_P(FhbFileImportedAlone, IsCheckedWithTheModelsChdAsInTheModelsImport)
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, FhbFileImportedAlone, ::testing::ValuesIn(kFhbAlone),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& info) { return std::string(info.param.chdCase); });
 
 class RepairedModel : public ::testing::Test, protected DamagedCopyImport
 {
