@@ -114,7 +114,7 @@ qint64 ConstantHeadDryCheck::keyOf(ZModflowData* model, int layer, int row, int 
     return gridOf(model)->GetCellIndex3D(column, row, layer);
 }
 
-void ConstantHeadDryCheck::noteStartingHeads(ZModflowData* model, QTextStream& in, int layer,
+void ConstantHeadDryCheck::noteStartingHeads(ZModflowData* model, QTextStream* in, int layer,
                                              const QList<double>& ibound, const QList<double>& heads, int firstValue)
 {
     const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
@@ -123,7 +123,7 @@ void ConstantHeadDryCheck::noteStartingHeads(ZModflowData* model, QTextStream& i
         // The layer's type is read later, with the flow file: the wider test of the two is kept.
         if (ibound.at(i) < 0 && leavesDry(model, Thickness::HeadBelowTop, layer, row, column, heads.at(i)))
             m_startingHeads.append({layer, row, column, ibound.at(i), heads.at(i),
-                                    ZModflowUtility::arrayValueLocation(in, firstValue + i)});
+                                    in ? ZModflowUtility::arrayValueLocation(*in, firstValue + i) : QString()});
     }
 }
 
@@ -250,12 +250,15 @@ bool ConstantHeadDryCheck::importAlone(ZModflowPackage& package, PackageKind kin
 {
     ZModflowData* model = package.model;
     // A model's import checks its constant heads once every file of its name file is read.
-    ConstantHeadDryCheck* check = model && !model->importedParameterPlaces ? ofImport(model) : nullptr;
-    if (!check)
+    auto* basic = model && !model->importedParameterPlaces ? model->packageAs<ZModflowBasicPackage>(PackageKind::Basic)
+                                                           : nullptr;
+    if (!basic)
         return read();
+    ConstantHeadDryCheck* check = &basic->constantHeads();
     check->clear();
     if (!read())
         return false;
+    basic->noteStoredStartingHeads();
     if (kind == PackageKind::CHD) {
         auto* fhb = model->packageAs<ZModflowFHBPackage>(PackageKind::FHB);
         if (fhb && fhb->Active)
@@ -277,8 +280,15 @@ void ConstantHeadDryCheck::checkImportedModel(ZModflowData& model)
     checkNoted(model, QString());
 }
 
-void ConstantHeadDryCheck::checkNoted(ZModflowData& model, const QString& fhbFile)
+void ConstantHeadDryCheck::checkNoted(ZModflowData& model, const QString& fileName)
 {
+    // What the model holds is refused at the file imported alone, which sets no other head there.
+    const auto refuse = [&](const QString& place, const QString& cell, const char* held, const QString& problem) {
+        if (!place.isEmpty())
+            throw ModflowReadError(place + QStringLiteral(": ") + problem);
+        throw ModflowReadError(QStringLiteral("%1: the file sets no head at the cell %2, %3: %4")
+                                   .arg(fileName, cell, QLatin1String(held), problem));
+    };
     ConstantHeadDryCheck* check = ofImport(&model);
     if (!check)
         return;
@@ -292,16 +302,11 @@ void ConstantHeadDryCheck::checkNoted(ZModflowData& model, const QString& fhbFil
             continue;
         const QString problem = startingHeadProblem(&model, start, withBoundaries);
         if (!problem.isEmpty())
-            throw ModflowReadError(start.place + QStringLiteral(": ") + problem);
+            refuse(start.place, cellText(start.layer, start.row, start.column),
+                   "a constant-head cell of the model's basic package", problem);
     }
     // FHB sets its cells' heads after CHD at every step: CHD's head of such a cell is never tested.
-    for (const HeadProblem& problem : noted.m_chdProblems) {
-        if (noted.m_fhbCells.contains(problem.cell))
-            continue;
-        if (!problem.place.isEmpty())
-            throw ModflowReadError(problem.place + QStringLiteral(": ") + problem.problem);
-        throw ModflowReadError(
-            QStringLiteral("%1: the file sets no head at the cell %2, where the model's CHD package sets one: %3")
-                .arg(fhbFile, problem.cellText, problem.problem));
-    }
+    for (const HeadProblem& problem : noted.m_chdProblems)
+        if (!noted.m_fhbCells.contains(problem.cell))
+            refuse(problem.place, problem.cellText, "where the model's CHD package sets one", problem.problem);
 }

@@ -49,7 +49,9 @@ public:
     // The basic file, its starting heads of `layer` just read from `in`: the constant-head cells
     // (IBOUND below 0) whose head could leave them dry, with the place of their head. `firstValue`
     // is the index of the layer's first value in the array read (a cross section holds them all).
-    void noteStartingHeads(ZModflowData* model, QTextStream& in, int layer, const QList<double>& ibound,
+    // Without `in`, the arrays the model's basic package holds (no place: refused at the CHD or
+    // FHB file imported alone that sets no other head there).
+    void noteStartingHeads(ZModflowData* model, QTextStream* in, int layer, const QList<double>& ibound,
                            const QList<double>& heads, int firstValue);
     // The flow file, once its layer types are read: where the name file lists neither CHD nor FHB,
     // a noted cell the first step leaves dry is refused at its starting head's line; otherwise
@@ -81,7 +83,8 @@ public:
     // A CHD or FHB file (`kind`) imported on its own, outside a model's import: `read` reads it,
     // noting its heads afresh in the check of the model, whose other package of the two, in use,
     // gives its heads from what it holds (FHB's after CHD's at every step); then the noted cells
-    // are checked as at the end of a model's import. A refusal is logged and noted as the model's
+    // are checked as at the end of a model's import, with the constant-head cells and starting
+    // heads the basic package holds. A refusal is logged and noted as the model's
     // import failure (false). Within a model's import, or without a basic package, `read` alone.
     static bool importAlone(ZModflowPackage& package, PackageKind kind, QTextStream& log, const QString& fileName,
                             const std::function<bool()>& read);
@@ -95,7 +98,7 @@ private:
     {
         int layer, row, column;
         double ibound, head;
-        QString place;
+        QString place;  // empty for a head of the model's basic package
     };
     struct HeadProblem
     {
@@ -104,9 +107,9 @@ private:
         QString place;  // empty for a head of the model's CHD package
         QString problem;
     };
-    // Refuses the first noted cell the engine stops on; a head of the model's CHD package (no
-    // place of its own) is refused at fhbFile, the FHB file imported alone that leaves it unset.
-    static void checkNoted(ZModflowData& model, const QString& fhbFile);
+    // Refuses the first noted cell the engine stops on; a head the model holds (no place of its
+    // own) is refused at `fileName`, the CHD or FHB file imported alone that leaves it standing.
+    static void checkNoted(ZModflowData& model, const QString& fileName);
     static qint64 keyOf(ZModflowData* model, int layer, int row, int column);
     // The problem of a starting head the first step leaves dry (`withBoundaries`: the name file
     // lists CHD or FHB, neither of which sets this cell); empty where the engine does not stop.

@@ -136,6 +136,17 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
     return checkDryFixedHeadCells(*log, ncol, nrow, nlay) && result;
 }
 
+void ZModflowBasicPackage::noteStoredStartingHeads()
+{
+    const int nlay = model ? model->GetNumberOfLayers() : 0;
+    for (int k = 0; k < nlay; ++k) {
+        QList<double> heads, ibound;
+        if (ModelDataStore::readDoubleList(model->m_id, kBasicTable, kBasicIBOUND, k, -1, -1, ibound) &&
+            ModelDataStore::readDoubleList(model->m_id, kBasicTable, kBasicStartingHead, k, -1, -1, heads))
+            m_constantHeads.noteStartingHeads(model, nullptr, k, ibound, heads, 0);
+    }
+}
+
 // Rows, columns and layers are counted from 1, as in every other list of cells the checks write.
 bool ZModflowBasicPackage::checkDryFixedHeadCells(QTextStream& log, int ncol, int nrow, int nlay)
 {
@@ -243,7 +254,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
         for (int k = 0; k < nlay; ++k) {
             store(name, k, values.mid(k * ncol, ncol));
             if (name == kBasicStartingHead)  // IBOUND's rows, by layer, come first
-                m_constantHeads.noteStartingHeads(model, in, k, rows.at(k).values, rows.last().values, k * ncol);
+                m_constantHeads.noteStartingHeads(model, &in, k, rows.at(k).values, rows.last().values, k * ncol);
         }
     };
     // An array that cannot be read ends the import (a ModflowReadError naming its line).
@@ -265,7 +276,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
                 log << "[OK]\r\n";
             store(name, k, values);
             if (name == kBasicStartingHead)
-                m_constantHeads.noteStartingHeads(model, in, k, rows.at(k).values, values, 0);
+                m_constantHeads.noteStartingHeads(model, &in, k, rows.at(k).values, values, 0);
         }
     };
 

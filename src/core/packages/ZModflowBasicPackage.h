@@ -32,6 +32,9 @@ public:
     QString OptionsLine() const;
     // What the running import noted of the model's constant-head cells (not stored).
     ConstantHeadDryCheck& constantHeads() { return m_constantHeads; }
+    // Notes in it the constant-head cells and starting heads the package holds, for a CHD or FHB
+    // file imported on its own.
+    void noteStoredStartingHeads();
 
 private:
     // Finds the name file's entry (its unit too) and opens it for reading; logs a failure.

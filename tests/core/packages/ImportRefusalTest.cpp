@@ -247,20 +247,45 @@ TEST_P(ChdFileTakenAlone, IsTakenAsInTheModelsImport)
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, ChdFileTakenAlone, ::testing::ValuesIn(chdFileCases(kTaken)),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// An FHB file imported on its own into a model of CHD heads below their cells' bottoms, each
-// set by the model's FHB as the model was imported whole: the FHB file that leaves the head of a
-// CHD cell unset (the case's `prepare`, after the model's import) is refused as the model's import
-// refuses the same files (at the FHB file, which leaves the CHD head standing), and taken where
-// CHD's cell is another one.
-struct FhbAloneCase
+// A CHD or FHB file imported on its own into a model, imported whole before, whose constant
+// heads are dry where the file sets no head: each case's damaged copy, whose file imported alone
+// is first covered so that the model imports (the fixture's whole FHB, or a CHD setting one more
+// cell), then put back as damaged and imported alone. Refused as the model's import refuses the
+// damaged copy, at the file imported alone, where what the model holds leaves the cell dry; taken
+// where the model's import takes it.
+struct BoundaryAloneCase
 {
-    const char* chdCase;  // of kRefusals (its refusal) or kTaken
-    bool refused;
+    const char* chdCase;  // of kRefusals (refused, with its refusal) or kTaken
+    PackageKind kind;     // of the file imported alone
+    const char* file;
+    Edit cover;
+    const char* cell = nullptr;  // the refused cell and what the model holds there
+    const char* held = nullptr;
 };
 
-const FhbAloneCase kFhbAlone[] = {
-    {"ChdHeadBelowTheBottomOfACellFhbLeavesOut", true},
-    {"ChdHeadBelowTheBottomOfACellFhbSetsBesideOneItLeavesOut", false},
+void PrintTo(const BoundaryAloneCase& c, std::ostream* os)
+{
+    *os << c.chdCase;
+}
+
+inline Edit fixtureFile(const char* path)
+{
+    return [=](const QByteArray&) { return testsupport::readWholeFile(testsupport::fixturesDir() + "/" + path); };
+}
+
+const BoundaryAloneCase kBoundaryAlone[] = {
+    {"ChdHeadBelowTheBottomOfACellFhbLeavesOut", PackageKind::FHB, "l1b2k_bath.fhb",
+     fixtureFile("mf2005/l1b2k_bath/l1b2k_bath.fhb"), "[2, 2, 1]", "where the model's CHD package sets one"},
+    {"ConstantHeadStartingBelowItsBottomThatFhbLeavesOut", PackageKind::FHB, "l1b2k_bath.fhb",
+     fixtureFile("mf2005/l1b2k_bath/l1b2k_bath.fhb"), "[2, 2, 1]", "a constant-head cell of the model's basic package"},
+    {"ConstantHeadStartingBelowItsBottomThatChdLeavesOut", PackageKind::CHD, "mnw1.chd",
+     [](const QByteArray& text) {
+         return replaceLine(2, "        22                            -2                  0")(
+             replaceLine(3, "         1         1        13       139       139\n         1         1        14       139       139")(text));
+     },
+     "[1, 1, 13]", "a constant-head cell of the model's basic package"},
+    {"ChdHeadBelowTheBottomOfACellFhbSetsBesideOneItLeavesOut", PackageKind::FHB, "l1b2k_bath.fhb",
+     fixtureFile("mf2005/l1b2k_bath/l1b2k_bath.fhb")},
 };
 
 template <class Case, std::size_t N>
@@ -270,48 +295,42 @@ const Case* caseNamed(const Case (&cases)[N], const char* what)
     return found == std::end(cases) ? nullptr : found;
 }
 
-class FhbFileImportedAlone : public ::testing::TestWithParam<FhbAloneCase>, protected DamagedCopyImport
+class BoundaryFileImportedAlone : public ::testing::TestWithParam<BoundaryAloneCase>, protected DamagedCopyImport
 {
 };
 
-TEST_P(FhbFileImportedAlone, IsCheckedWithTheModelsChdAsInTheModelsImport)
+TEST_P(BoundaryFileImportedAlone, IsCheckedWithWhatTheModelHoldsAsInTheModelsImport)
 {
-    const FhbAloneCase& alone = GetParam();
-    const RefusalCase* refusal = alone.refused ? caseNamed(kRefusals, alone.chdCase) : nullptr;
-    const TakenCase* taken = alone.refused ? nullptr : caseNamed(kTaken, alone.chdCase);
+    const BoundaryAloneCase& alone = GetParam();
+    const RefusalCase* refusal = caseNamed(kRefusals, alone.chdCase);
+    const TakenCase* taken = caseNamed(kTaken, alone.chdCase);
     ASSERT_TRUE(refusal || taken) << alone.chdCase;
-    // The model with its CHD file, its FHB whole; then the FHB file damaged.
-    const TakenCase whole = refusal ? TakenCase{refusal->what, refusal->fixture, refusal->file, refusal->edit, 0, nullptr,
-                                                refusal->nameFileEdit}
-                                    : TakenCase{taken->what, taken->fixture, taken->file, taken->edit, 0, nullptr,
-                                                taken->nameFileEdit};
-    bool (*fhbDamage)(const QString&) = refusal ? refusal->prepare : taken->prepare;
-    ASSERT_NE(fhbDamage, nullptr);
-    const QString nameFile = damagedCopy(whole);
+    const QString nameFile = refusal ? damagedCopy(*refusal) : damagedCopy(*taken);
+    const QString path = QFileInfo(nameFile).absolutePath() + QLatin1Char('/') + QLatin1String(alone.file);
+    const QByteArray damaged = testsupport::readWholeFile(path);
+    ASSERT_TRUE(testsupport::writeWholeFile(path, alone.cover(damaged)));
     ZModflowData model;
     ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
     model.CloseImportLog();
-    const QString copy = QFileInfo(nameFile).absolutePath();
-    ASSERT_TRUE(fhbDamage(copy));
-    const QString fhb = copy + QStringLiteral("/l1b2k_bath.fhb");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, damaged));
     model.importFailure.clear();
     QString log;
     QTextStream stream(&log);
-    const bool imported = model.packageCreatedOnUse(PackageKind::FHB)->ImportModflowFile(stream, fhb, 1, false);
+    const bool imported = model.packageCreatedOnUse(alone.kind)->ImportModflowFile(stream, path, 1, false);
     stream.flush();
     if (!refusal) {
         EXPECT_TRUE(imported) << model.importFailure.toStdString() << "\n" << log.toStdString();
         return;
     }
     EXPECT_FALSE(imported) << log.toStdString();
-    const QString expected = fhb + QStringLiteral(": the file sets no head at the cell [2, 2, 1], where the model's CHD "
-                                                  "package sets one: ") +
-                             QLatin1String(refusal->refusal);
+    const QString expected = QStringLiteral("%1: the file sets no head at the cell %2, %3: %4")
+                                 .arg(path, QLatin1String(alone.cell), QLatin1String(alone.held),
+                                      QLatin1String(refusal->refusal));
     EXPECT_EQ(model.importFailure.toStdString(), expected.toStdString());
     EXPECT_TRUE(log.contains(expected)) << log.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(DamagedCopies, FhbFileImportedAlone, ::testing::ValuesIn(kFhbAlone),
+INSTANTIATE_TEST_SUITE_P(DamagedCopies, BoundaryFileImportedAlone, ::testing::ValuesIn(kBoundaryAlone),
                          [](const auto& info) { return std::string(info.param.chdCase); });
 
 class RepairedModel : public ::testing::Test, protected DamagedCopyImport
