@@ -171,6 +171,7 @@ void PackageMenu::importPackage(bool append)
     const int version = selectedFilter.contains(QLatin1String("MODFLOW-2005")) ? 1 : 0;
 
     bool imported = false;
+    bool warned = false;
     model->importFailure.clear();
     {
         ImportProgress progress(m_progressBar);
@@ -179,14 +180,24 @@ void PackageMenu::importPackage(bool append)
             QTextStream log(&logFile);
             log << QString(108, QLatin1Char('-')) << "\r\n"
                 << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+            log.flush();
+            const qint64 start = logFile.pos();
             imported = runImport(*package, &log, fileName, nameFile, version, append);
+            logFile.close();
+            warned = logWarnsAfter(logPath, start);
         } else {
             imported = runImport(*package, nullptr, fileName, nameFile, version, append);
         }
     }
-    // A value that could not be read is named with its file and line.
+    // A value that could not be read is named with its file and line; what was kept otherwise
+    // than the file gives is named in the log, which the person is pointed to.
     const QString failure = model->importFailure.isEmpty() ? QString() : model->importFailure + QLatin1Char('\n');
-    showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
+    const QString done = warned ? QStringLiteral("The selected file has been imported successfully. The following log "
+                                                 "file names what was kept otherwise than the file gives or was not "
+                                                 "read\n%1")
+                                      .arg(logPath)
+                                : QStringLiteral("The selected file has been imported successfully");
+    showInformation(imported ? done
                              : QStringLiteral("Failed to import the selected file. %1See the following log file for "
                                               "details\n%2")
                                    .arg(failure, logPath),
@@ -196,6 +207,13 @@ void PackageMenu::importPackage(bool append)
     renderActiveModelMap();
     if (XModflowItem* item = activeItem())
         item->ShowData(-1);
+}
+
+bool PackageMenu::logWarnsAfter(const QString& logPath, qint64 from)
+{
+    QFile file(logPath);
+    return file.open(QIODevice::ReadOnly) && file.seek(from) &&
+           file.readAll().contains(ModflowInputReader::warningLine(QString()).trimmed().toLatin1());
 }
 
 bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,

@@ -157,13 +157,16 @@ TEST_F(PackageMenuTest, ImportPassesFormatAndVersionAndAppendsToTheLog)
 }
 
 // The lines of data left in the file after what its reader took are said in the import log, as
-// the model's import says them of each file.
+// the model's import says them of each file, and the success names the log.
 TEST_F(PackageMenuTest, ImportSaysTheLinesOfDataItsReaderLeft)
 {
     chosenFile = model->GetModelFolder(true) + "/left.ghb";
     ASSERT_TRUE(testsupport::writeWholeFile(chosenFile, "1\n\n2 left\n3\n"));
     menu->importReplaceAction->trigger();
-    EXPECT_EQ(watcher.texts(), QStringList{"The selected file has been imported successfully"});
+    // The person is pointed to the log that says it.
+    EXPECT_EQ(watcher.texts(), QStringList{"The selected file has been imported successfully. The following log file "
+                                           "names what was kept otherwise than the file gives or was not read\n" +
+                                           model->GetModelFolder(false) + "/modflow_import_log.txt"});
     const QString warning = ModflowInputReader::warningLine(
         ModflowInputReader::location(chosenFile, 3) +
         ": the engine reads no further than line 1, where the file's last item ends; the 2 lines of data from here on "
