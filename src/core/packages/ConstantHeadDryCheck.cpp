@@ -7,6 +7,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/PackageKind.h"
+#include "model/PackageKindTable.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -18,12 +19,27 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
+// Whether the model's engine files hold the package of the name-file type: its name file's entry
+// where the name file was read in this session (a model's import, and a file imported alone after
+// it), else the model's own package in use (a file imported alone in a later session).
 bool listed(ZModflowData* model, const char* type)
 {
-    return fileModelOf(model)->GetInputFileByType(QLatin1String(type)) != nullptr;
+    const ModflowFileModel* files = fileModelOf(model);
+    if (files->GetInputFileByType(QStringLiteral("bas6")))
+        return files->GetInputFileByType(QLatin1String(type)) != nullptr;
+    PackageKind kind{};
+    if (!PackageKindTable::kindOfImportType(QLatin1String(type), kind))
+        return false;
+    if (PackageKindTable::info(kind).flowPackagePlace > 0) {
+        PackageKind flow{};
+        return PackageKindTable::flowPackageKind(model->PrimaryFlowPackage, flow) && flow == kind;
+    }
+    const ZModflowPackage* package = model->typedPackage(kind);
+    return package && package->Active;
 }
 
 QString cellText(int layer, int row, int column)
@@ -83,6 +99,9 @@ bool ConstantHeadDryCheck::leavesDry(ZModflowData* model, Thickness thickness, i
     const ZModflowDiscretization* dis = gridOf(model)->discretization;
     const float top = float(dis->GetCellTop(column, row, layer));
     const float bottom = float(dis->GetCellBottom(column, row, layer));
+    // A grid without its elevations (none stored) gives no thickness to judge.
+    if (!std::isfinite(bottom))
+        return false;
     const float saturatedTop = thickness == Thickness::Head ? float(head) : std::min(float(head), top);
     return saturatedTop - bottom <= 0.0f;
 }

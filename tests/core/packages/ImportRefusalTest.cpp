@@ -54,7 +54,8 @@ protected:
     // flow files), then every further package.
     ImportOutcome importModel(ZModflowData& model, const QString& nameFile)
     {
-        model.m_id = QStringLiteral("damaged");
+        if (model.m_id.isEmpty())
+            model.m_id = QStringLiteral("damaged");
         model.projectFolder = folder.path();
         model.OpenImportLog(model.GetModelFolder(true));
         model.ImportBasicFiles(nameFile, model.importLog.get());  // the set-up dialog's first phase
@@ -189,18 +190,21 @@ std::vector<Case> chdFileCases(const Case (&cases)[N])
 // The CHD file imported on its own into the fixture's model, imported whole before: refused as
 // the model's import refuses it, the constant heads checked at the end of the package's own
 // import too, and taken as the model's import takes it (a head below the bottom of a cell whose
-// head the model's FHB sets after CHD's among them).
+// head the model's FHB sets after CHD's among them). The same in a later session, where the
+// model's name file is not read: the model's own packages in use stand for its entries.
 class ChdFileImportedAlone : protected DamagedCopyImport
 {
 protected:
     template <class Case>
-    bool importAlone(const Case& c, ZModflowData& model, QString& path, QString& log)
+    bool importAlone(const Case& c, ZModflowData& model, QString& path, QString& log, bool laterSession)
     {
-        const QString copy = folder.filePath(QStringLiteral("copy"));
+        const QString copy = folder.filePath(laterSession ? QStringLiteral("later") : QStringLiteral("copy"));
         EXPECT_TRUE(testsupport::copyFixtureFolder(fixtureOf(c), copy));
         const QString nameFile = nameFileIn(copy);
         EXPECT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
         model.CloseImportLog();
+        if (laterSession)
+            model.ClearInputFiles();
         path = QFileInfo(nameFile).absolutePath() + QLatin1Char('/') + QLatin1String(c.file);
         EXPECT_TRUE(testsupport::writeWholeFile(path, c.edit(testsupport::readWholeFile(path))));
         model.importFailure.clear();
@@ -216,12 +220,16 @@ class ChdFileRefusedAlone : public ::testing::TestWithParam<RefusalCase>, protec
 TEST_P(ChdFileRefusedAlone, IsRefusedAsInTheModelsImport)
 {
     const RefusalCase& c = GetParam();
-    ZModflowData model;
-    QString path, log;
-    EXPECT_FALSE(importAlone(c, model, path, log)) << log.toStdString();
-    const QString expected = ModflowInputReader::location(path, c.line) + QStringLiteral(": ") + QLatin1String(c.refusal);
-    EXPECT_TRUE(model.importFailure.startsWith(expected))
-        << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure.toStdString();
+    for (const bool laterSession : {false, true}) {
+        SCOPED_TRACE(laterSession ? "in a later session" : "after the model's import");
+        ZModflowData model;
+        model.m_id = laterSession ? QStringLiteral("later") : QStringLiteral("damaged");
+        QString path, log;
+        EXPECT_FALSE(importAlone(c, model, path, log, laterSession)) << log.toStdString();
+        const QString expected = ModflowInputReader::location(path, c.line) + QStringLiteral(": ") + QLatin1String(c.refusal);
+        EXPECT_TRUE(model.importFailure.startsWith(expected))
+            << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, ChdFileRefusedAlone, ::testing::ValuesIn(chdFileCases(kRefusals)),
@@ -234,13 +242,18 @@ class ChdFileTakenAlone : public ::testing::TestWithParam<TakenCase>, protected 
 TEST_P(ChdFileTakenAlone, IsTakenAsInTheModelsImport)
 {
     const TakenCase& c = GetParam();
-    ZModflowData model;
-    QString path, log;
-    ASSERT_TRUE(importAlone(c, model, path, log)) << model.importFailure.toStdString() << "\n" << log.toStdString();
-    if (c.warning) {
-        const QString expected = ModflowInputReader::warningLine(ModflowInputReader::location(path, c.line) +
-                                                                 QStringLiteral(": ") + QLatin1String(c.warning));
-        EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
+    for (const bool laterSession : {false, true}) {
+        SCOPED_TRACE(laterSession ? "in a later session" : "after the model's import");
+        ZModflowData model;
+        model.m_id = laterSession ? QStringLiteral("later") : QStringLiteral("damaged");
+        QString path, log;
+        ASSERT_TRUE(importAlone(c, model, path, log, laterSession))
+            << model.importFailure.toStdString() << "\n" << log.toStdString();
+        if (c.warning) {
+            const QString expected = ModflowInputReader::warningLine(ModflowInputReader::location(path, c.line) +
+                                                                     QStringLiteral(": ") + QLatin1String(c.warning));
+            EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
+        }
     }
 }
 
