@@ -60,10 +60,11 @@ public:
 
     // A CHD stress period's cells as the engine sets them (a cell's records summed) and the line
     // of each (its last record) in fileName (empty: the heads the model's CHD package holds, which
-    // are said nowhere and refused at the FHB file imported alone): the first period's cells take the place of their starting
-    // heads; a head that leaves its cell dry at the end of some step of the period stops the
-    // engine there, unless FHB sets the cell, and is refused at the end of the import. The first
-    // start or end head below the bottom that no step's end reaches is said in `log`.
+    // have no place and are refused at the FHB file imported alone): the first period's cells take
+    // the place of their starting heads; a head that leaves its cell dry at the end of some step of
+    // the period stops the engine there, unless FHB sets the cell, and is refused at the end of the
+    // import. The first start or end head below the bottom that no step's end reaches is said in
+    // `log`.
     struct ChdCell
     {
         int layer = 0, row = 0, column = 0;
@@ -84,8 +85,8 @@ public:
     // noting its heads afresh in the check of the model, whose other package of the two, in use,
     // gives its heads from what it holds (FHB's after CHD's at every step); then the noted cells
     // are checked as at the end of a model's import, with the constant-head cells and starting
-    // heads the basic package holds. A refusal is logged and noted as the model's
-    // import failure (false). Within a model's import, or without a basic package, `read` alone.
+    // heads the basic package holds. A refusal is logged and noted as the model's import failure
+    // (false). Within a model's import, or without a basic package, `read` alone.
     static bool importAlone(ZModflowPackage& package, PackageKind kind, QTextStream& log, const QString& fileName,
                             const std::function<bool()>& read);
 
