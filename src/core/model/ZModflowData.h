@@ -32,6 +32,7 @@
 #include <optional>
 #include <vector>
 
+class FolderEntries;
 class ModelRowsTransaction;
 class QFile;
 class QTextStream;
@@ -224,11 +225,12 @@ public:
     // Checks every entry of a name file before anything is imported: false with a message at the
     // first entry of fewer than three fields or whose file is missing; false without a message
     // when the file does not open.
-    bool ValidateNameFile(const QString& nameFile);
+    // `listed`, where given, holds the listings of the name file's folders for a reading after it.
+    bool ValidateNameFile(const QString& nameFile, FolderEntries* listed = nullptr);
     // Fills the entries from a name file (types lower case, files as absolute paths found without
     // regard to letter case); entries whose file is missing are logged and left out. False only
-    // when the file does not open. The log may be null.
-    bool ReadNameFile(const QString& nameFile, QTextStream* log);
+    // when the file does not open. The log may be null; `listed` as for the validation.
+    bool ReadNameFile(const QString& nameFile, QTextStream* log, FolderEntries* listed = nullptr);
     bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) override;
     // Opens "modflow_import_log.txt" in the folder afresh as importLog.
     void OpenImportLog(const QString& folder);
