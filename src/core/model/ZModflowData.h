@@ -347,6 +347,11 @@ public:
     void DeleteLayerBinaryFiles(const QString& typeKey);
     void DeleteAllLayerBinaryFiles();
     QString GetBinaryFolderPath(bool create) const;  // the binary folder with a trailing "/"
+    // The tops or bottoms (kCellTop or kCellBottom) of every layer, just stored as these rows
+    // whole, kept as the cache a read of the rows would fill: the import's checks then read the
+    // elevations without decoding the rows again. Nothing is kept where a working file could
+    // stand for a row (the binary folder is there) or above the cell-cache limit.
+    void keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) const;
     // The model's own working files ("<key>_Layer<n>.bin") that their owner may not write (left
     // so by an earlier run or by someone else). The model asks nothing: the interface asks the
     // question of them before an edit starts and hands the answer to answerUnwritableFiles.
