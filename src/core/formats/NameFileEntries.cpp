@@ -90,14 +90,14 @@ void refuseIncompleteEntry(const ModflowInputReader& reader, const QString& line
     reader.refuse(QStringLiteral("the entry \"%1\" gives no file name; the engine cannot open its file, and stops").arg(line));
 }
 
-QString locateListedFile(const QString& folder, const QString& fileName)
+QString locateListedFile(const QString& folder, const QString& fileName, FolderEntries& listed)
 {
     const QString written = QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
     if (QFileInfo(written).isFile())
         return written;
     if (QDir::isAbsolutePath(fileName))
-        return ZModflowUtility::findFileIgnoringCase(QStringLiteral("/"), fileName);
-    return ZModflowUtility::findFileIgnoringCase(folder, fileName);
+        return ZModflowUtility::findFileIgnoringCase(QStringLiteral("/"), fileName, listed);
+    return ZModflowUtility::findFileIgnoringCase(folder, fileName, listed);
 }
 
 }  // namespace NameFileEntries

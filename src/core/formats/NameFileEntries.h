@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FolderEntries;
 class ModflowInputReader;
 
 // The entry lines of an engine name file (MODFLOW, MT3D, SEAWAT): a file type, a unit and a
@@ -26,7 +27,8 @@ bool parseLine(const QString& raw, Fields& fields);
 
 // The listed file below the folder: the name as written, else matched without regard to case;
 // empty when there is none.
-QString locateListedFile(const QString& folder, const QString& fileName);
+// `listed` lists each folder once for all the files of one reading of a name file.
+QString locateListedFile(const QString& folder, const QString& fileName, FolderEntries& listed);
 
 // The file name (in its own case, "\" turned into "/") the name file gives the unit, whether the
 // file exists or not (an output of a run to come); empty when no line names the unit.

@@ -1,5 +1,7 @@
 #include "formats/ZModflowArrayRecords.h"
 
+#include "formats/FolderEntries.h"
+
 #include "values/QListSlots.h"
 
 #include "app/XEnum.h"
@@ -595,8 +597,9 @@ QString stripQuotes(QString name)
     return name;
 }
 
-// Matches each component of a relative path against the folder's entries without regard to case.
-QString findIgnoringCase(const QString& folder, const QString& relativePath)
+// Matches each component of a relative path against the folder's entries without regard to case;
+// `listed` lists each folder once for every search made with it.
+QString findIgnoringCase(const QString& folder, const QString& relativePath, FolderEntries& listed)
 {
     QString current = folder;
     const QStringList parts = QDir::fromNativeSeparators(relativePath).split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -609,7 +612,7 @@ QString findIgnoringCase(const QString& folder, const QString& relativePath)
         }
         const QDir dir(current);
         QString found;
-        for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        for (const QString& entry : listed.of(current)) {
             if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                 found = entry;
                 break;
@@ -620,6 +623,12 @@ QString findIgnoringCase(const QString& folder, const QString& relativePath)
         current = dir.filePath(found);
     }
     return QFileInfo(current).isFile() ? QFileInfo(current).absoluteFilePath() : QString();
+}
+
+QString findIgnoringCase(const QString& folder, const QString& relativePath)
+{
+    FolderEntries listed;
+    return findIgnoringCase(folder, relativePath, listed);
 }
 
 bool isFile(const QString& path)
@@ -1183,6 +1192,11 @@ bool readRealArray(ModflowFileModel& model, int unit, QTextStream& in, QList<dou
 QString findFileIgnoringCase(const QString& folder, const QString& relativePath)
 {
     return findIgnoringCase(folder, relativePath);
+}
+
+QString findFileIgnoringCase(const QString& folder, const QString& relativePath, FolderEntries& listed)
+{
+    return findIgnoringCase(folder, relativePath, listed);
 }
 
 QString resolveArrayFileName(const ModflowFileModel& model, const QString& writtenName)

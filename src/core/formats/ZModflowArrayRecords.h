@@ -17,6 +17,8 @@ class QTextStream;
 class ModflowFileModel;
 struct ModflowInputFile;
 
+class FolderEntries;
+
 namespace ZModflowUtility {
 
 // Unit passed by a caller that does not know the unit of the file it reads.
@@ -93,6 +95,8 @@ QString resolveArrayFileName(const ModflowFileModel& model, const QString& writt
 // without regard to letter case (name files and OPEN/CLOSE records are written for a file
 // system that ignores case). The absolute path of the file found, or empty.
 QString findFileIgnoringCase(const QString& folder, const QString& relativePath);
+// The same, each folder listed once for all the searches made with `listed`.
+QString findFileIgnoringCase(const QString& folder, const QString& relativePath, FolderEntries& listed);
 
 // --- Writing -----------------------------------------------------------------------------------
 

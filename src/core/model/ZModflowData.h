@@ -32,6 +32,7 @@
 #include <optional>
 #include <vector>
 
+class FolderEntries;
 class ModelRowsTransaction;
 class QFile;
 class QTextStream;
@@ -224,11 +225,12 @@ public:
     // Checks every entry of a name file before anything is imported: false with a message at the
     // first entry of fewer than three fields or whose file is missing; false without a message
     // when the file does not open.
-    bool ValidateNameFile(const QString& nameFile);
+    // `listed`, where given, holds the listings of the name file's folders for a reading after it.
+    bool ValidateNameFile(const QString& nameFile, FolderEntries* listed = nullptr);
     // Fills the entries from a name file (types lower case, files as absolute paths found without
     // regard to letter case); entries whose file is missing are logged and left out. False only
-    // when the file does not open. The log may be null.
-    bool ReadNameFile(const QString& nameFile, QTextStream* log);
+    // when the file does not open. The log may be null; `listed` as for the validation.
+    bool ReadNameFile(const QString& nameFile, QTextStream* log, FolderEntries* listed = nullptr);
     bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) override;
     // Opens "modflow_import_log.txt" in the folder afresh as importLog.
     void OpenImportLog(const QString& folder);
@@ -345,6 +347,11 @@ public:
     void DeleteLayerBinaryFiles(const QString& typeKey);
     void DeleteAllLayerBinaryFiles();
     QString GetBinaryFolderPath(bool create) const;  // the binary folder with a trailing "/"
+    // The tops or bottoms (kCellTop or kCellBottom) of every layer, just stored as these rows
+    // whole, kept as the cache a read of the rows would fill: the import's checks then read the
+    // elevations without decoding the rows again. Nothing is kept where a working file could
+    // stand for a row (the binary folder is there) or above the cell-cache limit.
+    void keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) const;
     // The model's own working files ("<key>_Layer<n>.bin") that their owner may not write (left
     // so by an earlier run or by someone else). The model asks nothing: the interface asks the
     // question of them before an edit starts and hands the answer to answerUnwritableFiles.

@@ -356,6 +356,10 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
         store(kCellTop, l, tops.at(l));
         store(kCellBottom, l, bottoms.at(l));
     }
+    if (stored) {
+        model->keepStoredElevations(kCellTop, tops);
+        model->keepStoredElevations(kCellBottom, bottoms);
+    }
     UpdateTimeSteps();
     write_time_discretizationXML();
     write_modelsizeXML();

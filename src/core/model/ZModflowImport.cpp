@@ -10,6 +10,7 @@
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "formats/FolderEntries.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/NameFileEntries.h"
 #include "formats/ModflowReadError.h"
@@ -184,8 +185,10 @@ bool runFileImportStep(ZModflowData& model, QTextStream* log, const QString& pat
 
 }  // namespace
 
-bool ZModflowData::ValidateNameFile(const QString& nameFile)
+bool ZModflowData::ValidateNameFile(const QString& nameFile, FolderEntries* listed)
 {
+    FolderEntries ownListing;
+    FolderEntries& folders = listed ? *listed : ownListing;
     importFailure.clear();
     importFolder = QFileInfo(nameFile).absolutePath();
     QFile file(nameFile);
@@ -216,9 +219,9 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
                 NameFileEntries::refuseFirstEntryOtherThanList(reader, fields.type);
             if (!firstEntry && !isEngineFileType(fields.type))
                 NameFileEntries::refuseUnknownType(reader, fields.type);
-            QString path = locateListedFile(importFolder, fields.fileName);
+            QString path = locateListedFile(importFolder, fields.fileName, folders);
             if (path.isEmpty())
-                path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName());
+                path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName(), folders);
             if (!isValidationOutputType(fields.type) && path.isEmpty()) {
                 UserInteraction::error(QStringLiteral("Could not find the input file ") + fields.fileName +
                                        QStringLiteral(" for the file type '") + fields.type + QLatin1Char('\''));
@@ -250,8 +253,10 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile)
     return true;
 }
 
-bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log)
+bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log, FolderEntries* listed)
 {
+    FolderEntries ownListing;
+    FolderEntries& folders = listed ? *listed : ownListing;
     importFolder = QFileInfo(nameFile).absolutePath();
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -275,7 +280,7 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log)
             writeImportLog(log, QStringLiteral("An invalid entry was found in the Name File: %1\r\n").arg(fields.line));
             continue;
         }
-        const QString path = locateListedFile(importFolder, fields.fileName);
+        const QString path = locateListedFile(importFolder, fields.fileName, folders);
         if (!path.isEmpty())
             AddInputFile(fields.type, path, fields.unit);
         else if (isEngineOutputType(fields.type))
@@ -435,7 +440,10 @@ void ZModflowData::abandonImportRows()
 
 bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
 {
-    if (!ValidateNameFile(nameFile)) {
+    // The name file's folder is listed once for the check and the reading: nothing between them
+    // writes there.
+    FolderEntries listed;
+    if (!ValidateNameFile(nameFile, &listed)) {
         if (!importFailure.isEmpty())
             writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(importFailure));
         return false;
@@ -443,7 +451,7 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     importNameFile = nameFile;
     importFolder = QFileInfo(nameFile).absolutePath();
     const QString defaultDis = importFolder + QStringLiteral("/discret.dat");
-    if (!ReadNameFile(nameFile, log))
+    if (!ReadNameFile(nameFile, log, &listed))
         return false;
     WaitScope wait;
 

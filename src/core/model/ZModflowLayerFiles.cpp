@@ -299,6 +299,23 @@ void ZModflowData::fillElevationCache(const QString& typeKey, QList<double>& cac
     }
 }
 
+void ZModflowData::keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) const
+{
+    QList<double>* cache = elevationCache(typeKey);
+    if (!cache || !belowCacheLimit() || layers.size() != discretization->NLAY)
+        return;
+    const int perLayer = discretization->NCOL * discretization->NROW;
+    if (std::any_of(layers.cbegin(), layers.cend(), [&](const QList<double>& layer) { return layer.size() != perLayer; }))
+        return;
+    // Without the folder no layer's file opens, and fillElevationCache takes every stored row.
+    if (QFileInfo::exists(GetBinaryFolder(false)))
+        return;
+    cache->clear();
+    cache->reserve(perLayer * discretization->NLAY);
+    for (const QList<double>& layer : layers)
+        cache->append(layer);
+}
+
 double ZModflowData::cellValueNotKept(int index3D, const QString& arrayName) const
 {
     const int perLayer = discretization ? discretization->NCOL * discretization->NROW : 0;

@@ -9,6 +9,7 @@
 #include "interaction/UserInteraction.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
+#include "formats/FolderEntries.h"
 #include "formats/NameFileEntries.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/TransportLinkOptions.h"
@@ -172,6 +173,7 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
     reader.setCarriageReturnEndsLines(true);
     QString raw;
     NameFileEntries::Fields fields;
+    FolderEntries listed;
     try {
         while (reader.next(raw)) {
             if (!NameFileEntries::parseLine(raw, fields))
@@ -180,9 +182,9 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
                 writeTransportLog(log, QStringLiteral("An invalid entry was found in the Name File: %1\r\n").arg(fields.line));
                 continue;
             }
-            QString path = NameFileEntries::locateListedFile(folder, fields.fileName);
+            QString path = NameFileEntries::locateListedFile(folder, fields.fileName, listed);
             if (path.isEmpty())
-                path = NameFileEntries::locateListedFile(folder, QFileInfo(fields.fileName).fileName());
+                path = NameFileEntries::locateListedFile(folder, QFileInfo(fields.fileName).fileName(), listed);
             if (!path.isEmpty())
                 entries.append(Mt3dInputFile(fields.type, path, fields.unit));
             else if (!isTransportOutputType(fields.type))

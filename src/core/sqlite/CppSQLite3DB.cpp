@@ -107,6 +107,14 @@ CppSQLite3Statement CppSQLite3DB::keptStatement(const char* sql)
     return CppSQLite3Statement(m_db, kept ? kept : compile(sql), m_keptStatements);
 }
 
+int CppSQLite3DB::execKept(const char* sql)
+{
+    CppSQLite3Statement statement = keptStatement(sql);
+    const int changes = statement.exec();
+    statement.finish();
+    return changes;
+}
+
 int CppSQLite3DB::statementCount() const
 {
     int count = 0;

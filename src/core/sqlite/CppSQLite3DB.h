@@ -34,6 +34,9 @@ public:
     // The same, compiled once while the connection stays open: the statement goes back to the
     // connection's cache when it (or its query) finishes, and is taken again for the same text.
     CppSQLite3Statement keptStatement(const char* sql);
+    // One statement that yields no rows (a savepoint, its release, a commit) run as a kept
+    // statement; returns the rows it changed.
+    int execKept(const char* sql);
     // Every compiled statement of the connection, kept or running (none once it closed).
     int statementCount() const;
     // SQLite's page cache of the connection, in pages; set once however often it is asked for.

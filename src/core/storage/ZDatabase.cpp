@@ -55,6 +55,21 @@ QString batchFileKey(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// One statement that begins, ends or marks a transaction: a batch runs the same few around each
+// package's rows, so the connection keeps them compiled.
+bool isTransactionControl(const QString& sql)
+{
+    QString statement = sql.trimmed();
+    if (statement.endsWith(QLatin1Char(';')))
+        statement.chop(1);
+    if (statement.contains(QLatin1Char(';')))
+        return false;
+    for (const char* word : {"SAVEPOINT ", "RELEASE ", "ROLLBACK", "BEGIN", "COMMIT"})
+        if (startsWithWord(statement, word))
+            return true;
+    return false;
+}
+
 // The batch or read scope whose connection this is, if any.
 OpenBatch* keptSharing(const std::shared_ptr<CppSQLite3DB>& connection)
 {
@@ -401,7 +416,10 @@ bool ZDatabase::execute(const QString& sql, const QVariantList& values)
     const Effect effect = effectOf(sql);
     return access(OnError::Show, [&] {
         if (values.isEmpty()) {
-            m_connection->exec(sql.toUtf8().constData());
+            if (isTransactionControl(sql))
+                m_connection->execKept(sql.toUtf8().constData());
+            else
+                m_connection->exec(sql.toUtf8().constData());
             return;
         }
         CppSQLite3Statement statement = m_connection->prepareStatement(sql.toUtf8().constData());

@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <cstring>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -258,6 +259,53 @@ TEST_F(DisFileTest, ImportReadsUnitsBedsPeriodsAndBoundaryRows)
     EXPECT_EQ(dis->periods.at(1).nTimeSteps, 1);
     EXPECT_TRUE(dis->periods.at(1).isSteady);
     EXPECT_TRUE(dis->periods.at(2).isSteady);
+}
+
+// The tops and bottoms the import stores are the ones its checks read, bit for bit, without the
+// rows read back: kept from the import (rows changed afterwards behind the store's back are not
+// seen), except where the binary folder is there, whose working files stand for their rows.
+TEST_F(DisFileTest, ImportKeepsTheStoredElevationsForItsChecks)
+{
+    const QString path = folder.filePath("model.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(path,
+        "2 1 2 1 4 2\n"
+        "1 0\n"
+        "CONSTANT 10\n"
+        "CONSTANT 1.5\n"
+        "INTERNAL 1 (FREE) -1\n60.123456789012 59.9\n"
+        "INTERNAL 1 (FREE) -1\n0.1 -3.3e-7\n"
+        "INTERNAL 1 (FREE) -1\n-0.3 -1.7\n"   // the bed beneath layer 1: the top of layer 2
+        "INTERNAL 1 (FREE) -1\n-20.25 -21\n"
+        "1 1 1 SS\n"));
+    struct Case {
+        const char* name;
+        bool binaryFolder;
+        double top2;  // the first cell's top in layer 2 read after the rows changed
+    };
+    const Case cases[] = {{"a new model's import", false, -0.3}, {"beside a binary folder", true, 7.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(model->GetBinaryFolder(false)).removeRecursively();
+        if (c.binaryFolder) {
+            ASSERT_TRUE(QDir().mkpath(model->GetBinaryFolder(false)));
+            const double seven[2] = {7.0, 7.0};
+            ASSERT_TRUE(testsupport::writeWholeFile(model->GetBinaryFolderPath(false) + "MDT_CellTop_Layer2.bin",
+                                                    QByteArray(reinterpret_cast<const char*>(seven), sizeof seven)));
+        }
+        ASSERT_TRUE(import(path, "10"));
+        const QList<double> rows = stored("MDT_CellTop", 0) + stored("MDT_CellTop", 1);
+        ASSERT_EQ(rows, (QList<double>{60.123456789012, 59.9, -0.3, -1.7}));
+        ZDatabase(ModelDataStore::workingDatabasePath())
+            .execute(QStringLiteral("UPDATE ModelData SET Data = x'00' WHERE upper(Name) IN ('MDT_CELLTOP', 'MDT_CELLBOTTOM')"));
+        ASSERT_TRUE(stored("MDT_CellTop", 1).isEmpty());
+        for (int i = 0; i < rows.size() && !c.binaryFolder; ++i) {
+            const double kept = model->GetCellValue(i, "MDT_CellTop");
+            EXPECT_EQ(std::memcmp(&kept, &rows.at(i), sizeof kept), 0) << i;
+        }
+        EXPECT_EQ(model->GetCellValue(2, "MDT_CellTop"), c.top2);
+        // A row that no longer decodes reads as a layer file made from it would: 0.
+        EXPECT_EQ(model->GetCellValue(1, "MDT_CellBottom"), c.binaryFolder ? 0.0 : -3.3e-7);
+    }
 }
 
 TEST_F(DisFileTest, ImportUnitsAndHeaderTable)

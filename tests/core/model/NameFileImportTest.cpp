@@ -1,7 +1,9 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
 #include "model/ZModflowData.h"
+#include "formats/FolderEntries.h"
 #include "formats/ModflowInputFile.h"
+#include "formats/NameFileEntries.h"
 #include "model/ZMt3dData.h"
 #include "app/XEnum.h"
 #include "model/ZModflowDiscretization.h"
@@ -21,6 +23,8 @@
 #include <QTextStream>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -221,6 +225,34 @@ TEST_F(NameFileImportTest, EntryLinesInAnyCaseWithCommasQuotesAndSubFolders)
     EXPECT_EQ(model->GetInputFileByUnit("13"), nullptr);
     EXPECT_EQ(logText, QString("Could not find the input file '%1' for the file type drn\r\n")
                            .arg(folder.filePath("case/missing.drn")));
+}
+
+// The listing the check and the reading share: a name differing in case only is matched from one
+// listing of each folder (a file made after it is not seen until the next reading's listing), and
+// what is no plain file there stays unfound however its name is spelt (a pipe, a folder).
+TEST_F(NameFileImportTest, ListedFilesAreMatchedFromOneListingOfTheirFolder)
+{
+    writeFile("listed/sub/Pump.WEL", "x\n");
+    QDir().mkpath(folder.filePath("listed/Folder.riv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("listed/Pipe.drn")).constData(), 0600), 0);
+    const QString listedFolder = folder.filePath("listed");
+    FolderEntries listed;
+    struct Case {
+        const char* written;
+        const char* found;  // below the folder; null: not found
+    };
+    const Case cases[] = {{"sub/pump.wel", "sub/Pump.WEL"}, {"SUB/PUMP.WEL", "sub/Pump.WEL"},
+                          {"folder.riv", nullptr},          {"pipe.drn", nullptr},
+                          {"late.ghb", nullptr}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NameFileEntries::locateListedFile(listedFolder, c.written, listed),
+                  c.found ? QDir(listedFolder).absoluteFilePath(c.found) : QString())
+            << c.written;
+    writeFile("listed/Late.GHB", "x\n");
+    EXPECT_EQ(NameFileEntries::locateListedFile(listedFolder, "late.ghb", listed), QString());
+    FolderEntries nextReading;
+    EXPECT_EQ(NameFileEntries::locateListedFile(listedFolder, "late.ghb", nextReading),
+              QDir(listedFolder).absoluteFilePath("Late.GHB"));
 }
 
 TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)

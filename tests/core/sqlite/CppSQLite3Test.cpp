@@ -230,6 +230,30 @@ TEST_F(CppSQLite3Test, CloseFinalisesKeptStatementsAndOpenAgainReadsAfresh)
     EXPECT_FALSE(m_db.isOpen());
 }
 
+// Savepoints run as kept statements mark and undo as sqlite3_exec's do, each text compiled once
+// however often it runs; a release of no savepoint fails and leaves its text usable.
+TEST_F(CppSQLite3Test, KeptSavepointsUndoTheirOwnWorkAndCompileOnce)
+{
+    m_db.exec("begin transaction");
+    for (int round = 0; round < 3; ++round) {
+        m_db.execKept("savepoint work");
+        m_db.exec(("insert into t values (" + std::to_string(10 + round) + ", 'kept')").c_str());
+        m_db.execKept("release work");
+        m_db.execKept("savepoint work");
+        m_db.exec("insert into t values (99, 'undone')");
+        m_db.execKept("rollback to work");
+        m_db.execKept("release work");
+    }
+    EXPECT_EQ(m_db.statementCount(), 3);
+    EXPECT_EQ(failureOf([&] { m_db.execKept("release work"); }).code(), 1);
+    m_db.execKept("savepoint work");
+    m_db.execKept("release work");
+    m_db.exec("commit");
+    EXPECT_EQ(m_db.queryInt("select count(*) from t where b = 'kept'"), 3);
+    EXPECT_EQ(m_db.queryInt("select count(*) from t where b = 'undone'"), 0);
+    EXPECT_FALSE(m_db.inTransaction());
+}
+
 TEST_F(CppSQLite3Test, QueryIntReturnsNullValueForNull)
 {
     EXPECT_EQ(m_db.queryInt("select a from t where b is null", -7), -7);

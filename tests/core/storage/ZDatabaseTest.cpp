@@ -376,6 +376,37 @@ TEST_F(ZDatabaseTest, BatchKeepsItsWritesInOneTransaction)
     EXPECT_EQ(rawRows(path, keys, 1).size(), 4);
 }
 
+// A package's savepoint inside the batch (run as the connection's kept statements): the rows
+// after a rolled-back savepoint go, those before it and after a released one stay, a release of
+// no savepoint is an error that leaves the batch open, and the batch commits what is left.
+TEST_F(ZDatabaseTest, SavepointsInsideTheBatchUndoOnlyTheirOwnRows)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    const char* const keys = "SELECT GuidKey FROM Objects ORDER BY GuidKey";
+    const auto store = [&](const char* key) { EXPECT_TRUE(ZDatabase(path).replaceObjectData(key, "T", "x", ZDatabase::ObjectsTable)); };
+    {
+        ZDatabase::Batch batch(path);
+        ASSERT_TRUE(batch.isOpen());
+        store("a");
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_TRUE(ZDatabase(path).execute(QStringLiteral("SAVEPOINT gv_rows;")));
+            store("undone");
+            EXPECT_TRUE(ZDatabase(path).execute(QStringLiteral("ROLLBACK TO SAVEPOINT gv_rows;")));
+            EXPECT_TRUE(ZDatabase(path).execute(QStringLiteral("RELEASE SAVEPOINT gv_rows;")));
+        }
+        EXPECT_TRUE(ZDatabase(path).execute(QStringLiteral("SAVEPOINT gv_rows;")));
+        store("b");
+        EXPECT_TRUE(ZDatabase(path).execute(QStringLiteral(" release savepoint gv_rows ")));
+        EXPECT_TRUE(m_host.errors.isEmpty());
+        EXPECT_FALSE(ZDatabase(path).execute(QStringLiteral("RELEASE SAVEPOINT gv_rows;")));
+        EXPECT_EQ(m_host.errors.size(), 1);
+        ASSERT_TRUE(batch.isOpen());
+        EXPECT_TRUE(rawRows(path, keys, 1).isEmpty());
+        EXPECT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}, {"b"}}));
+}
+
 // Inside a read scope every ZDatabase on its file shares one connection that stays open between
 // operations, while the host would close it after each; every write is still committed at once
 // (other connections see it), a batch begun inside the scope shares the connection, and a
