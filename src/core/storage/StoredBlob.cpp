@@ -5,7 +5,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -13,14 +15,17 @@ namespace StoredBlob {
 
 namespace {
 
-// Below this size any level costs next to nothing: such blobs (settings, small documents) are
-// compressed at the default level, as they always were.
+// Below this size deflate's own cost (its code tables, some 5 µs a blob) buys a few tens of bytes
+// at most: such blobs (a settings row, an empty list) are stored raw.
+constexpr qint64 kSmallestCompressed = 256;
+// Below this size a blob is its own sample, and it takes level 1 or none: the default level
+// keeps a few bytes fewer of a settings document at some one and a half times level 1's time.
 constexpr qint64 kSmallestSampled = 4 * 1024;
 // The sample: this many slices, the first at the start, the last at the end, each a sixty-fourth
 // of the blob within these bounds; a blob of no more than the slices' bytes is its own sample.
 // The share sampled is thus a quarter of a 64 KB blob, a sixteenth from 256 KB to 4 MB and less
 // above. Under 4 KB a slice misjudges repeats longer than a few hundred bytes (a row of a
-// patterned array) and counts zlib's own code tables for much.
+// patterned array).
 constexpr int kSlices = 4;
 constexpr qint64 kSliceShare = 64;
 // Fewer slices where four would sample more than a sixteenth of the blob (under 256 KB): a
@@ -29,6 +34,12 @@ constexpr qint64 kSliceShare = 64;
 constexpr qint64 kMostSampledShare = 16;
 constexpr qint64 kSmallestSlice = 4 * 1024;
 constexpr qint64 kLargestSlice = 64 * 1024;
+// Before the sample a probe of the same slices, each a sixteenth as long (1 KB at least), judges
+// most blobs alone: varied reals and constant or nearly constant arrays read the same in 1 KB as
+// in 64. Only what it finds in between (a patterned array whose rows are longer than its slices,
+// reals with few decimals, the period lists) is sampled in full.
+constexpr qint64 kProbeShare = 16;
+constexpr qint64 kSmallestProbe = 1024;
 constexpr int kDefaultLevel = 6;
 constexpr int kFastestLevel = 1;
 // A blob of at least kLevelOneFrom bytes that level 1 is expected to keep in fewer than kFewBytes
@@ -44,15 +55,14 @@ constexpr int kMiddleLevel = 2;
 constexpr qint64 kSmallBlob = 1024 * 1024;
 constexpr int kSmallMiddleLevel = 3;
 
-// A deflate stream of one level and window, reset for each input it compresses whole: with the
-// whole window (MAX_WBITS) the bytes compress2 makes at that level, without allocating and
-// clearing zlib's state for every input.
+// A deflate stream of one level, reset for each input it compresses whole: the bytes compress2
+// makes at that level, without allocating and clearing zlib's state for every input.
 class DeflateStream
 {
 public:
-    explicit DeflateStream(int level, int windowBits = MAX_WBITS)
+    explicit DeflateStream(int level)
     {
-        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     }
     ~DeflateStream()
     {
@@ -62,8 +72,6 @@ public:
     DeflateStream(const DeflateStream&) = delete;
     DeflateStream& operator=(const DeflateStream&) = delete;
 
-    // The most bytes the stream makes of `size` bytes.
-    uLong bound(uLong size) { return m_ready ? deflateBound(&m_stream, size) : 0; }
     // The whole stream of the bytes into out, which holds outSize bytes, then the bytes made:
     // false when zlib failed or out was too small.
     bool deflateWhole(const unsigned char* bytes, uLong size, Bytef* out, uLongf& outSize)
@@ -84,36 +92,60 @@ private:
     bool m_ready = false;
 };
 
-// The bytes level 1 makes of slices of a blob, each compressed on its own through one stream
-// whose window holds a whole slice (a larger one would find no other match in it).
-class LevelOneSample
+// What zlib's level 1 keeps of some bytes, estimated without its coding: a greedy scan for
+// repeats of three bytes or more (a hash of each position that starts no repeat, as level 1
+// keeps it), each repeat costing two bytes, and the bytes that start none coded by how often each
+// byte value occurs among them. A whole stream pays its header, checksum and code tables or takes
+// fixed codes; a slice of a blob does not (the blob's stream pays them once). Within a few
+// percent of level 1's bytes from 1 KB up, at an eighth of its time.
+class LevelOneEstimate
 {
 public:
-    explicit LevelOneSample(qint64 sliceBytes) : m_stream(kFastestLevel, windowBitsFor(sliceBytes))
-    {
-        m_out.resize(int(m_stream.bound(uLong(sliceBytes))));
-    }
+    enum class Part { WholeStream, Slice };
 
-    // What level 1 keeps of the slice (its own size when zlib fails).
-    qint64 keptOf(const unsigned char* bytes, qint64 size)
+    qint64 keptOf(const unsigned char* bytes, qint64 size, Part part)
     {
-        uLongf kept = uLongf(m_out.size());
-        if (!m_stream.deflateWhole(bytes, uLong(size), reinterpret_cast<Bytef*>(m_out.data()), kept))
-            return size;
-        return qint64(kept);
+        std::fill(std::begin(m_head), std::end(m_head), quint16(0));
+        quint32 counts[256] = {};
+        qint64 literals = 0, repeats = 0, at = 0;
+        while (at + kShortestRepeat <= size) {
+            const quint32 three = quint32(bytes[at]) | quint32(bytes[at + 1]) << 8 | quint32(bytes[at + 2]) << 16;
+            quint16& head = m_head[(three * 2654435761u) >> (32 - kHashBits)];
+            const qint64 earlier = qint64(head) - 1;
+            head = quint16(at + 1);
+            if (earlier >= 0 && std::memcmp(bytes + earlier, bytes + at, kShortestRepeat) == 0) {
+                qint64 length = kShortestRepeat;
+                while (length < kLongestRepeat && at + length < size && bytes[earlier + length] == bytes[at + length])
+                    ++length;
+                ++repeats;
+                at += length;
+            } else {
+                ++counts[bytes[at++]];
+                ++literals;
+            }
+        }
+        for (; at < size; ++at, ++literals)
+            ++counts[bytes[at]];
+        double literalBits = 0.0;
+        for (const quint32 count : counts)
+            if (count != 0)
+                literalBits += count * std::log2(double(literals) / count);
+        const double coded = (literalBits + 16.0 * double(repeats)) / 8.0;
+        if (part == Part::Slice)
+            return qint64(std::ceil(coded));
+        const double fixedCodes = (8.5 * double(literals) + 20.0 * double(repeats)) / 8.0;
+        return qint64(std::ceil(std::min(coded + kCodeTableBytes, fixedCodes))) + kStreamBytes;
     }
 
 private:
-    static int windowBitsFor(qint64 sliceBytes)
-    {
-        int windowBits = 9;
-        while (windowBits < MAX_WBITS && (qint64(1) << windowBits) < sliceBytes)
-            ++windowBits;
-        return windowBits;
-    }
-
-    DeflateStream m_stream;
-    QByteArray m_out;
+    static constexpr qint64 kShortestRepeat = 3;
+    static constexpr qint64 kLongestRepeat = 258;
+    static constexpr int kHashBits = 12;
+    static constexpr double kCodeTableBytes = 40.0;
+    static constexpr qint64 kStreamBytes = 6;  // zlib's header and checksum
+    // Positions a slice's repeats are looked for at (plus one, 0 for none): slices are at most
+    // 64 KB, so a position fits in 16 bits.
+    quint16 m_head[1 << kHashBits];
 };
 
 // A large blob that is one segment's bytes over and over after its first bytes (a constant
@@ -287,35 +319,91 @@ bool uncompressRepeatedSegment(const unsigned char* bytes, int length, QByteArra
     return true;
 }
 
+namespace {
+
+// Where a blob is sampled: this many slices of this many bytes (none: the blob whole).
+struct SampleShape
+{
+    int slices = 0;
+    qint64 sliceBytes = 0;
+};
+
+SampleShape sampleShape(qint64 size)
+{
+    const qint64 sliceBytes = std::clamp(size / kSliceShare, kSmallestSlice, kLargestSlice);
+    if (size <= kSlices * sliceBytes)
+        return {};
+    return {int(std::clamp<qint64>(size / kMostSampledShare / sliceBytes, 1, kSlices)), sliceBytes};
+}
+
+// The probe of a sample: its slices, each a kProbeShare-th as long, or a slice in the middle of a
+// blob sampled whole; none (the shape's own) when that would be no shorter than the sample.
+SampleShape probeShape(const SampleShape& sample, qint64 size)
+{
+    const SampleShape probe{std::max(sample.slices, 1), std::max(kSmallestProbe, sample.sliceBytes / kProbeShare)};
+    const qint64 sampled = sample.slices == 0 ? size : sample.slices * sample.sliceBytes;
+    return probe.slices * probe.sliceBytes < sampled ? probe : sample;
+}
+
+// What level 1 is expected to keep of the blob, from the sample of that shape, against the bytes
+// sampled.
+struct Kept
+{
+    qint64 sampled = 0;
+    qint64 kept = 0;
+};
+
+Kept keptBySample(const unsigned char* bytes, qint64 size, const SampleShape& shape)
+{
+    LevelOneEstimate estimate;
+    if (shape.slices == 0)
+        return {size, estimate.keptOf(bytes, size, LevelOneEstimate::Part::WholeStream)};
+    Kept sample;
+    for (int slice = 0; slice < shape.slices; ++slice) {
+        // One slice lies in the middle; more span the blob from its start to its end.
+        const qint64 span = size - shape.sliceBytes;
+        const qint64 start = shape.slices == 1 ? span / 2 : span * slice / (shape.slices - 1);
+        sample.sampled += shape.sliceBytes;
+        sample.kept += estimate.keptOf(bytes + start, shape.sliceBytes, LevelOneEstimate::Part::Slice);
+    }
+    return sample;
+}
+
+enum class Content { Varied, Between, Repeating };
+
+// Level 1 saves less than a fifth: the default level gains little more, at several times level
+// 1's time. Level 1 keeps less than a seventh: the bytes repeat over long runs (patterned arrays).
+Content contentOf(const Kept& sample)
+{
+    if (sample.kept * 5 > sample.sampled * 4)
+        return Content::Varied;
+    if (sample.kept * 7 < sample.sampled)
+        return Content::Repeating;
+    return Content::Between;
+}
+
+}  // namespace
+
 int chosenLevel(const unsigned char* bytes, qint64 size)
 {
-    if (size < kSmallestSampled)
-        return kDefaultLevel;
-    const qint64 sliceBytes = std::clamp(size / kSliceShare, kSmallestSlice, kLargestSlice);
-    qint64 sampled = 0;
-    qint64 compressed = 0;
-    if (size <= kSlices * sliceBytes) {
-        sampled = size;
-        compressed = LevelOneSample(size).keptOf(bytes, size);
-    } else {
-        const int slices = int(std::clamp<qint64>(size / kMostSampledShare / sliceBytes, 1, kSlices));
-        LevelOneSample sample(sliceBytes);
-        for (int slice = 0; slice < slices; ++slice) {
-            // One slice lies in the middle; more span the blob from its start to its end.
-            const qint64 start = slices == 1 ? (size - sliceBytes) / 2 : (size - sliceBytes) * slice / (slices - 1);
-            sampled += sliceBytes;
-            compressed += sample.keptOf(bytes + start, sliceBytes);
-        }
-    }
-    // Level 1 saves less than a fifth: the default level gains little more, at several times
-    // level 1's time. Level 1 keeps less than a seventh: the bytes repeat over long runs
-    // (patterned arrays), where the default level keeps a quarter of what level 1 keeps, at some
-    // three times its time, unless what level 1 keeps is a few bytes anyway. In between level 2, as
-    // fast as level 1 but closer to the default level (level 3 for a small blob).
-    if (compressed * 5 > sampled * 4)
+    if (size < kSmallestCompressed)
         return 0;
-    if (compressed * 7 < sampled)
-        return size >= kLevelOneFrom && compressed * size < kFewBytes * sampled ? kFastestLevel : kDefaultLevel;
+    if (size < kSmallestSampled)
+        return contentOf(keptBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel;
+    const SampleShape shape = sampleShape(size);
+    Kept sample = keptBySample(bytes, size, probeShape(shape, size));
+    Content content = contentOf(sample);
+    if (content == Content::Between) {
+        sample = keptBySample(bytes, size, shape);
+        content = contentOf(sample);
+    }
+    // Repeating bytes: the default level keeps a quarter of what level 1 keeps, at some three
+    // times its time, unless what level 1 keeps is a few bytes anyway. In between level 2, as
+    // fast as level 1 but closer to the default level (level 3 for a small blob).
+    if (content == Content::Varied)
+        return 0;
+    if (content == Content::Repeating)
+        return size >= kLevelOneFrom && sample.kept * size < kFewBytes * sample.sampled ? kFastestLevel : kDefaultLevel;
     return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
 }
 
