@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -46,37 +47,90 @@ inline double takeDouble(const unsigned char*& p)
 
 }  // namespace bare_bytes
 
-// The zlib level the program stores a blob at, chosen with zlib alone: under 4 KB the default
-// level; else the whole blob (up to four slices' worth) or four slices of a sixty-fourth of it (4
-// to 64 KB, the first at its start, the last at its end) compressed at level 1: saving less than
-// a fifth of their bytes, stored (level 0); keeping less than a seventh, the default level, or
-// level 1 when it would keep a blob of 32 KB or more in under 8 KB; else level 3 under a megabyte, level 2
-// above.
-inline int bareStoredLevel(const unsigned char* data, size_t size)
+// What zlib's level 1 would keep of some bytes, estimated as the program estimates it: a greedy
+// scan for repeats of three bytes or more (two bytes each), the other bytes coded by how often
+// each value occurs among them; a whole stream pays its header, checksum and code tables or takes
+// fixed codes, a slice of a blob none.
+inline double bareLevelOneKept(const unsigned char* data, size_t size, bool wholeStream)
 {
-    if (size < 4 * 1024)
-        return 6;
-    const size_t slice = std::clamp<size_t>(size / 64, 4 * 1024, 64 * 1024);
-    std::vector<unsigned char> out(compressBound(uLong(std::max(size, slice))));
-    const auto levelOneSize = [&](const unsigned char* from, size_t bytes) {
-        uLongf length = uLongf(out.size());
-        compress2(out.data(), &length, from, uLong(bytes), 1);
-        return size_t(length);
-    };
-    size_t sampled = 0, compressed = 0;
-    if (size <= 4 * slice) {
-        sampled = size;
-        compressed = levelOneSize(data, size);
-    } else {
-        for (size_t i = 0; i < 4; ++i) {
-            sampled += slice;
-            compressed += levelOneSize(data + (size - slice) * i / 3, slice);
+    std::vector<unsigned short> head(4096, 0);
+    size_t counts[256] = {};
+    size_t literals = 0, repeats = 0, at = 0;
+    while (at + 3 <= size) {
+        const unsigned three = unsigned(data[at]) | unsigned(data[at + 1]) << 8 | unsigned(data[at + 2]) << 16;
+        unsigned short& slot = head[(three * 2654435761u) >> 20];
+        const long earlier = long(slot) - 1;
+        slot = static_cast<unsigned short>(at + 1);
+        if (earlier >= 0 && std::memcmp(data + earlier, data + at, 3) == 0) {
+            size_t length = 3;
+            while (length < 258 && at + length < size && data[size_t(earlier) + length] == data[at + length])
+                ++length;
+            ++repeats;
+            at += length;
+        } else {
+            ++counts[data[at++]];
+            ++literals;
         }
     }
-    if (compressed * 5 > sampled * 4)
+    for (; at < size; ++at, ++literals)
+        ++counts[data[at]];
+    double bits = 0.0;
+    for (const size_t count : counts)
+        if (count != 0)
+            bits += double(count) * std::log2(double(literals) / double(count));
+    const double coded = (bits + 16.0 * double(repeats)) / 8.0;
+    if (!wholeStream)
+        return std::ceil(coded);
+    return std::ceil(std::min(coded + 40.0, (8.5 * double(literals) + 20.0 * double(repeats)) / 8.0)) + 6.0;
+}
+
+// The zlib level the program stores a blob at, chosen as the program chooses it: under 256 bytes
+// none; under 4 KB level 1, or none when level 1 would save less than a fifth of it; else what
+// level 1 would keep of a probe (the slices below, each a sixteenth as long, 1 KB at least; 1 KB
+// in the middle of a blob sampled whole) and, where the probe finds it in between, of the whole
+// blob (up to 16 KB) or of slices of a sixty-fourth of it (4 to 64 KB; four, the first at its
+// start, the last at its end, as many as a sixteenth of it holds, at least one, in its middle):
+// saving less than a fifth of their bytes, stored (level 0); keeping less than a seventh, the
+// default level, or level 1 when it would keep a blob of 32 KB or more in under 8 KB; else level
+// 3 under a megabyte, level 2 above.
+inline int bareStoredLevel(const unsigned char* data, size_t size)
+{
+    if (size < 256)
         return 0;
-    if (compressed * 7 < sampled)
-        return size >= 32 * 1024 && compressed * size < 8 * 1024 * sampled ? 1 : 6;
+    const auto varied = [](double kept, double sampled) { return kept * 5 > sampled * 4; };
+    const auto repeating = [](double kept, double sampled) { return kept * 7 < sampled; };
+    if (size < 4 * 1024)
+        return varied(bareLevelOneKept(data, size, true), double(size)) ? 0 : 1;
+    const size_t slice = std::clamp<size_t>(size / 64, 4 * 1024, 64 * 1024);
+    const size_t slices = size <= 4 * slice ? 0 : std::clamp<size_t>(size / 16 / slice, 1, 4);
+    const auto keptOfSlices = [&](size_t count, size_t bytes, double& sampled) {
+        double kept = 0.0;
+        sampled = 0.0;
+        for (size_t i = 0; i < count; ++i) {
+            const size_t start = count == 1 ? (size - bytes) / 2 : (size - bytes) * i / (count - 1);
+            kept += bareLevelOneKept(data + start, bytes, false);
+            sampled += double(bytes);
+        }
+        return kept;
+    };
+    double sampled = 0.0;
+    const size_t probeSlices = std::max<size_t>(slices, 1);
+    const size_t probeBytes = std::max<size_t>(1024, slices == 0 ? 0 : slice / 16);
+    double kept = 0.0;
+    if (probeSlices * probeBytes < (slices == 0 ? size : slices * slice))
+        kept = keptOfSlices(probeSlices, probeBytes, sampled);
+    if (sampled == 0.0 || !(varied(kept, sampled) || repeating(kept, sampled))) {
+        if (slices == 0) {
+            kept = bareLevelOneKept(data, size, true);
+            sampled = double(size);
+        } else {
+            kept = keptOfSlices(slices, slice, sampled);
+        }
+    }
+    if (varied(kept, sampled))
+        return 0;
+    if (repeating(kept, sampled))
+        return size >= 32 * 1024 && kept * double(size) < 8.0 * 1024 * sampled ? 1 : 6;
     return size < 1024 * 1024 ? 3 : 2;
 }
 
