@@ -47,49 +47,82 @@ inline double takeDouble(const unsigned char*& p)
 
 }  // namespace bare_bytes
 
+// The bits of counts coded by how often each occurs (a Huffman code's length, near enough).
+inline double bareCodedBits(const size_t* counts, size_t symbols)
+{
+    size_t total = 0;
+    double sum = 0.0;
+    for (size_t s = 0; s < symbols; ++s)
+        if (counts[s] != 0) {
+            total += counts[s];
+            sum += double(counts[s]) * std::log2(double(counts[s]));
+        }
+    return total == 0 ? 0.0 : double(total) * std::log2(double(total)) - sum;
+}
+
 // What zlib's level 1 would keep of some bytes, estimated as the program estimates it: a greedy
-// scan for repeats of three bytes or more (two bytes each), the other bytes coded by how often
-// each value occurs among them; a whole stream pays its header, checksum and code tables or takes
-// fixed codes, a slice of a blob none.
+// scan for repeats of three bytes or more, the other bytes and the repeats' deflate length and
+// distance codes coded by how often each occurs, their extra bits and 36 bytes of code tables; a
+// whole stream also pays its header and checksum, or takes fixed codes.
 inline double bareLevelOneKept(const unsigned char* data, size_t size, bool wholeStream)
 {
     std::vector<unsigned short> head(4096, 0);
-    size_t counts[256] = {};
-    size_t literals = 0, repeats = 0, at = 0;
+    size_t literalsAndLengths[286] = {}, distances[30] = {};
+    size_t literals = 0, repeats = 0, extraBits = 0, at = 0;
     while (at + 3 <= size) {
         const unsigned three = unsigned(data[at]) | unsigned(data[at + 1]) << 8 | unsigned(data[at + 2]) << 16;
         unsigned short& slot = head[(three * 2654435761u) >> 20];
         const long earlier = long(slot) - 1;
         slot = static_cast<unsigned short>(at + 1);
-        if (earlier >= 0 && std::memcmp(data + earlier, data + at, 3) == 0) {
-            size_t length = 3;
-            while (length < 258 && at + length < size && data[size_t(earlier) + length] == data[at + length])
-                ++length;
-            ++repeats;
-            at += length;
-        } else {
-            ++counts[data[at++]];
+        if (earlier < 0 || std::memcmp(data + earlier, data + at, 3) != 0) {
+            ++literalsAndLengths[data[at++]];
             ++literals;
+            continue;
         }
+        size_t length = 3;
+        while (length < 258 && at + length < size && data[size_t(earlier) + length] == data[at + length])
+            ++length;
+        size_t lengthCode = 285, lengthExtra = 0;
+        if (length <= 10) {
+            lengthCode = 254 + length;
+        } else if (length < 258) {
+            size_t first = 11;
+            lengthExtra = 1;
+            for (; length >= first + (4u << lengthExtra); ++lengthExtra)
+                first += 4u << lengthExtra;
+            lengthCode = 261 + 4 * lengthExtra + (length - first) / (size_t(1) << lengthExtra);
+        }
+        const size_t distance = at - size_t(earlier);
+        size_t distanceCode = distance - 1, distanceExtra = 0;
+        if (distance > 4) {
+            size_t highest = 0;
+            for (size_t d = distance - 1; d > 1; d >>= 1)
+                ++highest;
+            distanceCode = 2 * highest + (((distance - 1) >> (highest - 1)) & 1);
+            distanceExtra = highest - 1;
+        }
+        ++literalsAndLengths[lengthCode];
+        ++distances[distanceCode];
+        extraBits += lengthExtra + distanceExtra;
+        ++repeats;
+        at += length;
     }
     for (; at < size; ++at, ++literals)
-        ++counts[data[at]];
-    double bits = 0.0;
-    for (const size_t count : counts)
-        if (count != 0)
-            bits += double(count) * std::log2(double(literals) / double(count));
-    const double coded = (bits + 16.0 * double(repeats)) / 8.0;
+        ++literalsAndLengths[data[at]];
+    const double coded =
+        (bareCodedBits(literalsAndLengths, 286) + bareCodedBits(distances, 30) + double(extraBits)) / 8.0 + 36.0;
     if (!wholeStream)
         return std::ceil(coded);
-    return std::ceil(std::min(coded + 40.0, (8.5 * double(literals) + 20.0 * double(repeats)) / 8.0)) + 6.0;
+    return std::ceil(std::min(coded, (8.5 * double(literals) + 20.0 * double(repeats)) / 8.0)) + 6.0;
 }
 
 // The zlib level the program stores a blob at, chosen as the program chooses it: under 256 bytes
 // none; under 4 KB level 1, or none when level 1 would save less than a fifth of it; else what
 // level 1 would keep of a probe (the slices below, each a sixteenth as long, 1 KB at least; 1 KB
-// in the middle of a blob sampled whole) and, where the probe finds it in between, of the whole
-// blob (up to 16 KB) or of slices of a sixty-fourth of it (4 to 64 KB; four, the first at its
-// start, the last at its end, as many as a sixteenth of it holds, at least one, in its middle):
+// in the middle of a blob sampled whole) and, unless the probe saves less than a seventh or keeps
+// less than a tenth, of the whole blob (up to 16 KB) or of slices of a sixty-fourth of it (4 to
+// 64 KB; four, the first at its start, the last at its end, as many as a sixteenth of it holds,
+// at least one, in its middle):
 // saving less than a fifth of their bytes, stored (level 0); keeping less than a seventh, the
 // default level, or level 1 when it would keep a blob of 32 KB or more in under 8 KB; else level
 // 3 under a megabyte, level 2 above.
@@ -119,7 +152,9 @@ inline int bareStoredLevel(const unsigned char* data, size_t size)
     double kept = 0.0;
     if (probeSlices * probeBytes < (slices == 0 ? size : slices * slice))
         kept = keptOfSlices(probeSlices, probeBytes, sampled);
-    if (sampled == 0.0 || !(varied(kept, sampled) || repeating(kept, sampled))) {
+    // The probe's word is final only when it saves less than a seventh or keeps less than a tenth.
+    const bool probeDecides = sampled > 0.0 && (kept * 7 > sampled * 6 || kept * 10 < sampled);
+    if (!probeDecides) {
         if (slices == 0) {
             kept = bareLevelOneKept(data, size, true);
             sampled = double(size);

@@ -92,12 +92,35 @@ private:
     bool m_ready = false;
 };
 
+// log2 of a positive count to within a ten-thousandth: its exponent and a polynomial of its
+// mantissa, cheaper than std::log2 for the few hundred counts of an estimate.
+double approximateLog2(double x)
+{
+    int exponent = 0;
+    const double m = 2.0 * std::frexp(x, &exponent);  // in [1, 2)
+    return double(exponent - 1) - 1.7417939 + (2.8212026 + (-1.4699568 + (0.44717955 - 0.056570851 * m) * m) * m) * m;
+}
+
+// The bits of the counts coded by how often each occurs: what a Huffman code of them comes to.
+double codedBits(const quint32* counts, int symbols)
+{
+    quint64 total = 0;
+    double sum = 0.0;
+    for (int s = 0; s < symbols; ++s) {
+        if (counts[s] != 0) {
+            total += counts[s];
+            sum += counts[s] * approximateLog2(counts[s]);
+        }
+    }
+    return total == 0 ? 0.0 : double(total) * approximateLog2(double(total)) - sum;
+}
+
 // What zlib's level 1 keeps of some bytes, estimated without its coding: a greedy scan for
 // repeats of three bytes or more (a hash of each position that starts no repeat, as level 1
-// keeps it), each repeat costing two bytes, and the bytes that start none coded by how often each
-// byte value occurs among them. A whole stream pays its header, checksum and code tables or takes
-// fixed codes; a slice of a blob does not (the blob's stream pays them once). Within a few
-// percent of level 1's bytes from 1 KB up, at an eighth of its time.
+// keeps it), the bytes that start none and the repeats' lengths and distances in deflate's codes,
+// each code's bits by how often it occurs, its extra bits as they are, and the code tables. A
+// whole stream also pays its header and checksum, or takes fixed codes. Within a few percent of
+// level 1's bytes from 1 KB up, at an eighth of its time.
 class LevelOneEstimate
 {
 public:
@@ -106,8 +129,9 @@ public:
     qint64 keptOf(const unsigned char* bytes, qint64 size, Part part)
     {
         std::fill(std::begin(m_head), std::end(m_head), quint16(0));
-        quint32 counts[256] = {};
-        qint64 literals = 0, repeats = 0, at = 0;
+        quint32 literalsAndLengths[kLengthCodesEnd] = {};
+        quint32 distances[kDistanceCodes] = {};
+        qint64 literals = 0, repeats = 0, extraBits = 0, at = 0;
         while (at + kShortestRepeat <= size) {
             const quint32 three = quint32(bytes[at]) | quint32(bytes[at + 1]) << 8 | quint32(bytes[at + 2]) << 16;
             quint16& head = m_head[(three * 2654435761u) >> (32 - kHashBits)];
@@ -117,31 +141,70 @@ public:
                 qint64 length = kShortestRepeat;
                 while (length < kLongestRepeat && at + length < size && bytes[earlier + length] == bytes[at + length])
                     ++length;
+                const Code lengthCode = lengthCodeOf(int(length));
+                const Code distanceCode = distanceCodeOf(quint32(at - earlier));
+                ++literalsAndLengths[lengthCode.symbol];
+                ++distances[distanceCode.symbol];
+                extraBits += lengthCode.extraBits + distanceCode.extraBits;
                 ++repeats;
                 at += length;
             } else {
-                ++counts[bytes[at++]];
+                ++literalsAndLengths[bytes[at++]];
                 ++literals;
             }
         }
         for (; at < size; ++at, ++literals)
-            ++counts[bytes[at]];
-        double literalBits = 0.0;
-        for (const quint32 count : counts)
-            if (count != 0)
-                literalBits += count * std::log2(double(literals) / count);
-        const double coded = (literalBits + 16.0 * double(repeats)) / 8.0;
+            ++literalsAndLengths[bytes[at]];
+        const double coded = (codedBits(literalsAndLengths, kLengthCodesEnd) + codedBits(distances, kDistanceCodes)
+                              + double(extraBits)) / 8.0 + kCodeTableBytes;
         if (part == Part::Slice)
             return qint64(std::ceil(coded));
         const double fixedCodes = (8.5 * double(literals) + 20.0 * double(repeats)) / 8.0;
-        return qint64(std::ceil(std::min(coded + kCodeTableBytes, fixedCodes))) + kStreamBytes;
+        return qint64(std::ceil(std::min(coded, fixedCodes))) + kStreamBytes;
     }
 
 private:
+    struct Code
+    {
+        int symbol;
+        int extraBits;
+    };
+
+    // Deflate's length codes: 257 to 264 for 3 to 10 bytes, then four codes for each count of
+    // extra bits from one to five, and 285 for 258 bytes.
+    static Code lengthCodeOf(int length)
+    {
+        if (length >= kLongestRepeat)
+            return {285, 0};
+        if (length <= 10)
+            return {254 + length, 0};
+        int extraBits = 1;
+        int first = 11;
+        while (length >= first + (4 << extraBits)) {
+            first += 4 << extraBits;
+            ++extraBits;
+        }
+        return {261 + 4 * extraBits + (length - first) / (1 << extraBits), extraBits};
+    }
+
+    // Deflate's distance codes: 0 to 3 for 1 to 4 bytes, then two codes for each count of extra
+    // bits.
+    static Code distanceCodeOf(quint32 distance)
+    {
+        if (distance <= 4)
+            return {int(distance) - 1, 0};
+        int highest = 0;
+        for (quint32 d = distance - 1; d > 1; d >>= 1)
+            ++highest;
+        return {2 * highest + int(((distance - 1) >> (highest - 1)) & 1), highest - 1};
+    }
+
     static constexpr qint64 kShortestRepeat = 3;
     static constexpr qint64 kLongestRepeat = 258;
+    static constexpr int kLengthCodesEnd = 286;
+    static constexpr int kDistanceCodes = 30;
     static constexpr int kHashBits = 12;
-    static constexpr double kCodeTableBytes = 40.0;
+    static constexpr double kCodeTableBytes = 36.0;
     static constexpr qint64 kStreamBytes = 6;  // zlib's header and checksum
     // Positions a slice's repeats are looked for at (plus one, 0 for none): slices are at most
     // 64 KB, so a position fits in 16 bits.
@@ -382,6 +445,17 @@ Content contentOf(const Kept& sample)
     return Content::Between;
 }
 
+// A probe's word is final only well past those bounds (saving less than a seventh, keeping less
+// than a tenth): near them a kilobyte misjudges, and the sample decides.
+Content probedContentOf(const Kept& probe)
+{
+    if (probe.kept * 7 > probe.sampled * 6)
+        return Content::Varied;
+    if (probe.kept * 10 < probe.sampled)
+        return Content::Repeating;
+    return Content::Between;
+}
+
 }  // namespace
 
 int chosenLevel(const unsigned char* bytes, qint64 size)
@@ -391,9 +465,10 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
     if (size < kSmallestSampled)
         return contentOf(keptBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel;
     const SampleShape shape = sampleShape(size);
-    Kept sample = keptBySample(bytes, size, probeShape(shape, size));
-    Content content = contentOf(sample);
-    if (content == Content::Between) {
+    const SampleShape probe = probeShape(shape, size);
+    Kept sample = keptBySample(bytes, size, probe);
+    Content content = probe.sliceBytes == shape.sliceBytes ? contentOf(sample) : probedContentOf(sample);
+    if (content == Content::Between && probe.sliceBytes != shape.sliceBytes) {
         sample = keptBySample(bytes, size, shape);
         content = contentOf(sample);
     }
