@@ -119,8 +119,8 @@ inline double bareLevelOneKept(const unsigned char* data, size_t size, bool whol
 // The zlib level the program stores a blob at, chosen as the program chooses it: under 256 bytes
 // none; under 4 KB level 1, or none when level 1 would save less than a fifth of it; else what
 // level 1 would keep of a probe (the slices below, each a sixteenth as long, 1 KB at least; 1 KB
-// in the middle of a blob sampled whole) and, unless the probe saves less than a seventh or keeps
-// less than a tenth, of the whole blob (up to 16 KB) or of slices of a sixty-fourth of it (4 to
+// in the middle of a blob sampled whole) and, unless the probe keeps less than a tenth, of the
+// whole blob (up to 16 KB) or of slices of a sixty-fourth of it (4 to
 // 64 KB; four, the first at its start, the last at its end, as many as a sixteenth of it holds,
 // at least one, in its middle):
 // saving less than a fifth of their bytes, stored (level 0); keeping less than a seventh, the
@@ -152,9 +152,8 @@ inline int bareStoredLevel(const unsigned char* data, size_t size)
     double kept = 0.0;
     if (probeSlices * probeBytes < (slices == 0 ? size : slices * slice))
         kept = keptOfSlices(probeSlices, probeBytes, sampled);
-    // The probe's word is final only when it saves less than a seventh or keeps less than a tenth.
-    const bool probeDecides = sampled > 0.0 && (kept * 7 > sampled * 6 || kept * 10 < sampled);
-    if (!probeDecides) {
+    // The probe's word is final only when it keeps less than a tenth.
+    if (sampled == 0.0 || kept * 10 >= sampled) {
         if (slices == 0) {
             kept = bareLevelOneKept(data, size, true);
             sampled = double(size);

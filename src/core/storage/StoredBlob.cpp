@@ -35,9 +35,8 @@ constexpr qint64 kMostSampledShare = 16;
 constexpr qint64 kSmallestSlice = 4 * 1024;
 constexpr qint64 kLargestSlice = 64 * 1024;
 // Before the sample a probe of the same slices, each a sixteenth as long (1 KB at least), judges
-// most blobs alone: varied reals and constant or nearly constant arrays read the same in 1 KB as
-// in 64. Only what it finds in between (a patterned array whose rows are longer than its slices,
-// reals with few decimals, the period lists) is sampled in full.
+// constant or nearly constant arrays and documents alone: they read the same in 1 KB as in 64.
+// Everything else is sampled in full.
 constexpr qint64 kProbeShare = 16;
 constexpr qint64 kSmallestProbe = 1024;
 constexpr int kDefaultLevel = 6;
@@ -445,15 +444,12 @@ Content contentOf(const Kept& sample)
     return Content::Between;
 }
 
-// A probe's word is final only well past those bounds (saving less than a seventh, keeping less
-// than a tenth): near them a kilobyte misjudges, and the sample decides.
-Content probedContentOf(const Kept& probe)
+// A probe's word is final only for bytes that repeat well past the bound (keeping less than a
+// tenth): its repeats are the blob's, where bytes that look varied in a probe may repeat at a
+// longer distance (a patterned array of small steps, every thousand values), and the sample decides.
+bool probeRepeats(const Kept& probe)
 {
-    if (probe.kept * 7 > probe.sampled * 6)
-        return Content::Varied;
-    if (probe.kept * 10 < probe.sampled)
-        return Content::Repeating;
-    return Content::Between;
+    return probe.kept * 10 < probe.sampled;
 }
 
 }  // namespace
@@ -467,11 +463,9 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
     const SampleShape shape = sampleShape(size);
     const SampleShape probe = probeShape(shape, size);
     Kept sample = keptBySample(bytes, size, probe);
-    Content content = probe.sliceBytes == shape.sliceBytes ? contentOf(sample) : probedContentOf(sample);
-    if (content == Content::Between && probe.sliceBytes != shape.sliceBytes) {
+    if (probe.sliceBytes != shape.sliceBytes && !probeRepeats(sample))
         sample = keptBySample(bytes, size, shape);
-        content = contentOf(sample);
-    }
+    const Content content = contentOf(sample);
     // Repeating bytes: the default level keeps a quarter of what level 1 keeps, at some three
     // times its time, unless what level 1 keeps is a few bytes anyway. In between level 2, as
     // fast as level 1 but closer to the default level (level 3 for a small blob).

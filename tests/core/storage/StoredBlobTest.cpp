@@ -112,6 +112,8 @@ std::vector<LevelCase> levelCases()
         {"a larger array repeating every hundred cells, which level 1 keeps in more than a few bytes",
          storedList(200000, [](int i) { return 1.0 + (i % 100) / 100.0; }), 6},
         {"a large array repeating every thousand cells", storedList(kLargeValues, [](int i) { return 1.0 + (i % 1000) / 1000.0; }), 6},
+        {"a large array of small steps repeating every thousand cells, varied within a few kilobytes",
+         storedList(kLargeValues, [](int i) { return 0.0001 + 1e-7 * (i % 1000); }), 6},
         {"a large array of reals with three decimals", storedList(kLargeValues, threeDecimals), 2},
         {"a large array of full-precision reals", storedList(kLargeValues, fullPrecision), 0},
     };
