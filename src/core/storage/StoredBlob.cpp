@@ -119,7 +119,7 @@ double codedBits(const quint32* counts, int symbols)
 // keeps it), the bytes that start none and the repeats' lengths and distances in deflate's codes,
 // each code's bits by how often it occurs, its extra bits as they are, and the code tables. A
 // whole stream also pays its header and checksum, or takes fixed codes. Within a few percent of
-// level 1's bytes from 1 KB up, at an eighth of its time.
+// level 1's bytes from 1 KB up, at a sixth of its time.
 class LevelOneEstimate
 {
 public:

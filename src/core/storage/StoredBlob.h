@@ -16,7 +16,7 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // The stored form of the bytes. A zlib stream whatever its level, so every reader inflates it
 // through the same call; the level is chosen by what it buys, at every size, from what zlib's
 // level 1 is estimated to keep of a sample (a scan for repeats, its bytes and repeats coded by how
-// often each occurs, at an eighth of level 1's time). Blobs under 256 bytes (settings rows) are stored
+// often each occurs, at a sixth of level 1's time). Blobs under 256 bytes (settings rows) are stored
 // raw, in zlib's uncompressed blocks: deflate's own cost buys a few tens of bytes of them. Blobs
 // under 4 KB (settings documents, a small model's arrays) are their own sample and take level 1, or
 // none when it would save less than a fifth of them. A larger one is first probed, then sampled
