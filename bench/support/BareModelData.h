@@ -74,7 +74,7 @@ inline double bareLevelOneKept(const unsigned char* data, size_t size, bool whol
         unsigned short& slot = head[(three * 2654435761u) >> 20];
         const long earlier = long(slot) - 1;
         slot = static_cast<unsigned short>(at + 1);
-        if (earlier < 0 || std::memcmp(data + earlier, data + at, 3) != 0) {
+        if (earlier < 0 || at - size_t(earlier) > 32 * 1024 || std::memcmp(data + earlier, data + at, 3) != 0) {
             ++literalsAndLengths[data[at++]];
             ++literals;
             continue;

@@ -136,7 +136,7 @@ public:
             quint16& head = m_head[(three * 2654435761u) >> (32 - kHashBits)];
             const qint64 earlier = qint64(head) - 1;
             head = quint16(at + 1);
-            if (earlier >= 0 && std::memcmp(bytes + earlier, bytes + at, kShortestRepeat) == 0) {
+            if (earlier >= 0 && at - earlier <= kWindowBytes && std::memcmp(bytes + earlier, bytes + at, kShortestRepeat) == 0) {
                 qint64 length = kShortestRepeat;
                 while (length < kLongestRepeat && at + length < size && bytes[earlier + length] == bytes[at + length])
                     ++length;
@@ -187,7 +187,7 @@ private:
     }
 
     // Deflate's distance codes: 0 to 3 for 1 to 4 bytes, then two codes for each count of extra
-    // bits.
+    // bits, up to 29 for 32 KB.
     static Code distanceCodeOf(quint32 distance)
     {
         if (distance <= 4)
@@ -199,6 +199,7 @@ private:
     }
 
     static constexpr qint64 kShortestRepeat = 3;
+    static constexpr qint64 kWindowBytes = 32 * 1024;  // the farthest back deflate refers
     static constexpr qint64 kLongestRepeat = 258;
     static constexpr int kLengthCodesEnd = 286;
     static constexpr int kDistanceCodes = 30;

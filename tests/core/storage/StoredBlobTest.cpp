@@ -114,6 +114,8 @@ std::vector<LevelCase> levelCases()
         {"a large array repeating every thousand cells", storedList(kLargeValues, [](int i) { return 1.0 + (i % 1000) / 1000.0; }), 6},
         {"a large array of small steps repeating every thousand cells, varied within a few kilobytes",
          storedList(kLargeValues, [](int i) { return 0.0001 + 1e-7 * (i % 1000); }), 6},
+        {"a large array repeating every 5,000 cells, further apart than deflate reaches back",
+         storedList(kLargeValues, [](int i) { return fullPrecision(i % 5000 * 200); }), 0},
         {"a large array of reals with three decimals", storedList(kLargeValues, threeDecimals), 2},
         {"a large array of full-precision reals", storedList(kLargeValues, fullPrecision), 0},
     };
