@@ -122,8 +122,8 @@ inline double bareLevelOneKept(const unsigned char* data, size_t size, bool whol
 // in the middle of a blob sampled whole) and, unless the probe keeps less than a tenth, of the
 // whole blob (up to 16 KB) or of slices of a sixty-fourth of it (4 to
 // 64 KB; four, the first at its start, the last at its end, as many as a sixteenth of it holds,
-// at least one, in its middle):
-// saving less than a fifth of their bytes, stored (level 0); keeping less than a seventh, the
+// at least one, in its middle), or of the same sample at level 1 where the estimate keeps a ninth
+// to a sixth of it: saving less than a fifth of their bytes, stored (level 0); keeping less than a seventh, the
 // default level, or level 1 when it would keep a blob of 32 KB or more in under 8 KB; else level
 // 3 under a megabyte, level 2 above.
 inline int bareStoredLevel(const unsigned char* data, size_t size)
@@ -160,6 +160,20 @@ inline int bareStoredLevel(const unsigned char* data, size_t size)
         } else {
             kept = keptOfSlices(slices, slice, sampled);
         }
+    }
+    // Keeping a ninth to a sixth of the sample, level 1 itself over the same sample decides.
+    if (kept * 9 >= sampled && kept * 6 <= sampled) {
+        std::vector<unsigned char> out(compressBound(uLong(std::max(size, slice))));
+        const auto levelOneKept = [&](const unsigned char* from, size_t bytes) {
+            uLongf length = uLongf(out.size());
+            compress2(out.data(), &length, from, uLong(bytes), 1);
+            return double(length);
+        };
+        kept = 0.0;
+        if (slices == 0)
+            kept = levelOneKept(data, size);
+        for (size_t i = 0; i < slices; ++i)
+            kept += levelOneKept(data + (slices == 1 ? (size - slice) / 2 : (size - slice) * i / (slices - 1)), slice);
     }
     if (varied(kept, sampled))
         return 0;

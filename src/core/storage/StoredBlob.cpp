@@ -384,6 +384,23 @@ bool uncompressRepeatedSegment(const unsigned char* bytes, int length, QByteArra
 
 namespace {
 
+// A blob at a level through that level's stream, kept by the thread: a small blob (a settings
+// document, a small model's array) cost more in setting up zlib's state (some 270 KB at the
+// default level) than in its deflating.
+bool deflateAtLevel(int level, const unsigned char* bytes, quint32 size, Bytef* out, uLongf& outSize)
+{
+    thread_local std::unique_ptr<DeflateStream> kept[Z_BEST_COMPRESSION + 1];
+    if (level < 0 || level > Z_BEST_COMPRESSION)
+        return compress2(out, &outSize, bytes, size, level) == Z_OK;
+    if (!kept[level])
+        kept[level] = std::make_unique<DeflateStream>(level);
+    return kept[level]->deflateWhole(bytes, size, out, outSize);
+}
+
+}  // namespace
+
+namespace {
+
 // Where a blob is sampled: this many slices of this many bytes (none: the blob whole).
 struct SampleShape
 {
@@ -416,20 +433,42 @@ struct Kept
     qint64 kept = 0;
 };
 
-Kept keptBySample(const unsigned char* bytes, qint64 size, const SampleShape& shape)
+// What keptOf(bytes, size) says of each part of the sample of that shape (the blob whole, or its
+// slices: one in the middle; more spanning the blob from its start to its end), summed.
+template <class KeptOf>
+Kept keptBySample(const unsigned char* bytes, qint64 size, const SampleShape& shape, KeptOf keptOf)
 {
-    LevelOneEstimate estimate;
     if (shape.slices == 0)
-        return {size, estimate.keptOf(bytes, size, LevelOneEstimate::Part::WholeStream)};
+        return {size, keptOf(bytes, size, true)};
     Kept sample;
     for (int slice = 0; slice < shape.slices; ++slice) {
-        // One slice lies in the middle; more span the blob from its start to its end.
         const qint64 span = size - shape.sliceBytes;
         const qint64 start = shape.slices == 1 ? span / 2 : span * slice / (shape.slices - 1);
         sample.sampled += shape.sliceBytes;
-        sample.kept += estimate.keptOf(bytes + start, shape.sliceBytes, LevelOneEstimate::Part::Slice);
+        sample.kept += keptOf(bytes + start, shape.sliceBytes, false);
     }
     return sample;
+}
+
+Kept estimatedBySample(const unsigned char* bytes, qint64 size, const SampleShape& shape)
+{
+    LevelOneEstimate estimate;
+    return keptBySample(bytes, size, shape, [&](const unsigned char* part, qint64 partSize, bool whole) {
+        return estimate.keptOf(part, partSize, whole ? LevelOneEstimate::Part::WholeStream : LevelOneEstimate::Part::Slice);
+    });
+}
+
+// What level 1 itself keeps of the sample, each part compressed on its own.
+Kept levelOneBySample(const unsigned char* bytes, qint64 size, const SampleShape& shape)
+{
+    QByteArray out;
+    return keptBySample(bytes, size, shape, [&](const unsigned char* part, qint64 partSize, bool) {
+        uLongf kept = compressBound(uLong(partSize));
+        out.resize(int(kept));
+        if (!deflateAtLevel(kFastestLevel, part, quint32(partSize), reinterpret_cast<Bytef*>(out.data()), kept))
+            return partSize;
+        return qint64(kept);
+    });
 }
 
 enum class Content { Varied, Between, Repeating };
@@ -443,6 +482,15 @@ Content contentOf(const Kept& sample)
     if (sample.kept * 7 < sample.sampled)
         return Content::Repeating;
     return Content::Between;
+}
+
+// Where the estimate of a sample lies this near the bound between repeating and in-between bytes
+// (keeping a ninth to a sixth of them), level 1 itself decides: the estimate keeps up to a tenth
+// fewer bytes of record lists than level 1 does, and the default level keeps them a third smaller
+// than levels 2 and 3 at three times their time, so that a misjudged list costs either.
+bool nearTheRepeatingBound(const Kept& sample)
+{
+    return sample.kept * 9 >= sample.sampled && sample.kept * 6 <= sample.sampled;
 }
 
 // A probe's word is final only for bytes that repeat well past the bound (keeping less than a
@@ -460,12 +508,14 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
     if (size < kSmallestCompressed)
         return 0;
     if (size < kSmallestSampled)
-        return contentOf(keptBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel;
+        return contentOf(estimatedBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel;
     const SampleShape shape = sampleShape(size);
     const SampleShape probe = probeShape(shape, size);
-    Kept sample = keptBySample(bytes, size, probe);
+    Kept sample = estimatedBySample(bytes, size, probe);
     if (probe.sliceBytes != shape.sliceBytes && !probeRepeats(sample))
-        sample = keptBySample(bytes, size, shape);
+        sample = estimatedBySample(bytes, size, shape);
+    if (nearTheRepeatingBound(sample))
+        sample = levelOneBySample(bytes, size, shape);
     const Content content = contentOf(sample);
     // Repeating bytes: the default level keeps a quarter of what level 1 keeps, at some three
     // times its time, unless what level 1 keeps is a few bytes anyway. In between level 2, as
@@ -477,22 +527,6 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
     return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
 }
 
-namespace {
-
-// A blob at a level through that level's stream, kept by the thread: a small blob (a settings
-// document, a small model's array) cost more in setting up zlib's state (some 270 KB at the
-// default level) than in its deflating.
-bool deflateAtLevel(int level, const unsigned char* bytes, quint32 size, Bytef* out, uLongf& outSize)
-{
-    thread_local std::unique_ptr<DeflateStream> kept[Z_BEST_COMPRESSION + 1];
-    if (level < 0 || level > Z_BEST_COMPRESSION)
-        return compress2(out, &outSize, bytes, size, level) == Z_OK;
-    if (!kept[level])
-        kept[level] = std::make_unique<DeflateStream>(level);
-    return kept[level]->deflateWhole(bytes, size, out, outSize);
-}
-
-}  // namespace
 
 QByteArray compress(const QByteArray& bytes)
 {
