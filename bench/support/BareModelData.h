@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -46,37 +47,138 @@ inline double takeDouble(const unsigned char*& p)
 
 }  // namespace bare_bytes
 
-// The zlib level the program stores a blob at, chosen with zlib alone: under 4 KB the default
-// level; else the whole blob (up to four slices' worth) or four slices of a sixty-fourth of it (4
-// to 64 KB, the first at its start, the last at its end) compressed at level 1: saving less than
-// a fifth of their bytes, stored (level 0); keeping less than a seventh, the default level, or
-// level 1 when it would keep a blob of 32 KB or more in under 8 KB; else level 3 under a megabyte, level 2
-// above.
+// The bits of counts coded by how often each occurs (a Huffman code's length, near enough).
+inline double bareCodedBits(const size_t* counts, size_t symbols)
+{
+    size_t total = 0;
+    double sum = 0.0;
+    for (size_t s = 0; s < symbols; ++s)
+        if (counts[s] != 0) {
+            total += counts[s];
+            sum += double(counts[s]) * std::log2(double(counts[s]));
+        }
+    return total == 0 ? 0.0 : double(total) * std::log2(double(total)) - sum;
+}
+
+// What zlib's level 1 would keep of some bytes, estimated as the program estimates it: a greedy
+// scan for repeats of three bytes or more, the other bytes and the repeats' deflate length and
+// distance codes coded by how often each occurs, their extra bits and 36 bytes of code tables; a
+// whole stream also pays its header and checksum, or takes fixed codes.
+inline double bareLevelOneKept(const unsigned char* data, size_t size, bool wholeStream)
+{
+    std::vector<unsigned short> head(4096, 0);
+    size_t literalsAndLengths[286] = {}, distances[30] = {};
+    size_t literals = 0, repeats = 0, extraBits = 0, at = 0;
+    while (at + 3 <= size) {
+        const unsigned three = unsigned(data[at]) | unsigned(data[at + 1]) << 8 | unsigned(data[at + 2]) << 16;
+        unsigned short& slot = head[(three * 2654435761u) >> 20];
+        const long earlier = long(slot) - 1;
+        slot = static_cast<unsigned short>(at + 1);
+        if (earlier < 0 || at - size_t(earlier) > 32 * 1024 || std::memcmp(data + earlier, data + at, 3) != 0) {
+            ++literalsAndLengths[data[at++]];
+            ++literals;
+            continue;
+        }
+        size_t length = 3;
+        while (length < 258 && at + length < size && data[size_t(earlier) + length] == data[at + length])
+            ++length;
+        size_t lengthCode = 285, lengthExtra = 0;
+        if (length <= 10) {
+            lengthCode = 254 + length;
+        } else if (length < 258) {
+            size_t first = 11;
+            lengthExtra = 1;
+            for (; length >= first + (4u << lengthExtra); ++lengthExtra)
+                first += 4u << lengthExtra;
+            lengthCode = 261 + 4 * lengthExtra + (length - first) / (size_t(1) << lengthExtra);
+        }
+        const size_t distance = at - size_t(earlier);
+        size_t distanceCode = distance - 1, distanceExtra = 0;
+        if (distance > 4) {
+            size_t highest = 0;
+            for (size_t d = distance - 1; d > 1; d >>= 1)
+                ++highest;
+            distanceCode = 2 * highest + (((distance - 1) >> (highest - 1)) & 1);
+            distanceExtra = highest - 1;
+        }
+        ++literalsAndLengths[lengthCode];
+        ++distances[distanceCode];
+        extraBits += lengthExtra + distanceExtra;
+        ++repeats;
+        at += length;
+    }
+    for (; at < size; ++at, ++literals)
+        ++literalsAndLengths[data[at]];
+    const double coded =
+        (bareCodedBits(literalsAndLengths, 286) + bareCodedBits(distances, 30) + double(extraBits)) / 8.0 + 36.0;
+    if (!wholeStream)
+        return std::ceil(coded);
+    return std::ceil(std::min(coded, (8.5 * double(literals) + 20.0 * double(repeats)) / 8.0)) + 6.0;
+}
+
+// The zlib level the program stores a blob at, chosen as the program chooses it: under 256 bytes
+// none; under 4 KB level 1, or none when level 1 would save less than a fifth of it; else what
+// level 1 would keep of a probe (the slices below, each a sixteenth as long, 1 KB at least; 1 KB
+// in the middle of a blob sampled whole) and, unless the probe keeps less than a tenth, of the
+// whole blob (up to 16 KB) or of slices of a sixty-fourth of it (4 to
+// 64 KB; four, the first at its start, the last at its end, as many as a sixteenth of it holds,
+// at least one, in its middle), or of the same sample at level 1 where the estimate keeps a ninth
+// to a sixth of it: saving less than a fifth of their bytes, stored (level 0); keeping less than a seventh, the
+// default level, or level 1 when it would keep a blob of 32 KB or more in under 8 KB; else level
+// 3 under a megabyte, level 2 above.
 inline int bareStoredLevel(const unsigned char* data, size_t size)
 {
+    if (size < 256)
+        return 0;
+    const auto varied = [](double kept, double sampled) { return kept * 5 > sampled * 4; };
+    const auto repeating = [](double kept, double sampled) { return kept * 7 < sampled; };
     if (size < 4 * 1024)
-        return 6;
+        return varied(bareLevelOneKept(data, size, true), double(size)) ? 0 : 1;
     const size_t slice = std::clamp<size_t>(size / 64, 4 * 1024, 64 * 1024);
-    std::vector<unsigned char> out(compressBound(uLong(std::max(size, slice))));
-    const auto levelOneSize = [&](const unsigned char* from, size_t bytes) {
-        uLongf length = uLongf(out.size());
-        compress2(out.data(), &length, from, uLong(bytes), 1);
-        return size_t(length);
+    const size_t slices = size <= 4 * slice ? 0 : std::clamp<size_t>(size / 16 / slice, 1, 4);
+    const auto keptOfSlices = [&](size_t count, size_t bytes, double& sampled) {
+        double kept = 0.0;
+        sampled = 0.0;
+        for (size_t i = 0; i < count; ++i) {
+            const size_t start = count == 1 ? (size - bytes) / 2 : (size - bytes) * i / (count - 1);
+            kept += bareLevelOneKept(data + start, bytes, false);
+            sampled += double(bytes);
+        }
+        return kept;
     };
-    size_t sampled = 0, compressed = 0;
-    if (size <= 4 * slice) {
-        sampled = size;
-        compressed = levelOneSize(data, size);
-    } else {
-        for (size_t i = 0; i < 4; ++i) {
-            sampled += slice;
-            compressed += levelOneSize(data + (size - slice) * i / 3, slice);
+    double sampled = 0.0;
+    const size_t probeSlices = std::max<size_t>(slices, 1);
+    const size_t probeBytes = std::max<size_t>(1024, slices == 0 ? 0 : slice / 16);
+    double kept = 0.0;
+    if (probeSlices * probeBytes < (slices == 0 ? size : slices * slice))
+        kept = keptOfSlices(probeSlices, probeBytes, sampled);
+    // The probe's word is final only when it keeps less than a tenth.
+    if (sampled == 0.0 || kept * 10 >= sampled) {
+        if (slices == 0) {
+            kept = bareLevelOneKept(data, size, true);
+            sampled = double(size);
+        } else {
+            kept = keptOfSlices(slices, slice, sampled);
         }
     }
-    if (compressed * 5 > sampled * 4)
+    // Keeping a ninth to a sixth of the sample, level 1 itself over the same sample decides.
+    if (kept * 9 >= sampled && kept * 6 <= sampled) {
+        std::vector<unsigned char> out(compressBound(uLong(std::max(size, slice))));
+        const auto levelOneKept = [&](const unsigned char* from, size_t bytes) {
+            uLongf length = uLongf(out.size());
+            compress2(out.data(), &length, from, uLong(bytes), 1);
+            return double(length);
+        };
+        kept = 0.0;
+        if (slices == 0)
+            kept = levelOneKept(data, size);
+        for (size_t i = 0; i < slices; ++i)
+            kept += levelOneKept(data + (slices == 1 ? (size - slice) / 2 : (size - slice) * i / (slices - 1)), slice);
+    }
+    if (varied(kept, sampled))
         return 0;
-    if (compressed * 7 < sampled)
-        return size >= 32 * 1024 && compressed * size < 8 * 1024 * sampled ? 1 : 6;
+    if (repeating(kept, sampled))
+        return size >= 32 * 1024 && kept * double(size) < 8.0 * 1024 * sampled ? 1 : 6;
     return size < 1024 * 1024 ? 3 : 2;
 }
 

@@ -5,7 +5,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -13,14 +15,17 @@ namespace StoredBlob {
 
 namespace {
 
-// Below this size any level costs next to nothing: such blobs (settings, small documents) are
-// compressed at the default level, as they always were.
+// Below this size deflate's own cost (its code tables, some 5 µs a blob) buys a few tens of bytes
+// at most: such blobs (a settings row, an empty list) are stored raw.
+constexpr qint64 kSmallestCompressed = 256;
+// Below this size a blob is its own sample, and it takes level 1 or none: the default level
+// keeps a few bytes fewer of a settings document at some one and a half times level 1's time.
 constexpr qint64 kSmallestSampled = 4 * 1024;
 // The sample: this many slices, the first at the start, the last at the end, each a sixty-fourth
 // of the blob within these bounds; a blob of no more than the slices' bytes is its own sample.
 // The share sampled is thus a quarter of a 64 KB blob, a sixteenth from 256 KB to 4 MB and less
 // above. Under 4 KB a slice misjudges repeats longer than a few hundred bytes (a row of a
-// patterned array) and counts zlib's own code tables for much.
+// patterned array).
 constexpr int kSlices = 4;
 constexpr qint64 kSliceShare = 64;
 // Fewer slices where four would sample more than a sixteenth of the blob (under 256 KB): a
@@ -29,6 +34,11 @@ constexpr qint64 kSliceShare = 64;
 constexpr qint64 kMostSampledShare = 16;
 constexpr qint64 kSmallestSlice = 4 * 1024;
 constexpr qint64 kLargestSlice = 64 * 1024;
+// Before the sample a probe of the same slices, each a sixteenth as long (1 KB at least), judges
+// constant or nearly constant arrays and documents alone: they read the same in 1 KB as in 64.
+// Everything else is sampled in full.
+constexpr qint64 kProbeShare = 16;
+constexpr qint64 kSmallestProbe = 1024;
 constexpr int kDefaultLevel = 6;
 constexpr int kFastestLevel = 1;
 // A blob of at least kLevelOneFrom bytes that level 1 is expected to keep in fewer than kFewBytes
@@ -44,15 +54,14 @@ constexpr int kMiddleLevel = 2;
 constexpr qint64 kSmallBlob = 1024 * 1024;
 constexpr int kSmallMiddleLevel = 3;
 
-// A deflate stream of one level and window, reset for each input it compresses whole: with the
-// whole window (MAX_WBITS) the bytes compress2 makes at that level, without allocating and
-// clearing zlib's state for every input.
+// A deflate stream of one level, reset for each input it compresses whole: the bytes compress2
+// makes at that level, without allocating and clearing zlib's state for every input.
 class DeflateStream
 {
 public:
-    explicit DeflateStream(int level, int windowBits = MAX_WBITS)
+    explicit DeflateStream(int level)
     {
-        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     }
     ~DeflateStream()
     {
@@ -62,8 +71,6 @@ public:
     DeflateStream(const DeflateStream&) = delete;
     DeflateStream& operator=(const DeflateStream&) = delete;
 
-    // The most bytes the stream makes of `size` bytes.
-    uLong bound(uLong size) { return m_ready ? deflateBound(&m_stream, size) : 0; }
     // The whole stream of the bytes into out, which holds outSize bytes, then the bytes made:
     // false when zlib failed or out was too small.
     bool deflateWhole(const unsigned char* bytes, uLong size, Bytef* out, uLongf& outSize)
@@ -84,36 +91,124 @@ private:
     bool m_ready = false;
 };
 
-// The bytes level 1 makes of slices of a blob, each compressed on its own through one stream
-// whose window holds a whole slice (a larger one would find no other match in it).
-class LevelOneSample
+// log2 of a positive count to within a ten-thousandth: its exponent and a polynomial of its
+// mantissa, cheaper than std::log2 for the few hundred counts of an estimate.
+double approximateLog2(double x)
+{
+    int exponent = 0;
+    const double m = 2.0 * std::frexp(x, &exponent);  // in [1, 2)
+    return double(exponent - 1) - 1.7417939 + (2.8212026 + (-1.4699568 + (0.44717955 - 0.056570851 * m) * m) * m) * m;
+}
+
+// The bits of the counts coded by how often each occurs: what a Huffman code of them comes to.
+double codedBits(const quint32* counts, int symbols)
+{
+    quint64 total = 0;
+    double sum = 0.0;
+    for (int s = 0; s < symbols; ++s) {
+        if (counts[s] != 0) {
+            total += counts[s];
+            sum += counts[s] * approximateLog2(counts[s]);
+        }
+    }
+    return total == 0 ? 0.0 : double(total) * approximateLog2(double(total)) - sum;
+}
+
+// What zlib's level 1 keeps of some bytes, estimated without its coding: a greedy scan for
+// repeats of three bytes or more (a hash of each position that starts no repeat, as level 1
+// keeps it), the bytes that start none and the repeats' lengths and distances in deflate's codes,
+// each code's bits by how often it occurs, its extra bits as they are, and the code tables. A
+// whole stream also pays its header and checksum, or takes fixed codes. Within a few percent of
+// level 1's bytes from 1 KB up, at a sixth of its time.
+class LevelOneEstimate
 {
 public:
-    explicit LevelOneSample(qint64 sliceBytes) : m_stream(kFastestLevel, windowBitsFor(sliceBytes))
-    {
-        m_out.resize(int(m_stream.bound(uLong(sliceBytes))));
-    }
+    enum class Part { WholeStream, Slice };
 
-    // What level 1 keeps of the slice (its own size when zlib fails).
-    qint64 keptOf(const unsigned char* bytes, qint64 size)
+    qint64 keptOf(const unsigned char* bytes, qint64 size, Part part)
     {
-        uLongf kept = uLongf(m_out.size());
-        if (!m_stream.deflateWhole(bytes, uLong(size), reinterpret_cast<Bytef*>(m_out.data()), kept))
-            return size;
-        return qint64(kept);
+        std::fill(std::begin(m_head), std::end(m_head), quint16(0));
+        quint32 literalsAndLengths[kLengthCodesEnd] = {};
+        quint32 distances[kDistanceCodes] = {};
+        qint64 literals = 0, repeats = 0, extraBits = 0, at = 0;
+        while (at + kShortestRepeat <= size) {
+            const quint32 three = quint32(bytes[at]) | quint32(bytes[at + 1]) << 8 | quint32(bytes[at + 2]) << 16;
+            quint16& head = m_head[(three * 2654435761u) >> (32 - kHashBits)];
+            const qint64 earlier = qint64(head) - 1;
+            head = quint16(at + 1);
+            if (earlier >= 0 && at - earlier <= kWindowBytes && std::memcmp(bytes + earlier, bytes + at, kShortestRepeat) == 0) {
+                qint64 length = kShortestRepeat;
+                while (length < kLongestRepeat && at + length < size && bytes[earlier + length] == bytes[at + length])
+                    ++length;
+                const Code lengthCode = lengthCodeOf(int(length));
+                const Code distanceCode = distanceCodeOf(quint32(at - earlier));
+                ++literalsAndLengths[lengthCode.symbol];
+                ++distances[distanceCode.symbol];
+                extraBits += lengthCode.extraBits + distanceCode.extraBits;
+                ++repeats;
+                at += length;
+            } else {
+                ++literalsAndLengths[bytes[at++]];
+                ++literals;
+            }
+        }
+        for (; at < size; ++at, ++literals)
+            ++literalsAndLengths[bytes[at]];
+        const double coded = (codedBits(literalsAndLengths, kLengthCodesEnd) + codedBits(distances, kDistanceCodes)
+                              + double(extraBits)) / 8.0 + kCodeTableBytes;
+        if (part == Part::Slice)
+            return qint64(std::ceil(coded));
+        const double fixedCodes = (8.5 * double(literals) + 20.0 * double(repeats)) / 8.0;
+        return qint64(std::ceil(std::min(coded, fixedCodes))) + kStreamBytes;
     }
 
 private:
-    static int windowBitsFor(qint64 sliceBytes)
+    struct Code
     {
-        int windowBits = 9;
-        while (windowBits < MAX_WBITS && (qint64(1) << windowBits) < sliceBytes)
-            ++windowBits;
-        return windowBits;
+        int symbol;
+        int extraBits;
+    };
+
+    // Deflate's length codes: 257 to 264 for 3 to 10 bytes, then four codes for each count of
+    // extra bits from one to five, and 285 for 258 bytes.
+    static Code lengthCodeOf(int length)
+    {
+        if (length >= kLongestRepeat)
+            return {285, 0};
+        if (length <= 10)
+            return {254 + length, 0};
+        int extraBits = 1;
+        int first = 11;
+        while (length >= first + (4 << extraBits)) {
+            first += 4 << extraBits;
+            ++extraBits;
+        }
+        return {261 + 4 * extraBits + (length - first) / (1 << extraBits), extraBits};
     }
 
-    DeflateStream m_stream;
-    QByteArray m_out;
+    // Deflate's distance codes: 0 to 3 for 1 to 4 bytes, then two codes for each count of extra
+    // bits, up to 29 for 32 KB.
+    static Code distanceCodeOf(quint32 distance)
+    {
+        if (distance <= 4)
+            return {int(distance) - 1, 0};
+        int highest = 0;
+        for (quint32 d = distance - 1; d > 1; d >>= 1)
+            ++highest;
+        return {2 * highest + int(((distance - 1) >> (highest - 1)) & 1), highest - 1};
+    }
+
+    static constexpr qint64 kShortestRepeat = 3;
+    static constexpr qint64 kWindowBytes = 32 * 1024;  // the farthest back deflate refers
+    static constexpr qint64 kLongestRepeat = 258;
+    static constexpr int kLengthCodesEnd = 286;
+    static constexpr int kDistanceCodes = 30;
+    static constexpr int kHashBits = 12;
+    static constexpr double kCodeTableBytes = 36.0;
+    static constexpr qint64 kStreamBytes = 6;  // zlib's header and checksum
+    // Positions a slice's repeats are looked for at (plus one, 0 for none): slices are at most
+    // 64 KB, so a position fits in 16 bits.
+    quint16 m_head[1 << kHashBits];
 };
 
 // A large blob that is one segment's bytes over and over after its first bytes (a constant
@@ -287,38 +382,6 @@ bool uncompressRepeatedSegment(const unsigned char* bytes, int length, QByteArra
     return true;
 }
 
-int chosenLevel(const unsigned char* bytes, qint64 size)
-{
-    if (size < kSmallestSampled)
-        return kDefaultLevel;
-    const qint64 sliceBytes = std::clamp(size / kSliceShare, kSmallestSlice, kLargestSlice);
-    qint64 sampled = 0;
-    qint64 compressed = 0;
-    if (size <= kSlices * sliceBytes) {
-        sampled = size;
-        compressed = LevelOneSample(size).keptOf(bytes, size);
-    } else {
-        const int slices = int(std::clamp<qint64>(size / kMostSampledShare / sliceBytes, 1, kSlices));
-        LevelOneSample sample(sliceBytes);
-        for (int slice = 0; slice < slices; ++slice) {
-            // One slice lies in the middle; more span the blob from its start to its end.
-            const qint64 start = slices == 1 ? (size - sliceBytes) / 2 : (size - sliceBytes) * slice / (slices - 1);
-            sampled += sliceBytes;
-            compressed += sample.keptOf(bytes + start, sliceBytes);
-        }
-    }
-    // Level 1 saves less than a fifth: the default level gains little more, at several times
-    // level 1's time. Level 1 keeps less than a seventh: the bytes repeat over long runs
-    // (patterned arrays), where the default level keeps a quarter of what level 1 keeps, at some
-    // three times its time, unless what level 1 keeps is a few bytes anyway. In between level 2, as
-    // fast as level 1 but closer to the default level (level 3 for a small blob).
-    if (compressed * 5 > sampled * 4)
-        return 0;
-    if (compressed * 7 < sampled)
-        return size >= kLevelOneFrom && compressed * size < kFewBytes * sampled ? kFastestLevel : kDefaultLevel;
-    return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
-}
-
 namespace {
 
 // A blob at a level through that level's stream, kept by the thread: a small blob (a settings
@@ -335,6 +398,135 @@ bool deflateAtLevel(int level, const unsigned char* bytes, quint32 size, Bytef* 
 }
 
 }  // namespace
+
+namespace {
+
+// Where a blob is sampled: this many slices of this many bytes (none: the blob whole).
+struct SampleShape
+{
+    int slices = 0;
+    qint64 sliceBytes = 0;
+};
+
+SampleShape sampleShape(qint64 size)
+{
+    const qint64 sliceBytes = std::clamp(size / kSliceShare, kSmallestSlice, kLargestSlice);
+    if (size <= kSlices * sliceBytes)
+        return {};
+    return {int(std::clamp<qint64>(size / kMostSampledShare / sliceBytes, 1, kSlices)), sliceBytes};
+}
+
+// The probe of a sample: its slices, each a kProbeShare-th as long, or a slice in the middle of a
+// blob sampled whole; none (the shape's own) when that would be no shorter than the sample.
+SampleShape probeShape(const SampleShape& sample, qint64 size)
+{
+    const SampleShape probe{std::max(sample.slices, 1), std::max(kSmallestProbe, sample.sliceBytes / kProbeShare)};
+    const qint64 sampled = sample.slices == 0 ? size : sample.slices * sample.sliceBytes;
+    return probe.slices * probe.sliceBytes < sampled ? probe : sample;
+}
+
+// What level 1 is expected to keep of the blob, from the sample of that shape, against the bytes
+// sampled.
+struct Kept
+{
+    qint64 sampled = 0;
+    qint64 kept = 0;
+};
+
+// What keptOf(bytes, size) says of each part of the sample of that shape (the blob whole, or its
+// slices: one in the middle; more spanning the blob from its start to its end), summed.
+template <class KeptOf>
+Kept keptBySample(const unsigned char* bytes, qint64 size, const SampleShape& shape, KeptOf keptOf)
+{
+    if (shape.slices == 0)
+        return {size, keptOf(bytes, size, true)};
+    Kept sample;
+    for (int slice = 0; slice < shape.slices; ++slice) {
+        const qint64 span = size - shape.sliceBytes;
+        const qint64 start = shape.slices == 1 ? span / 2 : span * slice / (shape.slices - 1);
+        sample.sampled += shape.sliceBytes;
+        sample.kept += keptOf(bytes + start, shape.sliceBytes, false);
+    }
+    return sample;
+}
+
+Kept estimatedBySample(const unsigned char* bytes, qint64 size, const SampleShape& shape)
+{
+    LevelOneEstimate estimate;
+    return keptBySample(bytes, size, shape, [&](const unsigned char* part, qint64 partSize, bool whole) {
+        return estimate.keptOf(part, partSize, whole ? LevelOneEstimate::Part::WholeStream : LevelOneEstimate::Part::Slice);
+    });
+}
+
+// What level 1 itself keeps of the sample, each part compressed on its own.
+Kept levelOneBySample(const unsigned char* bytes, qint64 size, const SampleShape& shape)
+{
+    QByteArray out;
+    return keptBySample(bytes, size, shape, [&](const unsigned char* part, qint64 partSize, bool) {
+        uLongf kept = compressBound(uLong(partSize));
+        out.resize(int(kept));
+        if (!deflateAtLevel(kFastestLevel, part, quint32(partSize), reinterpret_cast<Bytef*>(out.data()), kept))
+            return partSize;
+        return qint64(kept);
+    });
+}
+
+enum class Content { Varied, Between, Repeating };
+
+// Level 1 saves less than a fifth: the default level gains little more, at several times level
+// 1's time. Level 1 keeps less than a seventh: the bytes repeat over long runs (patterned arrays).
+Content contentOf(const Kept& sample)
+{
+    if (sample.kept * 5 > sample.sampled * 4)
+        return Content::Varied;
+    if (sample.kept * 7 < sample.sampled)
+        return Content::Repeating;
+    return Content::Between;
+}
+
+// Where the estimate of a sample lies this near the bound between repeating and in-between bytes
+// (keeping a ninth to a sixth of them), level 1 itself decides: the estimate keeps up to a tenth
+// fewer bytes of record lists than level 1 does, and the default level keeps them a third smaller
+// than levels 2 and 3 at three times their time, so that a misjudged list costs either.
+bool nearTheRepeatingBound(const Kept& sample)
+{
+    return sample.kept * 9 >= sample.sampled && sample.kept * 6 <= sample.sampled;
+}
+
+// A probe's word is final only for bytes that repeat well past the bound (keeping less than a
+// tenth): its repeats are the blob's, where bytes that look varied in a probe may repeat at a
+// longer distance (a patterned array of small steps, every thousand values), and the sample decides.
+bool probeRepeats(const Kept& probe)
+{
+    return probe.kept * 10 < probe.sampled;
+}
+
+}  // namespace
+
+int chosenLevel(const unsigned char* bytes, qint64 size)
+{
+    if (size < kSmallestCompressed)
+        return 0;
+    if (size < kSmallestSampled)
+        return contentOf(estimatedBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel;
+    const SampleShape shape = sampleShape(size);
+    const SampleShape probe = probeShape(shape, size);
+    Kept sample = estimatedBySample(bytes, size, probe);
+    if (probe.sliceBytes != shape.sliceBytes && !probeRepeats(sample))
+        sample = estimatedBySample(bytes, size, shape);
+    if (nearTheRepeatingBound(sample))
+        sample = levelOneBySample(bytes, size, shape);
+    const Content content = contentOf(sample);
+    // Repeating bytes: the default level keeps a quarter of what level 1 keeps, at some three
+    // times its time, unless what level 1 keeps is a few bytes anyway. In between level 2, as
+    // fast as level 1 but closer to the default level (level 3 for a small blob).
+    if (content == Content::Varied)
+        return 0;
+    if (content == Content::Repeating)
+        return size >= kLevelOneFrom && sample.kept * size < kFewBytes * sample.sampled ? kFastestLevel : kDefaultLevel;
+    return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
+}
+
 
 QByteArray compress(const QByteArray& bytes)
 {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -66,6 +67,20 @@ QByteArray zlibFramed(const QByteArray& bytes, int level)
     return out;
 }
 
+// A settings document of a few kilobytes: one element a layer, its values varied.
+QByteArray layerSettings(int layers)
+{
+    QByteArray document("<ObjectData><Header name=\"lpf\" version=\"1\"/>");
+    for (int layer = 0; layer < layers; ++layer)
+        document += QStringLiteral("<Layer index=\"%1\" type=\"%2\" chani=\"%3\" layvka=\"0\" wetdry=\"%4\"/>")
+                        .arg(layer)
+                        .arg(layer % 3)
+                        .arg(1.0 + 0.37 * layer, 0, 'g', 6)
+                        .arg(-0.01 * (layer * 7919 % 101), 0, 'g', 4)
+                        .toUtf8();
+    return document + "</ObjectData>";
+}
+
 const unsigned char* blobBytes(const QByteArray& bytes)
 {
     return reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -81,7 +96,11 @@ struct LevelCase
 std::vector<LevelCase> levelCases()
 {
     return {
-        {"a blob under the sampled size", storedList(400, fullPrecision), 6},
+        {"a small array of varied reals, its own sample", storedList(400, fullPrecision), 0},
+        {"a settings row", QByteArray("<ObjectData><Header name=\"wel\" version=\"1\"/></ObjectData>"), 0},
+        {"a settings row of fewer bytes than deflate's least cost buys", storedList(30, [](int i) { return i; }), 0},
+        {"a settings document of a few kilobytes", layerSettings(40), 1},
+        {"a small array of whole numbers", storedList(400, [](int i) { return i % 7; }), 1},
         {"a small document", QByteArray("<ObjectData><Header name=\"model\"/></ObjectData>").repeated(200), 6},
         {"a small array of varied reals", storedList(10000, fullPrecision), 0},
         {"a blob of varied reals that is its own sample", storedList(1500, fullPrecision), 0},
@@ -93,6 +112,10 @@ std::vector<LevelCase> levelCases()
         {"a larger array repeating every hundred cells, which level 1 keeps in more than a few bytes",
          storedList(200000, [](int i) { return 1.0 + (i % 100) / 100.0; }), 6},
         {"a large array repeating every thousand cells", storedList(kLargeValues, [](int i) { return 1.0 + (i % 1000) / 1000.0; }), 6},
+        {"a large array of small steps repeating every thousand cells, varied within a few kilobytes",
+         storedList(kLargeValues, [](int i) { return 0.0001 + 1e-7 * (i % 1000); }), 6},
+        {"a large array repeating every 5,000 cells, further apart than deflate reaches back",
+         storedList(kLargeValues, [](int i) { return fullPrecision(i % 5000 * 200); }), 0},
         {"a large array of reals with three decimals", storedList(kLargeValues, threeDecimals), 2},
         {"a large array of full-precision reals", storedList(kLargeValues, fullPrecision), 0},
     };
@@ -102,7 +125,8 @@ std::vector<LevelCase> levelCases()
 
 // Each kind of blob gets its level, in zlib's framing at that level, readable by the reader of
 // earlier versions (qUncompress) and by the program's own, and never more than 15% larger than
-// the default level made it, or, at level 1, no more than a few kilobytes in all.
+// the default level made it, or, at level 1, no more than a few kilobytes in all, or, stored raw
+// under 256 bytes, by fewer bytes than that.
 TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
 {
     for (const LevelCase& c : levelCases()) {
@@ -118,6 +142,8 @@ TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
         }
         if (c.level == 1)
             EXPECT_LT(stored.size(), 8 * 1024);
+        else if (c.bytes.size() < 256)
+            EXPECT_LT(stored.size() - before.size(), 256);  // what deflate could save of so few bytes
         else
             EXPECT_LE(double(stored.size()), 1.15 * double(before.size()));
     }

@@ -1,4 +1,5 @@
 #include "sqlite/CppSQLite3DB.h"
+#include "storage/StoredBlob.h"
 #include "storage/ZDatabase.h"
 #include "storage/ZDatabaseHost.h"
 
@@ -111,7 +112,10 @@ TEST_F(ZDatabaseTest, ObjectDocumentsRoundTripCompressed)
     EXPECT_TRUE(db.readObjectData(read, QStringLiteral("k1"), ZDatabase::ObjectsTable));
     EXPECT_EQ(read, second);
     const QList<QStringList> stored = rawRows(path, "select hex(Data) from Objects", 1);
-    EXPECT_EQ(QByteArray::fromHex(stored[0][0].toLatin1()), qCompress(second));
+    // In the stored form, which Qt's reader (that of earlier versions) reads too.
+    const QByteArray storedBytes = QByteArray::fromHex(stored[0][0].toLatin1());
+    EXPECT_EQ(storedBytes, StoredBlob::compress(second));
+    EXPECT_EQ(qUncompress(storedBytes), second);
 
     QByteArray missing;
     EXPECT_FALSE(db.readObjectData(missing, QStringLiteral("nope"), ZDatabase::ObjectsTable));
