@@ -397,10 +397,6 @@ bool deflateAtLevel(int level, const unsigned char* bytes, quint32 size, Bytef* 
     return kept[level]->deflateWhole(bytes, size, out, outSize);
 }
 
-}  // namespace
-
-namespace {
-
 // Where a blob is sampled: this many slices of this many bytes (none: the blob whole).
 struct SampleShape
 {
@@ -526,7 +522,6 @@ int chosenLevel(const unsigned char* bytes, qint64 size)
         return size >= kLevelOneFrom && sample.kept * size < kFewBytes * sample.sampled ? kFastestLevel : kDefaultLevel;
     return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
 }
-
 
 QByteArray compress(const QByteArray& bytes)
 {
