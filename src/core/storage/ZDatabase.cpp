@@ -45,6 +45,10 @@ struct OpenBatch {
     QString file;
     std::shared_ptr<CppSQLite3DB> connection;
     bool standardTablesFound = false;  // by a ZDatabase on the connection, since it was shared
+    // The absolute path the batch was opened with (empty for a relative one): nearly every
+    // database of the batch is opened with the same text, which then names the file without
+    // the path's resolution that the key takes.
+    QString openedAs;
 };
 OpenBatch g_batch;
 // The file and connection of the outermost open read scope, shared as the batch's is.
@@ -54,6 +58,12 @@ QString batchFileKey(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
+
+OpenBatch keptConnectionOf(const QString& path, std::shared_ptr<CppSQLite3DB> connection)
+{
+    return {batchFileKey(path), std::move(connection), false, QDir::isAbsolutePath(path) ? path : QString()};
+}
+
 
 // One statement that begins, ends or marks a transaction: a batch runs the same few around each
 // package's rows, so the connection keeps them compiled.
@@ -84,11 +94,13 @@ std::shared_ptr<CppSQLite3DB> connectionFor(const QString& path)
 {
     if (!g_batch.connection && !g_readScope.connection)
         return std::make_shared<CppSQLite3DB>();
+    for (const OpenBatch* kept : {&g_batch, &g_readScope})
+        if (kept->connection && !kept->openedAs.isEmpty() && path == kept->openedAs)
+            return kept->connection;
     const QString file = batchFileKey(path);
-    if (g_batch.connection && file == g_batch.file)
-        return g_batch.connection;
-    if (g_readScope.connection && file == g_readScope.file)
-        return g_readScope.connection;
+    for (const OpenBatch* kept : {&g_batch, &g_readScope})
+        if (kept->connection && file == kept->file)
+            return kept->connection;
     return std::make_shared<CppSQLite3DB>();
 }
 
@@ -210,7 +222,7 @@ ZDatabase::Batch::Batch(const QString& path)
     // Registered before the first access, the standard tables' check: the connection it opens
     // stays open for the begin, and the check it makes is the batch's (unregistered, the check
     // opened the file, read its schema and closed it, and the next database checked again).
-    g_batch = {batchFileKey(path), connectionFor(path), false};
+    g_batch = keptConnectionOf(path, connectionFor(path));
     m_registered = true;
     m_database = std::make_unique<ZDatabase>(path);
     if (!m_database->execute(QStringLiteral("BEGIN TRANSACTION;"))) {
@@ -271,7 +283,7 @@ ZDatabase::ReadScope::ReadScope(const QString& path)
     if (g_batch.connection && file == g_batch.file)
         return;
     // Registered before the first access, so that the standard tables' check leaves it open.
-    g_readScope = {file, std::make_shared<CppSQLite3DB>(), false};
+    g_readScope = keptConnectionOf(path, std::make_shared<CppSQLite3DB>());
     m_registered = true;
     m_database = std::make_unique<ZDatabase>(path);
 }

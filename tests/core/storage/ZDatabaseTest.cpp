@@ -3,6 +3,7 @@
 #include "storage/ZDatabase.h"
 #include "storage/ZDatabaseHost.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -378,6 +379,43 @@ TEST_F(ZDatabaseTest, BatchKeepsItsWritesInOneTransaction)
     // Without a batch every write is committed at once again.
     EXPECT_TRUE(ZDatabase(path).replaceObjectData("d", "T", "x", ZDatabase::ObjectsTable));
     EXPECT_EQ(rawRows(path, keys, 1).size(), 4);
+}
+
+// Every path that names the batch's file shares its connection, however it is spelled, and no
+// other path does; a batch opened with a relative path goes by the file it named when it began,
+// wherever the working folder moves meanwhile.
+TEST_F(ZDatabaseTest, BatchSharesItsConnectionWithEveryPathOfItsFileOnly)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("sub")));
+    { ZDatabase create(path); }
+    {
+        ZDatabase::Batch batch(path);
+        ASSERT_TRUE(batch.isOpen());
+        const QStringList sameFile = {path, m_dir.path() + QStringLiteral("/./p.gvproj"),
+                                      m_dir.path() + QStringLiteral("/sub/../p.gvproj"),
+                                      QDir::current().relativeFilePath(path)};
+        for (const QString& spelling : sameFile)
+            EXPECT_TRUE(ZDatabase(spelling).inBatch()) << spelling.toStdString();
+        const QStringList otherFiles = {pathOf(QStringLiteral("q.gvproj")), path + QStringLiteral("x"),
+                                        pathOf(QStringLiteral("P.gvproj")), pathOf(QStringLiteral("sub/p.gvproj"))};
+        for (const QString& other : otherFiles)
+            EXPECT_FALSE(ZDatabase(other).inBatch()) << other.toStdString();
+    }
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    {
+        ZDatabase::Batch batch(QStringLiteral("p.gvproj"));
+        ASSERT_TRUE(batch.isOpen());
+        EXPECT_TRUE(ZDatabase(QStringLiteral("p.gvproj")).inBatch());
+        EXPECT_TRUE(ZDatabase(path).inBatch());
+        ASSERT_TRUE(QDir::setCurrent(m_dir.filePath(QStringLiteral("sub"))));
+        EXPECT_FALSE(ZDatabase(QStringLiteral("p.gvproj")).inBatch());
+        EXPECT_TRUE(ZDatabase(QStringLiteral("../p.gvproj")).inBatch());
+        EXPECT_TRUE(ZDatabase(path).inBatch());
+    }
+    ASSERT_TRUE(QDir::setCurrent(workingFolder));
+    EXPECT_TRUE(m_host.errors.isEmpty());
 }
 
 // A package's savepoint inside the batch (run as the connection's kept statements): the rows
