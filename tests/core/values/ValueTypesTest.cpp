@@ -21,6 +21,28 @@ TEST(GuidKey, TwentyTwoUrlSafeCharactersAndFreshEachTime)
     EXPECT_EQ(seen.size(), 200);
 }
 
+// A key is the URL-safe base64 of a random UUID's bytes: decoded, every key gives back 16 bytes
+// with the version (4) and variant (binary 10) bits, whose own encoding is the key again, and
+// over many keys every character of the alphabet occurs in the first 21 places while the last
+// one, holding the 16th byte's last two bits, is one of the four characters it can be.
+TEST(GuidKey, KeysAreTheBase64OfARandomUuid)
+{
+    QSet<QChar> leading, last;
+    for (int i = 0; i < 2000; ++i) {
+        const QString key = createGuidKey();
+        const QByteArray bytes = QByteArray::fromBase64(key.toLatin1(), QByteArray::Base64UrlEncoding);
+        ASSERT_EQ(bytes.size(), 16) << key.toStdString();
+        EXPECT_EQ(uchar(bytes.at(6)) >> 4, 4) << key.toStdString();
+        EXPECT_EQ(uchar(bytes.at(8)) >> 6, 2) << key.toStdString();
+        EXPECT_EQ(QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding).left(22)), key);
+        for (int at = 0; at < 21; ++at)
+            leading.insert(key.at(at));
+        last.insert(key.at(21));
+    }
+    EXPECT_EQ(leading.size(), 64);
+    EXPECT_EQ(last, (QSet<QChar>{QLatin1Char('A'), QLatin1Char('Q'), QLatin1Char('g'), QLatin1Char('w')}));
+}
+
 TEST(ValueTypes, ReachCellStartsWithFullSpeciesListsAndOneIdForBothKeys)
 {
     const ZModflowSFR2Cell cell;
