@@ -164,7 +164,10 @@ bool makeOwnFolder(const QString& path)
 int removeMatchingFiles(const QString& folder, const QStringList& patterns,
                         const std::function<bool(const QFileInfo&)>& accepts, const QString& within)
 {
-    if (isLinkAt(folder))
+    // One look: nothing to open where no folder is (a package's import asks for its binary
+    // folder's files whether or not the model has one), and a link is never followed into.
+    struct stat status {};
+    if (::lstat(QFile::encodeName(withoutEndSeparators(folder)).constData(), &status) != 0 || S_ISLNK(status.st_mode))
         return 0;
     const FolderHandle handle(folder, within);
     int removed = 0;

@@ -7,17 +7,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace NameFileEntries {
 
 namespace {
 
+// The words of a line split at commas and blanks, empty words left out.
 QStringList partsOf(const QString& simplified)
 {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    return simplified.split(separators, Qt::SkipEmptyParts);
+    QStringList parts;
+    int start = 0;
+    for (int at = 0; at <= simplified.size(); ++at) {
+        if (at < simplified.size() && simplified.at(at) != QLatin1Char(',') && !simplified.at(at).isSpace())
+            continue;
+        if (at > start)
+            parts << simplified.mid(start, at - start);
+        start = at + 1;
+    }
+    return parts;
 }
 
 QString writtenFileName(const QString& part)

@@ -570,7 +570,9 @@ int ZModflowData::GetValuesPerLine() const
 QString ZModflowData::GetModelFolder(bool create) const
 {
     const QString folder = projectFolderPath() + "/" + m_id;
-    if (create && ProjectPaths::liesInside(projectFolderPath(), folder))
+    // A folder there already (or a link to one) is left as it is either way: one look at it
+    // spares the resolution of the project folder's links and the attempt to make it.
+    if (create && !QFileInfo(folder).isDir() && ProjectPaths::liesInside(projectFolderPath(), folder))
         QDir().mkpath(folder);
     return folder;
 }
