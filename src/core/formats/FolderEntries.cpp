@@ -9,3 +9,12 @@ const QStringList& FolderEntries::of(const QString& folder)
         listed = m_listed.insert(folder, QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     return *listed;
 }
+
+QString FolderEntries::located(const QString& folder, const QString& fileName, const std::function<QString()>& locate)
+{
+    const QString key = folder + QChar(0) + fileName;
+    auto found = m_located.find(key);
+    if (found == m_located.end())
+        found = m_located.insert(key, locate());
+    return *found;
+}

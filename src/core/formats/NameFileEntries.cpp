@@ -1,5 +1,6 @@
 #include "formats/NameFileEntries.h"
 
+#include "formats/FolderEntries.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -100,12 +101,14 @@ void refuseIncompleteEntry(const ModflowInputReader& reader, const QString& line
 
 QString locateListedFile(const QString& folder, const QString& fileName, FolderEntries& listed)
 {
-    const QString written = QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
-    if (QFileInfo(written).isFile())
-        return written;
-    if (QDir::isAbsolutePath(fileName))
-        return ZModflowUtility::findFileIgnoringCase(QStringLiteral("/"), fileName, listed);
-    return ZModflowUtility::findFileIgnoringCase(folder, fileName, listed);
+    return listed.located(folder, fileName, [&] {
+        const QString written = QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
+        if (QFileInfo(written).isFile())
+            return written;
+        if (QDir::isAbsolutePath(fileName))
+            return ZModflowUtility::findFileIgnoringCase(QStringLiteral("/"), fileName, listed);
+        return ZModflowUtility::findFileIgnoringCase(folder, fileName, listed);
+    });
 }
 
 }  // namespace NameFileEntries

@@ -228,8 +228,10 @@ TEST_F(NameFileImportTest, EntryLinesInAnyCaseWithCommasQuotesAndSubFolders)
 }
 
 // The listing the check and the reading share: a name differing in case only is matched from one
-// listing of each folder (a file made after it is not seen until the next reading's listing), and
-// what is no plain file there stays unfound however its name is spelt (a pipe, a folder).
+// listing of each folder (a file made after it is not seen until the next reading's listing),
+// each listed file is looked for once for both (a file removed after it is still where it was
+// found, until the next reading), and what is no plain file there stays unfound however its name
+// is spelt (a pipe, a folder).
 TEST_F(NameFileImportTest, ListedFilesAreMatchedFromOneListingOfTheirFolder)
 {
     writeFile("listed/sub/Pump.WEL", "x\n");
@@ -250,9 +252,13 @@ TEST_F(NameFileImportTest, ListedFilesAreMatchedFromOneListingOfTheirFolder)
             << c.written;
     writeFile("listed/Late.GHB", "x\n");
     EXPECT_EQ(NameFileEntries::locateListedFile(listedFolder, "late.ghb", listed), QString());
+    ASSERT_TRUE(QFile::remove(folder.filePath("listed/sub/Pump.WEL")));
+    EXPECT_EQ(NameFileEntries::locateListedFile(listedFolder, "SUB/PUMP.WEL", listed),
+              QDir(listedFolder).absoluteFilePath("sub/Pump.WEL"));
     FolderEntries nextReading;
     EXPECT_EQ(NameFileEntries::locateListedFile(listedFolder, "late.ghb", nextReading),
               QDir(listedFolder).absoluteFilePath("Late.GHB"));
+    EXPECT_EQ(NameFileEntries::locateListedFile(listedFolder, "SUB/PUMP.WEL", nextReading), QString());
 }
 
 TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
