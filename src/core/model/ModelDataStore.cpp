@@ -406,6 +406,28 @@ int getLastPeriodWithData(const QString& modelId, const QString& table, const QS
     return ok ? value : -1;
 }
 
+namespace {
+
+// Inside a batch whose kept keys speak for every row of the model, no kept row has this name
+// (LIKE's letter case: ASCII letters only) and these indices: then none is stored, as deletions
+// never bring a row back. The import of a new model asks so before it stored any such row.
+bool noKeptRowMatches(ZDatabase& db, const QString& modelId, const QString& name, int layer, int period, int species,
+                      NameMatch match)
+{
+    const QString wanted = upperAsSqlite(name);
+    const auto matches = [&](const QString& stored, int rowLayer, int rowPeriod, int rowSpecies) {
+        if ((layer >= 0 && rowLayer != layer) || (period >= 0 && rowPeriod != period) ||
+            (species >= 0 && rowSpecies != species))
+            return false;
+        const QString upper = upperAsSqlite(stored);
+        return match == NameMatch::Prefix ? upper.startsWith(wanted) : upper == wanted;
+    };
+    QStringList keys;
+    return StoredRowKeys::shared().keysOfRows(db, kModelData, modelId, matches, keys) && keys.isEmpty();
+}
+
+}  // namespace
+
 int countModelData(const QString& modelId, const QString& name, int layer, int period, int species, NameMatch match)
 {
     const QString path = workingDatabasePath();
@@ -434,6 +456,8 @@ int countModelData(const QString& modelId, const QString& name, int layer, int p
         values << species;
     }
     ZDatabase db(path);
+    if (noKeptRowMatches(db, modelId, name, layer, period, species, match))
+        return 0;
     return db.selectString(sql, values).toInt();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -239,4 +240,86 @@ TEST(StoredRowKeys, DeletionsByKeptKeysTakeTheRowsTheConditionTakes)
         EXPECT_EQ(batched, alone);
         EXPECT_EQ(ranBatched, deletion.statementInBatch);
     }
+}
+
+namespace {
+
+// The rows a count meets (key, model, type, name, period, layer, species): names in both letter
+// cases and with "_" and "%", a name beginning with another, other layers, periods, species and
+// models, a row of another data type.
+const char* const kCountedRows[] = {
+    "('c1', 'm1', 'ByteArray', 'HK', 1, 0, -1, NULL)",
+    "('c2', 'm1', 'ByteArray', 'hk', 2, 0, -1, NULL)",
+    "('c3', 'm1', 'ByteArray', 'HK', 1, 1, -1, NULL)",
+    "('c4', 'm1', 'ByteArray', 'HKV', 1, 0, 2, NULL)",
+    "('c5', 'm1', 'ByteArray', 'A_B%', 1, 0, -1, NULL)",
+    "('c6', 'm2', 'ByteArray', 'SS', 1, 0, -1, NULL)",
+};
+// A row the kept keys do not speak for: with it every count asks the file.
+const char* const kUnkeptRow = "('c7', 'm1', 'Text', 'SY', 1, 0, -1, NULL)";
+
+struct CountCase
+{
+    const char* name;
+    int layer;
+    int period;
+    int species;
+    ModelDataStore::NameMatch match;
+};
+
+// Each count of the table on a plain connection or inside a batch whose keys are kept (a write
+// read them), then again after a deletion.
+std::vector<int> countsOf(const std::vector<CountCase>& cases, bool batched, bool withUnkeptRow)
+{
+    ModelTestProject project;
+    ZDatabase db(project.projectPath);
+    for (const char* row : kCountedRows)
+        EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO ModelData VALUES") + row));
+    if (withUnkeptRow) {
+        EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO ModelData VALUES") + kUnkeptRow));
+    }
+    std::unique_ptr<ZDatabase::Batch> batch;
+    if (batched)
+        batch = std::make_unique<ZDatabase::Batch>(project.projectPath);
+    EXPECT_TRUE(ModelDataStore::writeByteArray("m1", kKeyedTable, "KEPT", -1, -1, -1, "k"));
+    std::vector<int> counts;
+    const auto countAll = [&] {
+        for (const CountCase& c : cases)
+            counts.push_back(ModelDataStore::countModelData("m1", c.name, c.layer, c.period, c.species, c.match));
+    };
+    countAll();
+    EXPECT_TRUE(ModelDataStore::deleteRowsWhere("m1", kKeyedTable, "ModelID = 'm1' AND upper(Name) = 'HK'", {},
+                                                [](const QString& name, int, int, int) {
+                                                    return ModelDataStore::upperAsSqlite(name) == "HK";
+                                                }));
+    countAll();
+    return counts;
+}
+
+}  // namespace
+
+// A count answered inside the batch is the file's count, with or without a row the kept keys do
+// not speak for (another data type), before and after a deletion the batch made.
+TEST(StoredRowKeys, CountsInsideABatchAreTheFileCounts)
+{
+    using ModelDataStore::NameMatch;
+    const std::vector<CountCase> cases = {
+        {"HK", -1, -1, -1, NameMatch::Whole},     {"hk", 1, -1, -1, NameMatch::Whole},
+        {"HK", -1, 1, -1, NameMatch::Whole},      {"HK", -1, -1, 2, NameMatch::Whole},
+        {"HK", -1, -1, -1, NameMatch::Prefix},    {"HKV", 0, 1, 2, NameMatch::Whole},
+        {"A_B%", -1, -1, -1, NameMatch::Whole},   {"AXB", -1, -1, -1, NameMatch::Prefix},
+        {"A_", -1, -1, -1, NameMatch::Prefix},    {"SS", -1, -1, -1, NameMatch::Whole},
+        {"SY", -1, -1, -1, NameMatch::Whole},     {"RIV_CELLS", -1, -1, -1, NameMatch::Whole},
+        {"KEPT", -1, -1, -1, NameMatch::Whole},   {"", -1, -1, -1, NameMatch::Prefix},
+        {"HK", -1, 2, -1, NameMatch::Whole},
+    };
+    const std::vector<int> alone = countsOf(cases, false, false);
+    const std::vector<int> expectedBefore = {3, 1, 2, 0, 4, 1, 1, 0, 1, 0, 0, 0, 1, 6, 1};
+    const std::vector<int> expectedAfter = {0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 0, 1, 3, 0};
+    std::vector<int> expected = expectedBefore;
+    expected.insert(expected.end(), expectedAfter.begin(), expectedAfter.end());
+    EXPECT_EQ(alone, expected);
+    EXPECT_EQ(countsOf(cases, true, false), alone);
+    EXPECT_EQ(countsOf(cases, false, true), alone);
+    EXPECT_EQ(countsOf(cases, true, true), alone);
 }
