@@ -262,6 +262,8 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     reader.setCarriageReturnEndsLines(true);
     QString line;
     const bool read = reader.next(line);
+    if (read)
+        ZModflowUtility::noteArrayControlRecord(in);
     const QString trimmed = line.trimmed();
     // The engine reads a "#" line as the record, (I10,F10.0,A20,I10) or its words, and stops.
     if (read && trimmed.startsWith(QLatin1Char('#')))

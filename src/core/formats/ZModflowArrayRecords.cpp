@@ -74,6 +74,19 @@ ValueLines& lastArrayLines()
     return lines;
 }
 
+// The control record of the array read last, and the stream it was read from.
+struct ControlRecordPlace
+{
+    const QTextStream* stream = nullptr;
+    QString place;
+};
+
+ControlRecordPlace& lastControlRecord()
+{
+    thread_local ControlRecordPlace record;
+    return record;
+}
+
 // The values from `firstValue` on stand on the line `in` read last.
 void noteValueLine(QTextStream& in, int firstValue)
 {
@@ -959,6 +972,7 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
     if (!nextRecordLine(in, line, read.before))
         refuse(in, QStringLiteral("the file ends before the array control record"));
     refuseCommentRecord(in, line);
+    noteArrayControlRecord(in);
     if (line.trimmed().isEmpty())
         read.blankRecord = ModflowInputReader::locationAt(in);
     const QString record = line.toUpper();
@@ -1145,6 +1159,41 @@ QString arrayValueLocation(QTextStream& in, int index)
                                         [](int value, const ValueLines::Line& line) { return value < line.firstValue; });
     const ValueLines::Line& line = after == read.lines.begin() ? read.lines.front() : *(after - 1);
     return ModflowInputReader::location(line.fileName.isEmpty() ? QStringLiteral("(text)") : line.fileName, line.line);
+}
+
+QString arrayControlLocation(QTextStream& in)
+{
+    const ControlRecordPlace& record = lastControlRecord();
+    return record.stream == &in ? record.place : ModflowInputReader::locationAt(in);
+}
+
+void noteArrayControlRecord(QTextStream& in)
+{
+    lastControlRecord() = ControlRecordPlace{&in, ModflowInputReader::locationAt(in)};
+}
+
+void warnOfFractionAboveOne(QTextStream* log, QTextStream& in, const QList<double>& values, int ncol, const QString& what)
+{
+    int above = 0;
+    int largest = -1;
+    for (int cell = 0; cell < values.size(); ++cell) {
+        if (!(values.at(cell) > 1.0))
+            continue;
+        ++above;
+        if (largest < 0 || values.at(cell) > values.at(largest))
+            largest = cell;
+    }
+    if (!log || above == 0 || ncol <= 0)
+        return;
+    *log << ModflowInputReader::warningLine(
+        QStringLiteral("%1: %2 is above 1 in %3 %4, the largest %5 at row %6, column %7; no fraction of the aquifer's "
+                       "volume is, but the engine runs with it, and so the values are kept as read")
+            .arg(arrayControlLocation(in), what)
+            .arg(above)
+            .arg(above == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
+            .arg(values.at(largest))
+            .arg(largest / ncol + 1)
+            .arg(largest % ncol + 1));
 }
 
 void refuseArrayValue(QTextStream& in, int index, const QString& problem)

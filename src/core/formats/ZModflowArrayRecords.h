@@ -65,6 +65,16 @@ QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& i
 [[noreturn]] void refuseArrayValue(QTextStream& in, int index, const QString& problem);
 // The place of that value ("<file>, line <n>") for a message made later, after other reads.
 QString arrayValueLocation(QTextStream& in, int index);
+// The place of the control record of the array read last from `in`, by the forms above or a
+// reader that noted it (noteArrayControlRecord); the line `in` read last where none was noted.
+QString arrayControlLocation(QTextStream& in);
+// Notes the line `in` read last as the control record of the array read from it next.
+void noteArrayControlRecord(QTextStream& in);
+// A fraction of the aquifer's volume (a specific yield, an effective porosity) above 1 is no
+// material, though the engines run with it: says so in the log (may be null), once for the
+// array of a layer (`what`, e.g. "Sy of layer 2") just read from `in`, at its control record,
+// with the largest value and its cell; the values are kept as read.
+void warnOfFractionAboveOne(QTextStream* log, QTextStream& in, const QList<double>& values, int ncol, const QString& what);
 // How the engine reads a fixed-column control record (I10,F10.0,A20,I10): MODFLOW from the line
 // it has read into memory, where a comma in a number's columns stops it; MT3D straight from the
 // file, where a comma ends a number's field early.

@@ -577,6 +577,9 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
             return false;
         }
         log << "[OK]\r\n";
+        if (key == QLatin1String("MDT_Sy"))
+            ZModflowUtility::warnOfFractionAboveOne(&log, in, values, dis->NCOL,
+                                                    QStringLiteral("Sy of layer %1").arg(layer + 1));
         return true;
     };
     auto skipOrRead = [&](bool skip, const QString& text, const QString& key, int layer) {

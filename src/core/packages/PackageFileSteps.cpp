@@ -177,6 +177,34 @@ int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString&
                           write);
 }
 
+namespace {
+
+// Opens the file and hands it to `read`; exceptions are left to the caller.
+bool readInputFile(QTextStream* log, const QString& path, const std::function<bool(QTextStream& in, const QString& path)>& read)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logText(log, packageText("Failed: could not open the file") + QStringLiteral("\r\n"));
+        return false;
+    }
+    QTextStream in(&file);
+    const ModflowInputReader lines(in, path);
+    if (!read(in, path))
+        return false;
+    logText(log, QStringLiteral("....") + packageText("imported successfully") + QStringLiteral(".\r\n"));
+    return true;
+}
+
+// A refusal as the imports log and note it.
+void logRefusal(ZModflowData* model, QTextStream* log, const QString& message)
+{
+    logText(log, QStringLiteral("....Failed: %1\r\n").arg(message));
+    if (model)
+        fileModelOf(model)->noteImportFailure(message);
+}
+
+}  // namespace
+
 bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& fileType,
                      const std::function<bool(QTextStream& in, const QString& path)>& read)
 {
@@ -187,20 +215,31 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
             logText(log, packageText("Failed: could not locate the input file") + QStringLiteral("\r\n"));
             return false;
         }
-        QFile file(entry->fileName);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            logText(log, packageText("Failed: could not open the file") + QStringLiteral("\r\n"));
-            return false;
-        }
-        QTextStream in(&file);
-        const ModflowInputReader lines(in, entry->fileName);
-        if (!read(in, entry->fileName))
-            return false;
-        logText(log, QStringLiteral("....") + packageText("imported successfully") + QStringLiteral(".\r\n"));
-        return true;
+        return readInputFile(log, entry->fileName, read);
     } catch (...) {
         logImportException(package, log);
     }
+    return false;
+}
+
+bool importChosenInputFile(ZModflowPackage& package, QTextStream* log, const QString& path,
+                           const std::function<bool(QTextStream& in, const QString& path)>& read)
+{
+    logText(log, QStringLiteral("Import %1\r\n").arg(package.m_qsDescription));
+    try {
+        return readInputFile(log, path, read);
+    } catch (...) {
+        logImportException(package, log);
+    }
+    return false;
+}
+
+bool refuseFileAlone(ZModflowPackage& package, QTextStream* log, const QString& path, const QString& why)
+{
+    logText(log, QStringLiteral("Import %1\r\n").arg(package.m_qsDescription));
+    logRefusal(package.model, log,
+               QStringLiteral("%1: the file cannot be imported on its own: %2; it is read in the model's import")
+                   .arg(path, why));
     return false;
 }
 
@@ -240,9 +279,7 @@ void logImportException(ZModflowData* model, QTextStream* log)
     try {
         throw;
     } catch (const ModflowReadError& error) {
-        logText(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
-        if (model)
-            fileModelOf(model)->noteImportFailure(error.message());
+        logRefusal(model, log, error.message());
     } catch (const std::runtime_error& error) {
         logText(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
     } catch (const std::exception& error) {

@@ -60,6 +60,12 @@ int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString&
 // opened file. Logs the usual import lines; exceptions count as failure.
 bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& fileType,
                      const std::function<bool(QTextStream& in, const QString& path)>& read);
+// The same with a file of the person's choice, read as the model's import reads its entry.
+bool importChosenInputFile(ZModflowPackage& package, QTextStream* log, const QString& path,
+                           const std::function<bool(QTextStream& in, const QString& path)>& read);
+// Refuses a file of the person's choice that only the model's import can read (`why`: what it
+// needs of the model's name file), logged and noted as the imports' refusals are; false.
+bool refuseFileAlone(ZModflowPackage& package, QTextStream* log, const QString& path, const QString& why);
 // Locates the package's own file among the imported ones (typeName: its type in the name file),
 // opens it and hands `read` a reader on it and the file's unit, with the file's folder as the
 // current folder so that its OPEN/CLOSE and EXTERNAL names resolve beside it. False, logged as

@@ -22,6 +22,7 @@
 #include "shapes/ShapeValues.h"
 
 #include "interaction/ProgressSteps.h"
+#include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -161,6 +162,13 @@ int ZModflowAquiferProperty::cellCount() const
     if (!model || model->GetNumberOfColumns() <= 0 || model->GetNumberOfRows() <= 0)
         return 0;
     return model->GetNumberOfColumns() * model->GetNumberOfRows();
+}
+
+bool ZModflowAquiferProperty::ImportModflowFile(QTextStream& log, const QString& fileName, int, bool)
+{
+    log << QStringLiteral("Import %1\r\n....Failed: %2: the array %1 has no engine input file of its own to import\r\n")
+               .arg(m_qsDescription.isEmpty() ? m_qsDisplayName : m_qsDescription, fileName);
+    return false;
 }
 
 bool ZModflowAquiferProperty::isElevation() const

@@ -69,8 +69,11 @@ public:
     // elevation, the IBOUND/ICBOUND edit buffers and the working file follow.
     void ModifyArray(const QString& arrayKey, int field, int code, const QString& area, double value,
         double minimum, double maximum, int layer, int period, int species, bool allLayers, bool allPeriods);
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+    // An array has no engine input file of its own (a flow package's file holds it, or none does):
+    // an import of one fails, saying so, and keeps the array.
+    bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
     // Editing: StartEdit makes sure the array exists, backs its rows up and loads the model's
     // current layer with its shapes. FinishEdit keeps the changes (stores the loaded layer) or

@@ -612,8 +612,8 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             if (key == QLatin1String("MDT_VCONT"))
                 requireNoNegativeLeakance(in, values, layer, dis->NCOL);
             // The array's name as the read's log line gives it ("....Read 4. Sf1(NCOL,NROW) ...").
-            if (const QString property = text.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('('), 0, 0);
-                QStringList{QStringLiteral("Sf1"), QStringLiteral("Tran"), QStringLiteral("HY"), QStringLiteral("Sf2")}
+            const QString property = text.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('('), 0, 0);
+            if (QStringList{QStringLiteral("Sf1"), QStringLiteral("Tran"), QStringLiteral("HY"), QStringLiteral("Sf2")}
                     .contains(property))
                 FlowPackageFiles::requireNoNegativeInActiveCells(in, *model, values, layer, property);
             if (!key.isEmpty() &&
@@ -622,6 +622,9 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
                 return false;
             }
             log << "[OK]\r\n";
+            if (key == QLatin1String("MDT_Sy"))
+                ZModflowUtility::warnOfFractionAboveOne(
+                    &log, in, values, dis->NCOL, QStringLiteral("%1 of layer %2, a specific yield,").arg(property).arg(layer + 1));
             return true;
         };
         const int base = modflow96 ? 6 : 4;

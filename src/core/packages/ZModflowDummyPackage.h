@@ -17,6 +17,7 @@ public:
     bool LoadData(int, int, int, bool, bool) override { return false; }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+    // It has no file to read.
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 };

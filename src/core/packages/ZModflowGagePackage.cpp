@@ -167,6 +167,14 @@ bool ZModflowGagePackage::GetBasicSettingsXML()
     return PackageFileSteps::loadSettings(*this, QStringLiteral("ZModflowGagePackage::GetBasicSettingsXML"), {});
 }
 
+bool ZModflowGagePackage::ImportModflowFile(QTextStream& log, const QString& fileName, int, bool)
+{
+    return PackageFileSteps::refuseFileAlone(*this, &log, fileName,
+                                             QStringLiteral("the units its gages write to are opened by the model's "
+                                                            "name file, and its lakes and reaches are the model's lake "
+                                                            "and streamflow-routing files'"));
+}
+
 // The engine reads a lake record as LAKE UNIT, and OUTTYPE after it when UNIT is negative (LAKE
 // negative), and a stream record as GAGESEG GAGERCH UNIT OUTTYPE. A lake's records go to the
 // lake package with their units and OUTTYPE, a stream record to its reach with its unit, OUTTYPE

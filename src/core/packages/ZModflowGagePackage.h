@@ -26,14 +26,17 @@ public:
     // flags (run after the lake and streamflow-routing files are in).
     bool ImportFromModflowFile(QTextStream* log) override;
     ZModflowFileImport* fileImport() override { return this; }
+    // A gage file of the person's choice is refused, saying why: its units are the name file's and
+    // its sites the lake and stream files'.
+    bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
 
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return false; }
     bool LoadData(int, int, int, bool, bool) override { return false; }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
     // The records of the file: NUMGAGE, the lake lines, then the stream lines.
     QStringList Records() const;

@@ -258,6 +258,14 @@ bool ZModflowOCPackage::GetBasicSettingsXML()
         });
 }
 
+bool ZModflowOCPackage::ImportModflowFile(QTextStream& log, const QString& fileName, int, bool)
+{
+    return PackageFileSteps::refuseFileAlone(*this, &log, fileName,
+                                             QStringLiteral("the units it saves on are opened by the model's name file, "
+                                                            "which also says whether the flow-transport link file is "
+                                                            "written"));
+}
+
 bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
 {
     return PackageFileSteps::importInputFile(*this, log, QStringLiteral("oc"), [this, log](QTextStream& in, const QString& path) {

@@ -33,6 +33,9 @@ public:
     // flow-transport link file (LMT6); the log names what they cannot.
     bool ImportFromModflowFile(QTextStream* log) override;
     ZModflowFileImport* fileImport() override { return this; }
+    // An output-control file of the person's choice is refused, saying why: its save units and the
+    // link file are the name file's.
+    bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
 
     // The switches below as the model's name file and link file read them.
     bool saveHeadFile() const override { return SaveHead; }
@@ -50,8 +53,8 @@ public:
     bool LoadData(int, int, int, bool, bool) override { return false; }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
     // The (period, step) pairs, 1-based, at which results are written, in time order.
     QList<QPair<int, int>> OutputSteps() const;

@@ -191,12 +191,33 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
 
 bool ZModflowPCGPackage::ImportFromModflowFile(QTextStream* log)
 {
-    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("pcg"), [this, log](QTextStream& in, const QString&) {
-        SolverInputLines::readData(*in.device(), true, [&](SolverInputLines& lines) {
-            importDataLines(lines, log);
-            return true;
-        });
-        SetBasicSettingsXML();
+    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("pcg"),
+                                             [this, log](QTextStream& in, const QString&) { return readFile(in, log); });
+}
+
+bool ZModflowPCGPackage::ImportModflowFile(QTextStream& log, const QString& fileName, int, bool)
+{
+    const QByteArray before = settingsDocument();
+    const bool imported = PackageFileSteps::importChosenInputFile(
+        *this, &log, fileName, [this, &log](QTextStream& in, const QString&) { return readFile(in, &log); });
+    if (!imported)
+        PackageFileSteps::parseSettings(
+            *this, before, [this](const QXmlStreamAttributes& a) { pcgSettings().read(a, *this); }, nullptr);
+    return imported;
+}
+
+bool ZModflowPCGPackage::readFile(QTextStream& in, QTextStream* log)
+{
+    SolverInputLines::readData(*in.device(), true, [&](SolverInputLines& lines) {
+        importDataLines(lines, log);
         return true;
     });
+    SetBasicSettingsXML();
+    return true;
+}
+
+QByteArray ZModflowPCGPackage::settingsDocument()
+{
+    return PackageFileSteps::composeSettings(*this, QLatin1String(kPCGClassName),
+                                             [this](QXmlStreamWriter& w) { pcgSettings().write(w, *this); });
 }

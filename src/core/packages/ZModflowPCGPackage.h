@@ -21,14 +21,17 @@ public:
     bool RemovePeriodData(int) override { return true; }
     bool ImportFromModflowFile(QTextStream* log) override;
     ZModflowFileImport* fileImport() override { return this; }
+    // A PCG file of the person's choice, read as the model's import reads its entry; on a failure
+    // the settings held before stay, in memory and stored.
+    bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
 
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return false; }
     bool LoadData(int, int, int, bool, bool) override { return false; }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
     // The two data lines of the input file.
     QString Item1Line() const;
@@ -50,4 +53,9 @@ public:
     qint32 MUTPCG = 0;
     double DAMPPCG = 1.0;
     double DAMPPCGT = 1.0;
+
+private:
+    // Reads the opened file's two items and stores the settings.
+    bool readFile(QTextStream& in, QTextStream* log);
+    QByteArray settingsDocument();
 };

@@ -18,7 +18,6 @@
 #include "files/GeneratedFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -188,7 +187,7 @@ bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName
 {
     logLine(log, QStringLiteral("Import %1\r\n").arg(m_qsDescription));
     QString path = fileName;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (path.isEmpty()) {
         const QString type = PackageKindTable::info(m_identity.kind).importTypes.value(0);
         const ModflowInputFile* entry = model ? fileModelOf(model)->GetInputFileByType(type) : nullptr;
         if (!entry) {

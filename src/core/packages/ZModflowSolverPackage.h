@@ -47,8 +47,9 @@ public:
     // Reads the model's imported input file of the solver's type. On any failure the settings
     // held before stay, in memory and stored, and the result is false.
     virtual bool ImportFromModflowFile(QTextStream* log);
-    // The same with a file of the person's choice; an empty name, or one of no existing file,
-    // reads the model's imported file.
+    // The same with a file of the person's choice; an empty name reads the model's imported file.
+    // A chosen file that cannot be opened fails: another file read in its place would say nothing
+    // of it.
     bool ImportFromFile(QTextStream* log, const QString& fileName);
 
     bool isSelectedSolver() const;

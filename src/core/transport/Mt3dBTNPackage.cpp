@@ -559,6 +559,8 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
         for (int k = 1; k <= nlay; ++k) {
             const QList<double> values =
                 readLoggedArray(*model, unit, in, ncol, nrow, name, log, record.arg(k), bracketedOutcome());
+            if (stored == kBtnPorosity)
+                ZModflowUtility::warnOfFractionAboveOne(log, in, values, ncol, QStringLiteral("PRSITY of layer %1").arg(k));
             model->writeStoredReals(stored, k - 1, -1, -1, values);
         }
     };

@@ -3,6 +3,7 @@
 #include "app/LastFolder.h"
 #include "widgets/DialogParent.h"
 #include "widgets/FileChoices.h"
+#include "widgets/ImportLogSection.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/XProgressBar.h"
@@ -19,8 +20,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTextStream>
@@ -170,50 +169,22 @@ void PackageMenu::importPackage(bool append)
     model->freeFormatInput = selectedFilter.contains(QLatin1String("Free Format"));
     const int version = selectedFilter.contains(QLatin1String("MODFLOW-2005")) ? 1 : 0;
 
-    bool imported = false;
-    bool warned = false;
+    QString outcome;
     model->importFailure.clear();
     {
         ImportProgress progress(m_progressBar);
-        QFile logFile(logPath);
-        if (openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Append)) {
-            QTextStream log(&logFile);
-            log << QString(108, QLatin1Char('-')) << "\r\n"
-                << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
-            log.flush();
-            const qint64 start = logFile.pos();
-            imported = runImport(*package, &log, fileName, nameFile, version, append);
-            logFile.close();
-            warned = logWarnsAfter(logPath, start);
-        } else {
-            imported = runImport(*package, nullptr, fileName, nameFile, version, append);
-        }
+        ImportLogSection section(logPath);
+        const bool imported = runImport(*package, section.log(), fileName, nameFile, version, append);
+        // A value that could not be read is named with its file and line; what was kept otherwise
+        // than the file gives is named in the log, which the person is pointed to.
+        outcome = section.outcome(imported, model->importFailure);
     }
-    // A value that could not be read is named with its file and line; what was kept otherwise
-    // than the file gives is named in the log, which the person is pointed to.
-    const QString failure = model->importFailure.isEmpty() ? QString() : model->importFailure + QLatin1Char('\n');
-    const QString done = warned ? QStringLiteral("The selected file has been imported successfully. The following log "
-                                                 "file names what was kept otherwise than the file gives or was not "
-                                                 "read\n%1")
-                                      .arg(logPath)
-                                : QStringLiteral("The selected file has been imported successfully");
-    showInformation(imported ? done
-                             : QStringLiteral("Failed to import the selected file. %1See the following log file for "
-                                              "details\n%2")
-                                   .arg(failure, logPath),
-                    dialogParent(), QStringLiteral("Import Pacakage"));
+    showInformation(outcome, dialogParent(), QStringLiteral("Import Pacakage"));
     package->LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
     package->modified = true;
     renderActiveModelMap();
     if (XModflowItem* item = activeItem())
         item->ShowData(-1);
-}
-
-bool PackageMenu::logWarnsAfter(const QString& logPath, qint64 from)
-{
-    QFile file(logPath);
-    return file.open(QIODevice::ReadOnly) && file.seek(from) &&
-           file.readAll().contains(ModflowInputReader::warningLine(QString()).trimmed().toLatin1());
 }
 
 bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,

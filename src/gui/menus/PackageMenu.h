@@ -51,8 +51,6 @@ protected:
     void importPackage(bool append);
 
 private:
-    // Whether the log holds a warning line after its first `from` bytes.
-    static bool logWarnsAfter(const QString& logPath, qint64 from);
     bool runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,
                    const QString& nameFile, int version, bool append);
 

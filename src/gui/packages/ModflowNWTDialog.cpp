@@ -2,6 +2,7 @@
 
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
+#include "widgets/ImportLogSection.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/SciXDoubleSpinbox.h"
 #include "interaction/UserInteraction.h"
@@ -14,9 +15,7 @@
 #include "packages/ZModflowNWTPackage.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -352,25 +351,16 @@ void ModflowNWTDialog::import_slot()
     const QString fileName = UserInteraction::current().openFileName(tr("Open File"), tr("NWT Package File (*.nwt *)"));
     if (fileName.isEmpty())
         return;
-    const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
-    QFile logFile(logPath);
-    const bool logged = openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
-    QTextStream log(&logFile);
-    if (logged)
-        log << QString(108, QLatin1Char('-')) << "\r\n"
-            << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    m_model->importFailure.clear();
+    ImportLogSection section(folder + QStringLiteral("/modflow_import_log.txt"));
     QString discarded;
     QTextStream noLog(&discarded);
     // A failed import keeps the settings held before it, in memory and stored.
-    QTextStream& out = logged ? log : noLog;
+    QTextStream& out = section.log() ? *section.log() : noLog;
     const bool imported =
         ModflowInputReader::readSayingLinesLeft(&out, fileName, [&] { return p->ImportModflowFile(out, fileName, 0, false); });
-    const QString message =
-        imported ? tr("The selected file has been imported successfully.")
-                 : tr("Failed to import the selected file. See the following log file for details\n%1").arg(logPath);
-    UserInteraction::current().message(message, UserInteraction::Kind::Information, tr("Import Pacakage"));
-    log.flush();
-    logFile.close();
+    UserInteraction::current().message(section.outcome(imported, m_model->importFailure),
+                                       UserInteraction::Kind::Information, tr("Import Pacakage"));
     fillTable();
     applyEnabling(kLinearMethodRow);
     applyEnabling(kOptionsRow);

@@ -2,6 +2,7 @@
 
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
+#include "widgets/ImportLogSection.h"
 #include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
@@ -14,7 +15,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -248,30 +248,16 @@ void Mt3dGCGDialog::import_slot()
                                                                      QStringLiteral("GCG Package File (*.gcg *)"));
     if (fileName.isEmpty())
         return;
-    const QString logPath = QDir::cleanPath(folder + QStringLiteral("/mt3d_import_log.txt"));
     m_model->importFailure.clear();
-    const bool imported = importFile(fileName, logPath);
-    // A value that could not be read is named with its file and line.
-    const QString failure = m_model->importFailure.isEmpty() ? QString() : m_model->importFailure + QLatin1Char('\n');
-    const QString message =
-        imported ? QStringLiteral("The selected file has been imported successfully.")
-                 : QStringLiteral("Failed to import the selected file. %1See the following log file for details\n%2")
-                       .arg(failure, QDir::toNativeSeparators(logPath));
-    showInformation(message, this, QStringLiteral("Import Pacakage"));
+    ImportLogSection section(QDir::cleanPath(folder + QStringLiteral("/mt3d_import_log.txt")));
+    const bool imported = importFile(fileName, section.log());
+    showInformation(section.outcome(imported, m_model->importFailure), this, QStringLiteral("Import Pacakage"));
     LoadSettings();
     m_gcg->setModifiedFlags();
 }
 
-bool Mt3dGCGDialog::importFile(const QString& fileName, const QString& logPath)
+bool Mt3dGCGDialog::importFile(const QString& fileName, QTextStream* log)
 {
-    QFile logFile(logPath);
-    QTextStream logStream(&logFile);
-    QTextStream* log = nullptr;
-    if (openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
-        logStream << QString(108, QLatin1Char('-')) << "\r\n"
-                  << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
-        log = &logStream;
-    }
     // The package as it was, its stored settings included, comes back when the file cannot be read.
     const SolverValues before(*m_gcg);
     m_gcg->BackupBeforeImport();
@@ -282,6 +268,5 @@ bool Mt3dGCGDialog::importFile(const QString& fileName, const QString& logPath)
         before.putBack(*m_gcg);
     }
     m_gcg->DeleteImportBackup();
-    logStream.flush();
     return imported;
 }

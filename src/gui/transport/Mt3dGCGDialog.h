@@ -8,6 +8,7 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTextStream;
 class ZModflowData;
 
 // The GCG solver of a model's transport model: preconditioner, iteration limits, relaxation
@@ -40,8 +41,9 @@ public slots:
 
 private:
     void buildForm();
-    // Reads the file into the package; a failed read puts the package back as it was.
-    bool importFile(const QString& fileName, const QString& logPath);
+    // Reads the file into the package, saying what it does in the log (may be null); a failed
+    // read puts the package back as it was.
+    bool importFile(const QString& fileName, QTextStream* log);
 
     ZModflowData* m_model = nullptr;
     Mt3dGCGPackage* m_gcg = nullptr;

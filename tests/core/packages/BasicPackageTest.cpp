@@ -211,12 +211,25 @@ TEST_F(BasicPackageTest, PrintFlagComesFromOutputControl)
     EXPECT_EQ(bas->GetNameFileEntry(), "BAS6" + QString(13, ' ') + "103 modflow.bas6\r\n");
 }
 
+// Whether the package says it imported a file of the person's choice that does not exist, in
+// either form: a package that reads nothing must not say it did.
+bool importsMissingFile(ZModflowPackage& package)
+{
+    QString log;
+    QTextStream stream(&log);
+    bool imported = false;
+    for (const int version : {0, 1})
+        imported = package.ImportModflowFile(stream, QStringLiteral("/nonexistent/missing.file"), version, true) || imported;
+    return imported;
+}
+
 // The name file, the build, the imports, the menus and the displays ask a package what its class
 // gives: its outputs, gage sites and own name-file import, its shapes (whether they make its cell
 // records, whether the shared editor, a cell array's the value editor, edits their values),
 // whether it is a boundary or a list package and whether the Data menu sums its array. Every
 // kind's package answers as its class does, its shapes and boundary answers are its kind row's,
-// and it is found as a package from its plain data object.
+// it is found as a package from its plain data object, and none says it imported a file that is
+// not there.
 TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
 {
     using Kind = PackageKind;
@@ -255,6 +268,7 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
                   array && array->calculateEnabled)
             << k;
         EXPECT_FALSE(package->ImportFromMt3dFile(nullptr, QString())) << k << ": no transport package";
+        EXPECT_FALSE(importsMissingFile(*package)) << k << ": a file that is not there is not imported";
         EXPECT_EQ(ZObjectData::packageOf(package), package) << k;
     }
     EXPECT_GE(made, 25);
@@ -269,6 +283,7 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
     EXPECT_FALSE(sums.isBoundaryPackage() || sums.isListPackage());
     ASSERT_NE(sums.shapes(), nullptr);
     EXPECT_TRUE(sums.shapes()->offersCellStatistics()) << "a plain property's polygon has statistics";
+    EXPECT_FALSE(importsMissingFile(sums)) << "a plain property has no engine file of its own";
     EXPECT_NE(project.model->packageOutputs(Kind::OC), nullptr);
     EXPECT_EQ(project.model->packageOutputs(Kind::WEL), nullptr);
     for (int k = 0; k < PackageKindTable::kCount; ++k)

@@ -1540,6 +1540,10 @@ struct FixtureLinesLeft
     const char* warning;  // after "<file>, line <line>: "
 };
 
+constexpr const char* kUzfTest2LpfRowsLeft =
+    "the engine reads no further than line 41, where the file's last item ends; the 15 lines of data from here on "
+    "(the first \"1 1 0 0 0 0 0 0 0 0\") are not read, by the engine or the import";
+
 constexpr const char* kMnw1PcgLabelLeft =
     "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
     "(\"HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMP\") is not read, by the engine or the import";
@@ -1571,9 +1575,7 @@ inline const FixtureLinesLeft kFixtureLinesLeft[] = {
      "the engine reads no further than line 2, where the file's last item ends; the 1 line of data from here on "
      "(\"HCLOSE, RCLOSE, RELAX, NBPOL, IPRPCG, MUTPCG damp\") is not read, by the engine or the import"},
     // The rows of an array without its control record, after the last array the flags ask for.
-    {"UZFtest2", "UZFtest2.lpf", 43,
-     "the engine reads no further than line 41, where the file's last item ends; the 15 lines of data from here on "
-     "(the first \"1 1 0 0 0 0 0 0 0 0\") are not read, by the engine or the import"},
+    {"UZFtest2", "UZFtest2.lpf", 43, kUzfTest2LpfRowsLeft},
 };
 
 // The fixture's own lines left of files other than `file` (which a case damages).
@@ -1972,6 +1974,18 @@ inline const TakenCase kTaken[] = {
     {"NullBottomConfiningBedFlag", "mnw1", "mnw1.dis", replaceLine(2, " 0,,                     LAYCBD"), 0, nullptr},
     {"CommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,0,0"), 0, nullptr},
     {"RepeatedLayerFlags", "twrip", "twrip.lpf", replaceLine(4, " 3*0"), 0, nullptr},
+    // A specific yield above 1 is no material, but the engine runs with it: kept as read, and said
+    // once for the array, at its control record (UZFtest2's streams are left out of the import, which
+    // reads them only as reach input; the engine runs the whole copy).
+    {"SpecificYieldAboveOne", "UZFtest2", "UZFtest2.lpf",
+     replaceLine(26, "INTERNAL      2.0    (10F5.0)    0            Sy"), 26,
+     "Sy of layer 1 is above 1 in 57 cells, the largest 2 at row 1, column 1; no fraction of the aquifer's volume is, "
+     "but the engine runs with it, and so the values are kept as read",
+     withoutTypes({"SFR", "GAGE"}), true, nullptr, nullptr, nullptr, nullptr, 43, kUzfTest2LpfRowsLeft},
+    {"BlockCenteredSpecificYieldAboveOne", "tr2k_s3", "tr2k_s3.bc6",
+     replaceLine(4, "CONSTANT         1.5         SF1   layer  1"), 4,
+     "Sf1 of layer 1, a specific yield, is above 1 in 100 cells, the largest 1.5 at row 1, column 1; no fraction of "
+     "the aquifer's volume is, but the engine runs with it, and so the values are kept as read"},
     {"RepeatedBlockCenteredLayerType", "mnw1", "mnw1.bcf", replaceLine(2, " 1*1 0                  Item 2: Ltype"), 0,
      nullptr},
     {"BlockCenteredLayerTypesOverTwoLines", "mnw1", "mnw1.bcf", replaceLine(2, "01\n00                   Item 2: Ltype"), 0,

@@ -10,6 +10,9 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowInputFile.h"
 #include "model/PackageKindTable.h"
+#include "packages/ZModflowGagePackage.h"
+#include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowPCGPackage.h"
 #include "support/FixtureImportOutcome.h"
 
 #include <gtest/gtest.h>
@@ -176,23 +179,43 @@ TEST_P(TakenAsTheEngineTakesIt, ImportsAndItsLogSaysWhatItKeptOtherwise)
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TakenAsTheEngineTakesIt, ::testing::ValuesIn(kTaken),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// The cases of a damaged CHD file alone (no change to the copy before, none to its name file).
-template <class Case, std::size_t N>
-std::vector<Case> chdFileCases(const Case (&cases)[N])
+// The kind of a file imported alone, by the file's ending.
+PackageKind kindOfFileAlone(const char* file)
 {
-    std::vector<Case> chd;
-    for (const Case& c : cases)
-        if (QString::fromLatin1(c.file).endsWith(QLatin1String(".chd")) && !c.prepare)
-            chd.push_back(c);
-    return chd;
+    const std::pair<const char*, PackageKind> kinds[] = {
+        {".chd", PackageKind::CHD}, {".pcg", PackageKind::PCG}, {".oc", PackageKind::OC}, {".gag", PackageKind::GAGE}};
+    for (const auto& [suffix, kind] : kinds)
+        if (QString::fromLatin1(file).endsWith(QLatin1String(suffix)))
+            return kind;
+    ADD_FAILURE() << "no kind read alone: " << file;
+    return PackageKind::CHD;
 }
 
-// The CHD file imported on its own into the fixture's model, imported whole before: refused as
-// the model's import refuses it, the constant heads checked at the end of the package's own
-// import too, and taken as the model's import takes it (a head below the bottom of a cell whose
-// head the model's FHB sets after CHD's among them). The same in a later session, where the
-// model's name file is not read: the model's own packages in use stand for its entries.
-class ChdFileImportedAlone : protected DamagedCopyImport
+// The files read alone as the model's import reads them.
+bool readAlone(const char* file)
+{
+    const QString name = QString::fromLatin1(file);
+    return name.endsWith(QLatin1String(".chd")) || name.endsWith(QLatin1String(".pcg"));
+}
+
+// The cases of a damaged CHD or PCG file alone (no change to the copy before, none to its name
+// file).
+template <class Case, std::size_t N>
+std::vector<Case> aloneFileCases(const Case (&cases)[N])
+{
+    std::vector<Case> alone;
+    for (const Case& c : cases)
+        if (readAlone(c.file) && !c.prepare && !c.nameFileEdit)
+            alone.push_back(c);
+    return alone;
+}
+
+// The damaged file imported on its own into the fixture's model, imported whole before: refused
+// as the model's import refuses it (for CHD, the constant heads checked at the end of the
+// package's own import too), and taken as the model's import takes it (a head below the bottom of
+// a cell whose head the model's FHB sets after CHD's among them). The same in a later session,
+// where the model's name file is not read: the model's own packages in use stand for its entries.
+class FileImportedAlone : protected DamagedCopyImport
 {
 protected:
     template <class Case>
@@ -208,16 +231,38 @@ protected:
         path = QFileInfo(nameFile).absolutePath() + QLatin1Char('/') + QLatin1String(c.file);
         EXPECT_TRUE(testsupport::writeWholeFile(path, c.edit(testsupport::readWholeFile(path))));
         model.importFailure.clear();
+        heldBefore = heldSettings(model, kindOfFileAlone(c.file));
         QTextStream stream(&log);
-        return model.packageCreatedOnUse(PackageKind::CHD)->ImportModflowFile(stream, path, 1, false);
+        // As the Package menu and the solver dialogs read a file of the person's choice.
+        return ModflowInputReader::readSayingLinesLeft(&stream, path, [&] {
+            return model.packageCreatedOnUse(kindOfFileAlone(c.file))->ImportModflowFile(stream, path, 1, false);
+        });
     }
+
+    // What the model holds of the file's settings (none for CHD).
+    static QString heldSettings(ZModflowData& model, PackageKind kind)
+    {
+        if (auto* pcg = kind == PackageKind::PCG ? model.packageAs<ZModflowPCGPackage>(kind) : nullptr)
+            return pcg->Item1Line() + QLatin1Char('\n') + pcg->Item2Line();
+        if (auto* oc = kind == PackageKind::OC ? model.packageAs<ZModflowOCPackage>(kind) : nullptr) {
+            QStringList steps;
+            for (const auto& step : oc->OutputSteps())
+                steps << QStringLiteral("%1/%2").arg(step.first).arg(step.second);
+            return QStringLiteral("heads %1 budget %2 at %3").arg(oc->SaveHead).arg(oc->SaveFlow).arg(steps.join(' '));
+        }
+        if (auto* gages = kind == PackageKind::GAGE ? model.packageAs<ZModflowGagePackage>(kind) : nullptr)
+            return gages->Records().join(QLatin1Char('\n'));
+        return QString();
+    }
+
+    QString heldBefore;  // before the file imported alone
 };
 
-class ChdFileRefusedAlone : public ::testing::TestWithParam<RefusalCase>, protected ChdFileImportedAlone
+class FileRefusedAlone : public ::testing::TestWithParam<RefusalCase>, protected FileImportedAlone
 {
 };
 
-TEST_P(ChdFileRefusedAlone, IsRefusedAsInTheModelsImport)
+TEST_P(FileRefusedAlone, IsRefusedAsInTheModelsImport)
 {
     const RefusalCase& c = GetParam();
     for (const bool laterSession : {false, true}) {
@@ -229,17 +274,20 @@ TEST_P(ChdFileRefusedAlone, IsRefusedAsInTheModelsImport)
         const QString expected = ModflowInputReader::location(path, c.line) + QStringLiteral(": ") + QLatin1String(c.refusal);
         EXPECT_TRUE(model.importFailure.startsWith(expected))
             << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure.toStdString();
+        EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
+        EXPECT_EQ(heldSettings(model, kindOfFileAlone(c.file)).toStdString(), heldBefore.toStdString())
+            << "a refused solver file keeps the settings held before";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DamagedCopies, ChdFileRefusedAlone, ::testing::ValuesIn(chdFileCases(kRefusals)),
+INSTANTIATE_TEST_SUITE_P(DamagedCopies, FileRefusedAlone, ::testing::ValuesIn(aloneFileCases(kRefusals)),
                          [](const auto& info) { return std::string(info.param.what); });
 
-class ChdFileTakenAlone : public ::testing::TestWithParam<TakenCase>, protected ChdFileImportedAlone
+class FileTakenAlone : public ::testing::TestWithParam<TakenCase>, protected FileImportedAlone
 {
 };
 
-TEST_P(ChdFileTakenAlone, IsTakenAsInTheModelsImport)
+TEST_P(FileTakenAlone, IsTakenAsInTheModelsImport)
 {
     const TakenCase& c = GetParam();
     for (const bool laterSession : {false, true}) {
@@ -254,10 +302,45 @@ TEST_P(ChdFileTakenAlone, IsTakenAsInTheModelsImport)
                                                                      QStringLiteral(": ") + QLatin1String(c.warning));
             EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
         }
+        if (c.kept) {
+            EXPECT_EQ(c.kept(model).toStdString(), c.keptText);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DamagedCopies, ChdFileTakenAlone, ::testing::ValuesIn(chdFileCases(kTaken)),
+INSTANTIATE_TEST_SUITE_P(DamagedCopies, FileTakenAlone, ::testing::ValuesIn(aloneFileCases(kTaken)),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+class NameFileBoundFileAlone : public ::testing::TestWithParam<TakenCase>, protected FileImportedAlone
+{
+};
+
+// An output-control or gage file names units only the model's name file opens (and the gages the
+// lakes and reaches of the model's files): imported on its own, even as the fixture gives it, it is
+// refused saying so, and what the model holds of it stays.
+TEST_P(NameFileBoundFileAlone, IsRefusedSayingItIsReadWithTheModel)
+{
+    const TakenCase& c = GetParam();
+    ZModflowData model;
+    QString path, log;
+    EXPECT_FALSE(importAlone(c, model, path, log, false)) << log.toStdString();
+    const QString expected = path + QStringLiteral(": the file cannot be imported on its own: ");
+    EXPECT_TRUE(model.importFailure.startsWith(expected))
+        << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure.toStdString();
+    EXPECT_TRUE(model.importFailure.endsWith(QLatin1String("; it is read in the model's import")))
+        << model.importFailure.toStdString();
+    EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
+    EXPECT_FALSE(heldBefore.isEmpty());
+    EXPECT_EQ(heldSettings(model, kindOfFileAlone(c.file)).toStdString(), heldBefore.toStdString());
+}
+
+const TakenCase kNameFileBound[] = {
+    {"WordOutputControl", "twrip", "twrip.oc", [](const QByteArray& text) { return text; }, 0, nullptr},
+    {"NumericOutputControl", "fhb", "fhb.oc", [](const QByteArray& text) { return text; }, 0, nullptr},
+    {"Gages", "l1a2k", "l1a2k.gag", [](const QByteArray& text) { return text; }, 0, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(FixtureFiles, NameFileBoundFileAlone, ::testing::ValuesIn(kNameFileBound),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // A CHD or FHB file imported on its own into a model, imported whole before, whose constant

@@ -22,14 +22,20 @@ protected:
         return lines;
     }
 
-    bool import(const QByteArray& text, bool freeFormat)
+    // Through the model's imported name file, or the file alone (of the person's choice, the
+    // name file listing another).
+    bool import(const QByteArray& text, bool freeFormat, bool alone = false)
     {
         const QString path = project.folder.filePath("imported.pcg");
         EXPECT_TRUE(testsupport::writeWholeFile(path, text));
         project.model->ClearInputFiles();
-        project.model->AddInputFile("pcg", path, "19");
+        project.model->AddInputFile("pcg", alone ? project.folder.filePath("listed.pcg") : path, "19");
         project.model->freeFormatInput = freeFormat;
-        return pcg->ImportFromModflowFile(nullptr);
+        if (!alone)
+            return pcg->ImportFromModflowFile(nullptr);
+        QString log;
+        QTextStream stream(&log);
+        return pcg->ImportModflowFile(stream, path, 1, false);
     }
 
     SmallGridProject project;
@@ -84,21 +90,46 @@ TEST_F(PCGPackageTest, ImportReadsBothFormsAndTheTransientDamping)
         // reads the file free-format even where the basic package does not say FREE.
         {"10 5 1\n0.1 0.1 1 1 1 2 -0.6\n0.3\n", false, 10, 5, 0, 0.1, 0.1, 1, true, 1, 2, 0.6, 0.3},
     };
-    for (const ImportCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        ASSERT_TRUE(import(c.text, c.freeFormat));
-        EXPECT_EQ(pcg->MXITER, c.mxiter);
-        EXPECT_EQ(pcg->ITER1, c.iter1);
-        EXPECT_EQ(pcg->NPCOND, c.npcond);
-        EXPECT_DOUBLE_EQ(pcg->HCLOSE, c.hclose);
-        EXPECT_DOUBLE_EQ(pcg->RCLOSE, c.rclose);
-        EXPECT_DOUBLE_EQ(pcg->RELAX, c.relax);
-        EXPECT_EQ(pcg->CalculateMaximumEigenvalue, c.eigenvalue);
-        EXPECT_EQ(pcg->IPRPCG, c.iprpcg);
-        EXPECT_EQ(pcg->MUTPCG, c.mutpcg);
-        EXPECT_DOUBLE_EQ(pcg->DAMPPCG, c.damp);
-        EXPECT_DOUBLE_EQ(pcg->DAMPPCGT, c.dampt);
+    for (const bool alone : {false, true})
+        for (const ImportCase& c : cases) {
+            SCOPED_TRACE(c.text);
+            SCOPED_TRACE(alone ? "alone" : "the name file's entry");
+            ASSERT_TRUE(import(c.text, c.freeFormat, alone));
+            EXPECT_EQ(pcg->MXITER, c.mxiter);
+            EXPECT_EQ(pcg->ITER1, c.iter1);
+            EXPECT_EQ(pcg->NPCOND, c.npcond);
+            EXPECT_DOUBLE_EQ(pcg->HCLOSE, c.hclose);
+            EXPECT_DOUBLE_EQ(pcg->RCLOSE, c.rclose);
+            EXPECT_DOUBLE_EQ(pcg->RELAX, c.relax);
+            EXPECT_EQ(pcg->CalculateMaximumEigenvalue, c.eigenvalue);
+            EXPECT_EQ(pcg->IPRPCG, c.iprpcg);
+            EXPECT_EQ(pcg->MUTPCG, c.mutpcg);
+            EXPECT_DOUBLE_EQ(pcg->DAMPPCG, c.damp);
+            EXPECT_DOUBLE_EQ(pcg->DAMPPCGT, c.dampt);
+        }
+}
+
+// A file refused after its first item was read leaves the settings as they were, in memory and
+// stored; a file of the person's choice that does not exist is not one to read.
+TEST_F(PCGPackageTest, AFileRefusedAloneKeepsTheSettingsHeldBefore)
+{
+    pcg->MXITER = 12;
+    pcg->HCLOSE = 0.5;
+    ASSERT_TRUE(pcg->SetBasicSettingsXML());
+    const QString held = pcg->Item1Line() + pcg->Item2Line();
+    for (const QByteArray& text : {QByteArray("77 33 2\n-1 1 1 1 1 0 1\n"), QByteArray("77 33 2\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(import(text, true, true));
+        EXPECT_EQ((pcg->Item1Line() + pcg->Item2Line()).toStdString(), held.toStdString());
+        ASSERT_TRUE(pcg->GetBasicSettingsXML());
+        EXPECT_EQ((pcg->Item1Line() + pcg->Item2Line()).toStdString(), held.toStdString());
     }
+    QString log;
+    QTextStream stream(&log);
+    EXPECT_FALSE(pcg->ImportModflowFile(stream, project.folder.filePath("missing.pcg"), 1, false));
+    stream.flush();
+    EXPECT_TRUE(log.contains("Failed: could not open the file")) << log.toStdString();
+    EXPECT_EQ(pcg->MXITER, 12);
 }
 
 TEST_F(PCGPackageTest, DifferentTransientDampingIsWrittenAfterANegativeDamping)

@@ -478,6 +478,16 @@ TEST_F(SolverPackagesTest, AFailedImportKeepsTheSettings)
     EXPECT_EQ(nwt.OPTIONS, ZModflowNWTPackage::Moderate);
     ZModflowNWTPackage reloaded(&model);
     EXPECT_DOUBLE_EQ(reloaded.HEADTOL, 0.25);
+
+    // A chosen file that does not exist fails, though the model's imported file would read.
+    ASSERT_TRUE(importText(nwt, "0.03 2 60 1E-04 2 1 0 COMPLEX\n"));
+    nwt.HEADTOL = 0.25;
+    QString log;
+    QTextStream stream(&log);
+    EXPECT_FALSE(nwt.ImportModflowFile(stream, folder.filePath("missing.nwt"), 0, false));
+    stream.flush();
+    EXPECT_TRUE(log.contains("Failed: could not open the file")) << log.toStdString();
+    EXPECT_DOUBLE_EQ(nwt.HEADTOL, 0.25);
 }
 
 TEST_F(SolverPackagesTest, SettingsComeBackFromTheStoredDocument)

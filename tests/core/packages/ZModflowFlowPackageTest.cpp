@@ -408,8 +408,9 @@ TEST_F(FlowPackage, ADummyStandsOutsideThePackageList)
         EXPECT_EQ(model.typedPackage(PackageKind::RIV), nullptr);
         EXPECT_TRUE(dummy.periodDependent);
         EXPECT_FALSE(dummy.LoadData(0, 0, 0, true, true));
-        QTextStream none;
-        EXPECT_TRUE(dummy.ImportModflow2000File(none, QString()));
+        QString log;
+        QTextStream stream(&log);
+        EXPECT_FALSE(dummy.ImportModflowFile(stream, QStringLiteral("dummy.riv"), 1, false)) << "it has no file to read";
     }
     EXPECT_EQ(model.packages.size(), before);
     EXPECT_EQ(model.typedPackage(PackageKind::WEL), package);

@@ -510,19 +510,29 @@ inline QString streamTransport(const ZMt3dData& t, ZModflowData& model)
         .arg(dispersion.value(0));
 }
 
-// The distinct values of the first layer's AL, each with its count.
-inline QString firstLayerDispersivities(const ZMt3dData&, ZModflowData& model)
+// The distinct values of the first layer's stored array, each with its count.
+inline QString firstLayerValues(ZModflowData& model, const QString& key, const QString& name)
 {
     QList<double> values;
-    if (!model.readStoredReals(QStringLiteral("MDT_MT3DDSP_AL"), 0, -1, -1, values))
-        return QStringLiteral("no AL");
+    if (!model.readStoredReals(key, 0, -1, -1, values))
+        return QStringLiteral("no ") + name;
     QMap<double, int> counts;
     for (double value : values)
         ++counts[value];
     QStringList kept;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         kept << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
-    return QStringLiteral("AL ") + kept.join(QStringLiteral(", "));
+    return name + QLatin1Char(' ') + kept.join(QStringLiteral(", "));
+}
+
+inline QString firstLayerDispersivities(const ZMt3dData&, ZModflowData& model)
+{
+    return firstLayerValues(model, QStringLiteral("MDT_MT3DDSP_AL"), QStringLiteral("AL"));
+}
+
+inline QString firstLayerPorosities(const ZMt3dData&, ZModflowData& model)
+{
+    return firstLayerValues(model, QStringLiteral("MDT_Porosity"), QStringLiteral("PRSITY"));
 }
 
 inline QString advection(const ZMt3dData& t, ZModflowData&)
@@ -622,6 +632,12 @@ inline const TakenCase kTaken[] = {
      dispersionOnCarriageReturnLines("       100       1.0            (21F5.0)",
                                      QByteArray("  10.").repeated(20) + " 20."),
      firstLayerDispersivities, "AL 10 x300, 20 x15", false},
+    // An effective porosity above 1 is no material, but the engine runs with it: kept as read, and
+    // said once for the array, at its control record.
+    {"PorosityAboveOne", "p7.btn", replaceLine(18, "         0       1.5"), firstLayerPorosities, "PRSITY 1.5 x315",
+     false, "p7", 18,
+     "PRSITY of layer 1 is above 1 in 315 cells, the largest 1.5 at row 1, column 1; no fraction of the aquifer's "
+     "volume is, but the engine runs with it, and so the values are kept as read"},
     // The streams' values as the engine reads them, whatever their range.
     {"NegativeStreamTimeWeight", "uzsft.sft",
      replaceLine(2, "         1        -2       1.0    1.0E-6        10       1.0         0   ISFSOLV,WIMP,WUPS,CCLOSESF,"

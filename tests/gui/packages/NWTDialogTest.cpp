@@ -112,16 +112,18 @@ TEST_F(NWTDialogTest, CollapsedGroupStaysCollapsedAfterOkAndReopening)
     EXPECT_FALSE(reopened.table->isRowHidden(9));
 }
 
-// A failed import keeps the settings (in memory and stored) and names the log; a good one fills
-// the table from the file.
+// A failed import keeps the settings (in memory and stored) and names the refusal and the log; a
+// good one fills the table from the file, and names the log only where it holds a warning.
 TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
 {
     nwt->HEADTOL = 0.5;
     ASSERT_TRUE(nwt->SetBasicSettingsXML());
     const QString bad = folder.filePath("bad.nwt");
     const QString good = folder.filePath("good.nwt");
+    const QString clean = folder.filePath("clean.nwt");
     for (const auto& file : {qMakePair(bad, QByteArray("0.2 1 50 1E-05 1 1 1 SPECIFIED\n")),
-                             qMakePair(good, QByteArray("# good\n0.03 2 60 1E-04 2 1 0 COMPLEX\nleft over\n"))}) {
+                             qMakePair(good, QByteArray("# good\n0.03 2 60 1E-04 2 1 0 COMPLEX\nleft over\n")),
+                             qMakePair(clean, QByteArray("0.04 2 60 1E-04 2 1 0 COMPLEX\n"))}) {
         QFile out(file.first);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(file.second);
@@ -131,7 +133,10 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
     dialog.pbImport->click();
     const QString log = model.GetModelFolder(false) + "/modflow_import_log.txt";
     ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_EQ(recorder.messages[0], "Failed to import the selected file. See the following log file for details\n" + log);
+    EXPECT_TRUE(model.importFailure.startsWith(ModflowInputReader::location(bad, 1) + ": "))
+        << model.importFailure.toStdString();
+    EXPECT_EQ(recorder.messages[0], "Failed to import the selected file. " + model.importFailure +
+                                        "\nSee the following log file for details\n" + log);
     EXPECT_DOUBLE_EQ(nwt->HEADTOL, 0.5);
     EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Moderate);
     ZModflowNWTPackage stored(nullptr);
@@ -148,7 +153,10 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
     recorder.messages.clear();
     recorder.fileNames = QStringList{good};
     dialog.pbImport->click();
-    EXPECT_EQ(recorder.messages, QStringList{"The selected file has been imported successfully."});
+    // The person is pointed to the log that says what was not read.
+    EXPECT_EQ(recorder.messages, QStringList{"The selected file has been imported successfully. The following log file "
+                                             "names what was kept otherwise than the file gives or was not read\n" +
+                                             log});
     EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Complex);
     EXPECT_EQ(static_cast<XComboBox*>(dialog.table->cellWidget(2, 1))->currentIndex(), ZModflowNWTPackage::Complex);
     EXPECT_TRUE(enabledRows(dialog, 14, 36).isEmpty());
@@ -160,6 +168,14 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
                       ": the engine reads no further than line 2, where the file's last item ends; the 1 line of "
                       "data from here on (\"left over\") is not read, by the engine or the import")),
               1);
+
+    // A file read whole, as it stands, gives no warning: the warnings of earlier imports in the
+    // log do not count.
+    recorder.messages.clear();
+    recorder.fileNames = QStringList{clean};
+    dialog.pbImport->click();
+    EXPECT_EQ(recorder.messages, QStringList{"The selected file has been imported successfully"});
+    EXPECT_DOUBLE_EQ(nwt->HEADTOL, 0.04);
 
     recorder.fileNames.clear();  // no file chosen: nothing happens
     recorder.messages.clear();

@@ -85,7 +85,8 @@ TEST_F(Mt3dGCGDialogTest, ImportShowsItsOutcomeAndAFailureKeepsThePackage)
         recorder.fileNames << testsupport::fixturesDir() + "/mt3dusgs/p7/p7.gcg";
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbImport, Qt::LeftButton);
-        EXPECT_EQ(watcher.texts(), QStringList{"The selected file has been imported successfully."});
+        // A file read as it stands gives no warning, and the log is not named.
+        EXPECT_EQ(watcher.texts(), QStringList{"The selected file has been imported successfully"});
         EXPECT_EQ(watcher.titles(), QStringList{"Import Pacakage"});
         EXPECT_EQ(dialog.sbInnerIteration->value(), 200);
         EXPECT_EQ(dialog.cbPreconditioningMethod->currentIndex(), 2);
@@ -101,7 +102,11 @@ TEST_F(Mt3dGCGDialogTest, ImportShowsItsOutcomeAndAFailureKeepsThePackage)
         recorder.fileNames << left;
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbImport, Qt::LeftButton);
-        EXPECT_EQ(watcher.texts(), QStringList{"The selected file has been imported successfully."});
+        // The person is pointed to the log that says it.
+        EXPECT_EQ(watcher.texts(), QStringList{"The selected file has been imported successfully. The following log "
+                                               "file names what was kept otherwise than the file gives or was not "
+                                               "read\n" +
+                                               logPath()});
         const QString log = QString::fromLatin1(testsupport::readWholeFile(logPath()));
         EXPECT_EQ(log.count(ModflowInputReader::warningLine(
                       ModflowInputReader::location(left, 3) +
@@ -109,6 +114,7 @@ TEST_F(Mt3dGCGDialogTest, ImportShowsItsOutcomeAndAFailureKeepsThePackage)
                       "from here on (\"left over\") is not read, by the engine or the import")),
                   1)
             << log.toStdString();
+        EXPECT_EQ(log.count(QString(108, '-') + "\r\nDateTime: "), 2) << "the earlier import's section stays";
     }
     ASSERT_TRUE(gcg().hasBasicSettings(model.get()));
     gcg().ITER1 = 77;
