@@ -24,7 +24,7 @@ constexpr qint64 kStoredBlockBytes = 65535;
 // Appends the zlib stream of the bytes in uncompressed blocks, byte for byte what zlib's level 0
 // makes of them in one call: the header of level 0, full blocks of kStoredBlockBytes and a last
 // one of the rest (empty for no bytes), the checksum. Costs a copy and the checksum, where
-// deflate also clears its 64 KB hash and passes the bytes through its window.
+// deflate's reset also clears its 64 KB hash and its copy keeps the last 32 KB in its window.
 void appendStoredStream(const unsigned char* bytes, qint64 size, QByteArray& out);
 
 // Whether the bytes after the first four (a list's count) repeat every eight (one real, or two
