@@ -254,9 +254,155 @@ inline bool bareRepeatedSegmentBlob(const unsigned char* firstBytes, const unsig
     return ok;
 }
 
+// Whether a blob's bytes after its first four (a list's count) are its first eight-byte value
+// again and again, at least twice.
+inline bool bareRepeatsFirstValue(const unsigned char* data, size_t size)
+{
+    return size >= 20 && (size - 4) % 8 == 0 && std::memcmp(data + 4, data + 12, size - 12) == 0;
+}
+
+// The stored form of such a blob from 32 KB (below the repeated segments), as the program writes
+// it without deflate: zlib's header; one last block with codes of its own, its first twelve bytes
+// as literals, then repeats of the eight bytes before (258 bytes each, the rest in one shorter
+// repeat or, one or two bytes, as literals), the block's end; the checksum. The codes: the
+// longest repeat one bit, every other symbol used as many bits as leave room for all (unused
+// literals, lowest first, fill the rest); distance codes 0 and 5 one bit each; the code-length
+// code three bits for the lengths 0 to 5 and the runs of zeros (17, 18), runs of three zeros
+// or more sent as runs.
+inline void bareConstantListStream(const unsigned char* data, size_t size, std::vector<unsigned char>& out)
+{
+    quint64 pending = 0;
+    int count = 0;
+    const auto put = [&](quint32 value, int bits) {
+        pending |= quint64(value) << count;
+        for (count += bits; count >= 8; count -= 8, pending >>= 8)
+            out.push_back(static_cast<unsigned char>(pending));
+    };
+    const auto putCode = [&](quint32 code, int bits) {
+        quint32 reversed = 0;
+        for (int b = 0; b < bits; ++b)
+            reversed |= ((code >> b) & 1u) << (bits - 1 - b);
+        put(reversed, bits);
+    };
+    const auto canonical = [](const int* lengths, int symbols, quint32* codes) {
+        int perLength[16] = {};
+        for (int s = 0; s < symbols; ++s)
+            perLength[lengths[s]] += lengths[s] != 0;
+        quint32 next[16] = {};
+        for (int bits = 1, code = 0; bits < 16; ++bits)
+            next[bits] = quint32(code = (code + perLength[bits - 1]) << 1);
+        for (int s = 0; s < symbols; ++s)
+            codes[s] = lengths[s] != 0 ? next[lengths[s]]++ : 0;
+    };
+    const size_t repeated = size - 12;
+    const size_t longRepeats = repeated / 258;
+    const int rest = int(repeated % 258);
+    int restSymbol = 254 + rest, restExtraBits = 0, restExtra = 0;
+    if (rest > 10) {
+        int first = 11;
+        for (restExtraBits = 1; rest >= first + (4 << restExtraBits); ++restExtraBits)
+            first += 4 << restExtraBits;
+        restSymbol = 261 + 4 * restExtraBits + ((rest - first) >> restExtraBits);
+        restExtra = (rest - first) & ((1 << restExtraBits) - 1);
+    }
+    int lengths[286 + 6] = {};
+    bool used[286] = {};
+    for (size_t i = 0; i < 12; ++i)
+        used[data[i]] = true;
+    used[256] = true;
+    if (rest >= 3)
+        used[restSymbol] = true;
+    int others = 0;
+    for (int s = 0; s < 285; ++s)
+        others += used[s];
+    int bits = 1;
+    while ((1 << (bits - 1)) < others)
+        ++bits;
+    lengths[285] = 1;
+    int room = 1 << (bits - 1);
+    for (int s = 0; s < 285; ++s)
+        if (used[s]) {
+            lengths[s] = bits;
+            --room;
+        }
+    for (int s = 0; s < 256 && room > 0; ++s)
+        if (lengths[s] == 0) {
+            lengths[s] = bits;
+            --room;
+        }
+    lengths[286] = lengths[286 + 5] = 1;
+    quint32 literalCodes[286], distanceCodes[6], lengthCodes[19];
+    canonical(lengths, 286, literalCodes);
+    canonical(lengths + 286, 6, distanceCodes);
+    int lengthLengths[19] = {3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3};
+    canonical(lengthLengths, 19, lengthCodes);
+
+    out.push_back(0x78);
+    out.push_back(0x01);
+    put(1 | 2 << 1, 3);
+    put(286 - 257, 5);
+    put(6 - 1, 5);
+    put(18 - 4, 4);
+    for (int symbol : {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1})
+        put(quint32(lengthLengths[symbol]), 3);
+    for (int at = 0; at < 286 + 6;) {
+        int zeros = 0;
+        while (at + zeros < 286 + 6 && lengths[at + zeros] == 0 && zeros < 138)
+            ++zeros;
+        if (zeros >= 11) {
+            putCode(lengthCodes[18], 3);
+            put(quint32(zeros - 11), 7);
+        } else if (zeros >= 3) {
+            putCode(lengthCodes[17], 3);
+            put(quint32(zeros - 3), 3);
+        } else {
+            zeros = 1;
+            putCode(lengthCodes[lengths[at]], 3);
+        }
+        at += zeros;
+    }
+    const auto literal = [&](int symbol) { putCode(literalCodes[symbol], lengths[symbol]); };
+    const auto repeat = [&](int symbol, int extraBits, int extra) {
+        literal(symbol);
+        put(quint32(extra), extraBits);
+        putCode(distanceCodes[5], 1);
+        put(1, 1);  // eight bytes back: code 5's base of 7 and one
+    };
+    for (size_t i = 0; i < 12; ++i)
+        literal(data[i]);
+    for (size_t r = 0; r < longRepeats; ++r)
+        repeat(285, 0, 0);
+    if (rest >= 3)
+        repeat(restSymbol, restExtraBits, restExtra);
+    else
+        for (size_t at = size - size_t(rest); at < size; ++at)
+            literal(data[at]);
+    literal(256);
+    if (count > 0)
+        out.push_back(static_cast<unsigned char>(pending));
+    bare_bytes::putBigEndian(out, adler32(adler32(0, nullptr, 0), data, uInt(size)), 4);
+}
+
+// The stored form of any blob as the program chooses it: a repeated segment as above, a list of
+// one value from 32 KB as bareConstantListStream writes it, else the level bareStoredLevel
+// chooses.
+inline bool bareStoredForm(const unsigned char* data, size_t size, std::vector<unsigned char>& out)
+{
+    if (bareRepeatsOneSegment(data, size))
+        return bareRepeatedSegmentBlob(data, data + size - kBareSegment, size, out);
+    if (size >= 32 * 1024 && bareRepeatsFirstValue(data, size)) {
+        out.clear();
+        bare_bytes::putBigEndian(out, size, 4);
+        bareConstantListStream(data, size, out);
+        return true;
+    }
+    return bareStoredBlob(data, size, bareStoredLevel(data, size), out);
+}
+
 // The stored form of a list of count copies of one value (a constant array: the big-endian count,
 // then the value's eight bytes again and again) into out, as the program stores it
-// (bareRepeatedSegmentBlob from the first bytes and one segment). False when zlib fails.
+// (bareRepeatedSegmentBlob from the first bytes and one segment; a shorter list as bareStoredForm
+// stores its bytes). False when zlib fails.
 inline bool bareConstantListBlob(quint32 count, double value, std::vector<unsigned char>& out)
 {
     const size_t size = 4 + 8 * size_t(count);
@@ -270,18 +416,9 @@ inline bool bareConstantListBlob(quint32 count, double value, std::vector<unsign
     if (size < 2 * kBareSegment) {
         for (size_t v = kBareSegment / 8; v < count; ++v)
             bare_bytes::putDouble(bytes, value);
-        return bareStoredBlob(bytes.data(), size, 6, out);
+        return bareStoredForm(bytes.data(), size, out);
     }
     return bareRepeatedSegmentBlob(bytes.data(), bytes.data() + 4, size, out);
-}
-
-// The stored form of any blob as the program chooses it: a repeated segment as above, else the
-// level bareStoredLevel chooses.
-inline bool bareStoredForm(const unsigned char* data, size_t size, std::vector<unsigned char>& out)
-{
-    if (bareRepeatsOneSegment(data, size))
-        return bareRepeatedSegmentBlob(data, data + size - kBareSegment, size, out);
-    return bareStoredBlob(data, size, bareStoredLevel(data, size), out);
 }
 
 // How a bare side compresses the rows it writes: as the program chooses (bareStoredForm), or as

@@ -5,6 +5,7 @@
 #include "formats/ModflowFileModel.h"
 #include "formats/TransportLinkOptions.h"
 #include "model/CellValueMask.h"
+#include "model/ImportHeldLayers.h"
 #include "model/ImportOutcome.h"
 #include "model/InspectionOutcome.h"
 #include "model/ModelGrid.h"
@@ -279,6 +280,8 @@ public:
     // chosen, the set-up cancelled, the model discarded).
     std::unique_ptr<ModelRowsTransaction> importRows;
     void abandonImportRows();
+    // IBOUND and the elevations as the basic files' import stored them, for its checks.
+    ImportHeldLayers importHeldLayers;
     QString parameterNameProblem(const QString& name, const QString& place) override;
     // ---- end of import ----
 

@@ -357,6 +357,10 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
         store(kCellBottom, l, bottoms.at(l));
     }
     if (stored) {
+        for (int l = 0; l < NLAY; ++l) {
+            model->importHeldLayers.hold(kCellTop, l, tops.at(l));
+            model->importHeldLayers.hold(kCellBottom, l, bottoms.at(l));
+        }
         model->keepStoredElevations(kCellTop, tops);
         model->keepStoredElevations(kCellBottom, bottoms);
     }
@@ -378,12 +382,13 @@ QString ZModflowDiscretization::negativeThicknessRefusal(const std::function<boo
 {
     const ElevationLines& lines = importedElevationLines;
     const QString id = modelId();
+    const ImportHeldLayers& held = model->importHeldLayers;
     for (int l = 0; l < NLAY && l < lines.bottoms.size(); ++l) {
         if (!tested(l))
             continue;
         QList<double> top, bottom, ibound;
-        if (!readLayerRow(id, kCellTop, l, top) || !readLayerRow(id, kCellBottom, l, bottom) ||
-            (!inactiveToo && !readLayerRow(id, kIbound, l, ibound)))
+        if (!held.read(id, kCellTop, l, top) || !held.read(id, kCellBottom, l, bottom) ||
+            (!inactiveToo && !held.read(id, kIbound, l, ibound)))
             continue;
         for (int i = 0; i < top.size() && i < bottom.size(); ++i) {
             // The engine compares as it stores the elevations, in single precision.

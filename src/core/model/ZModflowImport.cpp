@@ -423,6 +423,7 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
     abandonImportRows();
     importRows = std::make_unique<ModelRowsTransaction>();
     const bool imported = importBasicFiles(nameFile, log);
+    importHeldLayers.release();
     if (!imported) {
         importedParameterPlaces.reset();
         abandonImportRows();

@@ -25,8 +25,7 @@ void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowData& model, 
                                     const QString& what)
 {
     QList<double> ibound;
-    ModelDataStore::readDoubleList(model.m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layer, -1, -1,
-                                   ibound);
+    model.importHeldLayers.read(model.m_id, QStringLiteral("MDT_IBOUND"), layer, ibound);
     const int ncol = gridOf(&model)->discretization->NCOL;
     for (int cell = 0; cell < values.size(); ++cell) {
         if (!(values.at(cell) < 0.0) || ibound.value(cell, 1.0) == 0.0)

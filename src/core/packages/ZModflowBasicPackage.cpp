@@ -290,8 +290,11 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
         readLayers(kBasicStartingHead, "Starting Head");
     }
     bool stored = true;
-    for (const Row& row : qAsConst(rows))
+    for (const Row& row : qAsConst(rows)) {
         stored = stored && ModelDataStore::writeDoubleList(id, kBasicTable, row.name, row.layer, -1, -1, row.values);
+        if (stored && row.name == kBasicIBOUND)
+            model->importHeldLayers.hold(row.name, row.layer, row.values);
+    }
     for (int k = 0; k < nlay && stored && storeICBOUND; ++k)
         stored = ModelDataStore::writeConstantList(id, kBasicTable, kBasicICBOUND, k, -1, -1, ncol * nrow, 1.0);
     return stored;

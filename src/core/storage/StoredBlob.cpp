@@ -1,5 +1,6 @@
 #include "storage/StoredBlob.h"
 
+#include "storage/DirectDeflate.h"
 #include "values/BoundedInflate.h"
 
 #include <zlib.h>
@@ -140,7 +141,7 @@ public:
                 qint64 length = kShortestRepeat;
                 while (length < kLongestRepeat && at + length < size && bytes[earlier + length] == bytes[at + length])
                     ++length;
-                const Code lengthCode = lengthCodeOf(int(length));
+                const DirectDeflate::LengthCode lengthCode = DirectDeflate::lengthCodeOf(int(length));
                 const Code distanceCode = distanceCodeOf(quint32(at - earlier));
                 ++literalsAndLengths[lengthCode.symbol];
                 ++distances[distanceCode.symbol];
@@ -168,23 +169,6 @@ private:
         int symbol;
         int extraBits;
     };
-
-    // Deflate's length codes: 257 to 264 for 3 to 10 bytes, then four codes for each count of
-    // extra bits from one to five, and 285 for 258 bytes.
-    static Code lengthCodeOf(int length)
-    {
-        if (length >= kLongestRepeat)
-            return {285, 0};
-        if (length <= 10)
-            return {254 + length, 0};
-        int extraBits = 1;
-        int first = 11;
-        while (length >= first + (4 << extraBits)) {
-            first += 4 << extraBits;
-            ++extraBits;
-        }
-        return {261 + 4 * extraBits + (length - first) / (1 << extraBits), extraBits};
-    }
 
     // Deflate's distance codes: 0 to 3 for 1 to 4 bytes, then two codes for each count of extra
     // bits, up to 29 for 32 KB.
@@ -533,7 +517,13 @@ QByteArray compress(const QByteArray& bytes)
     out.append(char(size >> 24)).append(char(size >> 16)).append(char(size >> 8)).append(char(size));
     if (repeatsOneSegment(in, bytes.size()))
         return compressRepeatedSegment(in, bytes.size(), kDefaultLevel, out) ? out : QByteArray();
+    if (bytes.size() >= kLevelOneFrom && DirectDeflate::appendConstantListStream(in, bytes.size(), out))
+        return out;
     const int level = chosenLevel(in, bytes.size());
+    if (level == 0) {
+        DirectDeflate::appendStoredStream(in, bytes.size(), out);
+        return out;
+    }
     uLongf bound = compressBound(uLong(bytes.size()));
     out.resize(int(4 + bound));
     if (!deflateAtLevel(level, in, size, reinterpret_cast<Bytef*>(out.data()) + 4, bound))

@@ -36,9 +36,13 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // large blob whose bytes after the first are one 256 KB segment repeated (a constant array) is not
 // sampled: it is deflated at the default level a segment at a time, each flushed whole, and the
 // segment's compressed bytes are copied for every repeat, so that its compression costs the
-// segment's and not the blob's.
+// segment's and not the blob's. A smaller list of 32 KB or more whose values are one value (a
+// small model's constant array, which level 1 took) is written as one block of repeats of that
+// value without deflate (DirectDeflate), a third of level 1's bytes at a fifteenth of its time; a
+// blob stored raw is written as zlib's uncompressed blocks directly, the bytes level 0 makes.
 QByteArray compress(const QByteArray& bytes);
-// The level compress chooses for these bytes (0, 1, 2, 3, or zlib's default, 6).
+// The level compress chooses for these bytes (0, 1, 2, 3, or zlib's default, 6), where it takes
+// a level.
 int chosenLevel(const unsigned char* bytes, qint64 size);
 
 // The uncompressed bytes, or an empty array when the bytes do not uncompress. A count that zlib

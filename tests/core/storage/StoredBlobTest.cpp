@@ -1,3 +1,4 @@
+#include "storage/DirectDeflate.h"
 #include "storage/StoredBlob.h"
 #include "storage/StoredBlobReader.h"
 
@@ -91,7 +92,21 @@ struct LevelCase
     const char* what;
     QByteArray bytes;
     int level;
+    // A list of one value from 32 KB: coded directly, not at the level.
+    bool constantList = false;
 };
+
+// What compress should store of a case: the direct stream of a constant list, else zlib's at
+// the level.
+QByteArray expectedStored(const LevelCase& c)
+{
+    if (!c.constantList)
+        return zlibFramed(c.bytes, c.level);
+    QByteArray stored(4, '\0');
+    qToBigEndian<quint32>(quint32(c.bytes.size()), stored.data());
+    DirectDeflate::appendConstantListStream(blobBytes(c.bytes), c.bytes.size(), stored);
+    return stored;
+}
 
 std::vector<LevelCase> levelCases()
 {
@@ -106,7 +121,7 @@ std::vector<LevelCase> levelCases()
         {"a blob of varied reals that is its own sample", storedList(1500, fullPrecision), 0},
         {"a small array of reals with three decimals", storedList(10000, threeDecimals), 3},
         {"a small array repeating every hundred cells", storedList(10000, [](int i) { return 1.0 + (i % 100) / 100.0; }), 1},
-        {"a small constant array", storedList(10000, [](int) { return 90.0; }), 1},
+        {"a small constant array", storedList(10000, [](int) { return 90.0; }), 1, true},
         {"a small IBOUND of ones in a ring of constant heads",
          storedList(10000, [](int i) { return i % 100 == 0 || i % 100 == 99 ? -1.0 : 1.0; }), 1},
         {"a larger array repeating every hundred cells, which level 1 keeps in more than a few bytes",
@@ -123,17 +138,17 @@ std::vector<LevelCase> levelCases()
 
 }  // namespace
 
-// Each kind of blob gets its level, in zlib's framing at that level, readable by the reader of
-// earlier versions (qUncompress) and by the program's own, and never more than 15% larger than
-// the default level made it, or, at level 1, no more than a few kilobytes in all, or, stored raw
-// under 256 bytes, by fewer bytes than that.
+// Each kind of blob gets its level, in zlib's framing at that level (a constant list from 32 KB
+// coded directly instead), readable by the reader of earlier versions (qUncompress) and by the
+// program's own, and never more than 15% larger than the default level made it, or, at level 1,
+// no more than a few kilobytes in all, or, stored raw under 256 bytes, by fewer bytes than that.
 TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
 {
     for (const LevelCase& c : levelCases()) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(StoredBlob::chosenLevel(blobBytes(c.bytes), c.bytes.size()), c.level);
         const QByteArray stored = StoredBlob::compress(c.bytes);
-        EXPECT_EQ(stored, zlibFramed(c.bytes, c.level));
+        EXPECT_EQ(stored, expectedStored(c));
         EXPECT_EQ(qUncompress(stored), c.bytes);
         EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), c.bytes);
         const QByteArray before = qCompress(c.bytes);
@@ -160,7 +175,7 @@ TEST(StoredBlob, ABlobCompressesAsAloneAfterOthers)
     std::reverse(cases.begin(), cases.end());
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(StoredBlob::compress(c.bytes), zlibFramed(c.bytes, c.level));
+        EXPECT_EQ(StoredBlob::compress(c.bytes), expectedStored(c));
     }
 }
 
