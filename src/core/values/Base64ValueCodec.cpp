@@ -144,12 +144,26 @@ ZCell3D fromBase64Value(const QString& text, const ZCell3D& defaultValue)
     return decode(text, defaultValue);
 }
 
-QString toBase64Value(const QMap<int, StatusNote>& value)
+namespace {
+
+QString statusNotesText(const QMap<int, StatusNote>& value)
 {
     QByteArray bytes;
     QXmlStreamWriter writer(&bytes);
     writeStatusNotesXML(writer, value);
     return base64Text(bytes);
+}
+
+}  // namespace
+
+// Nearly every package's settings hold no notes: the text of none is made once.
+QString toBase64Value(const QMap<int, StatusNote>& value)
+{
+    if (value.isEmpty()) {
+        static const QString none = statusNotesText(value);
+        return none;
+    }
+    return statusNotesText(value);
 }
 
 QMap<int, StatusNote> fromBase64Value(const QString& text, const QMap<int, StatusNote>& defaultValue)

@@ -4,6 +4,7 @@
 
 #include <QVector>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QtEndian>
 
 #include <limits>
@@ -241,4 +242,40 @@ TEST(Base64ValueCodec, NumbersAreWrittenAsADataStreamWritesThem)
         EXPECT_EQ(toBase64Value(value), writtenByQt(value)) << value;
         EXPECT_EQ(toBase64Value(float(value)), writtenByQt(float(value))) << value;
     }
+}
+
+// The texts' values are made without a stream: each is the text a data stream writes, null and
+// empty apart, at every length the padding distinguishes, beyond ASCII and the basic plane, and
+// longer than a short text's room.
+TEST(Base64ValueCodec, TextsAreWrittenAsADataStreamWritesThem)
+{
+    const QString texts[] = {QString(),
+                             QString(""),
+                             QStringLiteral("a"),
+                             QStringLiteral("ab"),
+                             QStringLiteral("abc"),
+                             QString::fromUtf8("Grundwasser \xc3\xa4\xc3\xb6\xc3\xbc \xe6\xb0\xb4 \xf0\x9f\x8c\x8a"),
+                             QString(QChar(0xd800)),
+                             QString(127, QLatin1Char('x')),
+                             QString(128, QLatin1Char('y')),
+                             QString(1000, QChar(0x00e9))};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        EXPECT_EQ(toBase64Value(text), writtenByQt(text));
+        EXPECT_EQ(fromBase64Value(toBase64Value(text), QStringLiteral("d")).isNull(), text.isNull());
+    }
+}
+
+// The text of no notes, made once, is the one the notes' writer makes.
+TEST(StatusNoteXml, NoNotesAreWrittenAsTheWriterWritesThem)
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writeStatusNotesXML(writer, {});
+    const QString written = QString::fromLatin1(bytes.toBase64());
+    EXPECT_EQ(toBase64Value(QMap<int, StatusNote>()), written);
+    QMap<int, StatusNote> one;
+    one[2].notes = QStringLiteral("x");
+    EXPECT_NE(toBase64Value(one), written);
+    EXPECT_EQ(toBase64Value(QMap<int, StatusNote>()), written);
 }
