@@ -318,11 +318,27 @@ bool ZModflowDiscretization::read_wettingsettingsXML()
 
 bool ZModflowDiscretization::SaveLayersToDatabaseXML()
 {
+    if (m_layersDocumentHeld) {
+        m_layersDocumentAsked = true;
+        return true;
+    }
     return storeDocument(layerRowName(), [this](QXmlStreamWriter& w) {
         layerRowSettings().write(w, *this);
         for (Layer& layer : layers)
             layer.writeXML(w);
     });
+}
+
+void ZModflowDiscretization::holdLayersDocument()
+{
+    m_layersDocumentHeld = true;
+}
+
+bool ZModflowDiscretization::releaseLayersDocument()
+{
+    const bool asked = m_layersDocumentAsked;
+    m_layersDocumentHeld = m_layersDocumentAsked = false;
+    return !asked || SaveLayersToDatabaseXML();
 }
 
 bool ZModflowDiscretization::LoadLayersFromDatabaseXML()
