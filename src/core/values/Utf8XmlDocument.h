@@ -21,6 +21,9 @@ public:
     QXmlStreamWriter& writer() { return m_writer; }
     // Ends the document and gives its bytes.
     QByteArray bytes();
+    // The bytes written so far, without the declaration and the document's end: those of the
+    // writer on a byte array, no document started, for an element composed alone.
+    QByteArray writtenBytes() const { return m_text.toUtf8(); }
 
     // An attribute of the element the writer has just started, with the text writeAttribute
     // gives. The writer appends straight to its string, so where it is a document's writer and
