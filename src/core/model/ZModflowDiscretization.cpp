@@ -15,6 +15,7 @@
 #include "app/UnitConversions.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
+#include "values/Utf8XmlDocument.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>
@@ -226,14 +227,12 @@ bool ZModflowDiscretization::writeXML()
 bool ZModflowDiscretization::storeDocument(const QString& rowName,
     const std::function<void(QXmlStreamWriter&)>& content) const
 {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& w = document.writer();
     w.writeStartElement("ObjectData");
     content(w);
     w.writeEndElement();
-    w.writeEndDocument();
-    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, rowName, bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, rowName, document.bytes());
 }
 
 bool ZModflowDiscretization::loadDocument(const QString& rowName, const char* readerName,
@@ -319,11 +318,27 @@ bool ZModflowDiscretization::read_wettingsettingsXML()
 
 bool ZModflowDiscretization::SaveLayersToDatabaseXML()
 {
+    if (m_layersDocumentHeld) {
+        m_layersDocumentAsked = true;
+        return true;
+    }
     return storeDocument(layerRowName(), [this](QXmlStreamWriter& w) {
         layerRowSettings().write(w, *this);
         for (Layer& layer : layers)
             layer.writeXML(w);
     });
+}
+
+void ZModflowDiscretization::holdLayersDocument()
+{
+    m_layersDocumentHeld = true;
+}
+
+bool ZModflowDiscretization::releaseLayersDocument()
+{
+    const bool asked = m_layersDocumentAsked;
+    m_layersDocumentHeld = m_layersDocumentAsked = false;
+    return !asked || SaveLayersToDatabaseXML();
 }
 
 bool ZModflowDiscretization::LoadLayersFromDatabaseXML()

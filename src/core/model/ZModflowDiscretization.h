@@ -97,6 +97,11 @@ public:
     virtual bool read_wettingsettingsXML();
     virtual bool SaveLayersToDatabaseXML();
     virtual bool LoadLayersFromDatabaseXML();
+    // While held, a store of the layers' document is only noted, and the release stores it once
+    // if one was asked for (false when that store fails): the import's discretization and its
+    // flow package each set the layers, and only the last document is kept.
+    void holdLayersDocument();
+    bool releaseLayersDocument();
 
     // Indexes.
     int GetCellIndex2D(int column, int row) const { return column + row * NCOL; }
@@ -310,4 +315,6 @@ private:
 
     bool columnEdgesAscending = true;
     bool rowEdgesAscending = true;
+    bool m_layersDocumentHeld = false;
+    bool m_layersDocumentAsked = false;
 };

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <exception>
@@ -490,6 +491,12 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     }
     if (!discretization)
         new ZModflowDiscretization(this);
+    // The discretization's import and the flow packages' each set the layers (nothing reads their
+    // row between them): their document is stored once, as the last leaves them, also when the
+    // import stops on the way.
+    ZModflowDiscretization* const grid = discretization;
+    grid->holdLayersDocument();
+    const auto storeHeldLayers = qScopeGuard([grid] { grid->releaseLayersDocument(); });
     if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return discretization->ImportFromModflowFile(log); })) {
         UserInteraction::error(disFailed + QLatin1Char('\n') +
                                (importFailure.isEmpty() ? disEntry->fileName : importFailure));
@@ -533,6 +540,10 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
                                    importFailure);
             return false;
         }
+    }
+    if (!grid->releaseLayersDocument()) {
+        UserInteraction::error(QStringLiteral("The layers of the model could not be stored in the project."));
+        return false;
     }
     if (const QString unread = unreadFlowPackageType(); !unread.isEmpty()) {
         PrimaryFlowPackage = NoFlowPackage;

@@ -13,6 +13,7 @@
 #include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "values/Utf8XmlDocument.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -208,9 +209,8 @@ const SettingTable<ZMt3dData>& ZMt3dData::seawatSettings()
 
 bool ZMt3dData::writeXML()
 {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& w = document.writer();
     w.writeStartElement(QStringLiteral("ObjectData"));
     w.writeStartElement(QStringLiteral("Details"));
     transportSettings().write(w, *this);
@@ -224,8 +224,7 @@ bool ZMt3dData::writeXML()
         w.writeEndElement();
     }
     w.writeEndElement();
-    w.writeEndDocument();
-    if (!ModelDataStore::writeByteArrayGlobal(modelId(), kModelDataTable, settingsRowName(), bytes))
+    if (!ModelDataStore::writeByteArrayGlobal(modelId(), kModelDataTable, settingsRowName(), document.bytes()))
         return false;
     for (ZModflowPackage* package : packages)
         if (!package->SetBasicSettingsXML())

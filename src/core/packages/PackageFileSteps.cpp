@@ -419,15 +419,13 @@ bool readSettingsRecord(const ZModflowPackage& package, const std::function<void
 
 bool writeSettingsRecord(const ZModflowPackage& package, const std::function<void(QXmlStreamWriter&)>& write)
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& writer = document.writer();
     writer.writeStartElement(QStringLiteral("Package"));
     write(writer);
     writer.writeEndElement();
-    writer.writeEndDocument();
     return ModelDataStore::writeByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
-                                                 settingsRecordName(package), bytes);
+                                                 settingsRecordName(package), document.bytes());
 }
 
 }  // namespace PackageFileSteps

@@ -20,6 +20,7 @@
 #include "model/EqualValueDisplay.h"
 #include "model/PestParameterNames.h"
 #include "packages/ZModflowAquiferProperty.h"
+#include "values/Utf8XmlDocument.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
@@ -215,15 +216,13 @@ bool ZModflowArealPackage::ReadSettings()
 
 bool ZModflowArealPackage::WriteSettings()
 {
-    QByteArray document;
-    QXmlStreamWriter writer(&document);
-    writer.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& writer = document.writer();
     writer.writeStartElement(QStringLiteral("Package"));
     writer.writeAttribute(QLatin1String(kVersionKey), toBase64Value(DataVersion));
     writeSettings(writer);
     writer.writeEndElement();
-    writer.writeEndDocument();
-    return ModelDataStore::writeByteArrayGlobal(modelId(), kArealRows, settingsRowName(), document);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kArealRows, settingsRowName(), document.bytes());
 }
 
 bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withShapes)

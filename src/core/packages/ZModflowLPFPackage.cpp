@@ -9,6 +9,7 @@
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ModelDataStore.h"
+#include "values/Utf8XmlDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -130,9 +131,8 @@ bool ZModflowLPFPackage::writeXML()
 
 bool ZModflowLPFPackage::storeOptionsDocument()
 {
-    QByteArray document;
-    QXmlStreamWriter writer(&document);
-    writer.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& writer = document.writer();
     writer.writeStartElement(QStringLiteral("ObjectData"));
     writer.writeStartElement(QStringLiteral("Details"));
     optionSettings().write(writer, options);
@@ -140,8 +140,8 @@ bool ZModflowLPFPackage::storeOptionsDocument()
         writer.writeAttribute(QLatin1String(kLayerWetKey), toBase64Value(joinLayerWet(layerWet)));
     writer.writeEndElement();
     writer.writeEndElement();
-    writer.writeEndDocument();
-    return ModelDataStore::writeByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName,
+                                                document.bytes());
 }
 
 bool ZModflowLPFPackage::readXML()

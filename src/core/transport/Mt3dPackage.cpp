@@ -13,6 +13,7 @@
 #include "model/ZMt3dData.h"
 #include "packages/PackageFileSteps.h"
 #include "model/TransportFileTable.h"
+#include "values/Utf8XmlDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -117,9 +118,8 @@ bool Mt3dPackage::skippedCheck(QTextStream* log)
 
 bool Mt3dPackage::SetBasicSettingsXML()
 {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& w = document.writer();
     w.writeStartElement(QStringLiteral("ObjectData"));
     w.writeStartElement(QStringLiteral("Header"));
     headerSettings().write(w, *this);
@@ -131,8 +131,8 @@ bool Mt3dPackage::SetBasicSettingsXML()
         w.writeEndElement();
     }
     w.writeEndElement();
-    w.writeEndDocument();
-    return ModelDataStore::writeByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix, bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix,
+                                                document.bytes());
 }
 
 bool Mt3dPackage::GetBasicSettingsXML()

@@ -7,6 +7,7 @@
 #include "files/ProjectPaths.h"
 #include "tree/ItemStateSettings.h"
 #include "tree/ZItemLink.h"
+#include "values/Utf8XmlDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -324,9 +325,8 @@ bool ZObjectData::FinishEdit(EditEnd)
 QByteArray ZObjectData::composeDocument(bool withCommonData,
                                         const std::function<void(QXmlStreamWriter&)>& ownElements)
 {
-    QByteArray document;
-    QXmlStreamWriter writer(&document);
-    writer.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& writer = document.writer();
     writer.writeStartElement("ObjectData");
     writeHeaderXML(writer);
     if (withCommonData)
@@ -334,8 +334,7 @@ QByteArray ZObjectData::composeDocument(bool withCommonData,
     if (ownElements)
         ownElements(writer);
     writer.writeEndElement();
-    writer.writeEndDocument();
-    return document;
+    return document.bytes();
 }
 
 bool ZObjectData::parseDocument(const QByteArray& document,

@@ -4,13 +4,22 @@
 #include "values/Base64ValueCodec.h"
 #include "values/XDataStream.h"
 
+#include <QVarLengthArray>
+#include <QtEndian>
+
 #include <memory>
 
 using namespace base64bytes;
 
+// The text's stream bytes as the data stream writes them (its length in bytes, all ones for a
+// null text, then its UTF-16 units, all big-endian), made without a stream.
 QString toBase64Value(const QString& value)
 {
-    return base64Text(streamBytes(value));
+    const int units = value.size();
+    QVarLengthArray<char, 260> bytes(4 + 2 * units);
+    qToBigEndian(value.isNull() ? quint32(0xffffffffu) : quint32(2 * units), bytes.data());
+    qToBigEndian<quint16>(reinterpret_cast<const quint16*>(value.utf16()), units, bytes.data() + 4);
+    return base64Text(bytes.constData(), bytes.size());
 }
 
 QString fromBase64Value(const QString& text, const QString& defaultValue)

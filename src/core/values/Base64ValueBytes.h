@@ -23,9 +23,36 @@ QByteArray streamBytes(const T& value)
     return bytes;
 }
 
+// The base64 text of `size` bytes as QByteArray::toBase64 writes it (standard alphabet, padded),
+// made in the text itself: a settings document holds dozens of values, each a few bytes.
+inline QString base64Text(const char* bytes, int size)
+{
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    QString text((size + 2) / 3 * 4, Qt::Uninitialized);
+    QChar* out = text.data();
+    int i = 0;
+    for (; i + 3 <= size; i += 3) {
+        const unsigned group = unsigned(in[i]) << 16 | unsigned(in[i + 1]) << 8 | in[i + 2];
+        *out++ = QLatin1Char(kAlphabet[group >> 18]);
+        *out++ = QLatin1Char(kAlphabet[group >> 12 & 63]);
+        *out++ = QLatin1Char(kAlphabet[group >> 6 & 63]);
+        *out++ = QLatin1Char(kAlphabet[group & 63]);
+    }
+    if (i < size) {
+        const bool two = i + 1 < size;
+        const unsigned group = unsigned(in[i]) << 16 | (two ? unsigned(in[i + 1]) << 8 : 0u);
+        *out++ = QLatin1Char(kAlphabet[group >> 18]);
+        *out++ = QLatin1Char(kAlphabet[group >> 12 & 63]);
+        *out++ = two ? QLatin1Char(kAlphabet[group >> 6 & 63]) : QLatin1Char('=');
+        *out++ = QLatin1Char('=');
+    }
+    return text;
+}
+
 inline QString base64Text(const QByteArray& bytes)
 {
-    return QString::fromLatin1(bytes.toBase64());
+    return base64Text(bytes.constData(), bytes.size());
 }
 
 inline QByteArray decodedBytes(const QString& text)
@@ -99,7 +126,7 @@ QString numberText(T number)
 {
     char bytes[sizeof(T)];
     qToBigEndian(number, bytes);
-    return base64Text(QByteArray::fromRawData(bytes, int(sizeof bytes)));
+    return base64Text(bytes, int(sizeof bytes));
 }
 
 template <typename T>

@@ -4,6 +4,7 @@
 #include "values/StatusNoteXml.h"
 #include "values/ValueTypeStreams.h"
 #include "values/Base64ValueBytes.h"
+#include "values/Utf8XmlDocument.h"
 #include "values/XDataStream.h"
 
 #include <QXmlStreamReader>
@@ -115,7 +116,27 @@ bool fromBase64Value(QStringView text, bool defaultValue)
 }
 
 GV_BASE64_VALUE_MEMBERS(QColor, const QColor&)
-GV_BASE64_VALUE_MEMBERS(QDateTime, const QDateTime&)
+QDateTime fromBase64Value(const QString& text, const QDateTime& defaultValue)
+{
+    return decode(text, defaultValue);
+}
+
+// A local or universal date and time as the data stream writes it (its Julian day, the
+// milliseconds of its day, all ones for none, and its time spec), without a stream: a package's
+// settings hold three. An offset or zone the stream writes after the spec is left to it.
+QString toBase64Value(const QDateTime& value)
+{
+    const Qt::TimeSpec spec = value.timeSpec();
+    if (spec != Qt::LocalTime && spec != Qt::UTC)
+        return base64Text(streamBytes(value));
+    const QTime time = value.time();
+    char bytes[8 + 4 + 1];
+    qToBigEndian(qint64(value.date().toJulianDay()), bytes);
+    qToBigEndian(time.isValid() ? quint32(time.msecsSinceStartOfDay()) : quint32(0xffffffffu), bytes + 8);
+    bytes[12] = char(qint8(spec));
+    return base64Text(bytes, int(sizeof bytes));
+}
+
 GV_BASE64_VALUE_MEMBERS(QImage, const QImage&)
 GV_BASE64_VALUE_MEMBERS(QList<int>, const QList<int>&)
 GV_BASE64_VALUE_MEMBERS(QList<double>, const QList<double>&)
@@ -144,12 +165,26 @@ ZCell3D fromBase64Value(const QString& text, const ZCell3D& defaultValue)
     return decode(text, defaultValue);
 }
 
+namespace {
+
+// The notes' element alone, as a writer on a byte array writes it without a document.
+QString statusNotesText(const QMap<int, StatusNote>& value)
+{
+    Utf8XmlDocument element;
+    writeStatusNotesXML(element.writer(), value);
+    return base64Text(element.writtenBytes());
+}
+
+}  // namespace
+
+// Nearly every package's settings hold no notes: the text of none is made once.
 QString toBase64Value(const QMap<int, StatusNote>& value)
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writeStatusNotesXML(writer, value);
-    return base64Text(bytes);
+    if (value.isEmpty()) {
+        static const QString none = statusNotesText(value);
+        return none;
+    }
+    return statusNotesText(value);
 }
 
 QMap<int, StatusNote> fromBase64Value(const QString& text, const QMap<int, StatusNote>& defaultValue)

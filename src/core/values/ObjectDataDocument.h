@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Utf8XmlDocument.h"
+
 #include <QByteArray>
 #include <QXmlStreamWriter>
 
@@ -13,9 +15,8 @@ using ElementWriter = std::function<void(QXmlStreamWriter&)>;
 
 inline QByteArray write(const ElementWriter& details, const ElementWriter& entries = {})
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& writer = document.writer();
     writer.writeStartElement(QStringLiteral("ObjectData"));
     writer.writeStartElement(QStringLiteral("Details"));
     details(writer);
@@ -23,8 +24,7 @@ inline QByteArray write(const ElementWriter& details, const ElementWriter& entri
     if (entries)
         entries(writer);
     writer.writeEndElement();
-    writer.writeEndDocument();
-    return bytes;
+    return document.bytes();
 }
 
 }  // namespace ObjectDataDocument

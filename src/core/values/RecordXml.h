@@ -1,6 +1,7 @@
 #pragma once
 
 #include "values/Base64ValueCodec.h"
+#include "values/Utf8XmlDocument.h"
 
 #include <QString>
 #include <QXmlStreamAttributes>
@@ -16,7 +17,7 @@ namespace RecordXml {
 template <typename T>
 void write(QXmlStreamWriter& writer, const char* name, const T& value)
 {
-    writer.writeAttribute(QLatin1String(name), toBase64Value(value));
+    Utf8XmlDocument::writeAttribute(writer, QLatin1String(name), toBase64Value(value));
 }
 
 // The value of an attribute's text: the numbers, flags and texts read from it in place.

@@ -62,7 +62,7 @@ public:
                 void (*decode)(const QXmlStreamAttributes&, const char*, Member&))
             : m_key(key),
               m_write([member, encode](QXmlStreamWriter& w, const char* k, const Object& o) {
-                  w.writeAttribute(QLatin1String(k), encode(o.*member));
+                  Utf8XmlDocument::writeAttribute(w, QLatin1String(k), encode(o.*member));
               }),
               m_read([member, decode](const QXmlStreamAttributes& a, const char* k, Object& o) { decode(a, k, o.*member); })
         {
@@ -88,7 +88,10 @@ public:
         static Setting text(const char* key, QString Owner::*member)
         {
             return Setting(
-                key, [member](QXmlStreamWriter& w, const char* k, const Object& o) { w.writeAttribute(QLatin1String(k), o.*member); },
+                key,
+                [member](QXmlStreamWriter& w, const char* k, const Object& o) {
+                    Utf8XmlDocument::writeAttribute(w, QLatin1String(k), o.*member);
+                },
                 [member](const QXmlStreamAttributes& a, const char* k, Object& o) {
                     o.*member = a.value(QLatin1String(k)).toString();
                 });
@@ -100,7 +103,10 @@ public:
                                std::function<void(const QXmlStreamAttributes&, const char*, Object&)> decode)
         {
             return Setting(
-                key, [encode](QXmlStreamWriter& w, const char* k, const Object& o) { w.writeAttribute(QLatin1String(k), encode(o)); },
+                key,
+                [encode](QXmlStreamWriter& w, const char* k, const Object& o) {
+                    Utf8XmlDocument::writeAttribute(w, QLatin1String(k), encode(o));
+                },
                 std::move(decode));
         }
 

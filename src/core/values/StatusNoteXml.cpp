@@ -1,6 +1,7 @@
 #include "values/StatusNoteXml.h"
 
 #include "values/Base64ValueCodec.h"
+#include "values/Utf8XmlDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -31,16 +32,15 @@ QString attribute(const QXmlStreamReader& reader, const QString& name)
 void writeStatusNotesXML(QXmlStreamWriter& writer, const QMap<int, StatusNote>& notes)
 {
     writer.writeStartElement(kNotesElement);
-    writer.writeAttribute(QStringLiteral("NumberofElements"), toBase64Value(notes.size()));
+    Utf8XmlDocument::writeAttribute(writer, QLatin1String("NumberofElements"), toBase64Value(notes.size()));
     for (auto it = notes.constBegin(); it != notes.constEnd(); ++it) {
         const StatusNote& note = it.value();
         writer.writeStartElement(kNoteElement);
-        writer.writeAttribute(QStringLiteral("id"), toBase64Value(it.key()));
-        writer.writeAttribute(QStringLiteral("dataVersion"), toBase64Value(note.dataVersion));
-        writer.writeAttribute(QStringLiteral("ExistenceFlag"),
-                              toBase64Value(int(note.ExistenceFlag)));
-        writer.writeAttribute(QStringLiteral("UseFlag"), toBase64Value(int(note.UseFlag)));
-        writer.writeAttribute(QStringLiteral("notes"), toBase64Value(note.notes));
+        Utf8XmlDocument::writeAttribute(writer, QLatin1String("id"), toBase64Value(it.key()));
+        Utf8XmlDocument::writeAttribute(writer, QLatin1String("dataVersion"), toBase64Value(note.dataVersion));
+        Utf8XmlDocument::writeAttribute(writer, QLatin1String("ExistenceFlag"), toBase64Value(int(note.ExistenceFlag)));
+        Utf8XmlDocument::writeAttribute(writer, QLatin1String("UseFlag"), toBase64Value(int(note.UseFlag)));
+        Utf8XmlDocument::writeAttribute(writer, QLatin1String("notes"), toBase64Value(note.notes));
         writer.writeEndElement();
     }
     writer.writeEndElement();

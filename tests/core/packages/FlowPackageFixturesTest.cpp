@@ -335,6 +335,44 @@ TEST_F(FlowPackageFixturesTest, TwripParametersGiveTheListedConductivities)
     EXPECT_EQ(compared, 5) << "three HK and two VKCB arrays";
 }
 
+// The layers' document is stored once in an import, after the flow package set the layers: the
+// stored row is the one a store of the imported layers makes, and the flow package's layer types
+// and averaging read back from it.
+TEST_F(FlowPackageFixturesTest, ImportStoresTheLayersAsTheFlowPackageLeftThem)
+{
+    const auto storedLayers = [](const ZModflowData& model) {
+        QByteArray bytes;
+        EXPECT_TRUE(ModelDataStore::readByteArrayGlobal(model.m_id, "ModelData", "MDT_LAYER_PROPERTIESXML", bytes));
+        return bytes;
+    };
+    int convertibleModels = 0;
+    for (const FlowFixture& fixture : kFixtures) {
+        SCOPED_TRACE(fixture.name);
+        const QString folder = work.filePath(QString("layers_") + fixture.name);
+        ASSERT_TRUE(copyFixtureFolder(QString("mf2005/") + fixture.name, folder));
+        QString log;
+        ZModflowData* model = importModel(folder, QString(fixture.name) + ".nam", log);
+        ZModflowDiscretization* dis = model->discretization;
+        const QByteArray imported = storedLayers(*model);
+        ASSERT_TRUE(dis->SaveLayersToDatabaseXML());
+        EXPECT_EQ(imported, storedLayers(*model));
+
+        const QList<Layer> importedLayers = dis->layers;
+        ASSERT_TRUE(dis->LoadLayersFromDatabaseXML());
+        ASSERT_EQ(dis->layers.size(), importedLayers.size());
+        bool convertible = false;
+        for (int k = 0; k < importedLayers.size(); ++k) {
+            EXPECT_EQ(dis->layers[k].LAYTYP, importedLayers[k].LAYTYP) << "layer " << k + 1;
+            EXPECT_EQ(dis->layers[k].LAYAVG, importedLayers[k].LAYAVG) << "layer " << k + 1;
+            convertible = convertible || importedLayers[k].LAYTYP != 0;
+        }
+        convertibleModels += convertible ? 1 : 0;
+    }
+    // Layer types the discretization alone does not give: a store before the flow package's
+    // would differ.
+    EXPECT_GE(convertibleModels, 5);
+}
+
 TEST_F(FlowPackageFixturesTest, WettingModelsKeepTheirRewettingSettings)
 {
     for (const char* name : {"bcf2ss", "l1a2k", "l1b2k_bath"}) {

@@ -2,8 +2,10 @@
 #include "values/StatusNoteXml.h"
 #include "support/BombBytes.h"
 
+#include <QTimeZone>
 #include <QVector>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QtEndian>
 
 #include <limits>
@@ -240,5 +242,78 @@ TEST(Base64ValueCodec, NumbersAreWrittenAsADataStreamWritesThem)
     for (const double value : reals) {
         EXPECT_EQ(toBase64Value(value), writtenByQt(value)) << value;
         EXPECT_EQ(toBase64Value(float(value)), writtenByQt(float(value))) << value;
+    }
+}
+
+// The texts' values are made without a stream: each is the text a data stream writes, null and
+// empty apart, at every length the padding distinguishes, beyond ASCII and the basic plane, and
+// longer than a short text's room.
+TEST(Base64ValueCodec, TextsAreWrittenAsADataStreamWritesThem)
+{
+    const QString texts[] = {QString(),
+                             QString(""),
+                             QStringLiteral("a"),
+                             QStringLiteral("ab"),
+                             QStringLiteral("abc"),
+                             QString::fromUtf8("Grundwasser \xc3\xa4\xc3\xb6\xc3\xbc \xe6\xb0\xb4 \xf0\x9f\x8c\x8a"),
+                             QString(QChar(0xd800)),
+                             QString(127, QLatin1Char('x')),
+                             QString(128, QLatin1Char('y')),
+                             QString(1000, QChar(0x00e9))};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        EXPECT_EQ(toBase64Value(text), writtenByQt(text));
+        EXPECT_EQ(fromBase64Value(toBase64Value(text), QStringLiteral("d")).isNull(), text.isNull());
+    }
+}
+
+// The notes' text, composed in a string and made once for no notes, is the one their writer
+// makes on a byte array: for none, for one, and for several with flags and texts of every kind.
+TEST(StatusNoteXml, NotesAreWrittenAsTheWriterWritesThemOnBytes)
+{
+    const auto onBytes = [](const QMap<int, StatusNote>& notes) {
+        QByteArray bytes;
+        QXmlStreamWriter writer(&bytes);
+        writeStatusNotesXML(writer, notes);
+        return QString::fromLatin1(bytes.toBase64());
+    };
+    QMap<int, StatusNote> one;
+    one[2].notes = QStringLiteral("x");
+    QMap<int, StatusNote> several;
+    several[0].notes = QStringLiteral("pumping < 5 & \"rising\"\tnow\n");
+    several[3].ExistenceFlag = 0;
+    several[3].UseFlag = 0;
+    several[7].dataVersion = 4;
+    several[7].notes = QString::fromUtf8("Grundwasser \xc3\xa4 \xf0\x9f\x8c\x8a");
+    several[-1].notes = QString();
+    for (const QMap<int, StatusNote>& notes : {QMap<int, StatusNote>(), one, several, QMap<int, StatusNote>()}) {
+        SCOPED_TRACE(notes.size());
+        EXPECT_EQ(toBase64Value(notes), onBytes(notes));
+    }
+    EXPECT_NE(toBase64Value(one), toBase64Value(QMap<int, StatusNote>()));
+}
+
+// Local and universal dates and times are written without a stream: each is the text a data
+// stream writes, for none, before 1970 and the common era, with milliseconds, at a day's last
+// millisecond, and with an offset or a zone (which the stream writes).
+TEST(Base64ValueCodec, DatesAndTimesAreWrittenAsADataStreamWritesThem)
+{
+    const QDate date(2026, 12, 31);
+    const QTime time(23, 59, 59, 999);
+    const QDateTime values[] = {QDateTime(),
+                                QDateTime(date, time, Qt::LocalTime),
+                                QDateTime(date, QTime(0, 0), Qt::UTC),
+                                QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 5), Qt::UTC),
+                                QDateTime(QDate(1900, 1, 1), QTime(12, 0), Qt::LocalTime),
+                                QDateTime(QDate(-44, 3, 15), QTime(11, 0), Qt::UTC),
+                                QDateTime(QDate(9999, 12, 31), time, Qt::UTC),
+                                QDateTime(date, time, Qt::OffsetFromUTC, 3600),
+                                QDateTime(date, time, QTimeZone("Europe/Berlin")),
+                                QDateTime::currentDateTime(),
+                                QDateTime::currentDateTimeUtc()};
+    for (const QDateTime& value : values) {
+        SCOPED_TRACE(value.toString(Qt::ISODateWithMs).toStdString());
+        EXPECT_EQ(toBase64Value(value), writtenByQt(value));
+        EXPECT_EQ(fromBase64Value(toBase64Value(value), QDateTime::currentDateTime()), value);
     }
 }

@@ -68,3 +68,63 @@ TEST(Utf8XmlDocument, GivesTheBytesOfTheWriterOnAByteArray)
         EXPECT_EQ(inString(c.compose), expected);
     }
 }
+
+// An attribute written through the document gives the writer's own bytes: appended to the text
+// where nothing is escaped, left to the writer where something is, on elements with children,
+// empty ones and the last left open; a writer of another document or of a byte array, open at the
+// same time, keeps its own attributes.
+TEST(Utf8XmlDocument, AttributesWrittenThroughTheDocumentGiveTheWritersBytes)
+{
+    const QString values[] = {QStringLiteral("AAAAAQ=="),
+                              QString(),
+                              QStringLiteral("a < b"),
+                              QStringLiteral("x > y"),
+                              QStringLiteral("fish & chips"),
+                              QStringLiteral("say \"so\""),
+                              QStringLiteral("tab\there"),
+                              QStringLiteral("line\nnext"),
+                              QStringLiteral("return\rnext"),
+                              QStringLiteral("it's"),
+                              QString::fromUtf8("\xc3\xa4 \xe6\xb0\xb4 \xf0\x9f\x8c\x8a \xe2\x80\xa8")};
+    const auto compose = [&values](QXmlStreamWriter& w, bool throughDocument) {
+        const auto attribute = [&](const char* name, const QString& value) {
+            if (throughDocument)
+                Utf8XmlDocument::writeAttribute(w, QLatin1String(name), value);
+            else
+                w.writeAttribute(QLatin1String(name), value);
+        };
+        w.writeStartElement("ObjectData");
+        attribute("version", values[0]);
+        w.writeStartElement("Details");
+        for (const QString& value : values)
+            attribute("value", value);
+        w.writeEndElement();
+        w.writeStartElement("Empty");
+        attribute("only", values[0]);
+        w.writeEndElement();
+        w.writeStartElement("Open");
+        attribute("last", values[1]);
+    };
+    EXPECT_EQ(inString([&](QXmlStreamWriter& w) { compose(w, true); }),
+              onByteArray([&](QXmlStreamWriter& w) { compose(w, false); }));
+
+    Utf8XmlDocument outer;
+    outer.writer().writeStartElement("Outer");
+    QByteArray foreignBytes;
+    QXmlStreamWriter foreign(&foreignBytes);
+    foreign.writeStartElement("Foreign");
+    QByteArray innerBytes;
+    {
+        Utf8XmlDocument inner;
+        inner.writer().writeStartElement("Inner");
+        Utf8XmlDocument::writeAttribute(outer.writer(), QLatin1String("of"), QStringLiteral("outer"));
+        Utf8XmlDocument::writeAttribute(inner.writer(), QLatin1String("of"), QStringLiteral("inner"));
+        Utf8XmlDocument::writeAttribute(foreign, QLatin1String("of"), QStringLiteral("foreign"));
+        innerBytes = inner.bytes();
+    }
+    Utf8XmlDocument::writeAttribute(outer.writer(), QLatin1String("after"), QStringLiteral("inner"));
+    foreign.writeEndElement();
+    EXPECT_EQ(outer.bytes().toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Outer of=\"outer\" after=\"inner\"/>\n");
+    EXPECT_EQ(innerBytes.toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Inner of=\"inner\"/>\n");
+    EXPECT_EQ(foreignBytes.toStdString(), "<Foreign of=\"foreign\"/>");
+}
