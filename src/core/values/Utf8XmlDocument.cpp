@@ -8,17 +8,15 @@ const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 // The thread's open documents, the last made first (linked through m_outer).
 thread_local Utf8XmlDocument* t_innermost = nullptr;
 
-// The characters writeAttribute writes as references: the markup characters and the three
-// white-space characters it escapes in attributes.
+// Whether writeAttribute writes the value as it is: it writes the markup characters and the three
+// white-space characters as references, and leaves out the other control characters and U+FFFE
+// and U+FFFF, which no XML document may hold (a reader then refuses the whole document).
 bool writtenAsIs(const QString& value)
 {
     for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '<': case '>': case '&': case '"': case '\t': case '\n': case '\r':
+        const ushort u = c.unicode();
+        if (u < 0x20 || u >= 0xfffe || u == '<' || u == '>' || u == '&' || u == '"')
             return false;
-        default:
-            break;
-        }
     }
     return true;
 }

@@ -85,6 +85,8 @@ TEST(Utf8XmlDocument, AttributesWrittenThroughTheDocumentGiveTheWritersBytes)
                               QStringLiteral("line\nnext"),
                               QStringLiteral("return\rnext"),
                               QStringLiteral("it's"),
+                              QStringLiteral("bell\x07, vertical tab\x0b and form feed\x0c"),
+                              QStringLiteral("not a character: ") + QChar(0xfffe) + QChar(0xffff),
                               QString::fromUtf8("\xc3\xa4 \xe6\xb0\xb4 \xf0\x9f\x8c\x8a \xe2\x80\xa8")};
     const auto compose = [&values](QXmlStreamWriter& w, bool throughDocument) {
         const auto attribute = [&](const char* name, const QString& value) {
