@@ -496,7 +496,10 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     // import stops on the way.
     ZModflowDiscretization* const grid = discretization;
     grid->holdLayersDocument();
-    const auto storeHeldLayers = qScopeGuard([grid] { grid->releaseLayersDocument(); });
+    const auto storeHeldLayers = qScopeGuard([this, grid] {
+        if (discretization == grid)  // not a grid the import's failure has since removed
+            grid->releaseLayersDocument();
+    });
     if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return discretization->ImportFromModflowFile(log); })) {
         UserInteraction::error(disFailed + QLatin1Char('\n') +
                                (importFailure.isEmpty() ? disEntry->fileName : importFailure));
