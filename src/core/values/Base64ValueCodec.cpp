@@ -122,8 +122,9 @@ QDateTime fromBase64Value(const QString& text, const QDateTime& defaultValue)
 }
 
 // A local or universal date and time as the data stream writes it (its Julian day, the
-// milliseconds of its day, all ones for none, and its time spec), without a stream: a package's
-// settings hold three. An offset or zone the stream writes after the spec is left to it.
+// milliseconds of its day, all ones for none, and the kind of its time), without a stream: a
+// package's settings hold three. One with an offset or a zone, which the stream writes after
+// that kind, is left to the stream.
 QString toBase64Value(const QDateTime& value)
 {
     const Qt::TimeSpec spec = value.timeSpec();
