@@ -23,31 +23,45 @@ QByteArray streamBytes(const T& value)
     return bytes;
 }
 
-// The base64 text of `size` bytes as QByteArray::toBase64 writes it (standard alphabet, padded),
-// made in the text itself: a settings document holds dozens of values, each a few bytes.
-inline QString base64Text(const char* bytes, int size)
+constexpr char kStandardAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kUrlSafeAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+// The base64 text of `size` bytes in the alphabet, its last group padded with "=" or cut where
+// it is short, made in the text itself: a settings document holds dozens of values, each a few
+// bytes, and every stored row has a key.
+inline QString base64Text(const char* bytes, int size, const char* alphabet, bool padded)
 {
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     const auto* in = reinterpret_cast<const unsigned char*>(bytes);
-    QString text((size + 2) / 3 * 4, Qt::Uninitialized);
+    const int rest = size % 3;
+    QString text(size / 3 * 4 + (rest == 0 ? 0 : padded ? 4 : rest + 1), Qt::Uninitialized);
     QChar* out = text.data();
     int i = 0;
     for (; i + 3 <= size; i += 3) {
         const unsigned group = unsigned(in[i]) << 16 | unsigned(in[i + 1]) << 8 | in[i + 2];
-        *out++ = QLatin1Char(kAlphabet[group >> 18]);
-        *out++ = QLatin1Char(kAlphabet[group >> 12 & 63]);
-        *out++ = QLatin1Char(kAlphabet[group >> 6 & 63]);
-        *out++ = QLatin1Char(kAlphabet[group & 63]);
+        *out++ = QLatin1Char(alphabet[group >> 18]);
+        *out++ = QLatin1Char(alphabet[group >> 12 & 63]);
+        *out++ = QLatin1Char(alphabet[group >> 6 & 63]);
+        *out++ = QLatin1Char(alphabet[group & 63]);
     }
-    if (i < size) {
-        const bool two = i + 1 < size;
+    if (rest != 0) {
+        const bool two = rest == 2;
         const unsigned group = unsigned(in[i]) << 16 | (two ? unsigned(in[i + 1]) << 8 : 0u);
-        *out++ = QLatin1Char(kAlphabet[group >> 18]);
-        *out++ = QLatin1Char(kAlphabet[group >> 12 & 63]);
-        *out++ = two ? QLatin1Char(kAlphabet[group >> 6 & 63]) : QLatin1Char('=');
-        *out++ = QLatin1Char('=');
+        *out++ = QLatin1Char(alphabet[group >> 18]);
+        *out++ = QLatin1Char(alphabet[group >> 12 & 63]);
+        if (two)
+            *out++ = QLatin1Char(alphabet[group >> 6 & 63]);
+        else if (padded)
+            *out++ = QLatin1Char('=');
+        if (padded)
+            *out++ = QLatin1Char('=');
     }
     return text;
+}
+
+// As QByteArray::toBase64 writes them: the standard alphabet, padded.
+inline QString base64Text(const char* bytes, int size)
+{
+    return base64Text(bytes, size, kStandardAlphabet, true);
 }
 
 inline QString base64Text(const QByteArray& bytes)
