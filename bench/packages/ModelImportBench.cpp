@@ -8,13 +8,16 @@
 // cells (a square grid, a well and a river cell a period for every 100 cells): the counter
 // ns_per_cell shows whether the import's cost a cell stays flat as the model grows, and the 10^2
 // model's import what an import costs whatever its size. ModelImportCostPerCell pairs a hundred
-// imports of the 10^4-cell model with one of the 10^6-cell model: the same cells each side.
+// imports of the 10^4-cell model with one of the 10^6-cell model: the same cells each side;
+// BareImportCostPerCell pairs the bare import (below) the same way, the floor under that ratio,
+// and SmallModelImportAgainstBareImport the program's hundred 10^4-cell imports with the bare's.
 //
 // ModelImportAgainstBareImport pairs the full-precision model's import with a bare import of the
 // same files: each read whole with stdio, its numbers converted with std::from_chars, every array
 // stored as the program stores it and each period's well and river lines as their numbers, with
 // sqlite3 and zlib at the levels the program chooses (a constant array from one compressed
-// segment, as the program does), in two transactions. Before the timing both imports must have
+// segment, as the program does), in one transaction, its connection opened and closed in its time
+// as the program's is. Before the timing both imports must have
 // stored the same arrays byte for byte and the same wells and reaches. ModelImportAgainstRawRows
 // and ModelImportAgainstFastestLevel pair it with the same bare import storing every row raw
 // (zlib's uncompressed blocks) or at zlib's fastest level: what the program's choice of levels
@@ -43,6 +46,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -143,47 +147,6 @@ BENCHMARK(BM_ModelImportSizes)->Arg(10000)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_ModelImportSizes)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ModelImportSizes)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The import's cost a cell at 10^4 cells against 10^6: the program side imports the 10^4-cell
-// model a hundred times, each into a new project, the baseline side the 10^6-cell model once, so
-// that both sides import 10^6 cells and the ratio is that of their costs a cell. Only the imports
-// are timed (the projects are made and removed outside); the sides take turns at going first.
-void ModelImportCostPerCell(benchmark::State& state)
-{
-    const GeneratedSource small(true, modelOfCells(10000));
-    const GeneratedSource large(true, modelOfCells(1000000));
-    constexpr int kSmallImports = 100;
-    bool ok = !small.nameFile.isEmpty() && !large.nameFile.isEmpty();
-    auto imports = [&](const GeneratedSource& source, int count, paired_timing::Spent& total) {
-        for (int i = 0; i < count; ++i) {
-            BenchProject project;
-            ZModflowData model;
-            const paired_timing::Spent spent =
-                paired_timing::measure([&] { ok = programImport(model, project.folder.path(), source.nameFile) && ok; });
-            total.cpu += spent.cpu;
-            total.wall += spent.wall;
-        }
-    };
-    paired_timing::Spent untimed, smallTotal, largeTotal;
-    imports(small, 1, untimed);
-    imports(large, 1, untimed);
-    bool smallFirst = true;
-    for (auto _ : state) {
-        if (smallFirst) {
-            imports(small, kSmallImports, smallTotal);
-            imports(large, 1, largeTotal);
-        } else {
-            imports(large, 1, largeTotal);
-            imports(small, kSmallImports, smallTotal);
-        }
-        smallFirst = !smallFirst;
-    }
-    if (!ok) {
-        state.SkipWithError("the generated models did not import");
-        return;
-    }
-    paired_timing::report(state, smallTotal, largeTotal);
-}
-BENCHMARK(ModelImportCostPerCell)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // --- The import against a bare import of the same files ------------------------------------------
 
@@ -298,8 +261,8 @@ struct BareImported
     std::vector<std::vector<double>> wells, rivers;  // each period's list values, line by line
 };
 
-// Every file of the generated model read and its rows stored: the basic files (DIS, BAS6, LPF)
-// in one transaction, the package files (RCH, WEL, RIV) in another, as the program's two steps.
+// Every file of the generated model read and its rows stored, the basic files (DIS, BAS6, LPF)
+// and the package files (RCH, WEL, RIV) in one transaction, as the program's import commits once.
 bool bareImport(const QString& folder, const GeneratedModflowModel& g, BareImportRows& rows, BareImported& lists)
 {
     const int cells = g.columns * g.rows;
@@ -328,7 +291,7 @@ bool bareImport(const QString& folder, const GeneratedModflowModel& g, BareImpor
         file.skipLine();  // the flags and the layer items
     for (int k = 0; ok && k < g.layers; ++k)
         ok = layers("MDT_HK", cells, k) && layers("MDT_VK", cells, k) && layers("MDT_SS", cells, k);
-    ok = rows.commit() && ok && rows.begin() && file.open(folder + "/model.rch");
+    ok = ok && file.open(folder + "/model.rch");
     file.skipLine();
     for (int p = 0; ok && p < g.periods; ++p) {
         double flag = 0.0;
@@ -395,80 +358,159 @@ bool sameImports(ZModflowData& model, const QString& programPath, const QString&
     return ok && wel && riv;
 }
 
-// The import paired with a bare import whose rows are compressed as the choice says.
-void modelImportAgainst(benchmark::State& state, BareCompression compression)
+// Whether the program's import and the bare import (its rows compressed as the choice says) of
+// the source, each into a project of its own and untimed, stored the same arrays and lists; the
+// two projects' sizes as counters.
+bool importsStoreTheSame(benchmark::State& state, const GeneratedSource& source, BareCompression compression)
 {
-    const GeneratedSource source(true);
-    const GeneratedModflowModel& generated = source.model;
-    // Each side imports into a project of its own, made before its time starts.
-    auto programSide = [&](paired_timing::Spent& total, bool check) {
-        BenchProject project;
-        ZModflowData model;
-        bool ok = false;
-        const paired_timing::Spent spent = paired_timing::measure([&] { ok = programImport(model, project.folder.path(), source.nameFile); });
-        total.cpu += spent.cpu;
-        total.wall += spent.wall;
-        if (check) {
-            BenchProject bareProject;
-            BareImported lists;
-            {
-                BareImportRows rows(bareProject.path, compression);
-                ok = ok && bareImport(source.folder, generated, rows, lists);
-            }
-            project.use();
-            ok = ok && sameImports(model, project.path, bareProject.path, generated, lists);
-            state.counters["program_project_mb"] = double(QFileInfo(project.path).size()) / 1e6;
-            state.counters["bare_project_mb"] = double(QFileInfo(bareProject.path).size()) / 1e6;
-        }
-        return ok;
-    };
-    auto bareSide = [&](paired_timing::Spent& total) {
-        BenchProject project;
-        BareImported lists;
-        bool ok = false;
+    if (source.nameFile.isEmpty())
+        return false;
+    BenchProject project;
+    ZModflowData model;
+    bool ok = programImport(model, project.folder.path(), source.nameFile);
+    BenchProject bareProject;
+    BareImported lists;
+    {
+        BareImportRows rows(bareProject.path, compression);
+        ok = ok && bareImport(source.folder, source.model, rows, lists);
+    }
+    project.use();
+    ok = ok && sameImports(model, project.path, bareProject.path, source.model, lists);
+    state.counters["program_project_mb"] = double(QFileInfo(project.path).size()) / 1e6;
+    state.counters["bare_project_mb"] = double(QFileInfo(bareProject.path).size()) / 1e6;
+    return ok;
+}
+
+// One bare import of the source into a new project made outside the time: its connection is
+// opened and closed inside the time, as the program's import opens and closes its own.
+bool timedBareImport(const GeneratedSource& source, BareCompression compression, paired_timing::Spent& total)
+{
+    BenchProject project;
+    BareImported lists;
+    bool ok = false;
+    const paired_timing::Spent spent = paired_timing::measure([&] {
         BareImportRows rows(project.path, compression);
-        const paired_timing::Spent spent = paired_timing::measure([&] { ok = bareImport(source.folder, generated, rows, lists); });
-        total.cpu += spent.cpu;
-        total.wall += spent.wall;
+        ok = bareImport(source.folder, source.model, rows, lists);
+    });
+    total.cpu += spent.cpu;
+    total.wall += spent.wall;
+    return ok;
+}
+
+// One import of the source by the program into a new project made outside the time.
+bool timedProgramImport(const GeneratedSource& source, paired_timing::Spent& total)
+{
+    BenchProject project;
+    ZModflowData model;
+    bool ok = false;
+    const paired_timing::Spent spent =
+        paired_timing::measure([&] { ok = programImport(model, project.folder.path(), source.nameFile); });
+    total.cpu += spent.cpu;
+    total.wall += spent.wall;
+    return ok;
+}
+
+using TimedImport = std::function<bool(paired_timing::Spent&)>;
+
+// The first side's imports against the second side's each iteration, so many of each, the sides
+// taking turns at going first, after one untimed import of each; each side reports whether its
+// import succeeded.
+void pairedImports(benchmark::State& state, int firstCount, const TimedImport& first, int secondCount,
+                   const TimedImport& second)
+{
+    auto imports = [](int count, const TimedImport& side, paired_timing::Spent& total) {
+        bool ok = true;
+        for (int i = 0; i < count; ++i)
+            ok = side(total) && ok;
         return ok;
     };
-    paired_timing::Spent programTotal, bareTotal, untimed;
-    if (source.nameFile.isEmpty() || !programSide(untimed, true) || !bareSide(untimed)) {
+    paired_timing::Spent untimed, firstTotal, secondTotal;
+    bool ok = imports(1, first, untimed) && imports(1, second, untimed);
+    bool firstFirst = true;
+    for (auto _ : state) {
+        if (firstFirst)
+            ok = imports(firstCount, first, firstTotal) && imports(secondCount, second, secondTotal) && ok;
+        else
+            ok = imports(secondCount, second, secondTotal) && imports(firstCount, first, firstTotal) && ok;
+        firstFirst = !firstFirst;
+    }
+    if (!ok) {
+        state.SkipWithError("an import of the generated models failed");
+        return;
+    }
+    paired_timing::report(state, firstTotal, secondTotal);
+}
+
+constexpr int kSmallImports = 100;
+
+// The import's cost a cell at 10^4 cells against 10^6: the program side imports the 10^4-cell
+// model a hundred times, each into a new project, the baseline side the 10^6-cell model once, so
+// that both sides import 10^6 cells and the ratio is that of their costs a cell. Only the imports
+// are timed (the projects are made and removed outside); the sides take turns at going first.
+void ModelImportCostPerCell(benchmark::State& state)
+{
+    const GeneratedSource small(true, modelOfCells(10000));
+    const GeneratedSource large(true, modelOfCells(1000000));
+    pairedImports(state, kSmallImports, [&](paired_timing::Spent& t) { return timedProgramImport(small, t); }, 1,
+                  [&](paired_timing::Spent& t) { return timedProgramImport(large, t); });
+}
+BENCHMARK(ModelImportCostPerCell)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same pairing of the bare import (sqlite3, zlib at the program's levels, one transaction and
+// one connection an import): what an import that does nothing but store the rows pays a cell at
+// 10^4 cells more than at 10^6, the floor under the program's ratio.
+void BareImportCostPerCell(benchmark::State& state)
+{
+    const GeneratedSource small(true, modelOfCells(10000));
+    const GeneratedSource large(true, modelOfCells(1000000));
+    if (!importsStoreTheSame(state, small, BareCompression::programChoice)
+        || !importsStoreTheSame(state, large, BareCompression::programChoice)) {
+        state.SkipWithError("the bare imports did not store what the program's did");
+        return;
+    }
+    pairedImports(state, kSmallImports,
+                  [&](paired_timing::Spent& t) { return timedBareImport(small, BareCompression::programChoice, t); }, 1,
+                  [&](paired_timing::Spent& t) { return timedBareImport(large, BareCompression::programChoice, t); });
+}
+BENCHMARK(BareImportCostPerCell)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+
+// So many imports of the source by the program against as many bare imports whose rows are
+// compressed as the choice says, once both are seen to store the same.
+void modelImportAgainst(benchmark::State& state, const GeneratedSource& source, int imports, BareCompression compression)
+{
+    if (!importsStoreTheSame(state, source, compression)) {
         state.SkipWithError("the two imports did not store the same arrays and lists");
         return;
     }
-    bool ok = true;
-    bool programFirst = true;
-    for (auto _ : state) {
-        if (programFirst)
-            ok = programSide(programTotal, false) && bareSide(bareTotal) && ok;
-        else
-            ok = bareSide(bareTotal) && programSide(programTotal, false) && ok;
-        programFirst = !programFirst;
-    }
-    if (!ok) {
-        state.SkipWithError("an import failed");
-        return;
-    }
-    paired_timing::report(state, programTotal, bareTotal);
+    pairedImports(state, imports, [&](paired_timing::Spent& t) { return timedProgramImport(source, t); }, imports,
+                  [&](paired_timing::Spent& t) { return timedBareImport(source, compression, t); });
 }
 
 void ModelImportAgainstBareImport(benchmark::State& state)
 {
-    modelImportAgainst(state, BareCompression::programChoice);
+    modelImportAgainst(state, GeneratedSource(true), 1, BareCompression::programChoice);
 }
 BENCHMARK(ModelImportAgainstBareImport)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void ModelImportAgainstRawRows(benchmark::State& state)
 {
-    modelImportAgainst(state, BareCompression::raw);
+    modelImportAgainst(state, GeneratedSource(true), 1, BareCompression::raw);
 }
 BENCHMARK(ModelImportAgainstRawRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void ModelImportAgainstFastestLevel(benchmark::State& state)
 {
-    modelImportAgainst(state, BareCompression::fastest);
+    modelImportAgainst(state, GeneratedSource(true), 1, BareCompression::fastest);
 }
 BENCHMARK(ModelImportAgainstFastestLevel)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A hundred imports of the 10^4-cell model by the program against a hundred bare ones: the
+// program's cost above the bare import at the size where its fixed part weighs most.
+void SmallModelImportAgainstBareImport(benchmark::State& state)
+{
+    modelImportAgainst(state, GeneratedSource(true, modelOfCells(10000)), kSmallImports, BareCompression::programChoice);
+}
+BENCHMARK(SmallModelImportAgainstBareImport)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
