@@ -64,8 +64,11 @@ void ZModflowWELPackage::importStarting()
     m_NPWEL = m_MXL = 0;
     m_DensityColumn = m_NameColumn = -1;
     m_ImportedPeriods.clear();
-    if (model)
-        transportOf(model)->WELDENS = 0;
+    // A transport model made later starts without the density column (its stored settings, read
+    // by its readXML, replace the flag either way): only one made already is told, so that a flow
+    // import does not make the transport model's packages for a flag of 0.
+    if (ZMt3dData* transport = madeTransportOf(model))
+        transport->WELDENS = 0;
 }
 
 void ZModflowWELPackage::importedPeriodRead(int period, const RecordList& records, const QVector<int>& lines,
