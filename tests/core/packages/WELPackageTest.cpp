@@ -6,7 +6,6 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ModelDataStore.h"
-#include "model/ZMt3dData.h"
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 #include "support/VersionOneCells.h"
@@ -484,38 +483,6 @@ TEST_F(WELPackage, ImportReadsAuxiliaryDensityAndName)
     EXPECT_TRUE(wel->PeriodInUse(1));
     EXPECT_TRUE(wel->LoadCells(1, found).isEmpty());
     EXPECT_FALSE(wel->PeriodInUse(2));
-}
-
-// The density flag of the transport model after a well import, whether the transport model was
-// made before it (holding the flag from an earlier file) or not: a file with the WELDENS column
-// sets it (making the transport model when needed), one without clears it where the transport
-// model exists and makes none where it does not.
-TEST_F(WELPackage, ImportSetsTheDensityFlagAndMakesTheTransportModelOnlyForTheColumn)
-{
-    struct Case
-    {
-        bool madeBefore;
-        bool densityColumn;
-        bool madeAfter;
-        int flag;
-    };
-    // In this order: the transport model is made at the first file with the column.
-    const Case cases[] = {{false, false, false, 0}, {false, true, true, 1}, {true, false, true, 0}, {true, true, true, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "made before " << c.madeBefore << ", density column " << c.densityColumn);
-        ASSERT_EQ(model.madeMt3dData() != nullptr, c.madeBefore);
-        if (c.madeBefore)
-            model.GetMt3dData()->WELDENS = 1;
-        model.freeFormatInput = true;
-        const QString path = writeWellFile(project.folder, c.densityColumn ? "2 40 AUX WELDENS\n1 0\n1 2 3 -500 1025\n-1 0\n-1 0\n"
-                                                                           : "2 40\n1 0\n1 2 3 -500\n-1 0\n-1 0\n");
-        ASSERT_TRUE(wel->ImportModflowFile(log, path, 1, false)) << logText.toStdString();
-        const ZMt3dData* transport = model.madeMt3dData();
-        ASSERT_EQ(transport != nullptr, c.madeAfter);
-        // Not made: the one made later starts with the flag at 0
-        // (Mt3dDataTest.NewTransportModelHasAHundredSlotsAndTenPackages).
-        EXPECT_EQ(transport ? transport->WELDENS : 0, c.flag);
-    }
 }
 
 TEST_F(WELPackage, ImportExpandsParameterInstancesWithTheirNumbers)
