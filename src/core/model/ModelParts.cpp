@@ -72,6 +72,11 @@ ZMt3dData* transportOf(const ZModflowData* model)
     return model ? model->GetMt3dData() : nullptr;
 }
 
+ZMt3dData* madeTransportOf(const ZModflowData* model)
+{
+    return model ? model->madeMt3dData() : nullptr;
+}
+
 GsflowData* gsflowOf(ZModflowData* model)
 {
     return model ? model->GetGsflowData() : nullptr;

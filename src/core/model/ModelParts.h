@@ -33,6 +33,8 @@ const ModflowFileModel* fileModelOf(const ZModflowData* model);
 ZModelTreeLink* treeItemOf(const ZModflowData* model);
 // The transport model, made on first use.
 ZMt3dData* transportOf(const ZModflowData* model);
+// The transport model when it was made; null before its first use (nothing is made).
+ZMt3dData* madeTransportOf(const ZModflowData* model);
 // The GSFLOW data, made on first use by the installed factory.
 GsflowData* gsflowOf(ZModflowData* model);
 // The model folder without and with a trailing "/" (made with create), as

@@ -149,6 +149,8 @@ public:
 
     // The transport model, created on first use; never null.
     ZMt3dData* GetMt3dData() const;
+    // The transport model when it was made, null before its first use.
+    ZMt3dData* madeMt3dData() const { return mt3dData.get(); }
     // The PEST set-up, made on first use by the installed factory; null without one.
     // (ZModflowDataPest.cpp)
     using PestSetupFactory = std::function<std::unique_ptr<ZModflowPestSetup>(ZModflowData&)>;

@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cmath>
@@ -69,15 +68,29 @@ void writeWidths(QTextStream& out, const QList<double>& widths, bool print, cons
     out << "\r\n";
 }
 
-const QRegularExpression& tokenSeparator()
+// A comma or an ASCII white space (tab, line feed, vertical tab, form feed, carriage return,
+// space): the separators of a line's values, as a regular expression's [,\s] takes them.
+bool isTokenSeparator(QChar c)
 {
-    static const QRegularExpression separator(QStringLiteral("[,\\s]"));
-    return separator;
+    const ushort u = c.unicode();
+    return u == ',' || u == ' ' || (u >= '\t' && u <= '\r');
 }
 
+// The line's values between separators, empty ones left out.
 QStringList tokens(const QString& line)
 {
-    return line.split(tokenSeparator(), Qt::SkipEmptyParts);
+    QStringList values;
+    const int length = line.size();
+    for (int i = 0; i < length;) {
+        while (i < length && isTokenSeparator(line.at(i)))
+            ++i;
+        const int first = i;
+        while (i < length && !isTokenSeparator(line.at(i)))
+            ++i;
+        if (i > first)
+            values.append(line.mid(first, i - first));
+    }
+    return values;
 }
 
 // LAYCBD as the engine's list-directed read takes it, over as many lines as it needs. The engine

@@ -1,6 +1,7 @@
 // Import of an existing MODFLOW model from its name file.
 
 #include "model/ZModflowData.h"
+#include "model/PeriodicEvents.h"
 
 #include "files/FileFunctions.h"
 #include "files/ProjectPaths.h"
@@ -591,7 +592,7 @@ bool ZModflowData::importPackageFiles(QTextStream* log)
     GetModelFolder(true);
     bool result = true;
     for (const auto& entry : inputFiles) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PeriodicEvents::processPending();
         PackageKind kind;
         if (!PackageKindTable::kindOfImportType(entry->fileType, kind)) {
             if (!isPassiveFileType(entry->fileType))

@@ -11,12 +11,12 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "model/ZModflowData.h"
+#include "model/PeriodicEvents.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/WrittenUnitCheck.h"
 #include "files/GeneratedFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -317,7 +317,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
             readParameterDefinitions(file);
         for (int period = 0; period < nper; ++period) {
             setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            PeriodicEvents::processPending();
             importPeriod(file, period);
         }
         finishImport();

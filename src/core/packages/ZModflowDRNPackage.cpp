@@ -45,8 +45,7 @@ void ZModflowDRNPackage::registerFactory()
 
 void ZModflowDRNPackage::importStarting()
 {
-    if (model)
-        transportOf(model)->DRNBELEV = 0;
+    setTransportFlag(&ZMt3dData::DRNBELEV, false);
 }
 
 void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
@@ -58,8 +57,7 @@ void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
     NPDRN = header.parameterCount;
     MXL = header.parameterLineLimit;
     auxIndexDRNBELEV = header.auxiliaryNames.indexOf(ZModflowDRNCell::fields().auxiliaryName(0));
-    if (model)
-        transportOf(model)->DRNBELEV = auxIndexDRNBELEV >= 0 ? 1 : 0;
+    setTransportFlag(&ZMt3dData::DRNBELEV, auxIndexDRNBELEV >= 0);
 }
 
 ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const

@@ -345,8 +345,7 @@ void ZModflowDRTPackage::importStarting()
 {
     NPDRT = 0;
     auxIndexDRTBELEV = -1;
-    if (model)
-        transportOf(model)->DRTBELEV = 0;
+    setTransportFlag(&ZMt3dData::DRTBELEV, false);
 }
 
 void ZModflowDRTPackage::importedHeader(const ListFileHeader& header)
@@ -354,8 +353,7 @@ void ZModflowDRTPackage::importedHeader(const ListFileHeader& header)
     m_ReturnFlow = header.options.contains(QStringLiteral("RETURNFLOW"));
     NPDRT = header.parameterCount;
     auxIndexDRTBELEV = header.auxiliaryNames.indexOf(ZModflowDRTCell::fields().auxiliaryName(0));
-    if (model)
-        transportOf(model)->DRTBELEV = auxIndexDRTBELEV >= 0 ? 1 : 0;
+    setTransportFlag(&ZMt3dData::DRTBELEV, auxIndexDRTBELEV >= 0);
 }
 
 QStringList ZModflowDRTPackage::importOptionWords() const

@@ -7,6 +7,7 @@
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
 #include "values/Base64ValueCodec.h"
+#include "values/Utf8XmlDocument.h"
 #include "interaction/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -248,15 +249,13 @@ int ZModflowFlowPackage::ReadCellsHeader(int period, bool& found)
 
 bool ZModflowFlowPackage::writeCellsHeader(int period, int count)
 {
-    QByteArray document;
-    QXmlStreamWriter writer(&document);
-    writer.writeStartDocument();
+    Utf8XmlDocument document;
+    QXmlStreamWriter& writer = document.writer();
     writer.writeStartElement(QStringLiteral("Cells"));
-    writer.writeAttribute(QLatin1String(kCellsVersionKey), toBase64Value(CellDataVersion));
-    writer.writeAttribute(QLatin1String(kCellCountKey), toBase64Value(count));
+    Utf8XmlDocument::writeAttribute(writer, QLatin1String(kCellsVersionKey), toBase64Value(CellDataVersion));
+    Utf8XmlDocument::writeAttribute(writer, QLatin1String(kCellCountKey), toBase64Value(count));
     writer.writeEndElement();
-    writer.writeEndDocument();
-    return writeCellsRow(period, cellsHeaderName(), document);
+    return writeCellsRow(period, cellsHeaderName(), document.bytes());
 }
 
 bool ZModflowFlowPackage::writeCellsRow(int period, const QString& name, const QByteArray& bytes)

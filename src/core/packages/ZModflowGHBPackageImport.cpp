@@ -9,20 +9,16 @@
 void ZModflowGHBPackage::importStarting()
 {
     m_auxElevationColumn = m_auxDensityColumn = -1;
-    if (model) {
-        transportOf(model)->GHBELEV = 0;
-        transportOf(model)->GHBDENS = 0;
-    }
+    setTransportFlag(&ZMt3dData::GHBELEV, false);
+    setTransportFlag(&ZMt3dData::GHBDENS, false);
 }
 
 void ZModflowGHBPackage::importedHeader(const ListFileHeader& header)
 {
     m_auxElevationColumn = header.auxiliaryNames.indexOf(ZModflowGHBCell::fields().auxiliaryName(0));
     m_auxDensityColumn = header.auxiliaryNames.indexOf(ZModflowGHBCell::fields().auxiliaryName(1));
-    if (model) {
-        transportOf(model)->GHBELEV = m_auxElevationColumn >= 0 ? 1 : 0;
-        transportOf(model)->GHBDENS = m_auxDensityColumn >= 0 ? 1 : 0;
-    }
+    setTransportFlag(&ZMt3dData::GHBELEV, m_auxElevationColumn >= 0);
+    setTransportFlag(&ZMt3dData::GHBDENS, m_auxDensityColumn >= 0);
 }
 
 ZModflowGHBCell ZModflowGHBPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const

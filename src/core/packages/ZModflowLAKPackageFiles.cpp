@@ -11,6 +11,7 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
+#include "model/PeriodicEvents.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
@@ -20,7 +21,6 @@
 #include "packages/PackageFileSteps.h"
 #include "packages/WrittenUnitCheck.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -607,7 +607,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
     bool stored = true;
     for (int j = 0; j < nper; ++j) {
         setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, j + 1, nper);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PeriodicEvents::processPending();
         const QString period = QStringLiteral(" of stress period %1").arg(j + 1);
         line = required(QStringLiteral("ITMP ITMP1 LWRT") + period);
         requireValues(line, 3, QStringLiteral("ITMP ITMP1 LWRT") + period);

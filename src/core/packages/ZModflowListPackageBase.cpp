@@ -12,6 +12,7 @@
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelParts.h"
+#include "model/ZMt3dData.h"
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -59,6 +60,12 @@ bool ZModflowListPackageBase::CopySectionData(bool columns, int period, int spec
     else
         CopyRowData(period, species, from, to);
     return true;
+}
+
+void ZModflowListPackageBase::setTransportFlag(int ZMt3dData::*flag, bool on)
+{
+    if (ZMt3dData* transport = on ? transportOf(model) : madeTransportOf(model))
+        transport->*flag = on ? 1 : 0;
 }
 
 QString ZModflowListPackageBase::periodLineComment(int period) const

@@ -11,6 +11,8 @@
 
 #include <QList>
 #include <QString>
+
+class ZMt3dData;
 #include <QStringList>
 
 #include <array>
@@ -243,6 +245,11 @@ protected:
     // Called before the file is read, then with the file's start.
     virtual void importStarting() {}
     virtual void importedHeader(const ListFileHeader&) {}
+    // A flag of the transport model that says whether the file carries an auxiliary variable
+    // (WELDENS, RIVDEN ...). Only one that is on makes the transport model: a transport model
+    // made later starts with every flag off, and making one (its packages, each looking for its
+    // stored settings) for a flag of 0 was some 4% of a small model's flow import.
+    void setTransportFlag(int ZMt3dData::*flag, bool on);
     // The option words of item 2 besides AUX/AUXILIARY and its name, for a package whose engine
     // stops reading options at the first other word (the drain return's); empty: all are read.
     virtual QStringList importOptionWords() const { return {}; }

@@ -8,10 +8,10 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
+#include "model/PeriodicEvents.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -446,7 +446,7 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
     double start = 0.0;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PeriodicEvents::processPending();
         const double length = model->discretization && period < model->discretization->periods.size()
                                   ? model->discretization->periods.at(period).Length
                                   : 0.0;

@@ -46,10 +46,8 @@ void ZModflowRIVPackage::registerFactory()
 
 void ZModflowRIVPackage::importStarting()
 {
-    if (model) {
-        transportOf(model)->RIVDEN = 0;
-        transportOf(model)->RBDTHK = 0;
-    }
+    setTransportFlag(&ZMt3dData::RIVDEN, false);
+    setTransportFlag(&ZMt3dData::RBDTHK, false);
 }
 
 void ZModflowRIVPackage::importedHeader(const ListFileHeader& header)
@@ -62,10 +60,8 @@ void ZModflowRIVPackage::importedHeader(const ListFileHeader& header)
     MXL = header.parameterLineLimit;
     auxIndexRBDTHK = header.auxiliaryNames.indexOf(ZModflowRiverCell::fields().auxiliaryName(0));
     auxIndexRIVDEN = header.auxiliaryNames.indexOf(ZModflowRiverCell::fields().auxiliaryName(1));
-    if (model) {
-        transportOf(model)->RBDTHK = auxIndexRBDTHK >= 0 ? 1 : 0;
-        transportOf(model)->RIVDEN = auxIndexRIVDEN >= 0 ? 1 : 0;
-    }
+    setTransportFlag(&ZMt3dData::RBDTHK, auxIndexRBDTHK >= 0);
+    setTransportFlag(&ZMt3dData::RIVDEN, auxIndexRIVDEN >= 0);
 }
 
 ZModflowRiverCell ZModflowRIVPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const

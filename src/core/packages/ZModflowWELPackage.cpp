@@ -64,8 +64,7 @@ void ZModflowWELPackage::importStarting()
     m_NPWEL = m_MXL = 0;
     m_DensityColumn = m_NameColumn = -1;
     m_ImportedPeriods.clear();
-    if (model)
-        transportOf(model)->WELDENS = 0;
+    setTransportFlag(&ZMt3dData::WELDENS, false);
 }
 
 void ZModflowWELPackage::importedPeriodRead(int period, const RecordList& records, const QVector<int>& lines,
@@ -92,8 +91,7 @@ void ZModflowWELPackage::importedHeader(const ListFileHeader& header)
     m_NameColumn = header.auxiliaryNames.indexOf(QStringLiteral("WELLID"));
     if (m_NameColumn < 0)
         m_NameColumn = header.auxiliaryNames.indexOf(QStringLiteral("WELLNAME"));
-    if (m_DensityColumn >= 0 && model)
-        transportOf(model)->WELDENS = 1;
+    setTransportFlag(&ZMt3dData::WELDENS, m_DensityColumn >= 0);
 }
 
 bool ZModflowWELPackage::importedOptionLine(const ImportLines& lines, const QString& line, QTextStream& log)

@@ -352,6 +352,42 @@ TEST_F(DisFileTest, ImportUnitsAndHeaderTable)
     }
 }
 
+// Item 1 and the period lines take their values between commas and ASCII white space (tab,
+// vertical tab, form feed, space), empty values left out; in a period line any other space, a
+// no-break space among them, is part of a value (item 1 has every space made one first).
+TEST_F(DisFileTest, ValuesAreSeparatedByCommasAndAsciiSpacesOnly)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray item1;
+        QByteArray period;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"spaces", "1 1 1 1 4 2", "10 2 1.5 TR", true},
+        {"commas", "1,1,1,1,4,2", "10,2,1.5,TR", true},
+        {"tabs, vertical tab, form feed", "1\t1\t1\t1\t4\t2", "10\t2\x0b" "1.5\x0cTR", true},
+        {"empty values", ",1 ,, 1,1 1 4 2,", " ,10 ,,\t2  1.5 TR,", true},
+        {"no-break space in a period", "1 1 1 1 4 2", "10\xc2\xa0" "2 1.5 TR 1", false},
+        {"ideographic space in item 1", "1 1 1 1\xe3\x80\x80" "4 2 3", "10 2 1.5 TR", true},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.filePath("separators.dis");
+        testsupport::writeWholeFile(path, c.item1 + "\n0\nCONSTANT 1\nCONSTANT 1\nCONSTANT 1\nCONSTANT 0\n" + c.period + "\n");
+        EXPECT_EQ(import(path, "10"), c.ok) << c.what;
+        if (!c.ok)
+            continue;
+        ASSERT_EQ(dis->periods.size(), 1) << c.what;
+        EXPECT_EQ(dis->periods.at(0).Length, 10.0) << c.what;
+        EXPECT_EQ(dis->periods.at(0).nTimeSteps, 2) << c.what;
+        EXPECT_EQ(dis->periods.at(0).TimeStepMultiplier, 1.5) << c.what;
+        EXPECT_FALSE(dis->periods.at(0).isSteady) << c.what;
+        EXPECT_EQ(model->timeUnit, 3) << c.what;
+        EXPECT_EQ(model->lengthUnit, 1) << c.what;
+    }
+}
+
 TEST_F(DisFileTest, UnreadableArrayFailsTheImportAndIsNotStored)
 {
     const QString path = folder.filePath("broken.dis");

@@ -1,7 +1,8 @@
 // The stored documents of the stream, lake and multi-node well packages, the barrier document of
 // earlier versions (its writer kept in support/EarlierBarrierDocument.h), a lake's
 // elements, and the settings documents of output control, the gage package (the common frame
-// alone), LPF's options and the grid's size, time, wetting and layer rows, keep their bytes: each
+// alone), LPF's options, the grid's size, time, wetting and layer rows and a cell list's header
+// (the list packages' period rows) keep their bytes: each
 // sample below, every member set, is written as the project files of earlier versions hold it
 // (the digests are those of the documents as they were written when each attribute was still
 // written by hand).
@@ -15,6 +16,7 @@
 #include "packages/ZModflowLPFPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowWELPackage.h"
 #include "packages/ZSFR2PeriodData.h"
 #include "packages/ZSTRPeriodData.h"
 #include "core/values/StoredDocumentDigest.h"
@@ -228,6 +230,12 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     ASSERT_TRUE(lpf->writeXML());
     const QByteArray lpfDetails = storedRow(*lpf, QStringLiteral("ZModflowLPFPackage_SettingsXML"));
 
+    auto* wel = new ZModflowWELPackage(model.get());
+    ASSERT_TRUE(wel->SaveCells(1, QVector<ZModflowWell>{ZModflowWell(0, 1, 2, -5.0, 0.0)}, true));
+    QByteArray cellsHeader;
+    ASSERT_TRUE(ModelDataStore::readByteArray(model->m_id, QStringLiteral("ModelData"), wel->cellsHeaderName(), -1, 1,
+                                              -1, cellsHeader));
+
     const struct
     {
         const char* document;
@@ -248,6 +256,7 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         {"LAK settings", lakeSettings, "eef031ae1dbae8efcc9526b11f6385c6d1618ad8"},
         {"LAK period", lakePeriod, "d610f3e2eacd537e1252e1cd9180ac691f197bbd"},
         {"LPF details", lpfDetails, "de8e69d753269fb1245bb2ce4c1847fb8ab99c8b"},
+        {"cell list header", cellsHeader, "31d45c03c1929b1a223bc8e01e4eb1abb3bd89fa"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(documentDigest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();

@@ -56,6 +56,8 @@ TEST_F(Mt3dDataTest, NewTransportModelHasAHundredSlotsAndTenPackages)
         EXPECT_EQ(transport.speciesList.at(i)->isActive, i == 0);
     }
     EXPECT_EQ(transport.TransportModel, ZMt3dData::MT3DMS);
+    // A flow import that made no transport model relies on it: the wells' density column is off.
+    EXPECT_EQ(transport.WELDENS, 0);
     ASSERT_EQ(transport.packages.size(), 10);
     QStringList types;
     for (ZModflowPackage* package : transport.packages)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QEventLoop>
+
+#include <functional>
+
+// The window's events processed from inside a long step (an import's packages, its stress
+// periods) at most once a span of time by a monotonic clock, where a call per step spent more in
+// the event loop than a small model's step itself takes. The first call processes them; so does
+// each call once the span has passed since the last processing.
+class PeriodicEvents
+{
+public:
+    using Clock = std::function<qint64()>;  // milliseconds, never going back
+    static constexpr qint64 kSpanMs = 25;
+
+    explicit PeriodicEvents(Clock clock = monotonicClock(), qint64 spanMs = kSpanMs);
+
+    // True when the events were processed by this call.
+    bool process(QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents);
+
+    // The one every step of this thread shares.
+    static PeriodicEvents& shared();
+    // shared().process(flags).
+    static bool processPending(QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents);
+
+    static Clock monotonicClock();
+
+private:
+    Clock m_clock;
+    qint64 m_spanMs;
+    bool m_processedOnce = false;
+    qint64 m_lastMs = 0;
+};
