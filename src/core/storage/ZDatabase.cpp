@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QPair>
 #include <QSet>
 
 #include <atomic>
@@ -129,12 +130,13 @@ const QString& checkedName(const QString& name)
 }
 
 // The statement that replaces a row of `columns` values in the table, made once a table and
-// kept, so that a row's write builds no text and checks no name. Only tables whose name passed
-// the check are kept; a program uses a few.
-const QByteArray& replacingStatement(const QString& table, int columns)
+// width and kept, so that a row's write builds no text and checks no name. Only tables whose
+// name passed the check are kept; a program uses a few.
+QByteArray replacingStatement(const QString& table, int columns)
 {
-    thread_local QHash<QString, QByteArray> kept;
-    const auto found = kept.constFind(table);
+    thread_local QHash<QPair<QString, int>, QByteArray> kept;
+    const QPair<QString, int> shape{table, columns};
+    const auto found = kept.constFind(shape);
     if (found != kept.cend())
         return *found;
     QByteArray sql = "Replace into " + checkedName(table).toUtf8() + " VALUES(?";
@@ -143,7 +145,8 @@ const QByteArray& replacingStatement(const QString& table, int columns)
     sql += ");";
     if (kept.size() >= 32)
         kept.clear();
-    return *kept.insert(table, sql);
+    kept.insert(shape, sql);
+    return sql;
 }
 
 QString textOf(const CppSQLite3Query& q, int column)

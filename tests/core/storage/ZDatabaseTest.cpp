@@ -253,6 +253,25 @@ TEST_F(ZDatabaseTest, OnlyPlainIdentifiersArePastedIntoStatements)
                                           {"tempObjects"}}));
 }
 
+// A row's statement is kept for its table and width: a document's row of three values written
+// into the array table is refused as before, after and between the array rows written there.
+TEST_F(ZDatabaseTest, RowsOfAnotherWidthAreRefusedWhateverWasStoredBefore)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    ZDatabase db(path);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        m_host.errors.clear();
+        EXPECT_TRUE(db.replaceModelData(ZDatabase::ModelDataTable, "m", QString::number(round), "ByteArray", "HK",
+                                        0, -1, -1, "x"));
+        EXPECT_FALSE(db.replaceObjectData("doc", "T", "y", ZDatabase::ModelDataTable));
+        ASSERT_EQ(m_host.errors.size(), 1);
+        EXPECT_TRUE(m_host.errors[0].contains(QStringLiteral("8 columns but 3 values"))) << m_host.errors[0].toStdString();
+    }
+    EXPECT_EQ(rawRows(path, "select ModelDataID from ModelData order by ModelDataID", 1),
+              (QList<QStringList>{{"0"}, {"1"}}));
+}
+
 // The batch's one commit is SQLite's durable one with a rollback journal (the journal synced
 // before the file is written, the file before the journal goes), and the project is one file
 // again once it is done: the settings an import's crash safety stands on.
