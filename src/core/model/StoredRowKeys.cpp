@@ -11,9 +11,10 @@ namespace {
 constexpr int kKeptRowLimit = 16 * 1024;
 constexpr qint64 kKeptBytesLimit = 4 * 1024 * 1024;
 
-QString loadedName(const QString& table, const QString& modelId)
+// The pair shares the texts: asked before nearly every row read or written, it allocates nothing.
+QPair<QString, QString> loadedName(const QString& table, const QString& modelId)
 {
-    return table + QLatin1Char('/') + modelId;
+    return {table, modelId};
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ bool StoredRowKeys::load(ZDatabase& db, const QString& table, const QString& mod
         6, QVariantList{QStringLiteral("ByteArray"), modelId});
     if (!db.lastError().isEmpty())
         return false;
-    const QString loaded = loadedName(table, modelId);
+    const auto loaded = loadedName(table, modelId);
     for (const QStringList& row : rows) {
         if (row.at(5) != QLatin1String("1")) {
             m_unkept.insert(loaded);

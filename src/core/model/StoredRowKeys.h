@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -77,9 +78,9 @@ private:
 
     QString m_file;
     quint64 m_writes = 0;    // ZDatabase::arrayRowWriteCount when the keys were last right
-    QSet<QString> m_loaded;  // table and model of each read, as "table/model"
+    QSet<QPair<QString, QString>> m_loaded;  // table and model of each read
     QHash<RowId, KeptKey> m_keys;
     QSet<RowId> m_shared;    // held by more than one row
-    QSet<QString> m_unkept;  // table and model of each read that met a row it did not keep
+    QSet<QPair<QString, QString>> m_unkept;  // table and model of each read that met a row it did not keep
     qint64 m_keptBytes = 0;  // of the rows' bytes kept
 };

@@ -9,7 +9,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QHash>
+#include <QPair>
 #include <QSet>
 
 #include <atomic>
@@ -104,15 +105,48 @@ std::shared_ptr<CppSQLite3DB> connectionFor(const QString& path)
     return std::make_shared<CppSQLite3DB>();
 }
 
-// Table and column names are pasted into statements, so only plain identifiers pass.
+bool isPlainIdentifier(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        const ushort c = name.at(i).unicode();
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!letter && (i == 0 || c < '0' || c > '9'))
+            return false;
+    }
+    return true;
+}
+
+// Table and column names are pasted into statements, so only plain identifiers pass (checked by
+// hand: a pattern's "$" would also let a name end in a line break).
 const QString& checkedName(const QString& name)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!identifier.match(name).hasMatch()) {
+    if (!isPlainIdentifier(name)) {
         const QByteArray detail = "Invalid table or column name \"" + name.toUtf8() + "\"";
         throw CppSQLite3Exception(CppSQLite3Exception::WrapperError, detail.constData());
     }
     return name;
+}
+
+// The statement that replaces a row of `columns` values in the table, made once a table and
+// width and kept, so that a row's write builds no text and checks no name. Only tables whose
+// name passed the check are kept; a program uses a few.
+QByteArray replacingStatement(const QString& table, int columns)
+{
+    thread_local QHash<QPair<QString, int>, QByteArray> kept;
+    const QPair<QString, int> shape{table, columns};
+    const auto found = kept.constFind(shape);
+    if (found != kept.cend())
+        return *found;
+    QByteArray sql = "Replace into " + checkedName(table).toUtf8() + " VALUES(?";
+    for (int column = 1; column < columns; ++column)
+        sql += ",?";
+    sql += ");";
+    if (kept.size() >= 32)
+        kept.clear();
+    kept.insert(shape, sql);
+    return sql;
 }
 
 QString textOf(const CppSQLite3Query& q, int column)
@@ -542,9 +576,9 @@ bool ZDatabase::visitStoredRows(const QString& sql, const QVariantList& values, 
     }, Effect::Reads);
 }
 
-void ZDatabase::replaceRow(const QString& sql, const std::function<void(CppSQLite3Statement&)>& bind)
+void ZDatabase::replaceRow(const QByteArray& sql, const std::function<void(CppSQLite3Statement&)>& bind)
 {
-    CppSQLite3Statement statement = m_connection->keptStatement(sql.toUtf8().constData());
+    CppSQLite3Statement statement = m_connection->keptStatement(sql.constData());
     bind(statement);
     statement.exec();
     // Back to the connection's cache with its bindings cleared: the row's bytes, copied at
@@ -557,12 +591,11 @@ bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
 {
     const QByteArray compressed = StoredBlob::compress(bytes);
     return access(OnError::Show, [&] {
-        replaceRow("Replace into " + checkedName(table) + " VALUES(?,?,?);",
-                             [&](CppSQLite3Statement& s) {
-                                 s.bindText(1, key.toUtf8().constData());
-                                 s.bindText(2, type.toUtf8().constData());
-                                 s.bindBlob(3, compressed.constData(), compressed.size());
-                             });
+        replaceRow(replacingStatement(table, 3), [&](CppSQLite3Statement& s) {
+            s.bindText(1, key.toUtf8().constData());
+            s.bindText(2, type.toUtf8().constData());
+            s.bindBlob(3, compressed.constData(), compressed.size());
+        });
     }, Effect::LeavesArrayRows);
 }
 
@@ -573,17 +606,16 @@ bool ZDatabase::replaceModelData(const QString& table, const QString& modelId,
     std::unique_ptr<HostWaitScope> wait = std::make_unique<HostWaitScope>();
     const QByteArray compressed = StoredBlob::compress(bytes);
     bool succeeded = access(OnError::Silent, [&] {
-        replaceRow("Replace into " + checkedName(table) + " VALUES(?,?,?,?,?,?,?,?);",
-                             [&](CppSQLite3Statement& s) {
-                                 s.bindText(1, key.toUtf8().constData());
-                                 s.bindText(2, modelId.toUtf8().constData());
-                                 s.bindText(3, type.toUtf8().constData());
-                                 s.bindText(4, name.toUtf8().constData());
-                                 s.bindInt(5, period);
-                                 s.bindInt(6, layer);
-                                 s.bindInt(7, species);
-                                 s.bindBlob(8, compressed.constData(), compressed.size());
-                             });
+        replaceRow(replacingStatement(table, 8), [&](CppSQLite3Statement& s) {
+            s.bindText(1, key.toUtf8().constData());
+            s.bindText(2, modelId.toUtf8().constData());
+            s.bindText(3, type.toUtf8().constData());
+            s.bindText(4, name.toUtf8().constData());
+            s.bindInt(5, period);
+            s.bindInt(6, layer);
+            s.bindInt(7, species);
+            s.bindBlob(8, compressed.constData(), compressed.size());
+        });
     });
     wait.reset();  // the cursor comes back before the message shows
     if (!succeeded)

@@ -153,7 +153,7 @@ private:
     // Runs the one statement that replaces a row with the bound values. One statement needs no
     // transaction of its own: SQLite undoes a failed statement's changes, inside a batch's
     // transaction as outside one. It is compiled once while the connection stays open.
-    void replaceRow(const QString& sql, const std::function<void(CppSQLite3Statement&)>& bind);
+    void replaceRow(const QByteArray& sql, const std::function<void(CppSQLite3Statement&)>& bind);
     bool createTable(const QString& name, const char* layout);
     bool tableExistsChecked(const QString& name, bool& exists);
     void closeQuietly();

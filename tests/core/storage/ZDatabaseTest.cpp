@@ -220,6 +220,78 @@ TEST_F(ZDatabaseTest, TableMaintenance)
     EXPECT_TRUE(m_host.errors[0].contains(QStringLiteral("Invalid table or column name")));
 }
 
+// A name is pasted into a statement only when it is a plain identifier, at its first use and at
+// every later one; a line break after it, which a pattern's "$" lets through, is refused too.
+TEST_F(ZDatabaseTest, OnlyPlainIdentifiersArePastedIntoStatements)
+{
+    ZDatabase db(pathOf(QStringLiteral("p.gvproj")));
+    struct Case {
+        const char* name;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"tempObjects", true}, {"_t9", true}, {"T_2_b", true},
+        {"", false}, {"9lives", false}, {"Objects\n", false}, {"a b", false},
+        {"a-b", false}, {"\xc3\x84rger", false}, {"x;DROP", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        for (int use = 0; use < 2; ++use) {
+            m_host.errors.clear();
+            EXPECT_EQ(db.replaceObjectData("k", "T", "x", name), c.plain && use == 1);
+            EXPECT_EQ(db.createObjectTable(name), c.plain && use == 0);
+            if (!c.plain) {
+                ASSERT_EQ(m_host.errors.size(), 2);
+                EXPECT_TRUE(m_host.errors[1].contains(QStringLiteral("Invalid table or column name")));
+            }
+        }
+    }
+    const QList<QStringList> tables =
+        rawRows(pathOf(QStringLiteral("p.gvproj")), "select name from sqlite_master where type='table' order by name", 1);
+    EXPECT_EQ(tables, (QList<QStringList>{{"ModelData"}, {"Objects"}, {"T_2_b"}, {"VersionControl"}, {"_t9"},
+                                          {"tempObjects"}}));
+}
+
+// A row's statement is kept for its table and width: a document's row of three values written
+// into the array table is refused as before, after and between the array rows written there.
+TEST_F(ZDatabaseTest, RowsOfAnotherWidthAreRefusedWhateverWasStoredBefore)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    ZDatabase db(path);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        m_host.errors.clear();
+        EXPECT_TRUE(db.replaceModelData(ZDatabase::ModelDataTable, "m", QString::number(round), "ByteArray", "HK",
+                                        0, -1, -1, "x"));
+        EXPECT_FALSE(db.replaceObjectData("doc", "T", "y", ZDatabase::ModelDataTable));
+        ASSERT_EQ(m_host.errors.size(), 1);
+        EXPECT_TRUE(m_host.errors[0].contains(QStringLiteral("8 columns but 3 values"))) << m_host.errors[0].toStdString();
+    }
+    EXPECT_EQ(rawRows(path, "select ModelDataID from ModelData order by ModelDataID", 1),
+              (QList<QStringList>{{"0"}, {"1"}}));
+}
+
+// The batch's one commit is SQLite's durable one with a rollback journal (the journal synced
+// before the file is written, the file before the journal goes), and the project is one file
+// again once it is done: the settings an import's crash safety stands on.
+TEST_F(ZDatabaseTest, BatchCommitsDurablyAndLeavesOneFile)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    {
+        ZDatabase::Batch batch(path);
+        ZDatabase db(path);
+        ASSERT_TRUE(db.inBatch());
+        EXPECT_EQ(db.selectString(QStringLiteral("PRAGMA journal_mode")), "delete");
+        EXPECT_EQ(db.selectString(QStringLiteral("PRAGMA synchronous")), "2");  // FULL
+        ASSERT_TRUE(db.replaceModelData(ZDatabase::ModelDataTable, "m", "k", "ByteArray", "HK", 0, -1, -1, "x"));
+        EXPECT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+        ASSERT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"p.gvproj"});
+    EXPECT_EQ(rawRows(path, "select ModelDataID from ModelData", 1), QList<QStringList>{{"k"}});
+}
+
 // Checked in a child process without privileges, since file permissions do not bind root.
 TEST_F(ZDatabaseTest, ReadOnlyFileRefusesWritesWithAnError)
 {
