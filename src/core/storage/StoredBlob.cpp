@@ -55,14 +55,36 @@ constexpr int kMiddleLevel = 2;
 constexpr qint64 kSmallBlob = 1024 * 1024;
 constexpr int kSmallMiddleLevel = 3;
 
-// A deflate stream of one level, reset for each input it compresses whole: the bytes compress2
-// makes at that level, without allocating and clearing zlib's state for every input.
+// zlib's memory level sets both its buffer of symbols (2^(level + 6), a block ending where it
+// fills) and its hash of positions (2^(level + 7) heads, all cleared at every reset: 64 KB at the
+// default level 8, which cost a small model's 804-byte array more than deflating it). A blob the
+// buffer of a lower level holds takes the lowest such level from 6: the same blocks, and a reset
+// that clears a quarter of the default level's hash. Below 6 the hash mixes a position's bytes
+// less and level 1's short chains missed repeats of reals (75 bytes against 38 for a small
+// model's 804-byte array). The window stays 32 KB: its size is in the stream's header (the two
+// bytes every earlier version wrote) and a reset does not clear it.
+constexpr int kLowestMemoryLevel = 6;
+constexpr int kDefaultMemoryLevel = 8;
+constexpr int kMemoryLevels = kDefaultMemoryLevel - kLowestMemoryLevel + 1;
+
+int memoryLevelFor(quint32 size)
+{
+    int memoryLevel = kLowestMemoryLevel;
+    // The buffer holds one symbol fewer than its size before it ends a block.
+    while (memoryLevel < kDefaultMemoryLevel && (quint32(1) << (memoryLevel + 6)) - 1 <= size)
+        ++memoryLevel;
+    return memoryLevel;
+}
+
+// A deflate stream of one level and memory level, reset for each input it compresses whole: the
+// bytes deflateInit2 and deflate make at those levels, without allocating and clearing zlib's
+// state for every input.
 class DeflateStream
 {
 public:
-    explicit DeflateStream(int level)
+    DeflateStream(int level, int memoryLevel)
     {
-        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, MAX_WBITS, memoryLevel, Z_DEFAULT_STRATEGY) == Z_OK;
     }
     ~DeflateStream()
     {
@@ -368,17 +390,19 @@ bool uncompressRepeatedSegment(const unsigned char* bytes, int length, QByteArra
 
 namespace {
 
-// A blob at a level through that level's stream, kept by the thread: a small blob (a settings
-// document, a small model's array) cost more in setting up zlib's state (some 270 KB at the
-// default level) than in its deflating.
+// A blob at a level through the stream of that level and of its size's memory level, kept by the
+// thread: a small blob (a settings document, a small model's array) cost more in setting up
+// zlib's state (some 270 KB at the default level) than in its deflating.
 bool deflateAtLevel(int level, const unsigned char* bytes, quint32 size, Bytef* out, uLongf& outSize)
 {
-    thread_local std::unique_ptr<DeflateStream> kept[Z_BEST_COMPRESSION + 1];
+    thread_local std::unique_ptr<DeflateStream> kept[Z_BEST_COMPRESSION + 1][kMemoryLevels];
     if (level < 0 || level > Z_BEST_COMPRESSION)
         return compress2(out, &outSize, bytes, size, level) == Z_OK;
-    if (!kept[level])
-        kept[level] = std::make_unique<DeflateStream>(level);
-    return kept[level]->deflateWhole(bytes, size, out, outSize);
+    const int memoryLevel = memoryLevelFor(size);
+    std::unique_ptr<DeflateStream>& stream = kept[level][memoryLevel - kLowestMemoryLevel];
+    if (!stream)
+        stream = std::make_unique<DeflateStream>(level, memoryLevel);
+    return stream->deflateWhole(bytes, size, out, outSize);
 }
 
 // Where a blob is sampled: this many slices of this many bytes (none: the blob whole).

@@ -39,7 +39,9 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // segment's and not the blob's. A smaller list of 32 KB or more whose values are one value (a
 // small model's constant array, which level 1 took) is written as one block of repeats of that
 // value without deflate (DirectDeflate), a third of level 1's bytes at a fifteenth of its time; a
-// blob stored raw is written as zlib's uncompressed blocks directly, the bytes level 0 makes.
+// blob stored raw is written as zlib's uncompressed blocks directly, the bytes level 0 makes. A
+// blob under 8 KB is deflated with a smaller hash (zlib's memory level 6 or 7), whose reset costs
+// it a quarter or a half of the default one's; every stream keeps the 32 KB window's header.
 QByteArray compress(const QByteArray& bytes);
 // The level compress chooses for these bytes (0, 1, 2, 3, or zlib's default, 6), where it takes
 // a level.

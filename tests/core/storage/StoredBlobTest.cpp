@@ -55,17 +55,54 @@ double threeDecimals(int i)
     return std::round(v * 1000.0) / 1000.0;
 }
 
-QByteArray zlibFramed(const QByteArray& bytes, int level)
+// The memory level a blob is deflated at: the lowest from 6 whose buffer of 2^(level + 6) symbols
+// holds one more than the blob's bytes, so that no block ends before the blob does.
+int memoryLevelOf(int size)
 {
-    uLongf bound = compressBound(uLong(bytes.size()));
-    QByteArray out(int(4 + bound), '\0');
+    return size < 4095 ? 6 : size < 8191 ? 7 : 8;
+}
+
+// zlib's stream of the bytes at the level and memory level (the blob's own unless given), with a
+// 32 KB window, after the four-byte count.
+QByteArray zlibFramed(const QByteArray& bytes, int level, int memoryLevel = 0)
+{
     const quint32 size = quint32(bytes.size());
+    z_stream z{};
+    deflateInit2(&z, level, Z_DEFLATED, MAX_WBITS, memoryLevel != 0 ? memoryLevel : memoryLevelOf(int(size)),
+                 Z_DEFAULT_STRATEGY);
+    QByteArray out(int(4 + deflateBound(&z, size)), '\0');
     for (int b = 0; b < 4; ++b)
         out[b] = char(size >> (24 - 8 * b));
-    compress2(reinterpret_cast<Bytef*>(out.data()) + 4, &bound, reinterpret_cast<const Bytef*>(bytes.constData()),
-              uLong(bytes.size()), level);
-    out.resize(int(4 + bound));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    z.avail_in = size;
+    z.next_out = reinterpret_cast<Bytef*>(out.data()) + 4;
+    z.avail_out = uInt(out.size() - 4);
+    const bool whole = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    out.resize(whole ? int(4 + z.total_out) : 0);
+    deflateEnd(&z);
     return out;
+}
+
+// The deflate blocks of a stored blob's stream, or -1 when it does not inflate to its end.
+int deflateBlocksOf(const QByteArray& stored)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return -1;
+    QByteArray inflated(int(qFromBigEndian<quint32>(stored.constData())) + 1, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.constData())) + 4;
+    z.avail_in = uInt(stored.size() - 4);
+    z.next_out = reinterpret_cast<Bytef*>(inflated.data());
+    z.avail_out = uInt(inflated.size());
+    // Z_BLOCK stops after the header and after each block.
+    int stops = 0;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        result = inflate(&z, Z_BLOCK);
+        stops += result == Z_OK && (z.data_type & 128) != 0;
+    }
+    inflateEnd(&z);
+    return result == Z_STREAM_END ? stops - 1 : -1;
 }
 
 // A settings document of a few kilobytes: one element a layer, its values varied.
@@ -176,6 +213,59 @@ TEST(StoredBlob, ABlobCompressesAsAloneAfterOthers)
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(StoredBlob::compress(c.bytes), expectedStored(c));
+    }
+}
+
+// Text of 32 letters in which no three bytes repeat (a prefix of a de Bruijn sequence of them):
+// deflate finds no repeat, so every byte is a symbol of its own and fills zlib's buffer of
+// symbols as fast as any blob can.
+QByteArray lettersWithoutRepeats(int size)
+{
+    constexpr int kLetters = 32, kOrder = 3;
+    QByteArray text;
+    int a[kOrder + 1] = {};
+    // Lyndon words of the letters, in order, whose lengths divide the order.
+    std::function<void(int, int)> extend = [&](int t, int p) {
+        if (text.size() >= size)
+            return;
+        if (t > kOrder) {
+            if (kOrder % p == 0)
+                for (int j = 1; j <= p; ++j)
+                    text.append(char('A' + a[j]));
+            return;
+        }
+        a[t] = a[t - p];
+        extend(t + 1, p);
+        for (int letter = a[t - p] + 1; letter < kLetters; ++letter) {
+            a[t] = letter;
+            extend(t + 1, t);
+        }
+    };
+    extend(1, 1);
+    return text.left(size);
+}
+
+// A blob deflated at a memory level below the default one keeps zlib's header and as many
+// blocks as the default memory level makes of it: up to each class's last size (a buffer of
+// 2^(level + 6) symbols ends a block at its last), one byte past it, and past the default level's
+// buffer (two blocks then). Each reads back through every reader.
+TEST(StoredBlob, ASmallBlobsStreamEndsItsBlocksWhereTheDefaultMemoryLevelDoes)
+{
+    for (const int size : {300, 4094, 4095, 4096, 8190, 8191, 16382, 16383, 20000}) {
+        SCOPED_TRACE(size);
+        const QByteArray bytes = lettersWithoutRepeats(size);
+        ASSERT_EQ(bytes.size(), size);
+        const int level = StoredBlob::chosenLevel(blobBytes(bytes), size);
+        ASSERT_GT(level, 0);
+        const QByteArray stored = StoredBlob::compress(bytes);
+        const QByteArray defaultMemory = zlibFramed(bytes, level, 8);
+        EXPECT_EQ(stored.left(6), defaultMemory.left(6));
+        EXPECT_EQ(deflateBlocksOf(stored), deflateBlocksOf(defaultMemory));
+        EXPECT_EQ(deflateBlocksOf(stored), size < 16383 ? 1 : 2);
+        EXPECT_EQ(stored, zlibFramed(bytes, level));
+        EXPECT_EQ(qUncompress(stored), bytes);
+        EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), bytes);
+        EXPECT_LE(stored.size(), defaultMemory.size() + 8);
     }
 }
 
