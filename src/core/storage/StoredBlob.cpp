@@ -489,9 +489,10 @@ Content contentOf(const Kept& sample)
 }
 
 // Where the estimate of a sample lies this near the bound between repeating and in-between bytes
-// (keeping a ninth to a sixth of them), level 1 itself decides: the estimate keeps up to a tenth
-// fewer bytes of record lists than level 1 does, and the default level keeps them a third smaller
-// than levels 2 and 3 at three times their time, so that a misjudged list costs either.
+// (keeping a ninth to a sixth of them), zlib decides: the estimate keeps up to a tenth fewer
+// bytes of record lists than level 1 does, and the default level keeps them a third smaller than
+// levels 2 and 3 at three times their time, so that a misjudged list costs either. Level 1 judges
+// a sliced sample; a blob sampled whole is deflated at the level it may take (deflatedNearTheBound).
 bool nearTheRepeatingBound(const Kept& sample)
 {
     return sample.kept * 9 >= sample.sampled && sample.kept * 6 <= sample.sampled;
@@ -507,28 +508,94 @@ bool probeRepeats(const Kept& probe)
 
 }  // namespace
 
-int chosenLevel(const unsigned char* bytes, qint64 size)
+namespace {
+
+// Appends the blob's zlib stream at the level to out; false when zlib failed.
+bool appendDeflated(int level, const unsigned char* bytes, qint64 size, QByteArray& out)
+{
+    const int at = out.size();
+    uLongf made = compressBound(uLong(size));
+    out.resize(at + int(made));
+    if (!deflateAtLevel(level, bytes, quint32(size), reinterpret_cast<Bytef*>(out.data()) + at, made)) {
+        out.resize(at);
+        return false;
+    }
+    out.resize(at + int(made));
+    return true;
+}
+
+int middleLevelFor(qint64 size)
+{
+    return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
+}
+
+// The level of bytes whose sample keeps so much; in between level 2, as fast as level 1 but
+// closer to the default level (level 3 for a small blob).
+int levelOf(Content content, const Kept& sample, qint64 size)
+{
+    // Repeating bytes: the default level keeps a quarter of what level 1 keeps, at some three
+    // times its time, unless what level 1 keeps is a few bytes anyway.
+    if (content == Content::Varied)
+        return 0;
+    if (content == Content::Repeating)
+        return size >= kLevelOneFrom && sample.kept * size < kFewBytes * sample.sampled ? kFastestLevel : kDefaultLevel;
+    return middleLevelFor(size);
+}
+
+// A blob sampled whole that the estimate puts near the bound (a period's list, an object's
+// document of some 10 KB) is deflated at the middle level, whose stream is kept unless it keeps
+// less than an eighth of the blob: there the bytes repeat past the bound and take the default
+// level. Level 1 judging such a blob first cost a deflate of it thrown away; level 3 keeps 1 to
+// 30% less than level 1 of lists near the bound, the default level 2 to 16% less than level 3 at
+// three times its time.
+constexpr qint64 kRepeatingAtTheMiddleLevel = 8;
+
+struct LevelChoice
+{
+    int level = 0;
+    bool deflated = false;  // the blob's stream at that level is appended to the output
+};
+
+LevelChoice deflatedNearTheBound(const unsigned char* bytes, qint64 size, QByteArray& out)
+{
+    const int at = out.size();
+    const int level = middleLevelFor(size);
+    if (!appendDeflated(level, bytes, size, out))
+        return {level, false};
+    if ((out.size() - at) * kRepeatingAtTheMiddleLevel < size) {
+        out.resize(at);
+        return {kDefaultLevel, false};
+    }
+    return {level, true};
+}
+
+// The level for the bytes; where judging them took deflating them whole at it, their stream is
+// appended to out.
+LevelChoice chooseLevel(const unsigned char* bytes, qint64 size, QByteArray& out)
 {
     if (size < kSmallestCompressed)
-        return 0;
+        return {};
     if (size < kSmallestSampled)
-        return contentOf(estimatedBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel;
+        return {contentOf(estimatedBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel};
     const SampleShape shape = sampleShape(size);
     const SampleShape probe = probeShape(shape, size);
     Kept sample = estimatedBySample(bytes, size, probe);
     if (probe.sliceBytes != shape.sliceBytes && !probeRepeats(sample))
         sample = estimatedBySample(bytes, size, shape);
-    if (nearTheRepeatingBound(sample))
+    if (nearTheRepeatingBound(sample)) {
+        if (shape.slices == 0)
+            return deflatedNearTheBound(bytes, size, out);
         sample = levelOneBySample(bytes, size, shape);
-    const Content content = contentOf(sample);
-    // Repeating bytes: the default level keeps a quarter of what level 1 keeps, at some three
-    // times its time, unless what level 1 keeps is a few bytes anyway. In between level 2, as
-    // fast as level 1 but closer to the default level (level 3 for a small blob).
-    if (content == Content::Varied)
-        return 0;
-    if (content == Content::Repeating)
-        return size >= kLevelOneFrom && sample.kept * size < kFewBytes * sample.sampled ? kFastestLevel : kDefaultLevel;
-    return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
+    }
+    return {levelOf(contentOf(sample), sample, size)};
+}
+
+}  // namespace
+
+int chosenLevel(const unsigned char* bytes, qint64 size)
+{
+    QByteArray stream;
+    return chooseLevel(bytes, size, stream).level;
 }
 
 QByteArray compress(const QByteArray& bytes)
@@ -543,17 +610,14 @@ QByteArray compress(const QByteArray& bytes)
         return compressRepeatedSegment(in, bytes.size(), kDefaultLevel, out) ? out : QByteArray();
     if (bytes.size() >= kLevelOneFrom && DirectDeflate::appendConstantListStream(in, bytes.size(), out))
         return out;
-    const int level = chosenLevel(in, bytes.size());
-    if (level == 0) {
+    const LevelChoice choice = chooseLevel(in, bytes.size(), out);
+    if (choice.deflated)
+        return out;
+    if (choice.level == 0) {
         DirectDeflate::appendStoredStream(in, bytes.size(), out);
         return out;
     }
-    uLongf bound = compressBound(uLong(bytes.size()));
-    out.resize(int(4 + bound));
-    if (!deflateAtLevel(level, in, size, reinterpret_cast<Bytef*>(out.data()) + 4, bound))
-        return QByteArray();
-    out.resize(int(4 + bound));
-    return out;
+    return appendDeflated(choice.level, in, bytes.size(), out) ? out : QByteArray();
 }
 
 quint64 claimedSize(const unsigned char* bytes)

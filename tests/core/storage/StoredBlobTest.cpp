@@ -124,6 +124,30 @@ const unsigned char* blobBytes(const QByteArray& bytes)
     return reinterpret_cast<const unsigned char*>(bytes.constData());
 }
 
+// A period's list of wells as stored: the count, then each well's record (its kind, two empty
+// names, layer, row, column and cell numbers, its rate, values unused).
+QByteArray wellPeriodList(int wells, const std::function<double(int)>& rate, int unused)
+{
+    QByteArray list;
+    const auto append = [&list](auto value) {
+        char bytes[sizeof value];
+        qToBigEndian(value, bytes);
+        list.append(bytes, int(sizeof value));
+    };
+    append(quint32(wells));
+    for (int well = 1; well <= wells; ++well) {
+        append(2.0);
+        append(qint32(-1));
+        append(qint32(-1));
+        for (const quint32 number : {0u, quint32(well), 0u, quint32(well), quint32(well)})
+            append(number);
+        append(rate(well));
+        for (int value = 0; value < unused; ++value)
+            append(0.0);
+    }
+    return list;
+}
+
 struct LevelCase
 {
     const char* what;
@@ -131,6 +155,9 @@ struct LevelCase
     int level;
     // A list of one value from 32 KB: coded directly, not at the level.
     bool constantList = false;
+    // How much larger than the default level's stream it may be: near the bound between repeating
+    // and in-between bytes level 3 keeps up to a fifth more, at a third of the default level's time.
+    double mostOverDefaultLevel = 1.15;
 };
 
 // What compress should store of a case: the direct stream of a constant list, else zlib's at
@@ -154,6 +181,10 @@ std::vector<LevelCase> levelCases()
         {"a settings document of a few kilobytes", layerSettings(40), 1},
         {"a small array of whole numbers", storedList(400, [](int i) { return i % 7; }), 1},
         {"a small document", QByteArray("<ObjectData><Header name=\"model\"/></ObjectData>").repeated(200), 6},
+        {"a period's list of wells near the bound, its own sample", wellPeriodList(100, [](int i) { return -0.5 * i; }, 2),
+         3, false, 1.2},
+        {"a period's list of wells near the bound that level 3 keeps in less than an eighth",
+         wellPeriodList(100, [](int i) { return -0.5 * (i / 2); }, 3), 6},
         {"a small array of varied reals", storedList(10000, fullPrecision), 0},
         {"a blob of varied reals that is its own sample", storedList(1500, fullPrecision), 0},
         {"a small array of reals with three decimals", storedList(10000, threeDecimals), 3},
@@ -177,7 +208,8 @@ std::vector<LevelCase> levelCases()
 
 // Each kind of blob gets its level, in zlib's framing at that level (a constant list from 32 KB
 // coded directly instead), readable by the reader of earlier versions (qUncompress) and by the
-// program's own, and never more than 15% larger than the default level made it, or, at level 1,
+// program's own, and never more than 15% larger than the default level made it (a fifth near the
+// bound between repeating and in-between bytes), or, at level 1,
 // no more than a few kilobytes in all, or, stored raw under 256 bytes, by fewer bytes than that.
 TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
 {
@@ -189,15 +221,15 @@ TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
         EXPECT_EQ(qUncompress(stored), c.bytes);
         EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), c.bytes);
         const QByteArray before = qCompress(c.bytes);
-        if (c.level == 6) {
-            EXPECT_EQ(stored, before);  // the bytes earlier versions stored
+        if (c.level == 6 && c.bytes.size() >= 8191) {
+            EXPECT_EQ(stored, before);  // the bytes earlier versions stored, at the default memory level
         }
         if (c.level == 1)
             EXPECT_LT(stored.size(), 8 * 1024);
         else if (c.bytes.size() < 256)
             EXPECT_LT(stored.size() - before.size(), 256);  // what deflate could save of so few bytes
         else
-            EXPECT_LE(double(stored.size()), 1.15 * double(before.size()));
+            EXPECT_LE(double(stored.size()), c.mostOverDefaultLevel * double(before.size()));
     }
 }
 
