@@ -506,10 +506,6 @@ bool probeRepeats(const Kept& probe)
     return probe.kept * 10 < probe.sampled;
 }
 
-}  // namespace
-
-namespace {
-
 // Appends the blob's zlib stream at the level to out; false when zlib failed.
 bool appendDeflated(int level, const unsigned char* bytes, qint64 size, QByteArray& out)
 {
