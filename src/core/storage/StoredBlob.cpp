@@ -55,14 +55,36 @@ constexpr int kMiddleLevel = 2;
 constexpr qint64 kSmallBlob = 1024 * 1024;
 constexpr int kSmallMiddleLevel = 3;
 
-// A deflate stream of one level, reset for each input it compresses whole: the bytes compress2
-// makes at that level, without allocating and clearing zlib's state for every input.
+// zlib's memory level sets both its buffer of symbols (2^(level + 6), a block ending where it
+// fills) and its hash of positions (2^(level + 7) heads, all cleared at every reset: 64 KB at the
+// default level 8, which cost a small model's 804-byte array more than deflating it). A blob the
+// buffer of a lower level holds takes the lowest such level from 6: the same blocks, and a reset
+// that clears a quarter of the default level's hash. Below 6 the hash mixes a position's bytes
+// less and level 1's short chains missed repeats of reals (75 bytes against 38 for a small
+// model's 804-byte array). The window stays 32 KB: its size is in the stream's header (the two
+// bytes every earlier version wrote) and a reset does not clear it.
+constexpr int kLowestMemoryLevel = 6;
+constexpr int kDefaultMemoryLevel = 8;
+constexpr int kMemoryLevels = kDefaultMemoryLevel - kLowestMemoryLevel + 1;
+
+int memoryLevelFor(quint32 size)
+{
+    int memoryLevel = kLowestMemoryLevel;
+    // The buffer holds one symbol fewer than its size before it ends a block.
+    while (memoryLevel < kDefaultMemoryLevel && (quint32(1) << (memoryLevel + 6)) - 1 <= size)
+        ++memoryLevel;
+    return memoryLevel;
+}
+
+// A deflate stream of one level and memory level, reset for each input it compresses whole: the
+// bytes deflateInit2 and deflate make at those levels, without allocating and clearing zlib's
+// state for every input.
 class DeflateStream
 {
 public:
-    explicit DeflateStream(int level)
+    DeflateStream(int level, int memoryLevel)
     {
-        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        m_ready = deflateInit2(&m_stream, level, Z_DEFLATED, MAX_WBITS, memoryLevel, Z_DEFAULT_STRATEGY) == Z_OK;
     }
     ~DeflateStream()
     {
@@ -368,17 +390,19 @@ bool uncompressRepeatedSegment(const unsigned char* bytes, int length, QByteArra
 
 namespace {
 
-// A blob at a level through that level's stream, kept by the thread: a small blob (a settings
-// document, a small model's array) cost more in setting up zlib's state (some 270 KB at the
-// default level) than in its deflating.
+// A blob at a level through the stream of that level and of its size's memory level, kept by the
+// thread: a small blob (a settings document, a small model's array) cost more in setting up
+// zlib's state (some 270 KB at the default level) than in its deflating.
 bool deflateAtLevel(int level, const unsigned char* bytes, quint32 size, Bytef* out, uLongf& outSize)
 {
-    thread_local std::unique_ptr<DeflateStream> kept[Z_BEST_COMPRESSION + 1];
+    thread_local std::unique_ptr<DeflateStream> kept[Z_BEST_COMPRESSION + 1][kMemoryLevels];
     if (level < 0 || level > Z_BEST_COMPRESSION)
         return compress2(out, &outSize, bytes, size, level) == Z_OK;
-    if (!kept[level])
-        kept[level] = std::make_unique<DeflateStream>(level);
-    return kept[level]->deflateWhole(bytes, size, out, outSize);
+    const int memoryLevel = memoryLevelFor(size);
+    std::unique_ptr<DeflateStream>& stream = kept[level][memoryLevel - kLowestMemoryLevel];
+    if (!stream)
+        stream = std::make_unique<DeflateStream>(level, memoryLevel);
+    return stream->deflateWhole(bytes, size, out, outSize);
 }
 
 // Where a blob is sampled: this many slices of this many bytes (none: the blob whole).
@@ -465,9 +489,10 @@ Content contentOf(const Kept& sample)
 }
 
 // Where the estimate of a sample lies this near the bound between repeating and in-between bytes
-// (keeping a ninth to a sixth of them), level 1 itself decides: the estimate keeps up to a tenth
-// fewer bytes of record lists than level 1 does, and the default level keeps them a third smaller
-// than levels 2 and 3 at three times their time, so that a misjudged list costs either.
+// (keeping a ninth to a sixth of them), zlib decides: the estimate keeps up to a tenth fewer
+// bytes of record lists than level 1 does, and the default level keeps them a third smaller than
+// levels 2 and 3 at three times their time, so that a misjudged list costs either. Level 1 judges
+// a sliced sample; a blob sampled whole is deflated at the level it may take (deflatedNearTheBound).
 bool nearTheRepeatingBound(const Kept& sample)
 {
     return sample.kept * 9 >= sample.sampled && sample.kept * 6 <= sample.sampled;
@@ -481,30 +506,92 @@ bool probeRepeats(const Kept& probe)
     return probe.kept * 10 < probe.sampled;
 }
 
-}  // namespace
+// Appends the blob's zlib stream at the level to out; false when zlib failed.
+bool appendDeflated(int level, const unsigned char* bytes, qint64 size, QByteArray& out)
+{
+    const int at = out.size();
+    uLongf made = compressBound(uLong(size));
+    out.resize(at + int(made));
+    if (!deflateAtLevel(level, bytes, quint32(size), reinterpret_cast<Bytef*>(out.data()) + at, made)) {
+        out.resize(at);
+        return false;
+    }
+    out.resize(at + int(made));
+    return true;
+}
 
-int chosenLevel(const unsigned char* bytes, qint64 size)
+int middleLevelFor(qint64 size)
+{
+    return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
+}
+
+// The level of bytes whose sample keeps so much; in between level 2, as fast as level 1 but
+// closer to the default level (level 3 for a small blob).
+int levelOf(Content content, const Kept& sample, qint64 size)
+{
+    // Repeating bytes: the default level keeps a quarter of what level 1 keeps, at some three
+    // times its time, unless what level 1 keeps is a few bytes anyway.
+    if (content == Content::Varied)
+        return 0;
+    if (content == Content::Repeating)
+        return size >= kLevelOneFrom && sample.kept * size < kFewBytes * sample.sampled ? kFastestLevel : kDefaultLevel;
+    return middleLevelFor(size);
+}
+
+// A blob sampled whole that the estimate puts near the bound (a period's list, an object's
+// document of some 10 KB) is deflated at the middle level, whose stream is kept unless it keeps
+// less than an eighth of the blob: there the bytes repeat past the bound and take the default
+// level. Level 1 judging such a blob first cost a deflate of it thrown away; level 3 keeps 1 to
+// 30% less than level 1 of lists near the bound, the default level 2 to 16% less than level 3 at
+// three times its time.
+constexpr qint64 kRepeatingAtTheMiddleLevel = 8;
+
+struct LevelChoice
+{
+    int level = 0;
+    bool deflated = false;  // the blob's stream at that level is appended to the output
+};
+
+LevelChoice deflatedNearTheBound(const unsigned char* bytes, qint64 size, QByteArray& out)
+{
+    const int at = out.size();
+    const int level = middleLevelFor(size);
+    if (!appendDeflated(level, bytes, size, out))
+        return {level, false};
+    if ((out.size() - at) * kRepeatingAtTheMiddleLevel < size) {
+        out.resize(at);
+        return {kDefaultLevel, false};
+    }
+    return {level, true};
+}
+
+// The level for the bytes; where judging them took deflating them whole at it, their stream is
+// appended to out.
+LevelChoice chooseLevel(const unsigned char* bytes, qint64 size, QByteArray& out)
 {
     if (size < kSmallestCompressed)
-        return 0;
+        return {};
     if (size < kSmallestSampled)
-        return contentOf(estimatedBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel;
+        return {contentOf(estimatedBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel};
     const SampleShape shape = sampleShape(size);
     const SampleShape probe = probeShape(shape, size);
     Kept sample = estimatedBySample(bytes, size, probe);
     if (probe.sliceBytes != shape.sliceBytes && !probeRepeats(sample))
         sample = estimatedBySample(bytes, size, shape);
-    if (nearTheRepeatingBound(sample))
+    if (nearTheRepeatingBound(sample)) {
+        if (shape.slices == 0)
+            return deflatedNearTheBound(bytes, size, out);
         sample = levelOneBySample(bytes, size, shape);
-    const Content content = contentOf(sample);
-    // Repeating bytes: the default level keeps a quarter of what level 1 keeps, at some three
-    // times its time, unless what level 1 keeps is a few bytes anyway. In between level 2, as
-    // fast as level 1 but closer to the default level (level 3 for a small blob).
-    if (content == Content::Varied)
-        return 0;
-    if (content == Content::Repeating)
-        return size >= kLevelOneFrom && sample.kept * size < kFewBytes * sample.sampled ? kFastestLevel : kDefaultLevel;
-    return size < kSmallBlob ? kSmallMiddleLevel : kMiddleLevel;
+    }
+    return {levelOf(contentOf(sample), sample, size)};
+}
+
+}  // namespace
+
+int chosenLevel(const unsigned char* bytes, qint64 size)
+{
+    QByteArray stream;
+    return chooseLevel(bytes, size, stream).level;
 }
 
 QByteArray compress(const QByteArray& bytes)
@@ -519,17 +606,14 @@ QByteArray compress(const QByteArray& bytes)
         return compressRepeatedSegment(in, bytes.size(), kDefaultLevel, out) ? out : QByteArray();
     if (bytes.size() >= kLevelOneFrom && DirectDeflate::appendConstantListStream(in, bytes.size(), out))
         return out;
-    const int level = chosenLevel(in, bytes.size());
-    if (level == 0) {
+    const LevelChoice choice = chooseLevel(in, bytes.size(), out);
+    if (choice.deflated)
+        return out;
+    if (choice.level == 0) {
         DirectDeflate::appendStoredStream(in, bytes.size(), out);
         return out;
     }
-    uLongf bound = compressBound(uLong(bytes.size()));
-    out.resize(int(4 + bound));
-    if (!deflateAtLevel(level, in, size, reinterpret_cast<Bytef*>(out.data()) + 4, bound))
-        return QByteArray();
-    out.resize(int(4 + bound));
-    return out;
+    return appendDeflated(choice.level, in, bytes.size(), out) ? out : QByteArray();
 }
 
 quint64 claimedSize(const unsigned char* bytes)

@@ -26,7 +26,8 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // least; a slice of 1 KB in the middle of a blob sampled whole), whose word is final where it keeps
 // less than a tenth (bytes that look varied in 1 KB may repeat further apart). Where the estimate
 // keeps a ninth to a sixth of the sample (record lists), level 1 itself compresses the sample and
-// decides. When level 1 would save less than a fifth of the sampled bytes (reals that differ in all
+// decides; a blob sampled whole is deflated at level 3 instead, its stream kept unless it keeps
+// less than an eighth of the blob (the default level then). When level 1 would save less than a fifth of the sampled bytes (reals that differ in all
 // but their first bits) the blob is stored raw, which costs a copy; when it would keep less than a
 // seventh (patterned arrays) at the default level, which keeps a quarter of what level 1 keeps of
 // such bytes, unless level 1 would keep a blob of 32 KB or more in under 8 KB (a small model's
@@ -39,7 +40,9 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // segment's and not the blob's. A smaller list of 32 KB or more whose values are one value (a
 // small model's constant array, which level 1 took) is written as one block of repeats of that
 // value without deflate (DirectDeflate), a third of level 1's bytes at a fifteenth of its time; a
-// blob stored raw is written as zlib's uncompressed blocks directly, the bytes level 0 makes.
+// blob stored raw is written as zlib's uncompressed blocks directly, the bytes level 0 makes. A
+// blob under 8 KB is deflated with a smaller hash (zlib's memory level 6 or 7), whose reset costs
+// it a quarter or a half of the default one's; every stream keeps the 32 KB window's header.
 QByteArray compress(const QByteArray& bytes);
 // The level compress chooses for these bytes (0, 1, 2, 3, or zlib's default, 6), where it takes
 // a level.

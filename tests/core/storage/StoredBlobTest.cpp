@@ -55,17 +55,54 @@ double threeDecimals(int i)
     return std::round(v * 1000.0) / 1000.0;
 }
 
-QByteArray zlibFramed(const QByteArray& bytes, int level)
+// The memory level a blob is deflated at: the lowest from 6 whose buffer of 2^(level + 6) symbols
+// holds one more than the blob's bytes, so that no block ends before the blob does.
+int memoryLevelOf(int size)
 {
-    uLongf bound = compressBound(uLong(bytes.size()));
-    QByteArray out(int(4 + bound), '\0');
+    return size < 4095 ? 6 : size < 8191 ? 7 : 8;
+}
+
+// zlib's stream of the bytes at the level and memory level (the blob's own unless given), with a
+// 32 KB window, after the four-byte count.
+QByteArray zlibFramed(const QByteArray& bytes, int level, int memoryLevel = 0)
+{
     const quint32 size = quint32(bytes.size());
+    z_stream z{};
+    deflateInit2(&z, level, Z_DEFLATED, MAX_WBITS, memoryLevel != 0 ? memoryLevel : memoryLevelOf(int(size)),
+                 Z_DEFAULT_STRATEGY);
+    QByteArray out(int(4 + deflateBound(&z, size)), '\0');
     for (int b = 0; b < 4; ++b)
         out[b] = char(size >> (24 - 8 * b));
-    compress2(reinterpret_cast<Bytef*>(out.data()) + 4, &bound, reinterpret_cast<const Bytef*>(bytes.constData()),
-              uLong(bytes.size()), level);
-    out.resize(int(4 + bound));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    z.avail_in = size;
+    z.next_out = reinterpret_cast<Bytef*>(out.data()) + 4;
+    z.avail_out = uInt(out.size() - 4);
+    const bool whole = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    out.resize(whole ? int(4 + z.total_out) : 0);
+    deflateEnd(&z);
     return out;
+}
+
+// The deflate blocks of a stored blob's stream, or -1 when it does not inflate to its end.
+int deflateBlocksOf(const QByteArray& stored)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return -1;
+    QByteArray inflated(int(qFromBigEndian<quint32>(stored.constData())) + 1, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.constData())) + 4;
+    z.avail_in = uInt(stored.size() - 4);
+    z.next_out = reinterpret_cast<Bytef*>(inflated.data());
+    z.avail_out = uInt(inflated.size());
+    // Z_BLOCK stops after the header and after each block.
+    int stops = 0;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        result = inflate(&z, Z_BLOCK);
+        stops += result == Z_OK && (z.data_type & 128) != 0;
+    }
+    inflateEnd(&z);
+    return result == Z_STREAM_END ? stops - 1 : -1;
 }
 
 // A settings document of a few kilobytes: one element a layer, its values varied.
@@ -87,6 +124,30 @@ const unsigned char* blobBytes(const QByteArray& bytes)
     return reinterpret_cast<const unsigned char*>(bytes.constData());
 }
 
+// A period's list of wells as stored: the count, then each well's record (its kind, two empty
+// names, layer, row, column and cell numbers, its rate, values unused).
+QByteArray wellPeriodList(int wells, const std::function<double(int)>& rate, int unused)
+{
+    QByteArray list;
+    const auto append = [&list](auto value) {
+        char bytes[sizeof value];
+        qToBigEndian(value, bytes);
+        list.append(bytes, int(sizeof value));
+    };
+    append(quint32(wells));
+    for (int well = 1; well <= wells; ++well) {
+        append(2.0);
+        append(qint32(-1));
+        append(qint32(-1));
+        for (const quint32 number : {0u, quint32(well), 0u, quint32(well), quint32(well)})
+            append(number);
+        append(rate(well));
+        for (int value = 0; value < unused; ++value)
+            append(0.0);
+    }
+    return list;
+}
+
 struct LevelCase
 {
     const char* what;
@@ -94,6 +155,9 @@ struct LevelCase
     int level;
     // A list of one value from 32 KB: coded directly, not at the level.
     bool constantList = false;
+    // How much larger than the default level's stream it may be: near the bound between repeating
+    // and in-between bytes level 3 keeps up to a fifth more, at a third of the default level's time.
+    double mostOverDefaultLevel = 1.15;
 };
 
 // What compress should store of a case: the direct stream of a constant list, else zlib's at
@@ -117,6 +181,10 @@ std::vector<LevelCase> levelCases()
         {"a settings document of a few kilobytes", layerSettings(40), 1},
         {"a small array of whole numbers", storedList(400, [](int i) { return i % 7; }), 1},
         {"a small document", QByteArray("<ObjectData><Header name=\"model\"/></ObjectData>").repeated(200), 6},
+        {"a period's list of wells near the bound, its own sample", wellPeriodList(100, [](int i) { return -0.5 * i; }, 2),
+         3, false, 1.2},
+        {"a period's list of wells near the bound that level 3 keeps in less than an eighth",
+         wellPeriodList(100, [](int i) { return -0.5 * (i / 2); }, 3), 6},
         {"a small array of varied reals", storedList(10000, fullPrecision), 0},
         {"a blob of varied reals that is its own sample", storedList(1500, fullPrecision), 0},
         {"a small array of reals with three decimals", storedList(10000, threeDecimals), 3},
@@ -140,7 +208,8 @@ std::vector<LevelCase> levelCases()
 
 // Each kind of blob gets its level, in zlib's framing at that level (a constant list from 32 KB
 // coded directly instead), readable by the reader of earlier versions (qUncompress) and by the
-// program's own, and never more than 15% larger than the default level made it, or, at level 1,
+// program's own, and never more than 15% larger than the default level made it (a fifth near the
+// bound between repeating and in-between bytes), or, at level 1,
 // no more than a few kilobytes in all, or, stored raw under 256 bytes, by fewer bytes than that.
 TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
 {
@@ -152,15 +221,15 @@ TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
         EXPECT_EQ(qUncompress(stored), c.bytes);
         EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), c.bytes);
         const QByteArray before = qCompress(c.bytes);
-        if (c.level == 6) {
-            EXPECT_EQ(stored, before);  // the bytes earlier versions stored
+        if (c.level == 6 && c.bytes.size() >= 8191) {
+            EXPECT_EQ(stored, before);  // the bytes earlier versions stored, at the default memory level
         }
         if (c.level == 1)
             EXPECT_LT(stored.size(), 8 * 1024);
         else if (c.bytes.size() < 256)
             EXPECT_LT(stored.size() - before.size(), 256);  // what deflate could save of so few bytes
         else
-            EXPECT_LE(double(stored.size()), 1.15 * double(before.size()));
+            EXPECT_LE(double(stored.size()), c.mostOverDefaultLevel * double(before.size()));
     }
 }
 
@@ -176,6 +245,59 @@ TEST(StoredBlob, ABlobCompressesAsAloneAfterOthers)
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(StoredBlob::compress(c.bytes), expectedStored(c));
+    }
+}
+
+// Text of 32 letters in which no three bytes repeat (a prefix of a de Bruijn sequence of them):
+// deflate finds no repeat, so every byte is a symbol of its own and fills zlib's buffer of
+// symbols as fast as any blob can.
+QByteArray lettersWithoutRepeats(int size)
+{
+    constexpr int kLetters = 32, kOrder = 3;
+    QByteArray text;
+    int a[kOrder + 1] = {};
+    // Lyndon words of the letters, in order, whose lengths divide the order.
+    std::function<void(int, int)> extend = [&](int t, int p) {
+        if (text.size() >= size)
+            return;
+        if (t > kOrder) {
+            if (kOrder % p == 0)
+                for (int j = 1; j <= p; ++j)
+                    text.append(char('A' + a[j]));
+            return;
+        }
+        a[t] = a[t - p];
+        extend(t + 1, p);
+        for (int letter = a[t - p] + 1; letter < kLetters; ++letter) {
+            a[t] = letter;
+            extend(t + 1, t);
+        }
+    };
+    extend(1, 1);
+    return text.left(size);
+}
+
+// A blob deflated at a memory level below the default one keeps zlib's header and as many
+// blocks as the default memory level makes of it: up to each class's last size (a buffer of
+// 2^(level + 6) symbols ends a block at its last), one byte past it, and past the default level's
+// buffer (two blocks then). Each reads back through every reader.
+TEST(StoredBlob, ASmallBlobsStreamEndsItsBlocksWhereTheDefaultMemoryLevelDoes)
+{
+    for (const int size : {300, 4094, 4095, 4096, 8190, 8191, 16382, 16383, 20000}) {
+        SCOPED_TRACE(size);
+        const QByteArray bytes = lettersWithoutRepeats(size);
+        ASSERT_EQ(bytes.size(), size);
+        const int level = StoredBlob::chosenLevel(blobBytes(bytes), size);
+        ASSERT_GT(level, 0);
+        const QByteArray stored = StoredBlob::compress(bytes);
+        const QByteArray defaultMemory = zlibFramed(bytes, level, 8);
+        EXPECT_EQ(stored.left(6), defaultMemory.left(6));
+        EXPECT_EQ(deflateBlocksOf(stored), deflateBlocksOf(defaultMemory));
+        EXPECT_EQ(deflateBlocksOf(stored), size < 16383 ? 1 : 2);
+        EXPECT_EQ(stored, zlibFramed(bytes, level));
+        EXPECT_EQ(qUncompress(stored), bytes);
+        EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), bytes);
+        EXPECT_LE(stored.size(), defaultMemory.size() + 8);
     }
 }
 
