@@ -243,10 +243,8 @@ public:
             return bareConstantListBlob(quint32(values.size()), values.front(), m_stored)
                    && m_rows.writeStored(key.constData(), "bench", name, layer, period, -1, m_stored);
         m_bytes.clear();
-        m_bytes.reserve(4 + 8 * values.size());
         bare_bytes::putBigEndian(m_bytes, values.size(), 4);
-        for (double value : values)
-            bare_bytes::putDouble(m_bytes, value);
+        bare_bytes::putDoubles(m_bytes, values.data(), values.size());
         return m_rows.writeBytes(key.constData(), "bench", name, layer, period, -1, m_bytes.data(), m_bytes.size());
     }
 

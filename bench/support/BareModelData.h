@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 
 #include <sqlite3.h>
 #include <zlib.h>
@@ -27,6 +28,19 @@ inline void putDouble(std::vector<unsigned char>& out, double v)
     quint64 bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
     putBigEndian(out, bits, 8);
+}
+
+// A list of doubles appended as their big-endian bytes, eight at a time.
+inline void putDoubles(std::vector<unsigned char>& out, const double* values, size_t count)
+{
+    const size_t at = out.size();
+    out.resize(at + 8 * count);
+    unsigned char* p = out.data() + at;
+    for (size_t i = 0; i < count; ++i, p += 8) {
+        quint64 bits = 0;
+        std::memcpy(&bits, values + i, sizeof bits);
+        qToBigEndian(bits, p);
+    }
 }
 
 inline quint64 takeBigEndian(const unsigned char*& p, int bytes)
@@ -122,10 +136,13 @@ inline double bareLevelOneKept(const unsigned char* data, size_t size, bool whol
 // in the middle of a blob sampled whole) and, unless the probe keeps less than a tenth, of the
 // whole blob (up to 16 KB) or of slices of a sixty-fourth of it (4 to
 // 64 KB; four, the first at its start, the last at its end, as many as a sixteenth of it holds,
-// at least one, in its middle), or of the same sample at level 1 where the estimate keeps a ninth
-// to a sixth of it: saving less than a fifth of their bytes, stored (level 0); keeping less than a seventh, the
+// at least one, in its middle), or of the same slices at level 1 where the estimate keeps a ninth
+// to a sixth of them: saving less than a fifth of their bytes, stored (level 0); keeping less than a seventh, the
 // default level, or level 1 when it would keep a blob of 32 KB or more in under 8 KB; else level
-// 3 under a megabyte, level 2 above.
+// 3 under a megabyte, level 2 above. A blob sampled whole whose estimate keeps a ninth to a sixth
+// of it is deflated at level 3: kNearTheBoundWhole, for bareStoredForm to decide on that stream.
+constexpr int kNearTheBoundWhole = -1;
+
 inline int bareStoredLevel(const unsigned char* data, size_t size)
 {
     if (size < 256)
@@ -161,7 +178,10 @@ inline int bareStoredLevel(const unsigned char* data, size_t size)
             kept = keptOfSlices(slices, slice, sampled);
         }
     }
-    // Keeping a ninth to a sixth of the sample, level 1 itself over the same sample decides.
+    // Keeping a ninth to a sixth of the sample: a blob sampled whole is deflated at level 3 and
+    // judged by that stream, slices by level 1 itself over the same slices.
+    if (kept * 9 >= sampled && kept * 6 <= sampled && slices == 0)
+        return kNearTheBoundWhole;
     if (kept * 9 >= sampled && kept * 6 <= sampled) {
         std::vector<unsigned char> out(compressBound(uLong(std::max(size, slice))));
         const auto levelOneKept = [&](const unsigned char* from, size_t bytes) {
@@ -170,8 +190,6 @@ inline int bareStoredLevel(const unsigned char* data, size_t size)
             return double(length);
         };
         kept = 0.0;
-        if (slices == 0)
-            kept = levelOneKept(data, size);
         for (size_t i = 0; i < slices; ++i)
             kept += levelOneKept(data + (slices == 1 ? (size - slice) / 2 : (size - slice) * i / (slices - 1)), slice);
     }
@@ -182,6 +200,40 @@ inline int bareStoredLevel(const unsigned char* data, size_t size)
     return size < 1024 * 1024 ? 3 : 2;
 }
 
+// A blob's zlib stream at a level (compress2's bytes) into out, of outSize bytes, the size made
+// on return: through one stream a level kept by the thread and reset for each blob, as an import
+// storing many rows would keep it, rather than zlib's state made and cleared for each.
+inline bool bareDeflate(int level, const unsigned char* data, size_t size, unsigned char* out, uLongf& outSize)
+{
+    struct KeptStream
+    {
+        z_stream z{};
+        bool ready = false;
+        ~KeptStream()
+        {
+            if (ready)
+                deflateEnd(&z);
+        }
+    };
+    thread_local KeptStream kept[Z_BEST_COMPRESSION + 1];
+    if (level < 0 || level > Z_BEST_COMPRESSION)
+        return false;
+    KeptStream& k = kept[level];
+    if (!k.ready && deflateInit(&k.z, level) != Z_OK)
+        return false;
+    k.ready = true;
+    if (deflateReset(&k.z) != Z_OK)
+        return false;
+    k.z.next_in = const_cast<Bytef*>(data);
+    k.z.avail_in = uInt(size);
+    k.z.next_out = out;
+    k.z.avail_out = uInt(outSize);
+    if (deflate(&k.z, Z_FINISH) != Z_STREAM_END)
+        return false;
+    outSize = uLongf(k.z.total_out);
+    return true;
+}
+
 // The stored form of a blob (the four-byte big-endian length, then the zlib stream at the given
 // level) into out; false when zlib fails.
 inline bool bareStoredBlob(const unsigned char* data, size_t size, int level, std::vector<unsigned char>& out)
@@ -190,7 +242,7 @@ inline bool bareStoredBlob(const unsigned char* data, size_t size, int level, st
     out.resize(4 + bound);
     for (int b = 0; b < 4; ++b)
         out[size_t(b)] = static_cast<unsigned char>(size >> (24 - 8 * b));
-    if (compress2(out.data() + 4, &bound, data, uLong(size), level) != Z_OK)
+    if (!bareDeflate(level, data, size, out.data() + 4, bound))
         return false;
     out.resize(4 + bound);
     return true;
@@ -396,7 +448,14 @@ inline bool bareStoredForm(const unsigned char* data, size_t size, std::vector<u
         bareConstantListStream(data, size, out);
         return true;
     }
-    return bareStoredBlob(data, size, bareStoredLevel(data, size), out);
+    const int level = bareStoredLevel(data, size);
+    if (level != kNearTheBoundWhole)
+        return bareStoredBlob(data, size, level, out);
+    // Level 3's stream is kept unless it keeps less than an eighth of the blob: the bytes then
+    // repeat past the bound, and take the default level.
+    if (!bareStoredBlob(data, size, 3, out))
+        return false;
+    return (out.size() - 4) * 8 >= size || bareStoredBlob(data, size, 6, out);
 }
 
 // The stored form of a list of count copies of one value (a constant array: the big-endian count,
