@@ -11,8 +11,6 @@
 
 #include <QList>
 #include <QString>
-
-class ZMt3dData;
 #include <QStringList>
 
 #include <array>
@@ -23,6 +21,7 @@ class ArrayTextBuffer;
 class QTextStream;
 class cell;
 class ModflowCell;
+class ZMt3dData;
 
 // What every list package (WEL, CHD, RIV, DRN, GHB, ...) shares that does not depend on its
 // record type: the period loop of the input file, the PEST template and the data check, the

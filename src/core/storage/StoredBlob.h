@@ -14,11 +14,11 @@ namespace StoredBlob {
 constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 
 // The stored form of the bytes. A zlib stream whatever its level, so every reader inflates it
-// through the same call; the level is chosen by what it buys, at every size, from what zlib's
-// level 1 is estimated to keep of a sample (a scan for repeats, its bytes and repeats coded by how often
+// through the same call; the level is chosen by what it buys, at every size, from what zlib's level
+// 1 is estimated to keep of a sample (a scan for repeats, its bytes and repeats coded by how often
 // each occurs, at a sixth of level 1's time). Blobs under 256 bytes (settings rows) are stored raw,
-// in zlib's uncompressed blocks: deflate's own cost buys a few tens of bytes of them. Blobs under
-// 4 KB (settings documents, a small model's arrays) are their own sample and take level 1, or none
+// in zlib's uncompressed blocks: deflate's own cost buys a few tens of bytes of them. Blobs under 4
+// KB (settings documents, a small model's arrays) are their own sample and take level 1, or none
 // when it would save less than a fifth of them. A larger one is first probed, then sampled where
 // the probe cannot tell: the sample is four slices spread over it, each a sixty-fourth of it (4 to
 // 64 KB), fewer under 256 KB (4 KB each, as many as a sixteenth of it holds, at least one, in its
@@ -27,22 +27,23 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // less than a tenth (bytes that look varied in 1 KB may repeat further apart). Where the estimate
 // keeps a ninth to a sixth of the sample (record lists), level 1 itself compresses the sample and
 // decides; a blob sampled whole is deflated at level 3 instead, its stream kept unless it keeps
-// less than an eighth of the blob (the default level then). When level 1 would save less than a fifth of the sampled bytes (reals that differ in all
-// but their first bits) the blob is stored raw, which costs a copy; when it would keep less than a
-// seventh (patterned arrays) at the default level, which keeps a quarter of what level 1 keeps of
-// such bytes, unless level 1 would keep a blob of 32 KB or more in under 8 KB (a small model's
-// patterned or constant array: level 1 then, at a fourth of the time, for a few hundred bytes
-// more); in between at level 2, which keeps up to about a seventh more than the default level at a
-// quarter of its time or less (level 3 under a megabyte, where level 2 finds shorter matches). A
-// large blob whose bytes after the first are one 256 KB segment repeated (a constant array) is not
-// sampled: it is deflated at the default level a segment at a time, each flushed whole, and the
-// segment's compressed bytes are copied for every repeat, so that its compression costs the
-// segment's and not the blob's. A smaller list of 32 KB or more whose values are one value (a
-// small model's constant array, which level 1 took) is written as one block of repeats of that
-// value without deflate (DirectDeflate), a third of level 1's bytes at a fifteenth of its time; a
-// blob stored raw is written as zlib's uncompressed blocks directly, the bytes level 0 makes. A
-// blob under 8 KB is deflated with a smaller hash (zlib's memory level 6 or 7), whose reset costs
-// it a quarter or a half of the default one's; every stream keeps the 32 KB window's header.
+// less than an eighth of the blob (the default level then). When level 1 would save less than a
+// fifth of the sampled bytes (reals that differ in all but their first bits) the blob is stored
+// raw, which costs a copy; when it would keep less than a seventh (patterned arrays) at the default
+// level, which keeps a quarter of what level 1 keeps of such bytes, unless level 1 would keep a
+// blob of 32 KB or more in under 8 KB (a small model's patterned or constant array: level 1 then,
+// at a fourth of the time, for a few hundred bytes more); in between at level 2, which keeps up to
+// about a seventh more than the default level at a quarter of its time or less (level 3 under a
+// megabyte, where level 2 finds shorter matches). A large blob whose bytes after the first are one
+// 256 KB segment repeated (a constant array) is not sampled: it is deflated at the default level a
+// segment at a time, each flushed whole, and the segment's compressed bytes are copied for every
+// repeat, so that its compression costs the segment's and not the blob's. A smaller list of 32 KB
+// or more whose values are one value (a small model's constant array, which level 1 took) is
+// written as one block of repeats of that value without deflate (DirectDeflate), a third of level
+// 1's bytes at a fifteenth of its time; a blob stored raw is written as zlib's uncompressed blocks
+// directly, the bytes level 0 makes. A blob under 8 KB is deflated with a smaller hash (zlib's
+// memory level 6 or 7), whose reset costs it a quarter or a half of the default one's; every stream
+// keeps the 32 KB window's header.
 QByteArray compress(const QByteArray& bytes);
 // The level compress chooses for these bytes (0, 1, 2, 3, or zlib's default, 6), where it takes
 // a level.
