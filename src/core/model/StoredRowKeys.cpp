@@ -11,8 +11,9 @@ namespace {
 constexpr int kKeptRowLimit = 16 * 1024;
 constexpr qint64 kKeptBytesLimit = 4 * 1024 * 1024;
 
-// The pair shares the texts: asked before nearly every row read or written, it allocates nothing.
-QPair<QString, QString> loadedName(const QString& table, const QString& modelId)
+// The key of a table and model's read: a pair sharing the two texts, so that a look-up before
+// nearly every row read or written allocates nothing.
+QPair<QString, QString> loadedKey(const QString& table, const QString& modelId)
 {
     return {table, modelId};
 }
@@ -66,7 +67,7 @@ bool StoredRowKeys::load(ZDatabase& db, const QString& table, const QString& mod
         6, QVariantList{QStringLiteral("ByteArray"), modelId});
     if (!db.lastError().isEmpty())
         return false;
-    const auto loaded = loadedName(table, modelId);
+    const auto loaded = loadedKey(table, modelId);
     for (const QStringList& row : rows) {
         if (row.at(5) != QLatin1String("1")) {
             m_unkept.insert(loaded);
@@ -91,14 +92,14 @@ bool StoredRowKeys::keptFor(ZDatabase& db, const QString& table, const QString& 
         m_file = db.path();
         m_writes = ZDatabase::arrayRowWriteCount();
     }
-    return m_loaded.contains(loadedName(table, modelId)) || load(db, table, modelId);
+    return m_loaded.contains(loadedKey(table, modelId)) || load(db, table, modelId);
 }
 
 bool StoredRowKeys::keysOfRows(ZDatabase& db, const QString& table, const QString& modelId, const RowMatch& matches,
                                QStringList& keys)
 {
     keys.clear();
-    if (!keptFor(db, table, modelId) || m_unkept.contains(loadedName(table, modelId)))
+    if (!keptFor(db, table, modelId) || m_unkept.contains(loadedKey(table, modelId)))
         return false;
     for (auto kept = m_keys.cbegin(); kept != m_keys.cend(); ++kept) {
         const RowId& id = kept.key();
@@ -162,7 +163,7 @@ void StoredRowKeys::written(ZDatabase& db, quint64 writesBefore, bool succeeded,
     }
     // A row of a model or table whose keys were never read leaves those read as they were.
     const RowId id{table, modelId, name, layer, period, species};
-    if (m_loaded.contains(loadedName(table, modelId)) && !m_shared.contains(id)) {
+    if (m_loaded.contains(loadedKey(table, modelId)) && !m_shared.contains(id)) {
         KeptKey& kept = m_keys[id];
         m_keptBytes -= kept.bytes.size();
         const bool keepBytes = bytes.size() <= kKeptRowLimit && m_keptBytes + bytes.size() <= kKeptBytesLimit;
