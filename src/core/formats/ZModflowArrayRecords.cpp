@@ -321,14 +321,17 @@ struct ValueSink
 
 // Converts one numeric field of an array body. A blank field (fixed columns) reads as 0, as the
 // engine reads it; a field that is not a finite number is refused.
+// A field of this many characters or more is refused unconverted.
+constexpr std::ptrdiff_t kLongestField = 64;
+
 double parseValue(const char* begin, const char* end, const ValueSink& sink)
 {
     const char* const field = begin;
-    char buffer[64];
+    char buffer[kLongestField];
     double value = 0.0;
     // Most fields are plain numbers: read in place. A sign '+' or a Fortran exponent 'D' fails
     // there and is read from the copy below.
-    if (end - begin < std::ptrdiff_t(sizeof buffer)) {
+    if (end - begin < kLongestField) {
         const auto plain = std::from_chars(begin, end, value);
         if (plain.ec == std::errc() && plain.ptr == end && std::isfinite(value))
             return value;
@@ -411,6 +414,23 @@ const std::array<FreeFormatChar, 256>& freeFormatChars()
     return table;
 }
 
+// A field that is a plain finite number, ended by a separator or the line's end (nearly every
+// value of an array): converted in the one pass that finds its end. The end of the field
+// converted, or null for any other field (a repeat count, a sign '+', a Fortran 'D' exponent, a
+// field the engine stops on), which takeFreeField reads as before.
+const char* takePlainNumber(const char* start, const char* end, ValueSink& sink)
+{
+    double value = 0.0;
+    const auto parsed = std::from_chars(start, end, value);
+    if (parsed.ec != std::errc() || parsed.ptr - start >= kLongestField || !std::isfinite(value))
+        return nullptr;
+    if (parsed.ptr != end && freeFormatChars()[static_cast<unsigned char>(*parsed.ptr)] != Separator)
+        return nullptr;
+    requireWholeNumberText(start, parsed.ptr, sink);
+    sink.put(value);
+    return parsed.ptr;
+}
+
 void takeFreeFields(const QString& line, ValueSink& sink)
 {
     const std::array<FreeFormatChar, 256>& chars = freeFormatChars();
@@ -426,6 +446,12 @@ void takeFreeFields(const QString& line, ValueSink& sink)
             commas += *p++ == ',';
         if (commas > 1 && p != end)
             sink.refuseNull();
+        if (p == end)
+            break;
+        if (const char* after = takePlainNumber(p, end, sink)) {
+            p = after;
+            continue;
+        }
         const char* start = p;
         const char* star = nullptr;
         for (; p != end; ++p) {

@@ -71,8 +71,20 @@ const ReadCase readCases[] = {
     {"NullRepeatCountLeavesItsValues", "INTERNAL 1 (FREE)\n2* 4\n", 3, true, {0, 0, 4}},
     {"StarInsideAValueFails", "INTERNAL 1 (FREE)\n1.5*2\n", 1, false, {}},
     {"NotANumberFails", "INTERNAL 1 (FREE)\n1 nan\n", 2, false, {}},
-    {"FieldOfSixtyFourCharactersFails", "INTERNAL 1 (FREE)\n1.000000000000000000000000000000000000000000000000000000000000000\n", 1,
+    {"FieldOfSixtyFourCharactersFails", "INTERNAL 1 (FREE)\n1.00000000000000000000000000000000000000000000000000000000000000\n", 1,
      false, {}},
+    // A plain number is converted where it starts when a separator or the line's end follows it;
+    // anything else after its digits makes the field one to read whole.
+    {"ValuesEndedByCommasAndTheLineEnd", "INTERNAL 1 (FREE)\n1.5,2.5e-1,-3\n4,\n", 4, true, {1.5, 0.25, -3, 4}},
+    {"SignDoubleExponentAndRepeatAfterPlainValues", "INTERNAL 1 (FREE)\n1 +1 1.5D3 2 3*2.0\n", 7, true,
+     {1, 1, 1500, 2, 2, 2, 2}},
+    {"FieldOfSixtyThreeCharactersIsRead", "INTERNAL 1 (FREE)\n1.0000000000000000000000000000000000000000000000000000000000000 2\n", 2,
+     true, {1, 2}},
+    {"InfinityFails", "INTERNAL 1 (FREE)\n1 inf\n", 2, false, {}},
+    {"ValueBeyondADoubleFails", "INTERNAL 1 (FREE)\n1e999 1\n", 2, false, {}},
+    {"DigitsFollowedByLettersFail", "INTERNAL 1 (FREE)\n1.5x 2\n", 2, false, {}},
+    {"HexadecimalFails", "INTERNAL 1 (FREE)\n0x10 2\n", 2, false, {}},
+    {"NullBetweenPlainValuesFails", "INTERNAL 1 (FREE)\n1,,2\n", 2, false, {}},
     {"ExtraValuesOnLastLineIgnored", "INTERNAL 1 (FREE)\n1 2 3 4\n", 2, true, {1, 2}},
     {"TruncatedArrayFails", "INTERNAL 1 (FREE)\n1 2\n", 3, false, {}},
     {"BlankLinesAtEndFail", "\n\n   \n", 2, false, {}},
@@ -397,6 +409,31 @@ TEST(ArrayReadFiles, IntegerArraysTakeOnlyWholeNumbersInRange)
         } catch (const ModflowReadError& error) {
             EXPECT_TRUE(QString::fromUtf8(error.what()).contains(reason)) << error.what();
             EXPECT_TRUE(QString::fromUtf8(error.what()).contains("IBOUND")) << error.what();
+        }
+    }
+}
+
+TEST(ArrayReadFiles, RefusedListDirectedValuesAreNamedAsWritten)
+{
+    ZModflowData model;
+    const std::pair<const char*, const char*> refused[] = {
+        {"INTERNAL 1 (FREE)\n1 inf\n", "line 2: \"inf\" is not a finite number (expected value 2 of 2 of the array"},
+        {"INTERNAL 1 (FREE)\n1\n-Infinity\n", "line 3: \"-Infinity\" is not a finite number (expected value 2 of 2"},
+        {"INTERNAL 1 (FREE)\n1e999,1\n", "line 2: \"1e999\" is not a finite number (expected value 1 of 2"},
+        {"INTERNAL 1 (FREE)\n1.5x 2\n", "line 2: \"1.5x\" is not a finite number (expected value 1 of 2"},
+        {"INTERNAL 1 (FREE)\n2 1.5*2\n", "line 2: \"1.5*2\" is not a finite number (expected value 2 of 2"},
+        {"INTERNAL 1 (FREE)\n1, ,2\n", "line 2: the null value \",,\" stands for value 2 of 2 of the array"},
+        {"INTERNAL 1e300 (FREE)\n1 1e300\n", "line 2: value 2 of the array times its multiplier is not a finite number"},
+    };
+    for (const auto& [file, reason] : refused) {
+        SCOPED_TRACE(file);
+        QString damaged = file;
+        QTextStream stream(&damaged);
+        try {
+            requireRealArray(model, unknownUnit, stream, 2, "HK");
+            ADD_FAILURE() << "accepted";
+        } catch (const ModflowReadError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(reason)) << error.what();
         }
     }
 }
