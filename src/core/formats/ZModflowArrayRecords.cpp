@@ -293,14 +293,19 @@ struct ValueSink
     bool done() const { return taken >= count; }
     void put(double value)
     {
-        const double product = engineProduct(value, multiplier);
+        // A multiplier of 1 (nearly every array) keeps the value as it is.
+        const double product = multiplier == 1.0 ? value : engineProduct(value, multiplier);
         if (!std::isfinite(product))
-            refuse(in, QStringLiteral("value %1 of the array times its multiplier is not a finite number").arg(taken + 1));
+            refuseProduct();
         if (store)
             values[taken] = product;
         ++taken;
     }
     void skip() { ++taken; }
+    Q_NEVER_INLINE [[noreturn]] void refuseProduct() const
+    {
+        refuse(in, QStringLiteral("value %1 of the array times its multiplier is not a finite number").arg(taken + 1));
+    }
     [[noreturn]] void refuseNull() const
     {
         refuse(in, QStringLiteral("the null value \",,\" stands for value %1 of %2 of the array, which the engine leaves "
