@@ -324,11 +324,11 @@ struct ValueSink
     }
 };
 
-// Converts one numeric field of an array body. A blank field (fixed columns) reads as 0, as the
-// engine reads it; a field that is not a finite number is refused.
 // A field of this many characters or more is refused unconverted.
 constexpr std::ptrdiff_t kLongestField = 64;
 
+// Converts one numeric field of an array body. A blank field (fixed columns) reads as 0, as the
+// engine reads it; a field that is not a finite number is refused.
 double parseValue(const char* begin, const char* end, const ValueSink& sink)
 {
     const char* const field = begin;
