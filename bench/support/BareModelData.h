@@ -17,10 +17,14 @@
 // Big-endian numbers appended to or taken from a byte buffer, as the data stream lays them out.
 namespace bare_bytes {
 
+// The buffer grows once a number, not once a byte.
 inline void putBigEndian(std::vector<unsigned char>& out, quint64 bits, int bytes)
 {
+    const size_t at = out.size();
+    out.resize(at + size_t(bytes));
+    unsigned char* p = out.data() + at;
     for (int b = bytes - 1; b >= 0; --b)
-        out.push_back(static_cast<unsigned char>(bits >> (8 * b)));
+        *p++ = static_cast<unsigned char>(bits >> (8 * b));
 }
 
 inline void putDouble(std::vector<unsigned char>& out, double v)
