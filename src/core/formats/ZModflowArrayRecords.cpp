@@ -302,7 +302,7 @@ struct ValueSink
         ++taken;
     }
     void skip() { ++taken; }
-    Q_NEVER_INLINE [[noreturn]] void refuseProduct() const
+    [[noreturn]] Q_NEVER_INLINE void refuseProduct() const
     {
         refuse(in, QStringLiteral("value %1 of the array times its multiplier is not a finite number").arg(taken + 1));
     }
