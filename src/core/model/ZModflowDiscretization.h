@@ -69,8 +69,13 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     // Checks elevation arrays and layer and confining-bed thicknesses, cells as [layer, row, column].
     bool CheckModelData(QTextStream* report) override;
-    // Reads the DIS file of the model's imported name file into the grid and the project.
+    // Reads the DIS file of the model's imported name file into the grid and the project, with
+    // IBOUND and ICBOUND of ones for every layer but those the model's import leaves to its
+    // basic package (leaveDefaultsToBasicPackage).
     virtual bool ImportFromModflowFile(QTextStream* log);
+    // For the next import of the DIS file only: the basic package's import, in the same
+    // transaction, stores every layer's IBOUND and, with `icboundToo`, its ICBOUND.
+    void leaveDefaultsToBasicPackage(bool icboundToo);
     // The first cell of the imported grid whose bottom lies above its top, as the engine's flow
     // package stops on it: a refusal at the line of the bottom's array, naming the cell and both
     // elevations; empty when there is none. Only the layers `tested` names are looked at, and
@@ -247,7 +252,14 @@ public:
     qint32 fixedHeadCellCount = -1;
 
 private:
-    void readFile(ModflowInputReader& reader, int unit);
+    // The default arrays the next import of the DIS file stores.
+    struct ImportedDefaults
+    {
+        bool ibound = true;
+        bool icbound = true;
+    };
+    ImportedDefaults importedDefaults;
+    void readFile(ModflowInputReader& reader, int unit, ImportedDefaults defaults);
     // Where the imported file's elevation arrays begin, for the thickness refusal: the line of the
     // array of each layer's top (the bed beneath the layer above, or its bottom) and bottom.
     struct ElevationLines

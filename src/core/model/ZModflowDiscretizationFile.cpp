@@ -24,6 +24,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -230,8 +231,16 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
 
 // --- Import ------------------------------------------------------------------------------------
 
+void ZModflowDiscretization::leaveDefaultsToBasicPackage(bool icboundToo)
+{
+    importedDefaults.ibound = false;
+    importedDefaults.icbound = !icboundToo;
+}
+
 bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
 {
+    // The defaults left to the basic package are left for this import alone, read or not.
+    const ImportedDefaults defaults = std::exchange(importedDefaults, ImportedDefaults());
     if (!model)
         return false;
     ModflowInputFile* entry = model->GetInputFileByType(QStringLiteral("dis"));
@@ -246,7 +255,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
             return false;
         QTextStream in(&file);
         ModflowInputReader reader(in, entry->fileName);
-        readFile(reader, entry->unit.toInt());
+        readFile(reader, entry->unit.toInt(), defaults);
         if (log)
             *log << "....imported successfully.\r\n";
         return true;
@@ -270,7 +279,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
 
 // Reads the whole file and stores it; the first value that cannot be read, or that the engine
 // refuses, ends the reading with a ModflowReadError before the IBOUND rows are written.
-void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
+void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, ImportedDefaults defaults)
 {
     QTextStream& in = reader.stream();
     const QString item1 = reader.requiredData(QStringLiteral("NLAY NROW NCOL NPER ITMUNI LENUNI")).simplified();
@@ -382,9 +391,12 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
     write_modelsizeXML();
     UpdateGridGeometry();
 
-    for (int l = 0; l < NLAY && stored; ++l)
-        for (const QString& name : {kIbound, kIcbound})
-            stored = ModelDataStore::writeConstantList(id, kTable, name, l, -1, -1, cells, 1.0);
+    for (int l = 0; l < NLAY && stored; ++l) {
+        if (defaults.ibound)
+            stored = ModelDataStore::writeConstantList(id, kTable, kIbound, l, -1, -1, cells, 1.0);
+        if (defaults.icbound && stored)
+            stored = ModelDataStore::writeConstantList(id, kTable, kIcbound, l, -1, -1, cells, 1.0);
+    }
     ResetCachedValues();
     if (!stored)
         throw std::runtime_error("the discretization could not be stored in the project");

@@ -501,6 +501,9 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         if (discretization == grid)  // not a grid the import's failure has since removed
             grid->releaseLayersDocument();
     });
+    // The basic package's import, next in this transaction, stores every layer's IBOUND (and,
+    // from a BAS6 file, its ICBOUND of ones): the grid's own defaults would be replaced unread.
+    grid->leaveDefaultsToBasicPackage(ModflowVersion == 1);
     if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return discretization->ImportFromModflowFile(log); })) {
         UserInteraction::error(disFailed + QLatin1Char('\n') +
                                (importFailure.isEmpty() ? disEntry->fileName : importFailure));

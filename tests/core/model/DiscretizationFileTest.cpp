@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QList<double> filled(int count, double value)
@@ -259,6 +261,62 @@ TEST_F(DisFileTest, ImportReadsUnitsBedsPeriodsAndBoundaryRows)
     EXPECT_EQ(dis->periods.at(1).nTimeSteps, 1);
     EXPECT_TRUE(dis->periods.at(1).isSteady);
     EXPECT_TRUE(dis->periods.at(2).isSteady);
+}
+
+// The model's import leaves to its basic package what that stores next: IBOUND always, ICBOUND
+// from a BAS6 file; the grid stores the rest as ones. The leave holds for one import, read or not.
+TEST_F(DisFileTest, ImportLeavesToTheBasicPackageOnlyTheDefaultsItWasToldOf)
+{
+    const QString path = folder.filePath("model.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "2 1 2 1 4 2\n0 0\nCONSTANT 1\nCONSTANT 1\nCONSTANT 10\n"
+                                                  "CONSTANT 5\nCONSTANT 0\n1 1 1 SS\n"));
+    const QString broken = folder.filePath("broken.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(broken, "2 1 2 1 4 2\n0 0\nCONSTANT 1\n"));
+    const auto storedLayers = [&](const char* name) {
+        int layers = 0;
+        for (int l = 0; l < 2; ++l)
+            layers += stored(name, l) == filled(2, 1) ? 1 : 0;
+        return layers;
+    };
+    const auto clearDefaults = [&] {
+        ZDatabase db(ModelDataStore::workingDatabasePath());
+        ASSERT_TRUE(db.execute("DELETE FROM ModelData WHERE Name IN ('MDT_IBOUND', 'MDT_ICBOUND')"));
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before;
+        int ibound;
+        int icbound;
+    };
+    const Case cases[] = {
+        {"alone", [] {}, 2, 2},
+        {"before a BAS6 file", [&] { dis->leaveDefaultsToBasicPackage(true); }, 0, 0},
+        {"before a BAS file", [&] { dis->leaveDefaultsToBasicPackage(false); }, 0, 2},
+        {"after a failed import that was told",
+         [&] {
+             dis->leaveDefaultsToBasicPackage(true);
+             EXPECT_FALSE(import(broken, "10"));
+         },
+         2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearDefaults();
+        c.before();
+        QString log;
+        ASSERT_TRUE(import(path, "10", &log)) << log.toStdString();
+        EXPECT_EQ(storedLayers("MDT_IBOUND"), c.ibound);
+        EXPECT_EQ(storedLayers("MDT_ICBOUND"), c.icbound);
+        EXPECT_EQ(stored("MDT_CellBottom", 1), filled(2, 0)) << "the grid itself is stored alike";
+    }
+    // Told once, the next import stores both again.
+    dis->leaveDefaultsToBasicPackage(true);
+    ASSERT_TRUE(import(path, "10"));
+    clearDefaults();
+    ASSERT_TRUE(import(path, "10"));
+    EXPECT_EQ(storedLayers("MDT_IBOUND"), 2);
+    EXPECT_EQ(storedLayers("MDT_ICBOUND"), 2);
 }
 
 // The tops and bottoms the import stores are the ones its checks read, bit for bit, without the
