@@ -70,12 +70,16 @@ public:
     // Checks elevation arrays and layer and confining-bed thicknesses, cells as [layer, row, column].
     bool CheckModelData(QTextStream* report) override;
     // Reads the DIS file of the model's imported name file into the grid and the project, with
-    // IBOUND and ICBOUND of ones for every layer but those the model's import leaves to its
+    // IBOUND and ICBOUND of ones for every layer unless the model's import leaves them to its
     // basic package (leaveDefaultsToBasicPackage).
     virtual bool ImportFromModflowFile(QTextStream* log);
-    // For the next import of the DIS file only: the basic package's import, in the same
-    // transaction, stores every layer's IBOUND and, with `icboundToo`, its ICBOUND.
-    void leaveDefaultsToBasicPackage(bool icboundToo);
+    // For the next import of the DIS file only: no IBOUND or ICBOUND of ones is stored. The model's
+    // import does so when its basic package stores them next, in the same transaction, and then
+    // stores what that package's import left absent (storeAbsentDefaults).
+    void leaveDefaultsToBasicPackage();
+    // IBOUND and ICBOUND of ones for every layer without a stored row of its own; false when a
+    // row cannot be stored.
+    bool storeAbsentDefaults();
     // The first cell of the imported grid whose bottom lies above its top, as the engine's flow
     // package stops on it: a refusal at the line of the bottom's array, naming the cell and both
     // elevations; empty when there is none. Only the layers `tested` names are looked at, and
@@ -252,14 +256,8 @@ public:
     qint32 fixedHeadCellCount = -1;
 
 private:
-    // The default arrays the next import of the DIS file stores.
-    struct ImportedDefaults
-    {
-        bool ibound = true;
-        bool icbound = true;
-    };
-    ImportedDefaults importedDefaults;
-    void readFile(ModflowInputReader& reader, int unit, ImportedDefaults defaults);
+    bool defaultsLeftToBasicPackage = false;  // for the next import of the DIS file only
+    void readFile(ModflowInputReader& reader, int unit, bool withDefaults);
     // Where the imported file's elevation arrays begin, for the thickness refusal: the line of the
     // array of each layer's top (the bed beneath the layer above, or its bottom) and bottom.
     struct ElevationLines

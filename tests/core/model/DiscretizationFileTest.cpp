@@ -263,16 +263,16 @@ TEST_F(DisFileTest, ImportReadsUnitsBedsPeriodsAndBoundaryRows)
     EXPECT_TRUE(dis->periods.at(2).isSteady);
 }
 
-// The model's import leaves to its basic package what that stores next: IBOUND always, ICBOUND
-// from a BAS6 file; the grid stores the rest as ones. The leave holds for one import, read or not.
-TEST_F(DisFileTest, ImportLeavesToTheBasicPackageOnlyTheDefaultsItWasToldOf)
+// The model's import leaves IBOUND and ICBOUND to its basic package, for one import of the DIS
+// file, read or not, and then stores ones for every layer that package left without a row.
+TEST_F(DisFileTest, DefaultsLeftToTheBasicPackageAreStoredWhereItLeftThemAbsent)
 {
     const QString path = folder.filePath("model.dis");
     ASSERT_TRUE(testsupport::writeWholeFile(path, "2 1 2 1 4 2\n0 0\nCONSTANT 1\nCONSTANT 1\nCONSTANT 10\n"
                                                   "CONSTANT 5\nCONSTANT 0\n1 1 1 SS\n"));
     const QString broken = folder.filePath("broken.dis");
     ASSERT_TRUE(testsupport::writeWholeFile(broken, "2 1 2 1 4 2\n0 0\nCONSTANT 1\n"));
-    const auto storedLayers = [&](const char* name) {
+    const auto layersOfOnes = [&](const char* name) {
         int layers = 0;
         for (int l = 0; l < 2; ++l)
             layers += stored(name, l) == filled(2, 1) ? 1 : 0;
@@ -286,19 +286,17 @@ TEST_F(DisFileTest, ImportLeavesToTheBasicPackageOnlyTheDefaultsItWasToldOf)
     {
         const char* what;
         std::function<void()> before;
-        int ibound;
-        int icbound;
+        int layersOfOnes;
     };
     const Case cases[] = {
-        {"alone", [] {}, 2, 2},
-        {"before a BAS6 file", [&] { dis->leaveDefaultsToBasicPackage(true); }, 0, 0},
-        {"before a BAS file", [&] { dis->leaveDefaultsToBasicPackage(false); }, 0, 2},
-        {"after a failed import that was told",
+        {"alone", [] {}, 2},
+        {"left to the basic package", [&] { dis->leaveDefaultsToBasicPackage(); }, 0},
+        {"after a failed import that left them",
          [&] {
-             dis->leaveDefaultsToBasicPackage(true);
+             dis->leaveDefaultsToBasicPackage();
              EXPECT_FALSE(import(broken, "10"));
          },
-         2, 2},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -306,17 +304,23 @@ TEST_F(DisFileTest, ImportLeavesToTheBasicPackageOnlyTheDefaultsItWasToldOf)
         c.before();
         QString log;
         ASSERT_TRUE(import(path, "10", &log)) << log.toStdString();
-        EXPECT_EQ(storedLayers("MDT_IBOUND"), c.ibound);
-        EXPECT_EQ(storedLayers("MDT_ICBOUND"), c.icbound);
+        EXPECT_EQ(layersOfOnes("MDT_IBOUND"), c.layersOfOnes);
+        EXPECT_EQ(layersOfOnes("MDT_ICBOUND"), c.layersOfOnes);
         EXPECT_EQ(stored("MDT_CellBottom", 1), filled(2, 0)) << "the grid itself is stored alike";
     }
-    // Told once, the next import stores both again.
-    dis->leaveDefaultsToBasicPackage(true);
-    ASSERT_TRUE(import(path, "10"));
+
+    // What the basic package stored is kept; only the absent rows take ones.
     clearDefaults();
+    dis->leaveDefaultsToBasicPackage();
     ASSERT_TRUE(import(path, "10"));
-    EXPECT_EQ(storedLayers("MDT_IBOUND"), 2);
-    EXPECT_EQ(storedLayers("MDT_ICBOUND"), 2);
+    store("MDT_IBOUND", 0, {-1, 0});
+    store("MDT_IBOUND", 1, {2, 3});
+    store("MDT_ICBOUND", 1, {4, 5});
+    ASSERT_TRUE(dis->storeAbsentDefaults());
+    EXPECT_EQ(stored("MDT_IBOUND", 0), (QList<double>{-1, 0}));
+    EXPECT_EQ(stored("MDT_IBOUND", 1), (QList<double>{2, 3}));
+    EXPECT_EQ(stored("MDT_ICBOUND", 0), filled(2, 1));
+    EXPECT_EQ(stored("MDT_ICBOUND", 1), (QList<double>{4, 5}));
 }
 
 // The tops and bottoms the import stores are the ones its checks read, bit for bit, without the
