@@ -69,8 +69,17 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     // Checks elevation arrays and layer and confining-bed thicknesses, cells as [layer, row, column].
     bool CheckModelData(QTextStream* report) override;
-    // Reads the DIS file of the model's imported name file into the grid and the project.
+    // Reads the DIS file of the model's imported name file into the grid and the project, with
+    // IBOUND and ICBOUND of ones for every layer unless the model's import leaves them to its
+    // basic package (leaveDefaultsToBasicPackage).
     virtual bool ImportFromModflowFile(QTextStream* log);
+    // For the next import of the DIS file only: no IBOUND or ICBOUND of ones is stored. The model's
+    // import does so when its basic package stores them next, in the same transaction, and then
+    // stores what that package's import left absent (storeAbsentDefaults).
+    void leaveDefaultsToBasicPackage();
+    // IBOUND and ICBOUND of ones for every layer without a stored row of its own; false when a
+    // row cannot be stored.
+    bool storeAbsentDefaults();
     // The first cell of the imported grid whose bottom lies above its top, as the engine's flow
     // package stops on it: a refusal at the line of the bottom's array, naming the cell and both
     // elevations; empty when there is none. Only the layers `tested` names are looked at, and
@@ -247,7 +256,8 @@ public:
     qint32 fixedHeadCellCount = -1;
 
 private:
-    void readFile(ModflowInputReader& reader, int unit);
+    bool defaultsLeftToBasicPackage = false;  // for the next import of the DIS file only
+    void readFile(ModflowInputReader& reader, int unit, bool withDefaults);
     // Where the imported file's elevation arrays begin, for the thickness refusal: the line of the
     // array of each layer's top (the bed beneath the layer above, or its bottom) and bottom.
     struct ElevationLines

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -230,8 +231,27 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
 
 // --- Import ------------------------------------------------------------------------------------
 
+void ZModflowDiscretization::leaveDefaultsToBasicPackage()
+{
+    defaultsLeftToBasicPackage = true;
+}
+
+bool ZModflowDiscretization::storeAbsentDefaults()
+{
+    const QString id = modelId();
+    const int cells = NCOL * NROW;
+    for (int l = 0; l < NLAY; ++l)
+        for (const QString& name : {kIbound, kIcbound})
+            if (!ModelDataStore::modelDataExistsById(id, name, l, -1, -1)
+                && !ModelDataStore::writeConstantList(id, kTable, name, l, -1, -1, cells, 1.0))
+                return false;
+    return true;
+}
+
 bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
 {
+    // The defaults are left to the basic package for this import alone, read or not.
+    const bool withDefaults = !std::exchange(defaultsLeftToBasicPackage, false);
     if (!model)
         return false;
     ModflowInputFile* entry = model->GetInputFileByType(QStringLiteral("dis"));
@@ -246,7 +266,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
             return false;
         QTextStream in(&file);
         ModflowInputReader reader(in, entry->fileName);
-        readFile(reader, entry->unit.toInt());
+        readFile(reader, entry->unit.toInt(), withDefaults);
         if (log)
             *log << "....imported successfully.\r\n";
         return true;
@@ -270,7 +290,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
 
 // Reads the whole file and stores it; the first value that cannot be read, or that the engine
 // refuses, ends the reading with a ModflowReadError before the IBOUND rows are written.
-void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
+void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool withDefaults)
 {
     QTextStream& in = reader.stream();
     const QString item1 = reader.requiredData(QStringLiteral("NLAY NROW NCOL NPER ITMUNI LENUNI")).simplified();
@@ -382,9 +402,9 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
     write_modelsizeXML();
     UpdateGridGeometry();
 
-    for (int l = 0; l < NLAY && stored; ++l)
+    for (int l = 0; l < NLAY && stored && withDefaults; ++l)
         for (const QString& name : {kIbound, kIcbound})
-            stored = ModelDataStore::writeConstantList(id, kTable, name, l, -1, -1, cells, 1.0);
+            stored = stored && ModelDataStore::writeConstantList(id, kTable, name, l, -1, -1, cells, 1.0);
     ResetCachedValues();
     if (!stored)
         throw std::runtime_error("the discretization could not be stored in the project");

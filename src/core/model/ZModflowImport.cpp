@@ -501,6 +501,10 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         if (discretization == grid)  // not a grid the import's failure has since removed
             grid->releaseLayersDocument();
     });
+    // The basic package's import, next in this transaction, stores every layer's IBOUND (and,
+    // from a BAS6 file, its ICBOUND of ones): the grid's defaults would be replaced unread, and
+    // only those it leaves absent are stored after it.
+    grid->leaveDefaultsToBasicPackage();
     if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return discretization->ImportFromModflowFile(log); })) {
         UserInteraction::error(disFailed + QLatin1Char('\n') +
                                (importFailure.isEmpty() ? disEntry->fileName : importFailure));
@@ -528,6 +532,10 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     if (!importPackageOfKind(*this, PackageKind::Basic, *basic, log, false)) {
         UserInteraction::error(QStringLiteral("Failed to read the required input file to the Basic Package.\n") +
                                importFailure);
+        return false;
+    }
+    if (!grid->storeAbsentDefaults()) {
+        UserInteraction::error(QStringLiteral("The discretization could not be stored in the project."));
         return false;
     }
 

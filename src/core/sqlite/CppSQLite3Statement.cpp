@@ -84,6 +84,12 @@ void CppSQLite3Statement::bindBlob(int index, const void* bytes, int length)
                  "Error binding blob param");
 }
 
+void CppSQLite3Statement::bindBlobInPlace(int index, const void* bytes, int length)
+{
+    checkStatement();
+    checkBinding(sqlite3_bind_blob(m_vm, index, bytes, length, SQLITE_STATIC), "Error binding blob param");
+}
+
 void CppSQLite3Statement::bindNull(int index)
 {
     checkStatement();

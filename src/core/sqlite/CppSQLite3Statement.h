@@ -8,8 +8,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // A prepared statement with bound parameters (1-based, as SQLite counts them), run once or
-// again after new bindings. Bound texts and blobs are copied at binding. A statement of the
-// connection's cache goes back to it when finished (or with the query it hands its run to).
+// again after new bindings. Bound texts and blobs are copied at binding, but for a blob bound in
+// place. A statement of the connection's cache goes back to it when finished (or with the query
+// it hands its run to), its bindings cleared.
 class CppSQLite3Statement
 {
 public:
@@ -25,6 +26,9 @@ public:
     void bindDouble(int index, double value);
     void bindText(int index, const char* value);  // UTF-8, NUL-terminated
     void bindBlob(int index, const void* bytes, int length);
+    // Binds the bytes themselves, not a copy: they must stay as they are until the statement is
+    // finished, cleared or bound anew (a stored row's megabytes are not copied once more).
+    void bindBlobInPlace(int index, const void* bytes, int length);
     void bindNull(int index);
     // Releases the bound values (a bound blob is a copy) and binds NULL to every parameter.
     void clearBindings();

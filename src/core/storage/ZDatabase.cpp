@@ -581,8 +581,8 @@ void ZDatabase::replaceRow(const QByteArray& sql, const std::function<void(CppSQ
     CppSQLite3Statement statement = m_connection->keptStatement(sql.constData());
     bind(statement);
     statement.exec();
-    // Back to the connection's cache with its bindings cleared: the row's bytes, copied at
-    // binding, are not kept until the next row.
+    // Back to the connection's cache with its bindings cleared: the row's bytes, bound in place
+    // by the callers (who keep them past this call), are not referred to after it.
     statement.finish();
 }
 
@@ -594,7 +594,7 @@ bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
         replaceRow(replacingStatement(table, 3), [&](CppSQLite3Statement& s) {
             s.bindText(1, key.toUtf8().constData());
             s.bindText(2, type.toUtf8().constData());
-            s.bindBlob(3, compressed.constData(), compressed.size());
+            s.bindBlobInPlace(3, compressed.constData(), compressed.size());
         });
     }, Effect::LeavesArrayRows);
 }
@@ -614,7 +614,7 @@ bool ZDatabase::replaceModelData(const QString& table, const QString& modelId,
             s.bindInt(5, period);
             s.bindInt(6, layer);
             s.bindInt(7, species);
-            s.bindBlob(8, compressed.constData(), compressed.size());
+            s.bindBlobInPlace(8, compressed.constData(), compressed.size());
         });
     });
     wait.reset();  // the cursor comes back before the message shows

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QList<double> filled(int count, double value)
@@ -259,6 +261,66 @@ TEST_F(DisFileTest, ImportReadsUnitsBedsPeriodsAndBoundaryRows)
     EXPECT_EQ(dis->periods.at(1).nTimeSteps, 1);
     EXPECT_TRUE(dis->periods.at(1).isSteady);
     EXPECT_TRUE(dis->periods.at(2).isSteady);
+}
+
+// The model's import leaves IBOUND and ICBOUND to its basic package, for one import of the DIS
+// file, read or not, and then stores ones for every layer that package left without a row.
+TEST_F(DisFileTest, DefaultsLeftToTheBasicPackageAreStoredWhereItLeftThemAbsent)
+{
+    const QString path = folder.filePath("model.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "2 1 2 1 4 2\n0 0\nCONSTANT 1\nCONSTANT 1\nCONSTANT 10\n"
+                                                  "CONSTANT 5\nCONSTANT 0\n1 1 1 SS\n"));
+    const QString broken = folder.filePath("broken.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(broken, "2 1 2 1 4 2\n0 0\nCONSTANT 1\n"));
+    const auto layersOfOnes = [&](const char* name) {
+        int layers = 0;
+        for (int l = 0; l < 2; ++l)
+            layers += stored(name, l) == filled(2, 1) ? 1 : 0;
+        return layers;
+    };
+    const auto clearDefaults = [&] {
+        ZDatabase db(ModelDataStore::workingDatabasePath());
+        ASSERT_TRUE(db.execute("DELETE FROM ModelData WHERE Name IN ('MDT_IBOUND', 'MDT_ICBOUND')"));
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before;
+        int layersOfOnes;
+    };
+    const Case cases[] = {
+        {"alone", [] {}, 2},
+        {"left to the basic package", [&] { dis->leaveDefaultsToBasicPackage(); }, 0},
+        {"after a failed import that left them",
+         [&] {
+             dis->leaveDefaultsToBasicPackage();
+             EXPECT_FALSE(import(broken, "10"));
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearDefaults();
+        c.before();
+        QString log;
+        ASSERT_TRUE(import(path, "10", &log)) << log.toStdString();
+        EXPECT_EQ(layersOfOnes("MDT_IBOUND"), c.layersOfOnes);
+        EXPECT_EQ(layersOfOnes("MDT_ICBOUND"), c.layersOfOnes);
+        EXPECT_EQ(stored("MDT_CellBottom", 1), filled(2, 0)) << "the grid itself is stored alike";
+    }
+
+    // What the basic package stored is kept; only the absent rows take ones.
+    clearDefaults();
+    dis->leaveDefaultsToBasicPackage();
+    ASSERT_TRUE(import(path, "10"));
+    store("MDT_IBOUND", 0, {-1, 0});
+    store("MDT_IBOUND", 1, {2, 3});
+    store("MDT_ICBOUND", 1, {4, 5});
+    ASSERT_TRUE(dis->storeAbsentDefaults());
+    EXPECT_EQ(stored("MDT_IBOUND", 0), (QList<double>{-1, 0}));
+    EXPECT_EQ(stored("MDT_IBOUND", 1), (QList<double>{2, 3}));
+    EXPECT_EQ(stored("MDT_ICBOUND", 0), filled(2, 1));
+    EXPECT_EQ(stored("MDT_ICBOUND", 1), (QList<double>{4, 5}));
 }
 
 // The tops and bottoms the import stores are the ones its checks read, bit for bit, without the

@@ -179,6 +179,36 @@ TEST_F(CppSQLite3Test, KeptStatementRunsAgainWithItsOwnBindings)
     EXPECT_EQ(m_db.statementCount(), 2);
 }
 
+// A blob bound in place is stored as it was at the run, and the kept statement it goes back to
+// no longer refers to it: its next run, bound to nothing, stores NULL, not the buffer's bytes.
+TEST_F(CppSQLite3Test, BlobBoundInPlaceIsStoredAtTheRunAndNotKeptPastIt)
+{
+    m_db.exec("create table blobs (k int, v blob)");
+    const char* const insert = "insert into blobs values (?, ?)";
+    std::vector<char> buffer{'a', 'b', '\0', 'c'};
+    {
+        CppSQLite3Statement statement = m_db.keptStatement(insert);
+        statement.bindInt(1, 1);
+        statement.bindBlobInPlace(2, buffer.data(), int(buffer.size()));
+        EXPECT_EQ(statement.exec(), 1);
+    }
+    buffer.assign(buffer.size(), 'x');
+    {
+        CppSQLite3Statement statement = m_db.keptStatement(insert);
+        statement.bindInt(1, 2);
+        EXPECT_EQ(statement.exec(), 1);
+    }
+    EXPECT_EQ(m_db.statementCount(), 1) << "the same kept statement ran twice";
+    CppSQLite3Query q = m_db.query("select k, v from blobs order by k");
+    ASSERT_FALSE(q.atEnd());
+    int length = 0;
+    const unsigned char* stored = q.blob(1, length);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(stored), size_t(length)), std::string("ab\0c", 4));
+    q.next();
+    ASSERT_FALSE(q.atEnd());
+    EXPECT_TRUE(q.isNull(1));
+}
+
 // A statement is out of the cache while it runs: a run of the same text nested in it compiles
 // its own, and the outer cursor goes on over its own rows.
 TEST_F(CppSQLite3Test, NestedRunOfTheSameTextDoesNotResetTheOuterOne)
