@@ -30,7 +30,8 @@ public:
     // finished, cleared or bound anew (a stored row's megabytes are not copied once more).
     void bindBlobInPlace(int index, const void* bytes, int length);
     void bindNull(int index);
-    // Releases the bound values (a bound blob is a copy) and binds NULL to every parameter.
+    // Releases the bound values (a copied blob is freed; one bound in place is no longer referred
+    // to) and binds NULL to every parameter.
     void clearBindings();
 
     // Runs a statement that returns no rows; returns the number of rows changed and leaves the
