@@ -20,6 +20,12 @@ public:
     bool isChanged() const { return m_changed; }
     void markChanged() { setChanged(true); }
     void setChanged(bool changed);
+    // Work that puts the mark back as it found it (ProjectChangeKept) is under way. Such work
+    // may let pending events run: what they change for good (the end of a run) waits for
+    // changeMarkFree, or its mark would be put back down with the rest.
+    bool keepsChangeMark() const { return m_markKeepers > 0; }
+    void beginKeepingChangeMark() { ++m_markKeepers; }
+    void endKeepingChangeMark(bool changed);
 
     // The folder of the project file and the file's name without folder and suffix.
     QString workingFolder() const;
@@ -42,7 +48,10 @@ public:
 signals:
     // The change mark went up or down.
     void changedStateChanged(bool changed);
+    // The last work that kept the change mark ended.
+    void changeMarkFree();
 
 private:
     bool m_changed = false;
+    int m_markKeepers = 0;
 };

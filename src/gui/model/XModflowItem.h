@@ -178,8 +178,8 @@ public:
     // checked, the GSFLOW pre-run dialog builds the GSFLOW and MODFLOW input files, and the
     // engine starts with the console showing its output.
     virtual void RunGsflow();
-    // True while the model's engine is starting or running; the run commands are enabled only
-    // while it is false.
+    // True while the model's engine is starting or running, or its end waits to be taken in;
+    // the run commands are enabled only while it is false.
     bool IsRunning() const;
     // The console of the model's runs (null before the first run).
     ModflowOutputDialog* console() const { return m_console; }
@@ -335,8 +335,12 @@ private:
     void connectStartHandler(void (XModflowItem::*handler)());
     // What every start handler does: the run is on for the menus and the application.
     void engineStarted();
+    // The end of a run that came while work kept the project's change mark waits until that
+    // work is done: true when it waits.
+    bool runEndWaitsForChangeMark(EngineProcess::Outcome outcome);
     EngineProcess m_engine;
     QMetaObject::Connection m_startHandler;
+    QMetaObject::Connection m_waitingRunEnd;
     ModflowOutputDialog* m_console = nullptr;  // child of the main window; cleared when it goes
     bool m_terminateRequested = false;
     int m_zoneFileFlag = 0;

@@ -91,7 +91,7 @@ bool clearFlowResults(ZModflowData& model)
 
 bool XModflowItem::IsRunning() const
 {
-    return m_engine.isRunning();
+    return m_engine.isRunning() || bool(m_waitingRunEnd);
 }
 
 void XModflowItem::RunModflow()
@@ -279,8 +279,29 @@ void XModflowItem::engineOutput(const QString& line, bool)
     m_console->appendLine(line);
 }
 
+// Work that puts the change mark back as it found it (a redraw of the view) lets pending events
+// run: a run ending inside it would lose the mark of what it changed (an "Auto" map's levels).
+bool XModflowItem::runEndWaitsForChangeMark(EngineProcess::Outcome outcome)
+{
+    ProjectSession* session = shellSession();
+    if (!session || !session->keepsChangeMark())
+        return false;
+    disconnect(m_waitingRunEnd);
+    m_waitingRunEnd = connect(
+        session, &ProjectSession::changeMarkFree, this,
+        [this, outcome] {
+            disconnect(m_waitingRunEnd);
+            m_waitingRunEnd = {};
+            runFinished(outcome);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 void XModflowItem::runFinished(EngineProcess::Outcome outcome)
 {
+    if (runEndWaitsForChangeMark(outcome))
+        return;
     if (m_model)
         m_model->runEndTime = QDateTime::currentDateTime();
     if (g_terminateCursor) {

@@ -36,6 +36,29 @@ TEST(ProjectSession, TheChangeMarkSignalsEachTurnOnceAndKeptMarksComeBack)
     EXPECT_FALSE(session.isChanged()) << "a redraw's mark is put back down";
 }
 
+// Work that keeps the mark says so while it lasts, nested or not, and tells once, when the last
+// of it ends, after the mark is back: what waited for it then sees the mark as it stays.
+TEST(ProjectSession, KeptMarksSayWhenTheLastKeeperEnds)
+{
+    ProjectSession session;
+    QList<bool> markWhenFree;
+    QObject::connect(&session, &ProjectSession::changeMarkFree, [&] { markWhenFree << session.isChanged(); });
+    EXPECT_FALSE(session.keepsChangeMark());
+    {
+        const ProjectChangeKept outer(&session);
+        {
+            const ProjectChangeKept inner(&session);
+            session.markChanged();
+            EXPECT_TRUE(session.keepsChangeMark());
+        }
+        EXPECT_TRUE(session.keepsChangeMark()) << "the outer keeper still works";
+        EXPECT_TRUE(markWhenFree.isEmpty());
+        session.markChanged();
+    }
+    EXPECT_FALSE(session.keepsChangeMark());
+    EXPECT_EQ(markWhenFree, QList<bool>{false});
+}
+
 // A folder redraw inside a view refresh must not end the refresh's busy state: the styles'
 // refresh would run again from inside the redraw and never stop. Another session's flag is
 // left alone, and without a session the scopes do nothing.

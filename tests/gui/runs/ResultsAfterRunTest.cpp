@@ -13,6 +13,7 @@
 #include "menus/DiscretizationMenu.h"
 #include "menus/ModflowMenu.h"
 #include "model/XModflowPropertyTable.h"
+#include "project/ProjectChangeKept.h"
 #include "results/ZModflowHeadResult.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableWidgetItem>
+#include <QTest>
 #include <QTimer>
 
 #include <vtkPropCollection.h>
@@ -180,6 +182,50 @@ TEST_F(ResultsAfterRunTest, ARunSavedBeforehandLeavesAChangeOnlyWhereTheMapsLeve
     prompts->questions.clear();
     window->close();
     EXPECT_EQ(prompts->questions, QStringList{"Save the changes to the current session?"});
+}
+
+// A redraw of the view puts the change mark back as it found it and lets pending events run while
+// it draws (a legend's rows, say): a run that ends meanwhile still leaves its new levels to save,
+// and is over for the menus only once its end is taken in.
+TEST_F(ResultsAfterRunTest, ARunEndingWhileTheViewIsRedrawnStillLeavesItsNewLevelsToSave)
+{
+    useCopyingEngine();
+    const auto heads = [this](float base) {
+        return writeWholeFile(dir.filePath("next.head"), headFile([base](int, int cell) { return base + float(cell % 7); }));
+    };
+    ASSERT_TRUE(heads(100.0f));
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->contour()->Sync, 2);
+    appData.preferences().saveProjectFileOption = 0;
+
+    // The stand-in engine ends only once the redraw has begun.
+    const QString go = dir.filePath("go");
+    appData.engines.modflow2005 =
+        writeScript(dir.filePath("engine-waits.sh"),
+                    QString("cp '%1' '%2'\nwhile [ ! -f '%3' ]; do sleep 0.02; done\necho ' Normal termination of simulation'\n")
+                        .arg(dir.filePath("next.head"), modelFile("modflow.head"), go)
+                        .toUtf8());
+    ASSERT_TRUE(heads(300.0f));
+    auto* menu = window->findChild<ModflowMenu*>();
+    ASSERT_TRUE(menu && menu->runAction->isEnabled());
+    RunDialogClicker clicker;
+    QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
+    menu->runAction->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 1; }, 120000));
+    ASSERT_FALSE(appData.session().isChanged()) << "the project was saved before the run";
+    {
+        const ProjectChangeKept redraw(&appData.session());
+        ASSERT_TRUE(writeWholeFile(go, QByteArray()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modelItem->lastRunOutcome() != EngineProcess::Outcome::None; }, 120000));
+        EXPECT_TRUE(modelItem->IsRunning()) << "the run's end waits for the redraw";
+        EXPECT_EQ(states.count(), 1);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 2 && !modelItem->IsRunning(); }, 120000));
+    ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    EXPECT_FLOAT_EQ(float(shownHead(map, 0)), 300.0f);
+    EXPECT_TRUE(appData.session().isChanged()) << "the map's new levels are to be saved";
 }
 
 // Making a legend row lets pending events run; a legend asked for by one of them while the rows
