@@ -141,8 +141,13 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
         if (!startZoneBudget(folder, subfolder, &zones))
             continue;
         if (IsRunning()) {
+            // Until the run's end is taken in, which may wait for a redraw to end after the
+            // engine's (runEndWaitsForChangeMark): the next run must not start before it.
             QEventLoop wait;
-            connect(&m_engine, &EngineProcess::finished, &wait, &QEventLoop::quit);
+            connect(this, &XModflowItem::RunStateChanged, &wait, [&wait](bool running) {
+                if (!running)
+                    wait.quit();
+            });
             wait.exec();
         }
         if (m_terminateRequested)
