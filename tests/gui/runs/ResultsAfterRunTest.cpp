@@ -75,6 +75,25 @@ protected:
         ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([value](int, int) { return value; })));
     }
 
+    // Heads of base and more (cell % 7) as the copying engine's next answer.
+    bool prepareSteppedHeads(float base)
+    {
+        return writeWholeFile(dir.filePath("next.head"), headFile([base](int, int cell) { return base + float(cell % 7); }));
+    }
+    // A run of the copying engine on heads from 100, then a new head map, which follows the model
+    // (Auto); every run after it saves the project first. Null when either failed.
+    XModflowContourItem* autoHeadMapAfterARun()
+    {
+        useCopyingEngine();
+        if (!prepareSteppedHeads(100.0f) || !runFromMenu())
+            return nullptr;
+        XModflowContourItem* map = addHeadMap();
+        if (!map || map->contour()->Sync != 2)
+            return nullptr;
+        appData.preferences().saveProjectFileOption = 0;
+        return map;
+    }
+
     XModflowContourItem* addHeadMap()
     {
         XItem* folder = modelItem->childFolder("ContourFolder");
@@ -153,16 +172,8 @@ TEST_F(ResultsAfterRunTest, TheSecondRunsHeadsReplaceTheFirstOnTheMapAndInTheTab
 // what the project stores: the new levels of an "Auto" head map, not the drawings made again.
 TEST_F(ResultsAfterRunTest, ARunSavedBeforehandLeavesAChangeOnlyWhereTheMapsLevelsMoved)
 {
-    useCopyingEngine();
-    const auto heads = [this](float base) {
-        return writeWholeFile(dir.filePath("next.head"), headFile([base](int, int cell) { return base + float(cell % 7); }));
-    };
-    ASSERT_TRUE(heads(100.0f));
-    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
-    XModflowContourItem* map = addHeadMap();
-    ASSERT_NE(map, nullptr);
-    ASSERT_EQ(map->contour()->Sync, 2) << "a new map follows the model (Auto)";
-    appData.preferences().saveProjectFileOption = 0;
+    XModflowContourItem* map = autoHeadMapAfterARun();
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
     const struct {
         const char* what;
         float base;
@@ -173,7 +184,7 @@ TEST_F(ResultsAfterRunTest, ARunSavedBeforehandLeavesAChangeOnlyWhereTheMapsLeve
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.what);
-        ASSERT_TRUE(heads(run.base));
+        ASSERT_TRUE(prepareSteppedHeads(run.base));
         ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
         ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
         EXPECT_FLOAT_EQ(float(shownHead(map, 0)), run.base);
@@ -189,16 +200,8 @@ TEST_F(ResultsAfterRunTest, ARunSavedBeforehandLeavesAChangeOnlyWhereTheMapsLeve
 // and is over for the menus only once its end is taken in.
 TEST_F(ResultsAfterRunTest, ARunEndingWhileTheViewIsRedrawnStillLeavesItsNewLevelsToSave)
 {
-    useCopyingEngine();
-    const auto heads = [this](float base) {
-        return writeWholeFile(dir.filePath("next.head"), headFile([base](int, int cell) { return base + float(cell % 7); }));
-    };
-    ASSERT_TRUE(heads(100.0f));
-    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
-    XModflowContourItem* map = addHeadMap();
-    ASSERT_NE(map, nullptr);
-    ASSERT_EQ(map->contour()->Sync, 2);
-    appData.preferences().saveProjectFileOption = 0;
+    XModflowContourItem* map = autoHeadMapAfterARun();
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
 
     // The stand-in engine ends only once the redraw has begun.
     const QString go = dir.filePath("go");
@@ -207,7 +210,7 @@ TEST_F(ResultsAfterRunTest, ARunEndingWhileTheViewIsRedrawnStillLeavesItsNewLeve
                     QString("cp '%1' '%2'\nwhile [ ! -f '%3' ]; do sleep 0.02; done\necho ' Normal termination of simulation'\n")
                         .arg(dir.filePath("next.head"), modelFile("modflow.head"), go)
                         .toUtf8());
-    ASSERT_TRUE(heads(300.0f));
+    ASSERT_TRUE(prepareSteppedHeads(300.0f));
     auto* menu = window->findChild<ModflowMenu*>();
     ASSERT_TRUE(menu && menu->runAction->isEnabled());
     RunDialogClicker clicker;
