@@ -287,9 +287,13 @@ bool XModflowItem::runEndWaitsForChangeMark(EngineProcess::Outcome outcome)
     if (!session || !session->keepsChangeMark())
         return false;
     disconnect(m_waitingRunEnd);
+    // Queued: taken in after the last keeper put the mark back. A call queued before this one's
+    // disconnect (two redraws ending in one turn) still comes, and finds no end waiting.
     m_waitingRunEnd = connect(
         session, &ProjectSession::changeMarkFree, this,
         [this, outcome] {
+            if (!m_waitingRunEnd)
+                return;
             disconnect(m_waitingRunEnd);
             m_waitingRunEnd = {};
             runFinished(outcome);

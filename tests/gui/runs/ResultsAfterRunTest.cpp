@@ -225,7 +225,12 @@ TEST_F(ResultsAfterRunTest, ARunEndingWhileTheViewIsRedrawnStillLeavesItsNewLeve
         EXPECT_TRUE(modelItem->IsRunning()) << "the run's end waits for the redraw";
         EXPECT_EQ(states.count(), 1);
     }
+    {
+        const ProjectChangeKept nextRedraw(&appData.session());  // before the waiting end is taken in
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 2 && !modelItem->IsRunning(); }, 120000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(states.count(), 2) << "the run's end is taken in once";
     ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
     EXPECT_FLOAT_EQ(float(shownHead(map, 0)), 300.0f);
     EXPECT_TRUE(appData.session().isChanged()) << "the map's new levels are to be saved";
