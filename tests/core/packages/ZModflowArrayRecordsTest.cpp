@@ -380,6 +380,20 @@ TEST(ArrayReadFiles, AValueCheckedAfterTheReadIsRefusedAtItsOwnLine)
     }
 }
 
+// The message with which read refuses the array the text holds; empty when it accepts it.
+template <typename Read>
+QString refusalOf(const char* text, Read read)
+{
+    QString damaged = QString::fromLatin1(text);
+    QTextStream stream(&damaged);
+    try {
+        read(stream);
+    } catch (const ModflowReadError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
 TEST(ArrayReadFiles, IntegerArraysTakeOnlyWholeNumbersInRange)
 {
     ZModflowData model;
@@ -401,15 +415,14 @@ TEST(ArrayReadFiles, IntegerArraysTakeOnlyWholeNumbersInRange)
     };
     for (const auto& [file, reason] : refused) {
         SCOPED_TRACE(file);
-        QString damaged = file;
-        QTextStream stream(&damaged);
-        try {
-            requireIntegerArray(model, unknownUnit, stream, 3, "IBOUND");
+        const QString message =
+            refusalOf(file, [&](QTextStream& stream) { requireIntegerArray(model, unknownUnit, stream, 3, "IBOUND"); });
+        if (message.isEmpty()) {
             ADD_FAILURE() << "accepted";
-        } catch (const ModflowReadError& error) {
-            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(reason)) << error.what();
-            EXPECT_TRUE(QString::fromUtf8(error.what()).contains("IBOUND")) << error.what();
+            continue;
         }
+        EXPECT_TRUE(message.contains(reason)) << message.toStdString();
+        EXPECT_TRUE(message.contains("IBOUND")) << message.toStdString();
     }
 }
 
@@ -427,14 +440,13 @@ TEST(ArrayReadFiles, RefusedListDirectedValuesAreNamedAsWritten)
     };
     for (const auto& [file, reason] : refused) {
         SCOPED_TRACE(file);
-        QString damaged = file;
-        QTextStream stream(&damaged);
-        try {
-            requireRealArray(model, unknownUnit, stream, 2, "HK");
+        const QString message =
+            refusalOf(file, [&](QTextStream& stream) { requireRealArray(model, unknownUnit, stream, 2, "HK"); });
+        if (message.isEmpty()) {
             ADD_FAILURE() << "accepted";
-        } catch (const ModflowReadError& error) {
-            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(reason)) << error.what();
+            continue;
         }
+        EXPECT_TRUE(message.contains(reason)) << message.toStdString();
     }
 }
 
