@@ -50,6 +50,28 @@ protected:
         engineOutput = run.output;
         return gsflowengine::engineText(modelFolder() + "gsflow.prms.out");
     }
+    // Whether the engine stopped on the temperature stations' elevations, which a set-up without
+    // a station leaves without a value: in the module's declaration ("parameter tsta_elev declared
+    // array size is not big enough"), or, in builds whose parameter reader first refuses a size of
+    // 0, at that parameter's line of the temperature file ("incorrect parameter size; file is
+    // gsflow.temperature; line number 75").
+    bool stopsOnTemperatureStations(const QString& output) const
+    {
+        if (output.contains("parameter tsta_elev declared array size is not big enough"))
+            return true;
+        static const QRegularExpression sizeRefused(R"(incorrect parameter size; file is (gsflow\.temperature); line number (\d+))");
+        const QRegularExpressionMatch match = sizeRefused.match(output);
+        if (!match.hasMatch())
+            return false;
+        const QStringList lines = engineFileLines(modelFolder() + match.captured(1));
+        // A parameter's block starts after a "####" line with its name (and the width of its
+        // values); its dimensions and size stand below it.
+        for (int i = match.captured(2).toInt() - 1; i > 0 && i < lines.size(); --i) {
+            if (lines[i - 1].startsWith("####"))
+                return lines[i].split(' ', Qt::SkipEmptyParts).value(0) == "tsta_elev";
+        }
+        return false;
+    }
     // The modules of the engine's table of active modules ("Temperature Distribution  temp_laps  2016-05-12").
     QStringList activeModules() const
     {
@@ -128,8 +150,7 @@ TEST_F(GsflowEngine, TemperatureWithoutAStationIsWhatTheBuildRefusesAndTheEngine
     const auto runs = testsupport::runEngine("gsflow", {{modelFolder(), prmsControlFile()}}, 120000);
     ASSERT_EQ(runs.size(), 1);
     ASSERT_TRUE(runs.first().started);
-    EXPECT_NE(runs.first().output.indexOf("tsta_elev declared array size is not big enough"), -1)
-        << runs.first().output.toStdString();
+    EXPECT_TRUE(stopsOnTemperatureStations(runs.first().output)) << runs.first().output.toStdString();
     EXPECT_FALSE(runs.first().output.contains("Normal completion of GSFLOW"));
 }
 
