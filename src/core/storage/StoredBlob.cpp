@@ -565,14 +565,27 @@ LevelChoice deflatedNearTheBound(const unsigned char* bytes, qint64 size, QByteA
     return {level, true};
 }
 
+// Whether the bytes are an XML document (its declaration first, as every document the program
+// writes has it). Under 4 KB a document is not estimated: its markup repeats (names of attributes
+// and elements, the base64 texts of default values), and level 1 keeps a fifth to three fifths of
+// every document of the fixture models' imports, well within what the estimate takes level 1 for.
+bool isDocument(const unsigned char* bytes, qint64 size)
+{
+    static const char kDeclaration[] = "<?xml ";
+    constexpr qint64 kDeclarationBytes = sizeof kDeclaration - 1;
+    return size >= kDeclarationBytes && std::memcmp(bytes, kDeclaration, size_t(kDeclarationBytes)) == 0;
+}
+
 // The level for the bytes; where judging them took deflating them whole at it, their stream is
 // appended to out.
 LevelChoice chooseLevel(const unsigned char* bytes, qint64 size, QByteArray& out)
 {
     if (size < kSmallestCompressed)
         return {};
-    if (size < kSmallestSampled)
-        return {contentOf(estimatedBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel};
+    if (size < kSmallestSampled) {
+        const bool varied = !isDocument(bytes, size) && contentOf(estimatedBySample(bytes, size, {})) == Content::Varied;
+        return {varied ? 0 : kFastestLevel};
+    }
     const SampleShape shape = sampleShape(size);
     const SampleShape probe = probeShape(shape, size);
     Kept sample = estimatedBySample(bytes, size, probe);
