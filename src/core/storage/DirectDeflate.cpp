@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -217,7 +221,58 @@ void appendStoredStream(const unsigned char* bytes, qint64 size, QByteArray& out
         out.append(reinterpret_cast<const char*>(bytes + at), length);
         at += length;
     } while (at < size);
-    appendBigEndian(out, quint32(adler32(adler32(0, nullptr, 0), bytes, uInt(size))));
+    appendBigEndian(out, checksumOf(bytes, size));
+}
+
+quint32 checksumOf(const unsigned char* bytes, qint64 size, quint32 start)
+{
+    // The sums' modulus, and the most bytes (zlib's NMAX) after which the second sum, reduced
+    // before them, could pass 32 bits.
+    constexpr quint64 kModulus = 65521;
+    constexpr qint64 kMostUnreduced = 5552;
+    quint64 first = start & 0xffff, second = start >> 16;
+#if defined(__SSE2__)
+    // Each step adds sixteen bytes to the first sum and, to the second, the first sum before them
+    // sixteen times and each byte as often as sums follow it in the step (16 for the first, 1 for
+    // the last); across a run of steps, each step's bytes 16 times for every later step.
+    constexpr qint64 kStep = 16;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    const auto total = [](__m128i lanes) {
+        quint32 lane[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lane), lanes);
+        return quint64(lane[0]) + lane[1] + lane[2] + lane[3];
+    };
+    while (size >= kStep) {
+        const qint64 steps = std::min(size, kMostUnreduced) / kStep;
+        __m128i sums = zero, earlierSums = zero, weighted = zero;
+        for (qint64 step = 0; step < steps; ++step) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + step * kStep));
+            earlierSums = _mm_add_epi32(earlierSums, sums);
+            sums = _mm_add_epi32(sums, _mm_sad_epu8(v, zero));
+            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), firstWeights));
+            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), lastWeights));
+        }
+        const qint64 taken = steps * kStep;
+        second = (second + quint64(taken) * first + kStep * total(earlierSums) + total(weighted)) % kModulus;
+        first = (first + total(sums)) % kModulus;
+        bytes += taken;
+        size -= taken;
+    }
+#endif
+    while (size > 0) {
+        const qint64 run = std::min(size, kMostUnreduced);
+        for (qint64 i = 0; i < run; ++i) {
+            first += bytes[i];
+            second += first;
+        }
+        first %= kModulus;
+        second %= kModulus;
+        bytes += run;
+        size -= run;
+    }
+    return quint32(second << 16 | first);
 }
 
 bool repeatsFirstValue(const unsigned char* bytes, qint64 size)

@@ -27,6 +27,11 @@ constexpr qint64 kStoredBlockBytes = 65535;
 // deflate's reset also clears its 64 KB hash and its copy keeps the last 32 KB in its window.
 void appendStoredStream(const unsigned char* bytes, qint64 size, QByteArray& out);
 
+// zlib's checksum (Adler-32) of the bytes, continued from `start` (1 for none): the value zlib's
+// adler32 gives, summed sixteen bytes a step with SSE2 where the processor has it (every x86-64
+// one), which takes a fifth of zlib's time for the large arrays stored raw.
+quint32 checksumOf(const unsigned char* bytes, qint64 size, quint32 start = 1);
+
 // Whether the bytes after the first four (a list's count) repeat every eight (one real, or two
 // whole numbers, again and again) and hold at least two such values.
 bool repeatsFirstValue(const unsigned char* bytes, qint64 size);

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -160,10 +161,8 @@ public:
             const qint64 earlier = qint64(head) - 1;
             head = quint16(at + 1);
             if (earlier >= 0 && at - earlier <= kWindowBytes && std::memcmp(bytes + earlier, bytes + at, kShortestRepeat) == 0) {
-                qint64 length = kShortestRepeat;
-                while (length < kLongestRepeat && at + length < size && bytes[earlier + length] == bytes[at + length])
-                    ++length;
-                const DirectDeflate::LengthCode lengthCode = DirectDeflate::lengthCodeOf(int(length));
+                const qint64 length = repeatLength(bytes + earlier, bytes + at, std::min(kLongestRepeat, size - at));
+                const LengthCode& lengthCode = lengthCodes()[size_t(length)];
                 const Code distanceCode = distanceCodeOf(quint32(at - earlier));
                 ++literalsAndLengths[lengthCode.symbol];
                 ++distances[distanceCode.symbol];
@@ -192,18 +191,6 @@ private:
         int extraBits;
     };
 
-    // Deflate's distance codes: 0 to 3 for 1 to 4 bytes, then two codes for each count of extra
-    // bits, up to 29 for 32 KB.
-    static Code distanceCodeOf(quint32 distance)
-    {
-        if (distance <= 4)
-            return {int(distance) - 1, 0};
-        int highest = 0;
-        for (quint32 d = distance - 1; d > 1; d >>= 1)
-            ++highest;
-        return {2 * highest + int(((distance - 1) >> (highest - 1)) & 1), highest - 1};
-    }
-
     static constexpr qint64 kShortestRepeat = 3;
     static constexpr qint64 kWindowBytes = 32 * 1024;  // the farthest back deflate refers
     static constexpr qint64 kLongestRepeat = 258;
@@ -212,6 +199,52 @@ private:
     static constexpr int kHashBits = 12;
     static constexpr double kCodeTableBytes = 36.0;
     static constexpr qint64 kStreamBytes = 6;  // zlib's header and checksum
+
+    using LengthCode = Code;
+
+    // Deflate's distance codes: 0 to 3 for 1 to 4 bytes, then two codes for each count of extra
+    // bits, up to 29 for 32 KB.
+    static Code distanceCodeOf(quint32 distance)
+    {
+        if (distance <= 4)
+            return {int(distance) - 1, 0};
+        const int highest = 31 - __builtin_clz(distance - 1);  // the highest bit set, from 2
+        return {2 * highest + int(((distance - 1) >> (highest - 1)) & 1), highest - 1};
+    }
+
+    // The length codes (DirectDeflate::lengthCodeOf) of every length of a repeat, by its length.
+    static const std::array<LengthCode, kLongestRepeat + 1>& lengthCodes()
+    {
+        static const std::array<LengthCode, kLongestRepeat + 1> codes = [] {
+            std::array<LengthCode, kLongestRepeat + 1> made{};
+            for (int length = int(kShortestRepeat); length <= int(kLongestRepeat); ++length) {
+                const DirectDeflate::LengthCode code = DirectDeflate::lengthCodeOf(length);
+                made[size_t(length)] = {code.symbol, code.extraBits};
+            }
+            return made;
+        }();
+        return codes;
+    }
+
+    // How many of the first `most` bytes at `later` equal those at `earlier`, from the first
+    // kShortestRepeat (which do), compared eight at a time.
+    static qint64 repeatLength(const unsigned char* earlier, const unsigned char* later, qint64 most)
+    {
+        qint64 length = kShortestRepeat;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        for (; length + 8 <= most; length += 8) {
+            quint64 a, b;
+            std::memcpy(&a, earlier + length, sizeof a);
+            std::memcpy(&b, later + length, sizeof b);
+            if (a != b)
+                return length + (__builtin_ctzll(a ^ b) >> 3);  // the first differing byte is the lowest
+        }
+#endif
+        while (length < most && earlier[length] == later[length])
+            ++length;
+        return length;
+    }
+
     // Positions a slice's repeats are looked for at (plus one, 0 for none): slices are at most
     // 64 KB, so a position fits in 16 bits.
     quint16 m_head[1 << kHashBits];
@@ -565,14 +598,27 @@ LevelChoice deflatedNearTheBound(const unsigned char* bytes, qint64 size, QByteA
     return {level, true};
 }
 
+// Whether the bytes are an XML document (its declaration first, as every document the program
+// writes has it). Under 4 KB a document is not estimated: its markup repeats (names of attributes
+// and elements, the base64 texts of default values), and level 1 keeps a fifth to three fifths of
+// every document of the fixture models' imports, well within what the estimate takes level 1 for.
+bool isDocument(const unsigned char* bytes, qint64 size)
+{
+    static const char kDeclaration[] = "<?xml ";
+    constexpr qint64 kDeclarationBytes = sizeof kDeclaration - 1;
+    return size >= kDeclarationBytes && std::memcmp(bytes, kDeclaration, size_t(kDeclarationBytes)) == 0;
+}
+
 // The level for the bytes; where judging them took deflating them whole at it, their stream is
 // appended to out.
 LevelChoice chooseLevel(const unsigned char* bytes, qint64 size, QByteArray& out)
 {
     if (size < kSmallestCompressed)
         return {};
-    if (size < kSmallestSampled)
-        return {contentOf(estimatedBySample(bytes, size, {})) == Content::Varied ? 0 : kFastestLevel};
+    if (size < kSmallestSampled) {
+        const bool varied = !isDocument(bytes, size) && contentOf(estimatedBySample(bytes, size, {})) == Content::Varied;
+        return {varied ? 0 : kFastestLevel};
+    }
     const SampleShape shape = sampleShape(size);
     const SampleShape probe = probeShape(shape, size);
     Kept sample = estimatedBySample(bytes, size, probe);

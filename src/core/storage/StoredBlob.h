@@ -19,7 +19,8 @@ constexpr quint64 kMostDocumentBytes = quint64(256) << 20;
 // each occurs, at a sixth of level 1's time). Blobs under 256 bytes (settings rows) are stored raw,
 // in zlib's uncompressed blocks: deflate's own cost buys a few tens of bytes of them. Blobs under 4
 // KB (settings documents, a small model's arrays) are their own sample and take level 1, or none
-// when it would save less than a fifth of them. A larger one is first probed, then sampled where
+// when it would save less than a fifth of them; an XML document (its declaration first) takes level
+// 1 there without the estimate, as its markup repeats. A larger one is first probed, then sampled where
 // the probe cannot tell: the sample is four slices spread over it, each a sixty-fourth of it (4 to
 // 64 KB), fewer under 256 KB (4 KB each, as many as a sixteenth of it holds, at least one, in its
 // middle), or the whole blob up to 16 KB; the probe the same slices a sixteenth as long (1 KB at

@@ -90,6 +90,36 @@ TEST(DirectDeflate, StoredBlocksAreZlibsLevelZero)
     }
 }
 
+// The checksum is zlib's: at every length around a step of sixteen bytes and around the most
+// bytes summed before the sums are reduced (5,552), for bytes of 255 (the largest sums), of zero
+// and varied, from an address off any alignment, and continued from an earlier checksum.
+TEST(DirectDeflate, ChecksumIsZlibsAdler32)
+{
+    std::vector<int> sizes = {0, 1, 2, 15, 16, 17, 31, 32, 33, 255, 4096};
+    for (int runs : {1, 2, 3})
+        for (int off : {-17, -16, -1, 0, 1, 15, 16})
+            sizes.push_back(runs * 5552 + off);
+    sizes.push_back(65535);
+    sizes.push_back(1000003);
+    const auto zlibs = [](const unsigned char* bytes, int size, uLong start) {
+        return quint32(adler32(start, bytes, uInt(size)));
+    };
+    for (const char kind : {'f', '0', 'v'}) {
+        for (int size : sizes) {
+            SCOPED_TRACE(testing::Message() << kind << " " << size);
+            QByteArray buffer(size + 1, Qt::Uninitialized);
+            for (int i = 0; i < buffer.size(); ++i)
+                buffer[i] = kind == 'f' ? char(0xff) : kind == '0' ? '\0' : char((i * 2654435761u) >> 24);
+            const unsigned char* bytes = bytesOf(buffer) + 1;
+            EXPECT_EQ(DirectDeflate::checksumOf(bytes, size), zlibs(bytes, size, 1));
+            const int half = size / 2 + 3 <= size ? size / 2 + 3 : size;
+            const quint32 firstPart = zlibs(bytes, half, 1);
+            EXPECT_EQ(DirectDeflate::checksumOf(bytes + half, size - half, firstPart), zlibs(bytes, size, 1));
+            EXPECT_EQ(DirectDeflate::checksumOf(bytes, size, 0xfff0fff0u), zlibs(bytes, size, 0xfff0fff0u));
+        }
+    }
+}
+
 // A list whose values are one value is one block of repeats that any inflate reads: whatever
 // the rest after the longest repeats (every count of bytes left, from none to 257, in 129
 // consecutive counts), the value's bytes (zeros, a real, two whole numbers) and the list's size,

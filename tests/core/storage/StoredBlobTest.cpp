@@ -119,6 +119,25 @@ QByteArray layerSettings(int layers)
     return document + "</ObjectData>";
 }
 
+// An element whose attribute holds this many characters of varied printable text (no markup
+// character), as a note of random letters and signs would: bytes level 1 saves less than a fifth
+// of. With the declaration first, an XML document.
+QByteArray variedTextElement(int characters, bool declared)
+{
+    QByteArray text;
+    std::uint32_t x = 2463534242u;
+    while (text.size() < characters) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        const char c = char(' ' + x % 95);
+        if (c != '<' && c != '&' && c != '"')
+            text += c;
+    }
+    const QByteArray element = "<ObjectData><Note text=\"" + text + "\"/></ObjectData>\n";
+    return declared ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + element : element;
+}
+
 const unsigned char* blobBytes(const QByteArray& bytes)
 {
     return reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -179,6 +198,11 @@ std::vector<LevelCase> levelCases()
         {"a settings row", QByteArray("<ObjectData><Header name=\"wel\" version=\"1\"/></ObjectData>"), 0},
         {"a settings row of fewer bytes than deflate's least cost buys", storedList(30, [](int i) { return i; }), 0},
         {"a settings document of a few kilobytes", layerSettings(40), 1},
+        {"varied text under 4 KB", variedTextElement(3000, false), 0, false, 1.25},
+        {"an XML document of varied text under 4 KB: a document there takes level 1, its markup unestimated",
+         variedTextElement(3000, true), 1},
+        {"an XML document of 4 KB or more is sampled as other blobs are", variedTextElement(6000, true), 0, false, 1.25},
+        {"an XML document under 256 bytes, stored raw", variedTextElement(150, true), 0},
         {"a small array of whole numbers", storedList(400, [](int i) { return i % 7; }), 1},
         {"a small document", QByteArray("<ObjectData><Header name=\"model\"/></ObjectData>").repeated(200), 6},
         {"a period's list of wells near the bound, its own sample", wellPeriodList(100, [](int i) { return -0.5 * i; }, 2),
