@@ -29,9 +29,28 @@ QStringList partsOf(const QString& simplified)
     return parts;
 }
 
-QString writtenFileName(const QString& part)
+// The first `most` words of partsOf's split, as views of the line; how many there are, at most
+// `most`. An entry's fields are read without a list of its words.
+int leadingParts(QStringView simplified, QStringView* parts, int most)
 {
-    return QString(part).remove(QLatin1Char('"')).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    int count = 0;
+    int start = 0;
+    for (int at = 0; at <= simplified.size() && count < most; ++at) {
+        if (at < simplified.size() && simplified.at(at) != QLatin1Char(',') && !simplified.at(at).isSpace())
+            continue;
+        if (at > start)
+            parts[count++] = simplified.mid(start, at - start);
+        start = at + 1;
+    }
+    return count;
+}
+
+QString writtenFileName(QStringView part)
+{
+    QString name = part.toString();
+    name.remove(QLatin1Char('"'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return name;
 }
 
 }  // namespace
@@ -44,12 +63,13 @@ bool parseLine(const QString& raw, Fields& fields)
     // it is the type word of an entry.
     if (fields.line.isEmpty() || raw.startsWith(QLatin1Char('#')))
         return false;
-    const QStringList parts = partsOf(fields.line);
-    fields.complete = parts.size() >= 3;
+    // A word holds no blank (the line is split at them): it is simplified as it stands.
+    QStringView parts[3];
+    fields.complete = leadingParts(fields.line, parts, 3) == 3;
     if (fields.complete) {
-        fields.type = parts.at(0).simplified().toLower();
-        fields.unit = parts.at(1).simplified();
-        fields.writtenFileName = writtenFileName(parts.at(2));
+        fields.type = parts[0].toString().toLower();
+        fields.unit = parts[1].toString();
+        fields.writtenFileName = writtenFileName(parts[2]);
         fields.fileName = fields.writtenFileName.toLower();
     }
     return true;
