@@ -10,6 +10,8 @@
 #include <QTextStream>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 namespace NameFileEntries {
 
 namespace {
@@ -43,6 +45,29 @@ int leadingParts(QStringView simplified, QStringView* parts, int most)
         start = at + 1;
     }
     return count;
+}
+
+// The file's path as the name file writes it, clean: QDir(folder).absoluteFilePath(fileName)
+// cleaned, without a QDir where the folder is absolute already.
+QString writtenPath(const QString& folder, const QString& fileName)
+{
+    if (QDir::isAbsolutePath(fileName))
+        return QDir::cleanPath(fileName);
+    if (QDir::isAbsolutePath(folder))
+        return QDir::cleanPath(folder + QLatin1Char('/') + fileName);
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
+}
+
+// What QFileInfo::isFile answers (a regular file, a link followed), from one stat. A name with a
+// null character names no file (the stat would see only its part before it); a resource's path
+// (":/...") is Qt's own to answer.
+bool isPlainFile(const QString& path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return QFileInfo(path).isFile();
+    struct stat status;
+    return !path.contains(QChar(0)) && ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+           S_ISREG(status.st_mode);
 }
 
 QString writtenFileName(QStringView part)
@@ -122,8 +147,8 @@ void refuseIncompleteEntry(const ModflowInputReader& reader, const QString& line
 QString locateListedFile(const QString& folder, const QString& fileName, FolderEntries& listed)
 {
     return listed.located(folder, fileName, [&] {
-        const QString written = QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
-        if (QFileInfo(written).isFile())
+        const QString written = writtenPath(folder, fileName);
+        if (isPlainFile(written))
             return written;
         if (QDir::isAbsolutePath(fileName))
             return ZModflowUtility::findFileIgnoringCase(QStringLiteral("/"), fileName, listed);
