@@ -176,6 +176,15 @@ struct LinesRead
     bool set = false;
 };
 
+// QFileInfo(path).absoluteFilePath(): a path from the root without "//" or a "." or ".." part is
+// its own answer (Qt's clean absolute path), taken without a QFileInfo; any other is Qt's to make.
+QString absolutePathOf(const QString& path)
+{
+    if (path.startsWith(QLatin1Char('/')) && !path.contains(QLatin1String("//")) && !path.contains(QLatin1String("/.")))
+        return path;
+    return QFileInfo(path).absoluteFilePath();
+}
+
 // By the file's absolute path, since ModflowInputReader::forgetLinesRead.
 QHash<QString, LinesRead>& linesReadByFile()
 {
@@ -188,7 +197,7 @@ void noteLinesRead(QTextStream& in, const ModflowInputReader::StreamState& state
     const auto* file = qobject_cast<QFile*>(in.device());
     if (!file || file->fileName().isEmpty())
         return;
-    LinesRead& most = linesReadByFile()[QFileInfo(file->fileName()).absoluteFilePath()];
+    LinesRead& most = linesReadByFile()[absolutePathOf(file->fileName())];
     if (most.set)
         return;
     most.lines = qMax(most.lines, state.line);
@@ -415,12 +424,12 @@ void ModflowInputReader::forgetLinesRead()
 
 void ModflowInputReader::setLinesRead(const QString& path, qint64 lines)
 {
-    linesReadByFile()[QFileInfo(path).absoluteFilePath()] = LinesRead{lines, false, true};
+    linesReadByFile()[absolutePathOf(path)] = LinesRead{lines, false, true};
 }
 
 QString ModflowInputReader::linesLeftWarning(const QString& path)
 {
-    const QString key = QFileInfo(path).absoluteFilePath();
+    const QString key = absolutePathOf(path);
     const auto found = linesReadByFile().constFind(key);
     if (found == linesReadByFile().constEnd() || found->toTheEnd)
         return {};

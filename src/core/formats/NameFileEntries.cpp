@@ -10,6 +10,8 @@
 #include <QTextStream>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 namespace NameFileEntries {
 
 namespace {
@@ -29,9 +31,51 @@ QStringList partsOf(const QString& simplified)
     return parts;
 }
 
-QString writtenFileName(const QString& part)
+// The first `most` words of partsOf's split, as views of the line; how many there are, at most
+// `most`. An entry's fields are read without a list of its words.
+int leadingParts(QStringView simplified, QStringView* parts, int most)
 {
-    return QString(part).remove(QLatin1Char('"')).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    int count = 0;
+    int start = 0;
+    for (int at = 0; at <= simplified.size() && count < most; ++at) {
+        if (at < simplified.size() && simplified.at(at) != QLatin1Char(',') && !simplified.at(at).isSpace())
+            continue;
+        if (at > start)
+            parts[count++] = simplified.mid(start, at - start);
+        start = at + 1;
+    }
+    return count;
+}
+
+// The file's path as the name file writes it, clean: QDir(folder).absoluteFilePath(fileName)
+// cleaned, without a QDir where the folder is absolute already.
+QString writtenPath(const QString& folder, const QString& fileName)
+{
+    if (QDir::isAbsolutePath(fileName))
+        return QDir::cleanPath(fileName);
+    if (QDir::isAbsolutePath(folder))
+        return QDir::cleanPath(folder + QLatin1Char('/') + fileName);
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
+}
+
+// What QFileInfo::isFile answers (a regular file, a link followed), from one stat. A name with a
+// null character names no file (the stat would see only its part before it); a resource's path
+// (":/...") is Qt's own to answer.
+bool isPlainFile(const QString& path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return QFileInfo(path).isFile();
+    struct stat status;
+    return !path.contains(QChar(0)) && ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+           S_ISREG(status.st_mode);
+}
+
+QString writtenFileName(QStringView part)
+{
+    QString name = part.toString();
+    name.remove(QLatin1Char('"'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return name;
 }
 
 }  // namespace
@@ -44,12 +88,13 @@ bool parseLine(const QString& raw, Fields& fields)
     // it is the type word of an entry.
     if (fields.line.isEmpty() || raw.startsWith(QLatin1Char('#')))
         return false;
-    const QStringList parts = partsOf(fields.line);
-    fields.complete = parts.size() >= 3;
+    // A word holds no blank (the line is split at them): it is simplified as it stands.
+    QStringView parts[3];
+    fields.complete = leadingParts(fields.line, parts, 3) == 3;
     if (fields.complete) {
-        fields.type = parts.at(0).simplified().toLower();
-        fields.unit = parts.at(1).simplified();
-        fields.writtenFileName = writtenFileName(parts.at(2));
+        fields.type = parts[0].toString().toLower();
+        fields.unit = parts[1].toString();
+        fields.writtenFileName = writtenFileName(parts[2]);
         fields.fileName = fields.writtenFileName.toLower();
     }
     return true;
@@ -102,8 +147,8 @@ void refuseIncompleteEntry(const ModflowInputReader& reader, const QString& line
 QString locateListedFile(const QString& folder, const QString& fileName, FolderEntries& listed)
 {
     return listed.located(folder, fileName, [&] {
-        const QString written = QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
-        if (QFileInfo(written).isFile())
+        const QString written = writtenPath(folder, fileName);
+        if (isPlainFile(written))
             return written;
         if (QDir::isAbsolutePath(fileName))
             return ZModflowUtility::findFileIgnoringCase(QStringLiteral("/"), fileName, listed);

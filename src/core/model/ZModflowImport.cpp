@@ -26,7 +26,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QTextStream>
+#include <QVector>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -81,6 +83,8 @@ bool isEngineFileType(const QString& type)
 // reads the name file on unit 99.
 QString unitInUseProblem(int unit, const QString& fileName)
 {
+    if (unit != 0 && unit != 5 && unit != 6 && unit != 99)
+        return {};
     const QString alreadyUsed =
         QStringLiteral("; the engine stops: \"CANNOT OPEN %1 ON UNIT %2 BECAUSE UNIT IS ALREADY BEING USED\"")
             .arg(fileName)
@@ -89,9 +93,7 @@ QString unitInUseProblem(int unit, const QString& fileName)
         const char* use = unit == 0 ? "error output" : unit == 5 ? "input" : "output";
         return QStringLiteral("the unit %1 is the run-time's own %2").arg(unit).arg(QLatin1String(use)) + alreadyUsed;
     }
-    if (unit == 99)
-        return QStringLiteral("the unit 99 is the one the engine reads the name file on") + alreadyUsed;
-    return {};
+    return QStringLiteral("the unit 99 is the one the engine reads the name file on") + alreadyUsed;
 }
 
 // Types kept for the package readers that start no import of their own.
@@ -187,12 +189,16 @@ bool runFileImportStep(ZModflowData& model, QTextStream* log, const QString& pat
 
 }  // namespace
 
-bool ZModflowData::ValidateNameFile(const QString& nameFile, FolderEntries* listed)
+namespace {
+
+// The check of ZModflowData::ValidateNameFile; `validated`, where given, receives the entries
+// checked, in their order, for a reading of them that needs not read the file again.
+bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntries& folders,
+                      QVector<NameFileFields>* validated)
 {
-    FolderEntries ownListing;
-    FolderEntries& folders = listed ? *listed : ownListing;
-    importFailure.clear();
-    importFolder = QFileInfo(nameFile).absolutePath();
+    model.importFailure.clear();
+    model.importFolder = QFileInfo(nameFile).absolutePath();
+    const QString& importFolder = model.importFolder;
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
@@ -202,7 +208,7 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile, FolderEntries* list
     reader.setCarriageReturnEndsLines(true);
     QString raw;
     NameFileFields fields;
-    QMap<QString, int> unitLines;  // unit -> line of its entry
+    QHash<int, int> unitLines;     // unit -> line of its entry
     QMap<QString, int> typeLines;  // package type -> line of its entry
     try {
         while (reader.next(raw)) {
@@ -229,16 +235,17 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile, FolderEntries* list
                                        QStringLiteral(" for the file type '") + fields.type + QLatin1Char('\''));
                 return false;
             }
-            const QString unit = QString::number(unitNumber);
-            if (unitLines.contains(unit))
-                reader.refuse(QStringLiteral("the unit %1 is given twice (also on line %2)").arg(unit).arg(unitLines.value(unit)));
-            unitLines.insert(unit, reader.lineNumber());
+            if (const auto earlier = unitLines.constFind(unitNumber); earlier != unitLines.constEnd())
+                reader.refuse(QStringLiteral("the unit %1 is given twice (also on line %2)").arg(unitNumber).arg(*earlier));
+            unitLines.insert(unitNumber, reader.lineNumber());
             if (!fields.type.startsWith(QLatin1String("data"))) {
                 if (typeLines.contains(fields.type))
                     reader.refuse(QStringLiteral("the file type %1 is listed twice (also on line %2)")
                                       .arg(fields.type.toUpper()).arg(typeLines.value(fields.type)));
                 typeLines.insert(fields.type, reader.lineNumber());
             }
+            if (validated)
+                validated->append(fields);
         }
         // Without a solver the engine's count of outer iterations is memory it never set; the
         // import would add a solver of its own.
@@ -248,11 +255,36 @@ bool ZModflowData::ValidateNameFile(const QString& nameFile, FolderEntries* list
             reader.refuse(QStringLiteral("the name file lists no solver (PCG, SIP, DE4, GMG, PCGN or NWT); the engine "
                                          "reads MXITER from memory it never set"));
     } catch (const ModflowReadError& error) {
-        importFailure = error.message();
+        model.importFailure = error.message();
         UserInteraction::error(QStringLiteral("The Name File cannot be imported.\n") + error.message());
         return false;
     }
     return true;
+}
+
+// One complete entry of a name file added to the model's entries (ZModflowData::ReadNameFile).
+void addListedFile(ZModflowData& model, const NameFileFields& fields, QTextStream* log, FolderEntries& folders)
+{
+    const QString& importFolder = model.importFolder;
+    const QString path = locateListedFile(importFolder, fields.fileName, folders);
+    if (!path.isEmpty())
+        model.AddInputFile(fields.type, path, fields.unit);
+    else if (isEngineOutputType(fields.type))
+        // The engine opens the unit on a file of that name, made by the run; the written-unit
+        // checks need the unit and its form before the file exists.
+        model.AddInputFile(fields.type, QDir::cleanPath(QDir(importFolder).absoluteFilePath(fields.writtenFileName)),
+                           fields.unit);
+    else if (!isOutputFileType(fields.type))
+        writeImportLog(log, QStringLiteral("Could not find the input file '%1' for the file type %2\r\n")
+                                .arg(QDir::cleanPath(importFolder + QLatin1Char('/') + fields.fileName), fields.type));
+}
+
+}  // namespace
+
+bool ZModflowData::ValidateNameFile(const QString& nameFile, FolderEntries* listed)
+{
+    FolderEntries ownListing;
+    return validateNameFile(*this, nameFile, listed ? *listed : ownListing, nullptr);
 }
 
 bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log, FolderEntries* listed)
@@ -282,17 +314,7 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log, Folde
             writeImportLog(log, QStringLiteral("An invalid entry was found in the Name File: %1\r\n").arg(fields.line));
             continue;
         }
-        const QString path = locateListedFile(importFolder, fields.fileName, folders);
-        if (!path.isEmpty())
-            AddInputFile(fields.type, path, fields.unit);
-        else if (isEngineOutputType(fields.type))
-            // The engine opens the unit on a file of that name, made by the run; the written-unit
-            // checks need the unit and its form before the file exists.
-            AddInputFile(fields.type, QDir::cleanPath(QDir(importFolder).absoluteFilePath(fields.writtenFileName)),
-                         fields.unit);
-        else if (!isOutputFileType(fields.type))
-            writeImportLog(log, QStringLiteral("Could not find the input file '%1' for the file type %2\r\n")
-                                    .arg(QDir::cleanPath(importFolder + QLatin1Char('/') + fields.fileName), fields.type));
+        addListedFile(*this, fields, log, folders);
     }
     return true;
 }
@@ -446,7 +468,8 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     // The name file's folder is listed once for the check and the reading: nothing between them
     // writes there.
     FolderEntries listed;
-    if (!ValidateNameFile(nameFile, &listed)) {
+    QVector<NameFileFields> entries;
+    if (!validateNameFile(*this, nameFile, listed, &entries)) {
         if (!importFailure.isEmpty())
             writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(importFailure));
         return false;
@@ -454,8 +477,11 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     importNameFile = nameFile;
     importFolder = QFileInfo(nameFile).absolutePath();
     const QString defaultDis = importFolder + QStringLiteral("/discret.dat");
-    if (!ReadNameFile(nameFile, log, &listed))
-        return false;
+    // The entries the check read are every complete entry of the file, the lines the reading
+    // would read again (ReadNameFile): they are added from the check's reading.
+    ClearInputFiles();
+    for (const NameFileFields& entry : entries)
+        addListedFile(*this, entry, log, listed);
     WaitScope wait;
 
     if (GetInputFileByType(QStringLiteral("bas6")))

@@ -261,6 +261,60 @@ TEST_F(NameFileImportTest, ListedFilesAreMatchedFromOneListingOfTheirFolder)
     EXPECT_EQ(NameFileEntries::locateListedFile(listedFolder, "SUB/PUMP.WEL", nextReading), QString());
 }
 
+// A folder's listing for the case-insensitive search is QDir's listing of files, folders and
+// hidden entries in its default order (names compared in lower case), however the folder is named
+// and whatever it holds: links to files and folders are listed, a broken link and a pipe are
+// not, and names equal but for their case keep the order QDir gives them (more of them than a
+// sort orders by insertion alone).
+TEST_F(NameFileImportTest, FolderListingIsQDirsListingInItsOrder)
+{
+    writeFile("mixed/.hidden.wel", "x\n");
+    writeFile("mixed/Model.BAS", "x\n");
+    writeFile("mixed/model.bas", "x\n");
+    writeFile("mixed/\xc3\x84rea.riv", "x\n");
+    writeFile("mixed/\xc3\xa4rea.riv", "x\n");
+    writeFile("mixed/sub/inner.wel", "x\n");
+    ASSERT_TRUE(QFile::link(folder.filePath("mixed/model.bas"), folder.filePath("mixed/Linked.bas")));
+    ASSERT_TRUE(QFile::link(folder.filePath("mixed/sub"), folder.filePath("mixed/linked_sub")));
+    ASSERT_TRUE(QFile::link(folder.filePath("mixed/absent.bas"), folder.filePath("mixed/broken.bas")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("mixed/pipe.drn")).constData(), 0600), 0);
+    // Forty names of one spelling but for the case, made in no order of theirs.
+    const QString word = QStringLiteral("casewords.dat");
+    for (int variant = 0; variant < 40; ++variant) {
+        QString name = word;
+        const int bits = (variant * 37) % 64;
+        for (int i = 0; i < 6; ++i)
+            if (bits & (1 << i))
+                name[i] = name.at(i).toUpper();
+        writeFile("cases/" + name, "x\n");
+    }
+    QDir().mkpath(folder.filePath("empty"));
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
+    struct Case
+    {
+        QString folder;
+        int entries;  // how many QDir lists
+    };
+    const Case cases[] = {{folder.filePath("mixed"), 8},          {folder.filePath("mixed") + "/", 8},
+                          {folder.filePath("mixed/../mixed"), 8}, {folder.filePath("cases"), 40},
+                          {folder.filePath("empty"), 0},          {folder.filePath("absent"), 0},
+                          {folder.filePath("mixed/model.bas"), 0}, {"/", -1}};
+    for (const Case& c : cases) {
+        FolderEntries listed;
+        const QStringList expected = QDir(c.folder).entryList(all);
+        if (c.entries >= 0) {
+            EXPECT_EQ(expected.size(), c.entries) << qPrintable(c.folder);
+        }
+        EXPECT_EQ(listed.of(c.folder), expected) << qPrintable(c.folder);
+    }
+    FolderEntries listed;
+    const QStringList mixed = listed.of(folder.filePath("mixed"));
+    for (const char* name : {".hidden.wel", "Linked.bas", "linked_sub", "sub"})
+        EXPECT_TRUE(mixed.contains(QString::fromUtf8(name))) << name;
+    for (const char* name : {"broken.bas", "pipe.drn"})
+        EXPECT_FALSE(mixed.contains(QString::fromUtf8(name))) << name;
+}
+
 TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
 {
     writeFile("bad/model.ba6", "x\n");
