@@ -426,13 +426,10 @@ bool noKeptRowMatches(ZDatabase& db, const QString& modelId, const QString& name
     return StoredRowKeys::shared().keysOfRows(db, kModelData, modelId, matches, keys) && keys.isEmpty();
 }
 
-}  // namespace
-
-int countModelData(const QString& modelId, const QString& name, int layer, int period, int species, NameMatch match)
+// countModelData on a database at hand.
+int countRows(ZDatabase& db, const QString& modelId, const QString& name, int layer, int period, int species,
+              NameMatch match)
 {
-    const QString path = workingDatabasePath();
-    if (path.isEmpty())
-        return 0;
     // LIKE for its letter case only: "_" and "%" in a name are the characters themselves.
     QString pattern = name;
     pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
@@ -455,16 +452,37 @@ int countModelData(const QString& modelId, const QString& name, int layer, int p
         sql += QLatin1String(" AND Species = ?");
         values << species;
     }
-    ZDatabase db(path);
     if (noKeptRowMatches(db, modelId, name, layer, period, species, match))
         return 0;
     return db.selectString(sql, values).toInt();
 }
 
+}  // namespace
+
+int countModelData(const QString& modelId, const QString& name, int layer, int period, int species, NameMatch match)
+{
+    const QString path = workingDatabasePath();
+    if (path.isEmpty())
+        return 0;
+    ZDatabase db(path);
+    return countRows(db, modelId, name, layer, period, species, match);
+}
+
 bool modelDataExistsById(const QString& modelId, const QString& name, int layer, int period, int species,
                          NameMatch match)
 {
-    return countModelData(modelId, name.toUpper(), layer, period, species, match) > 0;
+    const QString path = workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    const QString upperName = name.toUpper();
+    // A row the batch's kept keys hold under this very name and these indices is one the count
+    // would find (a negative index it matches as any, the whole name as its own prefix): the
+    // import's looks for rows it has just stored compile and run no count.
+    QString key;
+    if (StoredRowKeys::shared().find(db, kModelData, modelId, upperName, layer, period, species, key) && !key.isEmpty())
+        return true;
+    return countRows(db, modelId, upperName, layer, period, species, match) > 0;
 }
 
 bool modelDataExists(const ZModflowData* model, const QString& name, int layer, int period, int species,

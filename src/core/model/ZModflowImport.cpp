@@ -337,10 +337,13 @@ bool ZModflowData::LocateInputFile(QTextStream* log, QString& fileName, int& uni
 void ZModflowData::OpenImportLog(const QString& folder)
 {
     CloseImportLog();
-    QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/modflow_import_log.txt");
     auto file = std::make_unique<QFile>(path);
-    if (!openAtOwnName(*file, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text;
+    // The folder is made only when the log could not be opened in it: an import into a model
+    // folder made before it (GetModelFolder) does not try to make it again.
+    const bool opened = openAtOwnName(*file, mode) || (QDir().mkpath(folder) && openAtOwnName(*file, mode));
+    if (!opened) {
         UserInteraction::error(QStringLiteral("Could not open the following log file for writing.\n") + path);
         return;
     }

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <unistd.h>
+
 namespace {
 
 // A model whose ID reached it unchecked (the open refuses such a project; this is the second
@@ -75,6 +79,81 @@ TEST_F(HostileProjectTest, APlainModelIdStillMakesAndRemovesItsOwnFolders)
     model.RemoveModel();
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/project/Model1/binary"));
     model.m_id.clear();
+}
+
+
+// What stands at the import log's folder or name before the import opens its log: the folder
+// is made with its parents when it is missing, a file or link at the name is replaced by a log of
+// its own (what a link or second name leads to is left as it was), and a folder there is refused.
+TEST_F(HostileProjectTest, TheImportLogIsMadeAtItsOwnNameWhateverStoodThere)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& folder, const QString& log)> before;
+        bool opened;
+    };
+    const QString victim = place.victim + "/binary/keep.txt";
+    const QByteArray victimBytes = [&] {
+        QFile file(victim);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(victimBytes.isEmpty());
+    const Case cases[] = {
+        {"no folder, nor its parent", [](const QString&, const QString&) {}, true},
+        {"an empty folder", [](const QString& folder, const QString&) { QDir().mkpath(folder); }, true},
+        {"an earlier log",
+         [](const QString& folder, const QString& log) {
+             QDir().mkpath(folder);
+             QFile file(log);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("an earlier import's lines\n");
+         },
+         true},
+        {"a link to a file outside",
+         [&](const QString& folder, const QString& log) {
+             QDir().mkpath(folder);
+             ASSERT_TRUE(QFile::link(victim, log));
+         },
+         true},
+        {"a second name of a file outside",
+         [&](const QString& folder, const QString& log) {
+             QDir().mkpath(folder);
+             ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(log).constData()), 0);
+         },
+         true},
+        {"a folder",
+         [](const QString&, const QString& log) { ASSERT_TRUE(QDir().mkpath(log + "/inside")); }, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir.path() + QStringLiteral("/project/parent%1/Model").arg(++n);
+        const QString log = folder + "/modflow_import_log.txt";
+        c.before(folder, log);
+        testsupport::RecordingInteraction interaction;
+        ZModflowData model;
+        model.OpenImportLog(folder);
+        EXPECT_EQ(model.importLog != nullptr, c.opened);
+        if (model.importLog)
+            *model.importLog << "one line\r\n";
+        model.CloseImportLog();
+        const QFileInfo at(log);
+        if (c.opened) {
+            EXPECT_TRUE(interaction.messages.isEmpty());
+            EXPECT_TRUE(at.isFile() && !at.isSymLink());
+            QFile file(log);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            EXPECT_TRUE(text.startsWith("DateTime: ") && text.endsWith("\r\none line\r\n")) << text.toStdString();
+        } else {
+            EXPECT_EQ(interaction.messages,
+                      QStringList{"Could not open the following log file for writing.\n" + log});
+            EXPECT_TRUE(QFileInfo(log + "/inside").isDir());
+        }
+        QFile kept(victim);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), victimBytes);
+    }
 }
 
 }  // namespace

@@ -323,3 +323,65 @@ TEST(StoredRowKeys, CountsInsideABatchAreTheFileCounts)
     EXPECT_EQ(countsOf(cases, false, true), alone);
     EXPECT_EQ(countsOf(cases, true, true), alone);
 }
+
+namespace {
+
+// Whether each case's rows are there (modelDataExistsById), on a plain connection or inside a
+// batch whose keys are kept, then again after the file's HK rows and the batch's own row went.
+std::vector<bool> existenceOf(const std::vector<CountCase>& cases, bool batched, bool withUnkeptRow)
+{
+    ModelTestProject project;
+    ZDatabase db(project.projectPath);
+    for (const char* row : kCountedRows)
+        EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO ModelData VALUES") + row));
+    if (withUnkeptRow) {
+        EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO ModelData VALUES") + kUnkeptRow));
+    }
+    std::unique_ptr<ZDatabase::Batch> batch;
+    if (batched)
+        batch = std::make_unique<ZDatabase::Batch>(project.projectPath);
+    EXPECT_TRUE(ModelDataStore::writeByteArray("m1", kKeyedTable, "KEPT", -1, -1, -1, "k"));
+    std::vector<bool> found;
+    const auto lookAll = [&] {
+        for (const CountCase& c : cases)
+            found.push_back(ModelDataStore::modelDataExistsById("m1", c.name, c.layer, c.period, c.species, c.match));
+    };
+    lookAll();
+    EXPECT_TRUE(ModelDataStore::deleteRowsWhere("m1", kKeyedTable, "ModelID = 'm1' AND upper(Name) IN ('HK', 'KEPT')",
+                                                {}, [](const QString& name, int, int, int) {
+                                                    const QString upper = ModelDataStore::upperAsSqlite(name);
+                                                    return upper == "HK" || upper == "KEPT";
+                                                }));
+    lookAll();
+    return found;
+}
+
+}  // namespace
+
+// A row inside a batch is there when the file holds it: found by its kept key (a row the file
+// held, one the batch wrote), by the file where the key is another letter case or an index is
+// any, and no longer once a deletion took it.
+TEST(StoredRowKeys, RowsFoundInsideABatchAreTheFileRows)
+{
+    using ModelDataStore::NameMatch;
+    const std::vector<CountCase> cases = {
+        {"HK", 0, 1, -1, NameMatch::Whole},       {"hk", 0, 1, -1, NameMatch::Whole},
+        {"HK", 0, 2, -1, NameMatch::Whole},       {"HK", 0, -1, -1, NameMatch::Whole},
+        {"HK", 0, 1, 2, NameMatch::Whole},        {"HKV", 0, 1, 2, NameMatch::Whole},
+        {"HK", 0, 1, -1, NameMatch::Prefix},      {"A_B%", 0, 1, -1, NameMatch::Whole},
+        {"AXB%", 0, 1, -1, NameMatch::Whole},     {"SS", 0, 1, -1, NameMatch::Whole},
+        {"SY", 0, 1, -1, NameMatch::Whole},       {"KEPT", -1, -1, -1, NameMatch::Whole},
+        {"KEPT", 0, -1, -1, NameMatch::Whole},    {"KE", -1, -1, -1, NameMatch::Prefix},
+    };
+    const std::vector<bool> before = {true, true, true, true, false, true, true, true,
+                                      false, false, false, true, false, true};
+    const std::vector<bool> after = {false, false, false, false, false, true, true, true,
+                                     false, false, false, false, false, false};
+    std::vector<bool> expected = before;
+    expected.insert(expected.end(), after.begin(), after.end());
+    const std::vector<bool> alone = existenceOf(cases, false, false);
+    EXPECT_EQ(alone, expected);
+    EXPECT_EQ(existenceOf(cases, true, false), alone);
+    EXPECT_EQ(existenceOf(cases, false, true), alone);
+    EXPECT_EQ(existenceOf(cases, true, true), alone);
+}
