@@ -267,9 +267,11 @@ struct CountCase
     ModelDataStore::NameMatch match;
 };
 
-// Each count of the table on a plain connection or inside a batch whose keys are kept (a write
-// read them), then again after a deletion.
-std::vector<int> countsOf(const std::vector<CountCase>& cases, bool batched, bool withUnkeptRow)
+// Each case looked up on a plain connection or inside a batch whose keys are kept (a write read
+// them), then again after a deletion of the rows whose upper-case names are `deleted`.
+template <typename Answer, typename LookUp>
+std::vector<Answer> lookedUp(const std::vector<CountCase>& cases, bool batched, bool withUnkeptRow,
+                             const QStringList& deleted, const LookUp& lookUp)
 {
     ModelTestProject project;
     ZDatabase db(project.projectPath);
@@ -282,18 +284,26 @@ std::vector<int> countsOf(const std::vector<CountCase>& cases, bool batched, boo
     if (batched)
         batch = std::make_unique<ZDatabase::Batch>(project.projectPath);
     EXPECT_TRUE(ModelDataStore::writeByteArray("m1", kKeyedTable, "KEPT", -1, -1, -1, "k"));
-    std::vector<int> counts;
-    const auto countAll = [&] {
+    std::vector<Answer> answers;
+    const auto lookAll = [&] {
         for (const CountCase& c : cases)
-            counts.push_back(ModelDataStore::countModelData("m1", c.name, c.layer, c.period, c.species, c.match));
+            answers.push_back(lookUp(c));
     };
-    countAll();
-    EXPECT_TRUE(ModelDataStore::deleteRowsWhere("m1", kKeyedTable, "ModelID = 'm1' AND upper(Name) = 'HK'", {},
-                                                [](const QString& name, int, int, int) {
-                                                    return ModelDataStore::upperAsSqlite(name) == "HK";
+    lookAll();
+    const QString names = QStringLiteral("'") + deleted.join(QStringLiteral("', '")) + QStringLiteral("'");
+    EXPECT_TRUE(ModelDataStore::deleteRowsWhere("m1", kKeyedTable, QStringLiteral("ModelID = 'm1' AND upper(Name) IN (%1)").arg(names),
+                                                {}, [&](const QString& name, int, int, int) {
+                                                    return deleted.contains(ModelDataStore::upperAsSqlite(name));
                                                 }));
-    countAll();
-    return counts;
+    lookAll();
+    return answers;
+}
+
+std::vector<int> countsOf(const std::vector<CountCase>& cases, bool batched, bool withUnkeptRow)
+{
+    return lookedUp<int>(cases, batched, withUnkeptRow, {"HK"}, [](const CountCase& c) {
+        return ModelDataStore::countModelData("m1", c.name, c.layer, c.period, c.species, c.match);
+    });
 }
 
 }  // namespace
@@ -330,30 +340,9 @@ namespace {
 // batch whose keys are kept, then again after the file's HK rows and the batch's own row went.
 std::vector<bool> existenceOf(const std::vector<CountCase>& cases, bool batched, bool withUnkeptRow)
 {
-    ModelTestProject project;
-    ZDatabase db(project.projectPath);
-    for (const char* row : kCountedRows)
-        EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO ModelData VALUES") + row));
-    if (withUnkeptRow) {
-        EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO ModelData VALUES") + kUnkeptRow));
-    }
-    std::unique_ptr<ZDatabase::Batch> batch;
-    if (batched)
-        batch = std::make_unique<ZDatabase::Batch>(project.projectPath);
-    EXPECT_TRUE(ModelDataStore::writeByteArray("m1", kKeyedTable, "KEPT", -1, -1, -1, "k"));
-    std::vector<bool> found;
-    const auto lookAll = [&] {
-        for (const CountCase& c : cases)
-            found.push_back(ModelDataStore::modelDataExistsById("m1", c.name, c.layer, c.period, c.species, c.match));
-    };
-    lookAll();
-    EXPECT_TRUE(ModelDataStore::deleteRowsWhere("m1", kKeyedTable, "ModelID = 'm1' AND upper(Name) IN ('HK', 'KEPT')",
-                                                {}, [](const QString& name, int, int, int) {
-                                                    const QString upper = ModelDataStore::upperAsSqlite(name);
-                                                    return upper == "HK" || upper == "KEPT";
-                                                }));
-    lookAll();
-    return found;
+    return lookedUp<bool>(cases, batched, withUnkeptRow, {"HK", "KEPT"}, [](const CountCase& c) {
+        return ModelDataStore::modelDataExistsById("m1", c.name, c.layer, c.period, c.species, c.match);
+    });
 }
 
 }  // namespace
