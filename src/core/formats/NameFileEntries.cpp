@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -16,23 +15,9 @@ namespace NameFileEntries {
 
 namespace {
 
-// The words of a line split at commas and blanks, empty words left out.
-QStringList partsOf(const QString& simplified)
-{
-    QStringList parts;
-    int start = 0;
-    for (int at = 0; at <= simplified.size(); ++at) {
-        if (at < simplified.size() && simplified.at(at) != QLatin1Char(',') && !simplified.at(at).isSpace())
-            continue;
-        if (at > start)
-            parts << simplified.mid(start, at - start);
-        start = at + 1;
-    }
-    return parts;
-}
-
-// The first `most` words of partsOf's split, as views of the line; how many there are, at most
-// `most`. An entry's fields are read without a list of its words.
+// The first `most` words of a line split at commas and blanks (empty words left out), as views of
+// the line; how many there are, at most `most`. An entry's fields are read without a list of its
+// words.
 int leadingParts(QStringView simplified, QStringView* parts, int most)
 {
     int count = 0;
@@ -138,9 +123,10 @@ void refuseNegativeUnit(const ModflowInputReader& reader, int unit)
 
 void refuseIncompleteEntry(const ModflowInputReader& reader, const QString& line)
 {
-    const QStringList parts = partsOf(line);
-    if (parts.size() == 2)
-        reader.integer(parts.at(1), QStringLiteral("the unit of the entry"));
+    // An incomplete entry has fewer than three words: all of them are read.
+    QStringView parts[3];
+    if (leadingParts(line, parts, 3) == 2)
+        reader.integer(parts[1].toString(), QStringLiteral("the unit of the entry"));
     reader.refuse(QStringLiteral("the entry \"%1\" gives no file name; the engine cannot open its file, and stops").arg(line));
 }
 
