@@ -4,17 +4,27 @@
 
 void ProjectSession::setChanged(bool changed)
 {
+    if (!changed)
+        m_changedForGood = false;
     if (changed == m_changed)
         return;
     m_changed = changed;
     emit changedStateChanged(changed);
 }
 
+void ProjectSession::markChangedForGood()
+{
+    setChanged(true);
+    m_changedForGood = m_markKeepers > 0;
+}
+
 void ProjectSession::endKeepingChangeMark(bool changed)
 {
-    setChanged(changed);
-    if (m_markKeepers > 0 && --m_markKeepers == 0)
+    setChanged(changed || m_changedForGood);
+    if (m_markKeepers > 0 && --m_markKeepers == 0) {
+        m_changedForGood = false;
         emit changeMarkFree();
+    }
 }
 
 QString ProjectSession::workingFolder() const { return QFileInfo(projectPath).path(); }

@@ -20,6 +20,9 @@ public:
     bool isChanged() const { return m_changed; }
     void markChanged() { setChanged(true); }
     void setChanged(bool changed);
+    // A change that work keeping the mark does not put back down: what a run brings (the levels
+    // an "Auto" map fits to its results) is a change even where a redraw fits it.
+    void markChangedForGood();
     // Work that puts the mark back as it found it (ProjectChangeKept) is under way. Such work
     // may let pending events run: what they change for good (the end of a run) waits for
     // changeMarkFree, or its mark would be put back down with the rest.
@@ -54,4 +57,5 @@ signals:
 private:
     bool m_changed = false;
     int m_markKeepers = 0;
+    bool m_changedForGood = false;  // while work keeps the mark
 };

@@ -23,6 +23,12 @@ void markProjectChanged()
         session->markChanged();
 }
 
+void markProjectChangedForGood()
+{
+    if (ProjectSession* session = shellSession())
+        session->markChangedForGood();
+}
+
 bool isProjectChanged()
 {
     const ProjectSession* session = shellSession();

@@ -24,5 +24,7 @@ PestRunSettings shellPestRunSettings();
 
 // The change mark of the shell's session: raised, read and put back; nothing without a shell.
 void markProjectChanged();
+// A change of the project that a redraw keeping the change mark does not put back down.
+void markProjectChangedForGood();
 bool isProjectChanged();
 void setProjectChanged(bool changed);

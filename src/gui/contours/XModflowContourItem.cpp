@@ -22,6 +22,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
+#include "project/ProjectSession.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -290,6 +291,13 @@ bool XModflowContourItem::isRefreshingAfterRun(const ZModflowData* model)
     return model && resultHooksOf(model)->finishedRun();
 }
 
+// A run is under way, or its results are being taken in: the shown values may be its own.
+bool XModflowContourItem::followsARun() const
+{
+    const ProjectSession* session = shellSession();
+    return isRefreshingAfterRun(model()) || (session && session->modelRunning);
+}
+
 void XModflowContourItem::removeRefreshedActors()
 {
     VModflowContour* v = contourVisual();
@@ -361,9 +369,14 @@ void XModflowContourItem::fitLevelsToShownValues()
     if (followsModel && (missing || otherValues)) {
         const QMultiMap<double, QColor> levels = c->m_Classification.ValueColorMap;
         c->classifyShownValues();
-        // The levels are stored with the map: new ones are a change, the same ones none.
-        if (c->m_Classification.ValueColorMap != levels)
-            markProjectModified();
+        // The levels are stored with the map: new ones are a change, the same ones none. Fitted
+        // to a run's results, they are the run's change, even inside a redraw that keeps the mark.
+        if (c->m_Classification.ValueColorMap != levels) {
+            if (followsARun())
+                markProjectChangedForGood();
+            else
+                markProjectModified();
+        }
         markForRefresh();
         m_pVisual->Update(false);
         UpdateLegend();

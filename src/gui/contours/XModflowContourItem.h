@@ -130,6 +130,7 @@ private:
     QPixmap bandSwatch(const QColor& colour) const;
     QPixmap lineSwatch(const QColor& colour) const;
     int chooseDestination(bool withTransient);
+    bool followsARun() const;
 
     // Layer, period, step and species that an "Auto" map's levels were last fitted to.
     struct ShownStep {

@@ -59,6 +59,36 @@ TEST(ProjectSession, KeptMarksSayWhenTheLastKeeperEnds)
     EXPECT_EQ(markWhenFree, QList<bool>{false});
 }
 
+// A change for good made while work keeps the mark stays when the work ends, however deep it
+// was made; a save inside the work lowers it for good, and the next keeper keeps marks again.
+TEST(ProjectSession, ChangesForGoodOutlastTheKeepers)
+{
+    ProjectSession session;
+    {
+        const ProjectChangeKept outer(&session);
+        {
+            const ProjectChangeKept inner(&session);
+            session.markChangedForGood();
+        }
+        EXPECT_TRUE(session.isChanged()) << "the inner keeper left it";
+    }
+    EXPECT_TRUE(session.isChanged()) << "the outer keeper left it";
+
+    session.setChanged(false);
+    {
+        const ProjectChangeKept kept(&session);
+        session.markChangedForGood();
+        session.setChanged(false);  // saved
+    }
+    EXPECT_FALSE(session.isChanged());
+
+    {
+        const ProjectChangeKept kept(&session);
+        session.markChanged();
+    }
+    EXPECT_FALSE(session.isChanged()) << "a redraw's plain mark is put back down again";
+}
+
 // A folder redraw inside a view refresh must not end the refresh's busy state: the styles'
 // refresh would run again from inside the redraw and never stop. Another session's flag is
 // left alone, and without a session the scopes do nothing.

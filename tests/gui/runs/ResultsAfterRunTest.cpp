@@ -70,6 +70,17 @@ protected:
                      modelFile("modflow.list"))
                 .toUtf8());
     }
+    // A stand-in engine that waits for the file `copy` (when named), then leaves "next.head" as
+    // the model's head file, then waits for the file `end` (when named) and ends normally.
+    void useWaitingEngine(const QString& copy, const QString& end)
+    {
+        auto waitFor = [](const QString& file) {
+            return file.isEmpty() ? QString() : QString("while [ ! -f '%1' ]; do sleep 0.02; done\n").arg(file);
+        };
+        const QString script = waitFor(copy) + QString("cp '%1' '%2'\n").arg(dir.filePath("next.head"), modelFile("modflow.head"))
+                               + waitFor(end) + QStringLiteral("echo ' Normal termination of simulation'\n");
+        appData.engines.modflow2005 = writeScript(dir.filePath("engine-waits.sh"), script.toUtf8());
+    }
     void prepareHeads(float value)
     {
         ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([value](int, int) { return value; })));
@@ -203,13 +214,9 @@ TEST_F(ResultsAfterRunTest, ARunEndingWhileTheViewIsRedrawnStillLeavesItsNewLeve
     XModflowContourItem* map = autoHeadMapAfterARun();
     ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
 
-    // The stand-in engine ends only once the redraw has begun.
+    // The stand-in engine writes its heads and ends only once the redraw has begun.
     const QString go = dir.filePath("go");
-    appData.engines.modflow2005 =
-        writeScript(dir.filePath("engine-waits.sh"),
-                    QString("cp '%1' '%2'\nwhile [ ! -f '%3' ]; do sleep 0.02; done\necho ' Normal termination of simulation'\n")
-                        .arg(dir.filePath("next.head"), modelFile("modflow.head"), go)
-                        .toUtf8());
+    useWaitingEngine(go, QString());
     ASSERT_TRUE(prepareSteppedHeads(300.0f));
     auto* menu = window->findChild<ModflowMenu*>();
     ASSERT_TRUE(menu && menu->runAction->isEnabled());
@@ -233,6 +240,40 @@ TEST_F(ResultsAfterRunTest, ARunEndingWhileTheViewIsRedrawnStillLeavesItsNewLeve
     EXPECT_EQ(states.count(), 2) << "the run's end is taken in once";
     ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
     EXPECT_FLOAT_EQ(float(shownHead(map, 0)), 300.0f);
+    EXPECT_TRUE(appData.session().isChanged()) << "the map's new levels are to be saved";
+}
+
+// The view redrawn during a run, once the engine has written its heads, fits an "Auto" map's
+// levels to them while the redraw keeps the change mark: the levels are still the run's change.
+TEST_F(ResultsAfterRunTest, LevelsFittedToTheRunsHeadsInARedrawDuringTheRunStayToBeSaved)
+{
+    XModflowContourItem* map = autoHeadMapAfterARun();
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
+
+    const QString copy = dir.filePath("copy");
+    const QString go = dir.filePath("go");
+    useWaitingEngine(copy, go);
+    ASSERT_TRUE(prepareSteppedHeads(300.0f));
+    const QByteArray heads = readWholeFile(dir.filePath("next.head"));
+    auto* menu = window->findChild<ModflowMenu*>();
+    ASSERT_TRUE(menu && menu->runAction->isEnabled());
+    RunDialogClicker clicker;
+    QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
+    menu->runAction->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 1; }, 120000));
+    ASSERT_FALSE(appData.session().isChanged()) << "the project was saved before the run";
+    ASSERT_TRUE(writeWholeFile(copy, QByteArray()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readWholeFile(modelFile("modflow.head")) == heads; }, 120000));
+    const auto levels = map->contour()->m_Classification.ValueColorMap;
+    {
+        const ProjectChangeKept redraw(&appData.session());
+        modelItem->refreshShownChildren();
+    }
+    ASSERT_TRUE(writeWholeFile(go, QByteArray()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 2 && !modelItem->IsRunning(); }, 120000));
+    ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    EXPECT_FLOAT_EQ(float(shownHead(map, 0)), 300.0f);
+    EXPECT_NE(map->contour()->m_Classification.ValueColorMap, levels);
     EXPECT_TRUE(appData.session().isChanged()) << "the map's new levels are to be saved";
 }
 
