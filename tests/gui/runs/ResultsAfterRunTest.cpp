@@ -59,6 +59,17 @@ protected:
         return states.count() >= 2 && !modelItem->IsRunning();
     }
 
+    // MODFLOW > Run..., without waiting for the end (the caller's clicker answers the pre-run
+    // dialog): true once the run has begun, its first turn in states.
+    bool startRunFromMenu(const QSignalSpy& states)
+    {
+        auto* menu = window->findChild<ModflowMenu*>();
+        if (!menu || !menu->runAction->isEnabled())
+            return false;
+        menu->runAction->trigger();
+        return QTest::qWaitFor([&] { return states.count() >= 1; }, 120000);
+    }
+
     // An engine that leaves the prepared head file "next.head" as the model's head file (and
     // "next.list", when there is one, as its listing).
     void useCopyingEngine()
@@ -218,12 +229,9 @@ TEST_F(ResultsAfterRunTest, ARunEndingWhileTheViewIsRedrawnStillLeavesItsNewLeve
     const QString go = dir.filePath("go");
     useWaitingEngine(go, QString());
     ASSERT_TRUE(prepareSteppedHeads(300.0f));
-    auto* menu = window->findChild<ModflowMenu*>();
-    ASSERT_TRUE(menu && menu->runAction->isEnabled());
     RunDialogClicker clicker;
     QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
-    menu->runAction->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 1; }, 120000));
+    ASSERT_TRUE(startRunFromMenu(states));
     ASSERT_FALSE(appData.session().isChanged()) << "the project was saved before the run";
     {
         const ProjectChangeKept redraw(&appData.session());
@@ -255,12 +263,9 @@ TEST_F(ResultsAfterRunTest, LevelsFittedToTheRunsHeadsInARedrawDuringTheRunStayT
     useWaitingEngine(copy, go);
     ASSERT_TRUE(prepareSteppedHeads(300.0f));
     const QByteArray heads = readWholeFile(dir.filePath("next.head"));
-    auto* menu = window->findChild<ModflowMenu*>();
-    ASSERT_TRUE(menu && menu->runAction->isEnabled());
     RunDialogClicker clicker;
     QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
-    menu->runAction->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 1; }, 120000));
+    ASSERT_TRUE(startRunFromMenu(states));
     ASSERT_FALSE(appData.session().isChanged()) << "the project was saved before the run";
     ASSERT_TRUE(writeWholeFile(copy, QByteArray()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return readWholeFile(modelFile("modflow.head")) == heads; }, 120000));
