@@ -267,9 +267,9 @@ TEST_F(ResultsAfterRunTest, LevelsFittedToTheRunsHeadsInARedrawDuringTheRunStayT
     QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
     ASSERT_TRUE(startRunFromMenu(states));
     ASSERT_FALSE(appData.session().isChanged()) << "the project was saved before the run";
+    const auto levels = map->contour()->m_Classification.ValueColorMap;
     ASSERT_TRUE(writeWholeFile(copy, QByteArray()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return readWholeFile(modelFile("modflow.head")) == heads; }, 120000));
-    const auto levels = map->contour()->m_Classification.ValueColorMap;
     {
         const ProjectChangeKept redraw(&appData.session());
         modelItem->refreshShownChildren();
