@@ -1,6 +1,7 @@
 #include "files/ProjectPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -101,6 +102,46 @@ bool isPlainName(const QString& name)
 QString plainNameOr(const QString& stored, const QString& fallback)
 {
     return isPlainName(stored) ? stored : fallback;
+}
+
+namespace {
+
+// The names of the wildcard patterns ("*" for any text), letter case ignored, as one expression.
+QRegularExpression namesOf(std::initializer_list<const char*> patterns)
+{
+    QStringList alternatives;
+    for (const char* pattern : patterns)
+        alternatives << QRegularExpression::wildcardToRegularExpression(QLatin1String(pattern));
+    return QRegularExpression(QStringLiteral("(?:%1)").arg(alternatives.join(QLatin1Char('|'))),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+}  // namespace
+
+bool isProgramOnlyFileName(const QString& name)
+{
+    static const QRegularExpression programOnly =
+        namesOf({"modelrun.bat", "startit", "settings.fig", "beopest*", "pestchek*", "pest.pst", "pest.bat", "pest.stp",
+                 "pest_*", "PestAgent*", "modflow.nam", "mt3d.nam", "seawat.nam", "gsflow.control", "*_build_log.txt",
+                 "*_import_log.txt", "*_inspection_log.txt", "binary", "tabfiles"});
+    return programOnly.match(name).hasMatch();
+}
+
+bool isOwnFileName(const QString& name)
+{
+    static const QRegularExpression given = namesOf({"modflow.*", "mt3d*", "seawat*", "pest.*", "gsflow*", "MODPATH-*", "zonebudget*"});
+    return isProgramOnlyFileName(name) || given.match(name).hasMatch();
+}
+
+QString fileNameProblem(const QString& name, const QString& ownName)
+{
+    if (!isPlainName(name))
+        return QStringLiteral("it is not one plain name");
+    if (QFile::encodeName(name).size() > kMostFileNameBytes)
+        return QStringLiteral("it is longer than %1 bytes").arg(kMostFileNameBytes);
+    if (isProgramOnlyFileName(name) || (name != ownName && isOwnFileName(name)))
+        return QStringLiteral("it is a name of the program's own files");
+    return QString();
 }
 
 namespace {

@@ -64,6 +64,9 @@ public:
     // What keeps the engine from running the set-up, one sentence each: no HRUs, a chosen module
     // without the stations it reads.
     QStringList setUpProblems() const;
+    // Why the build may not write the files the stored output settings name (the HRU output
+    // files' base name, WrittenFileNames); empty when it may. Nothing is written when it may not.
+    QStringList refusedFileNames() const;
     void readClimateObservations();
     // Steps 13 to 25; false when one of them failed.
     bool WriteParameterFiles(QTextStream* log, const QString& folder);

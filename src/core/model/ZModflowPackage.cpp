@@ -288,6 +288,14 @@ QString ZModflowPackage::defaultFileName() const
     return PackageKindTable::info(kind).defaultFileName;
 }
 
+QString ZModflowPackage::defaultTemplateFileName() const
+{
+    PackageKind kind;
+    if (!PackageKindTable::kindOfType(m_Type, kind))
+        return templateFilename;
+    return PackageKindTable::info(kind).templateFileName;
+}
+
 void ZModflowPackage::setIdentity(int dataType, const QString& displayName, const QString& description,
                                   const QString& fileName)
 {

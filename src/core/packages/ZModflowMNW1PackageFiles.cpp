@@ -3,6 +3,7 @@
 #include "packages/WrittenUnitCheck.h"
 
 #include "formats/ModflowInputReader.h"
+#include "formats/WrittenFileNames.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -48,6 +49,14 @@ double skinColumn(const Node& node, int lossType)
     return lossType == ZModflowMNW1Package::Skin ? node.skin : node.B;
 }
 
+// The engine takes the word after "SITE:" for the label: a stored label is written as that word,
+// so that nothing of it ends the line or adds words the engine reads as the node's.
+QString siteLabel(const QString& wellName)
+{
+    static const QRegularExpression word(QStringLiteral("^[^\\s\\x00-\\x1f\\x7f]*"));
+    return word.match(wellName.trimmed()).captured(0);
+}
+
 QString rateLimitField(const Node& node)
 {
     if (!node.IsQLimitOn)
@@ -68,6 +77,16 @@ int ZModflowMNW1Package::WriteInputFile(QTextStream* log, const QString& folder)
     bool found = false;
     wells = ReadSettingsAndWells(found);
     return ZModflowListPackage::WriteInputFile(log, folder);
+}
+
+void ZModflowMNW1Package::addWrittenFileNames(WrittenFileNames& names)
+{
+    bool found = false;
+    ReadSettingsAndWells(found);
+    if (IsBynodeChecked)
+        names.add(BYNODE, QStringLiteral("the BYNODE file of MNW1"));
+    if (IsQsumChecked)
+        names.add(QSUM, QStringLiteral("the QSUM file of MNW1"));
 }
 
 QString ZModflowMNW1Package::headerLine(int maxCount)
@@ -156,7 +175,7 @@ QString ZModflowMNW1Package::nodeLine(const ZModflowMNW1Cell& node, const ZModfl
         words << QStringLiteral("Cp: ") + realText(node.C);
     words << rateLimitField(node);
     if (position == 0 && !well.exclude)
-        words << QStringLiteral("SITE:") + well.WellName;
+        words << QStringLiteral("SITE:") + siteLabel(well.WellName);
     words.removeAll(QString());
     return words.join(QLatin1Char(' ')).simplified();
 }

@@ -60,6 +60,10 @@ public:
     // Why PEST would have nothing to estimate (no active parameter, or none that a taking-part
     // package uses), with where to change it; empty when at least one parameter is estimated.
     QString estimationProblem() const;
+    // Why the build may not write the templates of the taking-part packages by the names the
+    // project stores (WrittenFileNames: each template's own name, or one of no program's file);
+    // empty when it may. Nothing is written when it may not.
+    QStringList refusedTemplateNames();
 
     // "pest.pst" (PestDataControlFile.cpp).
     virtual int WriteControlFile(QTextStream* log, const QString& folder);

@@ -7,6 +7,7 @@
 #include "values/Base64ValueCodec.h"
 #include "values/BoundedPicture.h"
 #include "files/ProjectPaths.h"
+#include "project/StoredFileNames.h"
 #include "storage/ZDatabase.h"
 #include "storage/ZProjectFormat.h"
 
@@ -94,18 +95,40 @@ bool isWellFormedXml(const QByteArray& document)
 // the transport packages (with "DataVersion" in place of "m_DataVersion") carry them as they are.
 // Every "Header" of the document counts, wherever it lies: the readers take one after other
 // elements and inside nested "ObjectData".
-void addNamesNotPlain(const QXmlStreamAttributes& header, QStringList& found)
+// What one pass over a document finds: its headers' names that are not plain, the file names it
+// stores that the rule of a file name refuses, and the pictures among its attributes that declare
+// more pixels than a stored picture may have.
+struct DocumentScan
+{
+    QStringList namesNotPlain;
+    QStringList fileNames;
+    QList<QSize> largePictures;
+};
+
+// A file name (the header's, a package's template's) is held to the rule of a file name as the
+// name of its own file: which kind's own name it must be, only the build knows.
+void addFileName(const QString& what, const QString& name, DocumentScan& scan)
+{
+    if (name.isEmpty())
+        return;
+    const QString problem = ProjectPaths::fileNameProblem(name, name);
+    if (!ProjectPaths::isPlainName(name))
+        scan.namesNotPlain.append(QStringLiteral("%1 \"%2\"").arg(what, name));
+    else if (!problem.isEmpty())
+        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, problem));
+}
+
+void addNamesNotPlain(const QXmlStreamAttributes& header, DocumentScan& scan)
 {
     const bool encoded = header.hasAttribute(QLatin1String("m_DataVersion"));
-    for (const char* attribute : {"m_id", "m_qsOutputFileName"}) {
-        const QString stored = header.value(QLatin1String(attribute)).toString();
-        const QString name = encoded ? fromBase64Value(stored, QString()) : stored;
-        if (!name.isEmpty() && !ProjectPaths::isPlainName(name))
-            found.append(QStringLiteral("%1 \"%2\"").arg(
-                QLatin1String(attribute) == QLatin1String("m_id") ? QStringLiteral("an object ID")
-                                                                  : QStringLiteral("a file name"),
-                name));
-    }
+    const auto stored = [&](const char* attribute) {
+        const QString text = header.value(QLatin1String(attribute)).toString();
+        return encoded ? fromBase64Value(text, QString()) : text;
+    };
+    const QString id = stored("m_id");
+    if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
+        scan.namesNotPlain.append(QStringLiteral("an object ID \"%1\"").arg(id));
+    addFileName(QStringLiteral("a file name"), stored("m_qsOutputFileName"), scan);
 }
 
 // A stored picture (an attribute of a null marker and a PNG, as the value streams write one)
@@ -120,14 +143,6 @@ QSize storedPictureSize(QStringView attribute)
     return BoundedPicture::declaredSize(QByteArray(reinterpret_cast<const char*>(head) + 4, made - 4), "png");
 }
 
-// What one pass over a document finds: its headers' names that are not plain, and the pictures
-// among its attributes that declare more pixels than a stored picture may have.
-struct DocumentScan
-{
-    QStringList namesNotPlain;
-    QList<QSize> largePictures;
-};
-
 DocumentScan scanDocument(const QByteArray& document)
 {
     DocumentScan scan;
@@ -137,7 +152,9 @@ DocumentScan scanDocument(const QByteArray& document)
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == QLatin1String("Header"))
-            addNamesNotPlain(attributes, scan.namesNotPlain);
+            addNamesNotPlain(attributes, scan);
+        addFileName(QStringLiteral("a template file name"),
+                    fromBase64Value(attributes.value(QLatin1String("templateFilename")).toString(), QString()), scan);
         for (const QXmlStreamAttribute& attribute : attributes) {
             const QSize size = storedPictureSize(attribute.value());
             if (size.isValid() && !BoundedPicture::fits(size, BoundedPicture::kMostStoredPixels))
@@ -333,6 +350,7 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
                            found);
         });
         readPast([&] { checkModelRows(database, from, found); });
+        readPast([&] { checkStoredFileNames(database, from, found); });
     }
     QStringList refusals;
     if (!found.sizes.isEmpty())
@@ -341,6 +359,10 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
     if (!found.names.isEmpty())
         refusals.append(
             QStringLiteral("it names folders or files outside the project's folder (%1)").arg(namedList(found.names)));
+    found.fileNames.removeDuplicates();
+    if (!found.fileNames.isEmpty())
+        refusals.append(QStringLiteral("it names files that Gravale may not write in a model's folder (%1)")
+                            .arg(namedList(found.fileNames)));
     return refusals;
 }
 
@@ -363,6 +385,8 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
         }
         const DocumentScan scan = scanDocument(document);
         found.names += scan.namesNotPlain;
+        for (const QString& fileName : scan.fileNames)
+            found.fileNames.append(QStringLiteral("%1 in %2").arg(fileName, named()));
         for (const QSize& picture : scan.largePictures)
             found.sizes.append(largePicture(named(), picture));
     }
@@ -375,6 +399,33 @@ void ProjectFileInspection::checkModelIds(CppSQLite3DB& database, const QByteArr
         const QString id = QString::fromUtf8(q.text(0, ""));
         if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
             found.names.append(QStringLiteral("a model ID \"%1\"").arg(id));
+    }
+}
+
+void ProjectFileInspection::checkStoredFileNames(CppSQLite3DB& database, const QByteArray& from,
+                                                 StoredFindings& found) const
+{
+    const QStringList rows = StoredFileNames::rowNames();
+    if (rows.isEmpty())
+        return;
+    QByteArray marks = "?";
+    for (int i = 1; i < rows.size(); ++i)
+        marks += ",?";
+    CppSQLite3Statement statement =
+        database.prepareStatement(("SELECT Name, Data, ModelID" + from + " WHERE upper(Name) IN (" + marks + ");").constData());
+    for (int i = 0; i < rows.size(); ++i)
+        statement.bindText(i + 1, rows.at(i).toUtf8().constData());
+    for (CppSQLite3Query q = statement.execQuery(); !q.atEnd(); q.next()) {
+        int length = 0;
+        const unsigned char* bytes = q.blob(1, length);
+        const QString row = QString::fromUtf8(q.text(0, "")), model = QString::fromUtf8(q.text(2, ""));
+        for (const StoredFileNames::Name& name :
+             StoredFileNames::namesOf(row, StoredBlob::uncompress(bytes, length, kMostDocumentBytes))) {
+            const QString problem = ProjectPaths::fileNameProblem(name.name, name.ownName);
+            if (!problem.isEmpty())
+                found.fileNames.append(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"%4\": %5")
+                                           .arg(name.what, name.name, row, model, problem));
+        }
     }
 }
 

@@ -75,6 +75,11 @@ Mt3dPackage::Mt3dPackage(ZModflowData* model, ZMt3dData* owner, int dataType, co
     ModifiedDateTime = QDateTime::currentDateTimeUtc();
 }
 
+QString Mt3dPackage::defaultTemplateFileName() const
+{
+    return TransportFileTable::templateFileName(m_Type);
+}
+
 void Mt3dPackage::logText(QTextStream* log, const QString& text)
 {
     if (log)

@@ -6,12 +6,14 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
+#include "formats/WrittenFileNames.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/species.h"
 #include "model/ZMt3dData.h"
+#include "project/StoredFileNames.h"
 #include "transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
@@ -145,6 +147,10 @@ const SettingTable<Mt3dRCTPackage>& rctSettings()
     return table;
 }
 
+// The reaction file's name, which the open check holds to the rule of a file name.
+[[maybe_unused]] const bool kReactionFileNameRead = StoredFileNames::add(
+    QStringLiteral("MDT_MT3DRCT_BasicSettingsXML"), StoredFileNames::attributes({{"Rec_Filename", "the reaction file of RCT"}}));
+
 }  // namespace
 
 Mt3dRCTPackage::Mt3dRCTPackage(ZModflowData* model, ZMt3dData* transport)
@@ -181,6 +187,13 @@ int Mt3dRCTPackage::WriteInputFile(QTextStream* log, const QString& folder)
         GetBasicSettingsXML();
         writeRecords(out);
     });
+}
+
+void Mt3dRCTPackage::addWrittenFileNames(WrittenFileNames& names)
+{
+    GetBasicSettingsXML();
+    if (transport && transport->TransportModel == ZMt3dData::MT3DUSGS && Ireaction == 2)
+        names.add(Rec_Filename, QStringLiteral("the reaction file of RCT"));
 }
 
 void Mt3dRCTPackage::writeLayerArrays(QTextStream& out, const QString& name, const QString& comment) const
