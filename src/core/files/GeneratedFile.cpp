@@ -38,6 +38,13 @@ QDateTime modificationTimeOf(int descriptor)
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
 }
 
+// Adds the execute bits to the read bits the new file has (the user's default mode).
+bool makeRunnable(int descriptor)
+{
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && ::fchmod(descriptor, (status.st_mode | ((status.st_mode & 0444) >> 2)) & 07777) == 0;
+}
+
 }  // namespace
 
 GeneratedFile::FolderScope::FolderScope(const QString& folder) : m_previous(g_scopeFolder)
@@ -96,8 +103,6 @@ bool GeneratedFile::open(OpenMode mode)
             return false;
         }
         m_writing = true;
-        if (ownFile)
-            setPermissions(target.permissions());
         return true;
     }
     return false;
@@ -107,7 +112,7 @@ bool GeneratedFile::commit()
 {
     if (!m_writing)
         return false;
-    const bool flushed = flush() && error() == NoError;
+    const bool flushed = flush() && error() == NoError && (!m_executable || makeRunnable(handle()));
     m_modified = modificationTimeOf(handle());
     close();
     if (!flushed || error() != NoError) {

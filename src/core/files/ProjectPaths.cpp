@@ -207,6 +207,20 @@ QString deeperLink(const QString& folder, const QStringList& parts)
 
 }  // namespace
 
+namespace {
+
+bool namesParent(const QString& path)
+{
+    return QDir::fromNativeSeparators(path).split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+}  // namespace
+
+bool leadsOutOfFolder(const QString& name)
+{
+    return QDir::isAbsolutePath(QDir::fromNativeSeparators(name)) || namesParent(name);
+}
+
 QString linkDescription(const QString& name, const QString& linkPath)
 {
     return QStringLiteral("%1 (a link to %2)").arg(name, QFileInfo(linkPath).symLinkTarget());
@@ -216,7 +230,7 @@ bool liesInside(const QString& folder, const QString& target)
 {
     if (folder.isEmpty() || target.isEmpty())
         return false;
-    if (QDir::fromNativeSeparators(target).split(QLatin1Char('/')).contains(QStringLiteral("..")))
+    if (namesParent(target))
         return false;
     const QString base = QFileInfo(folder).canonicalFilePath();
     const QString resolved = resolvedPath(target);

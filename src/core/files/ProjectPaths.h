@@ -44,6 +44,9 @@ QString fileNameProblem(const QString& name, const QString& ownName = QString())
 // that does not exist yet is judged by its nearest existing parent; one that names ".." is
 // never inside, whatever its links would make of it.
 bool liesInside(const QString& folder, const QString& target);
+// True when a name of a file relative to a folder leads out of it, whatever the folder holds:
+// an absolute path, or one with ".." among its parts ("../victim", "tabfiles/../../victim").
+bool leadsOutOfFolder(const QString& name);
 // "name (a link to target)": how a link is named to the person.
 QString linkDescription(const QString& name, const QString& linkPath);
 // The names, relative to folder, that lead through a link there: an entry of the folder that is a

@@ -447,7 +447,12 @@ bool ZModflowPackage::GetBasicSettingsXML()
         if (r.name() == QLatin1String("ObjectData"))
             continue;
         if (r.name() == QLatin1String("Header")) {
+            // The description is the package's own, the comment that heads its files: a stored
+            // one, which could end that line, is not taken.
+            const QString ownDescription = m_qsDescription;
             readHeaderXML(r, false);
+            if (!ownDescription.isEmpty())
+                m_qsDescription = ownDescription;
             continue;
         }
         if (r.name() == QLatin1String("CommonData")) {

@@ -78,6 +78,12 @@ QStringList EngineProcess::refusedFiles(const Request& request)
     if (!request.insideFolder.isEmpty() && !ProjectPaths::liesInside(request.insideFolder, request.workingFolder))
         return {ProjectPaths::linkDescription(request.workingFolder, request.workingFolder)};
     const QStringList engineFiles = request.files + request.reportFiles;
+    QStringList outside;
+    for (const QString& name : engineFiles)
+        if (ProjectPaths::leadsOutOfFolder(name))
+            outside << QStringLiteral("%1 (a name that leads out of the model folder)").arg(name);
+    if (!outside.isEmpty())
+        return outside;
     const QStringList links = ProjectPaths::linksAmong(request.workingFolder, engineFiles);
     if (!links.isEmpty())
         return links;
@@ -223,7 +229,7 @@ QString EngineProcess::outcomeText() const
     case Outcome::TimedOut:
         return tr("The run was stopped after the time-out of %1 seconds.").arg(m_request.timeoutSeconds);
     case Outcome::Refused:
-        return tr("The run was not started: the engine would follow these links out of the model folder:\n%1\n"
+        return tr("The run was not started: the engine would follow these links or names out of the model folder:\n%1\n"
                   "Remove them and run again.")
             .arg(m_refusedLinks.join(QLatin1Char('\n')));
     }
