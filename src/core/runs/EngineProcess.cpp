@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 namespace {
 
@@ -91,6 +92,28 @@ QStringList EngineProcess::refusedFiles(const Request& request)
     return makeOwnFiles(request.workingFolder, engineFiles);
 }
 
+namespace {
+
+// The files the FILE: records of an MNW1 file (its BYNODE and QSUM outputs) have the engine open
+// itself, as they are written there; none when the file is no regular file.
+QStringList multiNodeWellOutputs(const QString& path)
+{
+    QFile file(path);
+    if (!openRegularFile(file))
+        return {};
+    static const QRegularExpression record(QStringLiteral("FILE:\\s*(\\S+)"), QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine());
+        const QRegularExpressionMatch match = record.match(line);
+        if (!line.startsWith(QLatin1Char('#')) && match.hasMatch())
+            names << match.captured(1);
+    }
+    return names;
+}
+
+}  // namespace
+
 QStringList EngineProcess::nameFileNames(const QString& folder, const QString& nameFile)
 {
     QFile file(QDir(folder).filePath(nameFile));
@@ -98,9 +121,13 @@ QStringList EngineProcess::nameFileNames(const QString& folder, const QString& n
         return {};
     QStringList names{nameFile};
     NameFileEntries::Fields fields;
-    while (!file.atEnd())
-        if (NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) && fields.complete)
-            names << fields.writtenFileName;
+    while (!file.atEnd()) {
+        if (!NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) || !fields.complete)
+            continue;
+        names << fields.writtenFileName;
+        if (fields.type == QLatin1String("mnw1") && !ProjectPaths::leadsOutOfFolder(fields.writtenFileName))
+            names << multiNodeWellOutputs(QDir(folder).filePath(fields.writtenFileName));
+    }
     return names;
 }
 

@@ -88,7 +88,8 @@ public:
     static bool isShownOutputLine(const QString& line);
     // True when a run of that outcome started the engine (it may have written its outputs).
     static bool engineStarted(Outcome outcome) { return outcome != Outcome::StartFailed && outcome != Outcome::Refused; }
-    // The name file and the files its entries name, as written there; empty without the file.
+    // The name file and the files its entries name, as written there, with the outputs an MNW1
+    // file's FILE: records name; empty without the file.
     static QStringList nameFileNames(const QString& folder, const QString& nameFile);
 
 signals:
