@@ -218,7 +218,9 @@ bool namesParent(const QString& path)
 
 bool leadsOutOfFolder(const QString& name)
 {
-    return QDir::isAbsolutePath(QDir::fromNativeSeparators(name)) || namesParent(name);
+    // Either separator: the engines' name files are read with "\\" as "/" (NameFileEntries).
+    const QString path = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::isAbsolutePath(path) || namesParent(path);
 }
 
 QString linkDescription(const QString& name, const QString& linkPath)
