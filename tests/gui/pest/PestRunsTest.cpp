@@ -7,6 +7,7 @@
 #include "support/FolderProcesses.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "pest/PestData.h"
 #include "runs/ModflowOutputDialog.h"
 
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +265,64 @@ TEST_F(PestRunsTest, AnAgentFolderThatCameWithTheProjectIsMadeAnewAndItsShellFil
     EXPECT_EQ(folderSnapshot(outside.path()), before);
     EXPECT_EQ(readWholeFile(victim), "precious\n");
     EXPECT_TRUE(console().contains("Removed the link " + agent + "modflow.list (to " + victim + ")")) << console().toStdString();
+}
+
+// A lake's table named like the files a BeoPEST run starts, with a line of shell text: the build
+// refuses the name, so neither the text nor anything of the run's starts. Files of those names
+// that came with the model folder, executable, are never what runs: the PEST build writes its own
+// there, and every agent folder gets the start files written into it, not copies of the model
+// folder's.
+TEST_F(PestRunsTest, ALakeTableNamedLikeTheStartFilesAndTheModelCommandNeverRuns)
+{
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 1;
+    QTemporaryDir outside;
+    const QString marker = outside.filePath("marker");
+    const QByteArray shellText = "touch " + marker.toUtf8() + "\n";
+    const QString agent = folder() + "/PestAgent1/";
+    for (const char* name : {"beopest_agent.sh", "modelrun.bat"}) {
+        SCOPED_TRACE(name);
+        auto* lak = new ZModflowLAKPackage(model(), nullptr);  // owned by the model
+        lak->Active = true;
+        ZModflowLake lake;
+        lake.m_TableUnit = 40;
+        lake.m_TableFileName = name;
+        lake.m_TableText = QString::fromLatin1(shellText);
+        lak->m_Lakes = {{0, lake}};
+        ASSERT_TRUE(lak->SavePackageSettings());
+        interaction.messages.clear();
+        {
+            RunDialogClicker clicker([](ModflowRunDialog& dialog) {
+                // The refused build leaves the dialog open: Cancel once Run has been told.
+                QTimer::singleShot(0, &dialog, &QDialog::reject);
+            });
+            item->RunPest();
+            EXPECT_EQ(clicker.opened, 1);
+        }
+        EXPECT_FALSE(item->IsRunning());
+        EXPECT_TRUE(interaction.messages.join('\n').contains(
+            QStringLiteral("the bathymetry table of a lake \"%1\": it is a name of the program's own files").arg(name)))
+            << interaction.messages.join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(modelFolder() + "args.txt")) << "BeoPEST was not started";
+        EXPECT_NE(readWholeFile(modelFolder() + name), shellText);
+        delete lak;
+    }
+
+    for (const char* name : {"beopest_agent.sh", "modelrun.bat"}) {
+        ASSERT_TRUE(writeWholeFile(modelFolder() + name, shellText));
+        ASSERT_TRUE(QFile::setPermissions(modelFolder() + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_TRUE(waitForFile(agent + "where.txt")) << "the program's own shell file started the agent";
+    for (const char* name : {"beopest_agent.sh", "modelrun.bat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readWholeFile(agent + name).startsWith("#!/bin/sh\n")) << readWholeFile(agent + name).toStdString();
+        EXPECT_FALSE(readWholeFile(agent + name).contains("touch"));
+        EXPECT_EQ(readWholeFile(modelFolder() + name), readWholeFile(agent + name));
+        EXPECT_TRUE(QFileInfo(agent + name).isExecutable());
+    }
+    EXPECT_FALSE(QFileInfo::exists(marker));
 }
 
 // An agent folder that cannot be made anew refuses the run before anything starts: neither the
