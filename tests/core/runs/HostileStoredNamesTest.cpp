@@ -12,6 +12,7 @@
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowMNWIPackage.h"
+#include "packages/ZModflowSFR2Package.h"
 #include "files/FileFunctions.h"
 #include "project/ProjectFileInspection.h"
 #include "project/ZProjectFile.h"
@@ -296,6 +297,23 @@ TEST_F(HostileStoredNamesTest, AProjectThatStoresSuchANameIsRefusedAtOpenNamingT
             }
             forgetModel();
         }
+    }
+    // A stream's tabular inflow series is stored by its segment's number, which names its file.
+    for (const QString& key : QStringList{"1/../../../victim", "1/" + folder.filePath("abs/victim")}) {
+        SCOPED_TRACE(key.toStdString());
+        {
+            auto model = strip();
+            ASSERT_TRUE(model);
+            auto* sfr2 = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+            sfr2->Tabfiles.insert(key, {{0.0, 1.0}});
+            sfr2->WriteSettingsXML();
+            const ProjectFileInspection inspection(projectPath);
+            EXPECT_TRUE(inspection.unreadable().contains(
+                QStringLiteral("a stream's tabular inflow file \"modflow.sfr2.tabfile_%1\" in the stored settings").arg(key),
+                Qt::CaseInsensitive))
+                << inspection.unreadable().toStdString();
+        }
+        forgetModel();
     }
     // Without them the project opens.
     auto model = strip();
