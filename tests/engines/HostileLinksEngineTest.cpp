@@ -7,6 +7,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "core/packages/StoredNamePackages.h"
 #include "files/FileFunctions.h"
 #include "runs/EngineProcess.h"
 #include "packages/ZModflowLAKPackage.h"
@@ -232,18 +233,7 @@ std::unique_ptr<ZModflowData> mnw2Model(const QString& projectFolder)
     auto* mnw2 = new ZModflowMNW2Package(model.get());  // owned by the model
     mnw2->Active = true;
     mnw2->mnwi()->Active = true;
-    MNW2Well well;
-    well.WellID = "W1";
-    well.NodeType = MNW2Well::ByNode;
-    well.LossType = MNW2Well::Thiem;
-    MNW2Node node;
-    node.Column = 5;
-    node.Order = 1;
-    node.Rw = 0.1;
-    well.Nodes = {node};
-    MNW2Pumping pumping;
-    pumping.QDes = -1e-3;
-    well.Pumping = {pumping};
+    const MNW2Well well = pumpingWellOfOneNode(5);
     mnw2->wells = {well};
     MNWIObservation observation;
     observation.wellKey = well.GUID;

@@ -4,6 +4,7 @@
 // changes. The same project is refused when it is opened, naming the stored settings and the name.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "core/packages/StoredNamePackages.h"
 #include "engines/StripModel.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowOCSettings.h"
@@ -61,19 +62,7 @@ ZModflowMNW2Package& mnw2Of(ZModflowData& model)
         mnw2 = new ZModflowMNW2Package(&model);  // owned by the model
         mnw2->Active = true;
         mnw2->mnwi()->Active = true;
-        MNW2Well well;
-        well.WellID = "W1";
-        well.NodeType = MNW2Well::ByNode;
-        well.LossType = MNW2Well::Thiem;
-        MNW2Node node;
-        node.Column = 5;
-        node.Order = 1;
-        node.Rw = 0.1;
-        well.Nodes = {node};
-        MNW2Pumping pumping;
-        pumping.QDes = -1e-3;
-        well.Pumping = {pumping};
-        mnw2->wells = {well};
+        mnw2->wells = {pumpingWellOfOneNode(5)};
     }
     return *mnw2;
 }
@@ -96,23 +85,7 @@ void storeMnw1(ZModflowData& model, bool byNode, const QString& name)
 
 void storeLakeTable(ZModflowData& model, const QString& name, const QString& text = bathymetryTable())
 {
-    auto* lak = new ZModflowLAKPackage(&model, nullptr);  // owned by the model
-    lak->Active = true;
-    ZModflowLake lake;
-    lake.m_LakeName = "Pond";
-    lake.m_TableUnit = 40;
-    lake.m_TableFileName = name;
-    lake.m_TableText = text;
-    lak->m_Lakes = {{0, lake}};
-    // The lake over the strip's middle cell in the first period.
-    const int cells = model.GetNumberOfColumns() * model.GetNumberOfRows();
-    lak->m_LKARR = filled(cells, 0.0);
-    lak->m_LKARR[cells / 2] = 1.0;
-    lak->m_BDLKNC = filled(cells, 0.1);
-    lak->m_PN = filled(cells, 0.0);
-    ASSERT_TRUE(lak->SaveData(0, 0, -1));
-    ASSERT_TRUE(lak->SaveLakesToDatabaseXML(0));
-    ASSERT_TRUE(lak->SavePackageSettings());
+    ASSERT_TRUE(lakeWithTable(model, name, text));
 }
 
 const StoredName kStoredNames[] = {

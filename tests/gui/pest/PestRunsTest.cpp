@@ -2,12 +2,12 @@
 // their arguments, working folder and standard input): the refusals before a run, the agent
 // folders, the stop program and the console.
 #include "gui/pest/PestWindowProject.h"
+#include "core/packages/StoredNamePackages.h"
 #include "gui/runs/RunSupport.h"
 #include "support/DeepFolder.h"
 #include "support/FolderProcesses.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
-#include "packages/ZModflowLAKPackage.h"
 #include "pest/PestData.h"
 #include "runs/ModflowOutputDialog.h"
 
@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -282,23 +281,10 @@ TEST_F(PestRunsTest, ALakeTableNamedLikeTheStartFilesAndTheModelCommandNeverRuns
     const QString agent = folder() + "/PestAgent1/";
     for (const char* name : {"beopest_agent.sh", "modelrun.bat"}) {
         SCOPED_TRACE(name);
-        auto* lak = new ZModflowLAKPackage(model(), nullptr);  // owned by the model
-        lak->Active = true;
-        ZModflowLake lake;
-        lake.m_TableUnit = 40;
-        lake.m_TableFileName = name;
-        lake.m_TableText = QString::fromLatin1(shellText);
-        lak->m_Lakes = {{0, lake}};
-        ASSERT_TRUE(lak->SavePackageSettings());
+        ZModflowLAKPackage* lak = lakeWithTable(*model(), name, QString::fromLatin1(shellText));
+        ASSERT_TRUE(lak);
         interaction.messages.clear();
-        {
-            RunDialogClicker clicker([](ModflowRunDialog& dialog) {
-                // The refused build leaves the dialog open: Cancel once Run has been told.
-                QTimer::singleShot(0, &dialog, &QDialog::reject);
-            });
-            item->RunPest();
-            EXPECT_EQ(clicker.opened, 1);
-        }
+        EXPECT_EQ(runWithRefusedBuild([this] { item->RunPest(); }), 1);
         EXPECT_FALSE(item->IsRunning());
         EXPECT_TRUE(interaction.messages.join('\n').contains(
             QStringLiteral("the bathymetry table of a lake \"%1\": it is a name of the program's own files").arg(name)))
