@@ -44,22 +44,6 @@ QStringList storeCopies(const QString& folder)
     return QDir(folder).entryList({"*.Store.*"}, QDir::Files | QDir::Hidden);
 }
 
-// Answers every question of the File menu with one button.
-class AnsweringPrompts : public FixedFilePrompts
-{
-public:
-    AnsweringPrompts(const QString& path, QMessageBox::StandardButton answer) : FixedFilePrompts(path), m_answer(answer) {}
-    QMessageBox::StandardButton question(const QString& text, QMessageBox::StandardButtons buttons,
-                                         QMessageBox::StandardButton preferred) override
-    {
-        FixedFilePrompts::question(text, buttons, preferred);
-        return m_answer;
-    }
-
-private:
-    QMessageBox::StandardButton m_answer;
-};
-
 // The main window with a saved project that changed since, its question answered so.
 TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCounts)
 {
