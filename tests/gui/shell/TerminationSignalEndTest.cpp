@@ -44,6 +44,19 @@ QStringList storeCopies(const QString& folder)
     return QDir(folder).entryList({"*.Store.*"}, QDir::Files | QDir::Hidden);
 }
 
+// The main window shown with its default configuration, every question of its File menu
+// answered with `answer` and every file dialog with `path`.
+AnsweringPrompts* showAnswering(Mainform& window, const QString& path, QMessageBox::StandardButton answer)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.loadDefaultConfiguration();
+    auto owned = std::make_unique<AnsweringPrompts>(path, answer);
+    AnsweringPrompts* prompts = owned.get();
+    window.fileMenu()->setPrompts(std::move(owned));
+    return prompts;
+}
+
 // The main window with a saved project that changed since, its question answered so.
 TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCounts)
 {
@@ -61,12 +74,7 @@ TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCoun
         const QString path = dir.filePath("site.gvproj");
         GAppData appData;
         Mainform window;
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.loadDefaultConfiguration();
-        auto owned = std::make_unique<AnsweringPrompts>(path, c.answer);
-        AnsweringPrompts* prompts = owned.get();
-        window.fileMenu()->setPrompts(std::move(owned));
+        AnsweringPrompts* prompts = showAnswering(window, path, c.answer);
         ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
         ASSERT_TRUE(QFileInfo::exists(ZProjectLock::lockPath(path)));
         ASSERT_EQ(storeCopies(dir.path()).size(), 1);
@@ -102,12 +110,7 @@ TEST(TerminationSignalEnd, ASignalDuringASaveClosesOnlyOnceTheSaveHasEnded)
     const QString path = dir.filePath("site.gvproj");
     GAppData appData;
     Mainform window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.loadDefaultConfiguration();
-    auto owned = std::make_unique<AnsweringPrompts>(path, QMessageBox::No);
-    AnsweringPrompts* prompts = owned.get();
-    window.fileMenu()->setPrompts(std::move(owned));
+    AnsweringPrompts* prompts = showAnswering(window, path, QMessageBox::No);
     ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
     appData.session().markChanged();
 
@@ -159,10 +162,8 @@ TEST(TerminationSignalEnd, ASignalWhileAnEngineRunsEndsItBeforeTheWindowCloses)
 {
     GAppData appData;
     Mainform window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.loadDefaultConfiguration();
     QTemporaryDir dir;
+    showAnswering(window, dir.filePath("site.gvproj"), QMessageBox::No);
     EngineProcess engine;
     EngineProcess::Request request;
     request.program = "sleep";
