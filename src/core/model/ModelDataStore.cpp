@@ -555,7 +555,6 @@ bool modelDataExists(const ZModflowData* model, const QString& name, int layer, 
 
 namespace {
 
-
 enum class ListPart { Read, TooShort, Undecided };
 // How far a part's read inflates the list: through to its end and checksum, so that damage
 // anywhere in it is found as a whole decode finds it, or only as far as the part's last value.

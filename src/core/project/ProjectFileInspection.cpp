@@ -221,7 +221,9 @@ struct DeclaredGrid
 
 DeclaredGrid declaredGrid(const QByteArray& sizeDocument)
 {
-    QXmlStreamReader reader(sizeDocument);
+    QBuffer device;
+    openOn(device, sizeDocument);
+    QXmlStreamReader reader(&device);
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Details"))
             continue;
