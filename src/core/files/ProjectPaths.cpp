@@ -1,7 +1,6 @@
 #include "files/ProjectPaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -88,8 +87,15 @@ bool isDeviceName(const QString& name)
 
 }  // namespace
 
+bool fitsNameLength(const QString& name)
+{
+    return name.toUtf8().size() <= kMostNameBytes;
+}
+
 bool isPlainName(const QString& name)
 {
+    if (!fitsNameLength(name))
+        return false;
     const QVector<uint> characters = name.toUcs4();
     if (characters.isEmpty() || !isFirstCharacter(characters.first()) || !isEndCharacter(characters.last()))
         return false;
@@ -135,10 +141,10 @@ bool isOwnFileName(const QString& name)
 
 QString fileNameProblem(const QString& name, const QString& ownName)
 {
+    if (!fitsNameLength(name))
+        return QStringLiteral("it is longer than %1 bytes").arg(kMostNameBytes);
     if (!isPlainName(name))
         return QStringLiteral("it is not one plain name");
-    if (QFile::encodeName(name).size() > kMostFileNameBytes)
-        return QStringLiteral("it is longer than %1 bytes").arg(kMostFileNameBytes);
     if (isProgramOnlyFileName(name) || (name != ownName && isOwnFileName(name)))
         return QStringLiteral("it is a name of the program's own files");
     return QString();

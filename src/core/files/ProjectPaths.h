@@ -13,14 +13,15 @@ namespace ProjectPaths {
 // no separator, quote, wildcard, control or direction-changing character, no letter that shows
 // as a blank or a dot (the Hangul fillers, the Lisu tone letters) or as nothing, neither a blank
 // nor a dot at either end (so never "." or ".."), and no device name of Windows ("CON", "nul.txt",
-// "COM1", "LPT9.dat").
+// "COM1", "LPT9.dat"), and at most kMostNameBytes long.
 bool isPlainName(const QString& name);
+// The most a name may take in UTF-8: what file systems give one folder or file name. A longer
+// model ID or file name could be stored, but no build could make its folder or file.
+constexpr int kMostNameBytes = 255;
+bool fitsNameLength(const QString& name);
 // The stored name when it is a plain name, else the fallback (the object's own fixed name).
 QString plainNameOr(const QString& stored, const QString& fallback);
 
-// The most bytes a file name may take (its UTF-8 form), as the file systems the program runs on
-// allow.
-inline constexpr int kMostFileNameBytes = 255;
 // The names of the files the program itself writes in a model folder and its agent folders
 // (letter case ignored, "*" standing for any text), in two kinds. The files that start, steer or
 // list the others, which no stored name may ever take: the model command "modelrun.bat", the
@@ -36,7 +37,7 @@ bool isOwnFileName(const QString& name);
 // The one rule a stored name passes before it names a file that a build, a run or a PEST build
 // writes, or that the engine writes or reads on the build's word: why it may not, empty when it
 // may. It is one plain name (isPlainName: no separator, no "..", so never a path, nor absolute),
-// of at most kMostFileNameBytes bytes, never a program-only name, and one of the program's own
+// of at most kMostNameBytes bytes, never a program-only name, and one of the program's own
 // names only where it is `ownName`, the name the program itself gives that very file (a package's
 // own file name, its own template's): a lake's table never takes "modelrun.bat" or "modflow.wel".
 QString fileNameProblem(const QString& name, const QString& ownName = QString());
