@@ -1,5 +1,8 @@
 #include "model/ZModflowPackage.h"
 
+#include "formats/WrittenFileNames.h"
+#include "project/StoredFileNames.h"
+
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "values/RecordXml.h"
@@ -286,6 +289,18 @@ QString ZModflowPackage::defaultFileName() const
     if (!PackageKindTable::kindOfType(m_Type, kind))
         return QString();
     return PackageKindTable::info(kind).defaultFileName;
+}
+
+void ZModflowPackage::addWrittenFileNames(WrittenFileNames& names) const
+{
+    const QString prefix = key.toUpper() + QLatin1Char('_');
+    for (const QString& row : StoredFileNames::rowNames()) {
+        QByteArray stored;
+        if (!row.startsWith(prefix) || !ModelDataStore::readByteArray(modelId(), kTable, row, -1, -1, -1, stored))
+            continue;
+        for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored))
+            names.add(name.name, name.what, name.ownName);
+    }
 }
 
 QString ZModflowPackage::defaultTemplateFileName() const

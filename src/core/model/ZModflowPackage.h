@@ -69,9 +69,9 @@ public:
     virtual QString GetNameFileEntry();
     // Adds the names the project stores for the files the package's build writes or tells the
     // engine to write (a lake's table, a well's outputs), so that the build holds them to the rule
-    // of a file name before it writes anything. The base adds none: the package's own file is
-    // its name-file entry.
-    virtual void addWrittenFileNames(WrittenFileNames& /*names*/) {}
+    // of a file name before it writes anything: the names of the package's stored rows, read as
+    // the open check reads them (StoredFileNames). The package's own file is its name-file entry.
+    void addWrittenFileNames(WrittenFileNames& names) const;
     // The name-file line of an internal flow package of the kind (the row's type and unit, the
     // package's file name, the default one when empty) when the model's PrimaryFlowPackage
     // chooses the kind; empty otherwise.

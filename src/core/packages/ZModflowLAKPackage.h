@@ -184,8 +184,6 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     QString GetNameFileEntry() override;
-    // The bathymetry tables' files.
-    void addWrittenFileNames(WrittenFileNames& names) override;
     bool CheckModelData(QTextStream* report) override;
     QStringList SearchPestParameters(bool onlyDefined) override;
     int GetSinkSourceCount() override;

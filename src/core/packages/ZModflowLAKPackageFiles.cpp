@@ -9,7 +9,6 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
-#include "formats/WrittenFileNames.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/PeriodicEvents.h"
@@ -64,13 +63,6 @@ QString ZModflowLAKPackage::GetNameFileEntry()
     for (const QPair<int, QString>& table : writtenTables(m_Lakes))
         entries += ZModflowData::NameFileLine(QStringLiteral("DATA"), table.first, table.second);
     return entries;
-}
-
-void ZModflowLAKPackage::addWrittenFileNames(WrittenFileNames& names)
-{
-    LoadPackageSettings();
-    for (const QPair<int, QString>& table : writtenTables(m_Lakes))
-        names.add(table.second, QStringLiteral("the bathymetry table of a lake"));
 }
 
 // Each table file once, as it was imported: a stored text is written only as the table the

@@ -80,8 +80,6 @@ public:
     // Reloads the stored settings and wells first; a period's ITMP counts the node lines that
     // follow it, and nodes whose well does not exist are logged and left out.
     int WriteInputFile(QTextStream* log, const QString& folder) override;
-    // The BYNODE and QSUM files the engine writes, where they are chosen.
-    void addWrittenFileNames(WrittenFileNames& names) override;
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
     // Node lines of one period's nodes in their order, a multi-node well's nodes together where

@@ -3,7 +3,6 @@
 #include "packages/WrittenUnitCheck.h"
 
 #include "formats/ModflowInputReader.h"
-#include "formats/WrittenFileNames.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -77,16 +76,6 @@ int ZModflowMNW1Package::WriteInputFile(QTextStream* log, const QString& folder)
     bool found = false;
     wells = ReadSettingsAndWells(found);
     return ZModflowListPackage::WriteInputFile(log, folder);
-}
-
-void ZModflowMNW1Package::addWrittenFileNames(WrittenFileNames& names)
-{
-    bool found = false;
-    ReadSettingsAndWells(found);
-    if (IsBynodeChecked)
-        names.add(BYNODE, QStringLiteral("the BYNODE file of MNW1"));
-    if (IsQsumChecked)
-        names.add(QSUM, QStringLiteral("the QSUM file of MNW1"));
 }
 
 QString ZModflowMNW1Package::headerLine(int maxCount)

@@ -154,8 +154,6 @@ public:
 
     // ---- Files (ZModflowMNW2PackageFiles.cpp) ----
     QString GetNameFileEntry() override;
-    // The MNWI outputs' files that are on and the observation wells' files.
-    void addWrittenFileNames(WrittenFileNames& names) override;
     // Stores wells edited in memory first, then writes "modflow.mnw2" from the stored wells and
     // has the MNWI companion write its file.
     int WriteInputFile(QTextStream* log, const QString& folder) override;

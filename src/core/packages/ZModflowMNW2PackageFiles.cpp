@@ -1,7 +1,6 @@
 // The multi-node well 2 input file "modflow.mnw2", the model check and the import of MNW2 files.
 #include "packages/ZModflowMNW2Package.h"
 
-#include "formats/WrittenFileNames.h"
 #include "packages/WrittenUnitCheck.h"
 
 #include "tree/ZItemLink.h"
@@ -171,18 +170,6 @@ QString pumpingLines(const MNW2Well& well, const MNW2Pumping& pumping, const QSt
 QString ZModflowMNW2Package::GetNameFileEntry()
 {
     return kindNameFileLine();
-}
-
-void ZModflowMNW2Package::addWrittenFileNames(WrittenFileNames& names)
-{
-    loadStoredWellsIfUnloaded();
-    const QStringList outputs = {QStringLiteral("the MNWI well output file"), QStringLiteral("the MNWI output file by node"),
-                                 QStringLiteral("the MNWI total flows file")};
-    for (int option = 1; option <= 3; ++option)
-        if (!mnwiOutputFileName(option).isEmpty())
-            names.add(mnwiOutputFileName(option), outputs.at(option - 1));
-    for (const MNWIObservation& observation : qAsConst(observations))
-        names.add(observation.fileName, QStringLiteral("the MNWI file of an observation well"));
 }
 
 QList<ZModflowMNW2Package::WrittenWell> ZModflowMNW2Package::writtenWells() const

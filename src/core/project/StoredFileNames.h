@@ -11,9 +11,10 @@
 // The names a project stores in a model's settings rows that a build, a run or a PEST build
 // turns into the names of files, read by the row that holds them. The open check
 // (ProjectFileInspection) holds every one to the rule of a file name (ProjectPaths::
-// fileNameProblem) before the project opens. The owner of a row registers how its names are
-// read when the model library loads, beside its own reading of the row, so that the check reads
-// them as the owner does: the attributes of its documents, or its stream.
+// fileNameProblem) before the project opens, and a build holds the names of its packages' rows
+// so before it writes (ZModflowPackage::addWrittenFileNames). The owner of a row registers how its
+// names are read when the model library loads, beside its own reading of the row, so that both
+// read them as the owner does: the attributes of its documents, or its stream.
 namespace StoredFileNames {
 
 struct Name {

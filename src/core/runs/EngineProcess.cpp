@@ -105,18 +105,25 @@ QStringList EngineProcess::refusedFiles(const Request& request)
 {
     if (!request.insideFolder.isEmpty() && !ProjectPaths::liesInside(request.insideFolder, request.workingFolder))
         return {ProjectPaths::linkDescription(request.workingFolder, request.workingFolder)};
-    const QStringList engineFiles = request.files + request.reportFiles;
-    QStringList outside;
-    for (const QString& name : engineFiles)
-        if (ProjectPaths::leadsOutOfFolder(name))
+    // Each name as a name of the files' folder: one that leads out of it is refused, whatever the
+    // folder holds.
+    const QString folder = QDir::cleanPath(request.filesFolder.isEmpty() ? request.workingFolder : request.filesFolder);
+    QStringList outside, engineFiles;
+    for (const QString& name : request.files + request.reportFiles) {
+        const QString written = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString path = QDir::cleanPath(request.workingFolder + QLatin1Char('/') + written);
+        if (QDir::isAbsolutePath(written) || !path.startsWith(folder + QLatin1Char('/')))
             outside << QStringLiteral("%1 (a name that leads out of the model folder)").arg(name);
+        else
+            engineFiles << path.mid(folder.size() + 1);
+    }
     if (!outside.isEmpty())
         return outside;
-    const QStringList links = ProjectPaths::linksAmong(request.workingFolder, engineFiles);
+    const QStringList links = ProjectPaths::linksAmong(folder, engineFiles);
     if (!links.isEmpty())
         return links;
     // What the engine writes it writes at the name: a hard link there would take it elsewhere.
-    return makeOwnFiles(request.workingFolder, engineFiles);
+    return makeOwnFiles(folder, engineFiles);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
-#include "formats/WrittenFileNames.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
@@ -187,13 +186,6 @@ int Mt3dRCTPackage::WriteInputFile(QTextStream* log, const QString& folder)
         GetBasicSettingsXML();
         writeRecords(out);
     });
-}
-
-void Mt3dRCTPackage::addWrittenFileNames(WrittenFileNames& names)
-{
-    GetBasicSettingsXML();
-    if (transport && transport->TransportModel == ZMt3dData::MT3DUSGS && Ireaction == 2)
-        names.add(Rec_Filename, QStringLiteral("the reaction file of RCT"));
 }
 
 void Mt3dRCTPackage::writeLayerArrays(QTextStream& out, const QString& name, const QString& comment) const

@@ -22,8 +22,6 @@ public:
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     QString GetNameFileEntry() override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;
-    // The reaction file MT3D-USGS reads, where record 9B names it.
-    void addWrittenFileNames(WrittenFileNames& names) override;
     // Tests that the arrays the settings need are stored (any layer); false at the first missing.
     bool CheckModelData(QTextStream* log) override;
 
