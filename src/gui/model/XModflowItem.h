@@ -302,8 +302,12 @@ private:
     // Whether the last PEST run estimated parameters and wrote "pest.par" since it started.
     bool pestEstimatesWritten() const;
     // After an estimating PEST run that ended normally: asks whether the model takes the
-    // estimates as its parameters' PARVAL1, and stores them when it does.
+    // estimates (PestData::takeEstimates: the parameters' PARVAL1 and the values the parameters
+    // stand for), ends an edit in progress first, takes them and says on the console what was
+    // taken.
     void offerPestEstimates(int engineKind, EngineProcess::Outcome outcome);
+    // A line on the console (after its leading blank), when there is one.
+    void appendConsoleLine(const QString& line);
     void initialize();
     void createFolders(bool switchOn);
     void createImportedPackageItems();
