@@ -208,12 +208,13 @@ TEST_F(PestRunsTest, AnEstimatingRunOffersItsEstimatesToTheModel)
 
 // The case: an infiltration parameter of the unsaturated zone calibrated by PEST. Taken,
 // its estimate is the FINF of every cell that carries its number, and the next MODFLOW run
-// writes it there; the cells of another number keep theirs, the project is marked changed and the
-// console names what was taken.
+// writes it there; the cells of another number keep theirs, an edit in progress ends first, the
+// project is marked changed and the console names what was taken.
 TEST_F(PestRunsTest, TakenEstimatesAreWhatTheNextModflowRunWrites)
 {
     auto* uzf = new ZModflowUZFPackage(model(), nullptr);  // owned by the model
     uzf->Active = true;
+    ASSERT_TRUE(uzf->SetBasicSettingsXML());
     const auto store = [this](const char* key, int period, const QList<double>& values) {
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData", key, -1, period, -1, values));
     };
@@ -227,12 +228,15 @@ TEST_F(PestRunsTest, TakenEstimatesAreWhatTheNextModflowRunWrites)
     infiltration.PARUBND = 1e-5;
     storedParameters() << infiltration;
     pest()->OperationMode = 0;
+    // The package is in edit while PEST runs: the edit ends before the estimates are stored.
+    ASSERT_TRUE(item->StartPackageEditing(uzf, false, {}));
     appData.session().setChanged(false);
     interaction.answers = {UserInteraction::Yes};
     appData.engines.pest = writeScript(dir.filePath("pest.sh"), "printf 'single point\nrch_1 0.5 1 0\nuzf_1 1.7201E-07 1 0\n' > pest.par\n");
     EXPECT_EQ(runPest(), 1);
     ASSERT_TRUE(waitForEnd());
 
+    EXPECT_EQ(model()->editingData, nullptr);
     EXPECT_EQ(storedParameters()[1].PARVAL1, 1.7201e-07);
     EXPECT_TRUE(appData.session().isChanged()) << "undone by closing without saving";
     EXPECT_TRUE(console().contains(" The model took the estimates from \"pest.par\" into 2 parameters' PARVAL1 and into 5 "
