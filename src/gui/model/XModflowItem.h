@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runs/EngineProcess.h"
+#include "runs/ResultFilesAside.h"
 #include "tree/XItem.h"
 
 #include <QDateTime>
@@ -342,6 +343,9 @@ private:
     // The end of a run that came while work kept the project's change mark waits until that
     // work is done: true when it waits.
     bool runEndWaitsForChangeMark(EngineProcess::Outcome outcome);
+    // After a flow run that set results aside: they go back when the run did not end normally
+    // and wrote none of its own (true then), and go when it wrote some or ended normally.
+    bool settlePreviousResults(EngineProcess::Outcome outcome);
     EngineProcess m_engine;
     QMetaObject::Connection m_startHandler;
     QMetaObject::Connection m_waitingRunEnd;
@@ -351,7 +355,8 @@ private:
     bool m_zoneBudgetBatch = false;
     bool m_beopestRun = false;
     QDateTime m_pestRunStart;  // when the last PEST run started
-    bool m_runReplacesResults = false;  // the last flow run removed result files of an earlier one
+    // The result files of the run before the last flow run, set aside until it ends.
+    ResultFilesAside m_previousResults;
     // The agents this item started for its BeoPEST run (process id, folder).
     QList<QPair<qint64, QString>> m_agents;
     // Ends the agents of the last BeoPEST run that still run: at once, or after the time a
