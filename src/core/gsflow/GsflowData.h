@@ -147,6 +147,9 @@ public:
     // The ids as the keys of the stored HRU lists and tables: decimal texts.
     static QStringList hruKeys(const QList<int>& ids);
     static QMap<int, double> getHRUAreas(ZModflowData* model, bool inAcres);
+    // Acres in one square unit of the model's length unit (0 foot, 1 metre, 2 centimetre): PRMS
+    // reads its areas (hru_area, cascade_tol) in acres.
+    static double acresPerSquareUnit(int lengthUnit);
     static QMap<int, double> getHRUElevations(ZModflowData* model);
     static QMap<int, double> getHRULatitudes(ZModflowData* model);
     static QMap<int, double> getHRULongitudes(ZModflowData* model);
