@@ -51,7 +51,7 @@ float firstStep(const StressPeriod& period)
     return length * (1.0f - multiplier) / (1.0f - std::pow(multiplier, float(steps)));
 }
 
-QString translated(const char* text)
+QString stepProblemText(const char* text)
 {
     return QCoreApplication::translate("GsflowData", text);
 }
@@ -63,7 +63,7 @@ QString periodList(const QList<int>& periods)
         numbers << QString::number(periods.at(i) + 1);
     QString list = numbers.join(QStringLiteral(", "));
     if (periods.size() > 10)
-        list += translated(" and %1 more").arg(periods.size() - 10);
+        list += stepProblemText(" and %1 more").arg(periods.size() - 10);
     return list;
 }
 
@@ -80,9 +80,9 @@ QStringList GsflowData::timeStepProblems() const
         if (periods.at(k).isSteady)
             laterSteady << k;
     if (!laterSteady.isEmpty())
-        problems << translated("GSFLOW runs only the first stress period as steady state; stress period %1 %2 "
+        problems << stepProblemText("GSFLOW runs only the first stress period as steady state; stress period %1 %2 "
                                "steady-state (Discretization > Time...).")
-                        .arg(periodList(laterSteady), laterSteady.size() == 1 ? translated("is") : translated("are"));
+                        .arg(periodList(laterSteady), laterSteady.size() == 1 ? stepProblemText("is") : stepProblemText("are"));
 
     const int timeUnit = modelObjectOf(model)->timeUnit;
     const double unitSeconds = secondsPerUnit(timeUnit);
@@ -110,18 +110,18 @@ QStringList GsflowData::timeStepProblems() const
             growing << k;
     }
     const auto stepText = [&](double step) {
-        return translated("%1 %2 (%3 seconds)")
+        return stepProblemText("%1 %2 (%3 seconds)")
             .arg(QString::number(step, 'g', 7), unitWords(timeUnit), QString::number(step * unitSeconds, 'g', 10));
     };
-    const QString fix = translated("Give each stress period of the run time steps of one day: NSTP equal to PERLEN "
+    const QString fix = stepProblemText("Give each stress period of the run time steps of one day: NSTP equal to PERLEN "
                                    "in days and TSMULT 1 (Discretization > Time...).");
     if (!unequal.isEmpty())
-        problems << translated("A coupled GSFLOW run takes each MODFLOW time step as one PRMS day of %1 seconds: the "
+        problems << stepProblemText("A coupled GSFLOW run takes each MODFLOW time step as one PRMS day of %1 seconds: the "
                                "MODFLOW time step of stress period %2 is %3, and the engine stops on it. %4")
                         .arg(QString::number(kPrmsStepSeconds, 'f', 0), periodList(unequal),
                              stepText(double(firstStep(periods.at(unequal.first())))), fix);
     if (!growing.isEmpty())
-        problems << translated("A coupled GSFLOW run takes each MODFLOW time step as one PRMS day of %1 seconds: the "
+        problems << stepProblemText("A coupled GSFLOW run takes each MODFLOW time step as one PRMS day of %1 seconds: the "
                                "time steps of stress period %2 grow by the multiplier TSMULT %3 from one day. %4")
                         .arg(QString::number(kPrmsStepSeconds, 'f', 0), periodList(growing),
                              QString::number(periods.at(growing.first()).TimeStepMultiplier, 'g', 6), fix);
