@@ -83,7 +83,13 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
     for (int cell = 0; cell < count; ++cell)
         estimates.take(ZModflowUtility::templateParameterName(prefix, numbers.at(cell)), values[cell], here);
     taken.add(here);
-    return !here.changed || ModelDataStore::writeDoubleList(id, table, valueKey, layer, valuePeriod, -1, values);
+    if (!here.changed)
+        return true;
+    const bool stored = ModelDataStore::writeDoubleList(id, table, valueKey, layer, valuePeriod, -1, values);
+    // A contour map of the array draws it again.
+    if (model->modelItem)
+        model->modelItem->EmitCellDataChanged(valueKey);
+    return stored;
 }
 
 void ZModflowPackage::estimatesTaken()
