@@ -113,7 +113,7 @@ QString plainNameOr(const QString& stored, const QString& fallback)
 namespace {
 
 // The names of the wildcard patterns ("*" for any text), letter case ignored, as one expression.
-QRegularExpression namesOf(std::initializer_list<const char*> patterns)
+QRegularExpression anyOfPatterns(std::initializer_list<const char*> patterns)
 {
     QStringList alternatives;
     for (const char* pattern : patterns)
@@ -127,7 +127,7 @@ QRegularExpression namesOf(std::initializer_list<const char*> patterns)
 bool isProgramOnlyFileName(const QString& name)
 {
     static const QRegularExpression programOnly =
-        namesOf({"modelrun.bat", "startit", "settings.fig", "beopest*", "pestchek*", "pest.pst", "pest.bat", "pest.stp",
+        anyOfPatterns({"modelrun.bat", "startit", "settings.fig", "beopest*", "pestchek*", "pest.pst", "pest.bat", "pest.stp",
                  "pest_*", "PestAgent*", "modflow.nam", "mt3d.nam", "seawat.nam", "gsflow.control", "*_build_log.txt",
                  "*_import_log.txt", "*_inspection_log.txt", "binary", "tabfiles"});
     return programOnly.match(name).hasMatch();
@@ -135,7 +135,7 @@ bool isProgramOnlyFileName(const QString& name)
 
 bool isOwnFileName(const QString& name)
 {
-    static const QRegularExpression given = namesOf({"modflow.*", "mt3d*", "seawat*", "pest.*", "gsflow*", "MODPATH-*", "zonebudget*"});
+    static const QRegularExpression given = anyOfPatterns({"modflow.*", "mt3d*", "seawat*", "pest.*", "gsflow*", "MODPATH-*", "zonebudget*"});
     return isProgramOnlyFileName(name) || given.match(name).hasMatch();
 }
 
