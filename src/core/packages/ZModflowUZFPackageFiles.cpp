@@ -369,10 +369,13 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
                     .arg(-qint64(NTRAIL2)));
             NTRAIL2 = std::abs(NTRAIL2);
         }
-        // The engine keeps NTRAIL2 (NSETS2 + 1) waves, with at least 20 sets, in every cell's arrays.
+        // The engine keeps NTRAIL2 (NSETS2 + 1) waves, with at least 20 sets, in the arrays of every
+        // active cell. The cells multiply them as they multiply every array of the grid: the room
+        // of one cell is the count's.
         const qint64 waves = qint64(NTRAIL2) * (qint64(std::max(NSETS2, 20)) + 1);
-        const QString room = ModflowInputReader::roomProblem(QStringLiteral("NTRAIL2 x (NSETS2 + 1)"), waves,
-                                                             QStringLiteral("waves"), 8);
+        const QString room = ModflowInputReader::roomProblem(
+            QStringLiteral("NTRAIL2 x (NSETS2 + 1)"), waves, QStringLiteral("waves of an active cell"), 40,
+            QStringLiteral("UZDPST's, UZTHST's, UZSPST's and UZFLST's values of 8 bytes and LTRLST's and ITRLST's of 4"));
         if (!room.isEmpty())
             ModflowInputReader::refuseAt(in, room);
     }
