@@ -380,6 +380,10 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
             ModflowInputReader::refuseAt(in, room);
     }
     integer(gageField, "NUZGAG", gageCount);
+    const QString gageRoom = ModflowInputReader::roomProblem(QStringLiteral("NUZGAG"), gageCount, QStringLiteral("gages"),
+                                                             16, QStringLiteral("IUZLIST's 4 whole numbers"));
+    if (!gageRoom.isEmpty())
+        ModflowInputReader::refuseAt(in, gageRoom);
     // Fields after SURFDEP are not read (the engines read NOSURFLEAK as an option only).
     SURFDEP = gageField + 1 < t.size() ? ModflowInputReader::realAt(in, t.at(gageField + 1), QStringLiteral("SURFDEP")) : 0.0;
     logLine(file.log, QStringLiteral("NUZTOP IUZFOPT IRUNFLG IETFLG = %1 %2 %3 %4")

@@ -20,6 +20,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "support/TestSupport.h"
 #include "support/TextEdits.h"
 
@@ -1078,7 +1079,7 @@ inline const RefusalCase kRefusals[] = {
     {"GeneralHeadsBeyondANegativeMXACTB", "restest", "restest.ghb", replaceLine(1, "        -1         0"), 26,
      "the stress period has 24 active general-head cells, more than MXACTB (-1)"},
     {"RoomForMoreWellsThanMemory", "bcf2ss", "bcf2ss.wel", replaceLine(1, "2147483647        30"), 1,
-          "MXACTW is 2147483647; the engine allocates room for that many wells at once (20 bytes each: 5 values of 4 "
+     "MXACTW is 2147483647; the engine allocates room for that many wells at once (20 bytes each: 5 values of 4 "
      "bytes), 42.9 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
      "one count)"},
     {"StreamWithRoomForNoReach", "bcf2ss", "bcf2ss.riv",
@@ -1089,7 +1090,7 @@ inline const RefusalCase kRefusals[] = {
      "the stress period has 10 active stream reaches, more than MXACTS (5)", strfrombcf2ss::riverEntryAsStream},
     {"RoomForMoreStreamReachesThanMemory", "bcf2ss", "bcf2ss.riv",
      strfrombcf2ss::asStream(replaceField(2, 0, "2147483647")), 2,
-          "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once (64 bytes each: "
+     "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once (64 bytes each: "
      "STRM's 11 values and ISTRM's 5, 4 bytes each), 137.4 GB in all, and stops without the memory (the import "
      "takes at most 4.3 GB for the arrays of one count)",
      strfrombcf2ss::riverEntryAsStream},
@@ -1151,7 +1152,7 @@ inline const RefusalCase kRefusals[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"UzfWaveSetsBeyondWholeNumbers", "UZFtest2", "UZFtest2.uzf",
      replaceLine(2, "      1  1  1  1   0  61 25 2147483647 4  1.0"), 2,
-          "NTRAIL2 x (NSETS2 + 1) is 53687091200; the engine allocates room for that many waves of an active cell at "
+     "NTRAIL2 x (NSETS2 + 1) is 53687091200; the engine allocates room for that many waves of an active cell at "
      "once (40 bytes each: UZDPST's, UZTHST's, UZSPST's and UZFLST's values of 8 bytes and LTRLST's and "
      "ITRLST's of 4), 2147.5 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
      "arrays of one count)",
@@ -1294,27 +1295,27 @@ inline const RefusalCase kRefusals[] = {
      "MXITER x ITER1 is 42949672940, beyond the engine's whole numbers: the room it allocates for the inner "
      "iterations' records (1546.2 GB at 36 bytes each) comes out negative, and it stops"},
     {"SipRoomForMoreIterationsThanMemory", "fhb", "fhb.sip", replaceLine(1, "2147483647         5   MXITER  NPARM"), 1,
-          "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
+     "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
      "LRCH's 3 values and HDCG's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the import "
      "takes at most 4.3 GB for the arrays of one count)"},
     {"De4RoomForMoreIterationsThanMemory", "fhb", "fhb.sip",
      wholeFile("2147483647         0         0         0\n         3         0         1     0.001         1\n"), 1,
-          "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
+     "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
      "LRCHDE4's 3 values and HDCGDE4's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the "
      "import takes at most 4.3 GB for the arrays of one count)",
      retyped("SIP", "DE4")},
     {"WellParameterListsBeyondMemory", "twrip", "twrip.wel", replaceLine(1, "PARAMETER 1 2147483647"), 2,
-          "MXACTW + MXL is 2147483662; the engine allocates room for that many wells at once (20 bytes each: 5 "
+     "MXACTW + MXL is 2147483662; the engine allocates room for that many wells at once (20 bytes each: 5 "
      "values of 4 bytes), 42.9 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
      "arrays of one count)"},
     {"MultiNodeWellsBeyondMemory", "mnw1", "mnw1.mnw", replaceLine(1, "2147483647       -90       0     REFERENCE SP = 2"),
      1,
-          "MXMNW is 2147483647; the engine allocates room for that many well nodes at once (176 bytes each: WELL2's "
+     "MXMNW is 2147483647; the engine allocates room for that many well nodes at once (176 bytes each: WELL2's "
      "18 values of 8 bytes and MNWSITE's 32 characters), 378.0 GB in all, and stops without the memory (the "
      "import takes at most 4.3 GB for the arrays of one count)"},
     {"SubsidenceNodesBeyondMemory", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(1, "  0  1  3  2  1  99999999  0.0  0.2  5  -1  -1"), 5,
-          "NN x the 200 delay-interbed cells is 19999999800; the engine allocates room for that many delay-interbed "
+     "NN x the 200 delay-interbed cells is 19999999800; the engine allocates room for that many delay-interbed "
      "nodes at once (12 bytes each: DH's, DHP's and DHC's values, 4 bytes each), 240.0 GB in all, and stops "
      "without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
     // List-directed items as the engine's run-time reads them: a null value or a slash leaves a
@@ -1514,7 +1515,7 @@ inline const RefusalCase kRefusals[] = {
      "the comment line \"# between the layers\" stands where the array control record is read; the engine reads no "
      "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\")"},
     // Counts whose arrays need more memory than the engine is given (each engine run of the tests
-    // is held to 8 GiB), records the engine reads otherwise than their fields stand, a reuse in the
+    // is held to 5 GiB), records the engine reads otherwise than their fields stand, a reuse in the
     // first period, and a table no model needs.
     {"De4UpperEquationsBeyondMemory", "fhb", "fhb.sip",
      wholeFile("       100 2147483647         0         0\n         3         0         1     0.001         1\n"), 1,
@@ -1617,6 +1618,11 @@ inline const RefusalCase kRefusals[] = {
      "NP is 2001; the engine holds at most 2000 parameters and stops: \"PARAMETER FILE CONTAINS 2001 VALUES, "
      "BUT THE MAXIMUM NUMBER OF PARAMETERS IS 2000\"",
      appendLine("PVAL  14 twrip.pval")},
+    {"UzfGagesBeyondMemory", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2147483647  1.0"), 2,
+     "NUZGAG is 2147483647; the engine allocates room for that many gages at once (16 bytes each: IUZLIST's 4 "
+     "whole numbers), 34.4 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
+     "arrays of one count)",
+     withoutTypes({"SFR", "GAGE"}), true},
     {"BarriersBeyondMemory", "bcf2ss", "bcf2ss.hfb", wholeFile("0 0 2147483647\n1 3 4 3 5 1.0\n"), 1,
      "NHFBNP + 2 x MXFB is 2147483647; the engine allocates room for that many barriers at once (28 bytes each: "
      "HFB's 7 values of 4 bytes), 60.1 GB in all, and stops without the memory (the import takes at most 4.3 GB "
@@ -1842,6 +1848,18 @@ inline QString diversionOfSegment3(ZModflowData& model)
                 periods << QStringLiteral("IPRIOR %1 FLOW %2").arg(segment.iprior).arg(segment.flow);
     }
     return periods.join(QStringLiteral("; "));
+}
+
+// The first reach of stress period 1's stream and the inflow the input file is written with.
+inline QString firstStreamReachWritten(ZModflowData& model)
+{
+    const auto* str = model.packageAs<ZModflowSTRPackage>(PackageKind::STR);
+    bool found = false;
+    const ZSTRPeriodData period = str ? str->LoadPeriodDataXML(0, &found) : ZSTRPeriodData();
+    const QList<const ZModflowSTRCell*> reaches = period.writtenReaches();
+    if (!found || reaches.isEmpty())
+        return {};
+    return QStringLiteral("reach %1 written with the inflow %2").arg(reaches.first()->reach).arg(reaches.first()->writtenInflow());
 }
 
 // test1tr's streams given by reach, their reach flows saved, with segment 3's record of stress
@@ -2331,18 +2349,22 @@ inline const TakenCase kTaken[] = {
      l1a2kInFreeFormat},
     // A segment's first reach numbered 0 starts its flow anew with its own inflow, as reach 1 does.
     {"StreamFirstReachNumberedZero", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(4, 20, "    0")), 0,
-     nullptr, strfrombcf2ss::riverEntryAsStream},
+     nullptr, strfrombcf2ss::riverEntryAsStream, false, nullptr, "reach 0 written with the inflow 1e+06",
+     firstStreamReachWritten},
     // Values outside their meaning that the engine reads and computes with: one warning line each.
     {"NegativeConductivityParameter", "twrip", "twrip.lpf", replaceLine(8, "HK1 HK  -1.0E-3 1"), 8,
      "the HK parameter HK1 has the value -0.001, below 0, which has no meaning for an aquifer; kept as read, as "
-     "the engine reads it and computes with it"},
+     "the engine reads it and computes with it",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
     {"NegativeInterbedVerticalConductivity", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(28, "    -1.E-6     6.E-6     6.E-4                    Kv Sske Sskv"), 28,
      "Kv of material zone 1 is -1e-06, below 0, which has no meaning for an interbed; kept as read, as the "
-     "engine reads it and computes with it"},
+     "engine reads it and computes with it",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
     {"ReservoirBedWithoutThickness", "restest", "restest.res", replaceLine(29, "         0         0"), 29,
      "Rbthck is 0 at row 3, column 5, a cell of reservoir 1; a bed thickness not above 0 has no meaning, and "
-     "the engine divides the bed's conductance by it; kept as read"},
+     "the engine divides the bed's conductance by it; kept as read",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
     {"SegmentFlowingIntoItself", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(41, "1 1 1 0 25.0 0.0 0.0 0.0 0.030"),
      41,
      "OUTSEG of segment 1 is the segment itself; kept as read, as the engine reads it and routes the segment's "

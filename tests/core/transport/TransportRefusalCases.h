@@ -385,7 +385,7 @@ inline const RefusalCase kRefusals[] = {
      "array with it (reading 3. CINITSF(NRCH))",
      "uzsft"},
     // Counts whose arrays need more memory than the engine is given (its runs in the tests are held
-    // to 8 GiB).
+    // to 5 GiB).
     {"SolverInnerIterationsBeyondMemory", "p7.gcg", replaceLine(1, "         1 2147483647         3         0"), 1,
      "MXITER x ITER1 is 2147483647; the engine allocates room for that many iterations' records at once (12 "
      "bytes each: LRCH's 3 values of 4 bytes), 25.8 GB in all, and stops without the memory (the import takes "
