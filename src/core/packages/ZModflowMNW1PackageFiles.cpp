@@ -501,10 +501,12 @@ void ZModflowMNW1Package::closeImportedGroup(QVector<ZModflowMNW1Cell>& group, Q
     group.clear();
 }
 
-void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, QTextStream& log, int& maxWells)
+void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, QTextStream& log, int& maxWells,
+                                            int& maxWellsLine)
 {
     // Record 1: MXMNW first; a REFerence period is the first number after "REF".
     const QString first = recordText(reader, QStringLiteral("record 1 (MXMNW IWL2CB IWELPT)")).toUpper();
+    maxWellsLine = reader.lineNumber();
     const int ref = first.indexOf(QLatin1String("REF"));
     const QStringList counts = tokensOf(ref < 0 ? first : first.left(ref));
     maxWells = reader.integer(counts.value(0), QStringLiteral("MXMNW"));
@@ -563,7 +565,8 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
     if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return false;
     int maxWells = 0;
-    readHeaderRecords(reader, log, maxWells);
+    int maxWellsLine = 0;
+    readHeaderRecords(reader, log, maxWells, maxWellsLine);
     QString itmpText;
     do
         itmpText = recordText(reader, QStringLiteral("ITMP of stress period 1")).toUpper();
@@ -571,6 +574,7 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
     wellKeyOf(QStringLiteral("SingleNodeWell"), false);
 
     RecordList carried;
+    int largestPeriod = 0;
     const int nper = gridOf(model)->GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (period > 0)
@@ -623,7 +627,16 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
         }
         closeImportedGroup(group, carried);
         SaveCells(period, carried, true);
+        largestPeriod = std::max(largestPeriod, int(carried.size()));
     }
+    // The file is written with room for the most nodes of a period, which the engine reads alike.
+    if (ModflowInputReader::roomFarFromRecords(maxWells, largestPeriod))
+        reader.warn(log,
+                    QStringLiteral("MXMNW is %1, and the stress periods hold at most %2 well nodes; the file is written "
+                                   "with %2")
+                        .arg(maxWells)
+                        .arg(largestPeriod),
+                    maxWellsLine);
     log << "....imported successfully.\r\n";
     SaveSettingsAndWells();
     return true;

@@ -2342,6 +2342,10 @@ inline const TakenCase kTaken[] = {
     {"De4LowerEquationsOfEightNines", "fhb", "fhb.sip",
      wholeFile("       100         0  99999999         0\n         3         0         1     0.001         1\n"), 0,
      nullptr, retyped("SIP", "DE4")},
+    // An MXMNW far above the nodes of every period, which the engine is given the memory for: the
+    // file is written with the most nodes of a period, and the engine runs it alike.
+    {"MultiNodeWellRoomFarAboveItsNodes", "mnw1", "mnw1.mnw", replaceLine(1, "     10000       -90       0     REFERENCE SP = 2"),
+     1, "MXMNW is 10000, and the stress periods hold at most 17 well nodes; the file is written with 17"},
     // A node line of layer, row and column alone: the engine reads its fixed columns, Qdes 0.
     {"MultiNodeWellNodeWithoutItsRate", "mnw1", "mnw1.mnw", replaceLine(21, "        1        18         4"), 0, nullptr},
     // A negative THETA with the four values the engine reads again from its line.
