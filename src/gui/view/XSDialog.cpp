@@ -1136,9 +1136,9 @@ void XSDialog::PrintSlot()
 
 void XSDialog::saveState()
 {
+    XDialog::saveState();
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
-    settings.setValue("geometry", saveGeometry());
     if (splitter) {
         const QList<int> sizes = splitter->sizes();
         settings.setValue("spv0", sizes.value(0));
@@ -1164,16 +1164,12 @@ void XSDialog::saveState()
 
 void XSDialog::restoreState()
 {
+    XDialog::restoreState();
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
-    if (settings.contains("geometry"))
-        restoreGeometry(settings.value("geometry").toByteArray());
-    else
-        centreOnPrimaryScreen(this);
     if (splitter)
         splitter->setSizes({settings.value("spv0", 150).toInt(), settings.value("spv1", 250).toInt()});
     settings.endGroup();
-    ensureOnScreen(this);
 }
 
 void XSDialog::paintEvent(QPaintEvent* event)
