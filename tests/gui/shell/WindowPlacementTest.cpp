@@ -13,8 +13,10 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "runs/ModflowRunDialog.h"
+#include "tree/XPropertyDockWindow.h"
 #include "view/CXSDialog.h"
 
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -152,7 +154,7 @@ TEST_F(WindowPlacementTest, DialogsComeBackWhereTheyWereClosed)
         << "the column section window";
 }
 
-TEST_F(WindowPlacementTest, TheMainWindowComesBackWhereItWasAfterARestart)
+TEST_F(WindowPlacementTest, TheMainWindowAndAFloatingDockComeBackWhereTheyWereAfterARestart)
 {
     window->showNormal();
     const QPoint placed(60, 45);
@@ -161,6 +163,12 @@ TEST_F(WindowPlacementTest, TheMainWindowComesBackWhereItWasAfterARestart)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized() && frameCorner(*window) == placed; }))
         << frameCorner(*window).x() << "," << frameCorner(*window).y();
     const QSize size = window->size();
+    const QPoint dockPlaced(900, 120);
+    window->propertiesDock()->setFloating(true);
+    // A floating dock draws its own title bar: the manager puts no frame around it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->propertiesDock()));
+    window->propertiesDock()->move(dockPlaced);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameCorner(*window->propertiesDock()) == dockPlaced; }));
     for (int restart = 1; restart <= 3; ++restart) {
         // The model made for the dialogs is no change the program's end should ask about.
         appData.session().setChanged(false);
@@ -171,6 +179,13 @@ TEST_F(WindowPlacementTest, TheMainWindowComesBackWhereItWasAfterARestart)
         EXPECT_EQ(window->size(), size);
         EXPECT_FALSE(window->isMaximized());
         window->loadDefaultConfiguration();
+        QDockWidget* dock = window->propertiesDock();
+        ASSERT_TRUE(dock->isFloating());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dock));
+        static_cast<void>(QTest::qWaitFor([&] { return frameCorner(*dock) == dockPlaced; }, 2000));
+        const QPoint dockCorner = frameCorner(*dock);
+        EXPECT_EQ(dockCorner, dockPlaced) << "the floating dock, restart " << restart << ": " << dockCorner.x() << ","
+                                          << dockCorner.y();
     }
 }
 
