@@ -307,7 +307,7 @@ void XSDialog::buildWindow(int windowMode)
         view->SetViewAngle(stored->viewAngle);
         view->SetParallelScale(stored->parallelScale);
     } else {
-        ZoomOutSlot();
+        fitSection();
     }
     m_renderer->ResetCameraClippingRange();
     m_renderWindow->Render();
@@ -519,11 +519,17 @@ void XSDialog::UpdateModpathItems()
 
 void XSDialog::ZoomOutSlot()
 {
+    if (m_renderer && m_model && m_model->discretization)
+        markProjectChanged();
+    fitSection();
+}
+
+void XSDialog::fitSection()
+{
     if (!m_renderer || !m_model || !m_model->discretization)
         return;
     m_renderer->ResetCamera();
     WaitScope wait;
-    markProjectChanged();
     ZModflowDiscretization* dis = m_model->discretization;
     QList<double> tops, bottoms;
     const QString id = m_model->m_id;
@@ -1179,7 +1185,7 @@ void XSDialog::paintEvent(QPaintEvent* event)
         firstPaint = true;
         // Pathline glyphs take their size from the laid-out view (fitting draws them too).
         if (m_fitOnFirstPaint)
-            ZoomOutSlot();
+            fitSection();
         else
             UpdateModpathItems();
         if (vtkwidget)
