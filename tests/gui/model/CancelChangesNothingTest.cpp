@@ -249,7 +249,8 @@ TEST_F(CancelChangesNothingTest, AGridOpenedAndResetCancelledStaysNotGivenAndAsk
 }
 
 // Every entry of the Tools, Discretization, Parameters and Models menus used on an imported model
-// and left: its dialog cancelled (a question declined), the edit it starts finished as it was. No
+// and left: its dialog cancelled (a question declined), the edit it starts finished as it was
+// after its cell dialog was opened at the current cell and cancelled. No
 // edit asks to save, the project is not marked changed, and the program's end asks nothing. Twice
 // over, so that the second round meets what the first left behind.
 class MenuEntriesLeftAsTheyWereTest : public ImportedModelProject
@@ -346,6 +347,10 @@ TEST_F(MenuEntriesLeftAsTheyWereTest, NoEntryLeavesAChangeOrAQuestionBehind)
             for (QWidget* opened : QApplication::topLevelWidgets())
                 if (opened->isVisible() && !before.contains(opened))
                     opened->close();
+            // An edit's cell dialog (the Cell-By-Cell Tool's) opened at the current cell and
+            // cancelled too.
+            if (auto* edited = dynamic_cast<ZModflowPackage*>(model()->editingData))
+                PackageRecordEdits::editCurrentCell(*edited);
             if (model()->editingData)
                 ToolMenu::instance()->finishEditAction->trigger();
             ASSERT_EQ(model()->editingData, nullptr) << entry.toStdString();
