@@ -19,7 +19,9 @@
 #include "shapes/ZPolygon2D.h"
 #include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
+#include "support/OnModal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -323,6 +325,56 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
     EXPECT_TRUE(after.contains("6 3 45 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
     EXPECT_FALSE(after.contains("10 5 67 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
     EXPECT_TRUE(after.contains("-68 -- 8. -IFTUNIT: the unsaturated zone's budget"));
+}
+
+}  // namespace
+
+namespace {
+
+// Return in a gage's field, with the dialog open as the package's editor opens it: the typed
+// unit is taken, the field's edit ends and the dialog stays open; OK then closes it.
+TEST_F(UZFFixtureDialog, ReturnInAGageFieldEndsItsEditAndLeavesTheDialogOpen)
+{
+    if (!QFile::exists(testsupport::fixturesDir() + "/mf2005/UZFtest2/UZFtest2.nam"))
+        GTEST_SKIP() << "the UZFtest2 fixture is not there";
+    const QString work = folder.filePath("UZFtest2");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/UZFtest2", work));
+    std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/UZFtest2.nam", "uzf2", folder.path());
+    ASSERT_NE(model, nullptr);
+    auto* uzf = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    ASSERT_NE(uzf, nullptr);
+    model->currentStressPeriod = 0;
+    ASSERT_TRUE(uzf->LoadData(0, 0, -1, true, false));
+    std::optional<ZModflowUZFPackage::EditRequest> request = uzf->cellEditRequest(CellEditPlace::CurrentCell);
+    ASSERT_TRUE(request.has_value());
+    ModflowUZFDialog dialog(model.get(), request->values);
+
+    bool openAfterReturn = false, fieldLeft = false;
+    int typed = -1;
+    testsupport::onModal<ModflowUZFDialog>([&](ModflowUZFDialog& shown) {
+        UZFFileSettingsTab* tab = shown.fileSettings;
+        shown.tabWidget->setCurrentWidget(tab);
+        QSpinBox* unit = tab->gageTable->field(1, UZFFileSettingsTab::UnitColumn);
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(unit, "47");
+        QTest::keyClick(unit, Qt::Key_Return);
+        QApplication::processEvents();
+        openAfterReturn = shown.isVisible();
+        fieldLeft = !unit->hasFocus();
+        typed = unit->value();
+        QTest::keyClick(tab->gageTable->field(0, UZFFileSettingsTab::OptionColumn), Qt::Key_Enter);
+        if (shown.isVisible())
+            shown.pbOK->click();
+    });
+    EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
+    EXPECT_TRUE(openAfterReturn) << "Return ends the field's edit, not the dialog";
+    EXPECT_TRUE(fieldLeft);
+    EXPECT_EQ(typed, 47);
+    request->values = dialog.GetValues();
+    uzf->applyCellEdit(*request);
+    ASSERT_GE(uzf->gages.size(), 2);
+    EXPECT_EQ(uzf->gages[1].IFTUNIT, 47);
 }
 
 }  // namespace
