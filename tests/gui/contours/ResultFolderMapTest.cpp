@@ -2,7 +2,7 @@
 #include "gui/model/MainWindowProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "model/SelectResultContourItemDialog.h"
+#include "gui/contours/DataChoice.h"
 #include "contours/XClassCheckListItem.h"
 #include "contours/VModflowContour.h"
 #include "contours/XModflowContourSettingTable.h"
@@ -26,32 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Takes the entry of the given text in the "Select Data" choice.
-class DataChoice
-{
-public:
-    explicit DataChoice(QString choose) : m_choose(std::move(choose))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<SelectResultContourItemDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            const int index = dialog->cbDataType->findText(m_choose);
-            if (index < 0) {
-                dialog->reject();
-                return;
-            }
-            dialog->cbDataType->setCurrentIndex(index);
-            dialog->pbOK->click();
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QString m_choose;
-    QTimer m_timer;
-};
 
 // A model of swtex4's grid size (15 columns, 20 rows, 4 layers) in a saved project: the first
 // record of swtex4's head file is the heads at the end of its first period.

@@ -771,3 +771,24 @@ TEST_F(ShapefileLayerTest, AFillKeepsItsLabelsAndBothComeBackWithTheProject)
         back->setOn(false);
     }
 }
+
+// Labels ticked on in the setting table right after their style was chosen, before the map drew
+// the style's frame: the labels are on the screen at once, not at the next pan.
+TEST_F(ShapefileLayerTest, LabelsTickedOnAreShownAtOnce)
+{
+    XShapeItem* item = addLayer("parks", {wkbPolygon, {{"NAME", OFTString, 10, 0}},
+                                          {"POLYGON ((0 0, 0 10000, 10000 10000, 10000 0, 0 0))"}, {{"Park"}}, {}, 0});
+    ASSERT_NE(item, nullptr);
+    item->shapeData()->ColorFill = QColor(220, 20, 20);
+    viewAt(item, 5000, 5000, 60);
+    auto* table = dynamic_cast<XShapeSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+    const QImage without = mapOnScreen();
+    table->combo(XShapeSettingTable::LabelStyleRow)->setCurrentIndex(2);  // "Always"
+    table->item(XShapeSettingTable::LabelVisibleRow, 1)->setCheckState(Qt::Checked);
+    ASSERT_EQ(item->shapeData()->ShowLabel, 1);
+    const QImage ticked = mapOnScreen();
+    EXPECT_GT(pixelsUnlike(without, ticked), 20) << "the label is drawn";
+    window->canvas()->render();
+    EXPECT_EQ(pixelsUnlike(ticked, mapOnScreen()), 0) << "a redraw adds nothing";
+}

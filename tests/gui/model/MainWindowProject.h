@@ -9,8 +9,14 @@
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +62,30 @@ protected:
         const QSize small = window->canvas()->size();
         window->resize(900, 700);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->canvas()->size() != small; }));
+    }
+
+    // The map as the display shows it (not as the map would draw it now), once the events
+    // pending for the window have run.
+    QImage mapOnScreen() const
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QWidget* map = window->canvas()->vtkWidget();
+        const QPoint corner = map->mapTo(window.get(), QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), corner.x(), corner.y(), map->width(), map->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The pixels that differ between two pictures of the same size.
+    static int pixelsUnlike(const QImage& a, const QImage& b)
+    {
+        int unlike = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+                unlike += a.pixel(x, y) != b.pixel(x, y);
+        return unlike;
     }
 
     // Saves, closes and opens the project again.
