@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -92,10 +93,12 @@ bool XImageItem::updateLegendImage()
     const QString path = imageFileChooser() ? imageFileChooser()() : QString();
     if (path.isEmpty())
         return false;
-    QImage picture;
-    if (!picture.load(path)) {
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
         QMessageBox::warning(dialogParent(), QString(),
-                             "Failed to load the selected file.");
+                             QStringLiteral("The picture \"%1\" could not be read: %2.")
+                                 .arg(QDir::toNativeSeparators(path), reader.errorString()));
         return false;
     }
     logo.image = picture;
@@ -107,7 +110,9 @@ void XImageItem::showObject(bool)
 {
     WaitScope wait;
     markModified();
-    if (isVisibleInTree() && !m_pImageData->m_bVisible) {
+    // An overlay added under an unchecked folder is marked visible before the folder is checked
+    // for it: its picture is put on the map all the same.
+    if (isVisibleInTree()) {
         m_pImageData->m_bVisible = true;
         m_pImageData->m_LogoData.isOn = true;
         ToggleOnMapLegend();
