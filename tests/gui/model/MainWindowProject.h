@@ -4,7 +4,9 @@
 #include "shell/FileMenu.h"
 #include "app/GAppData.h"
 #include "shell/Mainform.h"
+#include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
+#include "geometry/ZPoint2D.h"
 #include "model/XModflowFolder.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
@@ -16,7 +18,10 @@
 #include <QTest>
 #include <QVTKOpenGLNativeWidget.h>
 
+#include <vtkRenderer.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +81,34 @@ protected:
             ->grabWindow(window->winId(), corner.x(), corner.y(), map->width(), map->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Where a point of the map (in map coordinates) is in the map widget (VTK counts pixels
+    // from the bottom, the widget from the top).
+    QPoint widgetPointOf(double x, double y) const
+    {
+        const ZPoint2D view = appData.mapView().mapToView(ZPoint2D(x, y));
+        vtkRenderer* renderer = window->canvas()->m_renderer;
+        renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
+        renderer->WorldToDisplay();
+        double d[3];
+        renderer->GetDisplayPoint(d);
+        QWidget* map = window->canvas()->vtkWidget();
+        const double ratio = map->devicePixelRatioF();
+        return QPoint(int(std::lround(d[0] / ratio)), map->height() - 1 - int(std::lround(d[1] / ratio)));
+    }
+
+    // A mouse action at a point of the map widget, handed to the window as the window system
+    // hands it over: a second press soon after the first is also a double click.
+    void mouseOnMap(QTest::MouseAction action, Qt::MouseButton button, const QPoint& inMap)
+    {
+        QWindow* handle = window->windowHandle();
+        const QPoint at = handle->mapFromGlobal(window->canvas()->vtkWidget()->mapToGlobal(inMap));
+        switch (action) {
+        case QTest::MouseClick: QTest::mouseClick(handle, button, {}, at); break;
+        case QTest::MouseDClick: QTest::mouseDClick(handle, button, {}, at); break;
+        default: QTest::mouseEvent(action, handle, button, {}, at); break;
+        }
     }
 
     // The pixels that differ between two pictures of the same size.

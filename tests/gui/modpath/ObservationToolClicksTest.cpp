@@ -53,33 +53,11 @@ protected:
         ASSERT_EQ(tools->toolMode(), ToolMenu::ObservationMode);
     }
 
-    QWidget* mapWidget() const { return window->canvas()->vtkWidget(); }
-
-    // Where the middle of a cell is in the map widget (VTK counts pixels from the bottom).
+    // Where the middle of a cell is in the map widget.
     QPoint widgetPointOfCell(int column, int row) const
     {
         const ZPoint2D map = modelItem->model()->discretization->GetPointInCell(column, row, 0.5, 0.5);
-        const ZPoint2D view = appData.mapView().mapToView(map);
-        vtkRenderer* renderer = window->canvas()->m_renderer;
-        renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
-        renderer->WorldToDisplay();
-        double d[3];
-        renderer->GetDisplayPoint(d);
-        const double ratio = mapWidget()->devicePixelRatioF();
-        return QPoint(int(std::lround(d[0] / ratio)), mapWidget()->height() - 1 - int(std::lround(d[1] / ratio)));
-    }
-
-    // Mouse events given to the window as the window system gives them: a second press soon
-    // after the first is also a double click.
-    void onWindow(QTest::MouseAction action, Qt::MouseButton button, const QPoint& inMap)
-    {
-        QWindow* handle = window->windowHandle();
-        const QPoint at = handle->mapFromGlobal(mapWidget()->mapToGlobal(inMap));
-        switch (action) {
-        case QTest::MouseClick: QTest::mouseClick(handle, button, {}, at); break;
-        case QTest::MouseDClick: QTest::mouseDClick(handle, button, {}, at); break;
-        default: QTest::mouseEvent(action, handle, button, {}, at); break;
-        }
+        return widgetPointOf(map.x, map.y);
     }
 
     XModflowItem* modelItem = nullptr;
@@ -88,9 +66,9 @@ protected:
 
 TEST_F(ObservationToolClicksTest, AClickAndADoubleClickAddOnePointEach)
 {
-    onWindow(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(0, 0));
+    mouseOnMap(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(0, 0));
     ASSERT_EQ(set->points.size(), 1);
-    onWindow(QTest::MouseDClick, Qt::LeftButton, widgetPointOfCell(2, 1));
+    mouseOnMap(QTest::MouseDClick, Qt::LeftButton, widgetPointOfCell(2, 1));
     ASSERT_EQ(set->points.size(), 2) << "one double click, one point";
     QList<int> columns;
     for (const ObservationPoint& point : set->points)
@@ -98,8 +76,8 @@ TEST_F(ObservationToolClicksTest, AClickAndADoubleClickAddOnePointEach)
     std::sort(columns.begin(), columns.end());
     EXPECT_EQ(columns, QList<int>({0, 2}));
     // Two clicks far enough apart in time stay two points.
-    onWindow(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(3, 2));
-    onWindow(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(3, 2));
+    mouseOnMap(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(3, 2));
+    mouseOnMap(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(3, 2));
     EXPECT_EQ(set->points.size(), 4);
 }
 
@@ -107,8 +85,8 @@ TEST_F(ObservationToolClicksTest, AClickAndADoubleClickAddOnePointEach)
 // then OK: the point and its observed heads are gone; No keeps the row.
 TEST_F(ObservationToolClicksTest, YesToTheDeleteQuestionDeletesThePointRow)
 {
-    onWindow(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(0, 0));
-    onWindow(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(3, 2));
+    mouseOnMap(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(0, 0));
+    mouseOnMap(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(3, 2));
     ASSERT_EQ(set->points.size(), 2);
     const QString doomedId = set->points.firstKey();
     const ObservationPoint doomed = set->points.first();
@@ -137,7 +115,7 @@ TEST_F(ObservationToolClicksTest, YesToTheDeleteQuestionDeletesThePointRow)
         rowsAfterYes = table->model()->rowCount();
         dialog.pbOK->click();
     });
-    onWindow(QTest::MouseClick, Qt::RightButton, widgetPointOfCell(1, 1));
+    mouseOnMap(QTest::MouseClick, Qt::RightButton, widgetPointOfCell(1, 1));
     ASSERT_EQ(rowsShown.size(), 2);
     EXPECT_EQ(rowsAfterNo, 2) << "No keeps the row";
     EXPECT_EQ(rowsAfterYes, 1) << "Yes deletes it";
