@@ -70,7 +70,7 @@ TEST_F(ResultFolderMapTest, HeadMapFromResultContoursKeepsItsSettingsInTheProjec
     ASSERT_EQ(folder()->childCount(), 1);
     auto* item = dynamic_cast<XModflowHeadItem*>(folder()->child(0));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(0), "Hydraulic Head [L]");
+    EXPECT_EQ(item->text(0), "Hydraulic Head [m]");
     EXPECT_TRUE(item->isVisibleInTree());
     EXPECT_NEAR(item->head()->Result2D.value(4 + 14 * 15), 130.579, 1e-3);
 
@@ -88,7 +88,7 @@ TEST_F(ResultFolderMapTest, HeadMapFromResultContoursKeepsItsSettingsInTheProjec
     auto* again = dynamic_cast<XModflowHeadItem*>(folder()->child(0));
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->head(), nullptr);
-    EXPECT_EQ(again->text(0), "Hydraulic Head [L]");
+    EXPECT_EQ(again->text(0), "Hydraulic Head [m]");
     EXPECT_EQ(again->head()->Sync, 1);
     EXPECT_FALSE(again->head()->ContourLabel_Expanded);
     EXPECT_TRUE(again->settingTable()->isRowHidden(25));
@@ -132,7 +132,7 @@ TEST_F(DrawdownFolderMapTest, DrawdownMapIsRefusedWithoutFileThenDrawnAndRestore
     ASSERT_NE(item, nullptr);
     ZModflowDrawdown* drawdown = item->drawdown();
     ASSERT_NE(drawdown, nullptr);
-    EXPECT_EQ(item->text(0), "Drawdown [L]");
+    EXPECT_EQ(item->text(0), "Drawdown [m]");
     EXPECT_EQ(item->getClassName(), "XModflowDrawdownItem");
     EXPECT_TRUE(item->m_bCreated);
     EXPECT_TRUE(item->isVisibleInTree());
@@ -160,7 +160,7 @@ TEST_F(DrawdownFolderMapTest, DrawdownMapIsRefusedWithoutFileThenDrawnAndRestore
     XModflowDrawdownItem* again = drawdownItem();
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->drawdown(), nullptr);
-    EXPECT_EQ(again->text(0), "Drawdown [L]");
+    EXPECT_EQ(again->text(0), "Drawdown [m]");
     EXPECT_EQ(again->drawdown()->Sync, 0);
     EXPECT_TRUE(again->drawdown()->InvertReference);
 }
