@@ -91,6 +91,29 @@ TEST_F(UZFDialogs, ValuesComeBackInTheirOrderWithSpinBoxesClamped)
         EXPECT_FALSE(button->isVisibleTo(&dialog)) << "the cell role has no apply buttons";
 }
 
+// A package made in the program keeps no budget units of its own (the output control decides):
+// the dialog shows the units its file writes, accepted untouched they still follow the output
+// control, and typed ones are the package's.
+TEST_F(UZFDialogs, TheBudgetUnitsShownAreTheWrittenOnes)
+{
+    ASSERT_EQ(uzf->fileSettings().IUZFCB1, 0);
+    ASSERT_EQ(uzf->fileSettings().IUZFCB2, 0);
+    const QPair<int, int> written = uzf->budgetUnits();
+    ASSERT_NE(written, qMakePair(0, 0)) << "the flows are saved on the budget file";
+    {
+        ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, true));
+        EXPECT_EQ(qMakePair(dialog.fileSettings->sbIUZFCB1->value(), dialog.fileSettings->sbIUZFCB2->value()), written);
+        dialog.accept();
+        EXPECT_EQ(uzf->fileSettings().IUZFCB1, 0) << "untouched, they follow the output control";
+        EXPECT_EQ(uzf->fileSettings().IUZFCB2, 0);
+    }
+    ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, true));
+    dialog.fileSettings->sbIUZFCB2->setValue(75);
+    dialog.accept();
+    EXPECT_EQ(uzf->fileSettings().IUZFCB1, written.first);
+    EXPECT_EQ(uzf->fileSettings().IUZFCB2, 75);
+}
+
 TEST_F(UZFDialogs, SurfaceDepthOutsideItsRangeIsRefusedAndTheOpeningValueComesBack)
 {
     ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, true));
@@ -284,10 +307,12 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
     const QStringList before = writtenFile(*uzf);
     ASSERT_GT(before.size(), 10);
 
+    // The file's IUZFCB2 61 saves on the model's budget file: the dialog shows what is written.
+    ASSERT_TRUE(before.at(0).startsWith("1 1 1 1 0 308 ")) << before.at(0).toStdString();
     editAndAccept(*model, *uzf, [](ModflowUZFDialog& dialog) {
         UZFFileSettingsTab* tab = dialog.fileSettings;
         EXPECT_EQ(tab->sbIUZFCB1->value(), 0);
-        EXPECT_EQ(tab->sbIUZFCB2->value(), 61);
+        EXPECT_EQ(tab->sbIUZFCB2->value(), 308);
         const QList<IntegerRecordTable::Record> gages{{3, 6, 65, 1}, {6, 3, 66, 2}, {10, 5, 67, 3}, {0, 0, 68, 4}};
         EXPECT_EQ(tab->gageTable->records(), gages);
         EXPECT_FALSE(tab->cbSPECIFYSURFK->isEnabled()) << "the file gives no SURFK";
@@ -298,6 +323,7 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
     editAndAccept(*model, *uzf, [](ModflowUZFDialog& dialog) {
         UZFFileSettingsTab* tab = dialog.fileSettings;
         tab->sbIUZFCB1->setValue(62);
+        tab->sbIUZFCB2->setValue(61);
         tab->gageTable->field(1, UZFFileSettingsTab::UnitColumn)->setValue(45);
         tab->gageTable->field(1, UZFFileSettingsTab::OptionColumn)->setValue(3);
         tab->gageTable->setCurrentCell(2, 0);
