@@ -1,5 +1,6 @@
 #include "contours/XModflowContourItem.h"
 
+#include "forms/ModelUnitText.h"
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 
@@ -629,7 +630,7 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
     const int at = table->rowCount();
     table->insertRow(at);
     QPixmap icon(QStringLiteral(":/images/indicatornothing.png"));
-    const QString label = c->m_qsDisplayName + valueLabelSuffix;
+    const QString label = ModelUnitText::of(c->model).inBrackets(c->m_qsDisplayName + valueLabelSuffix);
     // The value names the run and periods it comes from, and the date of the values shown.
     const QString origin = c->resultOrigin();
     const QString valueTip = origin.isEmpty() ? QString()
