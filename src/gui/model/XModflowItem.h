@@ -233,6 +233,8 @@ public slots:
     // Tells the concentration maps that a transport run is about to rewrite (false) or has
     // written (true) their files.
     void announceConcentrationFiles(bool written) const;
+    // The transport results and the particle-tracking outputs go as a flow run starts.
+    void dropResultsComputedFromFlow();
     void engineOutput(const QString& line, bool standardError);
     void ModflowOutputDialogClosed();
 

@@ -66,7 +66,8 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
         UserInteraction::warning(problem);
         return false;
     }
-    const QStringList locked = ModflowRunSteps::unwritableFiles(ModflowRunSteps::resultFiles(model));
+    const QStringList locked = ModflowRunSteps::unwritableFiles(ModflowRunSteps::resultFiles(model)
+                                                                + Mt3dRunSteps::concentrationFiles(model));
     if (!locked.isEmpty()) {
         UserInteraction::warning(ModflowRunSteps::unwritableFilesMessage(locked));
         return false;
@@ -108,6 +109,7 @@ void XModflowItem::RunModflow()
             return;
     }
     m_runReplacesResults = clearFlowResults(*m_model);
+    dropResultsComputedFromFlow();
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
@@ -155,6 +157,7 @@ void XModflowItem::RunGsflow()
             return;
     }
     m_runReplacesResults = clearFlowResults(*m_model);
+    dropResultsComputedFromFlow();
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
     EngineProcess::Request request;
@@ -354,6 +357,22 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         UserInteraction::warning(resultsNote.isEmpty() ? m_engine.outcomeText()
                                                        : m_engine.outcomeText() + QStringLiteral("\n\n") + resultsNote);
     offerPestEstimates(engineKind, outcome);
+}
+
+// What was computed from the flow a flow run replaces goes with it, or the maps would show the
+// concentrations and pathlines of a flow that is gone: the transport results and each
+// particle-tracking instance's outputs.
+void XModflowItem::dropResultsComputedFromFlow()
+{
+    const QStringList concentrations = Mt3dRunSteps::concentrationFiles(*m_model);
+    if (ModflowRunSteps::anyExists(concentrations)) {
+        announceConcentrationFiles(false);
+        ModflowRunSteps::removeFiles(concentrations);
+        m_model->InvalidateConcentrationValues();
+    }
+    if (m_flowPathFolder)
+        for (XItem* instance : m_flowPathFolder->getChildItems(false))
+            instance->dropResultsOfReplacedFlow();
 }
 
 void XModflowItem::announceConcentrationFiles(bool written) const
