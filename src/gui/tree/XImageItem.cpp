@@ -9,6 +9,7 @@
 #include "tree/XImageSettingTable.h"
 #include "project/BusyScope.h"
 #include "interaction/UserInteraction.h"
+#include "values/BoundedPicture.h"
 #include "tree/XObjectList.h"
 #include "tree/XvtkLogoRepresentation.h"
 #include "tree/XvtkLogoWidget.h"
@@ -93,12 +94,18 @@ bool XImageItem::updateLegendImage()
     const QString path = imageFileChooser() ? imageFileChooser()() : QString();
     if (path.isEmpty())
         return false;
-    QImageReader reader(path);
-    const QImage picture = reader.read();
+    // Kept in the project: a picture larger than a stored one may be would keep it from opening.
+    QSize declared;
+    const QImage picture = BoundedPicture::fromFile(path, BoundedPicture::kMostStoredPixels, &declared);
     if (picture.isNull()) {
-        QMessageBox::warning(dialogParent(), QString(),
-                             QStringLiteral("The picture \"%1\" could not be read: %2.")
-                                 .arg(QDir::toNativeSeparators(path), reader.errorString()));
+        QString refusal = BoundedPicture::refusal(path, declared, BoundedPicture::kMostStoredPixels);
+        if (refusal.isEmpty()) {
+            QImageReader reader(path);
+            reader.read();
+            refusal = QStringLiteral("The picture \"%1\" could not be read: %2.")
+                          .arg(QDir::toNativeSeparators(path), reader.errorString());
+        }
+        QMessageBox::warning(dialogParent(), QString(), refusal);
         return false;
     }
     logo.image = picture;
