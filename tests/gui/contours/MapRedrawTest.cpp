@@ -1,7 +1,7 @@
 // A step of a result map's opacity made with the keyboard, read back from the display as a
 // person sees it, before any pan.
 #include "gui/model/ImportedModelProject.h"
-#include "gui/contours/DataChoice.h"
+#include "gui/model/ChoiceAnswer.h"
 
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/XModflowHeadItem.h"
@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(writeResults([columns](int, int cell) { return float(100 + 10 * (cell % columns)); }));
         showAtProgramSize();
         {
-            DataChoice choose("Hydraulic Head");
+            ChoiceAnswer choose("Hydraulic Head");
             folder()->AddXItem();
         }
         ASSERT_EQ(folder()->childCount(), 1);

@@ -2,7 +2,7 @@
 #include "gui/model/MainWindowProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "gui/contours/DataChoice.h"
+#include "gui/model/ChoiceAnswer.h"
 #include "contours/XClassCheckListItem.h"
 #include "contours/VModflowContour.h"
 #include "contours/XModflowContourSettingTable.h"
@@ -43,7 +43,7 @@ protected:
     XContourFolder* folder() { return dynamic_cast<XContourFolder*>(modelItem()->childFolder("ContourFolder")); }
     void addHeadMap()
     {
-        DataChoice choose("Hydraulic Head");
+        ChoiceAnswer choose("Hydraulic Head");
         folder()->AddXItem();
     }
     static QStringList rowStates(XItem* item)
@@ -110,7 +110,7 @@ protected:
     XContourFolder* folder() { return dynamic_cast<XContourFolder*>(modelItem()->childFolder("ContourFolder")); }
     void addDrawdownMap()
     {
-        DataChoice choose("Drawdown");
+        ChoiceAnswer choose("Drawdown");
         folder()->AddXItem();
     }
     XModflowDrawdownItem* drawdownItem() { return dynamic_cast<XModflowDrawdownItem*>(folder()->child(0)); }

@@ -1,7 +1,7 @@
 // tr2k_s3's land subsidence map at the end of the run, made as a person makes it (the tool bar's
 // last step, Add on the result maps, the map's own levels, labels and resolution): its labels
 // keep off the map's edges, where its lines end.
-#include "gui/contours/DataChoice.h"
+#include "gui/model/ChoiceAnswer.h"
 #include "gui/model/ImportedModelProject.h"
 
 #include "contours/VModflowContour.h"
@@ -49,7 +49,7 @@ TEST_F(SubsidenceMapLabelsTest, TheLabelsKeepOffTheEdgesWhereTheLinesEnd)
     window->discretizationMenu()->timeStepComboBox->setCurrentIndex(dis.GetNumberOfTimeSteps(dis.NPER - 1) - 1);
     auto* folder = dynamic_cast<XContourFolder*>(modelItem->childFolder("ContourFolder"));
     {
-        DataChoice choose("Subsidence (SUB)");
+        ChoiceAnswer choose("Subsidence (SUB)");
         folder->AddXItem();
     }
     ASSERT_EQ(folder->childCount(), 1) << interaction.messages.join('|').toStdString();

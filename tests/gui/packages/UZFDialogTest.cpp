@@ -257,6 +257,21 @@ class UZFFixtureDialog : public ::testing::Test, public ModelTestProject
 protected:
     UZFFixtureDialog() { registerBasicPackageFactories(); }
 
+    // UZFtest2 imported from a copy of its folder, its package's first period loaded; null
+    // when the import or the load failed.
+    std::unique_ptr<ZModflowData> importUZFtest2()
+    {
+        const QString work = folder.filePath("UZFtest2");
+        if (!testsupport::copyFixtureFolder("mf2005/UZFtest2", work))
+            return nullptr;
+        std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/UZFtest2.nam", "uzf2", folder.path());
+        auto* uzf = model ? model->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
+        if (!uzf)
+            return nullptr;
+        model->currentStressPeriod = 0;
+        return uzf->LoadData(0, 0, -1, true, false) ? std::move(model) : nullptr;
+    }
+
     // The package's file as the program writes it, without its header (it carries the time).
     QStringList writtenFile(ZModflowUZFPackage& uzf)
     {
@@ -296,14 +311,10 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
 {
     if (!QFile::exists(testsupport::fixturesDir() + "/mf2005/UZFtest2/UZFtest2.nam"))
         GTEST_SKIP() << "the UZFtest2 fixture is not there";
-    const QString work = folder.filePath("UZFtest2");
-    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/UZFtest2", work));
-    std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/UZFtest2.nam", "uzf2", folder.path());
+    std::unique_ptr<ZModflowData> model = importUZFtest2();
     ASSERT_NE(model, nullptr);
     auto* uzf = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     ASSERT_NE(uzf, nullptr);
-    model->currentStressPeriod = 0;
-    ASSERT_TRUE(uzf->LoadData(0, 0, -1, true, false));
     const QStringList before = writtenFile(*uzf);
     ASSERT_GT(before.size(), 10);
 
@@ -363,14 +374,10 @@ TEST_F(UZFFixtureDialog, ReturnInAGageFieldEndsItsEditAndLeavesTheDialogOpen)
 {
     if (!QFile::exists(testsupport::fixturesDir() + "/mf2005/UZFtest2/UZFtest2.nam"))
         GTEST_SKIP() << "the UZFtest2 fixture is not there";
-    const QString work = folder.filePath("UZFtest2");
-    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/UZFtest2", work));
-    std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/UZFtest2.nam", "uzf2", folder.path());
+    std::unique_ptr<ZModflowData> model = importUZFtest2();
     ASSERT_NE(model, nullptr);
     auto* uzf = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     ASSERT_NE(uzf, nullptr);
-    model->currentStressPeriod = 0;
-    ASSERT_TRUE(uzf->LoadData(0, 0, -1, true, false));
     std::optional<ZModflowUZFPackage::EditRequest> request = uzf->cellEditRequest(CellEditPlace::CurrentCell);
     ASSERT_TRUE(request.has_value());
     ModflowUZFDialog dialog(model.get(), request->values);

@@ -1,12 +1,12 @@
 // "Add Image..." of the Image Overlays folder in the program's window: the picture chosen is
 // on the map at once.
 #include "gui/model/MainWindowProject.h"
-
-#include "tree/XObjectDockWindow.h"
-#include "tree/XObjectList.h"
+#include "TreeTestSupport.h"
 
 #include "tree/XImageFolder.h"
 #include "tree/XImageItem.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
 #include "tree/ZImageData.h"
 
 #include <QFile>
@@ -22,17 +22,6 @@ protected:
     XImageFolder* folder() const
     {
         return dynamic_cast<XImageFolder*>(window->tocDock()->objectList()->folderOfType("Image"));
-    }
-
-    static int magentaPixels(const QImage& picture)
-    {
-        int count = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QColor c = picture.pixelColor(x, y);
-                count += c.red() > 200 && c.blue() > 200 && c.green() < 60;
-            }
-        return count;
     }
 };
 

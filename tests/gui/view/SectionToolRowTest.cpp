@@ -1,6 +1,6 @@
 // The Row and Column Cross-Section Tools open on the cell the person clicked on the map last:
 // over the grid, over a result map and with the mouse moved a pixel by the click.
-#include "gui/contours/DataChoice.h"
+#include "gui/model/ChoiceAnswer.h"
 #include "gui/model/ImportedModelProject.h"
 
 #include "menus/ToolMenu.h"
@@ -62,7 +62,7 @@ TEST_F(SectionToolRowTest, TheToolsOpenOnTheClickedCell)
     const int columns = dis.NCOL;
     ASSERT_TRUE(writeResults([columns](int, int cell) { return float(100 + cell % columns); }));
     {
-        DataChoice choose("Hydraulic Head");
+        ChoiceAnswer choose("Hydraulic Head");
         dynamic_cast<XContourFolder*>(modelItem->childFolder("ContourFolder"))->AddXItem();
     }
     mouseOnMap(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(1, 5));
