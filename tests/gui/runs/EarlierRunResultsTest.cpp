@@ -1,7 +1,7 @@
 // Results that say which run they are: a concentration map's legend names its run and the
-// transport time it shows, whose output times can be chosen in any mode; a flow run takes the
-// concentrations computed from the flow it replaces with it, even when it fails; a new project
-// leaves nothing of the last one's periods on the tool bar.
+// transport time it shows, whose output times can be chosen in any mode; a flow run that
+// replaces the flow takes the concentrations computed from it along, even when it fails; a new
+// project leaves nothing of the last one's periods on the tool bar.
 #include "gui/model/ImportedModelProject.h"
 #include "gui/runs/RunSupport.h"
 #include "support/TransportSpecies.h"
@@ -87,18 +87,33 @@ TEST_F(EarlierRunResultsTest, ATransportMapNamesItsRunAndTheChosenOutputTime)
 }
 
 // p7's concentrations came from the flow of an earlier run. A MODFLOW run that stops on its
-// flow package (a cut BCF6 file) writes no flow: the concentrations are gone with the flow they
-// came from, the map shows none and its legend names no run.
-TEST_F(EarlierRunResultsTest, AFailedFlowRunTakesTheConcentrationsOfTheFlowItReplaced)
+// flow package (a cut BCF6 file) puts the earlier flow back when it wrote none of its own: the
+// concentrations of that flow stay with it. A run that wrote a flow of its own before it stopped
+// replaced it: the concentrations are gone with the flow they came from, the map shows none and
+// its legend names no run.
+TEST_F(EarlierRunResultsTest, AFlowRunKeepsTheConcentrationsOnlyWithTheFlowTheyCameFrom)
 {
     XMt3dConcItem* map = concentrationMapOf("mt3dusgs/p7");
     ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
     ASSERT_FALSE(map->concentration()->Result2D.isEmpty());
     ASSERT_FALSE(map->legendNotes().isEmpty());
+    const QByteArray earlierHeads = headFile([](int, int) { return 10.0f; });
+    ASSERT_TRUE(writeWholeFile(modelFile(model()->headFileName), earlierHeads));
+    appData.preferences().saveProjectFileOption = 1;
+
     appData.engines.modflow2005 =
         writeScript(dir.filePath("stops.sh"), "echo ' ERROR READING BCF6 FILE: END OF FILE'\nexit 1\n");
-    appData.preferences().saveProjectFileOption = 1;
-    interaction.messages.clear();
+    ASSERT_TRUE(runModflowFromMenu(*window, *modelItem));
+    EXPECT_EQ(readWholeFile(modelFile(model()->headFileName)), earlierHeads) << "the earlier flow is back";
+    EXPECT_TRUE(QFile::exists(modelFile("MT3D001.UCN"))) << "and its concentrations stay";
+    EXPECT_FALSE(map->legendNotes().isEmpty());
+
+    ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([](int, int) { return 12.0f; })));
+    appData.engines.modflow2005 = writeScript(
+        dir.filePath("writes-then-stops.sh"),
+        QString("cp '%1' '%2'\necho ' ERROR READING BCF6 FILE: END OF FILE'\nexit 1\n")
+            .arg(dir.filePath("next.head"), modelFile(model()->headFileName))
+            .toUtf8());
     ASSERT_TRUE(runModflowFromMenu(*window, *modelItem));
     EXPECT_FALSE(QFile::exists(modelFile("MT3D001.UCN")));
     EXPECT_TRUE(map->concentration()->Result2D.isEmpty()) << "no concentrations of a flow that is gone";
