@@ -30,8 +30,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -371,7 +374,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
 void XModflowItem::dropResultsComputedFromFlow()
 {
     const QStringList concentrations = Mt3dRunSteps::concentrationFiles(*m_model);
-    if (ModflowRunSteps::anyExists(concentrations)) {
+    if (std::any_of(concentrations.begin(), concentrations.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
         announceConcentrationFiles(false);
         ModflowRunSteps::removeFiles(concentrations);
         m_model->InvalidateConcentrationValues();
