@@ -23,7 +23,9 @@
 
 bool ZModflowUZFPackage::compactBudgetApart() const
 {
-    return fileIUZFCB1 != 0 && fileIUZFCB2 != 0 && std::abs(fileIUZFCB1) != std::abs(fileIUZFCB2);
+    // An IUZFCB2 of the budget file's own unit (as the dialog shows a written one) is that file.
+    return fileIUZFCB1 != 0 && fileIUZFCB2 != 0 && std::abs(fileIUZFCB1) != std::abs(fileIUZFCB2)
+           && std::abs(fileIUZFCB2) != kBudgetUnit;
 }
 
 // The engine writes IUZFCB1's records as full arrays and IUZFCB2's in the compact form, and
