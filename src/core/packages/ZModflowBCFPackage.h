@@ -2,6 +2,7 @@
 
 #include "model/PackagePest.h"
 #include "model/ZModflowPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,7 +11,7 @@
 // is BcfFlowPackage. It writes the model's aquifer-property arrays in the BCF6 layout, calculating
 // transmissivity, storage coefficient and vertical leakance from conductivities and layer
 // thickness where the layer records ask for it, and imports MODFLOW-96 BCF and BCF6 files.
-class ZModflowBCFPackage : public ZModflowPackage, public PackagePest
+class ZModflowBCFPackage : public ZModflowPackage, public PackageInputImport, public PackagePest
 {
     Q_OBJECT
 

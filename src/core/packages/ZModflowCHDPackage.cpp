@@ -15,7 +15,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 
-
 #include <QHash>
 #include <QTextStream>
 

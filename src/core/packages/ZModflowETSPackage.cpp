@@ -290,11 +290,6 @@ void ZModflowETSPackage::writePeriod(QTextStream& out, int period, int ncol, int
 
 // ---- Import ----
 
-bool ZModflowETSPackage::ImportModflow1996File(QTextStream&, const QString&)
-{
-    return false;
-}
-
 bool ZModflowETSPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
     return importFile(log, fileName, true);

@@ -7,6 +7,7 @@
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -27,6 +28,7 @@ class ZPolygon2D;
 // key + "_SettingsXML". One layer is loaded at a time. Which layers hold interbeds is the
 // layer records' flag (Layer::LAY_IBS1); the arrays of the others are kept all the same.
 class ZModflowIBSPackage : public ZModflowFlowPackage,
+                           public PackageInputImport,
                            public PackagePest,
                            public PackageRefinement,
                            public PackageSections,

@@ -12,6 +12,7 @@
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowLake.h"
 #include "packages/ZSubLake.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -30,6 +31,7 @@ class QTextStream;
 // key + "_LakeSettingsXML" (the period's lake values and systems) and the arrays under the key
 // texts of MDT_LAK_LKARR, MDT_LAK_BDLKNC and MDT_LAK_PN.
 class ZModflowLAKPackage : public ZModflowFlowPackage,
+                           public PackageInputImport,
                            public PackageSinkSources,
                            public PackagePest,
                            public PackageRefinement,
@@ -191,7 +193,6 @@ public:
     int GetSinkSourceCount() override;
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     // Lake files have no MODFLOW-96 form.
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     // ---- Grid refinement (ZModflowLAKPackage.cpp) ----

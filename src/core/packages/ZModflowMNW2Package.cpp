@@ -13,7 +13,6 @@
 #include "packages/ZModflowMNWIPackage.h"
 #include "project/StoredFileNames.h"
 
-
 #include <algorithm>
 #include <numeric>
 

@@ -11,6 +11,7 @@
 
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -29,6 +30,7 @@ class ZPolygon2D;
 // (NRESOP), the stage series, the counts and the reservoirs; the cells follow in chunk rows.
 // Format 1.0 kept the cells as XML elements of the header, 2.0 in one row key + "_cellsBIN".
 class ZModflowRESPackage : public ZModflowFlowPackage,
+                           public PackageInputImport,
                            public PackageSinkSources,
                            public PackagePest,
                            public PackageRefinement,

@@ -7,7 +7,6 @@
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 
-
 namespace {
 
 const QString kSubTable = QStringLiteral("ModelData");

@@ -7,6 +7,7 @@
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowFlowPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -25,6 +26,7 @@ class ModflowInputReader;
 // go to unit 312 and the zone budgets to the budget file on unit 308. The file's SSZ array is the
 // model's porosity.
 class ZModflowSWI2Package : public ZModflowFlowPackage,
+                            public PackageInputImport,
                             public PackageRefinement,
                             public PackageSections,
                             public ArrayDataExchange
@@ -158,7 +160,6 @@ public:
     // ---- Input file and import ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     QString GetNameFileEntry() override;
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     // ---- Grid refinement: layer by layer, from the bottom up ----

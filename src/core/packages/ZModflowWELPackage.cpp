@@ -14,7 +14,6 @@
 #include <QMap>
 #include <QTextStream>
 
-
 namespace {
 
 void writeCellList(QTextStream& log, const QString& heading, const QList<const ZModflowWell*>& wells)

@@ -1,6 +1,7 @@
 #include "support/RecordingInteraction.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
+#include "model/PackageInputImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "core/model/QuietModelTreeLink.h"
@@ -24,7 +25,7 @@ namespace {
 
 // The least package: rows are written by the tests themselves; the import readers report which
 // one ran.
-class RowPackage : public ZModflowPackage
+class RowPackage : public ZModflowPackage, public PackageInputImport
 {
 public:
     RowPackage(ZModflowData* model, const QString& packageKey)
@@ -58,6 +59,28 @@ public:
         return true;
     }
     int reader = -1;
+};
+
+// A package that keeps settings only and reads no engine file of its own.
+class SettingsOnlyPackage : public ZModflowPackage
+{
+public:
+    SettingsOnlyPackage(ZModflowData* model, const QString& packageKey)
+        : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)
+    {
+        key = packageKey;
+        m_qsObjectType = packageKey;
+    }
+    void ClearCurrentData() override { currentValues.clear(); }
+    bool SaveData(int, int, int) override { return true; }
+    bool LoadData(int, int, int, bool, bool) override
+    {
+        currentValues = {1.0};
+        dataLoaded = true;
+        return true;
+    }
+    bool LoadPeriodData(int) override { return false; }
+    bool CopyLayerData(int, int, int, int) override { return false; }
 };
 
 class PackageStorage : public ::testing::Test
@@ -363,6 +386,30 @@ TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
     EXPECT_TRUE(stored("MDT_RCH", -1, 0).isEmpty());  // cleared first
     EXPECT_FALSE(rch.dataLoaded);
     EXPECT_TRUE(rch.currentValues.isEmpty());
+}
+
+// Without the input import nothing reads the file, in either form: the import fails, stores no
+// settings document and still clears what it was not told to keep.
+TEST_F(PackageStorage, APackageWithoutTheInputImportReadsNoFile)
+{
+    QString text;
+    QTextStream log(&text);
+    SettingsOnlyPackage oc(&model, "MDT_MODFLOW_OC");
+    EXPECT_EQ(oc.inputImport(), nullptr);
+    RowPackage rch(&model, "MDT_RCH");
+    EXPECT_EQ(rch.inputImport(), &rch);
+
+    store("MDT_MODFLOW_OC", -1, 0, {1});
+    for (int version : {0, 1, -1}) {
+        EXPECT_FALSE(oc.ImportModflowFile(log, "x.oc", version, true)) << version;
+        EXPECT_EQ(stored("MDT_MODFLOW_OC", -1, 0), QList<double>{1}) << version;
+        EXPECT_FALSE(oc.dataLoaded) << version;
+    }
+    QByteArray settings;
+    EXPECT_FALSE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", settings));
+    EXPECT_FALSE(oc.ImportModflowFile(log, "x.oc", 1, false));
+    EXPECT_TRUE(stored("MDT_MODFLOW_OC", -1, 0).isEmpty()) << "cleared first";
+    EXPECT_TRUE(text.isEmpty()) << text.toStdString();
 }
 
 TEST_F(PackageStorage, EffectivePeriodNeedsDataThatIsUsed)
