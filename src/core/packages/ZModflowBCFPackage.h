@@ -19,8 +19,6 @@ public:
     explicit ZModflowBCFPackage(ZModflowData* model);
     ~ZModflowBCFPackage() override;
 
-    static void registerFactory();
-
     QStringList SearchPestParameters(bool filter) override;
     // The estimates taken into the stored arrays the template writes with parameters.
     PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;

@@ -58,12 +58,6 @@ ZModflowCHDPackage::~ZModflowCHDPackage()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowCHDPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::CHD,
-                                         [](ZModflowData& model) { return new ZModflowCHDPackage(&model); });
-}
-
 // ---- Cells ----
 
 double ZModflowCHDPackage::GetCellValue(int index3D, int valueIndex)

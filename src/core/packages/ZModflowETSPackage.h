@@ -27,7 +27,6 @@ public:
     // An edit request holds the 23 values of a cell (the five arrays, then PXDP and PETM of each
     // boundary in turn), NETSOP and NETSEG.
 
-    static void registerFactory();
     static QString pxdpKey(int boundary);
     static QString petmKey(int boundary);
 

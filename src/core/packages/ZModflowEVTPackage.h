@@ -21,8 +21,6 @@ public:
 
     // An edit request holds [EVTR, SURF, EXDP, IEVT, parameter number, NEVTOP].
 
-    static void registerFactory();
-
     ZModflowEVTPackage(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowEVTPackage"); }

@@ -45,8 +45,6 @@ class ZModflowFHBPackage : public ZModflowFlowPackage,
 public:
     static constexpr int kBudgetUnit = 308;
 
-    static void registerFactory();
-
     // What the interface's dialogs are asked. The cell dialog (roles CurrentCell, Section, Reset)
     // gets the instances of one grid cell and gives back those to keep; a reset also answers
     // whether it applies to the whole model. The shape dialog (Polygon, Vertex) gets the shape's

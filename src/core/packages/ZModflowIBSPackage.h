@@ -75,7 +75,6 @@ public:
         // The values as offered: an accepted edit that changed none leaves the package unmarked.
         QList<double> offered;
     };
-    static void registerFactory();
 
     ZModflowIBSPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowIBSPackage() override;

@@ -56,8 +56,6 @@ public:
     static constexpr int kFirstMovedGageUnit = PackageOutputUnits::kFirstLakeGageUnit;
     static constexpr int kTableRows = 151;  // the engine's rows of a bathymetry table
 
-    static void registerFactory();
-
     ZModflowLAKPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowLAKPackage() override;
 

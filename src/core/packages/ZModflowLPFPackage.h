@@ -21,9 +21,6 @@ public:
     explicit ZModflowLPFPackage(ZModflowData* model);
     ~ZModflowLPFPackage() override;
 
-    // The model makes its LPF package with this factory.
-    static void registerFactory();
-
     QStringList SearchPestParameters(bool filter) override;
     PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;

@@ -23,12 +23,6 @@ constexpr int kMnw2SourceType = 27;
 
 }  // namespace
 
-void ZModflowMNW2Package::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::MNW2,
-                                         [](ZModflowData& model) { return new ZModflowMNW2Package(&model, nullptr); });
-}
-
 ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
     setKindIdentity(PackageKind::MNW2);

@@ -45,8 +45,6 @@ public:
     // MNWPRNT of a model made in the program: 2 while output control prints the input values.
     static constexpr int kPrintFollowsOutputControl = -1;
 
-    static void registerFactory();
-
     // What the interface's wells dialog is asked: the package (its wells and options) and the
     // name of the well to select; on acceptance the wells to keep.
     struct EditRequest {

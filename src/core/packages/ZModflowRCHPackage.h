@@ -25,8 +25,6 @@ public:
 
     // An edit request holds [RECH, IRCH, parameter number, NRCHOP].
 
-    static void registerFactory();
-
     ZModflowRCHPackage(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowRCHPackage"); }

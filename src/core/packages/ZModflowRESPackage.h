@@ -46,8 +46,6 @@ public:
     static constexpr int kVariableCount = 6;
     static constexpr int kValuesPerCell = 7;
 
-    static void registerFactory();
-
     // What the interface's cell dialog is asked: the cells of the model's current grid column
     // and row (a new one when there are none) and the transport box; on acceptance the cells
     // with a reservoir number. Reset asks the same with the reset title.

@@ -46,8 +46,6 @@ public:
     static constexpr double kDefaultDleak = 1.0e-4;
     static constexpr int kFirstTabUnit = 3001;
 
-    static void registerFactory();
-
     ZModflowSFR2Package(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSFR2Package"); }

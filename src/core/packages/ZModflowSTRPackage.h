@@ -35,8 +35,6 @@ public:
     static constexpr int kMatrixFormat = 0;
     static constexpr int kModflowArrayFormat = 1;
 
-    static void registerFactory();
-
     ZModflowSTRPackage(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSTRPackage"); }

@@ -75,12 +75,6 @@ bool ZModflowSUBPackage::parseArrayName(const QString& name, ArrayKind& kind, in
     return false;
 }
 
-void ZModflowSUBPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::SUB,
-                                         [](ZModflowData& model) { return new ZModflowSUBPackage(&model, nullptr); });
-}
-
 ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
 {

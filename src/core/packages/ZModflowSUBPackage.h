@@ -70,7 +70,6 @@ public:
         bool reset = false;
         QList<double> cellValues;
     };
-    static void registerFactory();
 
     ZModflowSUBPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowSUBPackage() override;

@@ -57,7 +57,6 @@ public:
         int row = 0;
         int column = 0;
     };
-    static void registerFactory();
 
     ZModflowSWI2Package(ZModflowData* model, ZItemLink* item);
     ~ZModflowSWI2Package() override;

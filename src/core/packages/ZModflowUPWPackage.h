@@ -19,8 +19,6 @@ public:
     explicit ZModflowUPWPackage(ZModflowData* model);
     ~ZModflowUPWPackage() override;
 
-    static void registerFactory();
-
     QStringList SearchPestParameters(bool filter) override;
     PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;

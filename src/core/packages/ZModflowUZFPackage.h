@@ -47,8 +47,6 @@ public:
     // NTRAIL2, NSETS2, NOSURFLEAK, SPECIFYTHTI, SPECIFYTHTR, IETFLG, IUZFOPT and IRUNFLG (the
     // switches as 0 or 1).
 
-    static void registerFactory();
-
     ZModflowUZFPackage(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowUZFPackage"); }

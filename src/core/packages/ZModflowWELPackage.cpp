@@ -45,12 +45,6 @@ ZModflowWELPackage::~ZModflowWELPackage()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowWELPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::WEL,
-                                         [](ZModflowData& model) { return new ZModflowWELPackage(&model); });
-}
-
 ZModflowWell ZModflowWELPackage::newRecord(int layer, int row, int column) const
 {
     ZModflowWell well;
