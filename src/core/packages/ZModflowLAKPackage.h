@@ -3,7 +3,7 @@
 #include "model/PackageSinkSources.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
-#include "model/PackageSections.h"
+#include "model/PackageLineSections.h"
 #include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowPackageOutputs.h"
@@ -35,7 +35,7 @@ class ZModflowLAKPackage : public ZModflowFlowPackage,
                            public PackageSinkSources,
                            public PackagePest,
                            public PackageRefinement,
-                           public PackageSections,
+                           public PackageLineSections,
                            public ArrayDataExchange,
                            public ZModflowGageSites,
                            public ZModflowPackageOutputs
@@ -127,18 +127,6 @@ public:
     QList<double> LayerHighlightValues(int layer) const override;
     void ShowEqualValueCells();
     void ResetSectionCache() override;
-    void LoadRowSection(int period, int species, int row) override;
-    void LoadColumnSection(int period, int species, int column) override;
-    void SaveRowSection(int period, int species, int row, bool allLayers) override;
-    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
-    void GetRowSectionCellValue(int index3D) override;
-    void GetColumnSectionCellValue(int index3D) override;
-    bool SetRowSectionCellValue(int layer, int row, int column) override;
-    bool SetColumnSectionCellValue(int layer, int row, int column) override;
-    void ShowRowSection(int row, const SectionHighlight& highlight) override;
-    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
-    void CopyRowSection(int period, int species, int fromRow, int toRow);
-    void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
     bool CopySectionData(bool columns, int period, int species, int from, int to) override;
 
     QList<double> m_CurrentValues;
@@ -223,11 +211,13 @@ private:
     int m_SectionColumnPeriod = -2;
     // One section form: along a row (cells of the row, index layer * NCOL + column) or a column.
     struct Section;
-    Section rowSection();
-    Section columnSection();
-    void loadSection(const Section& section, int period, int line);
-    void saveSection(const Section& section, int period, int line, bool allLayers);
-    bool setSectionCell(const Section& section, int layer, int row, int column);
+    Section section(bool alongRow);
+    // The sections of the lake arrays hold no species.
+    void loadSection(bool alongRow, int period, int species, int line) override;
+    void saveSection(bool alongRow, int period, int species, int line, bool allLayers) override;
+    void copySectionCell(bool alongRow, int index3D) override;
+    bool pasteSectionCell(bool alongRow, int layer, int row, int column) override;
+    void showSection(bool alongRow, int index, const SectionHighlight& highlight) override;
     void applySectionEdit(const EditRequest& request);
     void showCurrentCell();
     void afterLayerEdit();
