@@ -62,6 +62,13 @@ public:
     // outdates.
     QList<ZModflowPackage*> packagesOutdatedBy(int dataType) const;
     QList<species> getActiveSpecies() const;
+    // MCOMP, the count of mobile species: the first MCOMP active species are advected and
+    // dispersed, the others are immobile (they change by the reactions alone). The active
+    // species' count unless an imported basic transport file gave another; one above it is kept
+    // as the file gives it (the dispersion file then holds MCOMP species' coefficients, of which
+    // the engine uses those of the active species).
+    int mobileSpeciesCount() const;
+    QList<species> getMobileSpecies() const;
     // The display names of the active species, in list order.
     QStringList activeSpeciesNames() const;
     ZModflowPackage* getPackageById(const QString& packageId) const;
@@ -181,6 +188,12 @@ public:
     bool ModflowStyleArrays = false;
     // FTLPRINT: MT3D-USGS echoes the link file's flows into its listing.
     bool FtlPrint = false;
+    // MCOMP of an imported basic transport file where it is not NCOMP; 0: every species is
+    // mobile (mobileSpeciesCount).
+    int MCOMP = 0;
+    // IATS, the seventh dimension field: 1 or more takes the time steps from the file of the
+    // name file's TSO entry (without one the engine turns it off); 0 unless a file gave it.
+    int IATS = 0;
     double CINACT = -1e20;
     double THKMIN = 0.01;
     bool IFMTCN = false;
