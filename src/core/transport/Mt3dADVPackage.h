@@ -47,4 +47,5 @@ protected:
 
 private:
     void readRecords(Mt3dRecordReader& in);
+    bool readsTheBasicFilesKeywords() const;
 };

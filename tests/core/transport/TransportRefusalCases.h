@@ -189,6 +189,12 @@ inline const RefusalCase kRefusals[] = {
      "PERCEL is 0; the engine requires a Courant number above 1e-5"},
     {"ParticleTrackingWithoutParticles", "p7.adv", replaceLine(1, "         1        1.         0"), 1,
      "MXPART is 0; the engine requires at least one particle for MOC and HMOC"},
+    // The dry cells' mass flow of the basic transport file's DRYCELL takes finite differences or
+    // TVD: uzsft_reuse says DRYCELL.
+    {"DryCellsWithParticleTracking", "uzsft_reuse.adv", replaceLine(1, "         2        1."), 1,
+     "MIXELM is 2 while the basic transport file gives DRYCELL; the engine stops: \"*** DRYCELL OPTION AVAILABLE ONLY "
+     "WHEN (MIXELM<=0)\"",
+     "uzsft_reuse"},
     // The basic transport file's records as the engine reads them ((4I10,L10), (L10,I10) ...): a
     // logical field the L edit does not read, a count it cannot take, a record the file ends
     // before.
