@@ -85,6 +85,7 @@ const SettingTable<ZMt3dData>& transportSettings()
         // default.
         Setting{"Legacy99Storage", &ZMt3dData::Legacy99Storage, false}.omittedAtFallback(),
         Setting{"FtlPrint", &ZMt3dData::FtlPrint, false}.omittedAtFallback(),
+        Setting{"FtlEntryPrint", &ZMt3dData::FtlEntryPrint, false}.omittedAtFallback(),
         Setting{"MCOMP", &ZMt3dData::MCOMP, 0}.omittedAtFallback(),
         Setting{"IATS", &ZMt3dData::IATS, 0}.omittedAtFallback(),
         Setting{"TUNIT", &ZMt3dData::TUNIT, QString()}.omittedAtFallback(),

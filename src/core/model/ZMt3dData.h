@@ -6,6 +6,7 @@
 #include "model/species.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -100,6 +101,9 @@ public:
     // false after a message when it does not (no transport file is then built).
     bool flowModelWritesLink() const;
     // False (after a message) when the file cannot be opened for writing.
+    // The units of the MT3D name file's listing and link file.
+    static constexpr int kListingUnit = 16;
+    static constexpr int kLinkFileUnit = 10;
     bool writeMt3dNameFile(const QString& path);
     bool writeSeawatNameFile(const QString& path);
     // Whether the chosen engine reads the package at all: VDF and VSC under SEAWAT only, LKT and
@@ -170,6 +174,9 @@ public:
 
     ZModflowData* model = nullptr;
     QList<Mt3dInputFile*> inputFiles;
+    // The units the name file being imported opens files on, outputs among them (the engine
+    // writes a package's output only to a unit the name file opens); empty outside the import.
+    QSet<int> importedNameFileUnits;
     QString typeName = QStringLiteral("MDT_MT3DControlData");
     QString className = QStringLiteral("Mt3dData");
     QString displayName = QStringLiteral("Mt3d data");
@@ -186,8 +193,10 @@ public:
     bool AltWTSORB = false;
     bool Legacy99Storage = false;
     bool ModflowStyleArrays = false;
-    // FTLPRINT: MT3D-USGS echoes the link file's flows into its listing.
+    // FTLPRINT: MT3D-USGS echoes the link file's flows into its listing; so it does where the
+    // name file's FTL entry says PRINT (an imported name file's, kept apart).
     bool FtlPrint = false;
+    bool FtlEntryPrint = false;
     // MCOMP of an imported basic transport file where it is not NCOMP; 0: every species is
     // mobile (mobileSpeciesCount).
     int MCOMP = 0;
