@@ -13,6 +13,7 @@
 #ifdef Q_OS_LINUX
 #include <sys/personality.h>
 #endif
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstring>
@@ -24,6 +25,17 @@ namespace testsupport {
 bool EngineRun::normalTermination() const
 {
     return started && exitCode == 0 && output.contains("Normal termination of simulation");
+}
+
+QString EngineRun::endLine() const
+{
+    static const QRegularExpression report(
+        QStringLiteral("runtime error|received signal|Error allocating|^\\s*STOP\\b|ERROR"));
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        if (!line.trimmed().startsWith(QLatin1Char('#')) && report.match(line).hasMatch())
+            return line.trimmed();
+    return output.trimmed().section(QLatin1Char('\n'), -1).trimmed();
 }
 
 namespace {
@@ -46,20 +58,6 @@ QString engineTitle(const QString& program)
     };
     return titles.value(program, program);
 }
-
-// A process whose program starts without address-space randomisation (see runEngine).
-class FixedLayoutProcess : public QProcess
-{
-protected:
-    void setupChildProcess() override
-    {
-#ifdef Q_OS_LINUX
-        const int current = personality(0xffffffff);
-        if (current != -1)
-            personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE);
-#endif
-    }
-};
 
 }  // namespace
 
@@ -94,14 +92,47 @@ QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNa
     return runEngine(QStringLiteral("mf2005"), folderAndNameFile, timeoutMs);
 }
 
+namespace {
+
+// An engine process held to its limits from its start (set in the child before the engine runs),
+// and started without address-space randomisation (see runEngine).
+class LimitedProcess : public QProcess
+{
+public:
+    explicit LimitedProcess(const EngineLimits& limits) : m_limits(limits) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        const auto hold = [](int resource, qint64 bytes) {
+            if (bytes <= 0)
+                return;
+            const struct rlimit limit = {rlim_t(bytes), rlim_t(bytes)};
+            setrlimit(resource, &limit);
+        };
+        hold(RLIMIT_AS, m_limits.memoryBytes);
+        hold(RLIMIT_FSIZE, m_limits.fileBytes);
+#ifdef Q_OS_LINUX
+        const int current = personality(0xffffffff);
+        if (current != -1)
+            personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE);
+#endif
+    }
+
+private:
+    EngineLimits m_limits;
+};
+
+}  // namespace
+
 QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString, QString>>& folderAndNameFile,
-                             int timeoutMs, NameFileGiven given)
+                             int timeoutMs, NameFileGiven given, EngineLimits limits)
 {
     const QString path = QFileInfo(program).isAbsolute() ? program : enginePath(program);
     std::vector<std::unique_ptr<QProcess>> processes;
     QVector<EngineRun> runs(folderAndNameFile.size());
     for (const auto& [folder, nameFile] : folderAndNameFile) {
-        auto process = std::make_unique<FixedLayoutProcess>();
+        auto process = std::make_unique<LimitedProcess>(limits);
         process->setWorkingDirectory(folder);
         process->setProcessChannelMode(QProcess::MergedChannels);
         if (given == NameFileGiven::AtPrompt)
@@ -158,6 +189,9 @@ namespace {
 
 bool closeEnough(double expected, double actual, double relativeTolerance, double absoluteTolerance)
 {
+    // A solution that failed alike gives NaN on both sides.
+    if (std::isnan(expected) && std::isnan(actual))
+        return true;
     const double difference = std::fabs(expected - actual);
     return difference <= absoluteTolerance ||
            difference <= relativeTolerance * std::max(std::fabs(expected), std::fabs(actual));

@@ -115,6 +115,17 @@ bool multiplierFromFunction(ModflowFileModel& model, const QString& name, const 
     return stored;
 }
 
+// The engine allocates the file's arrays, a value of 4 bytes for each cell of a layer, at once.
+void requireArraysRoom(const ModflowInputReader& reader, const QString& name, int arrays, int cells,
+                       const QString& values)
+{
+    const QString room = ModflowInputReader::roomProblem(QStringLiteral("%1 x the %2 cells of a layer").arg(name).arg(cells),
+                                                         qint64(std::max(arrays, 0)) * cells, QStringLiteral("array values"),
+                                                         4, values);
+    if (!room.isEmpty())
+        reader.refuse(room);
+}
+
 bool readZoneArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStream* log)
 {
     ModflowInputReader reader(in);
@@ -123,6 +134,7 @@ bool readZoneArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStr
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
     const int nml = firstCount(reader, QStringLiteral("NZN, the number of zone arrays"));
     const int count = gridCellCount(model);
+    requireArraysRoom(reader, QStringLiteral("NZN"), nml, count, QStringLiteral("IZON's whole numbers"));
     for (int i = 1; i <= nml; ++i) {
         logParameterFile(log, QStringLiteral("....Read 2. ZONNAM for array %1..").arg(i));
         const QString what = QStringLiteral("the name of zone array %1").arg(i);
@@ -150,6 +162,7 @@ bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QT
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
     const int nml = firstCount(reader, QStringLiteral("NML, the number of multiplier arrays"));
     const int count = gridCellCount(model);
+    requireArraysRoom(reader, QStringLiteral("NML"), nml, count, QStringLiteral("RMLT's values"));
     bool result = true;
     for (int i = 1; i <= nml; ++i) {
         const QString what = QStringLiteral("the name of multiplier array %1").arg(i);
@@ -188,6 +201,11 @@ void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* 
     const int np = firstCount(reader, QStringLiteral("NP, the number of parameter values"));
     logParameterFile(log, QStringLiteral("....Read 1. NP = %1\r\n").arg(np));
     logParameterFile(log, QStringLiteral("....Read 2. PARNAM Parval\r\n"));
+    if (np > kMostParameters)
+        reader.refuse(QStringLiteral("NP is %1; the engine holds at most %2 parameters and stops: \"PARAMETER FILE "
+                                     "CONTAINS %1 VALUES, BUT THE MAXIMUM NUMBER OF PARAMETERS IS %2\"")
+                          .arg(np)
+                          .arg(kMostParameters));
     QHash<QString, int> listedOn;  // the names as the engine compares them, with their lines
     for (int i = 0; i < np; ++i) {
         const QString what = QStringLiteral("PARNAM and Parval of parameter %1 of %2").arg(i + 1).arg(np);

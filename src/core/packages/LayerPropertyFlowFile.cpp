@@ -358,6 +358,21 @@ QStringList LayerPropertyFlowFile::searchPestParameters(bool filter)
     return filter ? PestParameterNames::filterPestParameters(&m_model, list) : list;
 }
 
+PestEstimates::Taken LayerPropertyFlowFile::takePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    const ZModflowDiscretization* dis = m_model.discretization;
+    if (!dis || m_package.excludedFromBuild)
+        return taken;
+    const QList<int> wet = layerWetFlags();
+    for (int k = 0; k < dis->NLAY; ++k)
+        for (const LayerArray& a : layerArrays(k, wet.value(k) != 0))
+            if (!a.parameterKey.isEmpty())
+                m_package.TakeArrayPestEstimates(a.valueKey, a.parameterKey, a.prefix, k, -1, -1, a.fallback, estimates,
+                                                 taken);
+    return taken;
+}
+
 QString LayerPropertyFlowFile::fileType() const
 {
     return PackageKindTable::info(isUPW() ? PackageKind::UPW : PackageKind::LPF).fileType;
@@ -419,6 +434,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                 problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, lpfParameterTypeOrder(), fileType());
             if (!problem.isEmpty())
                 reader.refuse(problem);
+            warnOfNegativeParameter(log, reader, parameter);
             for (int c = 0; c < parameter.NCLU; ++c) {
                 log << (isUPW() ? QStringLiteral("....Read 8. [Layer Mltarr Zonarr IZ] for Parameter Cluster %1\r\n")
                                       .arg(c + 1)
@@ -536,6 +552,20 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
     if (!dis->write_wettingsettingsXML())
         throw std::runtime_error("the rewetting settings could not be stored");
     return true;
+}
+
+void LayerPropertyFlowFile::warnOfNegativeParameter(QTextStream& log, const ModflowInputReader& reader,
+                                                    const MF2KParameter& parameter) const
+{
+    // The parameter-value file's value stands in the place of the line's.
+    const double value = m_model.pvalValues.value(parameter.PARNAM.toLower(), parameter.Parval);
+    static const QStringList needPositive = {QStringLiteral("HK"), QStringLiteral("VK"), QStringLiteral("VANI"),
+                                             QStringLiteral("SS"), QStringLiteral("SY")};
+    if (value < 0.0 && needPositive.contains(parameter.PARTYP))
+        reader.warn(log, QStringLiteral("the %1 parameter %2 has the value %3, below 0, which has no meaning for an "
+                                        "aquifer; kept as read, as the engine reads it and computes with it")
+                             .arg(parameter.PARTYP, parameter.PARNAM)
+                             .arg(value));
 }
 
 // The name of an array whose negative values the engine's solver fails on in active cells (the

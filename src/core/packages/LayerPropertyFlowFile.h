@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Layer.h"
+#include "model/PestEstimates.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,8 @@ public:
     int writeTemplateFile(QTextStream* log, const QString& folder);
     bool checkModelData(QTextStream* log);
     QStringList searchPestParameters(bool filter);
+    // The estimates taken into every layer's arrays that the template writes with parameters.
+    PestEstimates::Taken takePestEstimates(const PestEstimates& estimates);
     bool importFile(QTextStream& log, const QString& fileName);
     int budgetUnitRead = 0;  // the first field of item 1 of the last import (ILPFCB, IUPWCB)
     // The layer's array of one parameter type from the clusters that cover it: each applied
@@ -70,6 +73,9 @@ private:
     // A cluster of a layer outside the grid, which the engine leaves out, is named in the log.
     void warnOfClusterOutsideTheLayers(QTextStream& log, const ModflowInputReader& reader, const ParameterCluster& cluster,
                                        int number, const QString& parameter) const;
+    // A conductivity or storage parameter of a negative value, which the engine reads and its
+    // solver computes with, is named in a warning line.
+    void warnOfNegativeParameter(QTextStream& log, const ModflowInputReader& reader, const MF2KParameter& parameter) const;
     // The parameter types the engine takes a layer's arrays of (from 0) from, of those `types` the
     // file defines: the arrays the layer has.
     QStringList typesTheEngineChecks(int k, const QStringList& types) const;

@@ -43,6 +43,10 @@ public:
     // "DRT_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; definedOnly keeps those the model's PEST data define.
     QStringList SearchPestParameters(bool definedOnly) override;
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override
+    {
+        return takeRecordEstimates(QLatin1String(listLineForm().pestPrefix), estimates);
+    }
     // Every drain of the effective period with its concentrations; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
@@ -118,6 +122,8 @@ protected:
     // Cond (a factor of the parameter's value on a parameter line), under RETURNFLOW the
     // recipient and its proportion; AUX DRTBELEV gives the bottom elevation.
     int headerParameterCountField() const override { return 2; }
+    // The engine's record keeps two values beside the line's: the drain's and the return's flow.
+    int engineRecordSlots() const override { return 2; }
     // A drain-return file has no MODFLOW-96 form.
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     void importStarting() override;

@@ -291,6 +291,21 @@ QStringList ZModflowLAKPackage::SearchPestParameters(bool onlyDefined)
     return onlyDefined ? PestParameterNames::filterPestParameters(model, parameters) : parameters;
 }
 
+PestEstimates::Taken ZModflowLAKPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    if (!model)
+        return taken;
+    const int nlay = model->GetNumberOfLayers();
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int period = 0; period < nper; ++period)
+        if (periodInUse(period))
+            for (int layer = 0; layer < nlay; ++layer)
+                TakeArrayPestEstimates(arrayName(XEnum::MDT_LAK_BDLKNC), arrayName(XEnum::MDT_LAK_PN), kLakePestPrefix, layer,
+                                       period, period, 0.0, estimates, taken);
+    return taken;
+}
+
 // ---- Check ----
 
 bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
@@ -550,6 +565,12 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
     integer(value(line, 2, 11, 20), ilkcb, QStringLiteral("ILKCB"));
     if (nlakes < 0)
         ModflowInputReader::refuseAt(in, QStringLiteral("NLAKES is %1, not a number of lakes").arg(nlakes));
+    // The engine keeps the sublakes, sill elevations and lake links of every pair of lakes.
+    const QString room = ModflowInputReader::roomProblem(
+        QStringLiteral("NLAKES x NLAKES"), qint64(nlakes) * nlakes, QStringLiteral("pairs of lakes"), 12,
+        QStringLiteral("ISUB's, SILLVT's and MSUB's values, 4 bytes each"));
+    if (!room.isEmpty())
+        ModflowInputReader::refuseAt(in, room);
     WrittenUnitCheck::checkBudgetUnit(in, model, ilkcb, QStringLiteral("ILKCB"), &log);
     m_Lakes.clear();
     m_SublakeSystems.clear();
@@ -564,8 +585,18 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
     m_Sscncr = 0.0;
     m_Surfdep = 0.0;
     real(value(line, 1, 1, 10), m_Theta, QStringLiteral("THETA"));
-    if (m_Theta < 0.0)
-        requireValues(line, 3, QStringLiteral("THETA NSSITR SSCNCR SURFDEPTH"));
+    // A negative THETA: the engine reads the line again for THETA NSSITR SSCNCR SURFDEPTH, in free
+    // format list-directed, so that a line of three takes SURFDEPTH from the next one (a lake's
+    // stages) and every later record is read a line off.
+    const int thetaValues = int(ModflowInputReader::freeFields(line).size());
+    if (m_Theta < 0.0 && freeFormat && thetaValues < 4)
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("THETA is %1, and the line holds %2 of THETA NSSITR SSCNCR SURFDEPTH: the engine reads "
+                               "the four again, list-directed, the rest from the next line (%3), and every later "
+                               "record a line off")
+                    .arg(m_Theta)
+                    .arg(thetaValues)
+                    .arg(nlakes > 0 ? QStringLiteral("the stages of lake 1") : QStringLiteral("ITMP ITMP1 LWRT")));
     if (m_Theta < 0.0 || hasSteady) {
         integer(value(line, 2, 11, 20), m_Nssitr, QStringLiteral("NSSITR"));
         real(value(line, 3, 21, 30), m_Sscncr, QStringLiteral("SSCNCR"));
@@ -619,6 +650,10 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         integer(value(line, 3, 21, 30), lwrt, QStringLiteral("LWRT") + period);
         // The engine's rates are not set before their first record: it would compute with
         // whatever its memory holds.
+        if (j == 0 && itmp == 0)
+            ModflowInputReader::refuseAt(in, QStringLiteral("ITMP is 0 in stress period 1: the engine then reads neither "
+                                                            "the lakes' cells nor their rates, and the lakes are "
+                                                            "computed with rates no file gave it"));
         if (j == 0 && itmp != 0 && itmp1 < 0)
             ModflowInputReader::refuseAt(in, QStringLiteral("ITMP1 is %1 in stress period 1: the engine would reuse the "
                                                             "lake rates of an earlier period, and there is none (it "

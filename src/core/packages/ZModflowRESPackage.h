@@ -165,6 +165,9 @@ public:
     // "RES_<n>@<mean bed conductivity>" per parameter number of the stored cells; with filter
     // only the active PEST parameters.
     QStringList SearchPestParameters(bool filter);
+    // The estimates taken into the HCres of the stored cells whose parameter number names an
+    // estimated parameter.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     // The rows of the model's property table for the reservoir cells at the 3-D index's column
     // and row: a header, seven rows per cell, or "None".
     QList<CellPropertyRow> CellInfoRows(int index3D) override;
@@ -205,6 +208,10 @@ public:
     int NRESOP = 0;
     int IRESPT = 1;
     int NPTS = 15;
+    // The most points of the stage-volume table the import takes: the engine prints a line of each
+    // for every reservoir, each summed over the grid's cells, and a hundred thousand already
+    // resolve a thousandth of a millimetre over a range of a hundred metres.
+    static constexpr int kMostTablePoints = 100000;
     QList<ZModflowRESCell> m_currentCells;
     QList<Reservoir> m_reservoirs;
     StageSeriesMap TimeSeries;

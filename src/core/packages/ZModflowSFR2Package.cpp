@@ -1,4 +1,5 @@
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ListPackagePest.h"
 
 #include "model/ConcentrationCells.h"
 #include "app/XEnum.h"
@@ -541,6 +542,16 @@ QStringList ZModflowSFR2Package::SearchPestParameters(bool onlyDefined)
                        .arg(it.key())
                        .arg(QString::number(it.value().second / it.value().first, 'G', 15));
     return onlyDefined ? PestParameterNames::filterPestParameters(model, entries) : entries;
+}
+
+PestEstimates::Taken ZModflowSFR2Package::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    ReadSettingsXML();
+    ListPackagePest::takeEstimates(Reaches, &ZModflowSFR2Cell::strhc1, QStringLiteral("SFRHC_"), estimates, taken);
+    if (taken.changed)
+        WriteSettingsXML();
+    return taken;
 }
 
 int ZModflowSFR2Package::boundaryTypeName(int type)

@@ -92,6 +92,8 @@ public:
     void SetReachDispersionCoefficients(int species, const QList<double>& values);
     QList<ss> GetSinkSourceCells(ZModflowPackage* requester, int period) override;
     QStringList SearchPestParameters(bool onlyDefined) override;
+    // The estimates taken into the streambed conductivity (STRHC1) of the reaches.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     // A reach's transport boundary type (-1 none; 0 headwater, 1 precipitation, 2 runoff, 3
     // constant concentration) as the index of its name among the interface's names, "none" first.
     static constexpr int kLastBoundaryType = 3;

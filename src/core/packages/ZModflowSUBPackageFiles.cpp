@@ -212,21 +212,51 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
                 importArray(reader, log, unit, kind, system);
                 if (kind == DZ)
                     requirePositiveThickness(reader, system);
+                if (kind == NZ)
+                    requireMaterialZones(reader, system);
             }
     importOutputControl(reader, log, isuboc);
 }
 
 void ZModflowSUBPackage::requireDelayBedRoom(ModflowInputReader& reader) const
 {
+    const qint64 cells = cellsPerLayer();
+    const auto require = [&](const QString& name, qint64 count, const QString& records, int bytesEach,
+                             const QString& arrays) {
+        const QString room = ModflowInputReader::roomProblem(name, count, records, bytesEach, arrays);
+        if (!room.isEmpty())
+            ModflowInputReader::refuseAt(reader.stream(), room);
+    };
+    require(QStringLiteral("NNDB x the %1 cells of a layer").arg(cells), std::max(0, NNDB) * cells,
+            QStringLiteral("cells of no-delay interbeds"), 16, QStringLiteral("HC's, SCE's, SCV's and SUB's values, 4 bytes each"));
+    require(QStringLiteral("NDB x the %1 cells of a layer").arg(cells), std::max(0, NDB) * cells,
+            QStringLiteral("cells of delay interbeds"), 16, QStringLiteral("RNB's, NZ's, DZ's and DCOM's values, 4 bytes each"));
     qint64 strings = 0;
     for (const QList<double>& rnb : m_arrays[RNB])
         strings += std::count_if(rnb.begin(), rnb.end(), [](double beds) { return beds >= 1.0; });
-    // Three heads of 8 bytes each node.
-    const QString room = ModflowInputReader::roomProblem(
-        QStringLiteral("NN x the %1 delay-interbed cells").arg(strings), qint64(NN) * strings,
-        QStringLiteral("delay-interbed nodes"), 24);
-    if (!room.isEmpty())
-        ModflowInputReader::refuseAt(reader.stream(), room);
+    require(QStringLiteral("NN x the %1 delay-interbed cells").arg(strings), std::max(0, NN) * strings,
+            QStringLiteral("delay-interbed nodes"), 12, QStringLiteral("DH's, DHP's and DHC's values, 4 bytes each"));
+    if (NDB > 0)
+        require(QStringLiteral("NMZ"), NMZ, QStringLiteral("material zones"), 12, QStringLiteral("DP's 3 values of 4 bytes"));
+}
+
+void ZModflowSUBPackage::requireMaterialZones(ModflowInputReader& reader, int system) const
+{
+    const QList<double> rnb = m_arrays[RNB].value(system);
+    const QList<double> zones = m_arrays[NZ].value(system);
+    const int ncol = model->GetNumberOfColumns();
+    for (int cell = 0; cell < zones.size() && cell < rnb.size(); ++cell)
+        if (rnb.at(cell) >= 1.0 && (zones.at(cell) < 1.0 || zones.at(cell) > NMZ))
+            ModflowInputReader::refuseAt(reader.stream(),
+                                         QStringLiteral("NZ of delay interbed %1 is %2 at row %3, column %4, where RNB is "
+                                                        "%5; the engine takes the bed's material from the zone of that "
+                                                        "number, and DP holds zones 1 to NMZ (%6): it reads beyond them")
+                                             .arg(system + 1)
+                                             .arg(zones.at(cell), 0, 'g', 12)
+                                             .arg(cell / ncol + 1)
+                                             .arg(cell % ncol + 1)
+                                             .arg(rnb.at(cell))
+                                             .arg(NMZ));
 }
 
 void ZModflowSUBPackage::checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const
@@ -392,6 +422,7 @@ void ZModflowSUBPackage::importMaterialZones(ModflowInputReader& reader, QTextSt
     QTextStream& in = reader.stream();
     log << "......Read 13. [DP(NMZ,3)]..";
     DP.clear();
+    QVector<QPair<qint64, QString>> negative;  // warned of once the item is read
     try {
         for (int zone = 0; zone < NMZ; ++zone) {
             QString line;
@@ -405,11 +436,23 @@ void ZModflowSUBPackage::importMaterialZones(ModflowInputReader& reader, QTextSt
                 const QString what = QStringLiteral("%1 of material zone %2").arg(QLatin1String(name)).arg(zone + 1);
                 return ModflowInputReader::realAt(in, fields.at(i), what);
             };
-            DP.insert(zone, {value(0, "Kv"), value(1, "Sske"), value(2, "Sskv")});
+            const QList<double> values = {value(0, "Kv"), value(1, "Sske"), value(2, "Sskv")};
+            for (int i : {0, 2})
+                if (values.at(i) < 0.0)
+                    negative.append({reader.lineNumber(),
+                                     QStringLiteral("%1 of material zone %2 is %3, below 0, which has no meaning for "
+                                                    "an interbed; kept as read, as the engine reads it and computes "
+                                                    "with it")
+                                         .arg(QLatin1String(i == 0 ? "Kv" : "Sskv"))
+                                         .arg(zone + 1)
+                                         .arg(values.at(i))});
+            DP.insert(zone, values);
         }
     } catch (const ModflowReadError&) {
         log << "[Failed]\r\n";
         throw;
     }
     log << "[OK]\r\n";
+    for (const auto& [line, warning] : negative)
+        reader.warn(log, warning, line);
 }

@@ -30,8 +30,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,7 +69,8 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
         UserInteraction::warning(problem);
         return false;
     }
-    const QStringList locked = ModflowRunSteps::unwritableFiles(ModflowRunSteps::resultFiles(model));
+    const QStringList locked = ModflowRunSteps::unwritableFiles(ModflowRunSteps::resultFiles(model)
+                                                                + Mt3dRunSteps::concentrationFiles(model));
     if (!locked.isEmpty()) {
         UserInteraction::warning(ModflowRunSteps::unwritableFilesMessage(locked));
         return false;
@@ -74,17 +78,15 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
     return true;
 }
 
-// The old result files go; the readers index the new ones when the run has ended. True when
-// there were any.
-bool clearFlowResults(ZModflowData& model)
+// The old result files are set aside until the run has ended (settlePreviousResults); the readers
+// index the files there are then.
+ResultFilesAside setFlowResultsAside(ZModflowData& model)
 {
-    const QStringList files = ModflowRunSteps::resultFiles(model);
-    const bool existed = ModflowRunSteps::anyExists(files);
-    ModflowRunSteps::removeFiles(files);
+    ResultFilesAside aside(ModflowRunSteps::resultFiles(model));
     model.GetHeadResult()->clearData();
     model.GetDrawdownResult()->clearData();
     model.GetFlowResult()->clearData();
-    return existed;
+    return aside;
 }
 
 }  // namespace
@@ -107,7 +109,7 @@ void XModflowItem::RunModflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
-    m_runReplacesResults = clearFlowResults(*m_model);
+    m_previousResults = setFlowResultsAside(*m_model);
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
@@ -154,7 +156,7 @@ void XModflowItem::RunGsflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
-    m_runReplacesResults = clearFlowResults(*m_model);
+    m_previousResults = setFlowResultsAside(*m_model);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
     EngineProcess::Request request;
@@ -325,7 +327,13 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_console->setRunning(false);
         m_console->engineKind = -1;
     }
-    if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome)) {
+    const bool replacedEarlierResults = m_previousResults.any();
+    // Only a flow run sets results aside.
+    const bool previousResultsKept = m_model && replacedEarlierResults && settlePreviousResults(outcome);
+    // The flow the transport results and pathlines came from is gone unless it was put back.
+    if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome) && !previousResultsKept)
+        dropResultsComputedFromFlow();
+    if (m_model && ((engineKind == 0 && EngineProcess::engineStarted(outcome)) || previousResultsKept)) {
         const ModelResultFiles run = m_model->resultFiles();
         m_model->resultReaders()->scanRun(run);
         if (m_model->typedPackage(PackageKind::SWI2))
@@ -342,7 +350,11 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     // console and the message say how far they go.
     const bool flowRunCutShort = engineKind == 0 && m_model && EngineProcess::engineStarted(outcome)
                                  && outcome != EngineProcess::Outcome::Normal;
-    const QString resultsNote = flowRunCutShort ? ModflowRunSteps::unfinishedRunNote(*m_model, m_runReplacesResults) : QString();
+    QString resultsNote;
+    if (previousResultsKept)
+        resultsNote = QStringLiteral("This run wrote no results of its own; the results of the previous run stay as they were.");
+    else if (flowRunCutShort)
+        resultsNote = ModflowRunSteps::unfinishedRunNote(*m_model, replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (ProjectSession* session = shellSession())
@@ -354,6 +366,32 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         UserInteraction::warning(resultsNote.isEmpty() ? m_engine.outcomeText()
                                                        : m_engine.outcomeText() + QStringLiteral("\n\n") + resultsNote);
     offerPestEstimates(engineKind, outcome);
+}
+
+// What was computed from the flow a flow run replaces goes with it, or the maps would show the
+// concentrations and pathlines of a flow that is gone: the transport results and each
+// particle-tracking instance's outputs.
+void XModflowItem::dropResultsComputedFromFlow()
+{
+    const QStringList concentrations = Mt3dRunSteps::concentrationFiles(*m_model);
+    if (std::any_of(concentrations.begin(), concentrations.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
+        announceConcentrationFiles(false);
+        ModflowRunSteps::removeFiles(concentrations);
+        m_model->InvalidateConcentrationValues();
+    }
+    if (m_flowPathFolder)
+        for (XItem* instance : m_flowPathFolder->getChildItems(false))
+            instance->dropResultsOfReplacedFlow();
+}
+
+bool XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
+{
+    const bool keep = outcome != EngineProcess::Outcome::Normal
+                      && !ResultFilesAside::anyWritten(ModflowRunSteps::resultFiles(*m_model));
+    if (keep && m_previousResults.putBack())
+        return true;
+    m_previousResults.drop();
+    return false;
 }
 
 void XModflowItem::announceConcentrationFiles(bool written) const
