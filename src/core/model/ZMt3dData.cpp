@@ -367,11 +367,6 @@ int ZMt3dData::mobileSpeciesCount() const
     return MCOMP >= 1 ? MCOMP : int(getActiveSpecies().size());
 }
 
-QList<species> ZMt3dData::getMobileSpecies() const
-{
-    return getActiveSpecies().mid(0, mobileSpeciesCount());
-}
-
 QStringList ZMt3dData::activeSpeciesNames() const
 {
     QStringList names;

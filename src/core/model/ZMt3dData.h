@@ -69,7 +69,6 @@ public:
     // as the file gives it (the dispersion file then holds MCOMP species' coefficients, of which
     // the engine uses those of the active species).
     int mobileSpeciesCount() const;
-    QList<species> getMobileSpecies() const;
     // The display names of the active species, in list order.
     QStringList activeSpeciesNames() const;
     ZModflowPackage* getPackageById(const QString& packageId) const;
@@ -100,10 +99,10 @@ public:
     // Under MT3D: whether the flow model's MODFLOW run writes the link file the engine reads;
     // false after a message when it does not (no transport file is then built).
     bool flowModelWritesLink() const;
-    // False (after a message) when the file cannot be opened for writing.
     // The units of the MT3D name file's listing and link file.
     static constexpr int kListingUnit = 16;
     static constexpr int kLinkFileUnit = 10;
+    // False (after a message) when the file cannot be opened for writing.
     bool writeMt3dNameFile(const QString& path);
     bool writeSeawatNameFile(const QString& path);
     // Whether the chosen engine reads the package at all: VDF and VSC under SEAWAT only, LKT and

@@ -127,10 +127,11 @@ int Mt3dSFTPackage::writtenObservationUnit() const
 {
     if (observationUnit < 0)
         return GetNumberOfObservationReaches() > 0 ? kObservationUnit : 0;
-    const bool anotherFiles = observationUnit == ZMt3dData::kListingUnit || observationUnit == ZMt3dData::kLinkFileUnit ||
-                              TransportFileTable::isPackageUnit(observationUnit) ||
-                              observationUnit == Mt3dLKTPackage::kBudgetUnit;
-    return observationUnit > 0 && anotherFiles ? kObservationUnit : observationUnit;
+    const bool anotherFilesUnit = observationUnit == ZMt3dData::kListingUnit ||
+                                  observationUnit == ZMt3dData::kLinkFileUnit ||
+                                  TransportFileTable::isPackageUnit(observationUnit) ||
+                                  observationUnit == Mt3dLKTPackage::kBudgetUnit;
+    return observationUnit > 0 && anotherFilesUnit ? kObservationUnit : observationUnit;
 }
 
 bool Mt3dSFTPackage::CheckModelData(QTextStream* log)

@@ -324,7 +324,6 @@ TEST_F(BTNPackageTest, MobileSpeciesAndTimeStepFlagAreKeptAsRead)
         ASSERT_TRUE(import(lines.join("\r\n"), &log)) << log.toStdString();
         EXPECT_EQ(transport.getActiveSpecies().size(), c.species);
         EXPECT_EQ(transport.mobileSpeciesCount(), c.mobile);
-        EXPECT_EQ(transport.getMobileSpecies().size(), std::min(c.mobile, c.species));
         EXPECT_EQ(transport.IATS, c.iats);
         EXPECT_EQ(log.contains("Warning"), c.warning != nullptr) << log.toStdString();
         if (c.warning) {
