@@ -421,6 +421,12 @@ public:
     // The name-file lines of the subsidence package's outputs: the units an imported file saves
     // into, else the program's units 313 to 315 by its save switches.
     QString subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const;
+    // Why a build may not write the files of a name file (its name and text) and of these
+    // packages (the active ones' stored names, WrittenFileNames), with the flow-transport link
+    // file's output where output control saves it; empty when it may. Every flow and transport
+    // build asks before it writes anything.
+    QStringList refusedFileNames(const QString& nameFileName, const QString& nameFileText,
+                                 const QList<ZModflowPackage*>& packages) const;
     CellValueMask cellMask;  // the cells marked for holding one value (the grid view draws them)
 
     // ---- Model data inspection (ZModflowDataInspection.cpp) ----
