@@ -193,14 +193,14 @@ inline const RefusalCase kRefusals[] = {
      "PERCEL is 0; the engine requires a Courant number above 1e-5"},
     {"ParticleTrackingWithoutParticles", "p7.adv", replaceLine(1, "         1        1.         0"), 1,
      "MXPART is 0; the engine requires at least one particle for MOC and HMOC"},
-    // The dry cells' mass flow of the basic transport file's DRYCELL takes finite differences or
-    // TVD: uzsft_reuse says DRYCELL.
     // The stream observations go to a unit the name file opens.
     {"StreamObservationsOnAnUnopenedUnit", "uzsft_reuse.sft",
      replaceLine(1, "        12         1         0        46         0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"), 1,
      "IOUTOBS is 46, a unit the name file opens no file on; the engine stops: \"TO CREATE STREAM-FLOW OBSERVATION OUTPUT "
      "FILE, NAM FILE MUST CONTAIN UNIT NUMBER 46\"",
      "uzsft_reuse"},
+    // The dry cells' mass flow of the basic transport file's DRYCELL takes finite differences or
+    // TVD: uzsft_reuse says DRYCELL.
     {"DryCellsWithParticleTracking", "uzsft_reuse.adv", replaceLine(1, "         2        1."), 1,
      "MIXELM is 2 while the basic transport file gives DRYCELL; the engine stops: \"*** DRYCELL OPTION AVAILABLE ONLY "
      "WHEN (MIXELM<=0)\"",
