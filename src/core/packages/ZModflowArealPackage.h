@@ -53,6 +53,11 @@ public:
         enum Kind { Real, LayerIndicator, ParameterNumber, Proportion, WholeNumber };
         // Where a layer indicator of an old layer goes when layers are refined.
         enum LayerRefinement { ToBottom, ToTop };
+        // Which values of a layer indicator an import takes, as the engine uses them: any; a
+        // magnitude of at most the model's layers (the engine indexes the layer of |value|); 0
+        // (no layer) or a layer of the model; a layer of the model only (the engine stops on
+        // any other: "INVALID LAYER NUMBER").
+        enum LayerRange { AnyValue, LayerMagnitude, NoneOrLayer, ModelLayer };
         QString key;  // the ModelData row name
         // The key the interface names the array by among its kind's words, in the data tools'
         // variables and the property table's cell rows alike.
@@ -62,6 +67,7 @@ public:
         bool interpolated = false;  // GetDataArrayNames: linear in time between periods
         bool wholeRun = false;      // one row for the whole run (period -1), not one per period
         LayerRefinement layerRefinement = ToBottom;
+        LayerRange layerRange = AnyValue;
         // For a real the editor takes: the message that refuses a text that is no number.
         QString entryMessage{};
         // What an import does with values outside lower ... upper: it refuses the file where the
@@ -88,6 +94,11 @@ public:
         ArealArray& namedOutside(double lower, double upper, const QString& means)
         {
             importRange = ImportRange{lower, upper, false, means};
+            return *this;
+        }
+        ArealArray& layersIn(LayerRange range)
+        {
+            layerRange = range;
             return *this;
         }
     };
@@ -368,10 +379,9 @@ protected:
     // The same into a row of the package's own that is none of its declared arrays.
     void importRealRow(ImportFile& file, const QString& key, int rowPeriod, const QString& label,
                        const QString& readLine = {});
-    // A layer indicator whose magnitude the engine takes as a layer it indexes (mostLayer > 0):
-    // one beyond mostLayer is refused, as the engine reads the cells of a layer it does not have.
-    void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {},
-                          int mostLayer = 0);
+    // A layer indicator, its values held to the array's layerRange: one outside it is refused at
+    // its line.
+    void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
     // Reads the array (a layer indicator as whole numbers) when read is true, else reuses it.
     void importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
                        const QString& readLine = {});

@@ -403,28 +403,56 @@ void ZModflowArealPackage::importRealRow(ImportFile& file, const QString& key, i
 
 namespace {
 
-void requireLayersOfTheModel(QTextStream& in, const QList<int>& layers, int mostLayer, int ncol, const QString& what)
+using LayerRange = ZModflowArealPackage::ArealArray::LayerRange;
+
+// Why a layer indicator's value is refused where the engine uses it as `range` says; empty
+// where it is taken.
+QString layerProblem(LayerRange range, int value, int layers, const QString& what, int row, int column)
 {
-    for (int i = 0; i < layers.size(); ++i) {
-        if (qAbs(qint64(layers.at(i))) > mostLayer)
-            ModflowInputReader::refuseAt(in, QStringLiteral("%1 is %2 at row %3, column %4, beyond the model's %5 layers; "
-                                                            "the engine would read the cells of a layer it does not have")
-                                                 .arg(what).arg(layers.at(i)).arg(i / ncol + 1).arg(i % ncol + 1)
-                                                 .arg(mostLayer));
+    const QString found = QStringLiteral("%1 is %2 at row %3, column %4").arg(what).arg(value).arg(row).arg(column);
+    switch (range) {
+    case ZModflowArealPackage::ArealArray::AnyValue:
+        return {};
+    case ZModflowArealPackage::ArealArray::ModelLayer:
+        if (value >= 1 && value <= layers)
+            return {};
+        return QStringLiteral("%1, not one of the model's %2 layers; the engine stops (\"INVALID LAYER NUMBER\")")
+            .arg(found)
+            .arg(layers);
+    case ZModflowArealPackage::ArealArray::NoneOrLayer:
+        if (value >= 0 && value <= layers)
+            return {};
+        break;
+    case ZModflowArealPackage::ArealArray::LayerMagnitude:
+        if (qAbs(qint64(value)) <= layers)
+            return {};
+        break;
     }
+    return QStringLiteral("%1, beyond the model's %2 layers; the engine would read the cells of a layer it does not have")
+        .arg(found)
+        .arg(layers);
+}
+
+void requireLayersOfTheModel(QTextStream& in, const QList<int>& values, LayerRange range, int layers, int ncol,
+                             const QString& what)
+{
+    for (int i = 0; i < values.size(); ++i)
+        if (const QString problem = layerProblem(range, values.at(i), layers, what, i / ncol + 1, i % ncol + 1);
+            !problem.isEmpty())
+            ZModflowUtility::refuseArrayValue(in, i, problem);
 }
 
 }  // namespace
 
 void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label,
-                                            const QString& readLine, int mostLayer)
+                                            const QString& readLine)
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<int> layers = readLogged(file, logged, [&] {
         const QList<int> read = ZModflowUtility::requireIntegerArray(*model, file.unit, file.in, cellCount(),
                                                                      arrayWhat(label, period));
-        if (mostLayer > 0)
-            requireLayersOfTheModel(file.in, read, mostLayer, model->GetNumberOfColumns(), arrayWhat(label, period));
+        requireLayersOfTheModel(file.in, read, m_arrays.at(array).layerRange, model->GetNumberOfLayers(),
+                                model->GetNumberOfColumns(), arrayWhat(label, period));
         return read;
     });
     QList<double> values;

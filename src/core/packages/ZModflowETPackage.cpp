@@ -12,7 +12,7 @@ ZModflowETPackage::ZModflowETPackage(ZModflowData* model, ZItemLink* item, const
 {
 }
 
-QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays() const
+QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays(ArealArray::LayerRange layers) const
 {
     const auto key = [this](int array) { return modelDataTypeName(m_names.keys[array]); };
     return {
@@ -24,7 +24,7 @@ QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays() const
             tr("Elevation of ET Surface must be a numeric value.")),
         ArealArray{key(DepthVariable), m_names.depth, ArealArray::Real, 0.0, true}.entry(
             tr("ET Extinction Depth must be a numeric value.")),
-        ArealArray{key(LayerVariable), m_names.layer, ArealArray::LayerIndicator, 1.0, false},
+        ArealArray{key(LayerVariable), m_names.layer, ArealArray::LayerIndicator, 1.0, false}.layersIn(layers),
         ArealArray{key(ParameterVariable), "PN", ArealArray::ParameterNumber, 0.0, false},
     };
 }

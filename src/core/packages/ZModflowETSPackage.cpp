@@ -60,7 +60,8 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
     importLogStyle = ImportLogStyle::Plain;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
-    QVector<ArealArray> arrays = etArrays();
+    // The engine passes over a cell of IETS 0 and indexes the layer of any other value unchecked.
+    QVector<ArealArray> arrays = etArrays(ArealArray::NoneOrLayer);
     // Stored as the cell values run: PXDP and PETM of each boundary in turn.
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
         arrays << ArealArray{pxdpKey(boundary), kPxdpFields[boundary], ArealArray::Proportion, 0.0, true}.refusedOutside(
