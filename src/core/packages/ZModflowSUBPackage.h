@@ -225,6 +225,8 @@ private:
     void checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const;
     // The engine stops on a delay system's DZ of 0 or less where RNB is 1 or more.
     void requirePositiveThickness(ModflowInputReader& reader, int system) const;
+    // A delay system's NZ names a zone of the DP table (1 to NMZ) wherever RNB is 1 or more.
+    void requireZonesOfTheTable(ModflowInputReader& reader, int system) const;
     // The engine's NN nodes for every cell of a delay system with RNB of 1 or more, allocated at once.
     void requireDelayBedRoom(ModflowInputReader& reader) const;
     void importMaterialZones(ModflowInputReader& reader, QTextStream& log);

@@ -4,6 +4,7 @@
 #include "packages/WrittenUnitCheck.h"
 
 #include "files/FileFunctions.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -212,6 +213,8 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
                 importArray(reader, log, unit, kind, system);
                 if (kind == DZ)
                     requirePositiveThickness(reader, system);
+                if (kind == NZ)
+                    requireZonesOfTheTable(reader, system);
             }
     importOutputControl(reader, log, isuboc);
 }
@@ -278,6 +281,28 @@ void ZModflowSUBPackage::requirePositiveThickness(ModflowInputReader& reader, in
                                              .arg(cell / ncol + 1)
                                              .arg(cell % ncol + 1)
                                              .arg(rnb.at(cell)));
+}
+
+// The engine reads a delay interbed's properties from row NZ of the DP table: a zone outside 1
+// to NMZ where RNB is 1 or more is a row the table does not have.
+void ZModflowSUBPackage::requireZonesOfTheTable(ModflowInputReader& reader, int system) const
+{
+    const QList<double> rnb = m_arrays[RNB].value(system);
+    const QList<double> nz = m_arrays[NZ].value(system);
+    const int ncol = model->GetNumberOfColumns();
+    for (int cell = 0; cell < nz.size() && cell < rnb.size(); ++cell)
+        if (rnb.at(cell) >= 1.0 && (nz.at(cell) < 1.0 || nz.at(cell) > NMZ))
+            ZModflowUtility::refuseArrayValue(
+                reader.stream(), cell,
+                QStringLiteral("NZ of delay interbed %1 is %2 at row %3, column %4, where RNB is %5; the material zones "
+                               "of DP are numbered 1 to NMZ (%6), and the engine would read the properties of a zone "
+                               "the table does not have")
+                    .arg(system + 1)
+                    .arg(nz.at(cell))
+                    .arg(cell / ncol + 1)
+                    .arg(cell % ncol + 1)
+                    .arg(rnb.at(cell))
+                    .arg(NMZ));
 }
 
 void ZModflowSUBPackage::importOutputControl(ModflowInputReader& reader, QTextStream& log, int lines)
@@ -376,10 +401,16 @@ void ZModflowSUBPackage::importArray(ModflowInputReader& reader, QTextStream& lo
 {
     const QString label = QString::fromLatin1(arrayKind(kind).importItem).arg(system + 1);
     log << label << "..";
+    const QString what = label.mid(QStringLiteral("......Read ").size());
     try {
-        m_arrays[kind].insert(system,
-                              ZModflowUtility::requireRealArray(*model, unit, reader.stream(), cellsPerLayer(),
-                                                                label.mid(QStringLiteral("......Read ").size())));
+        // The zones are read as whole numbers (U2DINT), the other arrays as reals.
+        QList<double> values;
+        if (kind == NZ)
+            for (int zone : ZModflowUtility::requireIntegerArray(*model, unit, reader.stream(), cellsPerLayer(), what))
+                values << zone;
+        else
+            values = ZModflowUtility::requireRealArray(*model, unit, reader.stream(), cellsPerLayer(), what);
+        m_arrays[kind].insert(system, values);
     } catch (const ModflowReadError&) {
         log << "[Failed]\r\n";
         throw;
@@ -389,21 +420,18 @@ void ZModflowSUBPackage::importArray(ModflowInputReader& reader, QTextStream& lo
 
 void ZModflowSUBPackage::importMaterialZones(ModflowInputReader& reader, QTextStream& log)
 {
-    QTextStream& in = reader.stream();
     log << "......Read 13. [DP(NMZ,3)]..";
     DP.clear();
     try {
+        // Each zone's row is one list-directed record, READ(IN,*), over as many lines as it needs.
         for (int zone = 0; zone < NMZ; ++zone) {
+            const QString what = QStringLiteral("DP of material zone %1").arg(zone + 1);
             QString line;
-            if (!ModflowInputReader::nextLine(in, line))
-                ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before DP of material zone %1").arg(zone + 1));
-            const QStringList fields = ModflowInputReader::freeFields(line);
-            if (fields.size() < 3)
-                ModflowInputReader::refuseAt(
-                    in, QStringLiteral("DP of material zone %1 needs three values").arg(zone + 1));
+            if (!reader.next(line))
+                reader.refuse(QStringLiteral("the file ends before %1").arg(what));
+            const ListDirectedRecord record = ListDirectedRecord::read(reader, line, 3, what);
             const auto value = [&](int i, const char* name) {
-                const QString what = QStringLiteral("%1 of material zone %2").arg(QLatin1String(name)).arg(zone + 1);
-                return ModflowInputReader::realAt(in, fields.at(i), what);
+                return record.real(i, QStringLiteral("%1 of material zone %2").arg(QLatin1String(name)).arg(zone + 1));
             };
             DP.insert(zone, {value(0, "Kv"), value(1, "Sske"), value(2, "Sskv")});
         }

@@ -280,6 +280,7 @@ TEST_F(SUBPackageTest, InputFileWithoutSystemsAndAfterAnEditNotYetStored)
 TEST_F(SUBPackageTest, WrittenFileImportsToTheSameSettingsAndArrays)
 {
     fillOneSystemEach();
+    sub->arrays(Sub::NZ)[0] = filled(6, 1);  // the DP table's one zone
     sub->NNDB = 2;
     sub->LN = {2, 3};
     sub->arrays(Sub::Sfv)[1] = {0.5, 1e-5, 3, 4, 5, 6};
@@ -396,7 +397,7 @@ TEST_F(SUBPackageTest, ImportDetails)
     QString log;
     // The engine skips "#" lines before the layer lists (URDCOM), not before an array.
     ASSERT_TRUE(import("# c\n0 0 1 1 1 20 1.5D-1 0.2\n1\n# the delay layers\n1\nCONSTANT 7\nCONSTANT 1\nCONSTANT 2\n"
-                       "CONSTANT 3\nCONSTANT 4\n1.0D-4 2,3\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\nCONSTANT 5\n",
+                       "CONSTANT 3\nCONSTANT 4\n1.0D-4 2,3\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\nCONSTANT 1\n",
                        log))
         << log.toStdString();
     EXPECT_EQ(sub->AC1, 0.15) << "a D exponent";
@@ -404,7 +405,7 @@ TEST_F(SUBPackageTest, ImportDetails)
     EXPECT_EQ(sub->DP.value(0), (QList<double>{0.0001, 2, 3}));
     EXPECT_EQ(sub->arrays(Sub::HC)[0], filled(6, 1));
     EXPECT_EQ(sub->arrays(Sub::RNB)[0], filled(6, 7));
-    EXPECT_EQ(sub->arrays(Sub::NZ)[0], filled(6, 5));
+    EXPECT_EQ(sub->arrays(Sub::NZ)[0], filled(6, 1)) << "the DP table's one zone";
     EXPECT_TRUE(log.startsWith("Import Modflow Subsidence Package " + folder.filePath("input.sub") + "\r\n"));
 
     QString none;
