@@ -72,14 +72,15 @@ public:
         QString entryMessage{};
         // What an import does with values outside lower ... upper: it refuses the file where the
         // engine stops on them or computes nonsense, and names them in the log where it runs on;
-        // `means` says what the engine does with them.
+        // `means` says what the engine does with them. An array may have a range of each kind
+        // (refused below 0, named above 1).
         struct ImportRange {
             double lower = 0.0;
             double upper = 0.0;
             bool refused = false;
             QString means;
         };
-        std::optional<ImportRange> importRange{};
+        QVector<ImportRange> importRanges{};
 
         ArealArray& entry(const QString& message)
         {
@@ -88,12 +89,12 @@ public:
         }
         ArealArray& refusedOutside(double lower, double upper, const QString& means)
         {
-            importRange = ImportRange{lower, upper, true, means};
+            importRanges << ImportRange{lower, upper, true, means};
             return *this;
         }
         ArealArray& namedOutside(double lower, double upper, const QString& means)
         {
-            importRange = ImportRange{lower, upper, false, means};
+            importRanges << ImportRange{lower, upper, false, means};
             return *this;
         }
         ArealArray& layersIn(LayerRange range)
@@ -419,9 +420,11 @@ private:
     void readParameterDefinitions(ImportFile& file);
     void storeImported(ImportFile& file, const QString& key, int rowPeriod, const QString& label, const QString& readLine,
                        const QList<double>& values);
-    // The values of the declared array of that key against its import range: refused, or named
+    // The values of the declared array of that key against its import ranges: refused, or named
     // in the log.
     void checkImportedValues(ImportFile& file, const QString& key, const QString& label, const QList<double>& values) const;
+    void checkImportRange(ImportFile& file, const ArealArray::ImportRange& range, const QString& label,
+                          const QList<double>& values) const;
     // Reads with `read`; a refusal is logged on the read line before it ends the import.
     template <class Read>
     auto readLogged(ImportFile& file, const QString& readLine, Read read) -> decltype(read());

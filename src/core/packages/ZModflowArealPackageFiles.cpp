@@ -336,9 +336,18 @@ void ZModflowArealPackage::checkImportedValues(ImportFile& file, const QString& 
                                                const QList<double>& values) const
 {
     const auto array = std::find_if(m_arrays.cbegin(), m_arrays.cend(), [&](const ArealArray& a) { return a.key == key; });
-    if (array == m_arrays.cend() || !array->importRange)
+    if (array == m_arrays.cend())
         return;
-    const ArealArray::ImportRange& range = *array->importRange;
+    // A refusal before any warning of the same values.
+    QVector<ArealArray::ImportRange> ranges = array->importRanges;
+    std::stable_partition(ranges.begin(), ranges.end(), [](const ArealArray::ImportRange& range) { return range.refused; });
+    for (const ArealArray::ImportRange& range : qAsConst(ranges))
+        checkImportRange(file, range, label, values);
+}
+
+void ZModflowArealPackage::checkImportRange(ImportFile& file, const ArealArray::ImportRange& range, const QString& label,
+                                            const QList<double>& values) const
+{
     int outside = 0, first = -1;
     for (int cell = 0; cell < values.size(); ++cell)
         if (values.at(cell) < range.lower || values.at(cell) > range.upper) {
@@ -349,9 +358,10 @@ void ZModflowArealPackage::checkImportedValues(ImportFile& file, const QString& 
     if (outside == 0)
         return;
     const int ncol = model->GetNumberOfColumns();
-    const QString bounds = range.upper == std::numeric_limits<double>::max()
-                               ? QStringLiteral("below %1").arg(range.lower)
-                               : QStringLiteral("outside %1 to %2").arg(range.lower).arg(range.upper);
+    const double most = std::numeric_limits<double>::max();
+    const QString bounds = range.upper == most    ? QStringLiteral("below %1").arg(range.lower)
+                           : range.lower == -most ? QStringLiteral("above %1").arg(range.upper)
+                                                  : QStringLiteral("outside %1 to %2").arg(range.lower).arg(range.upper);
     const QString found = QStringLiteral("%1 is %2 at row %3, column %4").arg(label).arg(values.at(first))
                               .arg(first / ncol + 1)
                               .arg(first % ncol + 1);
