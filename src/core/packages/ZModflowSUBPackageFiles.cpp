@@ -10,6 +10,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QFile>
@@ -171,6 +172,12 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
 {
     QTextStream& in = reader.stream();
     const QStringList item1 = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, kItemOneFields));
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    if (const int steady = dis ? dis->steadyPeriodAfterTheFirst() : -1; steady >= 0)
+        reader.refuse(QStringLiteral("stress period %1 of the grid file is steady-state; the engine's subsidence takes "
+                                     "only the first as steady-state and stops (\"SUBSIDENCE CANNOT BE USED IN "
+                                     "SIMULATIONS IN WHICH STRESS PERIODS OTHER THAN THE FIRST ARE STEADY-STATE\")")
+                          .arg(steady + 1));
     log << QStringLiteral("......Read 2. %1\r\n").arg(kItemOneFields);
     // Every word as the engine reads it: a word the line lacks is 0, one that is no number stops it.
     auto whole = [&](int position, const char* what) {

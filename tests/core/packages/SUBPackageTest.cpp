@@ -26,6 +26,7 @@ protected:
     SUBPackageTest() : SmallGridProject(3)
     {
         ::setPeriods(*dis, {1, 1});
+        dis->periods[1].isSteady = false;  // the engine's interbeds take only the first period steady
         sub = std::make_unique<Sub>(model.get(), nullptr);
     }
 
