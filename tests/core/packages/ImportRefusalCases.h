@@ -339,6 +339,30 @@ inline Edit evapotranspirationLayers(const QByteArray& layer)
     };
 }
 
+// The copy's grid file with its stress period of line n steady-state (`line` as written).
+inline bool withLineOfTheGridFile(const QString& copy, const char* file, int n, const QByteArray& line)
+{
+    const QString dis = copy + QLatin1Char('/') + QLatin1String(file);
+    const QByteArray text = testsupport::readWholeFile(dis);
+    return !text.isEmpty() && testsupport::writeWholeFile(dis, replaceLine(n, line)(text));
+}
+inline bool ibs2kSecondPeriodSteady(const QString& copy)
+{
+    return withLineOfTheGridFile(copy, "ibs2k.dis", 9, " 1.000E+03        10 1.500E+00  SS  PERLEN,NSTP,TSMULT,Ss/tr");
+}
+inline bool tr2kS3SecondPeriodSteady(const QString& copy)
+{
+    return withLineOfTheGridFile(copy, "tr2k_s3.dis", 10, "   365.3         6 1.3  SS  PERLEN,NSTP,TSMULT,Ss/tr");
+}
+// ibs2k with a subsidence file of its name file's (empty: the engine stops before it reads it).
+inline bool ibs2kWithASubsidenceFile(const QString& copy)
+{
+    const QString nameFile = copy + QStringLiteral("/ibs2k.nam");
+    const QByteArray names = testsupport::readWholeFile(nameFile);
+    return !names.isEmpty() && testsupport::writeWholeFile(copy + QStringLiteral("/ibs2k.sub"), QByteArray()) &&
+           testsupport::writeWholeFile(nameFile, names + "SUB  40 ibs2k.sub\n");
+}
+
 // The name file's entry of a parameter-value file given to twrip (unit 45 is free there).
 constexpr const char* kTwripParameterValueEntry = "PVAL  45 twrip.pvl";
 
@@ -1557,6 +1581,32 @@ inline const RefusalCase kRefusals[] = {
      2,
      "the weight of CONC is 1.5; the engine stops on a weight below 0 or above 1 (\"Weights for Auxiliary variables "
      "cannot be less than 0.0 or greater than 1.0\")"},
+    // LPF's own checks of its layers and parameters, and the interbed packages' of the model.
+    {"WettableConfinedLayer", "twrip", "twrip.lpf", replaceLine(7, " 0 1 0"), 7,
+     "LAYWET of layer 2 is 1 and its LAYTYP 0; the engine wets no confined layer and stops (\"LAYWET must be 0 if "
+     "LAYTYP is 0\")"},
+    {"AnisotropyParameterWhereChaniGivesIt", "twrip", "twrip.lpf", replaceLine(8, "HK1 HANI  1.0E-3 1"), 8,
+     "the parameter HK1 is of type HANI, and CHANI of layer 1 is 1; the engine takes HANI parameters only where no "
+     "layer's CHANI is above 0 and stops (\"WHEN A HANI PARAMETER IS USED, CHANI FOR ALL LAYERS MUST BE LESS THAN OR "
+     "EQUAL TO 0.0\")"},
+    {"VerticalAnisotropyParameterOfAVerticalConductivityLayer", "twrip", "twrip.lpf", replaceLine(14, "VKCB1 VANI 1.0 1"),
+     14,
+     "the parameter VKCB1 of type VANI is given for layer 1, whose LAYVKA is 0; the engine takes VANI parameters only "
+     "for layers of LAYVKA other than 0 and stops (\"parameters of type VANI can apply only to layers for which LAYVKA "
+     "is not specified as zero\")"},
+    {"InterbedStorageWithALaterSteadyPeriod", "ibs2k", "ibs2k.ibs", unchanged(), 1,
+     "stress period 2 of the grid file is steady-state; the engine's interbed storage takes only the first as "
+     "steady-state and stops (\"INTERBED STORAGE INAPPROPRIATE FOR A STEADY-STATE STRESS PERIOD AFTER PERIOD 1\")",
+     {}, false, ibs2kSecondPeriodSteady},
+    {"InterbedStorageBesideSubsidence", "ibs2k", "ibs2k.ibs", unchanged(), 1,
+     "the name file lists a SUB file too; the engine stops on IBS and SUB in one model (\"THE IBS AND SUB PACKAGE "
+     "SHOULD NOT BOTH BE USED IN THE SAME SIMULATION\")",
+     {}, false, ibs2kWithASubsidenceFile},
+    {"SubsidenceWithALaterSteadyPeriod", "tr2k_s3", "tr2k_s3.sub", unchanged(), 1,
+     "stress period 2 of the grid file is steady-state; the engine's subsidence takes only the first as steady-state "
+     "and stops (\"SUBSIDENCE CANNOT BE USED IN SIMULATIONS IN WHICH STRESS PERIODS OTHER THAN THE FIRST ARE "
+     "STEADY-STATE\")",
+     {}, false, tr2kS3SecondPeriodSteady},
     // List-directed records as the run-time reads them: BCF's item 1, a null the engine gave no
     // value to before.
     {"NullBlockCenteredBudgetUnit", "mnw1", "mnw1.bcf",
