@@ -1607,6 +1607,11 @@ inline const RefusalCase kRefusals[] = {
      "and stops (\"SUBSIDENCE CANNOT BE USED IN SIMULATIONS IN WHICH STRESS PERIODS OTHER THAN THE FIRST ARE "
      "STEADY-STATE\")",
      {}, false, tr2kS3SecondPeriodSteady},
+    {"BarrierParameterWithInstances", "bcf2ss", "bcf2ss.hfb",
+     wholeFile("1 1 0\nB1 HFB 1.0E-4 1 INSTANCES 1\nI1\n1 3 4 3 5 1.0\n1\nB1 I1\n"), 2,
+     "the parameter B1 gives INSTANCES; the engine's barriers take none and stop (\"INSTANCES ARE NOT SUPPORTED FOR "
+     "HFB\")",
+     appendLine("HFB6 40 bcf2ss.hfb")},
     // List-directed records as the run-time reads them: BCF's item 1, a null the engine gave no
     // value to before.
     {"NullBlockCenteredBudgetUnit", "mnw1", "mnw1.bcf",
