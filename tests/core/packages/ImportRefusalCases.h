@@ -363,6 +363,14 @@ inline bool ibs2kWithASubsidenceFile(const QString& copy)
            testsupport::writeWholeFile(nameFile, names + "SUB  40 ibs2k.sub\n");
 }
 
+// l1a2k's files read in free format (its basic file's option FREE), as the engine runs them too.
+inline bool l1a2kInFreeFormat(const QString& copy)
+{
+    const QString bas = copy + QStringLiteral("/l1a2k.ba6");
+    const QByteArray text = testsupport::readWholeFile(bas);
+    return !text.isEmpty() && testsupport::writeWholeFile(bas, replaceLine(3, "FREE")(text));
+}
+
 // The name file's entry of a parameter-value file given to twrip (unit 45 is free there).
 constexpr const char* kTwripParameterValueEntry = "PVAL  45 twrip.pvl";
 
@@ -1617,6 +1625,9 @@ inline const RefusalCase kRefusals[] = {
     {"NullBlockCenteredBudgetUnit", "mnw1", "mnw1.bcf",
      replaceLine(1, ",90.0  0  0.0  0  0  Item 1: IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET"), 1,
      "the null value \",,\" stands for IBCFCB, which the engine leaves as it was, and it has given it no value before"},
+    {"NullLakeBudgetUnit", "l1a2k", "l1a2k.lak", replaceLine(1, "1,,"), 1,
+     "the null value \",,\" stands for ILKCB, which the engine leaves as it was, and it has given it no value before",
+     {}, false, l1a2kInFreeFormat},
     // A repeat's values are of the type of the item its first is read into.
     {"BlockCenteredRepeatOverTwoTypes", "mnw1", "mnw1.bcf",
      replaceLine(1, " 0  90.0  2*0  0  0  Item 1: IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET"), 1,
@@ -2322,6 +2333,8 @@ inline const TakenCase kTaken[] = {
      "the record \"1 13 13 128\" holds 4 of the 5 fields layer, row, column and 2 value(s); the engine reads a field "
      "past the line's last word as 0, and so the missing ones are kept as 0 (here and in any later such record of the "
      "file)"},
+    {"LakeItemOneOverTwoLines", "l1a2k", "l1a2k.lak", replaceLine(1, "         1\n         0"), 0, nullptr, {}, false,
+     l1a2kInFreeFormat},
     // The parameter-value file's records read list-directed: a carriage return alone runs the
     // record on to the next line feed, where the next record starts (the end of a file of one
     // record is no fault).
