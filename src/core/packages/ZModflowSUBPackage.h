@@ -223,10 +223,11 @@ private:
     void importArray(ModflowInputReader& reader, QTextStream& log, int unit, ArrayKind kind, int system);
     // Refuses what the engine stops on in item 1 and names what the file is written without.
     void checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const;
-    // The engine stops on a delay system's DZ of 0 or less where RNB is 1 or more.
-    void requirePositiveThickness(ModflowInputReader& reader, int system) const;
-    // A delay system's NZ names a zone of the DP table (1 to NMZ) wherever RNB is 1 or more.
-    void requireZonesOfTheTable(ModflowInputReader& reader, int system) const;
+    // Refuses the first cell of a delay system of RNB 1 or more whose value of the array `kind` is
+    // `refused`, naming the engine's `rule`: it stops on a DZ of 0 or less there, and reads the
+    // properties of a zone of the DP table by NZ, 1 to NMZ.
+    void requireAtDelayBeds(ModflowInputReader& reader, int system, ArrayKind kind,
+                            const std::function<bool(double)>& refused, const QString& rule) const;
     // The engine's NN nodes for every cell of a delay system with RNB of 1 or more, allocated at once.
     void requireDelayBedRoom(ModflowInputReader& reader) const;
     void importMaterialZones(ModflowInputReader& reader, QTextStream& log);

@@ -219,9 +219,14 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
             if (kind != RNB) {
                 importArray(reader, log, unit, kind, system);
                 if (kind == DZ)
-                    requirePositiveThickness(reader, system);
+                    requireAtDelayBeds(reader, system, DZ, [](double dz) { return dz <= 0.0; },
+                                       QStringLiteral("the engine requires DZ greater than 0 wherever RNB is 1 or more"));
                 if (kind == NZ)
-                    requireZonesOfTheTable(reader, system);
+                    requireAtDelayBeds(reader, system, NZ, [this](double zone) { return zone < 1.0 || zone > NMZ; },
+                                       QStringLiteral("the material zones of DP are numbered 1 to NMZ (%1), and the "
+                                                      "engine would read the properties of a zone the table does not "
+                                                      "have")
+                                           .arg(NMZ));
             }
     importOutputControl(reader, log, isuboc);
 }
@@ -272,44 +277,24 @@ void ZModflowSUBPackage::checkItemOne(ModflowInputReader& reader, QTextStream& l
         written("IDREST", idrest, "without delay interbeds the engine reads no restart records");
 }
 
-void ZModflowSUBPackage::requirePositiveThickness(ModflowInputReader& reader, int system) const
+void ZModflowSUBPackage::requireAtDelayBeds(ModflowInputReader& reader, int system, ArrayKind kind,
+                                            const std::function<bool(double)>& refused, const QString& rule) const
 {
     const QList<double> rnb = m_arrays[RNB].value(system);
-    const QList<double> dz = m_arrays[DZ].value(system);
+    const QList<double> values = m_arrays[kind].value(system);
     const int ncol = model->GetNumberOfColumns();
-    for (int cell = 0; cell < dz.size() && cell < rnb.size(); ++cell)
-        if (rnb.at(cell) >= 1.0 && dz.at(cell) <= 0.0)
-            ModflowInputReader::refuseAt(reader.stream(),
-                                         QStringLiteral("DZ of delay interbed %1 is %2 at row %3, column %4, where RNB is "
-                                                        "%5; the engine requires DZ greater than 0 wherever RNB is 1 or "
-                                                        "more")
-                                             .arg(system + 1)
-                                             .arg(dz.at(cell))
-                                             .arg(cell / ncol + 1)
-                                             .arg(cell % ncol + 1)
-                                             .arg(rnb.at(cell)));
-}
-
-// The engine reads a delay interbed's properties from row NZ of the DP table: a zone outside 1
-// to NMZ where RNB is 1 or more is a row the table does not have.
-void ZModflowSUBPackage::requireZonesOfTheTable(ModflowInputReader& reader, int system) const
-{
-    const QList<double> rnb = m_arrays[RNB].value(system);
-    const QList<double> nz = m_arrays[NZ].value(system);
-    const int ncol = model->GetNumberOfColumns();
-    for (int cell = 0; cell < nz.size() && cell < rnb.size(); ++cell)
-        if (rnb.at(cell) >= 1.0 && (nz.at(cell) < 1.0 || nz.at(cell) > NMZ))
-            ZModflowUtility::refuseArrayValue(
-                reader.stream(), cell,
-                QStringLiteral("NZ of delay interbed %1 is %2 at row %3, column %4, where RNB is %5; the material zones "
-                               "of DP are numbered 1 to NMZ (%6), and the engine would read the properties of a zone "
-                               "the table does not have")
-                    .arg(system + 1)
-                    .arg(nz.at(cell))
-                    .arg(cell / ncol + 1)
-                    .arg(cell % ncol + 1)
-                    .arg(rnb.at(cell))
-                    .arg(NMZ));
+    for (int cell = 0; cell < values.size() && cell < rnb.size(); ++cell)
+        if (rnb.at(cell) >= 1.0 && refused(values.at(cell)))
+            ZModflowUtility::refuseArrayValue(reader.stream(), cell,
+                                              QStringLiteral("%1 of delay interbed %2 is %3 at row %4, column %5, where "
+                                                             "RNB is %6; %7")
+                                                  .arg(QLatin1String(arrayKind(kind).name))
+                                                  .arg(system + 1)
+                                                  .arg(values.at(cell))
+                                                  .arg(cell / ncol + 1)
+                                                  .arg(cell % ncol + 1)
+                                                  .arg(rnb.at(cell))
+                                                  .arg(rule));
 }
 
 void ZModflowSUBPackage::importOutputControl(ModflowInputReader& reader, QTextStream& log, int lines)
