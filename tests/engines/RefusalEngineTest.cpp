@@ -110,6 +110,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullFhbCount", "the engine reads NFLW from memory it never set"},
         {"NullInAFreeFormatArray", "the engine reads DELR of that column from memory it never set"},
         {"NullBlockCenteredBudgetUnit", "the engine reads IBCFCB from memory it never set"},
+        {"NullLakeBudgetUnit", "the engine reads ILKCB from memory it never set"},
         {"NullInALakeGageRecord", "the engine reads the gage's unit from memory it never set"},
         {"NullHeadFlagOfTheFirstStep", "the engine reads IHDDFL of the first step from memory it never set"},
         {"NullMnw2WellCount", "the engine reads ITMP from memory it never set"},
