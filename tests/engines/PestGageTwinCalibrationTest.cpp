@@ -214,27 +214,37 @@ protected:
         ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     }
-    // The gages' values of a run with the known values as the observations, then the PEST
-    // program's run of the model command from a factor of 3 off.
-    void calibrate(const QString& pestProgram, int iterations)
+    // A plain MODFLOW-2005 run of the model's files, every package's file written anew: the
+    // gages' values at the end of the day.
+    GageValues modflowRun()
+    {
+        for (ZModflowPackage* package : model->packages)
+            package->rebuildInputFile = true;
+        EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        EngineProcess process;
+        QStringList lines;
+        EXPECT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(*model, engines.modflow2005, 0), lines),
+                  EngineProcess::Outcome::Normal)
+            << lines.join('\n').toStdString();
+        return gageValues(*model);
+    }
+    // The PEST program's run of the model command on the observations, from a factor of 3 off.
+    void runPest(const QString& pestProgram, const GageValues& observed, int iterations)
     {
         engines.pest = pestProgram;
-        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
-        {
-            EngineProcess process;
-            QStringList lines;
-            ASSERT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(*model, engines.modflow2005, 0), lines),
-                      EngineProcess::Outcome::Normal)
-                << lines.join('\n').toStdString();
-        }
-        const GageValues known = gageValues(*model);
-        ASSERT_FALSE(HasFailure());
-        buildCalibration(known, iterations);
+        buildCalibration(observed, iterations);
         EngineProcess pest;
         QStringList lines;
         const auto outcome = runToEnd(pest, PestRunSteps::pestRequest(engines.pest, modelFolder), lines);
         ASSERT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.mid(lines.size() - 40).join('\n').toStdString();
         expectKnownEstimates(estimates(modelFolder + "/pest.par"), kGageKnown);
+    }
+    // The gages' values of a run with the known values as the observations, then PEST's run.
+    void calibrate(const QString& pestProgram, int iterations)
+    {
+        const GageValues known = modflowRun();
+        ASSERT_FALSE(HasFailure());
+        runPest(pestProgram, known, iterations);
     }
     QString written(const QString& name) const { return QString::fromLatin1(readWholeFile(modelFolder + "/" + name)); }
 
@@ -272,6 +282,39 @@ TEST_F(PestGageTwinCalibrationTest, PestppFindsTheKnownValuesFromStreamflowsAndA
     for (const char* engine : {"mf2005", "pestpp-glm"})
         GV_SKIP_WITHOUT_ENGINE(engine);
     calibrate(enginePath("pestpp-glm"), 6);
+}
+
+// The calibrated model runs calibrated: the model holds the guess PEST starts from (a factor of 3
+// off), and once it takes PEST++'s estimates a plain MODFLOW run gives the observed flows and
+// stage, which the guess does not.
+TEST_F(PestGageTwinCalibrationTest, TakenEstimatesMakeAPlainModflowRunGiveTheObservations)
+{
+    for (const char* engine : {"mf2005", "pestpp-glm"})
+        GV_SKIP_WITHOUT_ENGINE(engine);
+    const GageValues known = modflowRun();
+    ASSERT_FALSE(HasFailure());
+    const int cells = kGageColumns * kGageRows;
+    for (int layer = 0; layer < 2; ++layer)
+        store(*model, "MDT_HK", layer, -1, filled(cells, 30.0));
+    store(*model, "MDT_RCH_RECH", -1, 0, filled(cells, 0.001 / 3));
+    const GageValues guessed = modflowRun();
+    EXPECT_GT(qAbs(guessed.stage / known.stage - 1.0), 0.01) << "the guess is no calibration";
+
+    runPest(enginePath("pestpp-glm"), known, 6);
+    const PestData::TakenEstimates taken = model->GetPestData()->takeEstimates(modelFolder + "/pest.par");
+    ASSERT_TRUE(taken.stored);
+    EXPECT_EQ(taken.parval1, 2);
+    QMap<QString, int> uses;
+    for (const PestData::TakenEstimates::Package& package : taken.packages)
+        for (auto it = package.taken.uses.cbegin(); it != package.taken.uses.cend(); ++it)
+            uses[it.key()] += it.value();
+    EXPECT_EQ(uses, (QMap<QString, int>{{"HK_1", 2 * cells}, {"RCH_1", cells}}));
+
+    const GageValues calibrated = modflowRun();
+    ASSERT_EQ(calibrated.flows.size(), known.flows.size());
+    for (int i = 0; i < known.flows.size(); ++i)
+        EXPECT_NEAR(calibrated.flows[i] / known.flows[i], 1.0, 0.005) << "gaged reach " << kGagedReaches[i];
+    EXPECT_NEAR(calibrated.stage, known.stage, 0.005 * qAbs(known.stage));
 }
 
 // PEST itself (the author's Unix build) reads the same control file, with the control-data line

@@ -509,15 +509,19 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
     QMap<QString, OutputComparison> outputs;
     EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips, &outputs), 6) << "the variants are always compared";
     // The streams read by reach (CONST 1.486, DLEAK 1e-5, the reach flows on unit 81 and seven
-    // gages of OUTTYPE 0 to 5 on units of their own): each of the original's outputs has its
-    // partner of ours, and the stream's outputs are the same bytes.
-    if (fixtureModelNames().contains("test1tr_byreach")) {
-        const OutputComparison streams = outputs.value("test1tr_byreach");
+    // gages of OUTTYPE 0 to 5 on units of their own), and the same with an inflow table of 12
+    // rows (NUMVAL) in a file of 13: each of the original's outputs has its partner of ours, and
+    // the stream's outputs are the same bytes.
+    for (const QString& model : {QStringLiteral("test1tr_byreach"), QStringLiteral("test1tr_tab")}) {
+        if (!fixtureModelNames().contains(model))
+            continue;
+        SCOPED_TRACE(model.toStdString());
+        const OutputComparison streams = outputs.value(model);
         EXPECT_TRUE(streams.theirsOnly.isEmpty()) << streams.theirsOnly.join(", ").toStdString();
         EXPECT_TRUE(streams.differing.isEmpty()) << streams.differing.join(", ").toStdString();
-        QStringList expected{"test1tr_byreach.flw/modflow.sfr2.list"};
+        QStringList expected{model + ".flw/modflow.sfr2.list"};
         for (int gage = 1; gage <= 7; ++gage)
-            expected << QString("test1tr_byreach.gg%1/modflow.reachprobeoutput.%2").arg(gage).arg(82 + gage);
+            expected << QString("%1.gg%2/modflow.reachprobeoutput.%3").arg(model).arg(gage).arg(82 + gage);
         for (const QString& file : expected)
             EXPECT_TRUE(streams.identical.contains(file)) << file.toStdString() << " not the same bytes; compared "
                                                           << streams.compared.join(", ").toStdString();

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -83,12 +84,18 @@ QString formOf(const QString& path)
     return form.join('\n');
 }
 
+// The files of the folder and its sub-folders (a stream package's tab files), by their paths
+// below it.
 QMap<QString, QByteArray> builtFiles(const QString& folder)
 {
     QMap<QString, QByteArray> files;
-    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
-        if (!name.endsWith("_log.txt"))
-            files.insert(name, withoutBuildClock(testsupport::readWholeFile(folder + "/" + name)));
+    const QDir root(folder);
+    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        if (!path.endsWith("_log.txt"))
+            files.insert(root.relativeFilePath(path), withoutBuildClock(testsupport::readWholeFile(path)));
+    }
     return files;
 }
 

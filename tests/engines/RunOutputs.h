@@ -45,7 +45,7 @@ QByteArray withoutRecordMarkers(const QByteArray& bytes);
 // of the first's records.
 QByteArray budgetRecordsOf(const QByteArray& fewer, const QByteArray& every);
 
-// The differences between the files two builds wrote into their folders (their logs aside,
+// The differences between the files two builds wrote into their folders and sub-folders (their logs aside,
 // which name the folders and the clock, and the clock of a file's first line): one text per file that only one of them holds or
 // whose bytes differ, with the first differing line. Empty when they are the same bytes;
 // `fileCount` becomes the number of files the first build wrote.

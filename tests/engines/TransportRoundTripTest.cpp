@@ -59,6 +59,24 @@ TransportLinkOptions linkOptionsOf(const QString& path)
     return TransportLinkOptions::read(reader, path, nullptr);
 }
 
+// The stream transport's observation output of a transport name file: the file its name file
+// opens on the unit the SFT file names (IOUTOBS, its first record's fourth value); empty without.
+QString streamObservationFile(const QString& transportNameFile)
+{
+    const QString folder = QFileInfo(transportNameFile).absolutePath();
+    const QString sft = nameFileEntries(transportNameFile).value("SFT").value(0);
+    if (sft.isEmpty())
+        return {};
+    const QString first = QString::fromLatin1(readWholeFile(folder + "/" + sft)).section('\n', 0, 0);
+    const int unit = ModflowInputReader::freeFields(first).value(3).toInt();
+    for (const QString& line : QString::fromLatin1(readWholeFile(transportNameFile)).split('\n')) {
+        const QStringList fields = line.simplified().split(' ');
+        if (unit > 0 && fields.size() >= 3 && fields.at(1).toInt() == unit)
+            return fields.at(2);
+    }
+    return {};
+}
+
 // A value of the model's arrays written with all its digits.
 QByteArray valueText(double value)
 {
@@ -223,6 +241,9 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
 {
     for (const char* output : {"MT3D001.UCN", "MT3D001.MAS", "MT3D001.OBS"})
         QFile::remove(trip.original + "/" + QLatin1String(output));
+    const QString theirStreamObservations = streamObservationFile(trip.transportNameFile);
+    if (!theirStreamObservations.isEmpty())
+        QFile::remove(trip.original + "/" + theirStreamObservations);
     const QVector<EngineRun> flow = runEngine(
         trip.flowEngine, {{trip.original, QFileInfo(trip.flowNameFile).fileName()}, {trip.written, "modflow.nam"}});
     ASSERT_TRUE(flow.value(0).normalTermination()) << flow.value(0).output.right(1500).toStdString();
@@ -282,11 +303,21 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
                                                            1e-5, 1e-6 * cmax);
         EXPECT_TRUE(obs.isEmpty()) << trip.name.toStdString() << ", MT3D001.OBS: " << obs.toStdString();
     }
+    // The stream transport's observation reaches, each time the original's run writes them.
+    if (!theirStreamObservations.isEmpty()) {
+        const QString ours = streamObservationFile(trip.written + "/mt3d.nam");
+        ASSERT_FALSE(ours.isEmpty()) << "the program's files observe no stream reach";
+        const QString reaches = runoutputs::compareTextOutputs(trip.original + "/" + theirStreamObservations,
+                                                               trip.written + "/" + ours, 1e-5, 1e-6 * cmax);
+        EXPECT_TRUE(reaches.isEmpty()) << trip.name.toStdString() << ", " << theirStreamObservations.toStdString()
+                                       << ": " << reaches.toStdString();
+    }
     std::printf("[ round trip ] %s | %s, mt3dusgs | ours: all but %s | outputs compared: flow budgets%s, concentrations "
-                "at every saved time, mass budget%s\n",
+                "at every saved time, mass budget%s%s\n",
                 qPrintable(trip.name), qPrintable(trip.flowEngine),
                 trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
-                headFile.isEmpty() ? "" : ", heads", observed ? ", observation points" : "");
+                headFile.isEmpty() ? "" : ", heads", observed ? ", observation points" : "",
+                theirStreamObservations.isEmpty() ? "" : ", stream observation reaches");
 }
 
 // Imports the trip's two models, writes them and, where it imports whole, checks that what the

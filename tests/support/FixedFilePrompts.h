@@ -26,3 +26,19 @@ public:
 private:
     QString m_path;
 };
+
+// The same, every question answered with one button.
+class AnsweringPrompts : public FixedFilePrompts
+{
+public:
+    AnsweringPrompts(const QString& path, QMessageBox::StandardButton answer) : FixedFilePrompts(path), m_answer(answer) {}
+    QMessageBox::StandardButton question(const QString& text, QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton preferred) override
+    {
+        FixedFilePrompts::question(text, buttons, preferred);
+        return m_answer;
+    }
+
+private:
+    QMessageBox::StandardButton m_answer;
+};

@@ -124,6 +124,8 @@ private:
             {"mf2005/test1tr", "refused: test1tr.sfr" + noReachInput},
             // The project's own: test1tr with its streams given by reach.
             {"mf2005/test1tr_byreach", whole},
+            // The project's own: test1tr_byreach with an inflow table of a row past NUMVAL.
+            {"mf2005/test1tr_tab", whole},
             {"mf2005/testsfr2", "refused: testsfr2.sfr" + isfropt5.arg(3)},
             {"mf2005/testsfr2_tab", "refused: testsfr2_tab_ICALC2.sfr" + isfropt5.arg(9)},
             {"mfnwt/Pr1a", whole},
@@ -133,6 +135,9 @@ private:
             {"mt3dusgs/p7", whole},
             {"mt3dusgs/cts1", "passes over CTS"},
             {"mt3dusgs/uzsft", "passes over UZT2"},
+            // The project's own: uzsft over two stress periods, its transport files of MODFLOW's
+            // arrays, reused point sources and the stream transport's own observation reaches.
+            {"mt3dusgs/uzsft_reuse", "passes over UZT2"},
         };
         return outcomes;
     }

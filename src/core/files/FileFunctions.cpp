@@ -115,13 +115,11 @@ bool removeOwnFile(const QString& path, const QString& within)
 
 namespace {
 
-// The file's bytes written again as a file of this name only.
-bool copyToOwnFile(const FolderHandle& folder, const QString& name)
+// The bytes of the opened source written as a new file at the path, put in place of what stood
+// there by the rename.
+bool copyInPlace(QFile& source, const QString& path)
 {
-    QFile source(folder.path() + QLatin1Char('/') + name);
-    if (!FolderHandle::openAsChecked(source, folder.openFile(name, O_RDONLY), QIODevice::ReadOnly))
-        return false;
-    GeneratedFile copy(folder.path() + QLatin1Char('/') + name);
+    GeneratedFile copy(path);
     if (!copy.open(QIODevice::WriteOnly))
         return false;
     while (!source.atEnd()) {
@@ -132,7 +130,33 @@ bool copyToOwnFile(const FolderHandle& folder, const QString& name)
     return copy.commit();
 }
 
+// The file's bytes written again as a file of this name only.
+bool copyToOwnFile(const FolderHandle& folder, const QString& name)
+{
+    QFile source(folder.path() + QLatin1Char('/') + name);
+    if (!FolderHandle::openAsChecked(source, folder.openFile(name, O_RDONLY), QIODevice::ReadOnly))
+        return false;
+    return copyInPlace(source, source.fileName());
+}
+
 }  // namespace
+
+QString sharedFileAt(const QString& path)
+{
+    const QFileInfo info(path);
+    const FolderHandle::Entry at = FolderHandle(info.path()).entry(info.fileName());
+    if (at.kind == FolderHandle::Kind::Link)
+        return QStringLiteral("a symbolic link to %1").arg(info.symLinkTarget());
+    if (at.kind == FolderHandle::Kind::File && at.names > 1)
+        return QStringLiteral("one of %1 names of one file (hard links)").arg(at.names);
+    return QString();
+}
+
+bool makeOwnCopy(const QString& path)
+{
+    QFile source(path);
+    return openRegularFile(source) && copyInPlace(source, path);
+}
 
 QStringList makeOwnFiles(const QString& folder, const QStringList& names)
 {

@@ -52,6 +52,14 @@ bool removeOwnFile(const QString& path, const QString& within = QString());
 // replaced by a copy of its bytes, a pipe, socket or device is removed. The names that could not
 // be, each as "name (a file with other names)" or "name (not a file)".
 QStringList makeOwnFiles(const QString& folder, const QStringList& names);
+// What the file at the path shares with other places: "a symbolic link to <target>", "one of 2
+// names of one file (hard links)"; empty for a regular file of this one name or none at all.
+QString sharedFileAt(const QString& path);
+// Makes the path a file of its own: a copy of the bytes it reads as (links followed; never a
+// pipe) put in place of the link or of this one of the file's names. What the link led to and the
+// file's other names stay as they were. False (nothing changed) when it cannot be read or
+// written.
+bool makeOwnCopy(const QString& path);
 // A folder the program fills itself (a model's "binary" folder, a PEST agent's folder), made with
 // its parents; a link at its name is removed first and a real folder made in its place.
 bool makeOwnFolder(const QString& path);

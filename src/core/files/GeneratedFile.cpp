@@ -2,6 +2,7 @@
 
 #include "files/FileFunctions.h"
 #include "files/FolderHandle.h"
+#include "files/ProjectPaths.h"
 #include "files/ReplacedLinks.h"
 
 #include <QDir>
@@ -36,6 +37,18 @@ QDateTime modificationTimeOf(int descriptor)
         return {};
     const qint64 milliseconds = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
+}
+
+// The part file's name begins with the target's, shortened to its last whole character where
+// the suffix (".<8 hex digits>.part") would take it past what a file system takes of a name: a
+// target of the longest name is still written.
+QString partNameStem(const QString& name)
+{
+    constexpr int kSuffixBytes = 14;
+    QString stem = name;
+    while (stem.size() > 1 && stem.toUtf8().size() + kSuffixBytes > ProjectPaths::kMostNameBytes)
+        stem.chop(stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+    return stem;
 }
 
 }  // namespace
@@ -79,7 +92,7 @@ bool GeneratedFile::open(OpenMode mode)
     m_modified = QDateTime();
     const OpenMode writing = mode & ~OpenMode(Append | Truncate | NewOnly | ExistingOnly);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        m_partName = QStringLiteral("%1.%2.part").arg(target.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
+        m_partName = QStringLiteral("%1.%2.part").arg(partNameStem(target.fileName())).arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                               QLatin1Char('0'));
         const int descriptor = m_folder->createFile(m_partName, O_WRONLY);
         if (descriptor < 0) {

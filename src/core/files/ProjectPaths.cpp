@@ -87,8 +87,15 @@ bool isDeviceName(const QString& name)
 
 }  // namespace
 
+bool fitsNameLength(const QString& name)
+{
+    return name.toUtf8().size() <= kMostNameBytes;
+}
+
 bool isPlainName(const QString& name)
 {
+    if (!fitsNameLength(name))
+        return false;
     const QVector<uint> characters = name.toUcs4();
     if (characters.isEmpty() || !isFirstCharacter(characters.first()) || !isEndCharacter(characters.last()))
         return false;

@@ -13,8 +13,12 @@ namespace ProjectPaths {
 // no separator, quote, wildcard, control or direction-changing character, no letter that shows
 // as a blank or a dot (the Hangul fillers, the Lisu tone letters) or as nothing, neither a blank
 // nor a dot at either end (so never "." or ".."), and no device name of Windows ("CON", "nul.txt",
-// "COM1", "LPT9.dat").
+// "COM1", "LPT9.dat"), and at most kMostNameBytes long.
 bool isPlainName(const QString& name);
+// The most a name may take in UTF-8: what file systems give one folder or file name. A longer
+// model ID or file name could be stored, but no build could make its folder or file.
+constexpr int kMostNameBytes = 255;
+bool fitsNameLength(const QString& name);
 // The stored name when it is a plain name, else the fallback (the object's own fixed name).
 QString plainNameOr(const QString& stored, const QString& fallback);
 // True when target, once its links are followed, lies below folder (itself excluded). A target

@@ -74,6 +74,12 @@ public:
         ModflowFileModel& m_model;
         std::optional<QStringList> m_previous;
     };
+    // How the transport engine reads the array control records of the files being read: MT3D's
+    // fixed records (I10,F10.0,A20,I10), MODFLOW's (the basic transport file's
+    // MODFLOWSTYLEARRAYS), or either form (a file read on its own, a SEAWAT model's).
+    enum class TransportArrays { Either, Mt3d, Modflow };
+    TransportArrays readingTransportArrays() const { return m_transportArrays; }
+    void setReadingTransportArrays(TransportArrays form) { m_transportArrays = form; }
     // The PVAL value of a parameter (lower-case name), fallback when the PVAL file has none.
     virtual double parameterValue(const QString& lowerCaseName, double fallback) const = 0;
 
@@ -116,4 +122,5 @@ public:
 private:
     QString m_readingFolder;
     std::optional<QStringList> m_readingUnits;
+    TransportArrays m_transportArrays = TransportArrays::Either;
 };

@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Mt3dArrayRecords {
@@ -250,6 +251,34 @@ QString fixedField(const QString& line, int index, int width)
     return ModflowInputReader::fixedColumns(line, index * width + 1, (index + 1) * width);
 }
 
+namespace {
+
+// The control record in the form the engine reads the file's arrays (ModflowFileModel::
+// readingTransportArrays): without MODFLOWSTYLEARRAYS the engine reads MODFLOW's words
+// (CONSTANT, INTERNAL, ...) as MT3D's fixed record and stops; with it, MODFLOW's fixed record
+// takes MT3D's codes 100 to 103 as the unit of the values.
+void requireTheEnginesForm(const ModflowInputReader& reader, const ModflowFileModel& model, int unit,
+                           const QString& record, std::optional<int> iread, const QString& what)
+{
+    static const QStringList modflowWords{QStringLiteral("CONSTANT"), QStringLiteral("INTERNAL"),
+                                          QStringLiteral("EXTERNAL"), QStringLiteral("OPEN/CLOSE")};
+    const QString first = ModflowInputReader::freeFields(record).value(0).toUpper();
+    if (model.readingTransportArrays() == ModflowFileModel::TransportArrays::Mt3d && modflowWords.contains(first))
+        reader.refuse(QStringLiteral("\"%1\" is a MODFLOW array control record, and the basic transport file does not "
+                                     "say MODFLOWSTYLEARRAYS: the engine reads it as MT3D's (I10,F10.0,A20,I10) record "
+                                     "of %2 and stops")
+                          .arg(record.left(60), what));
+    if (model.readingTransportArrays() == ModflowFileModel::TransportArrays::Modflow && iread && *iread >= 100 &&
+        *iread <= 103 && *iread != unit)
+        reader.refuse(QStringLiteral("IREAD %1 of %2 is an MT3D array code, and the basic transport file says "
+                                     "MODFLOWSTYLEARRAYS: the engine reads the record as MODFLOW's, and %1 as the unit "
+                                     "of the values")
+                          .arg(*iread)
+                          .arg(what));
+}
+
+}  // namespace
+
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int ncol, int nrow,
                            const QString& what, QTextStream* log)
 {
@@ -281,6 +310,7 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     }
     bool isNumber = false;
     const int iread = line.left(10).trimmed().toInt(&isNumber);
+    requireTheEnginesForm(reader, model, unit, trimmed, isNumber ? std::optional<int>(iread) : std::nullopt, what);
     // The engine reads the record with its format, (I10,F10.0,A20,I10), which the run-time ends
     // at a carriage return alone only where the format reaches it.
     if (isNumber && reader.lastLineEndedAtCarriageReturn() && line.size() >= kControlRecordWidth)

@@ -985,9 +985,8 @@ void writeIntegers(QTextStream& out, int ncol, int nrow, const Values& values, b
 
 bool belongsToParameter(const ModflowFileModel& model, const QString& prefix, double number)
 {
-    if (!(number > 0 && number < parameterNumberLimit))
-        return false;
-    return model.isActivePestParameter(prefix + QLatin1Char('_') + QString::number(number, 'g', 6));
+    const QString name = templateParameterName(prefix, number);
+    return !name.isEmpty() && model.isActivePestParameter(name);
 }
 
 int templateValuesPerLine(const ModflowFileModel& model)
@@ -1456,6 +1455,13 @@ void writeIntegerArrayFromDB(const ModflowFileModel& model, QTextStream& out, co
                       perLine);
 }
 
+QString templateParameterName(const QString& prefix, double number)
+{
+    if (!(number > 0 && number < parameterNumberLimit))
+        return QString();
+    return prefix + QLatin1Char('_') + QString::number(number, 'g', 6);
+}
+
 void writeTemplateArray(const ModflowFileModel& model, QTextStream& out, const QString& valueArrayName,
                         const QString& parameterArrayName, const QString& prefix, int layer, int period, int species,
                         int ncol, int nrow, double defaultValue, const QString& label)
@@ -1493,8 +1499,7 @@ void writeTemplateArrayFromLists(const ModflowFileModel& model, QTextStream& out
             return;
         }
         text.flush();
-        out << QLatin1String("! ") << prefix << QLatin1Char('_') << QString::number(parameterNumbers.at(i), 'g', 6)
-            << QLatin1String("       ! ");
+        out << QLatin1String("! ") << templateParameterName(prefix, parameterNumbers.at(i)) << QLatin1String("       ! ");
     });
 }
 

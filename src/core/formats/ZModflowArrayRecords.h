@@ -142,6 +142,9 @@ void writeRealArrayFromDB(const ModflowFileModel& model, QTextStream& out, const
 void writeIntegerArrayFromDB(const ModflowFileModel& model, QTextStream& out, const QString& arrayName, int layer,
                              int period, int species, int ncol, int nrow, int defaultValue, bool print,
                              const QString& label, bool zoneBudgetHeader);
+// The PEST parameter a template array's cell stands for: "<prefix>_<number>" for a number in
+// 0 ... parameterNumberLimit (exclusive), else empty (the cell carries no parameter).
+QString templateParameterName(const QString& prefix, double number);
 void writeTemplateArray(const ModflowFileModel& model, QTextStream& out, const QString& valueArrayName,
                         const QString& parameterArrayName, const QString& prefix, int layer, int period, int species,
                         int ncol, int nrow, double defaultValue, const QString& label);

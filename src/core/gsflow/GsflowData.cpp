@@ -278,6 +278,7 @@ QStringList GsflowData::setUpProblems() const
         if (!lack.isEmpty())
             problems << lack;
     }
+    problems << timeStepProblems();
     return problems;
 }
 

@@ -62,8 +62,14 @@ public:
     // written into the log first).
     bool BuildInputFiles();
     // What keeps the engine from running the set-up, one sentence each: no HRUs, a chosen module
-    // without the stations it reads.
+    // without the stations it reads, MODFLOW time steps the coupled run cannot take
+    // (timeStepProblems).
     QStringList setUpProblems() const;
+    // The stress periods a coupled run cannot take (GsflowDataTimeSteps.cpp): a steady period
+    // after the first, and a period the run reads whose time steps are not one PRMS day (its
+    // first step as the engine computes it, or steps growing by TSMULT), each problem naming both
+    // steps.
+    QStringList timeStepProblems() const;
     void readClimateObservations();
     // Steps 13 to 25; false when one of them failed.
     bool WriteParameterFiles(QTextStream* log, const QString& folder);
@@ -141,6 +147,9 @@ public:
     // The ids as the keys of the stored HRU lists and tables: decimal texts.
     static QStringList hruKeys(const QList<int>& ids);
     static QMap<int, double> getHRUAreas(ZModflowData* model, bool inAcres);
+    // Acres in one square unit of the model's length unit (0 foot, 1 metre, 2 centimetre): PRMS
+    // reads its areas (hru_area, cascade_tol) in acres.
+    static double acresPerSquareUnit(int lengthUnit);
     static QMap<int, double> getHRUElevations(ZModflowData* model);
     static QMap<int, double> getHRULatitudes(ZModflowData* model);
     static QMap<int, double> getHRULongitudes(ZModflowData* model);

@@ -51,16 +51,6 @@ QMap<int, double> mapOf(const QList<int>& ids, const std::vector<double>& values
     return map;
 }
 
-double acresPerSquareUnit(int lengthUnit)
-{
-    switch (lengthUnit) {
-    case 0: return 2.295684113865932e-05;  // 1/43560
-    case 1: return 0.000247105;
-    case 2: return 2.47105e-08;
-    default: return 1.0;
-    }
-}
-
 // From the model's length unit to the settings' elevation unit (0 feet, 1 meters).
 double elevationFactor(int lengthUnit, int elevUnits)
 {
@@ -132,6 +122,16 @@ double gradient(double rise, double run)
 }
 
 }  // namespace
+
+double GsflowData::acresPerSquareUnit(int lengthUnit)
+{
+    switch (lengthUnit) {
+    case 0: return 2.295684113865932e-05;  // 1/43560
+    case 1: return 0.000247105;
+    case 2: return 2.47105e-08;
+    default: return 1.0;
+    }
+}
 
 QList<int> GsflowData::getHRUIds(ZModflowData* model)
 {

@@ -36,11 +36,16 @@ GsflowSettings::GsflowSettings(ZModflowData* model) : m_qsObjectType(modelDataTy
         end_time = grid->discretization->GetEndDateTime();
     }
     // A new set-up takes the model's length unit: metres or centimetres give elevations in
-    // metres and precipitation in millimetres. A stored set-up keeps its own (readXML).
+    // metres, precipitation in millimetres, temperatures in degrees Celsius and measured
+    // streamflow in cubic metres per second. A stored set-up keeps its own (readXML).
     if (const ZFDModel* object = model ? modelObjectOf(model) : nullptr) {
         const bool metric = object->lengthUnit == 1 || object->lengthUnit == 2;
         elev_units = metric ? 1 : 0;
         precip_units = metric ? 1 : 0;
+        temp_units = metric ? 1 : 0;
+        runoff_units = metric ? 1 : 0;
+        if (metric)
+            tmax_allsnow_dist = kTmaxAllsnowDistCelsius;
     }
 }
 

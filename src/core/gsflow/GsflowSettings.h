@@ -85,7 +85,8 @@ public:
     double tmax_div = 1.0;
     double tmin_add = 0.0;
     double tmin_div = 1.0;
-    double tmax_allsnow_dist = 38.0;
+    double tmax_allsnow_dist = 38.0;  // degrees Fahrenheit; kTmaxAllsnowDistCelsius in Celsius
+    static constexpr double kTmaxAllsnowDistCelsius = 3.33;
     int max_tsta = 0;
     int max_missing = 3;
     int PrecipModule = 0;

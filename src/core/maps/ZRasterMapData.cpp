@@ -1,5 +1,6 @@
 #include "maps/ZRasterMapData.h"
 
+#include "values/BoundedPicture.h"
 #include "values/SettingTable.h"
 #include "maps/RasterMapPlacement.h"
 #include "tree/TreeObjectDocument.h"
@@ -67,22 +68,33 @@ void ZRasterMapData::ApplyGeoreferenceOptions()
         polygons = onePartPolygon(eightPointsOf(p));
 }
 
-bool ZRasterMapData::loadPicture(const QString& fileName, int limitMegapixels, bool geographic)
+bool ZRasterMapData::loadPicture(const QString& fileName, int limitMegapixels, bool geographic, QString* refusal)
 {
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
+    const QSize declared = reader.size();
+    const QSize stored = RasterMapPlacement::limitedSize(declared, limitMegapixels);
+    // JPEG's decoder makes a smaller picture from the file's own coefficients; the other readers
+    // that take a scaled size (PNG among them) decode the whole picture first.
+    if (stored != declared && reader.format() == "jpeg") {
+        reader.setScaledSize(stored);
+    } else if (!BoundedPicture::fits(declared, BoundedPicture::kMostStoredPixels)) {
+        if (refusal)
+            *refusal = BoundedPicture::refusal(fileName, declared, BoundedPicture::kMostStoredPixels);
+        return false;
+    }
     QImage picture = reader.read();
     if (picture.isNull())
         return false;
     QList<ZPoint2D> placed;
-    if (RasterMapPlacement::cornersFromWorldFile(RasterMapPlacement::worldFileName(fileName), picture.size(), placed)) {
+    // The world file gives the size of the file's pixels, whatever size the picture is kept at.
+    if (RasterMapPlacement::cornersFromWorldFile(RasterMapPlacement::worldFileName(fileName), declared, placed)) {
         if (geographic)
             RasterMapPlacement::projectCorners(RasterMapPlacement::projectionFileName(fileName), placed);
         GeoreferenceOptions = TwoVertices;
         setCorners(placed);
     }
-    const QSize stored = RasterMapPlacement::limitedSize(picture.size(), limitMegapixels);
-    if (stored != picture.size())
+    if (picture.size() != stored)
         picture = picture.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image = picture;
     const QFileInfo info(fileName);

@@ -32,8 +32,11 @@ public:
 
     // Reads the picture (its format by content), places it by its world file (and, in a
     // geographic project, its projection file), keeps it within limitMegapixels and names the
-    // raster map after the file; false when the picture does not read.
-    bool loadPicture(const QString& fileName, int limitMegapixels, bool geographic);
+    // raster map after the file; false when the picture does not read. Its size is read from its
+    // header first: a JPEG, which its reader decodes at a smaller size, is decoded at the
+    // kept size, any other is decoded whole only within BoundedPicture::kMostStoredPixels, and
+    // past that refused, the reason in `refusal`.
+    bool loadPicture(const QString& fileName, int limitMegapixels, bool geographic, QString* refusal = nullptr);
 
     void ApplyGeoreferenceOptions();
 

@@ -1,5 +1,7 @@
 #include "model/DiscretizationLimits.h"
 
+#include "formats/GridCellLimit.h"
+
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
 #endif
@@ -45,6 +47,9 @@ QString DiscretizationLimits::megabytes(double bytes) const
 
 QString DiscretizationLimits::gridRefusal(qint64 layers, qint64 rows, qint64 columns) const
 {
+    const QString tooMany = GridCellLimit::refusal(layers, rows, columns);
+    if (!tooMany.isEmpty())
+        return tooMany;
     const double bytes = double(layers) * double(rows) * double(columns) * kArraysPerLayer * kBytesPerValue;
     if (!exceedsBudget(bytes))
         return QString();

@@ -63,6 +63,18 @@ QString rowKey(ZDatabase& db, const QString& modelId, const QString& table, cons
         QVariantList{modelId, kByteArray, name, layer, period, species});
 }
 
+bool readExactly(QIODevice& device, char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 read = device.read(data, size);
+        if (read <= 0)
+            return false;
+        data += read;
+        size -= read;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace ModelDataStore {
@@ -303,16 +315,64 @@ QList<T> decodeList(const QByteArray& bytes)
     return values;
 }
 
+// A row recording at least this much is decoded as it inflates: inflated whole beside its list it
+// would take twice the list's memory. A smaller row inflates whole, which is faster (a constant
+// array's repeated segments are copied, not inflated).
+constexpr quint64 kStreamedListBytes = quint64(64) << 20;
+
+// The list decoded as its stored bytes inflate, a block at a time, so that a row of hundreds of
+// megabytes is never held inflated beside its list. False leaves the row to the whole decode:
+// where the row is small, the stream damaged, ends before its record or records more than a
+// byte array holds, the whole decode says what the row reads as.
+template <class T>
+bool decodeStreamed(const unsigned char* bytes, int length, QList<T>& out)
+{
+    using Word = typename StoredWord<T>::Type;
+    if (!StoredBlob::plausible(bytes, length) || StoredBlob::claimedSize(bytes) < kStreamedListBytes
+        || StoredBlob::claimedSize(bytes) > BoundedInflate::kMostBytes)
+        return false;
+    StoredBlobReader reader(bytes, length);
+    uchar head[4];
+    if (!reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !readExactly(reader, reinterpret_cast<char*>(head), sizeof head))
+        return false;
+    const quint32 count = qFromBigEndian<quint32>(head);
+    if (StoredBlob::claimedSize(bytes) < 4 + quint64(sizeof(Word)) * count)
+        return false;
+    QList<T> values;
+    values.reserve(int(count));
+    QList<T> block = qListOfSize<T>(int(std::min<quint32>(count, kDecodedBlock)));
+    std::vector<char> stored(sizeof(Word) * size_t(block.size()));
+    for (qint64 left = count; left > 0; left -= block.size()) {
+        if (left < block.size())
+            block.erase(block.begin() + int(left), block.end());
+        if (!readExactly(reader, stored.data(), qint64(sizeof(Word)) * block.size()))
+            return false;
+        decodeInto(block, stored.data());
+        values += block;
+    }
+    if (!reader.finish())
+        return false;
+    out = std::move(values);
+    return true;
+}
+
 template <class T>
 bool readList(const QString& modelId, const QString& table, const QString& name, int layer, int period, int species,
               QList<T>& out)
 {
     out.clear();
-    QByteArray bytes;
-    if (!readByteArray(modelId, table, name, layer, period, species, bytes))
-        return false;
-    out = decodeList<T>(bytes);
-    return true;
+    bool read = false;
+    const bool found = visitStoredBytes(modelId, table, name, layer, period, species,
+                                        [&](const unsigned char* bytes, int length) {
+                                            read = decodeStreamed(bytes, length, out);
+                                            if (read)
+                                                return;
+                                            const QByteArray inflated = StoredBlob::uncompress(bytes, length);
+                                            read = !inflated.isEmpty();  // as readByteArray: no bytes, no row
+                                            out = decodeList<T>(inflated);
+                                        });
+    return found && read;
 }
 
 QByteArray encodeDoubleList(const QList<double>& values) { return encodeList(values); }
@@ -494,18 +554,6 @@ bool modelDataExists(const ZModflowData* model, const QString& name, int layer, 
 }  // namespace ModelDataStore
 
 namespace {
-
-bool readExactly(QIODevice& device, char* data, qint64 size)
-{
-    while (size > 0) {
-        const qint64 read = device.read(data, size);
-        if (read <= 0)
-            return false;
-        data += read;
-        size -= read;
-    }
-    return true;
-}
 
 enum class ListPart { Read, TooShort, Undecided };
 // How far a part's read inflates the list: through to its end and checksum, so that damage

@@ -99,8 +99,12 @@ public:
     // carried values are taken again from the current cell. True when anything changed (the
     // edit-modified flag and the project's modified flag are then set).
     bool applyCellSize(const CellSizeEntry& entry, bool carryWidths, bool carrySplits);
+    // Why the entry's split factors are refused: the refined grid would have more cells than a
+    // model may have (GridCellLimit); empty when they are taken.
+    QString splitRefusal(const CellSizeEntry& entry) const;
     // The copy tools write their carried widths (carryWidths) or split factors (carrySplits)
-    // into the current column and row; true when a value changed, which counts as an edit.
+    // into the current column and row (split factors only where the refined grid keeps within
+    // the cells a model may have); true when a value changed, which counts as an edit.
     bool applyCarriedValues(bool carryWidths, bool carrySplits);
 
     // ---- Shapefile export (ZModflowGridExport.cpp) ----

@@ -1,6 +1,7 @@
 #include "model/ZModflowGridData.h"
 
 #include "app/XEnum.h"
+#include "formats/GridCellLimit.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -40,6 +41,15 @@ bool setIfDifferent(QList<double>& list, int index, double value)
         return false;
     list[index] = value;
     return true;
+}
+
+// The count of columns, rows or layers once each is split by its factor, one of them by `split`.
+qint64 refinedCount(const QList<int>& splits, int count, int index, int split)
+{
+    qint64 refined = 0;
+    for (int i = 0; i < count; ++i)
+        refined += i == index ? split : splits.value(i, 1);
+    return refined;
 }
 
 }  // namespace
@@ -138,6 +148,8 @@ bool ZModflowGridData::applyCellSize(const CellSizeEntry& entry, bool carryWidth
     const double columnWidth = typedWidth(entry.columnWidth, shown.columnWidth, dis->DELR.value(c));
     const double rowWidth = typedWidth(entry.rowWidth, shown.rowWidth, dis->DELC.value(r));
 
+    if (!splitRefusal(entry).isEmpty())
+        return false;
     bool changed = setIfDifferent(dis->DELR, c, columnWidth);
     changed = setIfDifferent(dis->DELC, r, rowWidth) || changed;
     changed = setIfDifferent(columnRefinements, c, entry.columnSplit) || changed;
@@ -161,6 +173,16 @@ bool ZModflowGridData::applyCellSize(const CellSizeEntry& entry, bool carryWidth
     return true;
 }
 
+QString ZModflowGridData::splitRefusal(const CellSizeEntry& entry) const
+{
+    const ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    if (!dis)
+        return QString();
+    return GridCellLimit::refusal(refinedCount(layerRefinements, dis->NLAY, m_model->currentLayer, entry.layerSplit),
+                                  refinedCount(rowRefinements, dis->NROW, m_model->currentRow, entry.rowSplit),
+                                  refinedCount(columnRefinements, dis->NCOL, m_model->currentColumn, entry.columnSplit));
+}
+
 bool ZModflowGridData::applyCarriedValues(bool carryWidths, bool carrySplits)
 {
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
@@ -181,7 +203,10 @@ bool ZModflowGridData::applyCarriedValues(bool carryWidths, bool carrySplits)
         }
     }
     bool splitsChanged = false;
-    if (carrySplits) {
+    CellSizeEntry carried = currentCellSize();
+    carried.columnSplit = dis->currentColumnRefinement;
+    carried.rowSplit = dis->currentRowRefinement;
+    if (carrySplits && splitRefusal(carried).isEmpty()) {
         splitsChanged = setIfDifferent(columnRefinements, c, dis->currentColumnRefinement);
         splitsChanged = setIfDifferent(rowRefinements, r, dis->currentRowRefinement) || splitsChanged;
     }

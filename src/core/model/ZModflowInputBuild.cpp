@@ -26,7 +26,6 @@ namespace {
 const char* const kBuildLogName = "modflow_build_log.txt";
 const char* const kNameFileName = "modflow.nam";
 const char* const kLinkFileName = "modflow.lmt";
-const int kFirstTabFileUnit = 3001;
 
 bool isActive(const ZModflowPackage* package)
 {
@@ -179,13 +178,10 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1 && !(streams && streams->keepsStreamOutputUnit()))
         text += NameFileLine(data, 316, sfrListFileName);
     if (conditions.sfr2) {
-        const QMap<QString, int> series = streams ? streams->tabularSeriesSizes() : QMap<QString, int>();
-        int unit = kFirstTabFileUnit;
+        const QMap<QString, int> series = streams ? streams->tabularSeriesUnits() : QMap<QString, int>();
         for (auto it = series.cbegin(); it != series.cend(); ++it) {
-            if (it.value() <= 0)
-                continue;
             const QString file = QStringLiteral("tabfiles/modflow.sfr2.tabfile_%1").arg(it.key().simplified());
-            text += NameFileLine(data, unit++, file, 10);
+            text += NameFileLine(data, it.value(), file, 10);
         }
     }
     // STR and SFR2 both name unit 122; no two files may share a unit, so with both in use the

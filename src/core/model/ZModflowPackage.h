@@ -7,6 +7,7 @@
 #include "model/PackageBuildResult.h"
 #include "model/CellPropertyRow.h"
 #include "model/PackageKind.h"
+#include "model/PestEstimates.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ss.h"
@@ -199,6 +200,17 @@ public:
     // size is left out.
     QStringList GetArrayPestParameters(const QString& valueKey, const QString& parameterKey, const QString& prefix,
                                        const QList<int>& layers, int period, int count);
+    // PEST's estimates taken into one layer's value array: each cell whose number in the array
+    // parameterKey (layer, numberPeriod) names an estimated parameter "<prefix>_<number>" (as
+    // the template's marker names it) takes that estimate in valueKey (layer, valuePeriod). A
+    // missing value row is defaultValue everywhere, as the template writes it; the row is stored
+    // when a value changed (false when that store failed).
+    bool TakeArrayPestEstimates(const QString& valueKey, const QString& parameterKey, const QString& prefix, int layer,
+                                int valuePeriod, int numberPeriod, double defaultValue,
+                                const PestEstimates& estimates, PestEstimates::Taken& taken);
+    // What every package does once it took estimates that changed its values: its input file is
+    // out of date, as are the files that depend on its kind, and the project is changed.
+    void estimatesTaken();
     // Moving the edit to another layer or period: stores what is left while the package is
     // edited, then loads the new one with its shapes.
     virtual void ChangeLayer(int period, int species, int oldLayer, int newLayer);

@@ -43,8 +43,8 @@ public:
     // Whether the stream package writes its reach flows where an imported file asked (ISTCB2)
     // rather than where the output control's stream listing option says.
     virtual bool keepsStreamOutputUnit() const { return false; }
-    // Number of entries of each tabular inflow series, by series key (text order).
-    virtual QMap<QString, int> tabularSeriesSizes() const { return {}; }
+    // The unit of each tabular inflow series' file, by series key (text order).
+    virtual QMap<QString, int> tabularSeriesUnits() const { return {}; }
     // The file of one of the three MNWI output options (1 well output, 2 output by node, 3 total
     // flows); empty when that option is off.
     virtual QString mnwiOutputFileName(int /*option*/) const { return QString(); }

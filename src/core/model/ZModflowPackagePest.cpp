@@ -1,11 +1,16 @@
-// PEST parameters of a package's layer arrays.
+// PEST parameters of a package's layer arrays: their uses and the estimates taken into them.
 
 #include "model/ZModflowPackage.h"
 
 #include "model/ZFDModel.h"
+#include "model/ModelGrid.h"
+#include "model/ZModflowData.h"
+#include "tree/ZItemLink.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"
+
+#include <QVector>
 
 #include <cmath>
 #include <map>
@@ -57,4 +62,46 @@ QStringList ZModflowPackage::GetArrayPestParameters(const QString& valueKey, con
         result << QStringLiteral("%1_%2@%3").arg(prefix).arg(number).arg(ZModflowUtility::formatReal(mean));
     }
     return result;
+}
+
+bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QString& parameterKey, const QString& prefix,
+                                             int layer, int valuePeriod, int numberPeriod, double defaultValue,
+                                             const PestEstimates& estimates, PestEstimates::Taken& taken)
+{
+    if (!model)
+        return true;
+    const QString table = QStringLiteral("ModelData");
+    const QString id = modelObjectOf(model)->m_id;
+    const int count = gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows();
+    QList<double> numbers;
+    if (!ModelDataStore::readDoubleList(id, table, parameterKey, layer, numberPeriod, -1, numbers) || numbers.size() != count)
+        return true;
+    QList<double> values;
+    if (!ModelDataStore::readDoubleList(id, table, valueKey, layer, valuePeriod, -1, values) || values.size() != count)
+        values = QVector<double>(count, defaultValue).toList();
+    PestEstimates::Taken here;
+    for (int cell = 0; cell < count; ++cell)
+        estimates.take(ZModflowUtility::templateParameterName(prefix, numbers.at(cell)), values[cell], here);
+    taken.add(here);
+    if (!here.changed)
+        return true;
+    const bool stored = ModelDataStore::writeDoubleList(id, table, valueKey, layer, valuePeriod, -1, values);
+    // A contour map of the array draws it again.
+    if (model->modelItem)
+        model->modelItem->EmitCellDataChanged(valueKey);
+    return stored;
+}
+
+void ZModflowPackage::estimatesTaken()
+{
+    Status = DataChanged;
+    SetBasicSettingsXML();
+    if (model)
+        model->MarkPackagesModified(m_Type);
+    // What the map drew of the package is drawn again from the stored values.
+    displayCells.clear();
+    announceCellDataChanged();
+    if (item)
+        item->updateObject(false);
+    markProjectChanged();
 }

@@ -84,6 +84,7 @@ const SettingTable<ZMt3dData>& transportSettings()
         // What only an imported basic transport file sets, written where it differs from the
         // default.
         Setting{"Legacy99Storage", &ZMt3dData::Legacy99Storage, false}.omittedAtFallback(),
+        Setting{"FtlPrint", &ZMt3dData::FtlPrint, false}.omittedAtFallback(),
         Setting{"TUNIT", &ZMt3dData::TUNIT, QString()}.omittedAtFallback(),
         Setting{"LUNIT", &ZMt3dData::LUNIT, QString()}.omittedAtFallback(),
         Setting{"MUNIT", &ZMt3dData::MUNIT, QString()}.omittedAtFallback(),

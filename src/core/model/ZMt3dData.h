@@ -179,6 +179,8 @@ public:
     bool AltWTSORB = false;
     bool Legacy99Storage = false;
     bool ModflowStyleArrays = false;
+    // FTLPRINT: MT3D-USGS echoes the link file's flows into its listing.
+    bool FtlPrint = false;
     double CINACT = -1e20;
     double THKMIN = 0.01;
     bool IFMTCN = false;

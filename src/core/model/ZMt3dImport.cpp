@@ -251,6 +251,19 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         UserInteraction::warning(text);
         return false;
     }
+    // MT3D reads its files' arrays in MT3D's form, or in MODFLOW's where the basic transport
+    // file says MODFLOWSTYLEARRAYS (which its import sets); a SEAWAT model's files hold both.
+    struct ArrayForm
+    {
+        ZModflowData* model;
+        ~ArrayForm()
+        {
+            if (model)
+                model->setReadingTransportArrays(ModflowFileModel::TransportArrays::Either);
+        }
+    } form{seawat ? nullptr : model};
+    if (form.model)
+        form.model->setReadingTransportArrays(ModflowFileModel::TransportArrays::Mt3d);
     const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
         seawat ? ProgressTask::ImportTransportModelData : ProgressTask::ImportModelData, count);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

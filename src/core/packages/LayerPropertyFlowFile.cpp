@@ -358,6 +358,21 @@ QStringList LayerPropertyFlowFile::searchPestParameters(bool filter)
     return filter ? PestParameterNames::filterPestParameters(&m_model, list) : list;
 }
 
+PestEstimates::Taken LayerPropertyFlowFile::takePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    const ZModflowDiscretization* dis = m_model.discretization;
+    if (!dis || m_package.excludedFromBuild)
+        return taken;
+    const QList<int> wet = layerWetFlags();
+    for (int k = 0; k < dis->NLAY; ++k)
+        for (const LayerArray& a : layerArrays(k, wet.value(k) != 0))
+            if (!a.parameterKey.isEmpty())
+                m_package.TakeArrayPestEstimates(a.valueKey, a.parameterKey, a.prefix, k, -1, -1, a.fallback, estimates,
+                                                 taken);
+    return taken;
+}
+
 QString LayerPropertyFlowFile::fileType() const
 {
     return PackageKindTable::info(isUPW() ? PackageKind::UPW : PackageKind::LPF).fileType;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Layer.h"
+#include "model/PestEstimates.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,8 @@ public:
     int writeTemplateFile(QTextStream* log, const QString& folder);
     bool checkModelData(QTextStream* log);
     QStringList searchPestParameters(bool filter);
+    // The estimates taken into every layer's arrays that the template writes with parameters.
+    PestEstimates::Taken takePestEstimates(const PestEstimates& estimates);
     bool importFile(QTextStream& log, const QString& fileName);
     int budgetUnitRead = 0;  // the first field of item 1 of the last import (ILPFCB, IUPWCB)
     // The layer's array of one parameter type from the clusters that cover it: each applied

@@ -4,13 +4,18 @@
 
 namespace ListPackagePest {
 
+QString parameterName(int parameterNumber, const QString& prefix)
+{
+    if (parameterNumber < 1 || parameterNumber >= kParameterLimit)
+        return QString();
+    return prefix + QString::number(parameterNumber);
+}
+
 QString marker(int parameterNumber, QLatin1String prefix, const QStringList* pestNames)
 {
-    if (pestNames && parameterNumber >= 1 && parameterNumber < kParameterLimit) {
-        const QString name = prefix + QString::number(parameterNumber);
-        if (pestNames->contains(name))
-            return QStringLiteral("! %1       !").arg(name);
-    }
+    const QString name = parameterName(parameterNumber, prefix);
+    if (pestNames && !name.isEmpty() && pestNames->contains(name))
+        return QStringLiteral("! %1       !").arg(name);
     return QString();
 }
 

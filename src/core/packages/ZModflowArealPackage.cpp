@@ -775,16 +775,21 @@ void ZModflowArealPackage::refineLayersOf(const QList<int>& counts, const QList<
 
 // ---- PEST parameters ----
 
+int ZModflowArealPackage::parameterNumberArray() const
+{
+    for (int a = 0; a < m_arrays.size(); ++a)
+        if (m_arrays.at(a).kind == ArealArray::ParameterNumber)
+            return a;
+    return -1;
+}
+
 QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
 {
     struct Sum {
         int count = 0;
         double sum = 0.0;
     };
-    int numberArray = -1;
-    for (int a = 0; a < m_arrays.size() && numberArray < 0; ++a)
-        if (m_arrays.at(a).kind == ArealArray::ParameterNumber)
-            numberArray = a;
+    const int numberArray = parameterNumberArray();
     const int valueArray = pestValueArray();
     if (numberArray < 0 || !model)
         return {};
@@ -817,4 +822,19 @@ QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
                       .arg(number)
                       .arg(ZModflowUtility::formatReal(entry.count < 1 ? 0.0 : entry.sum / entry.count));
     return filter ? PestParameterNames::filterPestParameters(model, result) : result;
+}
+
+PestEstimates::Taken ZModflowArealPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    const int numberArray = parameterNumberArray();
+    if (numberArray < 0 || !model)
+        return taken;
+    const ArealArray& values = m_arrays.at(pestValueArray());
+    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    for (int period = 0; period < nper; ++period)
+        if (periodHasData(period))
+            TakeArrayPestEstimates(values.key, m_arrays.at(numberArray).key, pestPrefix(), -1,
+                                   rowPeriod(pestValueArray(), period), period, values.defaultValue, estimates, taken);
+    return taken;
 }

@@ -251,6 +251,9 @@ public:
     // "<prefix>_<n>@<mean of the first array>" per parameter number in use over the periods
     // with data; with filter only the active PEST parameters of the model.
     QStringList SearchPestParameters(bool filter) override;
+    // The estimates taken into the rate array (pestValueArray) of every period with data of its
+    // own, where the period's parameter numbers name an estimated parameter.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
 
     // ---- Input file and template (ZModflowArealPackageFiles.cpp) ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;
@@ -292,6 +295,8 @@ protected:
     virtual bool layerIndicatorsRefined() const { return true; }
     // The array the PEST parameters scale (the template's markers, the means of the search).
     virtual int pestValueArray() const { return 0; }
+    // The array of the rate's PEST parameter numbers; -1 without one.
+    int parameterNumberArray() const;
 
     // ---- The editor ----
     // The settings the editor shows after the values (RCH [NRCHOP], EVT [NEVTOP], ETS

@@ -82,13 +82,11 @@ void ZModflowArealPackage::writeRealArray(QTextStream& out, int array, int perio
                                           bool asTemplate, const QString& label) const
 {
     const ArealArray& written = m_arrays.at(array);
-    if (asTemplate && array == pestValueArray()) {
-        for (const ArealArray& numbers : m_arrays)
-            if (numbers.kind == ArealArray::ParameterNumber) {
-                ZModflowUtility::writeTemplateArray(*model, out, written.key, numbers.key, pestPrefix(), -1, period, -1,
-                                                    ncol, nrow, written.defaultValue, label);
-                return;
-            }
+    const int numbers = parameterNumberArray();
+    if (asTemplate && array == pestValueArray() && numbers >= 0) {
+        ZModflowUtility::writeTemplateArray(*model, out, written.key, m_arrays.at(numbers).key, pestPrefix(), -1, period, -1,
+                                            ncol, nrow, written.defaultValue, label);
+        return;
     }
     ZModflowUtility::writeRealArrayFromDB(*model, out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
                                           written.defaultValue, print, label);

@@ -422,6 +422,20 @@ QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
     return filter ? PestParameterNames::filterPestParameters(model, list) : list;
 }
 
+PestEstimates::Taken ZModflowBCFPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    if (excludedFromBuild || !model || !model->discretization)
+        return taken;
+    const bool wetting = FlowPackageFiles::rewettingInUse(*model);
+    for (int k = 0; k < model->discretization->NLAY; ++k)
+        for (const BcfBlock& block : bcfBlocks(*model, k, wetting))
+            if (block.calculation == Calculation::None && !block.parameterKey.isEmpty())
+                TakeArrayPestEstimates(block.key, block.parameterKey, block.prefix, k, -1, -1, block.fallback, estimates,
+                                       taken);
+    return taken;
+}
+
 // ---- Import -----------------------------------------------------------------------------------
 
 bool ZModflowBCFPackage::ImportFromModflowFile(QTextStream& log)

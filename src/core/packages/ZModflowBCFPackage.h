@@ -21,6 +21,8 @@ public:
     static void registerFactory();
 
     QStringList SearchPestParameters(bool filter) override;
+    // The estimates taken into the stored arrays the template writes with parameters.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;

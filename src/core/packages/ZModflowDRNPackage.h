@@ -32,6 +32,10 @@ public:
         return writeRecordsPestTemplate(log, folder);
     }
     QStringList SearchPestParameters(bool activeOnly) override;
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override
+    {
+        return takeRecordEstimates(QLatin1String(listLineForm().pestPrefix), estimates);
+    }
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) override;
     // Moves the drains to the layer in which their elevation lies.

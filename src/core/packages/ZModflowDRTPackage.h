@@ -43,6 +43,10 @@ public:
     // "DRT_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
     // ascending; definedOnly keeps those the model's PEST data define.
     QStringList SearchPestParameters(bool definedOnly) override;
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override
+    {
+        return takeRecordEstimates(QLatin1String(listLineForm().pestPrefix), estimates);
+    }
     // Every drain of the effective period with its concentrations; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;

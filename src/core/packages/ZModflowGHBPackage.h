@@ -45,6 +45,10 @@ public:
         return writeRecordsPestTemplate(log, folder);
     }
     QStringList SearchPestParameters(bool definedOnly) override;
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override
+    {
+        return takeRecordEstimates(QLatin1String(listLineForm().pestPrefix), estimates);
+    }
     // Every entry of the effective period with its concentrations; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;

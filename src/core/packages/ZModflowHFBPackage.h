@@ -94,6 +94,9 @@ public:
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     // "HFB_<n>@<mean Hydchr>" per parameter number 1 ... 9999 of the stored barriers, ascending.
     QStringList SearchPestParameters(bool definedOnly) override;
+    // The estimates taken into the Hydchr of the stored barriers whose parameter number names an
+    // estimated parameter.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     bool CheckModelData(QTextStream* report) override { return ZModflowPackage::CheckModelData(report); }
     QString headerLine(int) override { return {}; }
 

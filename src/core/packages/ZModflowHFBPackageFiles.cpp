@@ -139,6 +139,17 @@ QStringList ZModflowHFBPackage::SearchPestParameters(bool definedOnly)
     return definedOnly ? PestParameterNames::filterPestParameters(model, entries) : entries;
 }
 
+PestEstimates::Taken ZModflowHFBPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    bool found = false, intact = true;
+    RecordList barriers = ReadStoredCells(found, intact);
+    ListPackagePest::takeEstimates(barriers, &ZModflowHFBCell::Hydchr, kPestPrefix, estimates, taken);
+    if (taken.changed && found && intact)
+        WriteStoredCells(barriers);
+    return taken;
+}
+
 // ---- Import ----
 
 ZModflowHFBCell ZModflowHFBPackage::barrierOfLine(ModflowInputReader& reader, const QStringList& fields, int layer,

@@ -141,6 +141,8 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     QStringList SearchPestParameters(bool onlyDefined) override;
+    // The estimates taken into the Sfv arrays of the flagged layers.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     QString GetNameFileEntry() override;
     bool CheckModelData(QTextStream* report) override;
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;

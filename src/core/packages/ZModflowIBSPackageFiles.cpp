@@ -250,6 +250,16 @@ QStringList ZModflowIBSPackage::SearchPestParameters(bool onlyDefined)
     return onlyDefined ? PestParameterNames::filterPestParameters(model, found) : found;
 }
 
+PestEstimates::Taken ZModflowIBSPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    if (!model)
+        return taken;
+    for (const int layer : flaggedLayers())
+        TakeArrayPestEstimates(fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"), layer, -1, -1, 0.0, estimates, taken);
+    return taken;
+}
+
 // ---- Data check ----
 
 bool ZModflowIBSPackage::CheckModelData(QTextStream* report)

@@ -186,6 +186,8 @@ public:
     QString GetNameFileEntry() override;
     bool CheckModelData(QTextStream* report) override;
     QStringList SearchPestParameters(bool onlyDefined) override;
+    // The estimates taken into the lakebed leakances of every period with arrays of its own.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     int GetSinkSourceCount() override;
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     // Lake files have no MODFLOW-96 form.

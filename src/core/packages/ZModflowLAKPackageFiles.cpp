@@ -292,6 +292,21 @@ QStringList ZModflowLAKPackage::SearchPestParameters(bool onlyDefined)
     return onlyDefined ? PestParameterNames::filterPestParameters(model, parameters) : parameters;
 }
 
+PestEstimates::Taken ZModflowLAKPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    if (!model)
+        return taken;
+    const int nlay = model->GetNumberOfLayers();
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int period = 0; period < nper; ++period)
+        if (periodInUse(period))
+            for (int layer = 0; layer < nlay; ++layer)
+                TakeArrayPestEstimates(arrayName(XEnum::MDT_LAK_BDLKNC), arrayName(XEnum::MDT_LAK_PN), kLakePestPrefix, layer,
+                                       period, period, 0.0, estimates, taken);
+    return taken;
+}
+
 // ---- Check ----
 
 bool ZModflowLAKPackage::CheckModelData(QTextStream* report)

@@ -82,6 +82,11 @@ QStringList ZModflowLPFPackage::SearchPestParameters(bool filter)
     return model && gridOf(model)->discretization ? file().searchPestParameters(filter) : QStringList();
 }
 
+PestEstimates::Taken ZModflowLPFPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    return model && gridOf(model)->discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
+}
+
 int ZModflowLPFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     return model && gridOf(model)->discretization ? file().writeInputFile(log, folder) : -1;

@@ -24,6 +24,7 @@ public:
     static void registerFactory();
 
     QStringList SearchPestParameters(bool filter) override;
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;

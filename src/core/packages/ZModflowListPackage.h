@@ -579,6 +579,9 @@ protected:
     // ascending, the mean of the value PEST estimates (the table's PEST field: a conductance, a
     // well's rate); activeOnly keeps those naming an active PEST parameter.
     QStringList pestParameters(const QString& prefix, bool activeOnly);
+    // The estimates taken into the PEST field of the used periods' records whose parameter
+    // number names an estimated parameter "<prefix><n>"; a period is stored when a value changed.
+    PestEstimates::Taken takeRecordEstimates(const QString& prefix, const PestEstimates& estimates);
     // Whether the running import reads the MODFLOW-96 form.
     bool plainFormImport() const { return m_PlainFormImport; }
     // Names, colours and file names; registers the package with its model and reads its stored
@@ -756,6 +759,26 @@ QStringList ZModflowListPackage<Record>::pestParameters(const QString& prefix, b
     }
     const QStringList entries = ListPackagePest::entries(sums, prefix);
     return activeOnly ? PestParameterNames::filterPestParameters(model, entries) : entries;
+}
+
+template <class Record>
+PestEstimates::Taken ZModflowListPackage<Record>::takeRecordEstimates(const QString& prefix, const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    const RecordField<Record>* estimated = Record::fields().pestField();
+    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int period = 0; period < nper && estimated; ++period) {
+        if (!PeriodInUse(period))
+            continue;
+        bool found = false, intact = true;
+        RecordList records = LoadCells(period, found, intact);
+        PestEstimates::Taken here;
+        ListPackagePest::takeEstimates(records, estimated->realMember(), prefix, estimates, here);
+        if (here.changed && found && intact)
+            SaveCells(period, records, false);
+        taken.add(here);
+    }
+    return taken;
 }
 
 // ---- Storage ----

@@ -165,6 +165,9 @@ public:
     // "RES_<n>@<mean bed conductivity>" per parameter number of the stored cells; with filter
     // only the active PEST parameters.
     QStringList SearchPestParameters(bool filter);
+    // The estimates taken into the HCres of the stored cells whose parameter number names an
+    // estimated parameter.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     // The rows of the model's property table for the reservoir cells at the 3-D index's column
     // and row: a header, seven rows per cell, or "None".
     QList<CellPropertyRow> CellInfoRows(int index3D) override;

@@ -2,6 +2,8 @@
 // reservoir files. Both writers and the check read what storage holds into their own lists, so
 // edits not yet stored stay in memory untouched.
 #include "packages/ZModflowRESPackage.h"
+
+#include "packages/ListPackagePest.h"
 #include "packages/WrittenUnitCheck.h"
 
 #include "formats/ModflowInputReader.h"
@@ -247,6 +249,21 @@ int ZModflowRESPackage::WritePestTemplateFile(QTextStream* log, const QString& f
             return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ") + path +
                    QStringLiteral("\r\n");
         });
+}
+
+PestEstimates::Taken ZModflowRESPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    QList<ZModflowRESCell> cells = readStoredData().cells;
+    ListPackagePest::takeEstimates(cells, &ZModflowRESCell::HCRES, kReservoirPestPrefix + QLatin1Char('_'), estimates,
+                                   taken);
+    if (!taken.changed)
+        return taken;
+    // The cells are stored with the stored reservoirs and settings around them.
+    LoadCellsFromDatabase();
+    SaveCellsToDatabase(-1, cells);
+    LoadCellsFromDatabase();
+    return taken;
 }
 
 QString ZModflowRESPackage::GetNameFileEntry()

@@ -1,4 +1,5 @@
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ListPackagePest.h"
 
 #include "model/ConcentrationCells.h"
 #include "app/XEnum.h"
@@ -76,6 +77,11 @@ const SettingTable<ZModflowSFR2Package>& sfr2Settings()
         {"Isuzn", &ZModflowSFR2Package::Isuzn},
         {"Nsfrsets", &ZModflowSFR2Package::Nsfrsets},
         {"Tabfiles", &ZModflowSFR2Package::Tabfiles},
+        // An imported file's tables; a model made in the program stores neither.
+        Setting("TabUnits", &ZModflowSFR2Package::tabUnits).writtenWhen([](const ZModflowSFR2Package& p) {
+            return !p.tabUnits.isEmpty();
+        }),
+        Setting("TabMaxval", &ZModflowSFR2Package::fileMaxval, 0).omittedAtFallback(),
         // An imported file's data set 1c; a model made in the program holds the defaults and
         // stores none of them.
         Setting("Const", &ZModflowSFR2Package::m_Const, ZModflowSFR2Package::kDefaultConst).omittedAtFallback(),
@@ -538,6 +544,16 @@ QStringList ZModflowSFR2Package::SearchPestParameters(bool onlyDefined)
     return onlyDefined ? PestParameterNames::filterPestParameters(model, entries) : entries;
 }
 
+PestEstimates::Taken ZModflowSFR2Package::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    ReadSettingsXML();
+    ListPackagePest::takeEstimates(Reaches, &ZModflowSFR2Cell::strhc1, QStringLiteral("SFRHC_"), estimates, taken);
+    if (taken.changed)
+        WriteSettingsXML();
+    return taken;
+}
+
 int ZModflowSFR2Package::boundaryTypeName(int type)
 {
     return type >= 0 && type <= kLastBoundaryType ? type + 1 : 0;
@@ -550,6 +566,30 @@ QMap<QString, int> ZModflowSFR2Package::tabularSeriesSizes() const
         if (!it.value().isEmpty())
             sizes.insert(it.key(), it.value().size());
     return sizes;
+}
+
+QMap<QString, int> ZModflowSFR2Package::tabularSeriesUnits() const
+{
+    const QMap<QString, int> sizes = tabularSeriesSizes();
+    QMap<QString, int> units;
+    QSet<int> taken;
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
+        const int kept = tabUnits.value(it.key(), 0);
+        if (kept > 0 && kept <= PackageOutputUnits::kLargestKept && !taken.contains(kept)) {
+            units.insert(it.key(), kept);
+            taken.insert(kept);
+        }
+    }
+    int next = kFirstTabUnit;
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
+        if (units.contains(it.key()))
+            continue;
+        while (taken.contains(next))
+            ++next;
+        units.insert(it.key(), next);
+        taken.insert(next);
+    }
+    return units;
 }
 
 QList<const ZModflowSFR2Cell*> ZModflowSFR2Package::streamReaches() const

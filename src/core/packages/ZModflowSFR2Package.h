@@ -92,6 +92,8 @@ public:
     void SetReachDispersionCoefficients(int species, const QList<double>& values);
     QList<ss> GetSinkSourceCells(ZModflowPackage* requester, int period) override;
     QStringList SearchPestParameters(bool onlyDefined) override;
+    // The estimates taken into the streambed conductivity (STRHC1) of the reaches.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     // A reach's transport boundary type (-1 none; 0 headwater, 1 precipitation, 2 runoff, 3
     // constant concentration) as the index of its name among the interface's names, "none" first.
     static constexpr int kLastBoundaryType = 3;
@@ -104,7 +106,12 @@ public:
     int duplicateReachCount() const;
 
     // Name file, gage package and observations.
-    QMap<QString, int> tabularSeriesSizes() const override;
+    // The rows of each tabular inflow series, by series key (text order); an empty one is left out.
+    QMap<QString, int> tabularSeriesSizes() const;
+    // The unit each series' tab file is written on: an imported table's own where it is at most
+    // PackageOutputUnits::kLargestKept and no series before took it, else the next of
+    // kFirstTabUnit on.
+    QMap<QString, int> tabularSeriesUnits() const override;
     QList<const ZModflowSFR2Cell*> streamReaches() const override;
     QList<Reach> gageReaches() const override;
     bool setReachGage(int segment, int reach, bool on) override;
@@ -144,6 +151,7 @@ public:
     // The tab series under folder + "tabfiles"; false (with a log line) when one cannot be written.
     bool WriteTabFiles(const QString& folder, QTextStream* log = nullptr);
     int GetNumberOfTabFiles() const;
+    // MAXVAL as written: an imported file's, unless a series holds more rows.
     int GetMaxTabFileValues() const;
     bool CheckModelData(QTextStream* report) override;
 
@@ -152,8 +160,6 @@ public:
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
     // A refused file leaves the options as they were before the import.
     bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
-    // The tab file the imported name file binds to the unit; empty when there is none.
-    TabSeries ReadTabFile(int unit) const;
 
     // ---- Reach editing per cell, section, row, column and layer (ZModflowSFR2PackageEdit.cpp) ----
     // What the interface's reach dialog is asked: the cell's reaches (ReachEdit; a cell without
@@ -290,6 +296,10 @@ public:
     int m_Numtab = 0;
     int m_Maxval = 0;
     QMap<QString, TabSeries> Tabfiles;  // by segment number as text
+    // An imported file's tables: the unit each was read from, and MAXVAL (0 for a model made in
+    // the program, whose MAXVAL is its longest series).
+    QMap<QString, int> tabUnits;
+    int fileMaxval = 0;
     QList<ZModflowSFR2Cell> Reaches;
     ZSFR2PeriodData m_PeriodData;
     // CONST and DLEAK of data set 1c; an imported file's as it gives them (the roughness of its

@@ -79,7 +79,7 @@ int ZModflowSFR2Package::GetNumberOfTabFiles() const
 
 int ZModflowSFR2Package::GetMaxTabFileValues() const
 {
-    int most = -2147483647;
+    int most = fileMaxval;
     for (int size : tabularSeriesSizes())
         most = std::max(most, size);
     return most;
@@ -183,10 +183,9 @@ void ZModflowSFR2Package::writePeriod(QTextStream& out, int period, bool templat
         }
     }
     if (firstPeriod && m_Numtab > 0) {
-        int unit = kFirstTabUnit;
-        for (auto it = Tabfiles.cbegin(); it != Tabfiles.cend(); ++it)
-            if (!it.value().isEmpty())
-                out << QStringLiteral("%1 %2 %3\r\n").arg(tabKey(it.key())).arg(it.value().size()).arg(unit++);
+        const QMap<QString, int> units = tabularSeriesUnits();
+        for (auto it = units.cbegin(); it != units.cend(); ++it)
+            out << QStringLiteral("%1 %2 %3\r\n").arg(tabKey(it.key())).arg(Tabfiles.value(it.key()).size()).arg(it.value());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
+#include "packages/SFR2TabFiles.h"
 
 #include <QFile>
 #include <QLocale>
@@ -420,6 +421,75 @@ private:
     QString m_owner;
     QSet<int> m_savePeriods;
 };
+
+// TABFILES asks the engine for MAXVAL rows of time and inflow (two reals) for each segment and
+// table (and one more); a room it cannot allocate stops it.
+void requireRoomForTables(SFR2Lines& lines, int numtab, int maxval, int nss)
+{
+    if (numtab <= 0)
+        return;
+    const QString room = ModflowInputReader::memoryProblem(QStringLiteral("MAXVAL x (NSS + NUMTAB + 1)"),
+                                                           qint64(maxval) * (qint64(nss) + numtab + 1), 8,
+                                                           QStringLiteral("rows of the inflow tables"));
+    if (!room.isEmpty())
+        lines.refuse(room + QStringLiteral("\r\n"), room);
+}
+
+struct ImportedTables
+{
+    QMap<QString, ZModflowSFR2Package::TabSeries> rows;  // by segment number as text
+    QMap<QString, int> units;
+};
+
+// Data set 4f, after the segments of the first stress period: NUMTAB records SEGNUM NUMVAL
+// IUNIT, read list-directed, each table read from its unit as the engine reads it
+// (SFR2TabFiles: NUMVAL rows and no more; from the start of its file in MODFLOW-NWT, which reads
+// a model of its own packages). A table the engine cannot hold is refused: one of a segment
+// outside 1 to NSS, of no rows (its inflow read from outside the table), of more rows than
+// MAXVAL (the rows past it stored over the next segment's) or on a unit the name file does not
+// bind (the engine reads from a file of no model's).
+ImportedTables readTables(SFR2Lines& lines, QTextStream& log, const ZModflowData& model, int numtab, int maxval, int nss)
+{
+    ImportedTables tables;
+    const bool nwt = model.GetInputFileByType(QStringLiteral("nwt")) || model.GetInputFileByType(QStringLiteral("upw"));
+    SFR2TabFiles files(model, nwt, log);
+    const QStringList names{QStringLiteral("SEGNUM"), QStringLiteral("NUMVAL"), QStringLiteral("IUNIT")};
+    for (int i = 0; i < numtab; ++i) {
+        const QString what = QStringLiteral("tab file %1 of the %2 (data set 4f)").arg(i + 1).arg(numtab);
+        const QStringList t = lines.record(lines.next(what), names, {}, what);
+        const int segment = lines.integer(t, 0, "SEGNUM");
+        const int rows = lines.integer(t, 1, "NUMVAL");
+        const int unit = lines.integer(t, 2, "IUNIT");
+        const auto refuse = [&lines](const QString& problem) { lines.refuse(problem + QStringLiteral("\r\n"), problem); };
+        if (segment < 1 || segment > nss)
+            refuse(QStringLiteral("SEGNUM of the table is %1; segments are numbered 1 to NSS (%2)").arg(segment).arg(nss));
+        if (rows < 1)
+            refuse(QStringLiteral("NUMVAL of the table of segment %1 is %2: a table of no rows, whose inflow the engine "
+                                  "takes from outside its arrays")
+                       .arg(segment)
+                       .arg(rows));
+        if (rows > maxval)
+            refuse(QStringLiteral("NUMVAL of the table of segment %1 is %2, more than MAXVAL (%3) of TABFILES: the engine "
+                                  "stores the rows past MAXVAL over the next segment's table")
+                       .arg(segment)
+                       .arg(rows)
+                       .arg(maxval));
+        if (files.fileOfUnit(unit).isEmpty())
+            refuse(QStringLiteral("the table of segment %1 is on unit %2, which the name file does not bind to a file; "
+                                  "the engine reads it from a file of no model's")
+                       .arg(segment)
+                       .arg(unit));
+        const QString key = QString::number(segment);
+        if (tables.rows.contains(key))
+            lines.warn(QStringLiteral("segment %1 is given a table again; the engine takes its inflows from this one, "
+                                      "and so does the import")
+                           .arg(segment));
+        tables.rows.insert(key, files.read(segment, rows, unit));
+        tables.units.insert(key, unit);
+    }
+    files.finish();
+    return tables;
+}
 }  // namespace
 
 bool ZModflowSFR2Package::ImportModflow1996File(QTextStream& log, const QString& fileName)
@@ -450,6 +520,8 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
     // What the file does not say takes the defaults.
     setOptions(Options());
     Tabfiles.clear();
+    tabUnits.clear();
+    fileMaxval = 0;
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
     if (!model || !model->LocateInputFile(&log, path, unit, QStringLiteral("sfr")))
@@ -504,6 +576,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         if (nstrm == 0 || nss <= 0)
             lines.refuse(QStringLiteral("NSTRM and NSS of dataset 1c must be greater than 0.\r\n"),
                          QStringLiteral("NSTRM is %1 and NSS %2; the counts must be greater than 0").arg(nstrm).arg(nss));
+        requireRoomForTables(lines, m_Numtab, m_Maxval, nss);
         if (nsfrpar > 0 || nparseg > 0)
             lines.refuse(QStringLiteral("NSFRPAR and NPARSEG of dataset 1c must be equal to 0.\r\nParameters are not "
                                         "supported.\r\n"),
@@ -846,12 +919,10 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 SavePeriodData(p - 1, m_PeriodData, true);
             }
             if (p == 1) {
-                for (int i = 0; i < m_Numtab; ++i) {
-                    t = streamTokens(lines.next(QStringLiteral("tab file %1 of the %2 (data set 4f)").arg(i + 1).arg(m_Numtab)));
-                    if (t.size() >= 3)
-                        Tabfiles.insert(QString::number(lines.integer(t, 0, "SEGNUM")),
-                                        ReadTabFile(lines.integer(t, 2, "INTTAB")));
-                }
+                const ImportedTables tables = readTables(lines, log, *model, m_Numtab, m_Maxval, nss);
+                Tabfiles = tables.rows;
+                tabUnits = tables.units;
+                fileMaxval = m_Numtab > 0 ? m_Maxval : 0;
             }
         }
         reachFlowText.warnNeverWritten(lines);
@@ -865,25 +936,3 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
     return true;
 }
 
-ZModflowSFR2Package::TabSeries ZModflowSFR2Package::ReadTabFile(int unit) const
-{
-    TabSeries rows;
-    const ModflowInputFile* entry = model ? model->GetInputFileByUnit(QString::number(unit)) : nullptr;
-    if (!entry)
-        return rows;
-    QFile file(entry->fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return rows;
-    QTextStream in(&file);
-    ModflowInputReader reader(in, entry->fileName);
-    QString line;
-    while (reader.next(line)) {
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList t = streamTokens(line);
-        if (t.size() >= 2)
-            rows.append({reader.real(t.at(0), QStringLiteral("the time of the tab file")),
-                         reader.real(t.at(1), QStringLiteral("the value of the tab file"))});
-    }
-    return rows;
-}

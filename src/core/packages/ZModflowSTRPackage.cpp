@@ -1,5 +1,7 @@
 #include "packages/ZModflowSTRPackage.h"
 
+#include "packages/ListPackagePest.h"
+
 #include "model/ConcentrationCells.h"
 #include "packages/RecordFieldTable.h"
 
@@ -300,6 +302,24 @@ QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
                        .arg(it.key())
                        .arg(QString::number(it->first < 1 ? 0.0 : it->second / it->first, 'G', 15));
     return onlyDefined ? PestParameterNames::filterPestParameters(model, entries) : entries;
+}
+
+PestEstimates::Taken ZModflowSTRPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    PestEstimates::Taken taken;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    for (int p = 0; p < periods; ++p) {
+        if (!periodHasData(p))
+            continue;
+        bool found = false;
+        ZSTRPeriodData data = LoadPeriodDataXML(p, &found);
+        PestEstimates::Taken here;
+        ListPackagePest::takeEstimates(data.Reaches, &ZModflowSTRCell::Cond, QStringLiteral("STR_"), estimates, here);
+        if (here.changed && found)
+            SavePeriodDataXML(p, data, false);
+        taken.add(here);
+    }
+    return taken;
 }
 
 namespace {

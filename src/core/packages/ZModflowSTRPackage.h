@@ -168,6 +168,8 @@ public:
     virtual int CountSegments();
     QList<ss> GetSinkSourceCells(ZModflowPackage* requester, int period) override;
     QStringList SearchPestParameters(bool onlyDefined) override;
+    // The estimates taken into the conductance of the reaches, in every period with data.
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
 
     // ---- Engine files ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;

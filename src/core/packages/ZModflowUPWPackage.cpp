@@ -41,6 +41,11 @@ QStringList ZModflowUPWPackage::SearchPestParameters(bool filter)
     return model && gridOf(model)->discretization ? file().searchPestParameters(filter) : QStringList();
 }
 
+PestEstimates::Taken ZModflowUPWPackage::TakePestEstimates(const PestEstimates& estimates)
+{
+    return model && gridOf(model)->discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
+}
+
 int ZModflowUPWPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     return model && gridOf(model)->discretization ? file().writeInputFile(log, folder) : -1;

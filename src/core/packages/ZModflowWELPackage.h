@@ -32,6 +32,10 @@ public:
         return writeRecordsPestTemplate(log, folder);
     }
     QStringList SearchPestParameters(bool definedOnly) override;
+    PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override
+    {
+        return takeRecordEstimates(QLatin1String(listLineForm().pestPrefix), estimates);
+    }
     // Injection wells (Q > 0) of the effective period with their concentrations; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;

@@ -103,6 +103,34 @@ QList<ZModflowPackage*> PestData::TakingPartPackages() const
     return taking;
 }
 
+PestData::TakenEstimates PestData::takeEstimates(const QString& parameterValueFile)
+{
+    TakenEstimates result;
+    if (!model || model->editingData)
+        return result;
+    const QList<PestParameter> before = parameters->parameters;
+    result.parval1 = parameters->takeEstimates(PestParameterData::readEstimates(parameterValueFile));
+    if (!parameters->writeXML()) {
+        parameters->parameters = before;
+        result.parval1 = 0;
+        result.stored = false;
+        return result;
+    }
+    const PestEstimates estimates(PestParameterData::readModelValues(parameterValueFile), activeParameterNames());
+    for (ZModflowPackage* package : TakingPartPackages()) {
+        PackagePest* pest = package->pest();
+        const PestEstimates::Taken taken = pest ? pest->TakePestEstimates(estimates) : PestEstimates::Taken();
+        if (taken.uses.isEmpty())
+            continue;
+        if (taken.changed)
+            package->estimatesTaken();
+        result.packages.append({package, taken});
+    }
+    if (result.parval1 > 0)
+        model->markProjectChanged();
+    return result;
+}
+
 QStringList PestData::parameterUses(ZModflowPackage& package, bool activeOnly)
 {
     PackagePest* pest = package.pest();

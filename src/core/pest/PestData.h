@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PestEstimates.h"
 #include "model/ZModflowPestSetup.h"
 
 #include <QByteArray>
@@ -99,6 +100,25 @@ public:
     int WriteDrawdownInstruction(QTextStream* log, const QString& folder);
     int WriteStreamInstruction(QTextStream* log, const QString& folder);
     int WriteLakeInstruction(QTextStream* log, const QString& folder);
+
+    // What the model took of the estimates of a PEST run (takeEstimates).
+    struct TakenEstimates {
+        // What one package took.
+        struct Package {
+            ZModflowPackage* package = nullptr;
+            PestEstimates::Taken taken;
+        };
+        int parval1 = 0;      // the parameters whose PARVAL1 changed
+        bool stored = true;   // false: the parameters could not be stored; nothing was taken
+        QList<Package> packages;  // the packages whose values took an estimate, in model order
+    };
+    // Takes the estimates of PEST's parameter value file ("pest.par") into the model: they become
+    // the parameters' PARVAL1 (PestParameterData::takeEstimates), and every value the
+    // taking-part packages' templates mark with an active parameter takes what PEST writes into
+    // the marker (PackagePest::TakePestEstimates), so that the next run of the flow engine runs
+    // with them. A package whose values changed is built anew by that run; the project is marked
+    // changed. Nothing is taken while a package is edited.
+    TakenEstimates takeEstimates(const QString& parameterValueFile);
 
     // The model's active packages that are not left out of the build, in the model's order.
     QList<ZModflowPackage*> TakingPartPackages() const;

@@ -43,23 +43,33 @@ PestParameter foundParameter(const QString& name, double mean)
     return parameter;
 }
 
-// A line of "pest.par": the name and the value of one parameter; false for the header line,
-// blank lines and a value that is not a number.
-bool readEstimatedValue(const QString& line, QString& name, double& value)
+// One parameter's line of "pest.par": its name, value, scale and offset.
+struct EstimatedValue
+{
+    QString name;
+    double value = 0.0;
+    double scale = 1.0;
+    double offset = 0.0;
+};
+
+// The line's parameter; false for the header line, blank lines and a line whose value, scale or
+// offset is not a number.
+bool readEstimatedValue(const QString& line, EstimatedValue& estimate)
 {
     static const QRegularExpression separators(QStringLiteral("[,\\s\\t]"));
     const QStringList parts = line.simplified().split(separators, Qt::SkipEmptyParts);
     if (parts.size() <= 3)
         return false;
-    bool ok = false;
-    value = parts[1].toDouble(&ok);
-    name = parts[0];
-    return ok;
+    bool value = false, scale = false, offset = false;
+    estimate.name = parts[0];
+    estimate.value = parts[1].toDouble(&value);
+    estimate.scale = parts[2].toDouble(&scale);
+    estimate.offset = parts[3].toDouble(&offset);
+    return value && scale && offset;
 }
 
-}  // namespace
-
-QMap<QString, double> PestParameterData::readEstimates(const QString& path)
+// Per parameter (name in upper case) what `of` makes of its line.
+QMap<QString, double> readEstimatedValues(const QString& path, double (*of)(const EstimatedValue&))
 {
     QMap<QString, double> estimates;
     QFile file(path);
@@ -67,12 +77,26 @@ QMap<QString, double> PestParameterData::readEstimates(const QString& path)
         return estimates;
     QTextStream in(&file);
     while (!in.atEnd()) {
-        QString name;
-        double value = 0.0;
-        if (readEstimatedValue(in.readLine(), name, value))
-            estimates.insert(name.toUpper(), value);
+        EstimatedValue estimate;
+        if (readEstimatedValue(in.readLine(), estimate))
+            estimates.insert(estimate.name.toUpper(), of(estimate));
     }
     return estimates;
+}
+
+}  // namespace
+
+QMap<QString, double> PestParameterData::readEstimates(const QString& path)
+{
+    return readEstimatedValues(path, [](const EstimatedValue& estimate) { return estimate.value; });
+}
+
+QMap<QString, double> PestParameterData::readModelValues(const QString& path)
+{
+    // What PEST writes into a template's marker.
+    return readEstimatedValues(path, [](const EstimatedValue& estimate) {
+        return estimate.value * estimate.scale + estimate.offset;
+    });
 }
 
 int PestParameterData::takeEstimates(const QMap<QString, double>& estimates)

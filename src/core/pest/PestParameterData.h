@@ -33,6 +33,9 @@ public:
     // The parameter values of PEST's parameter value file ("pest.par": a header line, then name,
     // value, scale and offset per line), by name in upper case; empty when the file cannot be read.
     static QMap<QString, double> readEstimates(const QString& path);
+    // The same file's values as the model's input takes them: each value times its scale plus its
+    // offset, as PEST writes them into the templates.
+    static QMap<QString, double> readModelValues(const QString& path);
     // Sets PARVAL1 of the first entry of each name the estimates hold (names compared without
     // regard to case); the number of values changed.
     int takeEstimates(const QMap<QString, double>& estimates);

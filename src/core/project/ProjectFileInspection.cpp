@@ -7,9 +7,11 @@
 #include "values/Base64ValueCodec.h"
 #include "values/BoundedPicture.h"
 #include "files/ProjectPaths.h"
+#include "formats/GridCellLimit.h"
 #include "storage/ZDatabase.h"
 #include "storage/ZProjectFormat.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -81,12 +83,32 @@ QString versionValue(CppSQLite3DB& database, const char* key)
     return value;
 }
 
+// A document read through a device: given the bytes themselves, the reader decodes them into
+// text whole, twice their size beside them; from a device it decodes a few kilobytes at a time.
+void openOn(QBuffer& device, const QByteArray& document)
+{
+    device.setData(document);
+    device.open(QIODevice::ReadOnly);
+}
+
 bool isWellFormedXml(const QByteArray& document)
 {
-    QXmlStreamReader reader(document);
+    QBuffer device;
+    openOn(device, document);
+    QXmlStreamReader reader(&device);
     while (!reader.atEnd())
         reader.readNext();
     return !reader.hasError();
+}
+
+// A stored name that is not plain as a refusal names it: one too long for a file system says so.
+QString nameFinding(const QString& kind, const QString& name)
+{
+    const QString finding = QStringLiteral("%1 \"%2\"").arg(kind, name);
+    if (ProjectPaths::fitsNameLength(name))
+        return finding;
+    return finding + QStringLiteral(" of %1 bytes, more than the %2 a name may have")
+                         .arg(name.toUtf8().size()).arg(ProjectPaths::kMostNameBytes);
 }
 
 // The names a document's headers give its objects' folders and files that are not plain names,
@@ -101,10 +123,9 @@ void addNamesNotPlain(const QXmlStreamAttributes& header, QStringList& found)
         const QString stored = header.value(QLatin1String(attribute)).toString();
         const QString name = encoded ? fromBase64Value(stored, QString()) : stored;
         if (!name.isEmpty() && !ProjectPaths::isPlainName(name))
-            found.append(QStringLiteral("%1 \"%2\"").arg(
-                QLatin1String(attribute) == QLatin1String("m_id") ? QStringLiteral("an object ID")
-                                                                  : QStringLiteral("a file name"),
-                name));
+            found.append(nameFinding(QLatin1String(attribute) == QLatin1String("m_id") ? QStringLiteral("an object ID")
+                                                                                       : QStringLiteral("a file name"),
+                                     name));
     }
 }
 
@@ -131,7 +152,9 @@ struct DocumentScan
 DocumentScan scanDocument(const QByteArray& document)
 {
     DocumentScan scan;
-    QXmlStreamReader reader(document);
+    QBuffer device;
+    openOn(device, document);
+    QXmlStreamReader reader(&device);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -150,6 +173,10 @@ DocumentScan scanDocument(const QByteArray& document)
 // Every stored document inflates to at most this, and so does every row of a model whose grid's
 // arrays take less (a grid of up to 33 million cells).
 using StoredBlob::kMostDocumentBytes;
+
+// The documents of a project together: every one is inflated as the project opens (each object
+// reads its own), so their sum bounds what an opening inflates. Four times what one may record.
+constexpr quint64 kMostDocumentBytesInAll = 4 * kMostDocumentBytes;
 
 QString mebibytes(quint64 bytes)
 {
@@ -184,22 +211,43 @@ QString largePicture(const QString& named, const QSize& size)
         .arg(named).arg(size.width()).arg(size.height()).arg(BoundedPicture::kMostStoredPixels / 1000000);
 }
 
-// The cap of a model's rows: the stored documents' cap, or the bytes of an array of every cell of
-// its grid where its size row (the discretization's "Details": NCOL, NROW and NLAY) names more.
-quint64 modelRowCap(const QByteArray& sizeDocument)
+// A model's grid as its size row (the discretization's "Details") gives it; all 0 without one.
+struct DeclaredGrid
 {
-    QXmlStreamReader reader(sizeDocument);
+    qint64 columns = 0;
+    qint64 rows = 0;
+    qint64 layers = 0;
+};
+
+DeclaredGrid declaredGrid(const QByteArray& sizeDocument)
+{
+    QBuffer device;
+    openOn(device, sizeDocument);
+    QXmlStreamReader reader(&device);
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Details"))
             continue;
         const QXmlStreamAttributes a = reader.attributes();
-        double cells = 1;
-        for (const char* count : {"NCOL", "NROW", "NLAY"})
-            cells *= std::max(fromBase64Value(a.value(QLatin1String(count)), 0), 0);
-        const double arrayBytes = std::min(4 + 8 * cells, double(BoundedInflate::kMostBytes));
-        return std::max(kMostDocumentBytes, quint64(arrayBytes));
+        auto count = [&a](const char* name) { return qint64(std::max(fromBase64Value(a.value(QLatin1String(name)), 0), 0)); };
+        return {count("NCOL"), count("NROW"), count("NLAY")};
     }
-    return kMostDocumentBytes;
+    return {};
+}
+
+// The cap of a model's rows: the stored documents' cap, or the bytes of an array of every cell of
+// its grid (within the most cells a model may have) where that is more.
+quint64 modelRowCap(const DeclaredGrid& grid)
+{
+    const double cells = std::min(double(grid.columns) * double(grid.rows) * double(grid.layers),
+                                  double(GridCellLimit::kMostCells));
+    return std::max(kMostDocumentBytes, quint64(4 + 8 * cells));
+}
+
+QString largeGrid(const QString& model, const DeclaredGrid& grid)
+{
+    return QStringLiteral("model \"%1\" declares a grid of NLAY %2, NROW %3 and NCOL %4, more than the %5 cells a "
+                          "model may have")
+        .arg(model).arg(grid.layers).arg(grid.rows).arg(grid.columns).arg(GridCellLimit::kMostCells);
 }
 
 QString namedList(const QStringList& names)
@@ -334,7 +382,12 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
         });
         readPast([&] { checkModelRows(database, from, found); });
     }
+    if (found.documentBytes > kMostDocumentBytesInAll)
+        found.sizes.prepend(QStringLiteral("its stored documents would inflate to %1 in all, more than the %2 they may take")
+                                .arg(mebibytes(found.documentBytes), mebibytes(kMostDocumentBytesInAll)));
     QStringList refusals;
+    if (!found.grids.isEmpty())
+        refusals.append(QStringLiteral("its grid is larger than Gravale takes (%1)").arg(namedList(found.grids)));
     if (!found.sizes.isEmpty())
         refusals.append(QStringLiteral("it holds stored data larger than Gravale reads (%1)").arg(namedList(found.sizes)));
     found.names.removeDuplicates();
@@ -355,12 +408,18 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
             return model.isEmpty() ? QStringLiteral("the stored document \"%1\"").arg(key)
                                    : QStringLiteral("the stored settings \"%1\" of model \"%2\"").arg(key, model);
         };
+        if (StoredBlob::plausible(bytes, length))
+            found.documentBytes += StoredBlob::claimedSize(bytes);
+        // Past the documents' sum their records are judged, and no more is inflated.
+        const bool inflated = found.documentBytes <= kMostDocumentBytesInAll;
         QByteArray document;
-        const QString size = beyondCap(named, bytes, length, kMostDocumentBytes, &document);
+        const QString size = beyondCap(named, bytes, length, kMostDocumentBytes, inflated ? &document : nullptr);
         if (!size.isEmpty()) {
             found.sizes.append(size);
             continue;
         }
+        if (!inflated)
+            continue;
         const DocumentScan scan = scanDocument(document);
         found.names += scan.namesNotPlain;
         for (const QSize& picture : scan.largePictures)
@@ -374,7 +433,7 @@ void ProjectFileInspection::checkModelIds(CppSQLite3DB& database, const QByteArr
     for (; !q.atEnd(); q.next()) {
         const QString id = QString::fromUtf8(q.text(0, ""));
         if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
-            found.names.append(QStringLiteral("a model ID \"%1\"").arg(id));
+            found.names.append(nameFinding(QStringLiteral("a model ID"), id));
     }
 }
 
@@ -387,7 +446,11 @@ void ProjectFileInspection::checkModelRows(CppSQLite3DB& database, const QByteAr
     for (CppSQLite3Query q = sizeRows.execQuery(); !q.atEnd(); q.next()) {
         int length = 0;
         const unsigned char* bytes = q.blob(1, length);
-        caps.insert(QString::fromUtf8(q.text(0, "")), modelRowCap(StoredBlob::uncompress(bytes, length, kMostDocumentBytes)));
+        const QString model = QString::fromUtf8(q.text(0, ""));
+        const DeclaredGrid grid = declaredGrid(StoredBlob::uncompress(bytes, length, kMostDocumentBytes));
+        if (!GridCellLimit::fits(grid.layers, grid.rows, grid.columns))
+            found.grids.append(largeGrid(model, grid));
+        caps.insert(model, modelRowCap(grid));
     }
     CppSQLite3Query q = database.query(("SELECT ModelID, Name, Layer, Period, Species, Data" + from + ";").constData());
     for (; !q.atEnd(); q.next()) {

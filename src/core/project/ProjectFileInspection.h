@@ -41,6 +41,8 @@ private:
     {
         QStringList sizes;
         QStringList names;
+        QStringList grids;           // models whose grids have more cells than a model may have
+        quint64 documentBytes = 0;  // what the documents inflated to so far
     };
     QStringList storedDataRefusals(CppSQLite3DB& database) const;
     // Documents of the query's rows (name, data, model or ''): each inflated once, within its cap.

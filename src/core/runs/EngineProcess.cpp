@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,10 +26,33 @@ QProcessEnvironment engineEnvironment()
     return environment;
 }
 
+// Every engine process that lives, for the end of the program (EngineProcess::terminateAll).
+QSet<EngineProcess*>& liveProcesses()
+{
+    static QSet<EngineProcess*> processes;
+    return processes;
+}
+
 }  // namespace
+
+bool EngineProcess::anyRunning()
+{
+    const QSet<EngineProcess*>& processes = liveProcesses();
+    return std::any_of(processes.begin(), processes.end(), [](const EngineProcess* p) { return p->isRunning(); });
+}
+
+void EngineProcess::terminateAll()
+{
+    // A copy: an end taken in at once may destroy other processes.
+    const QSet<EngineProcess*> processes = liveProcesses();
+    for (EngineProcess* process : processes)
+        if (liveProcesses().contains(process))
+            process->terminate();
+}
 
 EngineProcess::EngineProcess(QObject* parent) : QObject(parent)
 {
+    liveProcesses().insert(this);
     qRegisterMetaType<EngineProcess::Outcome>("EngineProcess::Outcome");
     m_timeout.setSingleShot(true);
     connect(&m_process, &SpawnedProcess::started, this, &EngineProcess::processStarted);
@@ -42,6 +68,7 @@ EngineProcess::EngineProcess(QObject* parent) : QObject(parent)
 
 EngineProcess::~EngineProcess()
 {
+    liveProcesses().remove(this);
     // A run still on when its owner goes is stopped without reporting to anyone.
     m_process.disconnect(this);
     if (m_process.state() != SpawnedProcess::State::NotRunning) {

@@ -82,6 +82,11 @@ public:
     // Delivers started now when it is still to come; true while the engine runs.
     bool waitForStarted() { return m_process.waitForStarted(); }
 
+    // Whether an engine process of the program runs; every one that runs stopped as terminate()
+    // stops it (the program's end: the session ends it while engines run).
+    static bool anyRunning();
+    static void terminateAll();
+
     // The console line of a process error (" The process crashed." ...).
     static QString errorText(QProcess::ProcessError error);
     // Lines containing ">NUL" are echoed batch commands whose output is thrown away.

@@ -15,8 +15,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <algorithm>
-
 namespace ModflowRunSteps {
 
 QStringList resultFiles(const ZModflowData& model)
@@ -100,11 +98,6 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolderOf(&model);
     return request;
-}
-
-bool anyExists(const QStringList& paths)
-{
-    return std::any_of(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo::exists(path); });
 }
 
 QString unfinishedRunNote(ZModflowData& model, bool replacedResults)

@@ -39,8 +39,6 @@ QString resolvedExecutable(const QString& program);
 // on standard input; a run counts as normal only when the engine printed its line of success.
 EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds);
 
-// Whether any of the result files exists: a run would replace them.
-bool anyExists(const QStringList& paths);
 // After a MODFLOW run that did not end normally: how far its heads (or drawdowns) go and, when
 // result files were there before it (replacedResults), that they replaced those of the run
 // before, for the person's message; empty when there is nothing to say. The readers index the

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -246,18 +247,29 @@ bool ZShapeData::loadShapefile(const QString& path)
         m_prjFileName = QFile::decodeName(projection.c_str());
 
     QString reason;
-    if (!readMainFile(&reason)) {
+    if (!readWithinMemory([this, &reason] { return readMainFile(&reason); }, reason)) {
         clearLayer();
         UserInteraction::error(QStringLiteral("The shapefile '%1' cannot be read:\n%2").arg(m_shpFileName, reason));
         return false;
     }
-    if (!readAttributeTable(&reason)) {
+    if (!readWithinMemory([this, &reason] { return readAttributeTable(&reason); }, reason)) {
         clearLayer();
         UserInteraction::error(
             QStringLiteral("The attribute table '%1' cannot be read:\n%2").arg(m_dbfFileName, reason));
         return false;
     }
     return true;
+}
+
+bool ZShapeData::readWithinMemory(const std::function<bool()>& read, QString& reason)
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        clearLayer();  // what was read so far goes, so that the message can be shown
+        reason = QStringLiteral("it needs more memory than this computer can give.");
+        return false;
+    }
 }
 
 void ZShapeData::releaseProjection()
@@ -322,30 +334,36 @@ bool ZShapeData::readAttributeTable(QString* error)
     m_fieldDescriptors.clear();
     NumberOfFields = 0;
     std::string reason;
-    DbaseTable* table = openDbaseTable(QFile::encodeName(m_dbfFileName).constData(), &reason);
+    const std::unique_ptr<DbaseTable, void (*)(DbaseTable*)> table(
+        openDbaseTable(QFile::encodeName(m_dbfFileName).constData(), &reason), closeDbaseTable);
     if (!table) {
         if (error)
             *error = QString::fromStdString(reason);
         return false;
     }
+    const qint64 values = qint64(numberofShapes) * qint64(table->fieldCount);
+    if (values > kMostAttributeValues) {
+        if (error)
+            *error = QStringLiteral("its %1 fields for the %2 records make %3 values, more than the %4 a layer may hold.")
+                         .arg(table->fieldCount).arg(numberofShapes).arg(values).arg(kMostAttributeValues);
+        return false;
+    }
     NumberOfFields = int(table->fieldCount);
     for (int f = 0; f < NumberOfFields; ++f)
         m_fieldDescriptors << table->fields[f];
-    m_attributeValues.reserve(int(numberofShapes) * NumberOfFields);
+    m_attributeValues.reserve(int(values));
     OgrErrorScope quiet;
     for (int record = 1; record <= int(numberofShapes); ++record) {
-        const bool read = readDbaseRecord(table, record) == 0;
-        if (!read && *dbaseTableError(table)) {
+        const bool read = readDbaseRecord(table.get(), record) == 0;
+        if (!read && *dbaseTableError(table.get())) {
             if (error)
-                *error = QString::fromUtf8(dbaseTableError(table));
-            closeDbaseTable(table);
+                *error = QString::fromUtf8(dbaseTableError(table.get()));
             return false;
         }
         // Records beyond the table's end have empty values.
         for (int f = 0; f < NumberOfFields; ++f)
             m_attributeValues << (read ? attributeText(*table, f) : QString());
     }
-    closeDbaseTable(table);
     return true;
 }
 

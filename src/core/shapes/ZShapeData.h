@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class OGRCoordinateTransformation;
 class OGRSpatialReference;
 class XDataStream;
@@ -24,9 +26,16 @@ public:
     explicit ZShapeData(ZItemLink* item = nullptr);
     ~ZShapeData() override;
 
+    // The most attribute values (records × fields) a layer holds: each record has a text for
+    // every field of the table, also past the table's end, so a small table of many fields beside
+    // a main file of many records would take gigabytes. A million records of 16 fields; the
+    // layer's stored document holds 4 bytes of each at least.
+    static constexpr qint64 kMostAttributeValues = qint64(1) << 24;
+
     // Reads the shapefile of a ".shp" path (any case) with its ".dbf" (required) and, in a
     // geographic project with m_projectOnLoad set, its ".prj". False, after a message naming the
-    // file, when either file cannot be read; the layer is then empty.
+    // file, when either file cannot be read, its table holds more values than a layer may, or the
+    // memory for it cannot be had; the layer is then empty.
     bool loadShapefile(const QString& path);
     void setFileNames(const QString& base);
     // The two halves of a load; false with the reason in error.
@@ -93,6 +102,8 @@ private:
     void extendBox(double x, double y);
     void finishBox();
     void clearLayer();
+    // A half of a load whose memory cannot be had fails with that reason, the layer emptied.
+    bool readWithinMemory(const std::function<bool()>& read, QString& reason);
     void readProjection();
     void releaseProjection();
     QString attributeText(const DbaseTable& table, int field) const;

@@ -158,13 +158,61 @@ QString requiredLine(QTextStream& in, const QString& expected)
     return line;
 }
 
-bool holdsWord(const QString& line, const char* word)
+// Record 3 as MT3D-USGS reads it: the line after the headings that does not start with "#"
+// holds keywords, in any order and case, unless its first word starts with a digit (the
+// dimension record, read next). A blank line or a word that is no keyword stops the engine
+// ("INVALID BTN PACKAGE INPUT KEYWORDS"). Of LEGACY99STORAGE and ALTWTSORB, which set one
+// storage formulation, the later holds. Returns whether the line held the keywords.
+bool readKeywords(QTextStream& in, const QString& line, ZMt3dData& t, QTextStream* log)
 {
-    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (const QString& candidate : words)
-        if (candidate.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    const QStringList words = ModflowInputReader::freeFields(line);
+    if (!words.isEmpty() && words.first().at(0).isDigit()) {
+        t.ModflowStyleArrays = t.DryCell = t.Legacy99Storage = t.FtlPrint = t.NoWetdryPrint = t.OmitDryCellBudget =
+            t.AltWTSORB = false;
+        return false;
+    }
+    const struct {
+        const char* word;
+        bool ZMt3dData::*flag;
+    } keywords[] = {{"MODFLOWSTYLEARRAYS", &ZMt3dData::ModflowStyleArrays},
+                    {"DRYCELL", &ZMt3dData::DryCell},
+                    {"LEGACY99STORAGE", &ZMt3dData::Legacy99Storage},
+                    {"FTLPRINT", &ZMt3dData::FtlPrint},
+                    {"NOWETDRYPRINT", &ZMt3dData::NoWetdryPrint},
+                    {"OMITDRYCELLBUDGET", &ZMt3dData::OmitDryCellBudget},
+                    {"ALTWTSORB", &ZMt3dData::AltWTSORB}};
+    for (const auto& keyword : keywords)
+        t.*keyword.flag = false;
+    if (words.isEmpty())
+        ModflowInputReader::refuseAt(in, QStringLiteral("the line is blank where the engine reads the keywords of the "
+                                                        "basic transport file or its dimensions; it stops: \"INVALID BTN "
+                                                        "PACKAGE INPUT KEYWORDS\""));
+    QStringList storage;
+    for (const QString& word : words) {
+        const QString upper = word.toUpper();
+        const auto known = std::find_if(std::begin(keywords), std::end(keywords),
+                                        [&](const auto& keyword) { return upper == QLatin1String(keyword.word); });
+        if (known == std::end(keywords))
+            ModflowInputReader::refuseAt(in, QStringLiteral("\"%1\" is no keyword of the basic transport file "
+                                                            "(MODFLOWSTYLEARRAYS, DRYCELL, LEGACY99STORAGE, FTLPRINT, "
+                                                            "NOWETDRYPRINT, OMITDRYCELLBUDGET, ALTWTSORB); the engine "
+                                                            "stops: \"INVALID BTN PACKAGE INPUT KEYWORDS\"")
+                                                 .arg(word.left(40)));
+        t.*known->flag = true;
+        if (upper == QLatin1String("LEGACY99STORAGE") || upper == QLatin1String("ALTWTSORB"))
+            storage << upper;
+    }
+    if (storage.contains(QLatin1String("LEGACY99STORAGE")) && storage.contains(QLatin1String("ALTWTSORB"))) {
+        const bool legacy = storage.last() == QLatin1String("LEGACY99STORAGE");
+        t.Legacy99Storage = legacy;
+        t.AltWTSORB = !legacy;
+        if (log)
+            *log << ModflowInputReader::warningLine(
+                        QStringLiteral("%1: LEGACY99STORAGE and ALTWTSORB both set the storage formulation; the engine "
+                                       "takes the later, %2, and so does the import")
+                            .arg(ModflowInputReader::locationAt(in), storage.last()));
+    }
+    return true;
 }
 
 QString boolField(bool value)
@@ -219,7 +267,8 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
                                    t.NoWetdryPrint ? QStringLiteral("NOWETDRYPRINT") : QString(),
                                    t.OmitDryCellBudget ? QStringLiteral("OMITDRYCELLBUDGET") : QString(),
                                    t.AltWTSORB ? QStringLiteral("ALTWTSORB") : QString()};
-        const QString legacy = t.Legacy99Storage ? QStringLiteral(" LEGACY99STORAGE") : QString();
+        const QString legacy = QString(t.FtlPrint ? QStringLiteral(" FTLPRINT") : QString()) +
+                               (t.Legacy99Storage ? QStringLiteral(" LEGACY99STORAGE") : QString());
         if (!keywords.join(QString()).isEmpty() || !legacy.isEmpty())
             out << keywords.join(QLatin1Char(' ')) << legacy << "\r\n";
     }
@@ -433,13 +482,14 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
         logText(log, t.heading2 + QStringLiteral("\r\n"));
     logText(log, QStringLiteral("....Read 3. [Optional Keywords]\r\n"));
     QString line = lineOrEmpty(in);
-    t.DryCell = holdsWord(line, "DRYCELL");
-    t.NoWetdryPrint = holdsWord(line, "NOWETDRYPRINT");
-    t.OmitDryCellBudget = holdsWord(line, "OMITDRYCELLBUDGET");
-    t.AltWTSORB = holdsWord(line, "ALTWTSORB");
-    t.Legacy99Storage = holdsWord(line, "LEGACY99STORAGE");
-    if (!ModflowInputReader::givesColumns(line, 1, 10) || !isValidInt(line.left(10), -2147483647, 2147483647))
+    while (line.startsWith(QLatin1Char('#')) && !ModflowInputReader::endOfStream(in))
         line = lineOrEmpty(in);
+    if (readKeywords(in, line, t, log))
+        line = lineOrEmpty(in);
+    // The engine reads the arrays of every transport file in the form the keyword names.
+    if (model->readingTransportArrays() != ModflowFileModel::TransportArrays::Either)
+        model->setReadingTransportArrays(t.ModflowStyleArrays ? ModflowFileModel::TransportArrays::Modflow
+                                                              : ModflowFileModel::TransportArrays::Mt3d);
 
     logText(log, QStringLiteral("....Read 4. NLAY NROW NCOL NPER NCOMP MCOMP and Verify Dimension.."));
     const int nlay = ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NLAY"));

@@ -1,6 +1,7 @@
 #include "transport/Mt3dSFTPackage.h"
 
 #include "app/XEnum.h"
+#include "values/Base64ValueCodec.h"
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
 #include "formats/ListDirectedRecord.h"
@@ -26,6 +27,7 @@ QString readStatus(bool ok)
 // The stored settings, in written order.
 const SettingTable<Mt3dSFTPackage>& sftSettings()
 {
+    using Setting = SettingTable<Mt3dSFTPackage>::Setting;
     static const SettingTable<Mt3dSFTPackage> table{
         {"wimp", &Mt3dSFTPackage::wimp},
         {"wups", &Mt3dSFTPackage::wups},
@@ -34,6 +36,15 @@ const SettingTable<Mt3dSFTPackage>& sftSettings()
         {"mxitersf", &Mt3dSFTPackage::mxitersf},
         {"iprtxmd", &Mt3dSFTPackage::iprtxmd},
         {"isfsolv", &Mt3dSFTPackage::isfsolv},
+        // What an imported file gives; a model made in the program stores none of them.
+        Setting("ietsfr", &Mt3dSFTPackage::ietsfr, 0).omittedAtFallback(),
+        Setting("ownObservationReaches", &Mt3dSFTPackage::ownObservationReaches, false).omittedAtFallback(),
+        Setting::encoded(
+            "observationReaches", [](const Mt3dSFTPackage& p) { return toBase64Value(p.observationReachIds); },
+            [](const QXmlStreamAttributes& a, const char* key, Mt3dSFTPackage& p) {
+                p.observationReachIds = fromBase64Value(a.value(QLatin1String(key)).toString());
+            })
+            .writtenWhen([](const Mt3dSFTPackage& p) { return p.ownObservationReaches; }),
     };
     return table;
 }
@@ -65,10 +76,31 @@ ZModflowSFR2Package* Mt3dSFTPackage::requiredStreams(QTextStream* log) const
     return sfr && sfr->Active ? sfr : nullptr;
 }
 
-int Mt3dSFTPackage::GetNumberOfObservationReaches() const
+QList<int> Mt3dSFTPackage::observationReaches() const
 {
     const ZModflowSFR2Package* sfr = streams();
-    return sfr ? sfr->getNumberOfGages() : 0;
+    QList<int> positions;
+    if (!sfr)
+        return positions;
+    const QList<const ZModflowSFR2Cell*> network = sfr->reachesInFileOrder();
+    if (ownObservationReaches) {
+        QStringList ids;
+        for (const ZModflowSFR2Cell* reach : network)
+            ids << reach->reach_id;
+        for (const QString& id : observationReachIds)
+            if (const int at = int(ids.indexOf(id)); at >= 0)
+                positions << at;
+        return positions;
+    }
+    for (int n = 0; n < network.size(); ++n)
+        if (network.at(n)->isObservationPoint)
+            positions << n;
+    return positions;
+}
+
+int Mt3dSFTPackage::GetNumberOfObservationReaches() const
+{
+    return int(observationReaches().size());
 }
 
 // ---- Name file and check ----
@@ -127,13 +159,14 @@ void Mt3dSFTPackage::writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QText
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
     const int reachCount = sfr.GetSinkSourceCount();
     const QList<const ZModflowSFR2Cell*> network = sfr.reachesInFileOrder();
-    const int observed = GetNumberOfObservationReaches();
+    const QList<int> observations = observationReaches();
+    const int observed = observations.size();
     out << QStringLiteral("%1 %2 %3 %4 %5            -- 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR\r\n")
                .arg(reachCount)
                .arg(sfr.GetMaxTransportBoundaryCount())
                .arg(0)
                .arg(observed > 0 ? kObservationUnit : 0)
-               .arg(0);
+               .arg(ietsfr);
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7        -- 2. ISFSOLV, WIMP, WUPS, CCLOSESF, MXITERSF, CRNTSF, IPRTXMD\r\n")
                .arg(isfsolv)
                .arg(wimp, 0, 'g', 6)
@@ -153,9 +186,8 @@ void Mt3dSFTPackage::writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QText
     for (const species& s : active)
         writeVector(sfr.GetReachDispersionCoefficients(s.index), QStringLiteral(" -- 4. DISPSF(NRCH)"));
     out << QStringLiteral("%1  -- 5. NOBSSF\r\n").arg(observed, 10);
-    for (int n = 0; n < network.size(); ++n)
-        if (network.at(n)->isObservationPoint)
-            out << QStringLiteral("%1\r\n").arg(n + 1);
+    for (int n : observations)
+        out << QStringLiteral("%1\r\n").arg(n + 1);
     writePeriods(out, sfr, network, log);
 }
 
@@ -230,8 +262,9 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     ListDirectedRecord::Sequence listed(records.lineReader(), ListDirectedRecord::Sequence::Comments::AreData);
     const int nsfinit = listed.integer(QStringLiteral("NSFINIT"));
     const int mxsfbc = listed.integer(QStringLiteral("MXSFBC"));
-    for (const char* name : {"ICBCSF", "IOUTOBS", "IETSFR"})
-        listed.integer(QLatin1String(name));
+    listed.integer(QStringLiteral("ICBCSF"));
+    listed.integer(QStringLiteral("IOUTOBS"));
+    const int fileIetsfr = listed.integer(QStringLiteral("IETSFR"));
     listed.endRecord();
     const bool countMatches = nsfinit == reachCount;
     logText(log, QStringLiteral("....Read 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR...[%1]\r\n").arg(readStatus(countMatches)));
@@ -267,11 +300,23 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     listed.endRecord();
     logText(log, QStringLiteral("....Read 5. NOBSSF...[OK]\r\n"));
     records.requireCount(observations, QStringLiteral("NOBSSF"));
+    QStringList observed;
     for (int i = 0; i < observations; ++i) {
-        listed.integer(QStringLiteral("ISFNOBS of observation reach %1 of the %2 (record 6)").arg(i + 1).arg(observations));
+        const int reach = listed.integer(
+            QStringLiteral("ISFNOBS of observation reach %1 of the %2 (record 6)").arg(i + 1).arg(observations));
         listed.endRecord();
+        // The engine writes the reach's concentration from its arrays unchecked.
+        if (reach < 1 || reach > network.size())
+            records.refuse(QStringLiteral("ISFNOBS is %1, no reach of the stream network of %2; the engine takes it as a "
+                                          "reach number unchecked, out of its arrays")
+                               .arg(reach)
+                               .arg(network.size()));
+        observed << network.at(reach - 1);
     }
     logText(log, QStringLiteral("....Read 6. ISFNOBS...[OK]\r\n"));
+    ownObservationReaches = true;
+    observationReachIds = observed;
+    ietsfr = fileIetsfr;
 
     QMap<QString, int> boundaries;
     QMap<QString, QList<double>> concentrations;

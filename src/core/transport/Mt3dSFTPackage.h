@@ -29,7 +29,9 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     // True without an active SFR2 package (after a log line); false when a record is refused.
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
-    // The SFR2 reaches whose gage flag is set.
+    // The observation reaches the file lists (ISFNOBS), as network positions from 0: an imported
+    // file's own, else the SFR2 reaches whose gage flag is set.
+    QList<int> observationReaches() const;
     int GetNumberOfObservationReaches() const;
 
     qint32 isfsolv = 1;
@@ -39,6 +41,12 @@ public:
     qint32 mxitersf = 50;
     double crntsf = 0.75;
     qint32 iprtxmd = 1;
+    // IETSFR: whether mass leaves the streams with their evaporation (1).
+    qint32 ietsfr = 0;
+    // An imported file's observation reaches, by reach id in the file's order; a model made in
+    // the program observes its gaged reaches.
+    bool ownObservationReaches = false;
+    QStringList observationReachIds;
 
 protected:
     bool hasDetails() const override { return true; }

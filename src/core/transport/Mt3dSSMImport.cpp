@@ -20,6 +20,7 @@
 #include "transport/ZMT3DMultiSpeciesData.h"
 
 #include <QMap>
+#include <QSet>
 #include <QTextStream>
 #include <QVector>
 
@@ -270,6 +271,9 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         const int inc = fixedInteger(records, records.record(incName), 0, incName);
         const int flag = inc < 0 ? 0 : 1;
         arrays.at(type)->SetPeriodStatus(period, flag, flag);
+        // In the first period the engine keeps the concentrations it starts from (CEVT -1E-30).
+        if (inc < 0 && period == 0)
+            reusedFirstPeriodRecords.append(record);
         if (inc < 0)
             return;
         for (const species& slot : active) {
@@ -282,6 +286,66 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         }
     };
 
+    // The point sources of a period, as the engine holds them once it has read the period's
+    // list (or reuses the one before): the boundary cells they name take their values, and each
+    // type kept in arrays its arrays, those of a type an earlier period gave and this one does
+    // not all 0 (the engine drops the sources of the list before).
+    QSet<int> arrayTypesGiven;
+    const auto storeSources = [&](int i, const QList<SourceRecord>& records) {
+        const int P = i + 1;
+        std::map<int, std::unique_ptr<ConcentrationCells>> cells = sourceCellsOf(*model, i);
+        QList<ss> arraySources;
+        int constantHeadsNamed = 0;  // point sources of the constant-head type, which match such cells
+        for (const SourceRecord& record : records) {
+            const ss source = sourceOf(record, ncol, nrow);
+            constantHeadsNamed += source.ITYPE == 1 ? 1 : 0;
+            if (isBoundaryCellType(source.ITYPE)) {
+                const auto target = cells.find(source.ITYPE);
+                if (target != cells.end())
+                    target->second->serve(source.cellindex3D, source.conc, active);
+            } else {
+                arraySources.append(source);
+            }
+        }
+        for (auto& target : cells)
+            target.second->storeWhenChanged();
+        requireRoomForTheFlowModelsCells(mxssLocation, mxss, int(records.size()), constantHeadsNamed, constantHeads, P);
+
+        QList<int> arrayTypes;
+        for (const ss& source : qAsConst(arraySources))
+            if (!arrayTypes.contains(source.ITYPE))
+                arrayTypes.append(source.ITYPE);
+        for (int itype : qAsConst(arrayTypes)) {
+            if (GetDataTypeKey(itype).isEmpty())
+                logText(log, QStringLiteral("    Skipped invalid data type %1 for Period %2\r\n").arg(itype).arg(P));
+            else
+                (itype == -1 ? SPECIFIED_CONC : itype == 1 ? ConstantHead : itype == 15 ? MassLoading : LAK) = true;
+        }
+        for (int itype : arrayTypesGiven)
+            if (!arrayTypes.contains(itype))
+                arrayTypes.append(itype);
+        for (int itype : qAsConst(arrayTypes)) {
+            const QString key = GetDataTypeKey(itype);
+            if (key.isEmpty())
+                continue;
+            arrayTypesGiven.insert(itype);
+            arrays.at(arrayTypeOfSource.value(itype))->SetPeriodStatus(i, 1, 1);
+            for (int s = 0; s < ncomp; ++s)
+                for (int layer = 0; layer < nlay; ++layer) {
+                    QList<double> values = QVector<double>(n, 0.0).toList();
+                    for (const ss& source : qAsConst(arraySources))
+                        if (source.ITYPE == itype && source.Layer == layer)
+                            values[source.cellindex2D] = source.conc.value(s, 0.0);
+                    logText(log, QStringLiteral("....Save data for Data Type %1, Species %2, Period %3, Layer %4...[OK]\r\n")
+                                     .arg(itype).arg(active.at(s).index + 1).arg(P).arg(layer + 1));
+                    model->writeStoredReals(key, layer, i, active.at(s).index, values);
+                }
+        }
+    };
+
+    reusedSourcePeriods.clear();
+    reusedFirstPeriodRecords.clear();
+    QList<SourceRecord> inForce;  // the point sources of the last period that gave its list
     for (int i = 0; i < nper; ++i) {
         const int P = i + 1;
         UserInteraction::current().statusNote(QStringLiteral("Importing the SSM Package. Period %1/%2 ").arg(P).arg(nper));
@@ -311,63 +375,29 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                                           "period before, and there is none: it reads their number from memory it "
                                           "never set")
                                .arg(nss));
-        if (nss == 0)
-            requireRoomForTheFlowModelsCells(mxssLocation, mxss, 0, 0, constantHeads, P);
-        if (nss <= 0)
+        if (nss < 0) {
+            logText(log, QStringLiteral("....The point sources of the period before are reused in Period %1\r\n").arg(P));
+            reusedSourcePeriods.append(i);
+            storeSources(i, inForce);
             continue;
-        logText(log, QStringLiteral("....Read 12. KSS, ISS, JSS, CSS, ITYPE, (CSSMS(n), n=1, NCOMP) for Period %1\r\n").arg(P));
-        std::map<int, std::unique_ptr<ConcentrationCells>> cells = sourceCellsOf(*model, i);
-        QList<ss> arraySources;
-        int constantHeadsNamed = 0;  // point sources of the constant-head type, which match such cells
+        }
+        if (nss > 0)
+            logText(log, QStringLiteral("....Read 12. KSS, ISS, JSS, CSS, ITYPE, (CSSMS(n), n=1, NCOMP) for Period %1\r\n").arg(P));
+        inForce.clear();
         for (int line = 0; line < nss; ++line) {
             const QString text = records.record(QStringLiteral("point source %1 of the %2 of stress period %3")
                                                     .arg(line + 1).arg(nss).arg(P));
             const SourceRecord record = readSourceRecord(records, text, ncomp);
             checkSource(records, record, ncol, nrow, nlay, RCH);
-            const ss source = sourceOf(record, ncol, nrow);
-            const int itype = source.ITYPE;
-            constantHeadsNamed += itype == 1 ? 1 : 0;
             // The engine takes any code of 1 to 100; one it names no flow term for it holds as a
             // point source that no flow matches, which the model cannot keep.
-            if (!isEngineSourceType(itype))
+            if (!isEngineSourceType(record.itype))
                 records.refuse(QStringLiteral("ITYPE is %1, a type of sink or source the engine names no flow of: it "
                                               "keeps a point source that no flow matches, which the model cannot hold")
-                                   .arg(itype));
-            if (isBoundaryCellType(itype)) {
-                const auto target = cells.find(itype);
-                if (target != cells.end())
-                    target->second->serve(source.cellindex3D, source.conc, active);
-            } else {
-                arraySources.append(source);
-            }
+                                   .arg(record.itype));
+            inForce.append(record);
         }
-        for (auto& target : cells)
-            target.second->storeWhenChanged();
-        requireRoomForTheFlowModelsCells(mxssLocation, mxss, nss, constantHeadsNamed, constantHeads, P);
-
-        QList<int> arrayTypes;
-        for (const ss& source : qAsConst(arraySources))
-            if (!arrayTypes.contains(source.ITYPE))
-                arrayTypes.append(source.ITYPE);
-        for (int itype : qAsConst(arrayTypes)) {
-            const QString key = GetDataTypeKey(itype);
-            if (key.isEmpty()) {
-                logText(log, QStringLiteral("    Skipped invalid data type %1 for Period %2\r\n").arg(itype).arg(P));
-                continue;
-            }
-            arrays.at(arrayTypeOfSource.value(itype))->SetPeriodStatus(i, 1, 1);
-            (itype == -1 ? SPECIFIED_CONC : itype == 1 ? ConstantHead : itype == 15 ? MassLoading : LAK) = true;
-            for (int s = 0; s < ncomp; ++s)
-                for (int layer = 0; layer < nlay; ++layer) {
-                    QList<double> values = QVector<double>(n, 0.0).toList();
-                    for (const ss& source : qAsConst(arraySources))
-                        if (source.ITYPE == itype && source.Layer == layer)
-                            values[source.cellindex2D] = source.conc.value(s, 0.0);
-                    logText(log, QStringLiteral("....Save data for Data Type %1, Species %2, Period %3, Layer %4...[OK]\r\n")
-                                     .arg(itype).arg(active.at(s).index + 1).arg(P).arg(layer + 1));
-                    model->writeStoredReals(key, layer, i, active.at(s).index, values);
-                }
-        }
+        storeSources(i, inForce);
     }
     for (auto& array : arrays)
         array.second->SetBasicSettingsXML();

@@ -72,6 +72,7 @@ QString sourceLine(const ss& source, const QList<species>& active)
 // The stored settings, in written order.
 const SettingTable<Mt3dSSMPackage>& ssmSettings()
 {
+    using Setting = SettingTable<Mt3dSSMPackage>::Setting;
     static const SettingTable<Mt3dSSMPackage> table{
         {"EVT", &Mt3dSSMPackage::EVT},
         {"ConstantHead", &Mt3dSSMPackage::ConstantHead},
@@ -81,6 +82,11 @@ const SettingTable<Mt3dSSMPackage>& ssmSettings()
         {"UZRCH", &Mt3dSSMPackage::UZRCH},
         {"SPECIFIED_CONC", &Mt3dSSMPackage::SPECIFIED_CONC},
         {"MassLoading", &Mt3dSSMPackage::MassLoading},
+        Setting("ReusedSourcePeriods", &Mt3dSSMPackage::reusedSourcePeriods).writtenWhen([](const Mt3dSSMPackage& p) {
+            return !p.reusedSourcePeriods.isEmpty();
+        }),
+        Setting("ReusedFirstPeriodRecords", &Mt3dSSMPackage::reusedFirstPeriodRecords)
+            .writtenWhen([](const Mt3dSSMPackage& p) { return !p.reusedFirstPeriodRecords.isEmpty(); }),
     };
     return table;
 }
@@ -153,15 +159,23 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
     if (mxss < 0)
         return false;
     out << integerField(mxss) << integerField(0) << "\r\n";
+    QString before;  // the point sources of the period before, as written
     for (int period = 0; period < nper; ++period) {
         setProgressStep(ProgressStep::BuildInputFile, ProgressStep::StressPeriod, period + 1, nper);
         if (StartWriteInputFile(log))
             return false;
         writeArealBlocks(out, period, active);
         const QList<ss> sources = GetPointSources(period);
-        out << integerField(sources.size()) << "\r\n";
+        QString lines;
         for (const ss& source : sources)
-            out << sourceLine(source, active);
+            lines += sourceLine(source, active);
+        // The engine reuses the sources of the period before where NSS is negative.
+        if (period > 0 && reusedSourcePeriods.contains(period) && lines == before) {
+            out << integerField(-1) << "\r\n";
+            continue;
+        }
+        out << integerField(sources.size()) << "\r\n" << lines;
+        before = lines;
     }
     return true;
 }
@@ -197,7 +211,10 @@ void Mt3dSSMPackage::writeArealBlock(QTextStream& out, int period, const QList<s
 {
     static const QMap<int, QString> arrayNames = {{3, QStringLiteral("CRCH")}, {5, QStringLiteral("CEVT")},
                                                   {7, QStringLiteral("CUZRCH")}, {9, QStringLiteral("CGWET")}};
-    const bool withArrays = option ? period == 0 || arrayHasPeriodData(dataType, period) : period == 0;
+    const bool reusesWhatTheEngineStartsFrom = period == 0 && option && reusedFirstPeriodRecords.contains(record) &&
+                                                !arrayHasPeriodData(dataType, period);
+    const bool withArrays =
+        option ? (period == 0 && !reusesWhatTheEngineStartsFrom) || arrayHasPeriodData(dataType, period) : period == 0;
     out << QStringLiteral("%1 -- %2. %3. Stress Period %4\r\n")
                .arg(integerField(withArrays ? 1 : -1)).arg(record).arg(incName).arg(period + 1);
     if (!withArrays)

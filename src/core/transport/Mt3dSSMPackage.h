@@ -64,6 +64,12 @@ public:
     bool UZRCH = false;
     bool SPECIFIED_CONC = false;
     bool MassLoading = false;
+    // What an imported file reuses: the periods (from 0) whose NSS is negative, the point sources
+    // of the period before, written so again while the period's sources are the same; and the
+    // areal records (3, 5, 7, 9) whose INC flag is negative in the first period, where the engine
+    // keeps the concentrations it starts from (CEVT -1E-30: the evaporation takes the cell's).
+    QList<int> reusedSourcePeriods;
+    QList<int> reusedFirstPeriodRecords;
 
 protected:
     bool hasDetails() const override { return true; }

@@ -1,6 +1,7 @@
 #include "values/BoundedPicture.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace BoundedPicture {
@@ -33,6 +34,26 @@ QImage fromBytes(const QByteArray& bytes, qint64 mostPixels, const QByteArray& f
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     return read(buffer, format, mostPixels);
+}
+
+QImage fromFile(const QString& fileName, qint64 mostPixels, QSize* declared)
+{
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (declared)
+        *declared = size;
+    if (!fits(size, mostPixels))
+        return QImage();
+    return reader.read();
+}
+
+QString refusal(const QString& fileName, const QSize& declared, qint64 mostPixels)
+{
+    if (!declared.isValid() || fits(declared, mostPixels))
+        return QString();
+    return QStringLiteral("The picture \"%1\" has %2 × %3 pixels, more than the %4 million a picture may have.")
+        .arg(QFileInfo(fileName).fileName()).arg(declared.width()).arg(declared.height()).arg(mostPixels / 1000000);
 }
 
 }  // namespace BoundedPicture

@@ -26,5 +26,12 @@ QSize declaredSize(const QByteArray& bytes, const QByteArray& format = QByteArra
 QImage read(QIODevice& device, const QByteArray& format, qint64 mostPixels);
 // The same from bytes in memory (QImage::fromData's reading).
 QImage fromBytes(const QByteArray& bytes, qint64 mostPixels, const QByteArray& format = QByteArray());
+// The same from a file, its content deciding the format; `declared` receives the size its header
+// declares (invalid when it declares none or cannot be read).
+QImage fromFile(const QString& fileName, qint64 mostPixels, QSize* declared = nullptr);
+// Why a picture of a file that declares this size is not decoded: "The picture "<name>" has
+// 40000 × 40000 pixels, more than the 67 million a picture may have."; empty where it declares
+// no size (it is no picture that can be read) or one that fits.
+QString refusal(const QString& fileName, const QSize& declared, qint64 mostPixels);
 
 }  // namespace BoundedPicture

@@ -475,9 +475,12 @@ void PrintPreviewDialog::OpenLogoClicked()
     const QString name = openLogoFileName();
     if (name.isEmpty())
         return;  // the logo shown so far stays
-    const QImage logo(name);
+    // Kept in the settings, and read back only within the size of a stored picture.
+    QSize declared;
+    const QImage logo = BoundedPicture::fromFile(name, BoundedPicture::kMostStoredPixels, &declared);
     if (logo.isNull()) {
-        showMessageBox(tr("The selected file cannot be read as a picture."), this);
+        const QString refusal = BoundedPicture::refusal(name, declared, BoundedPicture::kMostStoredPixels);
+        showMessageBox(refusal.isEmpty() ? tr("The selected file cannot be read as a picture.") : refusal, this);
         return;
     }
     m_Logo = logo;

@@ -3,9 +3,11 @@
 #include "app/UnitConversions.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
+#include "forms/ModelUnitText.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "model/ModelParts.h"
+#include "model/ZFDModel.h"
 #include "observations/ZObservation.h"
 
 #include <QDateTimeEdit>
@@ -76,8 +78,9 @@ void GSFLOWSettingsDialog::initTable()
     setCellWidgetAndResizeRow(table, EndTime, 1, dateEditor(table, s.end_time));
     setCellCheckItem(table, CascadeFlag, 1, s.cascade_flag);
     setCellComboBox(table, CascadeFlg, 1, s.cascade_flg, {tr("allow many to many"), tr("force one to one")});
-    setCellDoubleSpinBox(table, CascadeTol, 1, s.cascade_tol, 0.001, 100000.0, 3, QString(),
-                         tr("Cascade area [acres] below which a cascade link is ignored."), 10000);
+    const double acres = cascadeAcresPerShownUnit();
+    setCellDoubleSpinBox(table, CascadeTol, 1, s.cascade_tol / acres, 0.001, 100000.0 / acres, 3, QString(),
+                         tr("Cascade area [%1] below which a cascade link is ignored.").arg(cascadeAreaUnit()), 10000);
     setCellComboBox(table, PrecipUnits, 1, s.precip_units, {tr("inch"), tr("mm")});
     setCellComboBox(table, TempUnits, 1, s.temp_units, {tr("Fahrenheit"), tr("Celsius")});
     setCellComboBox(table, ElevUnits, 1, s.elev_units, {tr("foot"), tr("meter")});
@@ -100,7 +103,8 @@ void GSFLOWSettingsDialog::initTable()
     setDescription(EndTime, tr("Simulation end date of GSFLOW"), false);
     setDescription(CascadeFlag, tr("Flag to indicate if HRU cascades are computed."), false);
     setDescription(CascadeFlg, tr("Flag to indicate cascade type"), true);
-    setDescription(CascadeTol, tr("Cascade area below which a cascade link is ignored. Unit = [acre]"), true);
+    setDescription(CascadeTol, tr("Cascade area below which a cascade link is ignored. Unit = [%1]").arg(cascadeAreaUnit()),
+                   true);
     setDescription(PrecipUnits, tr("The unit of all precipitation data"), false);
     setDescription(TempUnits, tr("The unit of all temperature data"), false);
     setDescription(ElevUnits, tr("The unit of altitude/elevation data"), false);
@@ -126,7 +130,7 @@ void GSFLOWSettingsDialog::storeValues()
     s.end_time = dateOf(table, EndTime);
     s.cascade_flag = getCellCheckItem(table, CascadeFlag, 1) != 0;
     s.cascade_flg = getCellComboBoxIndex(table, CascadeFlg, 1);
-    s.cascade_tol = getCellDoubleSpinBoxValue(table, CascadeTol, 1);
+    s.cascade_tol = getCellDoubleSpinBoxValue(table, CascadeTol, 1) * cascadeAcresPerShownUnit();
     s.precip_units = getCellComboBoxIndex(table, PrecipUnits, 1);
     s.temp_units = getCellComboBoxIndex(table, TempUnits, 1);
     s.elev_units = getCellComboBoxIndex(table, ElevUnits, 1);
@@ -137,6 +141,21 @@ void GSFLOWSettingsDialog::storeValues()
     s.rpt_days = getCellSpinBoxValue(table, RptDays, 1);
     rescaleElevations(formerElevationUnit, s.elev_units);
     storeSettings(s);
+}
+
+bool GSFLOWSettingsDialog::cascadeAreaInAcres() const
+{
+    return modelObjectOf(m_model)->lengthUnit == 0;
+}
+
+double GSFLOWSettingsDialog::cascadeAcresPerShownUnit() const
+{
+    return cascadeAreaInAcres() ? 1.0 : GsflowData::acresPerSquareUnit(modelObjectOf(m_model)->lengthUnit);
+}
+
+QString GSFLOWSettingsDialog::cascadeAreaUnit() const
+{
+    return cascadeAreaInAcres() ? tr("acres") : ModelUnitText::of(m_model).shown("L^2");
 }
 
 void GSFLOWSettingsDialog::rescaleElevations(int fromUnit, int toUnit)

@@ -27,6 +27,11 @@ protected:
 private:
     void setDescription(int row, const QString& text, bool withHelp, const QString& toolTip = QString());
     void rescaleElevations(int fromUnit, int toUnit);
+    // The cascade tolerance is shown in the model's area unit (acres, PRMS's own, on a model in
+    // feet) and stored in acres, as PRMS reads it.
+    bool cascadeAreaInAcres() const;
+    double cascadeAcresPerShownUnit() const;
+    QString cascadeAreaUnit() const;
 
     GsflowSettings* m_settings;
 };

@@ -103,8 +103,10 @@ bool XRasterMapItem::loadPicture(const QString& fileName)
 {
     LastFolder::remember(QFileInfo(fileName).absolutePath());
     const bool geographic = shellSession() && shellSession()->coordinateSystemId == 0;
-    if (!m_raster->loadPicture(fileName, shellPreferences() ? shellPreferences()->imageSizeLimit : 3, geographic)) {
-        UserInteraction::warning(tr("Failed to load the selected file."));
+    QString refusal;
+    if (!m_raster->loadPicture(fileName, shellPreferences() ? shellPreferences()->imageSizeLimit : 3, geographic,
+                               &refusal)) {
+        UserInteraction::warning(refusal.isEmpty() ? tr("Failed to load the selected file.") : refusal);
         return false;
     }
     return true;

@@ -168,6 +168,11 @@ void GridSizeDialog::editCurrentCell(ZModflowGridData& grid)
     XToolMenu* tools = XToolMenu::instance();
     const bool carryWidths = tools && tools->gridSizeCopyAction->isChecked();
     const bool carrySplits = tools && tools->gridSplitCopyAction->isChecked();
+    const QString refused = grid.splitRefusal(entry);
+    if (!refused.isEmpty()) {
+        showMessageBox(refused, dialogParent());
+        return;
+    }
     if (!grid.applyCellSize(entry, carryWidths, carrySplits))
         return;
     if (XModflowItem* item = ModelSelection::instance().activeModel()) {

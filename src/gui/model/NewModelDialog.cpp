@@ -9,6 +9,7 @@
 #include "model/PackageKindSeenTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "formats/GridCellLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -487,6 +488,12 @@ bool NewModelDialog::numberFieldsAccepted()
             warn(field.problem, field.box, field.tab);
             return false;
         }
+    }
+    const QString tooMany =
+        GridCellLimit::refusal(sbNumberOfLayers->value(), sbNumberOfRows->value(), sbNumberOfColumns->value());
+    if (!tooMany.isEmpty()) {
+        warn(tooMany, sbNumberOfLayers, GridTab);
+        return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runs/EngineProcess.h"
+#include "runs/ResultFilesAside.h"
 #include "tree/XItem.h"
 
 #include <QDateTime>
@@ -302,8 +303,12 @@ private:
     // Whether the last PEST run estimated parameters and wrote "pest.par" since it started.
     bool pestEstimatesWritten() const;
     // After an estimating PEST run that ended normally: asks whether the model takes the
-    // estimates as its parameters' PARVAL1, and stores them when it does.
+    // estimates (PestData::takeEstimates: the parameters' PARVAL1 and the values the parameters
+    // stand for), ends an edit in progress first, takes them and says on the console what was
+    // taken.
     void offerPestEstimates(int engineKind, EngineProcess::Outcome outcome);
+    // A line on the console (after its leading blank), when there is one.
+    void appendConsoleLine(const QString& line);
     void initialize();
     void createFolders(bool switchOn);
     void createImportedPackageItems();
@@ -338,6 +343,9 @@ private:
     // The end of a run that came while work kept the project's change mark waits until that
     // work is done: true when it waits.
     bool runEndWaitsForChangeMark(EngineProcess::Outcome outcome);
+    // After a flow run that set results aside: they go back when the run did not end normally
+    // and wrote none of its own (true then), and go when it wrote some or ended normally.
+    bool settlePreviousResults(EngineProcess::Outcome outcome);
     EngineProcess m_engine;
     QMetaObject::Connection m_startHandler;
     QMetaObject::Connection m_waitingRunEnd;
@@ -347,7 +355,8 @@ private:
     bool m_zoneBudgetBatch = false;
     bool m_beopestRun = false;
     QDateTime m_pestRunStart;  // when the last PEST run started
-    bool m_runReplacesResults = false;  // the last flow run removed result files of an earlier one
+    // The result files of the run before the last flow run, set aside until it ends.
+    ResultFilesAside m_previousResults;
     // The agents this item started for its BeoPEST run (process id, folder).
     QList<QPair<qint64, QString>> m_agents;
     // Ends the agents of the last BeoPEST run that still run: at once, or after the time a

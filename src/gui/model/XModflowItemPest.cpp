@@ -5,7 +5,9 @@
 #include "model/XModflowItem.h"
 
 #include "interaction/UserInteraction.h"
+#include "canvas/MapView.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
 #include "pest/PestData.h"
 #include "pest/PestParameterData.h"
 #include "model/ModelItemOpeners.h"
@@ -39,6 +41,39 @@ QStringList makeAgentFolders(const QString& modelFolder, int agents, QStringList
         problems += made.problems;
     }
     return problems;
+}
+
+const QString kTakeEstimatesQuestion = QStringLiteral(
+    "PEST wrote the estimated parameter values to \"pest.par\".\n"
+    "Take them into the model? The parameters' values (PARVAL1) and the model's own values where the parameters "
+    "apply (every cell, boundary, reach and lake that carries an estimated parameter's number) become the "
+    "estimates, and the next MODFLOW run uses them.\n"
+    "The project is marked changed; nothing is saved until you save it.");
+
+// What the model took, for the console: the parameters whose PARVAL1 changed and, per
+// package, the parameters and how many of its values took them.
+QString takenEstimatesText(const PestData::TakenEstimates& taken)
+{
+    QStringList uses;
+    int values = 0;
+    for (const PestData::TakenEstimates::Package& package : taken.packages) {
+        QStringList parameters;
+        for (auto it = package.taken.uses.cbegin(); it != package.taken.uses.cend(); ++it)
+            parameters << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+        uses << QStringLiteral("%1: %2").arg(package.package->m_qsDisplayName, parameters.join(QStringLiteral(", ")));
+        values += package.taken.valueCount();
+    }
+    const QString parval1 = taken.parval1 == 1 ? QStringLiteral("1 parameter's PARVAL1")
+                                               : QStringLiteral("%1 parameters' PARVAL1").arg(taken.parval1);
+    if (uses.isEmpty())
+        return QStringLiteral("The model took the estimates from \"pest.par\" into %1; no value of the model carries "
+                              "an estimated parameter.")
+            .arg(parval1);
+    return QStringLiteral("The model took the estimates from \"pest.par\" into %1 and into %2 of its values, which the "
+                          "next MODFLOW run uses: %3.")
+        .arg(parval1)
+        .arg(values)
+        .arg(uses.join(QStringLiteral("; ")));
 }
 
 }  // namespace
@@ -224,38 +259,47 @@ QString XModflowItem::runClosingNote(int engineKind) const
 {
     if (engineKind != kPestEngineKind || !pestEstimatesWritten())
         return QString();
-    return QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\". The model keeps its PARVAL1 "
-                          "values until PEST > Settings... > More Actions > Update takes the estimates and OK stores them.");
+    return QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\". The model keeps its values until it "
+                          "takes them; PEST > Settings... > More Actions > Update takes them only as the parameters' "
+                          "PARVAL1, the starting values of the next PEST run.");
 }
 
 void XModflowItem::offerPestEstimates(int engineKind, EngineProcess::Outcome outcome)
 {
     if (engineKind != kPestEngineKind || outcome != EngineProcess::Outcome::Normal || !pestEstimatesWritten())
         return;
-    const QMap<QString, double> estimates =
-        PestParameterData::readEstimates(m_model->GetModelFolderPath(false) + QStringLiteral("pest.par"));
-    if (estimates.isEmpty())
+    const QString path = m_model->GetModelFolderPath(false) + QStringLiteral("pest.par");
+    if (PestParameterData::readEstimates(path).isEmpty())
         return;
-    if (UserInteraction::current().question(
-            QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\".\n"
-                           "Take them into the model as the parameters' values (PARVAL1)?"),
-            UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes)
-        != UserInteraction::Yes)
+    if (UserInteraction::current().question(kTakeEstimatesQuestion, UserInteraction::Yes | UserInteraction::No,
+                                            UserInteraction::Yes)
+        != UserInteraction::Yes) {
+        appendConsoleLine(QStringLiteral("The estimates were not taken: the model keeps its values."));
         return;
-    PestParameterData& parameters = *m_model->GetPestData()->parameters;
-    const QList<PestParameter> before = parameters.parameters;
-    const int taken = parameters.takeEstimates(estimates);
-    if (!parameters.writeXML()) {
-        parameters.parameters = before;
+    }
+    // The estimates go into the stored values: an edit in progress ends first, its changes kept
+    // or not as the person answers.
+    if (m_model->editingData && !EndPackageEditing(m_model->editingData, true)) {
+        appendConsoleLine(QStringLiteral("The estimates were not taken: the edit in progress goes on."));
+        return;
+    }
+    const PestData::TakenEstimates taken = m_model->GetPestData()->takeEstimates(path);
+    if (!taken.stored) {
         UserInteraction::error(QStringLiteral("The estimated parameter values could not be stored in the project database."));
         return;
     }
-    if (taken > 0)
-        if (m_model)
-            m_model->markProjectChanged();
+    appendConsoleLine(takenEstimatesText(taken));
+    if (!taken.packages.isEmpty()) {
+        RefreshGridView();
+        if (mapView())
+            mapView()->render();
+    }
+}
+
+void XModflowItem::appendConsoleLine(const QString& line)
+{
     if (m_console)
-        m_console->appendLine(taken == 1 ? QStringLiteral(" The model took the estimated value of 1 parameter from \"pest.par\".")
-                                         : QStringLiteral(" The model took the estimated values of %1 parameters from \"pest.par\".").arg(taken));
+        m_console->appendLine(QStringLiteral(" ") + line);
 }
 
 void XModflowItem::startPestStopProgram()

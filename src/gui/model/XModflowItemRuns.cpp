@@ -74,17 +74,15 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
     return true;
 }
 
-// The old result files go; the readers index the new ones when the run has ended. True when
-// there were any.
-bool clearFlowResults(ZModflowData& model)
+// The old result files are set aside until the run has ended (settlePreviousResults); the readers
+// index the files there are then.
+ResultFilesAside setFlowResultsAside(ZModflowData& model)
 {
-    const QStringList files = ModflowRunSteps::resultFiles(model);
-    const bool existed = ModflowRunSteps::anyExists(files);
-    ModflowRunSteps::removeFiles(files);
+    ResultFilesAside aside(ModflowRunSteps::resultFiles(model));
     model.GetHeadResult()->clearData();
     model.GetDrawdownResult()->clearData();
     model.GetFlowResult()->clearData();
-    return existed;
+    return aside;
 }
 
 }  // namespace
@@ -107,7 +105,7 @@ void XModflowItem::RunModflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
-    m_runReplacesResults = clearFlowResults(*m_model);
+    m_previousResults = setFlowResultsAside(*m_model);
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
@@ -154,7 +152,7 @@ void XModflowItem::RunGsflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
-    m_runReplacesResults = clearFlowResults(*m_model);
+    m_previousResults = setFlowResultsAside(*m_model);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
     EngineProcess::Request request;
@@ -325,7 +323,10 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_console->setRunning(false);
         m_console->engineKind = -1;
     }
-    if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome)) {
+    const bool replacedEarlierResults = m_previousResults.any();
+    // Only a flow run sets results aside.
+    const bool previousResultsKept = m_model && replacedEarlierResults && settlePreviousResults(outcome);
+    if (m_model && ((engineKind == 0 && EngineProcess::engineStarted(outcome)) || previousResultsKept)) {
         const ModelResultFiles run = m_model->resultFiles();
         m_model->resultReaders()->scanRun(run);
         if (m_model->typedPackage(PackageKind::SWI2))
@@ -342,7 +343,11 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     // console and the message say how far they go.
     const bool flowRunCutShort = engineKind == 0 && m_model && EngineProcess::engineStarted(outcome)
                                  && outcome != EngineProcess::Outcome::Normal;
-    const QString resultsNote = flowRunCutShort ? ModflowRunSteps::unfinishedRunNote(*m_model, m_runReplacesResults) : QString();
+    QString resultsNote;
+    if (previousResultsKept)
+        resultsNote = QStringLiteral("This run wrote no results of its own; the results of the previous run stay as they were.");
+    else if (flowRunCutShort)
+        resultsNote = ModflowRunSteps::unfinishedRunNote(*m_model, replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (ProjectSession* session = shellSession())
@@ -354,6 +359,16 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         UserInteraction::warning(resultsNote.isEmpty() ? m_engine.outcomeText()
                                                        : m_engine.outcomeText() + QStringLiteral("\n\n") + resultsNote);
     offerPestEstimates(engineKind, outcome);
+}
+
+bool XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
+{
+    const bool keep = outcome != EngineProcess::Outcome::Normal
+                      && !ResultFilesAside::anyWritten(ModflowRunSteps::resultFiles(*m_model));
+    if (keep && m_previousResults.putBack())
+        return true;
+    m_previousResults.drop();
+    return false;
 }
 
 void XModflowItem::announceConcentrationFiles(bool written) const

@@ -10,6 +10,7 @@
 #include "widgets/XLabelPushButton.h"
 #include "widgets/XPushButton.h"
 #include "model/GeoreferenceDialog.h"
+#include "files/ProjectPaths.h"
 #include "model/ModelIdRename.h"
 #include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
@@ -409,6 +410,12 @@ void XModflowSettingTable::renameModelId()
     const QString oldId = m_model->m_id;
     if (newId.isEmpty()) {
         UserInteraction::warning(QStringLiteral("Model ID may not be blank.\n\n"));
+        showStoredId();
+        return;
+    }
+    if (!ProjectPaths::fitsNameLength(newId)) {
+        UserInteraction::warning(QStringLiteral("The Model ID '%1' is longer than the %2 bytes a folder name may have.\n\n")
+                                     .arg(newId).arg(ProjectPaths::kMostNameBytes));
         showStoredId();
         return;
     }

@@ -185,6 +185,11 @@ bool ModflowRunModel::IsValidValue(const QModelIndex& index, const QVariant& val
     case ColumnFilename:
         // The name is joined to the model folder when the file is written: a folder part, a
         // quote or ".." would put it elsewhere or break the name file's line.
+        if (!ProjectPaths::fitsNameLength(value.toString().simplified())) {
+            UserInteraction::information(QStringLiteral("The input file name \"%1\" is longer than the %2 bytes a file name may have.")
+                                             .arg(value.toString()).arg(ProjectPaths::kMostNameBytes));
+            return false;
+        }
         if (!isPlainFileName(value.toString())) {
             UserInteraction::information(
                 QStringLiteral("\"%1\" is not a plain file name.\nThe input file name may not contain a folder, a quote or any of \\ / : * ? < > |.")

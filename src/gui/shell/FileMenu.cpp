@@ -7,6 +7,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "files/FileFunctions.h"
 #include "storage/ProjectFileAccess.h"
 #include "project/ProjectFileInspection.h"
 #include "storage/ProjectFileNames.h"
@@ -317,6 +318,8 @@ bool FileMenu::checkProjectFile(const QString& path, bool report)
         showLockRefusal(computer, user, since);
         return false;
     }
+    if (!ownProjectFile(path, report))
+        return false;
     if (!ProjectFileAccess::isWritableFile(path)) {
         const auto answer = m_prompts->question(
             "The selected file is read-only and must be \nchanged to writable.\n\nDo you want to proceed with the change?",
@@ -380,6 +383,24 @@ bool FileMenu::acceptDamage(const QString& path, const QStringList& damage, bool
         return false;
     m_damagedPath = path;
     m_damageFound = found;
+    return true;
+}
+
+bool FileMenu::ownProjectFile(const QString& path, bool report)
+{
+    const QString shared = sharedFileAt(path);
+    if (shared.isEmpty())
+        return true;
+    if (!report)
+        return false;
+    if (!askYesNo(QString("The project file %1 is %2. Gravale writes into the project it has open, and the file "
+                          "it shares would change as well.\n\nOpen a copy of it in its place? The file it shares "
+                          "stays as it is.").arg(path, shared)))
+        return false;
+    if (!makeOwnCopy(path)) {
+        m_prompts->message(QString("The project could not be copied to %1.").arg(path));
+        return false;
+    }
     return true;
 }
 

@@ -121,6 +121,9 @@ private:
     void showLockRefusal(const QString& computer, const QString& user, const QString& since);
     // Asks whether a damaged project is opened all the same; remembers it when it is.
     bool acceptDamage(const QString& path, const QStringList& damage, bool report);
+    // An open project is written into as the person works: a project file that is a link or has
+    // other names is opened only as a copy of its own, in its place, when the person agrees.
+    bool ownProjectFile(const QString& path, bool report);
     // A question with the buttons Yes and No (No the default); true on Yes.
     bool askYesNo(const QString& text);
     // Asks before a save writes over a project that was damaged when it was opened.

@@ -2,7 +2,10 @@
 
 #include "app/AppGlobals.h"
 #include "app/ApplicationInfo.h"
+#include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "platform/TerminationSignals.h"
+#include "runs/EngineProcess.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -10,6 +13,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <QWidget>
 
 #include <QVTKOpenGLNativeWidget.h>
@@ -102,18 +106,45 @@ bool loadMapSpatialReference()
     return mapSpatialReferenceValid;
 }
 
-void endOnTerminationSignals(TerminationSignals& handlers, QWidget& mainWindow, const std::function<void()>& ended)
+CloseWaits sessionCloseWaits()
+{
+    CloseWaits waits;
+    waits.busy = [] { return gAppData && gAppData->session().busy; };
+    waits.running = [] { return EngineProcess::anyRunning() || (gAppData && gAppData->session().modelRunning); };
+    waits.endRuns = [] { EngineProcess::terminateAll(); };
+    return waits;
+}
+
+void endOnTerminationSignals(TerminationSignals& handlers, QWidget& mainWindow, const std::function<void()>& ended,
+                             const CloseWaits& waits)
 {
     auto closing = std::make_shared<bool>(false);
-    QObject::connect(&handlers, &TerminationSignals::received, &mainWindow, [&mainWindow, ended, closing] {
+    // The work the close waits for runs in event loops of its own (a save's progress lets events
+    // in): the signal is taken in there and the close tried again from the timer until it is over.
+    auto again = new QTimer(&mainWindow);
+    again->setSingleShot(true);
+    again->setInterval(100);
+    auto closeWhenFree = [&mainWindow, ended, closing, waits, again] {
         if (*closing)
             return;
+        if (waits.running && waits.running()) {
+            if (waits.endRuns)
+                waits.endRuns();
+            again->start();
+            return;
+        }
+        if (waits.busy && waits.busy()) {
+            again->start();
+            return;
+        }
         *closing = true;
         const bool closed = mainWindow.close();
         *closing = false;
         if (closed)
             ended();
-    });
+    };
+    QObject::connect(&handlers, &TerminationSignals::received, &mainWindow, closeWhenFree);
+    QObject::connect(again, &QTimer::timeout, &mainWindow, closeWhenFree);
     handlers.startDelivery();
 }
 

@@ -41,11 +41,27 @@ void configureGeoLibraries(const QString& programFolder);
 // Loads World Mercator into the process-wide map reference; true when that succeeded.
 bool loadMapSpatialReference();
 
+// What a close on a signal waits for, looked at again every 100 ms until none is under way:
+// work on the project that a close in its midst would cut short (`busy`: a save writing the file,
+// an opening), and engines that run (`running`), which `endRuns` asks to end first.
+struct CloseWaits
+{
+    std::function<bool()> busy;
+    std::function<bool()> running;
+    std::function<void()> endRuns;
+};
+// The program's: the project session's busy mark; the engine processes and the session's run
+// mark (a run's end taken in), every engine ended.
+CloseWaits sessionCloseWaits();
+
 // Ends the program as a closed main window does when the session or a terminal asks it to end
 // (SIGTERM, SIGINT, SIGHUP, caught by `handlers` since the start): from now on, and for a signal
 // that came before, the window is closed, asking to save as a close does, and once it has closed
-// `ended` runs (main quits its event loop, whatever other windows are open). A person who
-// cancels the close keeps the program; a signal while a close is under way adds nothing.
-void endOnTerminationSignals(TerminationSignals& handlers, QWidget& mainWindow, const std::function<void()>& ended);
+// `ended` runs (main quits its event loop, whatever other windows are open). A signal during a
+// save is noted and the close follows once the save has ended (its lock and store copy go only
+// then); engines that run are ended and their ends taken in first. A person who cancels the close
+// keeps the program; a signal while a close is under way or awaited adds nothing.
+void endOnTerminationSignals(TerminationSignals& handlers, QWidget& mainWindow, const std::function<void()>& ended,
+                             const CloseWaits& waits = sessionCloseWaits());
 
 }  // namespace Startup

@@ -9,6 +9,7 @@
 #include "tree/XImageSettingTable.h"
 #include "project/BusyScope.h"
 #include "interaction/UserInteraction.h"
+#include "values/BoundedPicture.h"
 #include "tree/XObjectList.h"
 #include "tree/XvtkLogoRepresentation.h"
 #include "tree/XvtkLogoWidget.h"
@@ -92,10 +93,13 @@ bool XImageItem::updateLegendImage()
     const QString path = imageFileChooser() ? imageFileChooser()() : QString();
     if (path.isEmpty())
         return false;
-    QImage picture;
-    if (!picture.load(path)) {
+    // Kept in the project: a picture larger than a stored one may be would keep it from opening.
+    QSize declared;
+    const QImage picture = BoundedPicture::fromFile(path, BoundedPicture::kMostStoredPixels, &declared);
+    if (picture.isNull()) {
+        const QString refusal = BoundedPicture::refusal(path, declared, BoundedPicture::kMostStoredPixels);
         QMessageBox::warning(dialogParent(), QString(),
-                             "Failed to load the selected file.");
+                             refusal.isEmpty() ? QStringLiteral("Failed to load the selected file.") : refusal);
         return false;
     }
     logo.image = picture;

@@ -13,6 +13,9 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 TEST(FileFunctions, MakePathCreatesParentsAndKeepsExisting)
 {
     QTemporaryDir dir;
@@ -173,5 +176,45 @@ TEST(FileFunctions, APrivateUserFolderIsOwnerOnlyAndNeverOneOthersPrepared)
         EXPECT_NE(second, first) << c.what;
         EXPECT_FALSE(QFileInfo(second).isSymLink()) << c.what;
         EXPECT_EQ(QFileInfo(second).permissions() & others, 0) << c.what;
+    }
+}
+
+// What a file shares is named, and a copy of its own takes the place of the link or of the one
+// name, leaving what it shared alone; a pipe is neither read nor waited on.
+TEST(FileFunctions, AFileSharedWithAnotherPlaceIsMadeACopyOfItsOwn)
+{
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath("elsewhere.gvproj");
+    ASSERT_TRUE(testsupport::writeWholeFile(elsewhere, "project bytes"));
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        QString shared;  // what sharedFileAt says
+        bool copied;
+    } cases[] = {
+        {"a file of its own", [](const QString& at) { return testsupport::writeWholeFile(at, "project bytes"); }, {}, true},
+        {"a symbolic link", [&](const QString& at) { return QFile::link(elsewhere, at); },
+         "a symbolic link to " + elsewhere, true},
+        {"a hard link",
+         [&](const QString& at) { return ::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(at).constData()) == 0; },
+         "one of 2 names of one file (hard links)", true},
+        {"a pipe", [](const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; }, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath("project.gvproj");
+        ASSERT_TRUE(c.make(path));
+        EXPECT_EQ(sharedFileAt(path), c.shared);
+        EXPECT_EQ(makeOwnCopy(path), c.copied);
+        if (c.copied) {
+            EXPECT_TRUE(sharedFileAt(path).isEmpty());
+            EXPECT_FALSE(QFileInfo(path).isSymLink());
+            ASSERT_TRUE(testsupport::writeWholeFile(path, "changed"));
+        }
+        QFile kept(elsewhere);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "project bytes");
+        EXPECT_TRUE(sharedFileAt(elsewhere).isEmpty());
+        ASSERT_TRUE(QFile::remove(path));
     }
 }

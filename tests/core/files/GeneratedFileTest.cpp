@@ -199,6 +199,33 @@ TEST(GeneratedFile, RemovesTheUnfinishedWritesOfItsOwnPatternOnly)
     EXPECT_EQ(contents(outside), "outside");
 }
 
+// A file of the longest name a file system takes is written whole, its part file's name shortened
+// to fit (to a whole character), and an unfinished one of that shortened name is still found.
+TEST(GeneratedFile, WritesAFileOfTheLongestName)
+{
+    QTemporaryDir dir;
+    for (const QString& name : {QString(255, 'w'), QString::fromUtf8("水").repeated(85), QString(241, 'x')}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = dir.filePath(name);
+        GeneratedFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+        const QStringList parts = filesOf(dir.path());
+        ASSERT_EQ(parts.size(), 1);
+        EXPECT_LE(QFile::encodeName(parts.first()).size(), 255);
+        EXPECT_TRUE(parts.first().startsWith(name.left(80)));
+        EXPECT_EQ(GeneratedFile::removeUnfinishedWrites(dir.path()), 1);
+        ASSERT_TRUE(file.write("lines") == 5);
+        EXPECT_FALSE(file.commit());  // its part file went with the unfinished writes
+        GeneratedFile again(path);
+        ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(again.write("lines") == 5);
+        ASSERT_TRUE(again.commit()) << again.errorString().toStdString();
+        EXPECT_EQ(contents(path), "lines");
+        EXPECT_EQ(filesOf(dir.path()), QStringList{name});
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
 // What cannot be written never opens: a folder, a file in a missing folder, a second open, a
 // read mode; and (for a user without every right) a file that is not writable.
 TEST(GeneratedFile, RefusesWhatItCannotReplace)

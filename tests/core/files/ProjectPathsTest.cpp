@@ -179,3 +179,27 @@ TEST(ProjectPaths, LinksAmongAnEnginesFilesAreNamedWithWhatTheyLeadTo)
     for (const auto& c : cases)
         EXPECT_EQ(ProjectPaths::linksAmong(folder, c.names), c.found) << c.what;
 }
+
+// A name is judged by its bytes in UTF-8, as a file system takes it: the longest folder or file
+// name passes, one byte more does not, in any script.
+TEST(ProjectPaths, APlainNameTakesAtMostTheBytesOfOneFileName)
+{
+    const QString water = QString::fromUtf8("水");  // three bytes
+    const QString moon = fromCodePoints({0x1D4DC});  // four bytes, two UTF-16 units
+    const struct {
+        const char* what;
+        QString name;
+        bool plain;
+    } cases[] = {
+        {"255 letters", QString(255, 'a'), true},
+        {"256 letters", QString(256, 'a'), false},
+        {"85 three-byte letters (255 bytes)", water.repeated(85), true},
+        {"85 three-byte letters and one more byte", water.repeated(85) + "a", false},
+        {"63 four-byte letters and three bytes (255 bytes)", moon.repeated(63) + "abc", true},
+        {"64 four-byte letters (256 bytes)", moon.repeated(64), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProjectPaths::fitsNameLength(c.name), c.plain) << c.what;
+        EXPECT_EQ(ProjectPaths::isPlainName(c.name), c.plain) << c.what;
+    }
+}

@@ -127,33 +127,42 @@ TEST_F(GsflowSettingsTest, MissingOrDamagedDocumentsAndARefusedStore)
     EXPECT_FALSE(s.writeXML());
 }
 
-// A new set-up takes its elevation and precipitation units from the model's length unit (PRMS:
-// elev_units 0 feet, 1 metres; precip_units 0 inches, 1 millimetres); a stored set-up keeps the
-// units it was stored with.
+// A new set-up takes its units from the model's length unit (PRMS: elev_units 0 feet, 1 metres;
+// precip_units 0 inches, 1 millimetres; temp_units 0 Fahrenheit, 1 Celsius; runoff_units 0 cfs,
+// 1 cms), with the rain-snow threshold of xyz_dist in its temperature unit; a stored set-up keeps
+// the units it was stored with.
 TEST_F(GsflowSettingsTest, ANewSetUpTakesTheModelsUnitsAndAStoredOneKeepsItsOwn)
 {
     const struct {
         const char* unit;
         int lengthUnit;
         int expected;
-    } units[] = {{"foot", 0, 0}, {"metre", 1, 1}, {"centimetre", 2, 1}};
+        double threshold;
+    } units[] = {{"foot", 0, 0, 38.0}, {"metre", 1, 1, 3.33}, {"centimetre", 2, 1, 3.33}};
     for (const auto& u : units) {
         SCOPED_TRACE(u.unit);
         modelObjectOf(model.get())->lengthUnit = u.lengthUnit;
         const GsflowSettings fresh(model.get());
         EXPECT_EQ(fresh.elev_units, u.expected);
         EXPECT_EQ(fresh.precip_units, u.expected);
+        EXPECT_EQ(fresh.temp_units, u.expected);
+        EXPECT_EQ(fresh.runoff_units, u.expected);
+        EXPECT_EQ(fresh.tmax_allsnow_dist, u.threshold);
     }
     modelObjectOf(model.get())->lengthUnit = 1;
     GsflowSettings stored(model.get());
     stored.elev_units = 0;
     stored.precip_units = 0;
+    stored.temp_units = 0;
+    stored.runoff_units = 0;
     ASSERT_TRUE(stored.writeXML());
     GsflowSettings reread(model.get());
     ASSERT_EQ(reread.elev_units, 1) << "the metre model's default";
     ASSERT_TRUE(reread.readXML());
     EXPECT_EQ(reread.elev_units, 0);
     EXPECT_EQ(reread.precip_units, 0);
+    EXPECT_EQ(reread.temp_units, 0);
+    EXPECT_EQ(reread.runoff_units, 0);
 }
 
 TEST_F(GsflowSettingsTest, ModuleNamesAndStationOrder)

@@ -17,17 +17,19 @@
 
 #include <memory>
 
-// A new model of a temporary project (uniform cells of 100 m) for the GSFLOW data, with helpers
+// A new model of a temporary project (uniform cells of 100 m, in days) for the GSFLOW data, with helpers
 // that store its HRU grids and read the files it writes.
 class GsflowTestModel : public ::testing::Test, protected ModelTestProject
 {
 protected:
     void TearDown() override { model.reset(); }
 
+    // Periods of one day each (one time step): the time a coupled run takes.
     void makeModel(int ncol, int nrow, int nlay = 1, int nper = 1)
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
         model->projectFolder = folder.path();
+        model->timeUnit = 3;
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(ncol, nrow, nlay, nper)));
     }
 

@@ -179,6 +179,7 @@ TEST_F(ModuleFiles, StationNumbersFollowTheStationsTextOrder)
 
 TEST_F(ModuleFiles, PrecipitationModulesAgainstTheDimensionFile)
 {
+    settings().temp_units = 0;  // the defaults below in degrees Fahrenheit
     addStation("P9", ZObservation::Precip);
     addStation("P10", ZObservation::Precip);
     ZObservation::ofModel(model.get())->points["P9"].geographic = ZPoint2D(-120.0, 38.0);
@@ -229,6 +230,7 @@ TEST_F(ModuleFiles, PrecipitationModulesAgainstTheDimensionFile)
 
 TEST_F(ModuleFiles, TemperatureModulesAgainstTheDimensionFile)
 {
+    settings().temp_units = 0;  // the defaults below in degrees Fahrenheit
     addStation("T9", ZObservation::Tmax);
     addStation("T10", ZObservation::Tmax);
     addStation("P1", ZObservation::Precip);

@@ -88,6 +88,28 @@ TEST_F(ParameterFiles, DimensionFileOfASmallModel)
     EXPECT_EQ(dimensionFile().dimensions.value("nhru"), 6);
 }
 
+// A new set-up of a metre model writes PRMS's metric units: elevations in metres, precipitation
+// in millimetres, temperatures in degrees Celsius and streamflow in cubic metres per second. The
+// areas stay acres, the only unit PRMS reads them in (hru_area; cascade_tol, which the settings
+// dialog shows in square metres): 1 ha is 2.47105 acres.
+TEST_F(ParameterFiles, AMetreModelsNewSetUpWritesTheMetricUnits)
+{
+    makeModel(2, 1);
+    storeHruGrid({1, 2});
+    storeSurface({10, 20});
+    settings().cascade_tol = 2.5;
+    const PrmsFile file = dimensionFile();
+    for (const char* flag : {"elev_units", "temp_units", "precip_units", "runoff_units"}) {
+        ASSERT_TRUE(file.block(flag)) << flag;
+        EXPECT_EQ(file.block(flag)->values, QStringList{"1"}) << flag;
+    }
+    EXPECT_EQ(file.block("hru_area")->values, (QStringList{"2.47105", "2.47105"})) << "a hectare each";
+    EXPECT_EQ(file.block("hru_elev")->values, (QStringList{"10", "20"}));
+    const PrmsFile cascade = writtenFile(&GsflowData::WriteCascadeFile, "gsflow.cascade");
+    ASSERT_TRUE(cascade.block("cascade_tol"));
+    EXPECT_EQ(cascade.block("cascade_tol")->values, QStringList{"2.5"});
+}
+
 TEST_F(ParameterFiles, StreamCountsOfAModelShapedLikeTestsfr2)
 {
     makeModel(100, 7);

@@ -1,4 +1,5 @@
 #include "maps/ZRasterMapData.h"
+#include "maps/RasterMapPlacement.h"
 
 #include "support/BombBytes.h"
 #include "support/MemoryCappedChild.h"
@@ -6,7 +7,9 @@
 #include "values/BoundedPicture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -170,4 +173,57 @@ TEST(ZRasterMapDataTest, APicturesDeclaredSizeIsReadWithoutDecodingIt)
     EXPECT_TRUE(BoundedPicture::fromBytes(testsupport::pngDeclaring(300, 200, true), 300 * 200).size() == QSize(300, 200));
     EXPECT_TRUE(BoundedPicture::fromBytes(testsupport::pngDeclaring(300, 200, true), 300 * 200 - 1).isNull());
     EXPECT_TRUE(BoundedPicture::fromBytes("not a picture", 1000).isNull());
+}
+
+// A picture the person picks has its size read from its header before it is decoded: one its
+// reader decodes at a smaller size (a JPEG) is decoded at the size kept, any other is decoded
+// whole only within the pixels of a stored picture, and past them refused by name, whatever
+// memory decoding it would have found.
+TEST(ZRasterMapDataTest, APickedPictureIsDecodedOnlyWithinItsDeclaredSize)
+{
+    const qint64 kMiB = 1 << 20;
+    QTemporaryDir folder;
+    {
+        QImage photo(9000, 9000, QImage::Format_RGB32);  // 81 million pixels
+        photo.fill(QColor(90, 120, 60));
+        ASSERT_TRUE(photo.save(folder.filePath("photo.jpg"), "JPEG", 80));
+    }
+    const struct {
+        const char* file;
+        QByteArray bytes;    // empty: the file made above
+        QSize kept;          // invalid: refused
+        QString refusal;
+    } cases[] = {
+        {"small.png", testsupport::pngDeclaring(300, 200, true), {300, 200}, {}},
+        {"whole.png", testsupport::pngDeclaring(9000, 9000, true), {},
+         "The picture \"whole.png\" has 9000 × 9000 pixels, more than the 67 million a picture may have."},
+        {"bomb.png", testsupport::pngDeclaring(40000, 40000), {},
+         "The picture \"bomb.png\" has 40000 × 40000 pixels, more than the 67 million a picture may have."},
+        {"photo.jpg", {}, RasterMapPlacement::limitedSize({9000, 9000}, 3), {}},
+        {"notes.png", "not a picture", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = folder.filePath(c.file);
+        if (!c.bytes.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        }
+        // In a child of 1 GiB of room, which could decode every one of them whole.
+        const testsupport::CappedRun run = testsupport::runWithMemoryCap(1024 * kMiB, 60, [&] {
+            ZRasterMapData map(nullptr, kCorners);
+            QString refusal;
+            const bool loaded = map.loadPicture(path, 3, false, &refusal);
+            return QByteArray::number(loaded) + ' ' + QByteArray::number(map.image.width()) + 'x' +
+                   QByteArray::number(map.image.height()) + '\n' + refusal.toUtf8();
+        });
+        ASSERT_TRUE(run.ended) << "status " << run.status;
+        EXPECT_LT(run.peakGrowthBytes, 200 * kMiB);
+        const QByteArray expected = QByteArray::number(c.kept.isValid()) + ' ' +
+                                    QByteArray::number(c.kept.isValid() ? c.kept.width() : 0) + 'x' +
+                                    QByteArray::number(c.kept.isValid() ? c.kept.height() : 0) + '\n' +
+                                    c.refusal.toUtf8();
+        EXPECT_EQ(run.output, expected);
+    }
 }

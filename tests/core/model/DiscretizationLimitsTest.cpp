@@ -9,7 +9,8 @@ constexpr quint64 kGigabyte = 1024ull * 1024 * 1024;
 }  // namespace
 
 // The cases the import met: 2 layers of 10000 × 10000 cells, a million periods, and steps per
-// period up to the largest integer, against machines of 24, 16 and 2 GB.
+// period up to the largest integer, against machines of 24, 16 and 2 GB; and grids of more cells
+// than a model may have on any machine.
 TEST(DiscretizationLimits, CountsAreWeighedAgainstTheMachinesMemory)
 {
     struct Case { const char* what; quint64 memory; qint64 layers, rows, columns, periods, steps; const char* refusal; };
@@ -21,7 +22,13 @@ TEST(DiscretizationLimits, CountsAreWeighedAgainstTheMachinesMemory)
         {"a million periods, small machine", 2 * kGigabyte, 1, 1, 1, 1000000, 1, "NPER 1000000"},
         {"steps beyond the cap", 24 * kGigabyte, 1, 1, 1, 1, 2147483647, "NSTP 2147483647 is more than the 100000"},
         {"steps at the cap", 24 * kGigabyte, 1, 1, 1, 1, 100000, nullptr},
-        {"memory unknown", 0, 2, 10000, 10000, 1000000, 100000, nullptr},
+        {"memory unknown: the most cells a model may have", 0, 1, 10000, 10000, 1000000, 100000, nullptr},
+        {"memory unknown: more cells than a model may have", 0, 2, 10000, 10000, 1, 1,
+         "The grid of NLAY 2, NROW 10000 and NCOL 10000 has 200000000 cells, more than the 100000000 a model may have."},
+        {"16384 × 16384 cells, a machine of a terabyte", 1024 * kGigabyte, 1, 16384, 16384, 1, 1,
+         "has 268435456 cells, more than the 100000000"},
+        {"counts whose product passes 64 bits", 1024 * kGigabyte, 2147483647, 2147483647, 2147483647, 1, 1,
+         "more than the 100000000"},
     };
     for (const Case& c : cases) {
         const DiscretizationLimits limits(c.memory);

@@ -50,6 +50,25 @@ TEST_F(GridEdit, StartKeepsTheWidthsAsBackupsAndAnUnchangedFinishAsksNothing)
     EXPECT_FALSE(grid.m_bChanged);
 }
 
+// A split that would give the refined grid more cells than a model may have is not taken: the
+// project would not open again. The 3 x 2 x 2 grid reaches 10^8 cells at 25 million columns.
+TEST_F(GridEdit, ASplitPastTheCellsAModelMayHaveIsRefused)
+{
+    model.currentColumn = 1;
+    ZModflowGridData::CellSizeEntry entry = shown();
+    entry.columnSplit = 24999998;
+    EXPECT_EQ(grid.splitRefusal(entry), QString()) << "10^8 cells";
+    entry.columnSplit = 24999999;
+    EXPECT_EQ(grid.splitRefusal(entry), "The grid of NLAY 2, NROW 2 and NCOL 25000001 has 100000004 cells, more than "
+                                         "the 100000000 a model may have.");
+    EXPECT_FALSE(grid.applyCellSize(entry, false, false));
+    EXPECT_FALSE(grid.m_bChanged);
+    EXPECT_EQ(grid.columnRefinements, (QList<qint32>{1, 1, 1}));
+    dis.currentColumnRefinement = 24999999;
+    EXPECT_FALSE(grid.applyCarriedValues(false, true)) << "the copy tool carries no such split";
+    EXPECT_EQ(grid.columnRefinements, (QList<qint32>{1, 1, 1}));
+}
+
 TEST_F(GridEdit, SplitFactorSavedWithYesRefinesTheModel)
 {
     model.currentColumn = 1;

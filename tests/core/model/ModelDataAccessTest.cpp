@@ -10,6 +10,7 @@
 #include "sqlite/CppSQLite3DB.h"
 #include "sqlite/CppSQLite3Statement.h"
 
+#include "support/MemoryCappedChild.h"
 #include "support/PestParameters.h"
 #include <gtest/gtest.h>
 
@@ -500,4 +501,42 @@ TEST_F(ModelDataAccess, LargeRowsReadTheSameWhateverLevelStoredThem)
         const QByteArray now = storedBlob("MDT_NOW", varied ? 1 : 0);
         EXPECT_EQ(ModelDataStore::decodeDoubleList(qUncompress(now)), values);
     }
+}
+
+// A row of tens of megabytes is decoded as it inflates: the read holds its list and little more,
+// where a whole decode held the inflated bytes beside it. Its values, its damage and what stands
+// after it read as the whole decode reads them.
+TEST_F(ModelDataAccess, ALargeRowIsReadWithinTheMemoryOfItsList)
+{
+    constexpr int kValues = 9 * 1000 * 1000;  // 72 MB, past the 64 MiB from which rows stream
+    QList<double> patterned;
+    patterned.reserve(kValues);
+    for (int i = 0; i < kValues; ++i)
+        patterned.append(double(i % 977) + 0.25);
+    store("MDT_PATTERN", 0, -1, -1, patterned);
+    EXPECT_EQ(stored("MDT_PATTERN", 0), patterned);
+    // Cut short, and with bytes after the list: as the whole decode reads them.
+    QByteArray list = ModelDataStore::encodeDoubleList(patterned);
+    for (const QByteArray& bytes : {list.chopped(8), list + QByteArray(16, 'x')}) {
+        storeAtLevel("odd", "MDT_ODD", 0, {}, 1);
+        ASSERT_TRUE(ZDatabase(path).execute(QStringLiteral("UPDATE ModelData SET Data = ? WHERE Name = 'MDT_ODD'"),
+                                            {qCompress(bytes, 1)}));
+        EXPECT_EQ(stored("MDT_ODD", 0), ModelDataStore::decodeDoubleList(bytes));
+        ASSERT_TRUE(ZDatabase(path).execute(QStringLiteral("DELETE FROM ModelData WHERE Name = 'MDT_ODD'"), {}));
+    }
+    list.clear();
+    patterned.clear();
+
+    constexpr int kConstant = 30 * 1000 * 1000;  // a list of 240 MB
+    ASSERT_TRUE(ModelDataStore::writeConstantList("m1", kTable, "MDT_HK", 0, -1, -1, kConstant, 2.5));
+    constexpr quint64 kMiB = quint64(1) << 20;
+    const testsupport::CappedRun run = testsupport::runWithMemoryCap(320 * kMiB, 120, [&] {
+        QList<double> values;
+        const bool read = ModelDataStore::readDoubleList("m1", kTable, "MDT_HK", 0, -1, -1, values);
+        const bool constant = std::all_of(values.begin(), values.end(), [](double v) { return v == 2.5; });
+        return QByteArray::number(read) + ' ' + QByteArray::number(values.size()) + ' ' + QByteArray::number(constant);
+    });
+    ASSERT_TRUE(run.ended) << "the read took more than 320 MiB (status " << run.status << ")";
+    EXPECT_EQ(run.output, "1 30000000 1");
+    EXPECT_LT(run.peakGrowthBytes, qint64(300 * kMiB));
 }

@@ -42,7 +42,7 @@ public:
     }
     int getNumberOfGages() const override { return gages; }
     QList<NameFileOutput> outputFiles() const override { return files; }
-    QMap<QString, int> tabularSeriesSizes() const override { return series; }
+    QMap<QString, int> tabularSeriesUnits() const override { return series; }
     QString mnwiOutputFileName(int option) const override { return mnwiFiles.value(option); }
     bool saveSubsidence() const override { return subOutputs.contains(1); }
     bool saveCompaction() const override { return subOutputs.contains(2); }
@@ -53,7 +53,7 @@ public:
     int failStatus = 0;
     int gages = 0;
     QList<NameFileOutput> files;
-    QMap<QString, int> series;
+    QMap<QString, int> series;  // the units of the tabular series
     QMap<int, QString> mnwiFiles;
     QList<int> subOutputs;
 };
@@ -180,7 +180,8 @@ TEST_F(ModelInputBuild, NameFileListsTheActivePackagesInDisplayNameOrderWithCrLf
 TEST_F(ModelInputBuild, GageProbeAndTabFileLinesFollowTheStreamAndLakePackages)
 {
     NamedPackage& sfr = named(Kind::SFR2);
-    sfr.series = {{"10", 4}, {"2", 0}, {"B  b", 1}};
+    // The series' units as the package gives them (an imported table's own, 55).
+    sfr.series = {{"10", 3001}, {"B  b", 55}};
     NamedPackage& lak = named(Kind::LAK);
     struct Case {
         const char* name;
@@ -191,7 +192,7 @@ TEST_F(ModelInputBuild, GageProbeAndTabFileLinesFollowTheStreamAndLakePackages)
         QList<NameFileOutput> lakFiles = {};
     };
     const QString tab10 = line("DATA", 3001, "tabfiles/modflow.sfr2.tabfile_10", 10);
-    const QString tabB = line("DATA", 3002, "tabfiles/modflow.sfr2.tabfile_B b", 10);
+    const QString tabB = line("DATA", 55, "tabfiles/modflow.sfr2.tabfile_B b", 10);
     const NameFileOutput programs{"DATA", 324, "modflow.poolprobeoutput"};
     const QList<NameFileOutput> ownUnits{{"DATA", 37, "modflow.poolprobeoutput"},
                                          {"DATA", 4001, "modflow.poolprobeoutput.4001"}};

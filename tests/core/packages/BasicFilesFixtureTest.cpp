@@ -81,7 +81,8 @@ TEST_F(BasicFilesFixtureTest, EveryModelImportsWritesAndReimportsItsBasicFiles)
     ASSERT_FALSE(names.isEmpty());
     const QStringList numericOC = {"bcf2ss", "fhb", "ibs2k", "l1a2k", "l1b2k_bath", "mnw1", "restest"};
     const QStringList withPCG = {"bcf2ss", "mnw1", "swi2ex4sww", "tc2hufv4", "testsfr2", "testsfr2_tab"};
-    const QStringList withGage = {"UZFtest2", "l1a2k", "test1ss", "test1tr", "test1tr_byreach", "testsfr2", "testsfr2_tab"};
+    const QStringList withGage = {"UZFtest2", "l1a2k", "test1ss", "test1tr", "test1tr_byreach", "test1tr_tab", "testsfr2",
+                                   "testsfr2_tab"};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString source = folder.filePath("source_" + name);

@@ -1727,6 +1727,10 @@ inline const FixtureLinesLeft kFixtureLinesLeft[] = {
      "(\"HCLOSE, RCLOSE, RELAX, NBPOL, IPRPCG, MUTPCG damp\") is not read, by the engine or the import"},
     // The rows of an array without its control record, after the last array the flags ask for.
     {"UZFtest2", "UZFtest2.lpf", 43, kUzfTest2LpfRowsLeft},
+    // An inflow table's row past the NUMVAL its stream file gives.
+    {"test1tr_tab", "test1tr_tab.tab", 14,
+     "the engine reads no further than line 13, where the file's last item ends; the 1 line of data from here on "
+     "(\"2.0E+09 60.\") is not read, by the engine or the import"},
 };
 
 // The fixture's own lines left of files other than `file` (which a case damages).

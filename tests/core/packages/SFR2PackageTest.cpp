@@ -585,9 +585,14 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
          "line 4: the file ends before reach 2 of the 2 of data set 2"},
         {"reach value refused on the line after", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10\n5 0.001 1 nan\n",
          "line 4: \"nan\" is not a finite number (expected STRHC1)"},
+        // The engine allocates MAXVAL rows for each segment and table at once.
         {"endless tab files", "OPTIONS\nREACHINPUT\nTABFILES 2147483647 10\nEND\n1 1 0 0 1 0.0001 0 0 1\n"
                               "1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 0 100 0 0 0\n5 1\n6 1\n",
-         "line 10: the file ends before tab file 1 of the 2147483647 (data set 4f)"},
+         "line 5: MAXVAL x (NSS + NUMTAB + 1) is 21474836490; the engine allocates 171.8 GB at once for that many rows "
+         "of the inflow tables (8 bytes each) and stops without the memory (at most 4.3 GB are taken)"},
+        {"tab files cut", "OPTIONS\nREACHINPUT\nTABFILES 2 10\nEND\n1 1 0 0 1 0.0001 0 0 1\n"
+                          "1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 0 100 0 0 0\n5 1\n6 1\n",
+         "line 10: the file ends before tab file 1 of the 2 (data set 4f)"},
         // What the engine stops on as it reads the reaches and the segments.
         {"reach outside the grid", "REACHINPUT\n2 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 99 1 1 2 10 5 0.001 1 2\n",
          "line 4: the reach [1, 99, 1] lies outside the model grid of 1 layers, 2 rows and 3 columns"},
@@ -623,6 +628,115 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
         QString log;
         EXPECT_FALSE(import(c.text, &log)) << c.name;
         EXPECT_EQ(model.importFailure, folder() + "input.sfr, " + c.refusal) << c.name << "\n" << log.toStdString();
+    }
+}
+
+// Two segments of a reach each, segment 1 flowing into segment 2, with TABFILES 2 3; data set
+// 4f (`tables`) follows the segments of stress period 1.
+QString twoSegmentsWithTables(const QString& tables)
+{
+    return "OPTIONS\nREACHINPUT\nTABFILES 2 3\nEND\n2 2 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n"
+           "1 1 2 2 1 10 4 0.001 1 2\n2 0 0\n1 0 2 0 100 0 0 0\n5 1\n6 1\n2 0 0 0 0 0 0 0\n5 1\n6 1\n" +
+           tables + "-1 0 0\n";
+}
+
+// Data set 4f's tables are read as the engine reads them, NUMVAL rows from the file of their
+// unit ("#" lines passed over, a blank line or a missing value 0, a negative inflow 0) and not a
+// row more, and written back with their NUMVAL, their unit and MAXVAL as the file gives them.
+TEST_F(SFR2Import, InflowTablesAreReadAsTheEngineReadsThemAndWrittenBackSo)
+{
+    const QString first = folder() + "seg1.tab", second = folder() + "seg2.tab";
+    ASSERT_TRUE(testsupport::writeWholeFile(first, "# inflow of segment 1\n0 10\n100,20\n200 30"));
+    ASSERT_TRUE(testsupport::writeWholeFile(second, "0\t5\n\n300 -4\n"));
+    model.AddInputFile("DATA", first, "55");
+    model.AddInputFile("DATA", second, "56");
+    QString log;
+    ASSERT_TRUE(import(twoSegmentsWithTables("1 2 55\n2 3\n56\n"), &log)) << log.toStdString();
+    EXPECT_EQ(sfr->Tabfiles.value("1"), (ZModflowSFR2Package::TabSeries{{0, 10}, {100, 20}})) << "NUMVAL 2 of 3 rows";
+    EXPECT_EQ(sfr->Tabfiles.value("2"), (ZModflowSFR2Package::TabSeries{{0, 5}, {0, 0}, {300, 0}}));
+    EXPECT_TRUE(log.contains(first + ", line 4: the engine reads no further than line 3")) << log.toStdString();
+    EXPECT_TRUE(log.contains(second + ", line 2: row 2 of the table of segment 2 gives 0 of its two values"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(second + ", line 3: the inflow of row 3 of the table of segment 2 is -4; kept as 0"))
+        << log.toStdString();
+    const QMap<QString, int> units{{"1", 55}, {"2", 56}};
+    EXPECT_EQ(sfr->tabularSeriesUnits(), units);
+
+    // Stored and written back: the same MAXVAL, NUMVAL and units, the rows the engine read.
+    reopened();
+    EXPECT_EQ(sfr->tabularSeriesUnits(), units);
+    EXPECT_EQ(sfr->fileMaxval, 3);
+    storePeriod(0, {segment(1), segment(2)});
+    const QStringList lines = written();
+    EXPECT_TRUE(lines.contains("TABFILES 2 3"));
+    const int tables = int(lines.indexOf("1 2 55"));
+    ASSERT_GT(tables, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.at(tables + 1), "2 3 56");
+    EXPECT_EQ(fileLines(folder() + "tabfiles/modflow.sfr2.tabfile_1"), (QStringList{"0,10", "100,20", ""}));
+
+    // A series the person lengthens raises MAXVAL with it; one of a model made in the program
+    // takes the units from 3001 on.
+    sfr->Tabfiles["1"] << qMakePair(300.0, 1.0) << qMakePair(400.0, 1.0);
+    sfr->Tabfiles["3"] = {{0, 2}};
+    EXPECT_TRUE(written().contains("TABFILES 3 4"));
+    EXPECT_EQ(sfr->tabularSeriesUnits(), (QMap<QString, int>{{"1", 55}, {"2", 56}, {"3", 3001}}));
+}
+
+// Two tables on one unit: MODFLOW-2005 reads the second on from where the first stopped, and
+// MODFLOW-NWT, which runs a model of its solver, from the start of the file. Each is written to
+// a file of its own, the later on a unit from 3001 on, which both engines read alike.
+TEST_F(SFR2Import, TablesSharingAUnitAreReadAsTheirEngineReadsThem)
+{
+    const QString shared = folder() + "shared.tab";
+    ASSERT_TRUE(testsupport::writeWholeFile(shared, "0 10\n100 20\n200 30\n300 40\n"));
+    model.AddInputFile("DATA", shared, "55");
+    ASSERT_TRUE(import(twoSegmentsWithTables("1 2 55\n2 2 55\n")));
+    EXPECT_EQ(sfr->Tabfiles.value("2"), (ZModflowSFR2Package::TabSeries{{200, 30}, {300, 40}})) << "MODFLOW-2005";
+    EXPECT_EQ(sfr->tabularSeriesUnits(), (QMap<QString, int>{{"1", 55}, {"2", 3001}}));
+    model.AddInputFile("NWT", folder() + "model.nwt", "19");
+    ASSERT_TRUE(import(twoSegmentsWithTables("1 2 55\n2 2 55\n")));
+    EXPECT_EQ(sfr->Tabfiles.value("2"), (ZModflowSFR2Package::TabSeries{{0, 10}, {100, 20}})) << "MODFLOW-NWT";
+}
+
+// What the engine stops on, or cannot hold, in data set 4f and the tables it names.
+TEST_F(SFR2Import, InflowTablesTheEngineCannotReadAreRefused)
+{
+    const QString table = folder() + "seg.tab";
+    model.AddInputFile("DATA", table, "55");
+    const struct {
+        const char* name;
+        QString tables;
+        QByteArray rows;
+        QString refusal;  // after the folder
+    } cases[] = {
+        {"segment beyond NSS", "3 2 55\n", "0 1\n1 1\n", "input.sfr, line 15: SEGNUM of the table is 3; segments are numbered 1 to NSS (2)"},
+        {"no rows", "1 0 55\n", "0 1\n",
+         "input.sfr, line 15: NUMVAL of the table of segment 1 is 0: a table of no rows, whose inflow the engine takes "
+         "from outside its arrays"},
+        {"more rows than MAXVAL", "1 4 55\n", "0 1\n1 1\n2 1\n3 1\n",
+         "input.sfr, line 15: NUMVAL of the table of segment 1 is 4, more than MAXVAL (3) of TABFILES: the engine "
+         "stores the rows past MAXVAL over the next segment's table"},
+        {"unit of no file", "1 2 57\n", "0 1\n1 1\n",
+         "input.sfr, line 15: the table of segment 1 is on unit 57, which the name file does not bind to a file; the "
+         "engine reads it from a file of no model's"},
+        {"null NUMVAL", "1,,55\n", "0 1\n1 1\n",
+         "input.sfr, line 15: the null value \",,\" stands for NUMVAL, which the engine leaves as it was, and it has "
+         "given it no value before"},
+        {"table cut", "1 3 55\n", "0 1\n# no row\n1 1\n",
+         "seg.tab, line 3: the file ends after 2 of the 3 rows (NUMVAL) of the table of segment 1; the engine stops "
+         "at its end"},
+        {"row of no number", "1 2 55\n", "0 1\none 1\n",
+         "seg.tab, line 2: \"one\" is not a finite number (expected the time of row 2 of the table of segment 1)"},
+        {"comment after blanks", "1 2 55\n", "0 1\n  # a row\n",
+         "seg.tab, line 2: \"#\" is not a finite number (expected the time of row 2 of the table of segment 1)"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(testsupport::writeWholeFile(table, c.rows));
+        model.importFailure.clear();
+        QString log;
+        EXPECT_FALSE(import(twoSegmentsWithTables(c.tables), &log)) << c.name;
+        EXPECT_TRUE(model.importFailure.startsWith(folder() + c.refusal))
+            << c.name << ": " << model.importFailure.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "pest/PestParameterGroupData.h"
 #include "pest/PestPriorInformationData.h"
 #include "pest/PestRegularizationData.h"
+#include "packages/ZModflowRCHPackage.h"
 #include "pest/PestSVDData.h"
 #include "support/RecordingInteraction.h"
 
@@ -251,6 +252,48 @@ TEST_F(PestSetup, AFailedPartStopsTheReadingOfTheRest)
         EXPECT_FALSE(copy.readXML()) << "a missing part fails the read";
         EXPECT_EQ(copy.svd->MAXSING, 100.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// PEST's parameter value file: the estimate is PARVAL1; the model's values take what PEST writes
+// into the templates, the estimate times SCALE plus OFFSET. A package in edit keeps its values
+// and nothing at all is taken then.
+TEST_F(PestSetup, TakenEstimatesArePARVAL1AndTheScaledValueOfTheMarkedCells)
+{
+    auto* rch = new ZModflowRCHPackage(model.get(), nullptr);  // owned by the model
+    rch->Active = true;
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, {1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_RCH_PN", -1, 0, -1, {1, 1, 0, 0, 0, 1}));
+    pest->parameters->parameters = {parameter("RCH_1", 1), parameter("HK_9", 1)};
+    const QString path = modelFolder + "pest.par";
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "single point\nrch_1 0.5 2 0.25\nhk_9 7 1 0\nbroken 1 x 0\n"));
+    EXPECT_EQ(PestParameterData::readModelValues(path), (QMap<QString, double>{{"RCH_1", 1.25}, {"HK_9", 7}}));
+
+    model->editingData = rch;
+    PestData::TakenEstimates taken = pest->takeEstimates(path);
+    model->editingData = nullptr;
+    EXPECT_EQ(taken.parval1, 0);
+    EXPECT_TRUE(taken.packages.isEmpty());
+    EXPECT_EQ(pest->parameters->parameters[0].PARVAL1, 0.0) << "nothing is taken while a package is edited";
+
+    rch->Status = ZModflowPackage::FileBuilt;
+    taken = pest->takeEstimates(path);
+    EXPECT_TRUE(taken.stored);
+    EXPECT_EQ(taken.parval1, 2);
+    EXPECT_EQ(pest->parameters->parameters[0].PARVAL1, 0.5);
+    ASSERT_EQ(taken.packages.size(), 1);
+    EXPECT_EQ(taken.packages[0].package, rch);
+    EXPECT_EQ(taken.packages[0].taken.uses, (QMap<QString, int>{{"RCH_1", 3}}));
+    QList<double> rates;
+    ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, rates);
+    EXPECT_EQ(rates, (QList<double>{1.25, 1.25, 3, 4, 5, 1.25}));
+    EXPECT_EQ(rch->Status, ZModflowPackage::DataChanged) << "the next run builds the recharge file anew";
+    pest->parameters->parameters[0].PARVAL1 = -1;
+    ASSERT_TRUE(pest->parameters->readXML());
+    EXPECT_EQ(pest->parameters->parameters[0].PARVAL1, 0.5) << "as the project stores it";
 }
 
 }  // namespace

@@ -91,6 +91,17 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
         {"an object ID of a letter that looks blank",
          [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_id = QString(QChar(0x3164)); }); },
          QString("an object ID \"") + QChar(0x3164) + "\""},
+        {"a model ID of 256 bytes",
+         [](HostileProjectTest& t) {
+             t.saveNote([](NoteObject&) {});
+             ASSERT_TRUE(ModelDataStore::writeDoubleList(QString(256, 'm'), "ModelData", "MDT_HK", 0, -1, -1, {1.0}));
+         },
+         "a model ID \"" + QString(256, 'm') + "\" of 256 bytes, more than the 255 a name may have"},
+        {"a stored file name of 86 three-byte letters",
+         [](HostileProjectTest& t) {
+             t.saveNote([](NoteObject& n) { n.m_qsOutputFileName = QString::fromUtf8("水").repeated(86); });
+         },
+         "a file name \"" + QString::fromUtf8("水").repeated(86) + "\" of 258 bytes, more than the 255 a name may have"},
         {"a trigger",
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject&) {});
@@ -163,6 +174,14 @@ TEST_F(HostileProjectTest, StoredDataThatInflatesPastWhatTheModelHoldsIsRefusedB
          "the stored row \"MDT_HK\" (layer 0, period -1, species -1) of model \"m1\" would inflate to 300.0 MiB"},
         {"the same row of a grid of 40 million cells, which it fits", "text", {}, {2000, 10},
          testsupport::framedZeros(300 * kMiB, quint32(300 * kMiB)), {}},
+        {"a grid of 16384 × 16384 cells whose row records 2 GiB", "text", {}, {16384, 1},
+         testsupport::framedZeros(2 * kGiB - 128, quint32(2 * kGiB - 128)),
+         "its grid is larger than Gravale takes (model \"m1\" declares a grid of NLAY 1, NROW 16384 and NCOL 16384, "
+         "more than the 100000000 cells a model may have)"},
+        {"the same row of the largest grid a model may have, 10^8 cells, past its cap", "text", {}, {10000, 1},
+         testsupport::framedZeros(2 * kGiB - 128, quint32(2 * kGiB - 128)),
+         "the stored row \"MDT_HK\" (layer 0, period -1, species -1) of model \"m1\" would inflate to 2048.0 MiB, "
+         "more than the 762.9 MiB it may take"},
     };
     for (const auto& c : cases) {
         QFile::remove(project);
@@ -197,13 +216,56 @@ TEST_F(HostileProjectTest, StoredDataThatInflatesPastWhatTheModelHoldsIsRefusedB
     }
 }
 
+// Every document is inflated as a project opens: together they may record four times what one
+// may. Past that sum the check inflates no more of them.
+TEST_F(HostileProjectTest, DocumentsThatInflatePastTheirSumAreRefusedWithinAFewMegabytes)
+{
+    const struct {
+        const char* what;
+        int documents;
+        QString named;  // empty: not refused
+    } cases[] = {
+        {"four documents of 250 MiB", 4, {}},
+        {"five documents of 250 MiB", 5,
+         "its stored documents would inflate to 1250.0 MiB in all, more than the 1024.0 MiB they may take"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(project);
+        std::vector<std::unique_ptr<NoteObject>> notes;
+        ZProjectFile::SaveRequest request;
+        request.versionText = "11.0.4";
+        request.folders.append(QList<ZObjectData*>());
+        for (int i = 0; i < c.documents; ++i) {
+            notes.push_back(std::make_unique<NoteObject>(QString("note %1").arg(i), "text"));
+            request.folders.last().append(notes.back().get());
+        }
+        ASSERT_TRUE(ZProjectFile::writeDescriptions(project, request).saved);
+        const QByteArray document = "<?xml version=\"1.0\"?><ObjectData/>";
+        ASSERT_TRUE(rawsqlite::setData(project, "Objects", "1",
+                                       testsupport::framedZeros(250 * kMiB, quint32(250 * kMiB + document.size()), document)))
+            << c.what;
+        const testsupport::CappedRun run = testsupport::runWithMemoryCap(400 * kMiB, 120, [&] {
+            const ProjectFileInspection inspection(project);
+            return QByteArray::number(int(inspection.format())) + '\n' + inspection.unreadable().toUtf8();
+        });
+        ASSERT_TRUE(run.ended) << c.what << " (status " << run.status << ")";
+        EXPECT_LT(run.peakGrowthBytes, qint64(300 * kMiB)) << c.what;
+        const QByteArray refused = QByteArray::number(int(ZProjectFile::Format::Refused)) + '\n';
+        EXPECT_EQ(run.output.startsWith(refused), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
+        if (!c.named.isEmpty()) {
+            EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named)) << c.what << ": " << run.output.toStdString();
+        }
+    }
+}
+
 TEST_F(HostileProjectTest, APlainProjectIsNotRefused)
 {
     saveNote([](NoteObject& n) {
         n.m_id = "Model 1_a-b";
-        n.m_qsOutputFileName = "modflow.wel";
+        n.m_qsOutputFileName = QString(251, 'w') + ".wel";  // the longest name, 255 bytes
     });
     ASSERT_TRUE(ModelDataStore::writeDoubleList("Model 1_a-b", "ModelData", "MDT_HK", 0, -1, -1, {1.0}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(QString(255, 'm'), "ModelData", "MDT_HK", 0, -1, -1, {1.0}));
     EXPECT_EQ(ProjectFileInspection(project).format(), ZProjectFile::Format::Project);
 }
 

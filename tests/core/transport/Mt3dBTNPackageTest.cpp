@@ -246,6 +246,51 @@ TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
     EXPECT_FALSE(transport.DryCell);
 }
 
+// Record 3 as MT3D-USGS reads it: the first line after the headings that does not start with
+// "#" holds the keywords in any case and order, unless it starts with a digit; each is kept and
+// written again, of LEGACY99STORAGE and ALTWTSORB the later. A blank line or a word that is no
+// keyword stops the engine and is refused.
+TEST_F(BTNPackageTest, KeywordsAreReadAsTheEngineReadsThemAndWrittenAgain)
+{
+    // The file the program writes for MT3DMS, without a keyword line.
+    const QStringList plain = writtenLines();
+    const QString dimensions = plain.at(2);
+    const auto withLines = [&](const QString& lines) {
+        return QStringList(plain.mid(0, 2)).join("\r\n") + "\r\n" + lines + QStringList(plain.mid(2)).join("\r\n");
+    };
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    const struct {
+        const char* lines;
+        bool modflowStyle, dryCell, ftlPrint, legacy, alternative;
+        const char* written;  // the words of the written keyword line
+    } cases[] = {
+        {"ModflowStyleArrays DRYCELL\r\n", true, true, false, false, false, "MODFLOWSTYLEARRAYS DRYCELL"},
+        {"# the keywords\r\nFTLPRINT,nowetdryprint\r\n", false, false, true, false, false, "NOWETDRYPRINT FTLPRINT"},
+        {"ALTWTSORB LEGACY99STORAGE\r\n", false, false, false, true, false, "LEGACY99STORAGE"},
+        {"LEGACY99STORAGE ALTWTSORB\r\n", false, false, false, false, true, "ALTWTSORB"},
+        {"", false, false, false, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        QString log;
+        ASSERT_TRUE(import(withLines(c.lines), &log)) << log.toStdString();
+        EXPECT_EQ(transport.ModflowStyleArrays, c.modflowStyle);
+        EXPECT_EQ(transport.DryCell, c.dryCell);
+        EXPECT_EQ(transport.FtlPrint, c.ftlPrint);
+        EXPECT_EQ(transport.Legacy99Storage, c.legacy);
+        EXPECT_EQ(transport.AltWTSORB, c.alternative);
+        EXPECT_EQ(log.contains("LEGACY99STORAGE and ALTWTSORB both set the storage formulation"), c.legacy || c.alternative)
+            << log.toStdString();
+        const QString third = writtenLines().at(2);
+        EXPECT_EQ(third.simplified(), c.written[0] ? QString(c.written) : dimensions.simplified()) << third.toStdString();
+    }
+    for (const char* refused : {"\r\n", "DRYCELL NOSUCH\r\n", "-1\r\n"}) {
+        QString log;
+        EXPECT_FALSE(import(withLines(refused), &log)) << refused;
+        EXPECT_TRUE(log.contains("INVALID BTN PACKAGE INPUT KEYWORDS")) << log.toStdString();
+    }
+}
+
 // A field that is no number of its kind (NaN, an overflow, a word, a fraction where a whole
 // number stands) is refused naming its line and what was expected; none reads as 0.
 TEST_F(BTNPackageTest, ImportRefusesFieldsThatAreNoNumbers)

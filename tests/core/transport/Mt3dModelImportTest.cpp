@@ -327,6 +327,51 @@ TEST_F(Mt3dModelImportTest, LegacyStorageKeptAndUnlistedPackagesNotWritten)
     EXPECT_TRUE(writtenFile(*transport.btn).split("\r\n").value(2).contains("LEGACY99STORAGE"));
 }
 
+// A model's arrays are read in the form the basic transport file names: MT3D's fixed records
+// without MODFLOWSTYLEARRAYS (a MODFLOW record stops the engine), MODFLOW's with it (where
+// MT3D's code 103 is the unit of the values); the program writes them in that form again. A
+// file read on its own afterwards takes either form.
+TEST_F(Mt3dModelImportTest, ArraysAreReadInTheFormTheBasicTransportFileNames)
+{
+    const QString names = "LIST 0 p7.m3d\nBTN 0 p7.btn\nADV 0 p7.adv\nDSP 0 p7.dsp\nGCG 0 p7.gcg\nSSM 0 p7.ssm\nFTL 0 p7.ftl\n";
+    const auto importWith = [&](bool keyword, const QString& firstDispersivity, QString& log) {
+        auto model = p7Model();
+        const QString nameFile = p7WithNameFile(names);
+        const QString btn = folder.filePath("p7/p7.btn"), dsp = folder.filePath("p7/p7.dsp");
+        QStringList lines = QString::fromLatin1(testsupport::readWholeFile(btn)).split('\n');
+        if (keyword)
+            lines.insert(2, "MODFLOWSTYLEARRAYS");
+        EXPECT_TRUE(testsupport::writeWholeFile(btn, lines.join('\n').toLatin1()));
+        lines = QString::fromLatin1(testsupport::readWholeFile(dsp)).split('\n');
+        lines[0] = firstDispersivity;
+        EXPECT_TRUE(testsupport::writeWholeFile(dsp, lines.join('\n').toLatin1()));
+        const bool imported = bool(model->GetMt3dData()->importMt3dModel(QString(), nameFile));
+        log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
+        EXPECT_EQ(model->readingTransportArrays(), ModflowFileModel::TransportArrays::Either);
+        return imported ? std::move(model) : nullptr;
+    };
+    QString log;
+    EXPECT_FALSE(importWith(false, "CONSTANT 10.", log));
+    EXPECT_TRUE(log.contains("\"CONSTANT 10.\" is a MODFLOW array control record, and the basic transport file does not "
+                             "say MODFLOWSTYLEARRAYS"))
+        << log.toStdString();
+    EXPECT_FALSE(importWith(true, "       103         1", log));
+    EXPECT_TRUE(log.contains("IREAD 103 of AL is an MT3D array code, and the basic transport file says MODFLOWSTYLEARRAYS"))
+        << log.toStdString();
+    const std::unique_ptr<ZModflowData> model = importWith(true, "CONSTANT 10.", log);
+    ASSERT_TRUE(model) << log.toStdString();
+    ZMt3dData& transport = *model->GetMt3dData();
+    EXPECT_TRUE(transport.ModflowStyleArrays);
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    EXPECT_TRUE(writtenFile(*transport.btn).split("\r\n").value(2).startsWith("MODFLOWSTYLEARRAYS"));
+    EXPECT_TRUE(writtenFile(*transport.dsp).contains("CONSTANT")) << "MODFLOW's records";
+    const QString single = fileWith("single.dsp", "CONSTANT 10.\n" + QString("         0       10.\n").repeated(7) +
+                                                       "         0        .3\n         0        .3\n         0        0.\n");
+    QString singleLog;
+    QTextStream stream(&singleLog);
+    EXPECT_TRUE(transport.dsp->ImportFromMt3dFile(&stream, single)) << (stream.flush(), singleLog.toStdString());
+}
+
 TEST_F(Mt3dModelImportTest, SeawatImportLeavesUnlistedPackagesOffButTheSolver)
 {
     auto model = p7Model();

@@ -208,6 +208,53 @@ TEST_F(Mt3dSFTPackageTest, BoundaryLinesCountWhatIsWritten)
     EXPECT_EQ(testsupport::readWholeFile(path("mt3d.sft")), before);
 }
 
+// An imported file's observation reaches are kept as it lists them (reach numbers in the
+// network, their order, none where it lists none) whatever the reaches' gages say, and so is
+// IETSFR; a reach number out of the network is refused.
+TEST_F(Mt3dSFTPackageTest, TheFilesOwnObservationReachesAndIETSFRAreKept)
+{
+    sfr->Reaches[1].isObservationPoint = true;  // (2,2), second in the network
+    sfr->WriteSettingsXML();
+    const auto file = [&](const QString& observations) {
+        const QString zeros = "         0        0.\r\n";
+        return fileWith("own.sft", "3 0 0 45 1\r\n1 0.5 1 0.1 50 0.75 1\r\n" + zeros + zeros + zeros + zeros +
+                                       observations + "         0\r\n        -1\r\n");
+    };
+    QString log;
+    QTextStream stream(&log);
+    ASSERT_TRUE(sft.ImportFromMt3dFile(&stream, file("2\r\n3\r\n1\r\n"))) << (stream.flush(), log.toStdString());
+    EXPECT_EQ(sft.observationReaches(), (QList<int>{2, 0}));
+    EXPECT_EQ(sft.ietsfr, 1);
+    QStringList lines = built();
+    EXPECT_EQ(lines.at(0), "3 0 0 60 1            -- 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR");
+    int nobs = lines.indexOf("         2  -- 5. NOBSSF");
+    ASSERT_GE(nobs, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(nobs + 1, 2), (QStringList{"3", "1"}));
+
+    // Stored with the package, and followed through a change of the network's order.
+    Mt3dSFTPackage reopened(model.get(), &transport);
+    ASSERT_TRUE(reopened.GetBasicSettingsXML());
+    EXPECT_TRUE(reopened.ownObservationReaches);
+    EXPECT_EQ(reopened.ietsfr, 1);
+    sfr->Reaches[0].iseg = 1;  // (7,1) becomes the network's first reach
+    sfr->WriteSettingsXML();
+    EXPECT_EQ(reopened.observationReaches(), (QList<int>{0, 1}));
+
+    // None listed: none written, though a reach is gaged.
+    ASSERT_TRUE(sft.ImportFromMt3dFile(&stream, file("0\r\n")));
+    EXPECT_TRUE(sft.observationReaches().isEmpty());
+    EXPECT_EQ(sft.GetNameFileEntry(), ZModflowData::NameFileLine("SFT", 19, "mt3d.sft"));
+    lines = built();
+    EXPECT_TRUE(lines.at(0).startsWith("3 0 0 0 1 ")) << lines.at(0).toStdString();
+
+    log.clear();
+    EXPECT_FALSE(sft.ImportFromMt3dFile(&stream, file("1\r\n4\r\n")));
+    stream.flush();
+    EXPECT_TRUE(log.contains("own.sft, line 8: ISFNOBS is 4, no reach of the stream network of 3; the engine takes it "
+                             "as a reach number unchecked, out of its arrays"))
+        << log.toStdString();
+}
+
 TEST_F(Mt3dSFTPackageTest, APeriodWhoseRecordCannotBeReadReusesThePreviousOne)
 {
     sfr->SetPeriodStatus(0, 1, 1);

@@ -12,6 +12,8 @@
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "packages/ZModflowDRTPackage.h"
+#include "packages/ZModflowEVTPackage.h"
+#include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -155,6 +157,77 @@ TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
     const QString written = writtenFile(*ssm);
     EXPECT_TRUE(written.contains("         1         2         3         3         2 3 4\r\n")) << written.toStdString();
     EXPECT_TRUE(written.contains("         2         3         4         7        -1 7 8\r\n")) << written.toStdString();
+}
+
+// A negative NSS reuses the point sources of the period before, as the engine holds them: the
+// period's cells and arrays get them, and the period is written so again (-1) while its sources
+// are those of the period before; an edited one is written whole. A later list drops the
+// sources of the list before, those kept in arrays too (the engine resets its constant
+// concentrations).
+TEST_F(Mt3dSSMImportTest, APeriodReusingThePointSourcesBeforeKeepsThemAndIsWrittenSo)
+{
+    model = makeModel("ssmreuse", 5, 4, 2, 3);
+    transport = model->GetMt3dData();
+    ssm = transport->ssm;
+    testsupport::setActiveSpecies(*transport, {"A", "B"});
+    auto* wel = new ZModflowWELPackage(model.get(), nullptr);  // owned by the model
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 2, 1.0, 0.0)}, true));
+    const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
+    const QString text = head + "         2\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(2, 3, 4, -1, "7 8") +
+                         "        -1\n" + "         1\n" + sourceLine(1, 2, 3, 2, "5 6");
+    ASSERT_TRUE(import(text)) << logText.toStdString();
+    EXPECT_EQ(ssm->reusedSourcePeriods, QList<int>{1});
+    EXPECT_TRUE(logText.contains("....The point sources of the period before are reused in Period 2\r\n"));
+    bool found = false;
+    EXPECT_EQ(wel->LoadCells(1, found).value(0).conc.mid(0, 2), (QList<double>{3, 4}));
+    EXPECT_EQ(wel->LoadCells(2, found).value(0).conc.mid(0, 2), (QList<double>{5, 6}));
+    QList<double> specified = QVector<double>(20, 0.0).toList();
+    specified[3 + 2 * 5] = 8.0;
+    EXPECT_EQ(stored("MDT_MT3DSSM_SPECIFIED_CONC", 1, 1, 1), specified) << "reused in period 2";
+    EXPECT_EQ(stored("MDT_MT3DSSM_SPECIFIED_CONC", 1, 2, 1), QVector<double>(20, 0.0).toList())
+        << "period 3 gives a list without it";
+    EXPECT_EQ(periodStatus(XEnum::MDT_MT3DSSM_SPECIFIED_CONC).value(2).UseFlag, 1);
+
+    wel->Active = true;
+    const QString welLine = "         1         2         3         3         2 3 4\r\n";
+    const QString specifiedLine = "         2         3         4         7        -1 7 8\r\n";
+    QString written = writtenFile(*ssm);
+    EXPECT_TRUE(written.contains("         2\r\n" + welLine + specifiedLine + "        -1\r\n         1\r\n"
+                                 "         1         2         3         5         2 5 6\r\n"))
+        << written.toStdString();
+
+    // Read again, the written file gives the same; period 2's well changed is written whole.
+    ssm->reusedSourcePeriods.clear();
+    ASSERT_TRUE(import(written)) << logText.toStdString();
+    EXPECT_EQ(writtenFile(*ssm), written);
+    QVector<ZModflowWell> second = wel->LoadCells(1, found);
+    second[0].conc[0] = 9.0;
+    ASSERT_TRUE(wel->SaveCells(1, second, true));
+    written = writtenFile(*ssm);
+    EXPECT_TRUE(written.contains("         2\r\n         1         2         3         9         2 9 4\r\n" + specifiedLine))
+        << written.toStdString();
+}
+
+// INCEVT below 0 in the first period keeps the evaporation concentrations the engine starts
+// from (-1E-30: the evaporation takes the cell's), and is written so again.
+TEST_F(Mt3dSSMImportTest, ArealRecordsReusedInTheFirstPeriodAreWrittenSo)
+{
+    fileWith("m.rch", "");
+    fileWith("m.evt", "");
+    const QString flowNameFile = fileWith("m.nam", "LIST 6 m.lst\nRCH 18 m.rch\nEVT 19 m.evt\n");
+    (new ZModflowRCHPackage(model.get(), nullptr))->Active = true;  // owned by the model
+    (new ZModflowEVTPackage(model.get(), nullptr))->Active = true;
+    const QString text = QStringLiteral(" F F F F F F\n        10         0\n") + "         1\n" + constantArray(1.5) +
+                         constantArray(2.5) + "        -1\n" + "         0\n" + "        -1\n" + "         1\n" +
+                         constantArray(4) + constantArray(5) + "         0\n";
+    ASSERT_TRUE(import(text, flowNameFile)) << logText.toStdString();
+    EXPECT_EQ(ssm->reusedFirstPeriodRecords, QList<int>{5});
+    const QString written = writtenFile(*ssm);
+    EXPECT_TRUE(written.contains("        -1 -- 5. INCEVT. Stress Period 1\r\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("         1 -- 5. INCEVT. Stress Period 2\r\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("         1 -- 3. INCRCH. Stress Period 1\r\n")) << written.toStdString();
+    ASSERT_TRUE(import(written, flowNameFile)) << logText.toStdString();
+    EXPECT_EQ(writtenFile(*ssm), written);
 }
 
 // Lines of type 23 give their values to the flow-and-head boundary cells, kept in the period's

@@ -1,6 +1,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "dialogs/PrintPreviewDialog.h"
+#include "support/BombBytes.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 
@@ -251,6 +252,13 @@ TEST_F(PrintPreviewDialogTest, SettingsAndLogoComeBackAndACancelledLogoChoiceKee
             EXPECT_EQ(dialog.logo().size(), QSize(40, 20));
         }
         EXPECT_EQ(watcher.texts(), QStringList{"The selected file cannot be read as a picture."});
+        // A few hundred bytes declaring gigabytes of pixels are not decoded.
+        ASSERT_TRUE(testsupport::writeWholeFile(folder.filePath("huge.png"), testsupport::pngDeclaring(40000, 40000)));
+        dialog.logoFile = folder.filePath("huge.png");
+        dialog.OpenLogoClicked();
+        EXPECT_EQ(dialog.logo().size(), QSize(40, 20));
+        EXPECT_EQ(watcher.texts().value(1),
+                  "The picture \"huge.png\" has 40000 × 40000 pixels, more than the 67 million a picture may have.");
         dialog.captionEdit->setPlainText("Run 7");
         dialog.cbPrintMode->setCurrentIndex(PrintPreviewDialog::CropImage);
         dialog.cbLogo->setChecked(true);

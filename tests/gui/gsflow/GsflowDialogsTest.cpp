@@ -10,9 +10,12 @@
 #include "widgets/TableCellHelpers.h"
 #include "widgets/XTableView.h"
 #include "widgets/XTableWidget.h"
+#include "model/ModelParts.h"
+#include "model/ZFDModel.h"
 #include "observations/ZObservation.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -94,6 +97,32 @@ TEST_F(GsflowDialogsTest, SettingsEditorsHoldTheirRangesAndOfferOnlyNoneWithoutR
     GsflowSettings reread(model.get());
     ASSERT_TRUE(reread.readXML());
     EXPECT_EQ(reread.mxsziter, 50000);
+}
+
+// The cascade tolerance is an area PRMS reads in acres: a model in feet shows it so, a model in
+// metres in square metres, and either stores acres.
+TEST_F(GsflowDialogsTest, TheCascadeToleranceIsShownInTheModelsAreaUnit)
+{
+    const struct {
+        const char* what;
+        int lengthUnit;
+        double shown;
+        const char* unit;
+    } cases[] = {{"feet", 0, 2.0, "acres"}, {"metres", 1, 2.0 / 0.000247105, "m^2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        modelObjectOf(model.get())->lengthUnit = c.lengthUnit;
+        settings().cascade_tol = 2.0;
+        GSFLOWSettingsDialog dialog(nullptr, model.get());
+        auto* tolerance = qobject_cast<QDoubleSpinBox*>(dialog.table->cellWidget(5, 1));
+        ASSERT_NE(tolerance, nullptr);
+        EXPECT_NEAR(tolerance->value(), c.shown, 0.001);
+        EXPECT_EQ(dialog.table->item(5, 2)->text(),
+                  QString("Cascade area below which a cascade link is ignored. Unit = [%1]").arg(c.unit));
+        tolerance->setValue(c.shown * 2);
+        dialog.accept();
+        EXPECT_NEAR(settings().cascade_tol, 4.0, 1e-6);
+    }
 }
 
 TEST_F(GsflowDialogsTest, SettingsTheProjectRefusesAreReported)

@@ -54,6 +54,7 @@ TEST_F(ModelSettingTableTest, TheModelIdMustBeAFreePlainFolderName)
         {otherId, "The Model ID '" + otherId + "' has already been used."},
         {oldId + " ", "The Model ID '" + oldId + "' has already been used."},
         {"../outside", "The Model ID '../outside' cannot name a folder.\nUse no \\ / : * ? \" ' < > | and not \".\" or \"..\".\n\n"},
+        {QString(256, 'm'), "The Model ID '" + QString(256, 'm') + "' is longer than the 255 bytes a folder name may have.\n\n"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.typed.toStdString());

@@ -226,6 +226,37 @@ TEST_F(NewModelDialogTest, TypedNumbersStayAsTypedAndBadOnesAreRefusedOnTheirTab
     }
 }
 
+// A grid of more cells than a model may have is refused on OK, so that no project the program
+// makes is refused when it is opened again; the most it may have is accepted.
+TEST_F(NewModelDialogTest, AGridOfMoreCellsThanAModelMayHaveIsRefused)
+{
+    const struct {
+        int layers;
+        QStringList messages;
+    } cases[] = {
+        {5, {"The grid of NLAY 5, NROW 5000 and NCOL 5000 has 125000000 cells, more than the 100000000 a model may have."}},
+        {4, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layers);
+        NewModelDialog large;
+        large.initialize(&model);
+        large.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
+        large.sbNumberOfColumns->setValue(5000);
+        large.sbNumberOfRows->setValue(5000);
+        large.sbNumberOfLayers->setValue(c.layers);
+        large.tabWidget->setCurrentIndex(2);
+        testsupport::ModalWatcher watcher(&large);
+        QTest::keyClick(large.defaultValueEdit(V::HK), Qt::Key_Return);
+        EXPECT_EQ(watcher.texts(), c.messages);
+        EXPECT_EQ(large.valuesAccepted(), c.messages.isEmpty());
+        if (!c.messages.isEmpty()) {
+            EXPECT_EQ(large.tabWidget->currentIndex(), 1) << "the grid's tab is shown";
+        }
+    }
+}
+
 class CountingNewModelDialog : public NewModelDialog
 {
 public:

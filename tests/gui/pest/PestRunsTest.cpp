@@ -7,6 +7,8 @@
 #include "support/FolderProcesses.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
+#include "model/ModelDataStore.h"
+#include "packages/ZModflowUZFPackage.h"
 #include "pest/PestData.h"
 #include "runs/ModflowOutputDialog.h"
 
@@ -130,8 +132,10 @@ TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBefor
 // takes them; a single model run, or one that wrote no estimates, does not.
 TEST_F(PestRunsTest, AnEstimatingRunSaysWhereItsEstimatesAreAndHowTheModelTakesThem)
 {
-    const QString note = " PEST wrote the estimated parameter values to \"pest.par\". The model keeps its PARVAL1 values "
-                         "until PEST > Settings... > More Actions > Update takes the estimates and OK stores them.";
+    const QString note = " PEST wrote the estimated parameter values to \"pest.par\". The model keeps its values until it "
+                         "takes them; PEST > Settings... > More Actions > Update takes them only as the parameters' "
+                         "PARVAL1, the starting values of the next PEST run.\n"
+                         " The estimates were not taken: the model keeps its values.";
     const struct {
         const char* what;
         int mode;
@@ -163,7 +167,10 @@ TEST_F(PestRunsTest, AnEstimatingRunSaysWhereItsEstimatesAreAndHowTheModelTakesT
 TEST_F(PestRunsTest, AnEstimatingRunOffersItsEstimatesToTheModel)
 {
     const QString offer = "PEST wrote the estimated parameter values to \"pest.par\".\n"
-                          "Take them into the model as the parameters' values (PARVAL1)?";
+                          "Take them into the model? The parameters' values (PARVAL1) and the model's own values where "
+                          "the parameters apply (every cell, boundary, reach and lake that carries an estimated "
+                          "parameter's number) become the estimates, and the next MODFLOW run uses them.\n"
+                          "The project is marked changed; nothing is saved until you save it.";
     const struct {
         const char* what;
         const char* pestEnd;
@@ -192,9 +199,59 @@ TEST_F(PestRunsTest, AnEstimatingRunOffersItsEstimatesToTheModel)
         ASSERT_TRUE(pest()->parameters->readXML());
         ASSERT_EQ(storedParameters().size(), 1);
         EXPECT_EQ(storedParameters()[0].PARVAL1, c.value) << "as the project stores it";
-        EXPECT_EQ(console().contains("The model took the estimated value of 1 parameter from \"pest.par\"."), c.value == 0.5)
+        EXPECT_EQ(console().contains(" The model took the estimates from \"pest.par\" into 1 parameter's PARVAL1; no value of "
+                                     "the model carries an estimated parameter."),
+                  c.value == 0.5)
             << console().toStdString();
     }
+}
+
+// The case: an infiltration parameter of the unsaturated zone calibrated by PEST. Taken,
+// its estimate is the FINF of every cell that carries its number, and the next MODFLOW run
+// writes it there; the cells of another number keep theirs, an edit in progress ends first, the
+// project is marked changed and the console names what was taken.
+TEST_F(PestRunsTest, TakenEstimatesAreWhatTheNextModflowRunWrites)
+{
+    auto* uzf = new ZModflowUZFPackage(model(), nullptr);  // owned by the model
+    uzf->Active = true;
+    ASSERT_TRUE(uzf->SetBasicSettingsXML());
+    const auto store = [this](const char* key, int period, const QList<double>& values) {
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData", key, -1, period, -1, values));
+    };
+    store("MDT_UZF_BND", -1, {1, 1, 1, 1, 1, 1});
+    store("MDT_UZF_FINF", 0, {1e-8, 1e-8, 1e-8, 1e-8, 1e-8, 3e-8});
+    store("MDT_UZF_PN_FINF", 0, {1, 1, 1, 1, 1, 0});
+    PestParameter infiltration;
+    infiltration.PARNME = QStringLiteral("UZF_1");
+    infiltration.PARVAL1 = 1e-8;
+    infiltration.PARLBND = 1e-10;
+    infiltration.PARUBND = 1e-5;
+    storedParameters() << infiltration;
+    pest()->OperationMode = 0;
+    // The package is in edit while PEST runs: the edit ends before the estimates are stored.
+    ASSERT_TRUE(item->StartPackageEditing(uzf, false, {}));
+    appData.session().setChanged(false);
+    interaction.answers = {UserInteraction::Yes};
+    appData.engines.pest = writeScript(dir.filePath("pest.sh"), "printf 'single point\nrch_1 0.5 1 0\nuzf_1 1.7201E-07 1 0\n' > pest.par\n");
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(model()->editingData, nullptr);
+    EXPECT_EQ(storedParameters()[1].PARVAL1, 1.7201e-07);
+    EXPECT_TRUE(appData.session().isChanged()) << "undone by closing without saving";
+    EXPECT_TRUE(console().contains(" The model took the estimates from \"pest.par\" into 2 parameters' PARVAL1 and into 5 "
+                                   "of its values, which the next MODFLOW run uses: " + uzf->m_qsDisplayName + ": UZF_1 (5)."))
+        << console().toStdString();
+    {
+        RunDialogClicker clicker;
+        item->RunModflow();
+        EXPECT_EQ(clicker.opened, 1);
+    }
+    ASSERT_TRUE(waitForEnd());
+    const QString written = QString::fromLatin1(testsupport::readWholeFile(modelFolder() + uzf->m_qsOutputFileName));
+    EXPECT_TRUE(written.contains("-- 10. [FINF(NCOL,NROW)]. Stress Period 1\r\n1.7201E-07 1.7201E-07 1.7201E-07 \r\n"
+                                 "1.7201E-07 1.7201E-07 3E-08 \r\n"))
+        << written.toStdString();
 }
 
 TEST_F(PestRunsTest, BeopestStartsTheMasterAndTheAgentsInTheirOwnFolders)

@@ -16,11 +16,14 @@
 #include "runs/GsflowRunModel.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/ResultFilesAside.h"
 #include "runs/ModflowRunModel.h"
 #include "model/ZModflowPackage.h"
 #include "menus/GsflowMenu.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelTime.h"
+#include "model/ZModflowDiscretization.h"
 #include "observations/GageOutputFile.h"
 
 #include <QDeadlineTimer>
@@ -32,6 +35,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 
@@ -49,6 +53,9 @@ protected:
         MainWindowProject::SetUp();
         item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
         ASSERT_NE(item, nullptr);
+        // One period of one day: the time step a coupled run takes.
+        model()->timeUnit = 3;
+        ModelTime::updatePeriodTimes(model()->discretization->periods, model()->m_startDateTime, model()->timeUnit);
         appData.preferences().saveProjectFileOption = 1;
         // Every cell its own HRU, the ground sloping along the rows.
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
@@ -154,6 +161,67 @@ TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
     EXPECT_EQ(QDir(received.value(1)).canonicalPath(), QDir(folder()).canonicalPath());
     ASSERT_NE(item->console(), nullptr);
     EXPECT_EQ(item->console()->windowTitle(), "GSFLOW Output");
+}
+
+// A stress period of one two-day step: the engine would stop on "Time steps must be equal: PRMS
+// dtsec = 86400.0000 MODFLOW delt = 172800.0000". The Run menu's dialog refuses it before any
+// engine starts, naming both steps, and the results of the run before stay.
+TEST_F(GsflowRunTest, ATwoDayModflowStepIsRefusedBeforeTheRunNamingBothSteps)
+{
+    model()->GetGsflowData()->GetSettings()->PotetModule = 2;
+    gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0, 61.0});
+    StressPeriod& period = model()->discretization->periods[0];
+    period.Length = 2.0;
+    period.nTimeSteps = 1;
+    ModelTime::updatePeriodTimes(model()->discretization->periods, model()->m_startDateTime, model()->timeUnit);
+    const QString heads = folder() + model()->headFileName;
+    ASSERT_TRUE(writeWholeFile(heads, "heads of the run before"));
+    appData.engines.gsflow = writeScript(dir.filePath("gsflow.sh"), "touch started.txt\n");
+
+    // The dialog stays open on its refused build; then the person closes it.
+    RunDialogClicker clicker([](ModflowRunDialog& dialog) { QTimer::singleShot(0, &dialog, &QDialog::reject); });
+    item->RunGsflow();
+    EXPECT_EQ(clicker.opened, 1);
+    EXPECT_FALSE(item->IsRunning());
+    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
+    EXPECT_TRUE(interaction.messages[0].contains(
+        "A coupled GSFLOW run takes each MODFLOW time step as one PRMS day of 86400 seconds: the MODFLOW time step of "
+        "stress period 1 is 2 days (172800 seconds), and the engine stops on it."))
+        << interaction.messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder() + "started.txt")) << "no engine started";
+    EXPECT_EQ(readWholeFile(heads), "heads of the run before");
+}
+
+// A flow run that writes no result of its own (the engine stops after opening its files, which
+// stay empty) leaves the results of the run before in their places and says so; a run that
+// writes results replaces them, however it ends; nothing of the earlier run is left aside.
+TEST_F(GsflowRunTest, AFailedRunKeepsTheResultsOfTheRunBeforeUnlessItWroteItsOwn)
+{
+    model()->GetGsflowData()->GetSettings()->PotetModule = 2;
+    gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0});
+    const QString heads = folder() + model()->headFileName;
+    const struct {
+        const char* what;
+        const char* engine;
+        QByteArray headsAfter;
+        bool told;
+    } cases[] = {
+        {"stopped after opening its files", ": > '%1'\necho 'Time steps must be equal'\nexit 1\n", "heads of the run before", true},
+        {"failed after writing heads", "printf 'new heads' > '%1'\nexit 1\n", "new heads", false},
+        {"ended normally", "printf 'new heads' > '%1'\necho 'Normal completion of GSFLOW'\n", "new heads", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile(heads, "heads of the run before"));
+        interaction.messages.clear();
+        appData.engines.gsflow = writeScript(dir.filePath("gsflow.sh"), QString::fromLatin1(c.engine).arg(heads).toUtf8());
+        RunDialogClicker clicker;
+        ASSERT_TRUE(runToEnd()) << (interaction.messages + clicker.others).join('|').toStdString();
+        EXPECT_EQ(readWholeFile(heads), c.headsAfter);
+        EXPECT_FALSE(QFileInfo::exists(ResultFilesAside::asideName(heads)));
+        const QString note = "This run wrote no results of its own; the results of the previous run stay as they were.";
+        EXPECT_EQ(interaction.messages.join('|').contains(note), c.told) << interaction.messages.join('|').toStdString();
+    }
 }
 
 // The run dialog refuses a set-up the engine cannot run and names what is missing and where to
@@ -297,7 +365,7 @@ TEST_F(GsflowRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQuoted)
                           "completion of GSFLOW\".\n"
                           "The engine reported in \"modflow.list\": FILE UNIT  301 : ERROR CONVERTING \"XX\" TO AN "
                           "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND\n\n"
-                          "This run wrote no heads or drawdowns; the results of the previous run were removed."})
+                          "This run wrote no results of its own; the results of the previous run stay as they were."})
         << item->console()->textBox->toPlainText().right(1500).toStdString() << interaction.messages.join('|').toStdString();
 }
 

@@ -82,6 +82,21 @@ TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
     EXPECT_EQ(name.data().toString(), "mine.bas6");
     ASSERT_TRUE(table->applyToPackages());
     EXPECT_EQ(model()->typedPackage(PackageKind::Basic)->m_qsOutputFileName, "mine.bas6");
+
+    // A name is as long as a file system takes one, and the file of the longest is built.
+    const QString tooLong = QString(251, 'b') + ".bas6";
+    interaction.messages.clear();
+    table->setData(name, tooLong, Qt::EditRole);
+    EXPECT_EQ(name.data().toString(), "mine.bas6");
+    EXPECT_EQ(interaction.messages,
+              QStringList{"The input file name \"" + tooLong + "\" is longer than the 255 bytes a file name may have."});
+    const QString longest = QString(250, 'b') + ".bas6";
+    table->setData(name, longest, Qt::EditRole);
+    EXPECT_EQ(name.data().toString(), longest);
+    ASSERT_TRUE(table->applyToPackages());
+    dialog.BuildInputFilesSlot();
+    EXPECT_EQ(statusOf(table, model()->typedPackage(PackageKind::Basic)), "Ready");
+    EXPECT_TRUE(QFileInfo(model()->GetModelFolderPath(false) + longest).isFile());
 }
 
 TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)

@@ -5,7 +5,9 @@
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
 #include "app/GAppData.h"
+#include "project/ProjectFileInspection.h"
 #include "project/ZProjectFile.h"
+#include "runs/EngineProcess.h"
 #include "shell/FileMenu.h"
 #include "shell/Mainform.h"
 #include "shell/Startup.h"
@@ -42,21 +44,18 @@ QStringList storeCopies(const QString& folder)
     return QDir(folder).entryList({"*.Store.*"}, QDir::Files | QDir::Hidden);
 }
 
-// Answers every question of the File menu with one button.
-class AnsweringPrompts : public FixedFilePrompts
+// The main window shown with its default configuration, every question of its File menu
+// answered with `answer` and every file dialog with `path`.
+AnsweringPrompts* showAnswering(Mainform& window, const QString& path, QMessageBox::StandardButton answer)
 {
-public:
-    AnsweringPrompts(const QString& path, QMessageBox::StandardButton answer) : FixedFilePrompts(path), m_answer(answer) {}
-    QMessageBox::StandardButton question(const QString& text, QMessageBox::StandardButtons buttons,
-                                         QMessageBox::StandardButton preferred) override
-    {
-        FixedFilePrompts::question(text, buttons, preferred);
-        return m_answer;
-    }
-
-private:
-    QMessageBox::StandardButton m_answer;
-};
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.loadDefaultConfiguration();
+    auto owned = std::make_unique<AnsweringPrompts>(path, answer);
+    AnsweringPrompts* prompts = owned.get();
+    window.fileMenu()->setPrompts(std::move(owned));
+    return prompts;
+}
 
 // The main window with a saved project that changed since, its question answered so.
 TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCounts)
@@ -75,12 +74,7 @@ TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCoun
         const QString path = dir.filePath("site.gvproj");
         GAppData appData;
         Mainform window;
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.loadDefaultConfiguration();
-        auto owned = std::make_unique<AnsweringPrompts>(path, c.answer);
-        AnsweringPrompts* prompts = owned.get();
-        window.fileMenu()->setPrompts(std::move(owned));
+        AnsweringPrompts* prompts = showAnswering(window, path, c.answer);
         ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
         ASSERT_TRUE(QFileInfo::exists(ZProjectLock::lockPath(path)));
         ASSERT_EQ(storeCopies(dir.path()).size(), 1);
@@ -105,6 +99,90 @@ TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCoun
         if (!c.ends)
             window.fileMenu()->discardOrKeep(QMessageBox::No);
     }
+}
+
+// A signal that comes while the project is being saved is taken in by the save's own events: the
+// close waits for the save's end, so that the lock and the store copy stay while the file is
+// written, and follows it (the project saved: no question) with the project whole.
+TEST(TerminationSignalEnd, ASignalDuringASaveClosesOnlyOnceTheSaveHasEnded)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("site.gvproj");
+    GAppData appData;
+    Mainform window;
+    AnsweringPrompts* prompts = showAnswering(window, path, QMessageBox::No);
+    ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
+    appData.session().markChanged();
+
+    int ended = 0;
+    TerminationSignals handlers;
+    ASSERT_TRUE(handlers.isInstalled());
+    Startup::endOnTerminationSignals(handlers, window, [&] { ++ended; });
+    bool saving = false;
+    int receivedDuringTheSave = 0;
+    QObject::connect(&handlers, &TerminationSignals::received, &window, [&] { receivedDuringTheSave += saving; });
+    // At each step of the save after the signal: whether the lock, the store copy and the window
+    // were still there and the program not ended.
+    QStringList steps;
+    bool sent = false;
+    QObject::connect(window.fileMenu(), &FileMenu::progressChanged, &window, [&](int done, int) {
+        if (done == 0)
+            return;
+        if (!sent) {
+            sent = true;
+            ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+            return;
+        }
+        steps << QStringLiteral("%1 %2 %3 %4")
+                     .arg(QFileInfo::exists(ZProjectLock::lockPath(path)))
+                     .arg(storeCopies(dir.path()).size())
+                     .arg(window.isVisible())
+                     .arg(ended);
+    });
+    saving = true;
+    ASSERT_TRUE(window.fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
+    saving = false;
+    EXPECT_EQ(receivedDuringTheSave, 1);
+    ASSERT_FALSE(steps.isEmpty()) << "the save had steps after the signal";
+    for (const QString& step : steps)
+        EXPECT_EQ(step, "1 1 1 0") << "lock, store copy, window and no end while the save goes on";
+
+    ASSERT_TRUE(waitFor([&] { return ended == 1; }, 10000)) << "the close followed the save";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(prompts->questions.isEmpty()) << prompts->questions.join("|").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ZProjectLock::lockPath(path)));
+    EXPECT_TRUE(storeCopies(dir.path()).isEmpty());
+    const ProjectFileInspection inspection(path);
+    EXPECT_EQ(inspection.format(), ZProjectFile::Format::Project);
+    EXPECT_TRUE(inspection.damage().isEmpty()) << inspection.damage().join("|").toStdString();
+}
+
+// A signal while an engine runs ends the engine, and the window closes once the run's end is in.
+TEST(TerminationSignalEnd, ASignalWhileAnEngineRunsEndsItBeforeTheWindowCloses)
+{
+    GAppData appData;
+    Mainform window;
+    QTemporaryDir dir;
+    showAnswering(window, dir.filePath("site.gvproj"), QMessageBox::No);
+    EngineProcess engine;
+    EngineProcess::Request request;
+    request.program = "sleep";
+    request.arguments = QStringList{"600"};
+    request.workingFolder = dir.path();
+    ASSERT_TRUE(engine.start(request));
+    ASSERT_TRUE(engine.waitForStarted());
+    bool visibleAtTheRunsEnd = false;
+    QObject::connect(&engine, &EngineProcess::finished, &window, [&] { visibleAtTheRunsEnd = window.isVisible(); });
+
+    int ended = 0;
+    TerminationSignals handlers;
+    ASSERT_TRUE(handlers.isInstalled());
+    Startup::endOnTerminationSignals(handlers, window, [&] { ++ended; });
+    ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+    ASSERT_TRUE(waitFor([&] { return ended == 1; }, 30000));
+    EXPECT_EQ(engine.outcome(), EngineProcess::Outcome::Terminated);
+    EXPECT_TRUE(visibleAtTheRunsEnd);
+    EXPECT_FALSE(window.isVisible());
 }
 
 // The program itself, started on a project beside a folder of someone else's, ended by each

@@ -1,0 +1,129 @@
+// What a coupled GSFLOW run asks of MODFLOW's time discretization: the engine takes each MODFLOW
+// time step as one PRMS day and stops when a stress period it reads does not start with a step of
+// one day ("Time steps must be equal: PRMS dtsec = ... MODFLOW delt = ..."), and it runs only the
+// first period as steady state.
+#include "gsflow/GsflowData.h"
+
+#include "gsflow/GsflowSettings.h"
+#include "model/ModelParts.h"
+#include "model/ZFDModel.h"
+#include "model/ZModflowDiscretization.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// PRMS's time step: one day.
+constexpr double kPrmsStepSeconds = 86400.0;
+// The engine's tolerance on the two steps (its NEARZERO).
+constexpr double kStepTolerance = 1e-6;
+
+// Seconds per time unit as GSFLOW converts MODFLOW's (ITMUNI 1 to 5; a year of 365 days), by the
+// program's time unit codes (0 second ... 4 year).
+double secondsPerUnit(int timeUnit)
+{
+    switch (timeUnit) {
+    case 0: return 1.0;
+    case 1: return 60.0;
+    case 2: return 3600.0;
+    case 3: return 86400.0;
+    case 4: return 86400.0 * 365.0;
+    default: return 0.0;
+    }
+}
+
+QString unitWords(int timeUnit)
+{
+    static const char* const words[] = {"seconds", "minutes", "hours", "days", "years"};
+    return timeUnit >= 0 && timeUnit <= 4 ? QLatin1String(words[timeUnit]) : QStringLiteral("time units");
+}
+
+// The first time step of a period as the engine computes it, in its single precision (DELT).
+float firstStep(const StressPeriod& period)
+{
+    const float length = float(period.Length);
+    const int steps = std::max(1, int(period.nTimeSteps));
+    const float multiplier = float(period.TimeStepMultiplier);
+    if (multiplier == 1.0f)
+        return length / float(steps);
+    return length * (1.0f - multiplier) / (1.0f - std::pow(multiplier, float(steps)));
+}
+
+QString stepProblemText(const char* text)
+{
+    return QCoreApplication::translate("GsflowData", text);
+}
+
+QString periodList(const QList<int>& periods)
+{
+    QStringList numbers;
+    for (int i = 0; i < periods.size() && i < 10; ++i)
+        numbers << QString::number(periods.at(i) + 1);
+    QString list = numbers.join(QStringLiteral(", "));
+    if (periods.size() > 10)
+        list += stepProblemText(" and %1 more").arg(periods.size() - 10);
+    return list;
+}
+
+}  // namespace
+
+QStringList GsflowData::timeStepProblems() const
+{
+    QStringList problems;
+    if (!discretization || !model)
+        return problems;
+    const QList<StressPeriod>& periods = discretization->periods;
+    QList<int> laterSteady;
+    for (int k = 1; k < periods.size(); ++k)
+        if (periods.at(k).isSteady)
+            laterSteady << k;
+    if (!laterSteady.isEmpty())
+        problems << stepProblemText("GSFLOW runs only the first stress period as steady state; stress period %1 %2 "
+                               "steady-state (Discretization > Time...).")
+                        .arg(periodList(laterSteady), laterSteady.size() == 1 ? stepProblemText("is") : stepProblemText("are"));
+
+    const int timeUnit = modelObjectOf(model)->timeUnit;
+    const double unitSeconds = secondsPerUnit(timeUnit);
+    const double unitDays = unitSeconds / kPrmsStepSeconds;
+    if (unitSeconds <= 0.0)
+        return problems;
+    // The run's days, counted from MODFLOW's time zero; a transient period is read when it holds
+    // one of them, the first period always.
+    const QDateTime zero = discretization->GetStartDateTime();
+    const double firstDay = zero.msecsTo(settings->start_time) / (1000.0 * kPrmsStepSeconds);
+    const double lastDay = zero.msecsTo(lastSimulatedDay()) / (1000.0 * kPrmsStepSeconds);
+    QList<int> unequal;
+    QList<int> growing;
+    double start = 0.0;
+    for (int k = 0; k < periods.size(); ++k) {
+        const StressPeriod& period = periods.at(k);
+        const double end = period.isSteady ? start : start + period.Length * unitDays;
+        const bool read = k == 0 || (start <= lastDay && end > firstDay);
+        start = end;
+        if (!read)
+            continue;
+        if (std::abs(kPrmsStepSeconds - double(firstStep(period)) * unitSeconds) > kStepTolerance)
+            unequal << k;
+        else if (!period.isSteady && period.nTimeSteps > 1 && period.TimeStepMultiplier != 1.0)
+            growing << k;
+    }
+    const auto stepText = [&](double step) {
+        return stepProblemText("%1 %2 (%3 seconds)")
+            .arg(QString::number(step, 'g', 7), unitWords(timeUnit), QString::number(step * unitSeconds, 'g', 10));
+    };
+    const QString fix = stepProblemText("Give each stress period of the run time steps of one day: NSTP equal to PERLEN "
+                                   "in days and TSMULT 1 (Discretization > Time...).");
+    if (!unequal.isEmpty())
+        problems << stepProblemText("A coupled GSFLOW run takes each MODFLOW time step as one PRMS day of %1 seconds: the "
+                               "MODFLOW time step of stress period %2 is %3, and the engine stops on it. %4")
+                        .arg(QString::number(kPrmsStepSeconds, 'f', 0), periodList(unequal),
+                             stepText(double(firstStep(periods.at(unequal.first())))), fix);
+    if (!growing.isEmpty())
+        problems << stepProblemText("A coupled GSFLOW run takes each MODFLOW time step as one PRMS day of %1 seconds: the "
+                               "time steps of stress period %2 grow by the multiplier TSMULT %3 from one day. %4")
+                        .arg(QString::number(kPrmsStepSeconds, 'f', 0), periodList(growing),
+                             QString::number(periods.at(growing.first()).TimeStepMultiplier, 'g', 6), fix);
+    return problems;
+}
