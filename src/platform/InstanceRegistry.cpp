@@ -31,9 +31,36 @@ QByteArray readAll(int fd)
     return bytes.left(int(kMaxTitle));
 }
 
+// An entry holds its display on the first line and the window's title after it.
+QByteArray entryText(const QString& display, const QString& title)
+{
+    return (display + QLatin1Char('\n') + title).toUtf8().left(int(kMaxTitle));
+}
+
 }  // namespace
 
-InstanceRegistry::InstanceRegistry(const QString& folder) : m_folder(folder) {}
+InstanceRegistry::InstanceRegistry(const QString& folder, const QString& display) : m_folder(folder), m_display(display)
+{
+}
+
+QString InstanceRegistry::currentDisplay()
+{
+    return displayOf(qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("DISPLAY"));
+}
+
+QString InstanceRegistry::displayOf(const QString& waylandDisplay, const QString& xDisplay)
+{
+    if (!waylandDisplay.isEmpty())
+        return QStringLiteral("wayland:") + waylandDisplay;
+    if (xDisplay.isEmpty())
+        return QStringLiteral("none");
+    // host:display.screen; a local display may be named with or without "localhost" or "unix".
+    QString host = xDisplay.section(QLatin1Char(':'), 0, -2);
+    const QString number = xDisplay.section(QLatin1Char(':'), -1).section(QLatin1Char('.'), 0, 0);
+    if (host == QLatin1String("localhost") || host == QLatin1String("unix"))
+        host.clear();
+    return host + QLatin1Char(':') + number;
+}
 
 InstanceRegistry::~InstanceRegistry() { unregister(); }
 
@@ -75,7 +102,7 @@ void InstanceRegistry::setTitle(const QString& title)
 {
     if (m_fd < 0)
         return;
-    const QByteArray bytes = title.toUtf8().left(int(kMaxTitle));
+    const QByteArray bytes = entryText(m_display, title);
     if (::ftruncate(m_fd, 0) == 0 && lseek(m_fd, 0, SEEK_SET) == 0)
         (void)::write(m_fd, bytes.constData(), size_t(bytes.size()));
 }
@@ -104,7 +131,11 @@ QStringList InstanceRegistry::otherTitles() const
             // Nobody holds it: the copy that made it has ended without cleaning up.
             ::unlink(QFile::encodeName(path).constData());
         } else if (errno == EWOULDBLOCK) {
-            titles << QString::fromUtf8(readAll(fd));
+            const QString text = QString::fromUtf8(readAll(fd));
+            const int end = text.indexOf(QLatin1Char('\n'));
+            // An entry without its display (a copy of an earlier version) shows on none known.
+            if (end >= 0 && text.left(end) == m_display)
+                titles << text.mid(end + 1);
         }
         ::close(fd);
     }

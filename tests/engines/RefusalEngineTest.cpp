@@ -3,8 +3,9 @@
 // fixtures), which must not end it normally either. Every damaged copy the import takes (with a
 // warning where it keeps a value other than the file's) is written again: the engine runs the
 // written files, and the damaged copy itself, to the same budget, or stops on both alike where
-// the case says it stops on the copy (failing to converge on what it reads). The engine-free side
-// is the refusal test itself.
+// the case says it stops on the copy (failing to converge on what it reads). Every run is held to
+// kDamagedCopyLimits: a count that asks for more memory than that stops the engine as it would on
+// a machine without it. The engine-free side is the refusal test itself.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/ImportRefusalCases.h"
@@ -102,6 +103,8 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NwtNegativeOuterIterations", unsetFlag},
         {"NameFileWithoutSolver", "no solver: the engine reads MXITER from memory it never set"},
         {"LakeRatesOfNoEarlierPeriod", "the engine computes with lake rates no file gave it, from memory it never set"},
+        {"LakeWithoutCellsInTheFirstPeriod", "the engine computes the lakes with rates no file gave it, from memory it "
+                                             "never set"},
         // A null value or a slash leaves a list-directed variable as memory held it.
         {"NullConfiningBedFlag", "the engine reads LAYCBD of layer 1 from memory it never set"},
         {"SlashInLayerTypes", "the engine reads LAYTYP of layers 2 and 3 from memory it never set"},
@@ -132,7 +135,8 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
     };
     for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {
         const QStringList& engineNames = names[engine.key()];
-        const QVector<EngineRun> results = runEngine(engine.key(), engine.value(), 120000);
+        const QVector<EngineRun> results =
+            runEngine(engine.key(), engine.value(), 120000, NameFileGiven::AsArgument, kDamagedCopyLimits);
         for (int i = 0; i < results.size(); ++i) {
             const QString& name = engineNames[i];
             SCOPED_TRACE(name.toStdString());
@@ -140,7 +144,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
                 EXPECT_EQ(results[i].normalTermination(), engineRunsIt.contains(name))
                     << "the engine's end:\n" << results[i].output.right(800).toStdString();
             }
-            const QString last = results[i].output.trimmed().section('\n', -1).trimmed();
+            const QString last = results[i].endLine();
             const QString reason = engineRunsIt.value(name, engineEndVaries.value(name));
             std::printf("[ refusal ] %s: %s %s (%s)\n", qPrintable(name), qPrintable(engine.key()),
                         results[i].normalTermination() ? qPrintable("ran it: " + reason)
@@ -178,7 +182,7 @@ QVector<EngineRun> runEachWithItsEngine(const QVector<QPair<QString, QString>>& 
         QVector<QPair<QString, QString>> own;
         for (int i : engine.value())
             own.append(runs.at(i));
-        const QVector<EngineRun> ran = runEngine(engine.key(), own, kEngineTimeoutMs, nameFile);
+        const QVector<EngineRun> ran = runEngine(engine.key(), own, kEngineTimeoutMs, nameFile, kDamagedCopyLimits);
         for (int k = 0; k < engine.value().size(); ++k)
             results[engine.value().at(k)] = ran.value(k);
     }

@@ -85,13 +85,13 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefu
         {"RowsWithoutWidth", "the engine divides by volumes of 0: its concentrations are NaN"},
         {"NegativeCellWidths", "the engine computes with negative volumes and masses"},
     };
-    // Where the engine's end depends on the machine's memory.
+    // Where the engine reads what no file gave it.
     const QMap<QString, QString> engineEndVaries = {
-        {"PointSourceRoomBeyondMemory", "the engine completes it where 6.0 GB can be had at once"},
         {"NullSolverPreconditioner", "the engine reads ISOLVE from memory it never set"},
         {"NullStreamCount", "the engine reads NSFINIT from memory it never set"},
     };
-    const QVector<EngineRun> results = runEngine(QStringLiteral("mt3dusgs"), runs, 120000);
+    const QVector<EngineRun> results =
+        runEngine(QStringLiteral("mt3dusgs"), runs, 120000, NameFileGiven::AsArgument, kDamagedCopyLimits);
     ASSERT_EQ(results.size(), int(std::size(kRefusals)));
     for (int i = 0; i < results.size(); ++i) {
         const QString name = QLatin1String(kRefusals[i].what);
@@ -115,7 +115,8 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesTheCopiesTheImportTakes)
         runs.append(damagedCopy(c));
         ASSERT_FALSE(runs.last().first.isEmpty()) << c.what;
     }
-    const QVector<EngineRun> results = runEngine(QStringLiteral("mt3dusgs"), runs, 120000);
+    const QVector<EngineRun> results =
+        runEngine(QStringLiteral("mt3dusgs"), runs, 120000, NameFileGiven::AsArgument, kDamagedCopyLimits);
     ASSERT_EQ(results.size(), int(std::size(kTaken)));
     for (int i = 0; i < results.size(); ++i) {
         const TakenCase& c = kTaken[i];
@@ -149,7 +150,8 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsReadsStreamAndUnsaturatedZoneTranspor
     }
     const QByteArray fixtureConcentrations = readWholeFile(fixturesDir() + QStringLiteral("/mt3dusgs/uzsft/MT3D001.UCN"));
     ASSERT_FALSE(fixtureConcentrations.isEmpty());
-    const QVector<EngineRun> results = runEngine(QStringLiteral("mt3dusgs"), runs, 120000);
+    const QVector<EngineRun> results =
+        runEngine(QStringLiteral("mt3dusgs"), runs, 120000, NameFileGiven::AsArgument, kDamagedCopyLimits);
     ASSERT_EQ(results.size(), int(std::size(transportunitcases::kUnitCases)));
     for (int i = 0; i < results.size(); ++i) {
         const transportunitcases::UnitCase& c = transportunitcases::kUnitCases[i];

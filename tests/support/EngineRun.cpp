@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -20,6 +22,17 @@ namespace testsupport {
 bool EngineRun::normalTermination() const
 {
     return started && exitCode == 0 && output.contains("Normal termination of simulation");
+}
+
+QString EngineRun::endLine() const
+{
+    static const QRegularExpression report(
+        QStringLiteral("runtime error|received signal|Error allocating|^\\s*STOP\\b|ERROR"));
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        if (!line.trimmed().startsWith(QLatin1Char('#')) && report.match(line).hasMatch())
+            return line.trimmed();
+    return output.trimmed().section(QLatin1Char('\n'), -1).trimmed();
 }
 
 QString enginePath(const QString& program)
@@ -52,14 +65,41 @@ QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNa
     return runEngine(QStringLiteral("mf2005"), folderAndNameFile, timeoutMs);
 }
 
+namespace {
+
+// An engine process held to its limits from its start (set in the child before the engine runs).
+class LimitedProcess : public QProcess
+{
+public:
+    explicit LimitedProcess(const EngineLimits& limits) : m_limits(limits) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        const auto hold = [](int resource, qint64 bytes) {
+            if (bytes <= 0)
+                return;
+            const struct rlimit limit = {rlim_t(bytes), rlim_t(bytes)};
+            setrlimit(resource, &limit);
+        };
+        hold(RLIMIT_AS, m_limits.memoryBytes);
+        hold(RLIMIT_FSIZE, m_limits.fileBytes);
+    }
+
+private:
+    EngineLimits m_limits;
+};
+
+}  // namespace
+
 QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString, QString>>& folderAndNameFile,
-                             int timeoutMs, NameFileGiven given)
+                             int timeoutMs, NameFileGiven given, EngineLimits limits)
 {
     const QString path = enginePath(program);
     std::vector<std::unique_ptr<QProcess>> processes;
     QVector<EngineRun> runs(folderAndNameFile.size());
     for (const auto& [folder, nameFile] : folderAndNameFile) {
-        auto process = std::make_unique<QProcess>();
+        auto process = std::make_unique<LimitedProcess>(limits);
         process->setWorkingDirectory(folder);
         process->setProcessChannelMode(QProcess::MergedChannels);
         if (given == NameFileGiven::AtPrompt)
@@ -116,6 +156,9 @@ namespace {
 
 bool closeEnough(double expected, double actual, double relativeTolerance, double absoluteTolerance)
 {
+    // A solution that failed alike gives NaN on both sides.
+    if (std::isnan(expected) && std::isnan(actual))
+        return true;
     const double difference = std::fabs(expected - actual);
     return difference <= absoluteTolerance ||
            difference <= relativeTolerance * std::max(std::fabs(expected), std::fabs(actual));

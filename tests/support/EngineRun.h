@@ -22,6 +22,9 @@ struct EngineRun {
     int exitCode = -1;
     QString output;  // standard output and error together
     bool normalTermination() const;
+    // The line of the output that says how the run ended: the run-time's report of an error, a
+    // signal or a failed allocation, or the engine's own stop or error, else its last line.
+    QString endLine() const;
 };
 
 // The engine `program` ("mf2005", "mfnwt", "mt3dusgs", "mp7", "zonbud") in GV_ENGINE_DIR, else
@@ -41,9 +44,24 @@ enum class NameFileGiven { AsArgument, AtPrompt };
 // hangs is killed, and its run fails instead of the test waiting for its limit.
 constexpr int kEngineTimeoutMs = 300000;
 
+// What an engine run may take of the machine: its memory (address space) and the size of each
+// file it writes; 0 for no bound. A run beyond them stops (an allocation fails, a write ends it).
+struct EngineLimits {
+    qint64 memoryBytes = 0;
+    qint64 fileBytes = 0;
+};
+
+// The limits of the runs of damaged copies, which may ask the engine for tens of gigabytes or
+// print a table for ever: the machine's memory and disk stay the other tests'. 5 GiB is above the
+// 4 GiB the import takes for the arrays of one count, with room for the engine's other arrays,
+// so that the engine stops on what the import refuses as it stops on a machine without that
+// memory, and runs what it takes.
+constexpr EngineLimits kDamagedCopyLimits = {qint64(5) << 30, qint64(1) << 30};
+
 // Starts the engine on every (folder, name file) pair at once and waits for all of them.
 QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString, QString>>& folderAndNameFile,
-                             int timeoutMs = kEngineTimeoutMs, NameFileGiven given = NameFileGiven::AsArgument);
+                             int timeoutMs = kEngineTimeoutMs, NameFileGiven given = NameFileGiven::AsArgument,
+                             EngineLimits limits = {});
 QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNameFile,
                              int timeoutMs = kEngineTimeoutMs);
 

@@ -443,23 +443,33 @@ void ContourLines::LabelPolyline(const ContourPolyline& line)
     const double labelLength = line.labelHeight * 0.75 * labelText(line.value).size();
     const double z = line.value;
 
-    // The labels share the line evenly: as many parts as whole spacings fit in its length (one
-    // for a line longer than half a spacing), each label in the middle of its part. A line that
-    // runs from one edge of the map to the other keeps its first and last labels at least half a
-    // spacing from both edges, rather than half a spacing from the one it starts at and anywhere
-    // before the other.
-    double length = 0.0;
+    // A line that runs from one edge of the map to the other keeps its labels at least half a
+    // spacing from both ends, the labels themselves and not only their middles: as many labels as
+    // fit a spacing apart between the two margins, spread evenly from one margin to the other. A
+    // line too short for both margins carries one label in its middle when it is longer than half
+    // a spacing, none otherwise.
+    QVector<double> along(n, 0.0);  // from the line's start to each vertex
     for (int k = 1; k < n; ++k)
-        length += distance(line.x[k - 1], line.y[k - 1], line.x[k], line.y[k]);
+        along[k] = along[k - 1] + distance(line.x[k - 1], line.y[k - 1], line.x[k], line.y[k]);
+    const double length = along[n - 1];
     const double spacing = line.labelSpacing;
-    const long parts = !(spacing > 0.0) ? 0 : length >= spacing ? long(length / spacing) : length > spacing / 2 ? 1 : 0;
-    const double part = parts > 0 ? length / double(parts) : 0.0;
-    const bool labelsFit = part > labelLength;
-    const double labelGap = part - labelLength;  // from one label's end to the next one's start
+    const double room = length - spacing - labelLength;  // where the first label may start beyond the margin
+    double first = std::numeric_limits<double>::infinity();  // from the line's start to the first label's
+    double labelGap = std::numeric_limits<double>::infinity();  // from one label's end to the next one's start
+    if (spacing > 0.0 && room >= 0.0) {
+        const long further = long(room / std::max(spacing, labelLength));
+        first = further > 0 ? spacing / 2 : (length - labelLength) / 2;
+        if (further > 0)
+            labelGap = room / double(further) - labelLength;
+    } else if (spacing > 0.0 && length > spacing / 2 && length > labelLength) {
+        first = (length - labelLength) / 2;
+    }
+    // A label pushed on past a bend ends before the far margin all the same, or is left out.
+    const double lastEnd = first == spacing / 2 ? length - spacing / 2 : length;
 
     ContourPolyline piece = pieceOf(line);
     appendPoint(piece, line.x[0], line.y[0], z);
-    double next = labelsFit ? (part - labelLength) * 0.5 : std::numeric_limits<double>::infinity();
+    double next = first;
     double acc = 0.0;
     int k = 1;
     while (k < n) {
@@ -474,6 +484,12 @@ void ContourLines::LabelPolyline(const ContourPolyline& line)
             const double f = (acc - next) / s;
             const double sx = line.x[k] - f * (line.x[k] - line.x[k - 1]);
             const double sy = line.y[k] - f * (line.y[k] - line.y[k - 1]);
+            if (along[k] - f * s + labelLength > lastEnd * (1.0 + 1e-12)) {
+                next = std::numeric_limits<double>::infinity();
+                appendPoint(piece, line.x[k], line.y[k], z);
+                ++k;
+                continue;
+            }
             double ex, ey;
             int r = k;
             if (FindLabelEnd(line, &r, sx, sy, acc, next, labelLength, &ex, &ey)) {

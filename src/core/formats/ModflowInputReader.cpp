@@ -682,34 +682,22 @@ QString ModflowInputReader::wholeNumberProblem(const QString& field, const QStri
     return notAWholeNumber(field, what);
 }
 
-QString ModflowInputReader::memoryProblem(const QString& name, qint64 count, qint64 bytesEach, const QString& records)
+QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const QString& records, qint64 bytesEach,
+                                        const QString& arrays)
 {
     const double bytes = double(count) * double(bytesEach);
     if (count <= 0 || bytes <= double(kLargestAllocation))
         return {};
     const auto gigabytes = [](double b) { return QString::number(b / 1e9, 'f', 1); };
-    return QStringLiteral("%1 is %2; the engine allocates %3 GB at once for that many %4 (%5 bytes each) and stops "
-                          "without the memory (at most %6 GB are taken)")
-        .arg(name)
-        .arg(count)
-        .arg(gigabytes(bytes), records)
-        .arg(bytesEach)
-        .arg(gigabytes(double(kLargestAllocation)));
-}
-
-QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const QString& records, int bytesEach)
-{
-    if (count <= kLargestRoom)
-        return {};
-    const double gigabytes = double(count) * bytesEach / 1e9;
-    return QStringLiteral("%1 is %2; the engine allocates room for that many %3 at once (at least %4 bytes each, %5 GB "
-                          "in all) and stops without the memory (at most %6 are taken)")
+    return QStringLiteral("%1 is %2; the engine allocates room for that many %3 at once (%4 bytes each%5), %6 GB in "
+                          "all, and stops without the memory (the import takes at most %7 GB for the arrays of one "
+                          "count)")
         .arg(name)
         .arg(count)
         .arg(records)
         .arg(bytesEach)
-        .arg(QString::number(gigabytes, 'f', 1))
-        .arg(kLargestRoom);
+        .arg(arrays.isEmpty() ? QString() : QStringLiteral(": ") + arrays)
+        .arg(gigabytes(bytes), gigabytes(double(kLargestAllocation)));
 }
 
 bool ModflowInputReader::roomFarFromRecords(qint64 room, qint64 most)

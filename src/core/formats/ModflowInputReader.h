@@ -24,10 +24,13 @@ class ModflowInputReader
 public:
     // Longer lines are refused unread: a file without line ends is never read whole.
     static constexpr int kLongestLine = 1 << 22;
-    // The engines allocate room for a file's largest counts at once (the most records of a list,
-    // of stream reaches, of lake boundaries): more records than this they cannot hold.
-    static constexpr int kLargestRoom = 100000000;
-    // The most bytes taken for the room an engine allocates at once for one count (memoryProblem).
+    // The engines allocate the arrays a file's counts size at once (the most records of a list,
+    // of stream reaches, of lake boundaries, of a solver's iterations): the import takes no count
+    // whose arrays need more bytes than this. A real model's counts size arrays of megabytes (a
+    // million wells take 24 MB); 4 GiB is a billion values, which any machine a modeller runs the
+    // engines on can give, while the damaged counts of 99999999 or 2147483647 ask for tens to
+    // hundreds of gigabytes, beyond what the engine is given. A fixed bound, rather than the
+    // memory of the machine, imports a file alike everywhere.
     static constexpr qint64 kLargestAllocation = qint64(4) << 30;
 
     // The file name is taken from the stream's file when not given. A reader made while another
@@ -123,12 +126,12 @@ public:
     // "1.0", "1E2") is no whole number, digits beyond the range of int are out of range, and
     // anything else is no number at all.
     static QString wholeNumberProblem(const QString& field, const QString& what);
-    // Why a count of `records` the engine allocates room for at once cannot be taken (beyond
-    // kLargestRoom), with the memory it asks for at `bytesEach` a record; empty when it can.
-    static QString roomProblem(const QString& name, qint64 count, const QString& records, int bytesEach);
-    // The same for a count whose records take bytesEach bytes each: beyond kLargestAllocation
-    // bytes, the refusal names the memory they need; empty when it can be taken.
-    static QString memoryProblem(const QString& name, qint64 count, qint64 bytesEach, const QString& records);
+    // Why a count of `records` the engine allocates room for at once cannot be taken: its arrays
+    // need more than kLargestAllocation bytes at `bytesEach` a record (`arrays` says which arrays
+    // and values make them, "WELL2's 18 values of 8 bytes ..."). The refusal names the count, the
+    // bytes of a record and the memory in all; empty when it can be taken.
+    static QString roomProblem(const QString& name, qint64 count, const QString& records, qint64 bytesEach,
+                               const QString& arrays = {});
     // Whether a count of room the program writes its own of (MXACT ...) is worth a word: below 0,
     // or far above the most records a stress period holds (more than kFarAboveFactor times them).
     static constexpr int kFarAboveFactor = 10;

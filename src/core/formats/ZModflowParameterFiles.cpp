@@ -116,6 +116,17 @@ bool multiplierFromFunction(ModflowFileModel& model, const QString& name, const 
     return stored;
 }
 
+// The engine allocates the file's arrays, a value of 4 bytes for each cell of a layer, at once.
+void requireArraysRoom(const ModflowInputReader& reader, const QString& name, int arrays, int cells,
+                       const QString& values)
+{
+    const QString room = ModflowInputReader::roomProblem(QStringLiteral("%1 x the %2 cells of a layer").arg(name).arg(cells),
+                                                         qint64(std::max(arrays, 0)) * cells, QStringLiteral("array values"),
+                                                         4, values);
+    if (!room.isEmpty())
+        reader.refuse(room);
+}
+
 bool readZoneArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStream* log)
 {
     ModflowInputReader reader(in);
@@ -124,6 +135,7 @@ bool readZoneArrays(ModflowFileModel& model, QTextStream& in, int unit, QTextStr
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
     const int nml = firstCount(reader, QStringLiteral("NZN, the number of zone arrays"));
     const int count = gridCellCount(model);
+    requireArraysRoom(reader, QStringLiteral("NZN"), nml, count, QStringLiteral("IZON's whole numbers"));
     for (int i = 1; i <= nml; ++i) {
         logParameterFile(log, QStringLiteral("....Read 2. ZONNAM for array %1..").arg(i));
         const QString what = QStringLiteral("the name of zone array %1").arg(i);
@@ -151,6 +163,7 @@ bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QT
     logParameterFile(log, QStringLiteral("....Read 1. NML\r\n"));
     const int nml = firstCount(reader, QStringLiteral("NML, the number of multiplier arrays"));
     const int count = gridCellCount(model);
+    requireArraysRoom(reader, QStringLiteral("NML"), nml, count, QStringLiteral("RMLT's values"));
     bool result = true;
     for (int i = 1; i <= nml; ++i) {
         const QString what = QStringLiteral("the name of multiplier array %1").arg(i);
@@ -180,9 +193,6 @@ bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QT
     }
     return result;
 }
-
-// The most parameters the engine holds (MXPAR).
-constexpr int kMostParameters = 2000;
 
 // NPVAL as the engine reads it: from the first line without a "#" in its first column (URDCOM),
 // its first word converted as a whole number, a line without one read as 0 (URWORD).

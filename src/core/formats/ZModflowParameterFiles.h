@@ -53,6 +53,9 @@ QString clusterOfNoCellNote(const ModflowFileModel& model, const QString& type, 
 
 // A parameter's name as the engine compares names: upper case, its first 10 characters.
 QString engineParameterName(const QString& name);
+// The engine's table of parameters (MXPAR): the parameter-value file's and every package's
+// definitions, each name once; it stops on one more.
+constexpr int kMostParameters = 2000;
 // Why the engine stops on a parameter of that type in a file of fileType ("WEL") that takes the
 // types `required` ("Q"); empty for one of them.
 QString parameterTypeProblem(const QString& type, const QStringList& required, const QString& fileType);

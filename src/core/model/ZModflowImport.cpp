@@ -31,6 +31,7 @@
 #include <QVector>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <exception>
@@ -370,6 +371,18 @@ QString ZModflowData::parameterNameProblem(const QString& name, const QString& p
                               "name (upper case, 10 characters) to be unique")
             .arg(engineName, *earlier);
     importedParameterPlaces->insert(engineName, place);
+    // The engine's table holds the parameter-value file's names and every new one defined.
+    QSet<QString> names;
+    for (auto value = pvalValues.cbegin(); value != pvalValues.cend(); ++value)
+        names.insert(ZModflowUtility::engineParameterName(value.key()));
+    for (auto defined = importedParameterPlaces->cbegin(); defined != importedParameterPlaces->cend(); ++defined)
+        names.insert(defined.key());
+    if (names.size() > ZModflowUtility::kMostParameters)
+        return QStringLiteral("the parameter %1 is parameter %2 of the model (with the names of the parameter-value "
+                              "file); the engine holds at most %3 and stops: \"Number of parameters exceeds MXPAR\"")
+            .arg(engineName)
+            .arg(names.size())
+            .arg(ZModflowUtility::kMostParameters);
     return {};
 }
 

@@ -73,6 +73,11 @@ public:
     // is no whole number is refused: its set stays empty and the refusal (file, line, reason) is
     // returned.
     QStringList ReadResults();
+    // The outputs of the last run go, files and records: a flow run replaced the flow they were
+    // tracked on. The starting points stay.
+    void dropResults();
+    // The three output files: pathline, end-point and time-series.
+    QStringList outputFiles() const;
     void ReadPathlineFile();
     void ReadEndPointFile();
     void ReadTimeSeriesFile();

@@ -199,6 +199,26 @@ std::unique_ptr<QFile> openOutput(const QString& path)
 
 }  // namespace
 
+QStringList ZModflowPathline::outputFiles() const
+{
+    QStringList paths;
+    for (const char* suffix : {".pathline", ".endpoint", ".timeseries"})
+        paths << instanceFilePath(QLatin1String(suffix));
+    return paths;
+}
+
+void ZModflowPathline::dropResults()
+{
+    for (const QString& path : outputFiles())
+        QFile::remove(path);
+    if (Pathlines.isEmpty() && EndPoints.isEmpty() && TimeMarks.isEmpty())
+        return;
+    Pathlines.clear();
+    EndPoints.clear();
+    TimeMarks.clear();
+    m_bChanged = true;
+}
+
 QStringList ZModflowPathline::ReadResults()
 {
     QStringList refusals;

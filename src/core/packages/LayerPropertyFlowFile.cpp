@@ -435,6 +435,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                 problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, lpfParameterTypeOrder(), fileType());
             if (!problem.isEmpty())
                 reader.refuse(problem);
+            warnOfNegativeParameter(log, reader, parameter);
             for (int c = 0; c < parameter.NCLU; ++c) {
                 log << (isUPW() ? QStringLiteral("....Read 8. [Layer Mltarr Zonarr IZ] for Parameter Cluster %1\r\n")
                                       .arg(c + 1)
@@ -598,6 +599,20 @@ QString LayerPropertyFlowFile::parameterLayersProblem(const MF2KParameter& param
             .arg(vk ? QStringLiteral("specified as zero") : QStringLiteral("not specified as zero"));
     }
     return {};
+}
+
+void LayerPropertyFlowFile::warnOfNegativeParameter(QTextStream& log, const ModflowInputReader& reader,
+                                                    const MF2KParameter& parameter) const
+{
+    // The parameter-value file's value stands in the place of the line's.
+    const double value = m_model.pvalValues.value(parameter.PARNAM.toLower(), parameter.Parval);
+    static const QStringList needPositive = {QStringLiteral("HK"), QStringLiteral("VK"), QStringLiteral("VANI"),
+                                             QStringLiteral("SS"), QStringLiteral("SY")};
+    if (value < 0.0 && needPositive.contains(parameter.PARTYP))
+        reader.warn(log, QStringLiteral("the %1 parameter %2 has the value %3, below 0, which has no meaning for an "
+                                        "aquifer; kept as read, as the engine reads it and computes with it")
+                             .arg(parameter.PARTYP, parameter.PARNAM)
+                             .arg(value));
 }
 
 // The name of an array whose negative values the engine's solver fails on in active cells (the

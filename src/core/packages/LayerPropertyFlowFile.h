@@ -73,6 +73,9 @@ private:
     // A cluster of a layer outside the grid, which the engine leaves out, is named in the log.
     void warnOfClusterOutsideTheLayers(QTextStream& log, const ModflowInputReader& reader, const ParameterCluster& cluster,
                                        int number, const QString& parameter) const;
+    // A conductivity or storage parameter of a negative value, which the engine reads and its
+    // solver computes with, is named in a warning line.
+    void warnOfNegativeParameter(QTextStream& log, const ModflowInputReader& reader, const MF2KParameter& parameter) const;
     // The parameter types the engine takes a layer's arrays of (from 0) from, of those `types` the
     // file defines: the arrays the layer has.
     QStringList typesTheEngineChecks(int k, const QStringList& types) const;

@@ -245,9 +245,10 @@ void SolverInputLines::requireNotNegative(double value, const char* name)
                                    .arg(value));
 }
 
-void SolverInputLines::requireRoom(const QString& name, qint64 count, const QString& records, int bytesEach)
+void SolverInputLines::requireRoom(const QString& name, qint64 count, const QString& records, qint64 bytesEach,
+                                   const QString& arrays)
 {
-    const QString problem = ModflowInputReader::roomProblem(name, count, records, bytesEach);
+    const QString problem = ModflowInputReader::roomProblem(name, count, records, bytesEach, arrays);
     if (!problem.isEmpty())
         throw ModflowReadError(problem);
 }

@@ -71,7 +71,8 @@ public:
     static void requireChoice(int value, const char* name, int first, int last, const char* otherwise);
     static void requireNotNegative(double value, const char* name);
     // Room the engine allocates at once for `count` records (ModflowInputReader::roomProblem).
-    static void requireRoom(const QString& name, qint64 count, const QString& records, int bytesEach);
+    static void requireRoom(const QString& name, qint64 count, const QString& records, qint64 bytesEach,
+                            const QString& arrays = {});
     // The value at index (0 when missing) under the same rules.
     static double closureAt(const QStringList& values, int index, const char* name);
     static int iterationsAt(const QStringList& values, int index, const char* name);

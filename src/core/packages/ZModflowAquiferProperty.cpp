@@ -9,6 +9,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
+#include "project/ProjectChangeKept.h"
 #include "app/Preferences.h"
 #include "tree/ZItemLink.h"
 #include "app/XEnum.h"
@@ -36,6 +37,8 @@ const QString kTable = QStringLiteral("ModelData");
 const QString kSettingsSuffix = QStringLiteral("_BasicSettingsXML");
 const QString kPolygonsSuffix = QStringLiteral("_polygonsXML");
 const QString kPolylinesSuffix = QStringLiteral("_polylinesXML");
+// GetEffectivePeriod's answer when no period has data.
+constexpr int kNoPeriodStored = -2;
 
 // On without preferences.
 bool autoAdjust(const ZModflowPackage& package)
@@ -49,6 +52,14 @@ std::unique_ptr<ZModflowAquiferProperty> temporaryArray(int type, ZModflowData* 
 {
     return std::make_unique<ZModflowAquiferProperty>(type, model, nullptr, QString(), QString(), 0.0, 1, -1e20,
                                                      1e20, QString(), true);
+}
+
+QList<int> everyLayer(int count)
+{
+    QList<int> layers;
+    for (int i = 0; i < count; ++i)
+        layers.append(i);
+    return layers;
 }
 
 }  // namespace
@@ -242,15 +253,20 @@ bool ZModflowAquiferProperty::LoadData(int period, int layer, int species, bool 
     if (effectivePeriod != loadedPeriod || l != loadedLayer || s != loadedSpecies || force) {
         currentValues.clear();
         const int count = cellCount();
-        if (!ModelDataStore::readDoubleList(id, kTable, key, l, effectivePeriod, s, currentValues)
-            || currentValues.size() != count) {
+        const bool read = ModelDataStore::readDoubleList(id, kTable, key, l, effectivePeriod, s, currentValues);
+        if (!read || currentValues.size() != count) {
             currentValues.clear();
             currentValues.reserve(count);
             for (int i = 0; i < count; ++i)
                 currentValues.append(defaultValue);
-            setModifiedFlags();
+            // The defaults are what an array holds where nothing is stored: no change of it. A
+            // stored layer of another size, which they stand in for, is one.
+            if (read)
+                setModifiedFlags();
         }
-        if (periodDependent && requestedPeriod != effectivePeriod)
+        // A period that takes an earlier one's data gets a copy of its own; where no period has
+        // any, the defaults are no data to copy.
+        if (periodDependent && requestedPeriod != effectivePeriod && effectivePeriod != kNoPeriodStored)
             SaveData(requestedPeriod, l, s);
         loadedPeriod = requestedPeriod;
         loadedLayer = l;
@@ -318,8 +334,7 @@ bool ZModflowAquiferProperty::StartEdit()
     is2D = twoDimensional;
     isTimeDependent = periodDependent;
     if (!ModelDataStore::modelDataExists(model, key, -1, -1, -1)) {
-        InitializeData();
-        setModifiedFlags();
+        initializeForEdit();
     } else {
         if (!settingsStored())
             SetBasicSettingsXML();
@@ -387,6 +402,8 @@ QString ZModflowAquiferProperty::finishEditQuestion() const
 bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
 {
     const bool wasModified = modified || m_bChanged;
+    const bool dropped = !wasModified && dropIfMadeAndLeft();
+    m_madeForEdit = MadeForEdit();
     ArrayEditSteps steps;
     steps.save = [this] { return SaveData(currentPeriod(), currentLayer(), currentSpecies()); };
     steps.saved = [this] {
@@ -407,7 +424,7 @@ bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
         if (cellDataChangedMark)
             announceCellDataChanged();
     };
-    if (!finishArrayEdit(*this, wasModified, end == EditEnd::Keep, steps))
+    if (!dropped && !finishArrayEdit(*this, wasModified, end == EditEnd::Keep, steps))
         return false;
     modified = false;
     m_bChanged = false;
@@ -422,6 +439,62 @@ bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
         rebuildWorkingFiles();
     display().hideShapes();
     return ZObjectData::FinishEdit(end);
+}
+
+void ZModflowAquiferProperty::initializeForEdit()
+{
+    if (linkedElevationType() >= 0) {
+        InitializeData();
+        setModifiedFlags();
+        return;
+    }
+    // Storing the defaults sets the period's status, which counts as a change.
+    const ProjectChangeKept unchanged(model ? model->session() : nullptr);
+    InitializeData();
+    modified = false;
+    m_madeForEdit = {true, periodDependent ? currentPeriod() : -1, speciesDependent ? currentSpecies() : -1};
+}
+
+bool ZModflowAquiferProperty::holdsOnlyItsDefaults() const
+{
+    const auto defaultsOnly = [this](const QList<double>& values) {
+        return std::all_of(values.begin(), values.end(), [this](double value) { return value == defaultValue; });
+    };
+    if (!defaultsOnly(currentValues) || !polygons.isEmpty() || !polylines.isEmpty())
+        return false;
+    const QString id = modelId();
+    const QList<int> layers = twoDimensional ? QList<int>{-1} : everyLayer(model ? model->GetNumberOfLayers() : 0);
+    if (ModelDataStore::countModelData(id, key, -1, -1, -1) != layers.size())
+        return false;
+    const int period = storedPeriod(m_madeForEdit.period);
+    const int species = storedSpecies(m_madeForEdit.species);
+    for (int layer : layers) {
+        QList<double> values;
+        QList<ZPolygon2D> shapesDrawn;
+        QList<ZBaseline2D> linesDrawn;
+        const bool read = ModelDataStore::readDoubleList(id, kTable, key, layer, period, species, values);
+        ZModflowUtility::getPolygonsFromDBXML(id, kTable, key + kPolygonsSuffix, layer, period, species, shapesDrawn);
+        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key + kPolylinesSuffix, layer, period, species, linesDrawn,
+                                               1);
+        const bool noShapes = shapesDrawn.isEmpty() && linesDrawn.isEmpty();
+        if (!read || values.size() != cellCount() || !defaultsOnly(values) || !noShapes)
+            return false;
+    }
+    return true;
+}
+
+bool ZModflowAquiferProperty::dropIfMadeAndLeft()
+{
+    if (!m_madeForEdit.made || !holdsOnlyItsDefaults())
+        return false;
+    // Taking the rows away sets the periods' status again: no change either.
+    const ProjectChangeKept unchanged(model ? model->session() : nullptr);
+    clearData();
+    UnloadData();
+    modified = false;
+    m_bChanged = false;
+    m_madeForEdit = MadeForEdit();
+    return true;
 }
 
 QMap<QString, QList<double>> ZModflowAquiferProperty::GetDataMap() const
@@ -522,17 +595,6 @@ void ZModflowAquiferProperty::LoadColumnSection(int period, int species, int col
     sectionColumn = column;
 }
 
-namespace {
-
-QList<int> everyLayer(int count)
-{
-    QList<int> layers;
-    for (int i = 0; i < count; ++i)
-        layers.append(i);
-    return layers;
-}
-
-}  // namespace
 
 void ZModflowAquiferProperty::SaveRowSection(int period, int species, int row, bool allLayers)
 {

@@ -83,6 +83,17 @@ public:
     QString finishEditQuestion() const override;
     bool FinishEdit(EditEnd end) override;
 
+    // An array never stored gets its rows from its defaults for an edit (InitializeData). The
+    // defaults are what the array holds until it is edited: they are no change of the array or
+    // of the project, and an edit that leaves them so takes them away again at its end
+    // (dropIfMadeAndLeft). An elevation whose neighbour shares its surface writes the
+    // neighbour's rows too: that is a change, kept or discarded as the edit ends.
+    void initializeForEdit();
+    // The array initializeForEdit made holds nothing but its defaults still (every stored value,
+    // no shape): it goes back to never stored, its rows and working files removed. True when it
+    // did; false, and the array untouched, otherwise.
+    bool dropIfMadeAndLeft();
+
     PackageDataExchange* dataExchange() override { return this; }
     QMap<QString, QList<double>> GetDataMap() const override;
     // key -> [minimum, maximum, 1 when zero is allowed else 0]
@@ -226,6 +237,15 @@ private:
     void writeCell(int index2D, double value, bool storeNeighbour);
     // Well screens follow the elevations: a model's MNW2 package loads its data again.
     void reloadMnw2();
+    // Every stored row of the array is the one initializeForEdit made: defaults and no shapes.
+    bool holdsOnlyItsDefaults() const;
+    // The period and species initializeForEdit stored the rows under; made false when none.
+    struct MadeForEdit
+    {
+        bool made = false;
+        int period = -1;
+        int species = -1;
+    } m_madeForEdit;
     // After a saved or discarded edit: the working files made again from the stored rows (or
     // deleted when the array has no settings row), and the model's boundary buffers reloaded.
     void rebuildWorkingFiles();

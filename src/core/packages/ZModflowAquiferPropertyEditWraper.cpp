@@ -545,8 +545,9 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     isTimeDependent = false;
     for (ZModflowAquiferProperty* m : members) {
         if (!ModelDataStore::modelDataExists(model, m->key, -1, -1, -1)) {
-            m->InitializeData();
-            setModifiedFlags();
+            m->initializeForEdit();
+            if (m->modified)
+                setModifiedFlags();
         } else {
             if (!ModelDataStore::modelDataExists(model, m->key + kSettingsSuffix, -1, -1, -1))
                 m->SetBasicSettingsXML();
@@ -601,6 +602,9 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
             m->cellDataChangedMark = false;
         }
     };
+    if (!modified)
+        for (ZModflowAquiferProperty* m : members)
+            m->dropIfMadeAndLeft();
     if (!finishArrayEdit(*this, modified, end == EditEnd::Keep, steps))
         return false;
     modified = false;

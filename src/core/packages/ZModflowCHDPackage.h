@@ -71,6 +71,8 @@ public:
     int m_DensityColumn = -1;
 
 protected:
+    // The engine's record keeps no flow of a cell beside the line's heads.
+    int engineRecordSlots() const override { return 0; }
     // Lines end after their values: the file carries no comments and no template is written.
     ListLineForm listLineForm() const override { return {"", ListLineForm::Bare}; }
     // Only records whose flag is above 0 are drawn.

@@ -1,6 +1,8 @@
 #include "packages/ZModflowDE4Package.h"
 
 #include "app/XEnum.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "values/SettingTable.h"
 #include "packages/SolverInputLines.h"
 
@@ -13,6 +15,62 @@ namespace {
 constexpr int kFileProblemTypeOffset = 2;
 
 const ZModflowSolverPackage::Identity kDE4 = {PackageKind::DE4, "ZModflowDE4Package"};
+
+// What the engine takes of the grid for its band matrix: the head coefficients of one equation
+// (5 in a grid of one layer, row or column, else 7), the band width it computes (the cells of
+// the two smaller dimensions, plus one) and the equations of the matrix's upper and lower halves.
+struct De4GridDimensions
+{
+    int coefficients = 7;
+    qint64 bandWidth = 1;
+    qint64 upperHalf = 0;
+    qint64 lowerHalf = 0;
+};
+
+De4GridDimensions de4GridDimensions(qint64 ncol, qint64 nrow, qint64 nlay)
+{
+    De4GridDimensions d;
+    const qint64 nodes = ncol * nrow * nlay;
+    d.upperHalf = (nodes - 1) / 2 + 1;
+    d.lowerHalf = nodes - d.upperHalf;
+    if (nlay <= ncol && nlay <= nrow) {
+        d.coefficients = nlay == 1 ? 5 : 7;
+        d.bandWidth = (ncol >= nrow ? nrow : ncol) * nlay + 1;
+    } else if (nrow <= ncol && nrow <= nlay) {
+        d.coefficients = nrow == 1 ? 5 : 7;
+        d.bandWidth = nrow * (ncol >= nlay ? nlay : ncol) + 1;
+    } else {
+        d.coefficients = ncol == 1 ? 5 : 7;
+        d.bandWidth = ncol * (nrow >= nlay ? nlay : nrow) + 1;
+    }
+    return d;
+}
+
+// The band solver's arrays as the engine allocates them for MXUP, MXLOW and MXBW as it takes them
+// (a count below 1 computed from the grid): AU and IUPPNT of the upper equations, AL of the lower
+// ones with MXBW values each, D4B of them all; refused where they need more memory than it is
+// given, naming the count the file gives.
+void requireBandRoom(const De4GridDimensions& grid, int mxup, int mxlow, int mxbw)
+{
+    const qint64 upper = mxup < 1 ? grid.upperHalf : mxup;
+    const qint64 lower = mxlow < 1 ? grid.lowerHalf : mxlow;
+    const qint64 band = mxbw < 1 ? grid.bandWidth : mxbw;
+    const QString computed = QStringLiteral(", computed from the grid");
+    SolverInputLines::requireRoom(QStringLiteral("MXUP"), upper, QStringLiteral("upper equations"),
+                                  8 * grid.coefficients + 4,
+                                  QStringLiteral("AU's and IUPPNT's %1 values and D4B's one, 4 bytes each")
+                                      .arg(grid.coefficients));
+    if (mxbw >= 1 && mxlow < 1)
+        SolverInputLines::requireRoom(QStringLiteral("MXBW"), band,
+                                      QStringLiteral("band positions of the %1 lower equations (MXLOW%2)")
+                                          .arg(lower)
+                                          .arg(computed),
+                                      4 * lower, QStringLiteral("AL's value of each equation, 4 bytes"));
+    SolverInputLines::requireRoom(QStringLiteral("MXLOW"), lower, QStringLiteral("lower equations"), 4 * band + 4,
+                                  QStringLiteral("AL's %1 values (MXBW%2) and D4B's one, 4 bytes each")
+                                      .arg(band)
+                                      .arg(mxbw < 1 ? computed : QString()));
+}
 
 // The stored settings, in written order.
 const SettingTable<ZModflowDE4Package>& de4Settings()
@@ -72,7 +130,11 @@ bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream* l
     MXLOW = atLeast(2, "MXLOW", 0, computed);
     MXBW = atLeast(3, "MXBW", 0, computed);
     // The engine's largest change of each iteration and its cell, allocated at once.
-    SolverInputLines::requireRoom(QStringLiteral("ITMX"), ITMX, QStringLiteral("iterations' records"), 16);
+    SolverInputLines::requireRoom(QStringLiteral("ITMX"), ITMX, QStringLiteral("iterations' records"), 16,
+                                  QStringLiteral("LRCHDE4's 3 values and HDCGDE4's one, 4 bytes each"));
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (model && gridOf(model)->GetModelSize(ncol, nrow, nlay))
+        requireBandRoom(de4GridDimensions(ncol, nrow, nlay), MXUP, MXLOW, MXBW);
     const QStringList line2 = lines.requireListed({"IFREQ", "MUTD4", "ACCL", "HCLOSE", "IPRD4"});
     const int fileType = SolverInputLines::wholeAt(line2, 0, "IFREQ");
     SolverInputLines::requireChoice(fileType, "IFREQ", 1, 3, "stops on any other value");

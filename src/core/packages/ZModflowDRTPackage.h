@@ -122,6 +122,8 @@ protected:
     // Cond (a factor of the parameter's value on a parameter line), under RETURNFLOW the
     // recipient and its proportion; AUX DRTBELEV gives the bottom elevation.
     int headerParameterCountField() const override { return 2; }
+    // The engine's record keeps two values beside the line's: the drain's and the return's flow.
+    int engineRecordSlots() const override { return 2; }
     // A drain-return file has no MODFLOW-96 form.
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     void importStarting() override;

@@ -9,6 +9,7 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 
@@ -314,6 +315,15 @@ void ZModflowETSPackage::readOptions(ImportFile& file, QString line)
         ModflowInputReader::refuseAt(file.in, QStringLiteral("NETSEG is %1; the engine takes 1 or more").arg(NETSEG));
     if (NPETS < 0)
         ModflowInputReader::refuseAt(file.in, QStringLiteral("NPETS is %1; the engine takes 0 or more").arg(NPETS));
+    // With more than one segment the engine keeps PXDP and PETM of every segment in every cell.
+    if (NETSEG > 1 && model) {
+        const qint64 cells = qint64(gridOf(model)->GetNumberOfColumns()) * gridOf(model)->GetNumberOfRows();
+        const QString room = ModflowInputReader::roomProblem(
+            QStringLiteral("NETSEG x the %1 cells of a layer").arg(cells), qint64(NETSEG) * cells,
+            QStringLiteral("segments of the cells"), 8, QStringLiteral("PXDP's and PETM's values, 4 bytes each"));
+        if (!room.isEmpty())
+            ModflowInputReader::refuseAt(file.in, room);
+    }
     WrittenUnitCheck::checkBudgetUnit(file.in, model, IETSCB, QStringLiteral("IETSCB"), &file.log);
     m_fileSegments = NETSEG;
     NETSEG = std::min(NETSEG, int(MaxSegments));

@@ -230,6 +230,9 @@ private:
 
     void writeFile(QTextStream& out, QTextStream* log);
     void importFile(ModflowInputReader& reader, int unit, ImportedFile& imported, QTextStream& log);
+    // The arrays the engine allocates for item 1's counts, refused where they need more memory
+    // than it is given.
+    static void requireRoom(const ModflowInputReader& reader, const ImportedFile& f);
     // Refuses (at the record `reader` read last) a specified head that leaves its cell of a
     // convertible layer dry at the first time step, and warns of one that may later.
     void checkHeadAboveBottom(const ZModflowFHBCell& cell, const ImportedFile& f, ModflowInputReader& reader,

@@ -447,6 +447,29 @@ QString ZModflowFHBPackage::fileOfUnit(int unit) const
     return entry ? entry->fileName : QString();
 }
 
+void ZModflowFHBPackage::requireRoom(const ModflowInputReader& reader, const ImportedFile& f)
+{
+    // The engine keeps NBDTIM values of each flow cell and of each of its auxiliary variables, its
+    // budget values and its place; the same of the head cells.
+    const auto require = [&](const char* name, qint64 count, const char* records, qint64 values, int auxiliaries) {
+        const QString room = ModflowInputReader::roomProblem(
+            QLatin1String(name), count, QLatin1String(records), 4 * values,
+            QStringLiteral("%1 values of 4 bytes: NBDTIM (%2) of the cell and of its %3 auxiliary variables, its "
+                           "budget and its place")
+                .arg(values)
+                .arg(f.NBDTIM)
+                .arg(auxiliaries));
+        if (!room.isEmpty())
+            reader.refuse(room);
+    };
+    const QString times = ModflowInputReader::roomProblem(QStringLiteral("NBDTIM"), f.NBDTIM, QStringLiteral("times"), 4,
+                                                          QStringLiteral("BDTIM's value"));
+    if (!times.isEmpty())
+        reader.refuse(times);
+    require("NFLW", f.NFLW, "specified-flow cells", qint64(f.NBDTIM) * (1 + f.NFHBX1) + 2 + f.NFHBX1 + 4, f.NFHBX1);
+    require("NHED", f.NHED, "specified-head cells", qint64(f.NBDTIM) * (1 + f.NFHBX2) + f.NFHBX2 + 4, f.NFHBX2);
+}
+
 void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, ImportedFile& f, QTextStream& log)
 {
     int ncol = 0, nrow = 0, nlay = 0;
@@ -488,6 +511,7 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     };
     readWeights(f.NFHBX1, "2. Data: VarName Weight (NFHBX1 times)", f.flowWeights);
     readWeights(f.NFHBX2, "3. Data: VarName Weight (NFHBX2 times)", f.headWeights);
+    requireRoom(reader, f);
 
     // A control line: the list's unit and multiplier; a list of another unit is read from that
     // unit's file of the name file (from its beginning), unless the file was named directly.

@@ -14,6 +14,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/ModelDataStore.h"
+#include "project/ProjectChangeKept.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -21,6 +22,7 @@
 #include <QXmlStreamWriter>
 
 #include <cfloat>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -430,7 +432,8 @@ bool ZModflowFlowPackage::StartEdit()
     {
         WaitScope wait;
         modified = false;
-        if (ModelDataStore::modelDataExists(model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1)) {
+        m_madeForEdit = false;
+        if (settingsStored()) {
             BackupData();
         } else {
             // Rows of a package never stored as a whole are data to keep. Without any, the
@@ -438,10 +441,17 @@ bool ZModflowFlowPackage::StartEdit()
             // package made for this edit goes with its end, and nobody is asked.
             const bool holdsRows = ModelDataStore::modelDataExists(model, key + QStringLiteral("_"), -1, -1, -1,
                                                                    ModelDataStore::NameMatch::Prefix);
-            InitializeData();
+            {
+                // Storing the defaults may set a period's status, which counts as a change.
+                const ProjectChangeKept unchanged(model ? model->session() : nullptr);
+                InitializeData();
+                modified = false;
+            }
             if (holdsRows) {
                 modified = true;
                 markProjectChanged();
+            } else {
+                m_madeForEdit = true;
             }
         }
         if (model)
@@ -486,13 +496,25 @@ void ZModflowFlowPackage::discardEditedData()
         model->modelItem->EmitCellDataChanged(key);
 }
 
+bool ZModflowFlowPackage::settingsStored() const
+{
+    return ModelDataStore::modelDataExists(model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1);
+}
+
 bool ZModflowFlowPackage::FinishEdit(EditEnd end)
 {
+    const bool madeForEdit = std::exchange(m_madeForEdit, false);
     if (modified) {
         if (end == EditEnd::Keep)
             saveEditedData();
         else
             discardEditedData();
+    } else if (madeForEdit && !settingsStored()) {
+        // The package goes with the edit's end (its tree item too): so do the rows its defaults
+        // were stored in, which would otherwise read as data to keep at the next edit.
+        const ProjectChangeKept unchanged(model ? model->session() : nullptr);
+        clearData();
+        modified = false;
     }
     DeleteBackup();
     if (model && model->modelItem)

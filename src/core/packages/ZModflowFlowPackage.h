@@ -227,6 +227,11 @@ protected:
 
     void saveEditedData();
     void discardEditedData();
+    bool settingsStored() const;
+
+    // The edit started from the defaults of a package never stored: one that ends with nothing
+    // changed and still no settings stored leaves no rows behind either.
+    bool m_madeForEdit = false;
 };
 
 template <class List>

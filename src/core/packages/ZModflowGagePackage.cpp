@@ -185,6 +185,10 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
         ModflowInputReader reader(in, path);
         const QString line = reader.requiredData(QStringLiteral("NUMGAGE"));
         const int count = reader.integer(ModflowInputReader::freeFields(line).value(0), QStringLiteral("NUMGAGE"));
+        const QString room = ModflowInputReader::roomProblem(QStringLiteral("NUMGAGE"), count, QStringLiteral("gages"), 16,
+                                                             QStringLiteral("IGGLST's 4 values of 4 bytes"));
+        if (!room.isEmpty())
+            reader.refuse(room);
         ZModflowGageSites* lakes = sitesOf(packagesOf(model)->typedPackage(PackageKind::LAK));
         ZModflowGageSites* streams = sitesOf(packagesOf(model)->typedPackage(PackageKind::SFR2));
         for (int i = 0; i < count; ++i) {

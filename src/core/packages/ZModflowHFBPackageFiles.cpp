@@ -13,9 +13,11 @@
 #include <QBuffer>
 #include <QCoreApplication>
 
+#include <QTextStream>
+
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
-#include <QTextStream>
 
 namespace {
 
@@ -272,6 +274,13 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
     m_importNPHFB = headerCount(0, "NPHFB");
     m_importMXFB = headerCount(1, "MXFB");
     m_importNHFBNP = headerCount(2, "NHFBNP");
+    // The engine keeps the barriers of item 4 and the parameters' MXFB twice over (the active ones
+    // and the definitions) in one array.
+    const QString room = ModflowInputReader::roomProblem(
+        QStringLiteral("NHFBNP + 2 x MXFB"), qint64(m_importNHFBNP) + 2 * qint64(std::max(0, m_importMXFB)),
+        QStringLiteral("barriers"), 28, QStringLiteral("HFB's 7 values of 4 bytes"));
+    if (!room.isEmpty())
+        reader.refuse(room);
 
     QList<ZHFBParameter> parameters;
     for (int k = 1; k <= m_importNPHFB; ++k) {

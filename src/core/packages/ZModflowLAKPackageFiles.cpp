@@ -579,6 +579,12 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
     }
     if (nlakes < 0)
         ModflowInputReader::refuseAt(in, QStringLiteral("NLAKES is %1, not a number of lakes").arg(nlakes));
+    // The engine keeps the sublakes, sill elevations and lake links of every pair of lakes.
+    const QString room = ModflowInputReader::roomProblem(
+        QStringLiteral("NLAKES x NLAKES"), qint64(nlakes) * nlakes, QStringLiteral("pairs of lakes"), 12,
+        QStringLiteral("ISUB's, SILLVT's and MSUB's values, 4 bytes each"));
+    if (!room.isEmpty())
+        ModflowInputReader::refuseAt(in, room);
     WrittenUnitCheck::checkBudgetUnit(in, model, ilkcb, QStringLiteral("ILKCB"), &log);
     m_Lakes.clear();
     m_SublakeSystems.clear();
@@ -593,8 +599,18 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
     m_Sscncr = 0.0;
     m_Surfdep = 0.0;
     real(value(line, 1, 1, 10), m_Theta, QStringLiteral("THETA"));
-    if (m_Theta < 0.0)
-        requireValues(line, 3, QStringLiteral("THETA NSSITR SSCNCR SURFDEPTH"));
+    // A negative THETA: the engine reads the line again for THETA NSSITR SSCNCR SURFDEPTH, in free
+    // format list-directed, so that a line of three takes SURFDEPTH from the next one (a lake's
+    // stages) and every later record is read a line off.
+    const int thetaValues = int(ModflowInputReader::freeFields(line).size());
+    if (m_Theta < 0.0 && freeFormat && thetaValues < 4)
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("THETA is %1, and the line holds %2 of THETA NSSITR SSCNCR SURFDEPTH: the engine reads "
+                               "the four again, list-directed, the rest from the next line (%3), and every later "
+                               "record a line off")
+                    .arg(m_Theta)
+                    .arg(thetaValues)
+                    .arg(nlakes > 0 ? QStringLiteral("the stages of lake 1") : QStringLiteral("ITMP ITMP1 LWRT")));
     if (m_Theta < 0.0 || hasSteady) {
         integer(value(line, 2, 11, 20), m_Nssitr, QStringLiteral("NSSITR"));
         real(value(line, 3, 21, 30), m_Sscncr, QStringLiteral("SSCNCR"));
@@ -648,6 +664,10 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         integer(value(line, 3, 21, 30), lwrt, QStringLiteral("LWRT") + period);
         // The engine's rates are not set before their first record: it would compute with
         // whatever its memory holds.
+        if (j == 0 && itmp == 0)
+            ModflowInputReader::refuseAt(in, QStringLiteral("ITMP is 0 in stress period 1: the engine then reads neither "
+                                                            "the lakes' cells nor their rates, and the lakes are "
+                                                            "computed with rates no file gave it"));
         if (j == 0 && itmp != 0 && itmp1 < 0)
             ModflowInputReader::refuseAt(in, QStringLiteral("ITMP1 is %1 in stress period 1: the engine would reuse the "
                                                             "lake rates of an earlier period, and there is none (it "

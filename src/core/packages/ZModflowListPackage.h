@@ -1466,6 +1466,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 periodLine = lines.required(where);
             // As the engine reads it: NP only when the file declares parameters.
             readPeriodCounts(lines, periodLine, freeFormat, withParameters && header.parameterCount > 0, itmp, np);
+            if (period == 0 && itmp < 0)
+                lines.refuse(firstPeriodReuseProblem(itmp));
             if (itmp < 0) {
                 log << QStringLiteral("....Skip Period %1\r\n").arg(period + 1);
             } else {

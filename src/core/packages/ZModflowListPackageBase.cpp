@@ -705,20 +705,29 @@ QString ZModflowListPackageBase::importedPeriodProblem(int activeRecords, const 
     return {};
 }
 
+QString ZModflowListPackageBase::firstPeriodReuseProblem(int itmp) const
+{
+    return QStringLiteral("ITMP is %1 in stress period 1; the engine reuses the %2 of the period before, and before the "
+                          "first there is none")
+        .arg(itmp)
+        .arg(kindInfoOfType(m_Type).activeRecords);
+}
+
 void ZModflowListPackageBase::requireActiveRoom(const ImportLines& lines, const ListFileHeader& header) const
 {
     const PackageKindInfo& kind = kindInfoOfType(m_Type);
-    // The engine keeps a record's layer, row, column and values as 4-byte reals at least.
-    const int bytesEach = 4 * (3 + importLineValueCount());
-    const QString problem =
-        ModflowInputReader::roomProblem(kind.activeCountName, header.counts.value(0), kind.activeRecords, bytesEach);
+    // The engine keeps a record's layer, row, column, values and auxiliary variables as 4-byte
+    // reals, in one array for the active records and the parameters' lists after them.
+    const int values = 3 + importLineValueCount() + int(header.auxiliaryNames.size()) + engineRecordSlots();
+    const QString arrays = QStringLiteral("%1 values of 4 bytes").arg(values);
+    const QString problem = ModflowInputReader::roomProblem(kind.activeCountName, header.counts.value(0),
+                                                            kind.activeRecords, 4 * values, arrays);
     if (!problem.isEmpty())
         lines.refuse(problem);
-    // The parameters' lists share the room, after the active records.
     if (header.parameterLineLimit > 0) {
         const qint64 room = qint64(std::max(0, header.counts.value(0))) + header.parameterLineLimit;
         const QString shared = ModflowInputReader::roomProblem(QStringLiteral("%1 + MXL").arg(kind.activeCountName), room,
-                                                               kind.activeRecords, bytesEach);
+                                                               kind.activeRecords, 4 * values, arrays);
         if (!shared.isEmpty())
             lines.refuse(shared);
     }

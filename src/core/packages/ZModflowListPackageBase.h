@@ -209,8 +209,11 @@ public:
     // (beyond item 2's first count); empty when it reads on. The line read last is refused with it.
     QString importedParameterProblem(const QString& type, qint64 listEntries, const ListFileHeader& header) const;
     QString importedPeriodProblem(int activeRecords, const ListFileHeader& header) const;
-    // The engine allocates room for item 2's first count at once: beyond the largest room it
-    // cannot, and the line read last is refused.
+    // Why an ITMP below 0 in the first stress period is refused: the engine would reuse the list
+    // of a period before it.
+    QString firstPeriodReuseProblem(int itmp) const;
+    // The engine allocates room for item 2's first count at once (with the parameters' MXL): where
+    // its records need more memory than it is given, the line read last is refused.
     void requireActiveRoom(const ImportLines& lines, const ListFileHeader& header) const;
     // A warning line when item 2's first count (read on `line`) is far from the most records a
     // stress period holds active, the count the file is written with.
@@ -245,6 +248,9 @@ protected:
     // whose item 2 has none.
     virtual QString importBudgetUnitName() const { return {}; }
     virtual int importLineValueCount() const { return 1; }
+    // The values the engine keeps of a record beside its place, line values and auxiliary
+    // variables: the cell-by-cell flow of most kinds.
+    virtual int engineRecordSlots() const { return 1; }
     // Called before the file is read, then with the file's start.
     virtual void importStarting() {}
     virtual void importedHeader(const ListFileHeader&) {}

@@ -104,8 +104,8 @@ protected:
 private:
     QString nodeLine(const ZModflowMNW1Cell& node, const ZModflowMNW1Well& well, int position, double wellRate) const;
     bool readImportedFile(ModflowInputReader& reader, QTextStream& log);
-    // Records 1 and 2: MXMNW, the reference stress period and the well-loss type.
-    void readHeaderRecords(ModflowInputReader& reader, QTextStream& log, int& maxWells);
+    // Records 1 and 2: MXMNW (and its line), the reference stress period and the well-loss type.
+    void readHeaderRecords(ModflowInputReader& reader, QTextStream& log, int& maxWells, int& maxWellsLine);
     void readLossType(ModflowInputReader& reader, QTextStream& log);
     QString wellKeyOf(const QString& name, bool multiNode);
     void closeImportedGroup(QVector<ZModflowMNW1Cell>& group, QVector<ZModflowMNW1Cell>& periodNodes);

@@ -315,11 +315,11 @@ struct NodeFields
     bool cp = false;
 };
 
-NodeFields readNodeFields(const ModflowInputReader& reader, const QStringList& tokens)
+NodeFields readNodeFields(const ModflowInputReader& reader, const QStringList& tokens, int first)
 {
     NodeFields f;
     QList<double>* following = nullptr;
-    for (int i = 4; i < tokens.size(); ++i) {
+    for (int i = first; i < tokens.size(); ++i) {
         const QString& token = tokens.at(i);
         if (isNodeKeyword(token)) {
             f.words << token;
@@ -373,6 +373,53 @@ void readRateLimits(const ModflowInputReader& reader, const NodeFields& f, doubl
         node.Qfrcmn = limits.minimum;
         node.Qfrcmx = limits.maximum;
     }
+}
+
+// The start of a node line as the engine reads it: layer, row, column and Qdes are its first four
+// words where they are numbers; where a word that is none stands among them (a flag such as "MN"
+// before Qdes), or the line holds fewer, the engine reads them from columns 1 to 40 as
+// (3I10,F10.0) instead, and the rest of the line from column 41. A column it cannot convert
+// stops it.
+struct NodePlace
+{
+    QString layer, row, column, rate;  // as the integer and real reads take them
+    QStringList rest;                  // the words after Qdes
+};
+
+NodePlace readNodePlace(const ModflowInputReader& reader, const QString& line, const QStringList& tokens)
+{
+    int numbers = 0;
+    int firstWord = -1;
+    for (int i = 0; i < tokens.size() && numbers < 4 && firstWord < 0; ++i) {
+        double value = 0.0;
+        if (engineNumber(tokens.at(i), value))
+            ++numbers;
+        else
+            firstWord = i;
+    }
+    if (firstWord < 0 && numbers == 4)
+        return {tokens.at(0), tokens.at(1), tokens.at(2), tokens.at(3), tokens.mid(4)};
+    NodePlace place;
+    QString* const fields[] = {&place.layer, &place.row, &place.column, &place.rate};
+    for (int i = 0; i < 4; ++i) {
+        const QString columns = ModflowInputReader::fixedColumns(line, 10 * i + 1, 10 * i + 10);
+        const QString text = i < 3 ? ModflowInputReader::fixedFieldText(columns) : ModflowInputReader::fixedRealText(columns);
+        double value = 0.0;
+        const bool read = i < 3 ? text.isEmpty() || ModflowInputReader::isWholeNumberText(text)
+                                : ModflowInputReader::toReal(text, value);
+        if (!read)
+            reader.refuse(QStringLiteral("the node's first words are not its layer, row, column and Qdes (%1), so the "
+                                         "engine reads them from columns 1 to 40 as (3I10,F10.0), where \"%2\" in "
+                                         "columns %3 to %4 is no number to it, and it stops")
+                              .arg(firstWord < 0 ? QStringLiteral("the line holds fewer than four numbers")
+                                                 : QStringLiteral("\"%1\" stands among them").arg(tokens.at(firstWord)),
+                                   columns.trimmed())
+                              .arg(10 * i + 1)
+                              .arg(10 * i + 10));
+        *fields[i] = text.isEmpty() ? QStringLiteral("0") : text;
+    }
+    place.rest = tokensOf(line.mid(40).toUpper());
+    return place;
 }
 
 // A value the engine takes as a whole number, refused unless it is one in the range of int.
@@ -454,18 +501,21 @@ void ZModflowMNW1Package::closeImportedGroup(QVector<ZModflowMNW1Cell>& group, Q
     group.clear();
 }
 
-void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, QTextStream& log, int& maxWells)
+void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, QTextStream& log, int& maxWells,
+                                            int& maxWellsLine)
 {
     // Record 1: MXMNW first; a REFerence period is the first number after "REF".
     const QString first = recordText(reader, QStringLiteral("record 1 (MXMNW IWL2CB IWELPT)")).toUpper();
+    maxWellsLine = reader.lineNumber();
     const int ref = first.indexOf(QLatin1String("REF"));
     const QStringList counts = tokensOf(ref < 0 ? first : first.left(ref));
     maxWells = reader.integer(counts.value(0), QStringLiteral("MXMNW"));
     int budgetUnit = 0;
     if (ModflowInputReader::toInteger(counts.value(1), budgetUnit))
         WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, budgetUnit, QStringLiteral("IWL2CB"), &log);
-    // Each node takes 18 reals of 8 bytes and its 32-character site label.
-    const QString room = ModflowInputReader::roomProblem(QStringLiteral("MXMNW"), maxWells, QStringLiteral("well nodes"), 176);
+    const QString room = ModflowInputReader::roomProblem(
+        QStringLiteral("MXMNW"), maxWells, QStringLiteral("well nodes"), 176,
+        QStringLiteral("WELL2's 18 values of 8 bytes and MNWSITE's 32 characters"));
     if (!room.isEmpty())
         reader.refuse(room);
     kspref = 1;
@@ -515,7 +565,8 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
     if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return false;
     int maxWells = 0;
-    readHeaderRecords(reader, log, maxWells);
+    int maxWellsLine = 0;
+    readHeaderRecords(reader, log, maxWells, maxWellsLine);
     QString itmpText;
     do
         itmpText = recordText(reader, QStringLiteral("ITMP of stress period 1")).toUpper();
@@ -523,6 +574,7 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
     wellKeyOf(QStringLiteral("SingleNodeWell"), false);
 
     RecordList carried;
+    int largestPeriod = 0;
     const int nper = gridOf(model)->GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (period > 0)
@@ -551,13 +603,14 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
                            .arg(reader.lineNumber());
                 return false;
             }
-            const int layer = reader.integer(tokens.value(0), QStringLiteral("the layer of the node"));
-            const int row = reader.integer(tokens.value(1), QStringLiteral("the row of the node"));
-            const int column = reader.integer(tokens.value(2), QStringLiteral("the column of the node"));
-            const double rate = reader.real(tokens.value(3), QStringLiteral("Qdes of the node"));
+            const NodePlace place = readNodePlace(reader, text, tokens);
+            const int layer = reader.integer(place.layer, QStringLiteral("the layer of the node"));
+            const int row = reader.integer(place.row, QStringLiteral("the row of the node"));
+            const int column = reader.integer(place.column, QStringLiteral("the column of the node"));
+            const double rate = reader.real(place.rate, QStringLiteral("Qdes of the node"));
             if (layer < 1 || layer > nlay || row < 1 || row > nrow || column < 1 || column > ncol)
                 reader.refuse(QStringLiteral("the node [%1, %2, %3] lies outside the model grid").arg(layer).arg(row).arg(column));
-            const NodeFields fields = readNodeFields(reader, tokens);
+            const NodeFields fields = readNodeFields(reader, place.rest, 0);
             Node node = newRecord(layer - 1, row - 1, column - 1);
             node.WellGUID.clear();
             node.wellname = site;
@@ -574,7 +627,16 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
         }
         closeImportedGroup(group, carried);
         SaveCells(period, carried, true);
+        largestPeriod = std::max(largestPeriod, int(carried.size()));
     }
+    // The file is written with room for the most nodes of a period, which the engine reads alike.
+    if (ModflowInputReader::roomFarFromRecords(maxWells, largestPeriod))
+        reader.warn(log,
+                    QStringLiteral("MXMNW is %1, and the stress periods hold at most %2 well nodes; the file is written "
+                                   "with %2")
+                        .arg(maxWells)
+                        .arg(largestPeriod),
+                    maxWellsLine);
     log << "....imported successfully.\r\n";
     SaveSettingsAndWells();
     return true;

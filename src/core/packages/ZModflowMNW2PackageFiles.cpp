@@ -649,6 +649,7 @@ struct ImportedWell {
 
 struct Item1 {
     int mnwmax = 0;
+    int nodtot = 0;  // as the file gives it (after a negative MNWMAX), else 0
     int iwl2cb = 0;
     int mnwprnt = 0;
     int auxiliaries = 0;  // the engine reads at most 5
@@ -698,7 +699,7 @@ Item1 readItem1(Mnw2Lines& in)
     Item1 item;
     item.mnwmax = next(QStringLiteral("MNWMAX"));
     if (item.mnwmax < 0) {
-        next(QStringLiteral("NODTOT"));
+        item.nodtot = next(QStringLiteral("NODTOT"));
         item.mnwmax = -item.mnwmax;
     }
     item.iwl2cb = next(QStringLiteral("IWL2CB"));
@@ -713,6 +714,28 @@ Item1 readItem1(Mnw2Lines& in)
                                      .arg(words.value(at + 1)));
     }
     return item;
+}
+
+// The engine's arrays of the wells (their values, capacity tables, names and rate limits) and of
+// the nodes (NODTOT, else room for every layer of each well and some), allocated once item 1 is
+// read: where they need more memory than it is given, item 1 is refused.
+void requireWellRoom(Mnw2Lines& in, const Item1& item, int nlay)
+{
+    const int wellValues = 30 + item.auxiliaries;
+    const QString wells = ModflowInputReader::roomProblem(
+        QStringLiteral("MNWMAX"), item.mnwmax, QStringLiteral("wells"), 8 * (wellValues + 54) + 32,
+        QStringLiteral("MNW2's %1 values and CapTable's 54 of 8 bytes, WELLID's 20 characters and LIMQ's 3 whole "
+                       "numbers")
+            .arg(wellValues));
+    if (!wells.isEmpty())
+        in.refuse(wells);
+    const bool given = item.nodtot != 0;
+    const qint64 nodes = given ? qint64(item.nodtot) : qint64(item.mnwmax) * nlay + 10 * qint64(nlay) + 25;
+    const QString room = ModflowInputReader::roomProblem(
+        given ? QStringLiteral("NODTOT") : QStringLiteral("MNWMAX x NLAY + 10 x NLAY + 25 (NODTOT)"), nodes,
+        QStringLiteral("well nodes"), 360, QStringLiteral("MNWNOD's 34 values and MNWINT's 11, 8 bytes each"));
+    if (!room.isEmpty())
+        in.refuse(room);
 }
 
 void readPumpLocation(Mnw2Lines& in, MNW2Well& well, int pumploc)
@@ -1010,6 +1033,7 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
                 });
             };
             first = readItem1(in);
+            requireWellRoom(in, first, gridOf(model)->GetNumberOfLayers());
             bool budgetUnitRefused = false;
             const QString budgetUnit =
                 WrittenUnitCheck::budgetUnitProblem(model, first.iwl2cb, QStringLiteral("IWL2CB"), budgetUnitRefused);

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputReader.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 #include "formats/ModflowReadError.h"
@@ -98,6 +99,22 @@ int ZModflowPCGPackage::WriteInputFile(QTextStream* log, const QString& folder)
     });
 }
 
+QString ZModflowPCGPackage::innerIterationRoomProblem(qint64 mxiter, qint64 iter1)
+{
+    // The engine counts the records of the largest changes and residuals of every inner iteration
+    // (36 bytes each) in a 4-byte whole number: beyond it the room comes out negative.
+    const qint64 records = mxiter * iter1;
+    if (records > std::numeric_limits<int>::max())
+        return QStringLiteral("MXITER x ITER1 is %1, beyond the engine's whole numbers: the room it allocates for the "
+                              "inner iterations' records (%2 GB at 36 bytes each) comes out negative, and it stops")
+            .arg(records)
+            .arg(QString::number(double(records) * 36 / 1e9, 'f', 1));
+    return ModflowInputReader::roomProblem(QStringLiteral("MXITER x ITER1"), records,
+                                           QStringLiteral("inner iterations' records"), 36,
+                                           QStringLiteral("HCHG's, RCHG's and IT1's values and LHCH's and LRCHPCG's 3, 4 "
+                                                          "bytes each"));
+}
+
 bool ZModflowPCGPackage::SetBasicSettingsXML()
 {
     return PackageFileSteps::storeSettings(*this, QLatin1String(kPCGClassName), [this](QXmlStreamWriter& w) {
@@ -124,15 +141,9 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
                                               "inner iteration")
                                    .arg(mxiter)
                                    .arg(iter1));
-    // The engine counts the records of the largest changes and residuals of every inner iteration
-    // (36 bytes each) in a 4-byte whole number: beyond it the room comes out negative.
-    const qint64 records = qint64(mxiter) * iter1;
-    if (records > std::numeric_limits<int>::max())
-        throw ModflowReadError(QStringLiteral("MXITER x ITER1 is %1, beyond the engine's whole numbers: the room it "
-                                              "allocates for the inner iterations' records (%2 GB at 36 bytes each) "
-                                              "comes out negative, and it stops")
-                                   .arg(records)
-                                   .arg(QString::number(double(records) * 36 / 1e9, 'f', 1)));
+    const QString room = innerIterationRoomProblem(mxiter, iter1);
+    if (!room.isEmpty())
+        throw ModflowReadError(room);
     MXITER = mxiter;
     ITER1 = iter1;
     // Any NPCOND but 1 and 2 runs the engine's Cholesky branch without its relaxed terms (and with

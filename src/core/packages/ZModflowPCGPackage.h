@@ -40,6 +40,9 @@ public:
     // package's format: item 1 with its word reader (a missing value is 0), item 2 list-directed;
     // what the engine cannot run with is refused (a ModflowReadError without a place).
     void importDataLines(SolverInputLines& lines, QTextStream* log);
+    // Why the engine cannot allocate the records of MXITER x ITER1 inner iterations (beyond its
+    // whole numbers, or more memory than it is given); empty when it can. SWI2's solver is the same.
+    static QString innerIterationRoomProblem(qint64 mxiter, qint64 iter1);
 
     qint32 MXITER = 50;
     qint32 ITER1 = 30;

@@ -208,6 +208,10 @@ public:
     int NRESOP = 0;
     int IRESPT = 1;
     int NPTS = 15;
+    // The most points of the stage-volume table the import takes: the engine prints a line of each
+    // for every reservoir, each summed over the grid's cells, and a hundred thousand already
+    // resolve a thousandth of a millimetre over a range of a hundred metres.
+    static constexpr int kMostTablePoints = 100000;
     QList<ZModflowRESCell> m_currentCells;
     QList<Reservoir> m_reservoirs;
     StageSeriesMap TimeSeries;

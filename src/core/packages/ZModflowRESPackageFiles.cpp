@@ -411,6 +411,19 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
     if (option < 1 || option > 3)
         ModflowInputReader::refuseAt(
             in, QStringLiteral("NRESOP is %1; the engine takes 1 to 3 and stops on any other value").arg(option));
+    if (NPTS > kMostTablePoints)
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("NPTS is %1; the engine prints a stage-volume table of that many stages of each "
+                               "reservoir in its listing (%2 lines of 40 characters, %3 GB, each stage summed over the "
+                               "grid's cells), which no model needs: the import takes at most %4 stages")
+                    .arg(NPTS)
+                    .arg(qint64(NPTS) * NRES)
+                    .arg(QString::number(double(NPTS) * NRES * 40 / 1e9, 'f', 1))
+                    .arg(kMostTablePoints));
+    const QString room = ModflowInputReader::roomProblem(QStringLiteral("NRES"), NRES, QStringLiteral("reservoirs"), 12,
+                                                         QStringLiteral("HRES's value and HRESSE's 2, 4 bytes each"));
+    if (!room.isEmpty())
+        ModflowInputReader::refuseAt(in, room);
     // Every reservoir has a stage line in every stress period, each at least a line end.
     const qint64 stageLines = qint64(NRES) * std::max(1, model->GetNumberOfStressPeriods());
     if (in.device() && stageLines > in.device()->size())
@@ -448,6 +461,19 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
         m_cells[k].HCRES = hcres.at(positions.at(k));
         m_cells[k].RBTHCK = thickness.at(positions.at(k));
     }
+    // The engine divides the bed's conductance by its thickness in a reservoir's cells.
+    const auto thin = std::find_if(m_cells.cbegin(), m_cells.cend(), [&](const ZModflowRESCell& cell) {
+        return cell.IRES <= NRES && cell.RBTHCK <= 0.0;
+    });
+    if (thin != m_cells.cend())
+        log << ModflowInputReader::warningLine(
+            QStringLiteral("%1: Rbthck is %2 at row %3, column %4, a cell of reservoir %5; a bed thickness not above 0 has "
+                           "no meaning, and the engine divides the bed's conductance by it; kept as read")
+                .arg(ModflowInputReader::locationAt(in))
+                .arg(thin->RBTHCK)
+                .arg(thin->Row + 1)
+                .arg(thin->Column + 1)
+                .arg(thin->IRES));
     updateCellIndices();
 
     for (int n = 1; n <= NRES; ++n) {

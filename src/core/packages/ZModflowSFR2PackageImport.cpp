@@ -421,19 +421,54 @@ private:
     QString m_owner;
     QSet<int> m_savePeriods;
 };
-
-// TABFILES asks the engine for MAXVAL rows of time and inflow (two reals) for each segment and
-// table (and one more); a room it cannot allocate stops it.
-void requireRoomForTables(SFR2Lines& lines, int numtab, int maxval, int nss)
+// Data set 1c's counts as the engine takes them (NSTRM without its sign, NUMTIM 1 without
+// transient routing), and the tables of the TABFILES option.
+struct StreamCounts
 {
-    if (numtab <= 0)
-        return;
-    const QString room = ModflowInputReader::memoryProblem(QStringLiteral("MAXVAL x (NSS + NUMTAB + 1)"),
-                                                           qint64(maxval) * (qint64(nss) + numtab + 1), 8,
-                                                           QStringLiteral("rows of the inflow tables"));
-    if (!room.isEmpty())
-        lines.refuse(room + QStringLiteral("\r\n"), room);
+    qint64 reaches = 0;
+    qint64 segments = 0;
+    qint64 numtim = 1;
+    qint64 numtab = 0;
+    qint64 maxval = 0;
+    bool unsaturated = false;  // ISFROPT 2 or 3: the unsaturated zone beneath every reach
+    qint64 isuzn = 0, nstrail = 0, nsfrsets = 0;
+};
+
+// The engine's arrays of the reaches and segments, allocated once data set 1c is read: where they
+// need more memory than it is given, the line is refused.
+void requireStreamRoom(SFR2Lines& lines, const StreamCounts& c)
+{
+    const auto require = [&](const QString& name, qint64 count, const QString& records, qint64 bytesEach,
+                             const QString& arrays) {
+        const QString room = ModflowInputReader::roomProblem(name, count, records, bytesEach, arrays);
+        if (!room.isEmpty())
+            lines.refuse(room + QStringLiteral("\r\n"), room);
+    };
+    require(QStringLiteral("NSTRM"), c.reaches, QStringLiteral("reaches"), 192,
+            QStringLiteral("STRM's 31, ISTRM's 6 and SFRQ's 5 values of 4 bytes and SUMLEAK's, SUMRCH's and HLDSFR's of 8"));
+    require(QStringLiteral("NSS"), c.segments, QStringLiteral("segments"), 5636,
+            QStringLiteral("DLKOTFLW's, SLKOTFLW's and DLKSTAGE's 200 values of 8 bytes, QSTAGE's 150, SEG's 27, XSEC's 16 "
+                           "and 16 more of 4"));
+    require(QStringLiteral("NUMTIM x NSTRM"), c.numtim * c.reaches, QStringLiteral("routed steps of reaches"), 24,
+            QStringLiteral("HSTRM's and QSTRM's values of 8 bytes and HWDTH's and HWTPRM's of 4"));
+    if (c.numtab > 0)
+        require(QStringLiteral("MAXVAL x (NSS + NUMTAB + 1)"), c.maxval * (c.segments + c.numtab + 1),
+                QStringLiteral("tabled inflows"), 8, QStringLiteral("TABFLOW's and TABTIME's values, 4 bytes each"));
+    // The unsaturated zone's cells and waves of every reach: the reaches multiply them as the
+    // grid's cells multiply UZF's waves, so the room of one reach is the counts'.
+    if (c.unsaturated) {
+        require(QStringLiteral("ISUZN"), c.isuzn, QStringLiteral("unsaturated cells of a reach"), 60,
+                QStringLiteral("UZFLWT's, UZSTOR's, UZWDTH's, UZSEEP's, DELSTOR's, UZOLSFLX's and WETPER's values of 8 "
+                               "bytes and NWAVST's of 4"));
+        // Each factor is a whole number of the file: their product is held below the range of qint64.
+        const double waves = std::min(double(c.isuzn) * double(c.nstrail) * double(c.nsfrsets), 1e18);
+        require(QStringLiteral("ISUZN x NSTRAIL x NSFRSETS"), qint64(waves),
+                QStringLiteral("waves of a reach"), 80,
+                QStringLiteral("UZDPIT's, UZDPST's, UZTHIT's, UZTHST's, UZSPIT's, UZSPST's, UZFLIT's and UZFLST's "
+                               "values of 8 bytes and LTRLIT's, LTRLST's, ITRLIT's and ITRLST's of 4"));
+    }
 }
+
 
 struct ImportedTables
 {
@@ -576,7 +611,6 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         if (nstrm == 0 || nss <= 0)
             lines.refuse(QStringLiteral("NSTRM and NSS of dataset 1c must be greater than 0.\r\n"),
                          QStringLiteral("NSTRM is %1 and NSS %2; the counts must be greater than 0").arg(nstrm).arg(nss));
-        requireRoomForTables(lines, m_Numtab, m_Maxval, nss);
         if (nsfrpar > 0 || nparseg > 0)
             lines.refuse(QStringLiteral("NSFRPAR and NPARSEG of dataset 1c must be equal to 0.\r\nParameters are not "
                                         "supported.\r\n"),
@@ -615,6 +649,10 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 flwtol = std::max(1.0e-6, lines.real(t, next + 3, "FLWTOL"));
             }
         }
+
+        const StreamCounts counts{std::abs(qint64(nstrm)), nss, transientRoute ? numtim : 1, m_Numtab, m_Maxval,
+                                  isfropt >= 2, Isuzn, Nstrail, Nsfrsets};
+        requireStreamRoom(lines, counts);
 
         // Data set 2: the reaches.
         log << "....Read 2. KRCH IRCH JRCH ISEG IREACH RCHLEN {STRTOP} {SLOPE} {STRTHICK} {STRHC1} {THTS} {THTI} {EPS} "
@@ -818,6 +856,11 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     segment.icalc = lines.integer(t, 1, "ICALC");
                     segment.outseg = lines.integer(t, 2, "OUTSEG");
                     segment.iupseg = lines.integer(t, 3, "IUPSEG");
+                    if (segment.outseg == segment.nseg)
+                        lines.warnAt(lines.lineOfItem(2),
+                                     QStringLiteral("OUTSEG of segment %1 is the segment itself; kept as read, as the "
+                                                    "engine reads it and routes the segment's outflow back into it")
+                                         .arg(segment.nseg));
                     // The engine reads the record by the ICALC and IUPSEG of its own variables, and
                     // computes with those of the segment's arrays; the program holds one of each.
                     if (segment.icalc != readIcalc || (segment.iupseg > 0) != (readIupseg > 0))

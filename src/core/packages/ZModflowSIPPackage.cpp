@@ -66,7 +66,8 @@ bool ZModflowSIPPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     const QStringList item1 = lines.requireWords(QStringLiteral("MXITER NPARM"));
     MXITER = SolverInputLines::iterationsAt(item1, 0, "MXITER");
     // The largest change of each iteration, and its cell.
-    SolverInputLines::requireRoom(QStringLiteral("MXITER"), MXITER, QStringLiteral("iterations' records"), 16);
+    SolverInputLines::requireRoom(QStringLiteral("MXITER"), MXITER, QStringLiteral("iterations' records"), 16,
+                                  QStringLiteral("LRCH's 3 values and HDCG's one, 4 bytes each"));
     NPARM = SolverInputLines::wholeAt(item1, 1, "NPARM");
     // The engine builds NPARM iteration parameters before the first iteration; a count beyond
     // any use (5 is usual) keeps it from ever starting.

@@ -47,7 +47,7 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
     constexpr double largest = std::numeric_limits<double>::max();
     // A segment's inflow is written for its first reach only; the others' rows say it does not
     // apply (the interface's name of it).
-    const Field::RowName inflowName = [](const ZModflowSTRCell& r) { return r.reach == 1 ? -1 : 0; };
+    const Field::RowName inflowName = [](const ZModflowSTRCell& r) { return r.startsItsSegment() ? -1 : 0; };
     static const RecordFieldTable<ZModflowSTRCell> table(
         "ZModflowSTRPackage", 'G',
         {Field("segment", &ZModflowSTRCell::segment)

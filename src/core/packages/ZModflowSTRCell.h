@@ -69,12 +69,15 @@ public:
     // record's values. The concentrations are padded to every species slot.
     void readXML(QXmlStreamReader& reader);
 
+    // Whether the engine starts the segment's flow anew at the reach, with the inflow its line
+    // gives: a reach numbered below 2 (a file may number the first 0).
+    bool startsItsSegment() const { return reach < 2; }
     // The inflow the input file gives the reach: the segment's at its first reach, else 0.
-    double writtenInflow() const { return reach == 1 ? inflow : 0.0; }
+    double writtenInflow() const { return startsItsSegment() ? inflow : 0.0; }
 
     int segment = 0;
     int reach = 0;
-    double inflow = 0.0;  // only reach 1 of a segment passes it to the file
+    double inflow = 0.0;  // only the first reach of a segment passes it to the file
     double stage = 0.0;
     double condfact = 0.0;  // conductance per unit of a list parameter's value (imports only)
     double sBottom = 0.0;

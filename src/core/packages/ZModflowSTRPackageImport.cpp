@@ -186,9 +186,11 @@ QString activeReachesProblem(int active, int mxacts)
 
 void requireStreamRoom(const StrImportLines& lines, int mxacts, int parameterReaches)
 {
-    // Each reach takes 11 reals and 5 whole numbers of the engine's.
-    const QString room =
-        ModflowInputReader::roomProblem(QStringLiteral("MXACTS"), mxacts, QStringLiteral("stream reaches"), 64);
+    // The engine keeps the active reaches and the parameters' lists after them in one room.
+    const QString room = ModflowInputReader::roomProblem(
+        parameterReaches > 0 ? QStringLiteral("MXACTS + MXL") : QStringLiteral("MXACTS"),
+        qint64(std::max(0, mxacts)) + parameterReaches, QStringLiteral("stream reaches"), 64,
+        QStringLiteral("STRM's 11 values and ISTRM's 5, 4 bytes each"));
     if (!room.isEmpty())
         lines.refuse(room);
     // The engine takes no streams at all when it has room for none.
@@ -196,6 +198,17 @@ void requireStreamRoom(const StrImportLines& lines, int mxacts, int parameterRea
         lines.refuse(QStringLiteral("MXACTS is %1 and no parameter lists reaches; the engine then reads nothing more "
                                     "of the file and runs without streams")
                          .arg(mxacts));
+}
+
+// The engine keeps each segment's tributaries, its inflow, diversion and a flag by number.
+void requireSegmentRoom(const StrImportLines& lines, int nss, int ntrib)
+{
+    const int values = std::max(0, ntrib) + 3;  // NTRIB is at most kTributaryCount here
+    const QString room = ModflowInputReader::roomProblem(
+        QStringLiteral("NSS"), nss, QStringLiteral("stream segments"), 4 * values,
+        QStringLiteral("ITRBAR's %1 tributaries, ARTRIB's, IDIVAR's and NDFGAR's values, 4 bytes each").arg(ntrib));
+    if (!room.isEmpty())
+        lines.refuse(room);
 }
 
 // The engine keeps its segments' data by number: a reach of a segment beyond them reads outside.
@@ -329,16 +342,17 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             ISTCB2 = lines.whole(headerField(7), "ISTCB2");
         if (CONST == 0.0)
             CONST = 1.0;
+        if (NTRIB > kTributaryCount)
+            lines.refuse(QStringLiteral("NTRIB is %1; the program holds at most %2 tributaries of a segment")
+                             .arg(NTRIB)
+                             .arg(kTributaryCount));
+        requireSegmentRoom(lines, NSS, NTRIB);
         // Every segment has a reach line at least: more segments than the file has bytes are
         // refused before each period makes its list of them.
         if (NSS < 0 || NSS > lines.fileSize())
             lines.refuse(QStringLiteral("NSS is %1, not a number of segments the file can hold").arg(NSS));
         const int headerLine = lines.lineNumber();
         requireStreamRoom(lines, MXACTS, NPSTR > 0 ? MXL : 0);
-        if (NTRIB > kTributaryCount)
-            lines.refuse(QStringLiteral("NTRIB is %1; the program holds at most %2 tributaries of a segment")
-                             .arg(NTRIB)
-                             .arg(kTributaryCount));
         const int nlay = model->GetNumberOfLayers();
         const int nrow = model->GetNumberOfRows();
         const int ncol = model->GetNumberOfColumns();

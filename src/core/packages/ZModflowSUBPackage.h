@@ -228,8 +228,12 @@ private:
     // properties of a zone of the DP table by NZ, 1 to NMZ.
     void requireAtDelayBeds(ModflowInputReader& reader, int system, ArrayKind kind,
                             const std::function<bool(double)>& refused, const QString& rule) const;
-    // The engine's NN nodes for every cell of a delay system with RNB of 1 or more, allocated at once.
+    // The arrays the engine allocates once RNB is read, refused where they need more memory than
+    // it is given: four values of each cell for every no-delay system and every delay system, the
+    // NN nodes of every cell of a delay system with RNB of 1 or more, the NMZ material zones.
     void requireDelayBedRoom(ModflowInputReader& reader) const;
+    // Item 13; a negative Kv or Sskv, which the engine reads and computes with, is named in a
+    // warning line.
     void importMaterialZones(ModflowInputReader& reader, QTextStream& log);
     QList<int> importLayers(ModflowInputReader& reader, int count, const QString& what);
     void importOutputControl(ModflowInputReader& reader, QTextStream& log, int lines);

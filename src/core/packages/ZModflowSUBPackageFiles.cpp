@@ -233,15 +233,24 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
 
 void ZModflowSUBPackage::requireDelayBedRoom(ModflowInputReader& reader) const
 {
+    const qint64 cells = cellsPerLayer();
+    const auto require = [&](const QString& name, qint64 count, const QString& records, int bytesEach,
+                             const QString& arrays) {
+        const QString room = ModflowInputReader::roomProblem(name, count, records, bytesEach, arrays);
+        if (!room.isEmpty())
+            ModflowInputReader::refuseAt(reader.stream(), room);
+    };
+    require(QStringLiteral("NNDB x the %1 cells of a layer").arg(cells), std::max(0, NNDB) * cells,
+            QStringLiteral("cells of no-delay interbeds"), 16, QStringLiteral("HC's, SCE's, SCV's and SUB's values, 4 bytes each"));
+    require(QStringLiteral("NDB x the %1 cells of a layer").arg(cells), std::max(0, NDB) * cells,
+            QStringLiteral("cells of delay interbeds"), 16, QStringLiteral("RNB's, NZ's, DZ's and DCOM's values, 4 bytes each"));
     qint64 strings = 0;
     for (const QList<double>& rnb : m_arrays[RNB])
         strings += std::count_if(rnb.begin(), rnb.end(), [](double beds) { return beds >= 1.0; });
-    // Three heads of 8 bytes each node.
-    const QString room = ModflowInputReader::roomProblem(
-        QStringLiteral("NN x the %1 delay-interbed cells").arg(strings), qint64(NN) * strings,
-        QStringLiteral("delay-interbed nodes"), 24);
-    if (!room.isEmpty())
-        ModflowInputReader::refuseAt(reader.stream(), room);
+    require(QStringLiteral("NN x the %1 delay-interbed cells").arg(strings), std::max(0, NN) * strings,
+            QStringLiteral("delay-interbed nodes"), 12, QStringLiteral("DH's, DHP's and DHC's values, 4 bytes each"));
+    if (NDB > 0)
+        require(QStringLiteral("NMZ"), NMZ, QStringLiteral("material zones"), 12, QStringLiteral("DP's 3 values of 4 bytes"));
 }
 
 void ZModflowSUBPackage::checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const
@@ -290,7 +299,7 @@ void ZModflowSUBPackage::requireAtDelayBeds(ModflowInputReader& reader, int syst
                                                              "RNB is %6; %7")
                                                   .arg(QLatin1String(arrayKind(kind).name))
                                                   .arg(system + 1)
-                                                  .arg(values.at(cell))
+                                                  .arg(values.at(cell), 0, 'g', 12)
                                                   .arg(cell / ncol + 1)
                                                   .arg(cell % ncol + 1)
                                                   .arg(rnb.at(cell))
@@ -414,6 +423,7 @@ void ZModflowSUBPackage::importMaterialZones(ModflowInputReader& reader, QTextSt
 {
     log << "......Read 13. [DP(NMZ,3)]..";
     DP.clear();
+    QVector<QPair<qint64, QString>> negative;  // warned of once the item is read
     try {
         // Each zone's row is one list-directed record, READ(IN,*), over as many lines as it needs.
         for (int zone = 0; zone < NMZ; ++zone) {
@@ -425,11 +435,23 @@ void ZModflowSUBPackage::importMaterialZones(ModflowInputReader& reader, QTextSt
             const auto value = [&](int i, const char* name) {
                 return record.real(i, QStringLiteral("%1 of material zone %2").arg(QLatin1String(name)).arg(zone + 1));
             };
-            DP.insert(zone, {value(0, "Kv"), value(1, "Sske"), value(2, "Sskv")});
+            const QList<double> values = {value(0, "Kv"), value(1, "Sske"), value(2, "Sskv")};
+            for (int i : {0, 2})
+                if (values.at(i) < 0.0)
+                    negative.append({reader.lineNumber(),
+                                     QStringLiteral("%1 of material zone %2 is %3, below 0, which has no meaning for "
+                                                    "an interbed; kept as read, as the engine reads it and computes "
+                                                    "with it")
+                                         .arg(QLatin1String(i == 0 ? "Kv" : "Sskv"))
+                                         .arg(zone + 1)
+                                         .arg(values.at(i))});
+            DP.insert(zone, values);
         }
     } catch (const ModflowReadError&) {
         log << "[Failed]\r\n";
         throw;
     }
     log << "[OK]\r\n";
+    for (const auto& [line, warning] : negative)
+        reader.warn(log, warning, line);
 }

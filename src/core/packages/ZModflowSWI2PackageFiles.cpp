@@ -11,6 +11,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/WrittenUnitCheck.h"
+#include "packages/ZModflowPCGPackage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -247,6 +248,11 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
     ISWIBD = item1.integer(4, "ISWIBD");
     ISWIOBS = item1.integer(5, "ISWIOBS");
     checkOutputUnits(in, model, ISWIZT, ISWIOBS, NOBS, log);
+    const QString observations =
+        ModflowInputReader::roomProblem(QStringLiteral("NOBS"), NOBS, QStringLiteral("observations"), 24,
+                                        QStringLiteral("OBSNAM's 12 characters and KLAY's, IROW's and JCOL's whole numbers"));
+    if (!observations.isEmpty())
+        ModflowInputReader::refuseAt(in, observations);
     // A budget unit of 0 or below is never written, and the check passes over it.
     WrittenUnitCheck::checkBudgetUnit(in, model, ISWIBD, QStringLiteral("ISWIBD"), &log);
     // Every surface's arrays are held until the whole file is read: a count no model needs is
@@ -271,6 +277,9 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
         const SwiDataLine item2b(in, QStringLiteral("2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP"));
         MXITER = item2b.integer(0, "MXITER");
         ITER1 = item2b.integer(1, "ITER1");
+        const QString room = ZModflowPCGPackage::innerIterationRoomProblem(MXITER, ITER1);
+        if (MXITER > 0 && ITER1 > 0 && !room.isEmpty())
+            ModflowInputReader::refuseAt(in, room);
         NPCOND = item2b.integer(2, "NPCOND") - 1;
         ZCLOSE = item2b.real(3, "ZCLOSE", 0.0);
         RCLOSE = item2b.real(4, "RCLOSE", 0.0);

@@ -23,7 +23,9 @@
 
 bool ZModflowUZFPackage::compactBudgetApart() const
 {
-    return fileIUZFCB1 != 0 && fileIUZFCB2 != 0 && std::abs(fileIUZFCB1) != std::abs(fileIUZFCB2);
+    // An IUZFCB2 of the budget file's own unit (as the dialog shows a written one) is that file.
+    return fileIUZFCB1 != 0 && fileIUZFCB2 != 0 && std::abs(fileIUZFCB1) != std::abs(fileIUZFCB2)
+           && std::abs(fileIUZFCB2) != kBudgetUnit;
 }
 
 // The engine writes IUZFCB1's records as full arrays and IUZFCB2's in the compact form, and
@@ -369,14 +371,21 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
                     .arg(-qint64(NTRAIL2)));
             NTRAIL2 = std::abs(NTRAIL2);
         }
-        // The engine keeps NTRAIL2 (NSETS2 + 1) waves, with at least 20 sets, in every cell's arrays.
+        // The engine keeps NTRAIL2 (NSETS2 + 1) waves, with at least 20 sets, in the arrays of every
+        // active cell. The cells multiply them as they multiply every array of the grid: the room
+        // of one cell is the count's.
         const qint64 waves = qint64(NTRAIL2) * (qint64(std::max(NSETS2, 20)) + 1);
-        const QString room = ModflowInputReader::roomProblem(QStringLiteral("NTRAIL2 x (NSETS2 + 1)"), waves,
-                                                             QStringLiteral("waves"), 8);
+        const QString room = ModflowInputReader::roomProblem(
+            QStringLiteral("NTRAIL2 x (NSETS2 + 1)"), waves, QStringLiteral("waves of an active cell"), 40,
+            QStringLiteral("UZDPST's, UZTHST's, UZSPST's and UZFLST's values of 8 bytes and LTRLST's and ITRLST's of 4"));
         if (!room.isEmpty())
             ModflowInputReader::refuseAt(in, room);
     }
     integer(gageField, "NUZGAG", gageCount);
+    const QString gageRoom = ModflowInputReader::roomProblem(QStringLiteral("NUZGAG"), gageCount, QStringLiteral("gages"),
+                                                             16, QStringLiteral("IUZLIST's 4 whole numbers"));
+    if (!gageRoom.isEmpty())
+        ModflowInputReader::refuseAt(in, gageRoom);
     // Fields after SURFDEP are not read (the engines read NOSURFLEAK as an option only).
     SURFDEP = gageField + 1 < t.size() ? ModflowInputReader::realAt(in, t.at(gageField + 1), QStringLiteral("SURFDEP")) : 0.0;
     logLine(file.log, QStringLiteral("NUZTOP IUZFOPT IRUNFLG IETFLG = %1 %2 %3 %4")

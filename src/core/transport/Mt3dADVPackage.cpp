@@ -88,6 +88,23 @@ QString Mt3dADVPackage::GetNameFileEntry()
     return Active ? nameFileLine() : QString();
 }
 
+// The particles' places and concentrations of each mobile species, which the engine allocates
+// for the particle-tracking methods at once: a place along each dimension of the grid that has
+// more than one cell, and two concentrations.
+void Mt3dADVPackage::requireParticleRoom(Mt3dRecordReader& in, int mxpart) const
+{
+    int dimensions = 3;
+    if (model)
+        dimensions = int(model->GetNumberOfColumns() > 1) + int(model->GetNumberOfRows() > 1) +
+                     int(model->GetNumberOfLayers() > 1);
+    const QString room = ModflowInputReader::roomProblem(
+        QStringLiteral("MXPART"), mxpart, QStringLiteral("particles of a mobile species"), 8 * dimensions + 8,
+        QStringLiteral("a cell index and a place in each of the grid's %1 dimensions and CNPT's 2 values, 4 bytes each")
+            .arg(dimensions));
+    if (!room.isEmpty())
+        in.refuse(room);
+}
+
 // Fixed ten-column fields, read as the engine reads them: a blank field, or one the record does
 // not reach, is 0; a field that is no number is refused, but for NADVFD, which the engine then
 // takes as upstream weighting (older files end the record with a comment there). MIXELM after
@@ -118,6 +135,8 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
         in.refuse(QStringLiteral("PERCEL is %1; the engine requires a Courant number above 1e-5").arg(percel));
     if ((mixelm == MOC || mixelm == HMOC) && mxpart <= 0)
         in.refuse(QStringLiteral("MXPART is %1; the engine requires at least one particle for MOC and HMOC").arg(mxpart));
+    if (mixelm > 0)
+        requireParticleRoom(in, mxpart);
     MIXELM = mixelm == -1 ? TVD : mixelm;
     PERCEL = percel;
     MXPART = mxpart;

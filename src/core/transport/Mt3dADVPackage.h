@@ -47,4 +47,6 @@ protected:
 
 private:
     void readRecords(Mt3dRecordReader& in);
+    // Refuses an MXPART whose particles need more memory than the engine is given.
+    void requireParticleRoom(Mt3dRecordReader& in, int mxpart) const;
 };

@@ -105,8 +105,16 @@ QList<double> readLayerTypes(QTextStream& in, int nlay)
 }
 
 // A count of values, `perLine` to a record, refused when the file has fewer bytes than records.
-void requireRecordCount(QTextStream& in, int count, const char* name, int perLine = 1)
+// A count of records the engine allocates room for at once (`records`, bytesEach a record of the
+// arrays `arrays`), refused where they need more memory than it is given, else where the file
+// cannot hold its lines.
+void requireRecordCount(QTextStream& in, int count, const char* name, const char* records, int bytesEach,
+                        const char* arrays, int perLine = 1)
 {
+    const QString room = ModflowInputReader::roomProblem(QLatin1String(name), count, QLatin1String(records), bytesEach,
+                                                         QLatin1String(arrays));
+    if (!room.isEmpty())
+        ModflowInputReader::refuseAt(in, room);
     if (in.device() && linesFor(count, perLine) > in.device()->size())
         ModflowInputReader::refuseAt(
             in, QStringLiteral("%1 is %2, more than the file can hold").arg(QLatin1String(name)).arg(count));
@@ -653,7 +661,7 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
     line = requiredLine(in, QStringLiteral("NPRS"));
     t.NPRS = ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NPRS"));
     if (t.NPRS > 0) {
-        requireRecordCount(in, t.NPRS, "NPRS", kTimesPerLine);
+        requireRecordCount(in, t.NPRS, "NPRS", "output times", 4, "TIMPRS's value", kTimesPerLine);
         logText(log, QStringLiteral("....Read 17. TIMPRS\r\n"));
         t.TIMPRS.clear();
         for (int l = 0; l < linesFor(t.NPRS, kTimesPerLine); ++l) {
@@ -701,7 +709,7 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
                    ? qMax(1, ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NPROBS")))
                    : 1;
     t.observationCells.clear();
-    requireRecordCount(in, nobs, "NOBS");
+    requireRecordCount(in, nobs, "NOBS", "observation cells", 12, "LOCOBS's 3 whole numbers");
     if (nobs <= 0)
         return;
     logText(log, QStringLiteral("....Read 19. KOBS, IOBS, JOBS\r\n"));

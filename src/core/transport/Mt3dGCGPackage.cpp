@@ -167,6 +167,11 @@ void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in, QTextStream* log)
                                  "iterations' records (%2 GB at 12 bytes each) comes out negative, and it stops")
                       .arg(records)
                       .arg(QString::number(double(records) * 12 / 1e9, 'f', 1)));
+    const QString room = ModflowInputReader::roomProblem(QStringLiteral("MXITER x ITER1"), records,
+                                                         QStringLiteral("iterations' records"), 12,
+                                                         QStringLiteral("LRCH's 3 values of 4 bytes"));
+    if (!room.isEmpty())
+        in.refuse(room);
     const int code = values1[2];
     if (code < 1 || code > 3)
         in.refuse(QStringLiteral("ISOLVE is %1; the engine stops: \"INVALID PRECONDITIONING TYPE.\"").arg(code));

@@ -278,9 +278,11 @@ void readFirstItem(ModflowInputReader& reader, int lakes, int& nlkinit, int& mxl
         reader.refuse(QStringLiteral("NLKINIT is %1, but the lake package (LAK) defines %2 lakes").arg(nlkinit).arg(lakes));
     if (nlkinit < 0 || mxlkbc < 0)
         reader.refuse(QStringLiteral("NLKINIT and MXLKBC must not be negative"));
-    // A boundary's lake, type and concentration, each 4 bytes at least.
-    const QString room =
-        ModflowInputReader::roomProblem(QStringLiteral("MXLKBC"), mxlkbc, QStringLiteral("lake boundaries"), 12);
+    // A boundary's lake, type and concentration of each species, 4 bytes each (the species are
+    // read later: one at least).
+    const QString room = ModflowInputReader::roomProblem(
+        QStringLiteral("MXLKBC"), mxlkbc, QStringLiteral("lake boundaries"), 12,
+        QStringLiteral("ILKBC's, ILKBCTYP's and CBCLK's value of one species, 4 bytes each"));
     if (!room.isEmpty())
         reader.refuse(room);
 }

@@ -266,6 +266,11 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     listed.integer(QStringLiteral("IOUTOBS"));
     const int fileIetsfr = listed.integer(QStringLiteral("IETSFR"));
     listed.endRecord();
+    const QString boundaryRoom = ModflowInputReader::roomProblem(
+        QStringLiteral("MXSFBC"), mxsfbc, QStringLiteral("stream boundaries"), 8 + 4 * qint64(components),
+        QStringLiteral("ISFNBC's and ISFBCTYP's values and CBCSF's %1, 4 bytes each").arg(components));
+    if (!boundaryRoom.isEmpty())
+        records.refuse(boundaryRoom);
     const bool countMatches = nsfinit == reachCount;
     logText(log, QStringLiteral("....Read 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR...[%1]\r\n").arg(readStatus(countMatches)));
     if (!countMatches) {
@@ -299,6 +304,10 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     const int observations = listed.integer(QStringLiteral("NOBSSF"));
     listed.endRecord();
     logText(log, QStringLiteral("....Read 5. NOBSSF...[OK]\r\n"));
+    const QString observationRoom = ModflowInputReader::roomProblem(
+        QStringLiteral("NOBSSF"), observations, QStringLiteral("observed reaches"), 4, QStringLiteral("ISFNOBS's whole number"));
+    if (!observationRoom.isEmpty())
+        records.refuse(observationRoom);
     records.requireCount(observations, QStringLiteral("NOBSSF"));
     QStringList observed;
     for (int i = 0; i < observations; ++i) {

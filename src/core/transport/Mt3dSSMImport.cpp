@@ -239,8 +239,9 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     const int constantHeads = constantHeadCells();
     // The engine allocates SS(8,MXSS), SSG(5,MXSS) and SSMC(NCOMP,MXSS) reals and KSSZERO(MXSS)
     // at once and sets them all.
-    const QString room = ModflowInputReader::memoryProblem(QStringLiteral("MXSS"), mxss, (14 + qint64(ncomp)) * 4,
-                                                           QStringLiteral("point sources"));
+    const QString room = ModflowInputReader::roomProblem(
+        QStringLiteral("MXSS"), mxss, QStringLiteral("point sources"), (14 + qint64(ncomp)) * 4,
+        QStringLiteral("SS's 8, SSG's 5 and SSMC's %1 values and KSSZERO's flag, 4 bytes each").arg(ncomp));
     if (!room.isEmpty())
         records.refuse(room);
 

@@ -2,7 +2,7 @@
 
 #include "app/ShellObjects.h"
 #include "display/RulerMeasureDisplay.h"
-#include "widgets/StoredDialogGeometry.h"
+#include "widgets/StoredWindowGeometry.h"
 #include "values/ValueFunctions.h"
 
 #include <QComboBox>
@@ -206,13 +206,13 @@ void RulerDialog::tabSelected()
 
 void RulerDialog::initialize()
 {
-    StoredDialogGeometry("RulerDialog").restore(this);
+    StoredWindowGeometry::ofDialog("RulerDialog").restore(this);
     SetUnit();
 }
 
 void RulerDialog::saveSettings()
 {
-    StoredDialogGeometry("RulerDialog").store(this);
+    StoredWindowGeometry::ofDialog("RulerDialog").store(this);
     if (shellSession() && shellSession()->coordinateSystemId == 0) {
         shellPreferences()->lineUnit = cbUnit1->currentIndex();
         shellPreferences()->pathUnit = cbUnit2->currentIndex();

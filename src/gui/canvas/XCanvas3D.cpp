@@ -53,16 +53,21 @@ class MapWidget : public QVTKOpenGLNativeWidget
 public:
     explicit MapWidget(XCanvas3D* canvas) : QVTKOpenGLNativeWidget(canvas), m_canvas(canvas) {}
 
+    bool painting() const { return m_painting; }
+
 protected:
     void paintGL() override
     {
+        m_painting = true;
         if (m_canvas->renderPending())
             m_canvas->render();
         QVTKOpenGLNativeWidget::paintGL();
+        m_painting = false;
     }
 
 private:
     XCanvas3D* m_canvas;
+    bool m_painting = false;
 };
 }  // namespace
 
@@ -95,7 +100,7 @@ XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(v
     // render window instead.
     m_resizeObserver =
         m_renderWindow->AddObserver(vtkCommand::WindowResizeEvent, this, &XCanvas3D::renderWindowResized);
-    m_frameObserver = m_renderWindow->AddObserver(vtkCommand::EndEvent, this, &XCanvas3D::countFrame);
+    m_frameObserver = m_renderWindow->AddObserver(vtkCommand::EndEvent, this, &XCanvas3D::frameDrawn);
 
     m_vtkWidget = new MapWidget(this);
     m_vtkWidget->setRenderWindow(m_renderWindow);
@@ -575,9 +580,15 @@ void XCanvas3D::renderWindowResized()
     });
 }
 
-void XCanvas3D::countFrame()
+void XCanvas3D::frameDrawn()
 {
     ++m_framesDrawn;
+    // A frame drawn outside the widget's paint (a change of a layer's settings, say) reaches the
+    // screen only with the widget's next paint: it is asked for, or the frame would wait for the
+    // next pan.
+    auto* widget = static_cast<MapWidget*>(m_vtkWidget);
+    if (widget && !widget->painting())
+        widget->update();
 }
 
 void XCanvas3D::resizeEvent(QResizeEvent* event)

@@ -159,7 +159,8 @@ private:
 
     // The render window took a new size: the furniture is placed again once the event is done.
     void renderWindowResized();
-    void countFrame();
+    // The render window drew a frame: counted, and put on the screen.
+    void frameDrawn();
     void zoomToLastSavedLocation(int steps);
     void zoomToUSA(int steps);
 

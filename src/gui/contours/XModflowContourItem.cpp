@@ -1,5 +1,6 @@
 #include "contours/XModflowContourItem.h"
 
+#include "forms/ModelUnitText.h"
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 
@@ -350,6 +351,12 @@ void XModflowContourItem::updateObject(bool)
         c->m_bVisible = true;
         lineRefresh = fillRefresh = false;
     }
+    // The legend says which run and time the map shows: a new one is written into it.
+    const QStringList notes = legendNotes();
+    if (notes != m_legendNotes) {
+        m_legendNotes = notes;
+        UpdateOnMapLegend();
+    }
     if (viewIsReady(mapView()))
         renderMainView(mapView());
 }
@@ -629,7 +636,7 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
     const int at = table->rowCount();
     table->insertRow(at);
     QPixmap icon(QStringLiteral(":/images/indicatornothing.png"));
-    const QString label = c->m_qsDisplayName + valueLabelSuffix;
+    const QString label = ModelUnitText::of(c->model).inBrackets(c->m_qsDisplayName + valueLabelSuffix);
     // The value names the run and periods it comes from, and the date of the values shown.
     const QString origin = c->resultOrigin();
     const QString valueTip = origin.isEmpty() ? QString()
@@ -644,6 +651,28 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
         table->item(at, 1)->setToolTip(valueTip);
         table->setRowHidden(at, !visible);
     }
+}
+
+QStringList XModflowContourItem::legendNotes() const
+{
+    const ZModflowContour* c = contour();
+    const QString origin = c ? c->resultOrigin() : QString();
+    if (origin.isEmpty())
+        return {};
+    // "Run of <time>, stress periods 1 to 2 of 2": the run, then the periods of its results.
+    const int comma = origin.indexOf(QStringLiteral(", "));
+    QStringList notes = comma > 0 ? QStringList{origin.left(comma), origin.mid(comma + 2)} : QStringList{origin};
+    notes << shownTimeNote();
+    return notes;
+}
+
+QString XModflowContourItem::shownTimeNote() const
+{
+    const ZModflowContour* c = contour();
+    return QStringLiteral("Shown: period %1, step %2, %3")
+        .arg(c->stressPeriod + 1)
+        .arg(c->timeStep + 1)
+        .arg(c->shownDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 void XModflowContourItem::fillContextMenu(QMenu& menu)

@@ -47,6 +47,9 @@ public:
     void showObject(bool render) override;
     void hideObject(bool render) override;
     void UpdateLegend() override;
+    // A result map's legend names the run its values come from and what it shows of it: the
+    // stress period, time step and date; nothing for a map of no run.
+    QStringList legendNotes() const override;
     void showContextMenu() override;
     // Writes the traced lines and the strokes of their labels into a new line shapefile.
     virtual bool ExportContoursToShapefile(const QString& fileName);
@@ -81,6 +84,7 @@ public:
     bool fillRefresh = true;
     QString valueLabelSuffix;
 
+
 public slots:
     void ExportToShapefile();
     void ExportMatrix();
@@ -93,6 +97,8 @@ public slots:
     void CopyAllLayers();
 
 protected:
+    // The line of the legend that says what the map shows of its run.
+    virtual QString shownTimeNote() const;
     void setVisual(VObject* visual) { m_pVisual = visual; }
     void setSettingTable(XPropertyTableWidget* table) { m_pSettingTable = table; }
     void sharePropertyTable();
@@ -151,4 +157,5 @@ private:
     void makeLegendRows();
     bool m_makingLegend = false;
     bool m_legendAskedAgain = false;
+    QStringList m_legendNotes;  // as the on-map legend shows them
 };

@@ -193,7 +193,7 @@ void XModflowContourSettingTable::ApplySyncMode(int mode)
                             static_cast<QWidget*>(m_layerBox), static_cast<QWidget*>(m_dateTime)})
         widget->setEnabled(manual);
     if (QWidget* own = rowOf(OutputTimes) >= 0 ? cellWidget(rowOf(OutputTimes), 1) : nullptr)
-        own->setEnabled(manual);
+        own->setEnabled(true);
     viewport()->update();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -205,6 +205,20 @@ void XModflowContourSettingTable::SyncStateChanged(int mode)
     markProjectChanged();
     ApplySyncMode(mode);
     m_item->updateObject(false);
+}
+
+void XModflowContourSettingTable::takeManualMode()
+{
+    if (m_contour->Sync == 1)
+        return;
+    {
+        const QSignalBlocker blocker(m_modeBox);
+        m_modeBox->setCurrentIndex(1);
+    }
+    m_contour->Sync = 1;
+    m_contour->m_bChanged = true;
+    markProjectChanged();
+    ApplySyncMode(1);
 }
 
 void XModflowContourSettingTable::connectTimeEditors()

@@ -40,8 +40,11 @@ protected:
                                 const QList<Group>& groups);
     bool acceptResolution(int index) override;
     bool applyOwnChange(Role role, int row) override;
-    // Mode tip and the Sync group's editors (the kind's own among them) enabled in Manual only.
+    // Mode tip and the Sync group's period, step, layer and date enabled in Manual only; the
+    // kind's own time choice (a transport model's output times) is open in every mode.
     void ApplySyncMode(int mode);
+    // The map leaves Locked or Auto for Manual, as the mode box would take it.
+    void takeManualMode();
 
 private:
     void fillSyncRows();

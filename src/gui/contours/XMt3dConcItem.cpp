@@ -1,14 +1,17 @@
 #include "contours/XMt3dConcItem.h"
 
+#include "forms/ModelUnitText.h"
 #include "values/GuidKey.h"
 #include "interaction/UserInteraction.h"
 #include "contours/VModflowContour.h"
 #include "contours/XMt3dConcSettingTable.h"
 #include "contours/ZMt3dConc.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "model/ZMt3dData.h"
+#include "model/ZModflowDiscretization.h"
 #include "results/ZMt3dConcResult.h"
 
 #include <QCoreApplication>
@@ -133,4 +136,16 @@ void XMt3dConcItem::registerFactory()
         return new XMt3dConcItem(request.modelItem, request.parent, request.key, request.caption,
                                  static_cast<ZModflowData*>(nullptr));
     });
+}
+
+QString XMt3dConcItem::shownTimeNote() const
+{
+    const QDateTime shown = m_conc ? m_conc->shownDateTime() : QDateTime();
+    const ZModflowDiscretization* dis = m_conc && m_conc->model ? gridOf(m_conc->model)->discretization : nullptr;
+    if (!dis || !shown.isValid())
+        return XModflowContourItem::shownTimeNote();
+    const QString unit = ModelUnitText::of(m_conc->model).shown("T");
+    return QStringLiteral("Shown: transport time %1 %2, %3")
+        .arg(dis->GetSimulationTime(shown), 0, 'G', 6)
+        .arg(unit, shown.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }

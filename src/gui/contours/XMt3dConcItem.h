@@ -37,6 +37,11 @@ public:
     // project opens.
     static void registerFactory();
 
+protected:
+    // The transport time shown, in the model's time unit, with its date: a transport model's
+    // outputs are not the flow model's steps.
+    QString shownTimeNote() const override;
+
 private:
     void createData(ZModflowData* model);
 

@@ -99,6 +99,8 @@ bool XMt3dConcSettingTable::applyOwnChange(Role role, int row)
     const QDateTime chosen = m_outputTimes->currentData().toDateTime();
     if (!chosen.isValid())
         return true;
+    // A chosen output time no longer follows the tool bar's flow steps.
+    takeManualMode();
     m_contour->m_MT3DOutputTime = chosen;
     dateTimeEditor()->setDateTime(chosen);
     DateTimeEditFinished();

@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "display/ColorRamps.h"
 #include "widgets/QInt32Item.h"
-#include "widgets/StoredDialogGeometry.h"
+#include "widgets/StoredWindowGeometry.h"
 #include "interaction/UserInteraction.h"
 #include "dialogs/BackgroundDelegate.h"
 #include "dialogs/ClassificationDialog.h"
@@ -335,13 +335,12 @@ void ClassesDialog::CellDoubleClicked(int row, int column)
 
 void ClassesDialog::initialize()
 {
-    StoredDialogGeometry("ClassesDialog").restore(this);
-    ensureOnScreen(this);
+    StoredWindowGeometry::ofDialog("ClassesDialog").restore(this);
 }
 
 void ClassesDialog::accept()
 {
-    StoredDialogGeometry("ClassesDialog").store(this);
+    StoredWindowGeometry::ofDialog("ClassesDialog").store(this);
     QDialog::accept();
     emit closed(this);
 }

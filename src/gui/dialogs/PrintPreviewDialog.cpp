@@ -6,6 +6,7 @@
 #include "app/ApplicationInfo.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
+#include "widgets/StoredWindowGeometry.h"
 #include "values/BoundedPicture.h"
 #include "values/XDataStream.h"
 
@@ -292,9 +293,8 @@ void PrintPreviewDialog::selectItemWithData(QComboBox* combo, const QVariant& da
 void PrintPreviewDialog::restoreState()
 {
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    StoredWindowGeometry(settingsGroup()).restore(this);
     settings.beginGroup(settingsGroup());
-    if (settings.contains(QStringLiteral("geometry")))
-        restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     const int printer = cbPrinter->findText(settings.value(QStringLiteral("printer")).toString(), Qt::MatchExactly);
     if (printer >= 0)
         cbPrinter->setCurrentIndex(printer);
@@ -327,9 +327,9 @@ void PrintPreviewDialog::restoreState()
 void PrintPreviewDialog::saveState()
 {
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    StoredWindowGeometry(settingsGroup()).store(this);
     settings.beginGroup(settingsGroup());
     settings.setValue(QStringLiteral("TableStateVersion"), 3);
-    settings.setValue(QStringLiteral("geometry"), saveGeometry());
     if (cbPrinter->currentIndex() >= 0)
         settings.setValue(QStringLiteral("printer"), cbPrinter->currentText());
     settings.setValue(QStringLiteral("papersize"), cbPaper->currentData());

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -68,6 +69,15 @@ QList<IntegerRecordTable::Record> IntegerRecordTable::records() const
 
 bool IntegerRecordTable::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* box = qobject_cast<QSpinBox*>(watched);
+        if (box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            box->interpretText();
+            setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn)
         for (int row = 0; row < rowCount(); ++row)
             for (int column = 0; column < columnCount(); ++column)

@@ -51,7 +51,9 @@ public:
     QSpinBox* field(int row, int column) const;
 
 protected:
-    // A field taking the focus makes its record the current one (the one removed).
+    // A field taking the focus makes its record the current one (the one removed). Return or
+    // Enter in a field ends its edit: the typed value is taken and the focus goes back to the
+    // table, and the key goes no further (the dialog's default button does not close it).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -126,6 +126,11 @@ DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent) : 
                                  &DiscretizationMenu::ibound_slot);
     icbundAction = addMenuAction(QStringLiteral("ICBUND (Transport)"),
                                  QStringLiteral("Cell types for transport simulation."), &DiscretizationMenu::icbund_slot);
+    // Without an active model (a new or closed project) the lists show nothing of the last one.
+    connect(&ModelSelection::instance(), &ModelSelection::activeModelChanged, this, [this](XModflowItem* item) {
+        if (!item)
+            refillSelectors();
+    });
 }
 
 QAction* DiscretizationMenu::addMenuAction(const QString& text, const QString& tip, void (DiscretizationMenu::*slot)())

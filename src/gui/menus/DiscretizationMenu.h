@@ -44,6 +44,7 @@ public:
     void updateLayerComboBox();
     void updateSpeciesComboBox() override;
     // All four, as a model becomes active.
+    // The lists of the active model; empty and disabled without one.
     void refillSelectors() override;
     // The common period switch: packages load the period, the model's time follows.
     void setCurrentPeriod(int period);
@@ -103,6 +104,7 @@ public slots:
     void moveToLayer(int layer);
 
 private:
+    void clearSelectors();
     void buildToolBars(QWidget* window);
     QAction* addMenuAction(const QString& text, const QString& tip, void (DiscretizationMenu::*slot)());
     // Starts the edit of a cell array made for this edit only.

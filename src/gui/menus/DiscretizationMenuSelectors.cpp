@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 #include <vtkRenderer.h>
@@ -196,8 +197,23 @@ void DiscretizationMenu::updateSpeciesComboBox()
     reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, true);
 }
 
+void DiscretizationMenu::clearSelectors()
+{
+    for (QComboBox* combo : {periodComboBox, timeStepComboBox, layerComboBox, speciesComboBox}) {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        combo->setEnabled(false);
+    }
+    for (QAction* step : {previousPeriodAction, nextPeriodAction, previousStepAction, nextStepAction})
+        step->setEnabled(false);
+}
+
 void DiscretizationMenu::refillSelectors()
 {
+    if (!selectorItem()) {
+        clearSelectors();
+        return;
+    }
     updateLayerComboBox();
     updatePeriodComboBox();
     updateTimeStepComboBox();

@@ -12,6 +12,7 @@
 #include "model/ZModflowPackage.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
+#include "forms/ModelUnitText.h"
 #include "model/SelectResultContourItemDialog.h"
 #include "interaction/UserInteraction.h"
 
@@ -217,13 +218,15 @@ void XContourFolder::createMap(int id, const QString& speciesId, int phase)
     request.speciesId = speciesId;
     request.phase = phase;
     ModelChildItemKind kind;
+    // Names and legend titles in the model's units ("Hydraulic Head [m]").
+    const ModelUnitText units = ModelUnitText::of(model());
     if (const ResultMapRecipe* recipe = resultMapRecipeOf(id)) {
         if (recipe->kind == ModelChildItemKind::FlowMap && !hasFlowTerms(id, QString::fromLatin1(recipe->label)))
             return;
         kind = recipe->kind;
-        request.caption = QString::fromLatin1(recipe->name);
+        request.caption = units.inBrackets(QString::fromLatin1(recipe->name));
         request.resultLabel = QString::fromLatin1(recipe->label);
-        request.title = QString::fromLatin1(recipe->title);
+        request.title = units.inBrackets(QString::fromLatin1(recipe->title));
         if (recipe->contourType != 0) {
             request.dataType = recipe->contourType;
             request.typeKey = modelDataTypeName(recipe->contourType);
@@ -235,9 +238,9 @@ void XContourFolder::createMap(int id, const QString& speciesId, int phase)
         if (!packagesOf(model())->typedPackage(ResultPackageKind::SWI2) || n < 1 || n > surfaces)
             return;
         kind = ModelChildItemKind::SWI2Map;
-        request.caption = QStringLiteral("ZETASRF %1 [L]").arg(n);
+        request.caption = units.inBrackets(QStringLiteral("ZETASRF %1 [L]").arg(n));
         request.resultLabel = QStringLiteral("      ZETASRF %1").arg(n, 2);
-        request.title = QStringLiteral("Zeta Surface [L] (SWI2)");
+        request.title = units.inBrackets(QStringLiteral("Zeta Surface [L] (SWI2)"));
     }
     addNewItem(modelChildItemFactory(kind), request);
 }

@@ -30,8 +30,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,7 +69,8 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
         UserInteraction::warning(problem);
         return false;
     }
-    const QStringList locked = ModflowRunSteps::unwritableFiles(ModflowRunSteps::resultFiles(model));
+    const QStringList locked = ModflowRunSteps::unwritableFiles(ModflowRunSteps::resultFiles(model)
+                                                                + Mt3dRunSteps::concentrationFiles(model));
     if (!locked.isEmpty()) {
         UserInteraction::warning(ModflowRunSteps::unwritableFilesMessage(locked));
         return false;
@@ -326,6 +330,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     const bool replacedEarlierResults = m_previousResults.any();
     // Only a flow run sets results aside.
     const bool previousResultsKept = m_model && replacedEarlierResults && settlePreviousResults(outcome);
+    // The flow the transport results and pathlines came from is gone unless it was put back.
+    if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome) && !previousResultsKept)
+        dropResultsComputedFromFlow();
     if (m_model && ((engineKind == 0 && EngineProcess::engineStarted(outcome)) || previousResultsKept)) {
         const ModelResultFiles run = m_model->resultFiles();
         m_model->resultReaders()->scanRun(run);
@@ -359,6 +366,22 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         UserInteraction::warning(resultsNote.isEmpty() ? m_engine.outcomeText()
                                                        : m_engine.outcomeText() + QStringLiteral("\n\n") + resultsNote);
     offerPestEstimates(engineKind, outcome);
+}
+
+// What was computed from the flow a flow run replaces goes with it, or the maps would show the
+// concentrations and pathlines of a flow that is gone: the transport results and each
+// particle-tracking instance's outputs.
+void XModflowItem::dropResultsComputedFromFlow()
+{
+    const QStringList concentrations = Mt3dRunSteps::concentrationFiles(*m_model);
+    if (std::any_of(concentrations.begin(), concentrations.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
+        announceConcentrationFiles(false);
+        ModflowRunSteps::removeFiles(concentrations);
+        m_model->InvalidateConcentrationValues();
+    }
+    if (m_flowPathFolder)
+        for (XItem* instance : m_flowPathFolder->getChildItems(false))
+            instance->dropResultsOfReplacedFlow();
 }
 
 bool XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)

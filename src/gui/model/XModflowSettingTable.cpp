@@ -1,6 +1,7 @@
 #include "model/XModflowSettingTable.h"
 
 #include "app/XEnum.h"
+#include "forms/ModelUnitText.h"
 #include "widgets/QInt32Item.h"
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
@@ -56,7 +57,7 @@ const DefaultRow kDefaults[] = {
     {"S [-]", "Storage Coefficient [-]", "S must be > 0.\n\n", XEnum::MDT_S, false},
     {"ne [-]", "Effective Porosity [-]", "Valid range of ne is 0 < ne <= 1.\n\n", XEnum::MDT_Porosity, true},
     {"R [-]", "Retardation Factor [-]", "R must be > 0.\n\n", XEnum::MDT_RetardationFactor, false},
-    {"Bulk Density [ML-3]", "Bulk Density [ML-3]", "Bulk Density must be > 0.\n\n", XEnum::MDT_BulkDensity, false},
+    {"Bulk Density [M/L^3]", "Bulk Density [M/L^3]", "Bulk Density must be > 0.\n\n", XEnum::MDT_BulkDensity, false},
 };
 
 const DefaultRow& defaultRow(int row)
@@ -201,10 +202,12 @@ void XModflowSettingTable::fillRows()
 
     setGroupHeader(DefaultsHeader, QStringLiteral("Default Values"), isOpen(DefaultsHeader),
                    QStringLiteral("The default values are used in the simulation, if\nthe respective parameters are not specified."));
+    const ModelUnitText units = ModelUnitText::of(m_model);
     for (int row = FirstDefault; row <= LastDefault; ++row) {
-        setMemberLabel(row, QLatin1String(defaultRow(row).caption), QLatin1String(defaultRow(row).longName));
+        const QString longName = units.inBrackets(QLatin1String(defaultRow(row).longName));
+        setMemberLabel(row, units.inBrackets(QLatin1String(defaultRow(row).caption)), longName);
         auto* value = new QTableWidgetItem(general15(defaultValue(row)));
-        value->setToolTip(QLatin1String(defaultRow(row).longName));
+        value->setToolTip(longName);
         setItem(row, 1, value);
     }
     for (int header : {int(GeneralHeader), int(SpaceTimeHeader), int(FlowHeader), int(DefaultsHeader)})

@@ -1,5 +1,6 @@
 #include "model/XParameterContourFolder.h"
 
+#include "forms/ModelUnitText.h"
 #include "widgets/DialogParent.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XContourFolder.h"
@@ -188,7 +189,7 @@ void XParameterContourFolder::AddXItem()
     ModelChildItemRequest request;
     request.modelItem = modelItem();
     request.parent = this;
-    request.caption = record.m_qsLabel;
+    request.caption = ModelUnitText::of(model()).inBrackets(record.m_qsLabel);
     request.typeKey = record.m_qsKey;
     request.dataType = record.m_DataType;
     request.parameterRecord = &record;

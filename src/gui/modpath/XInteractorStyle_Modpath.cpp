@@ -119,12 +119,24 @@ void XInteractorStyle_Modpath::OnLeftButtonDown()
     vtkInteractorStyleRubberBandZoom::OnLeftButtonDown();
 }
 
+void XInteractorStyle_Modpath::OnLeftButtonDoubleClick()
+{
+    m_doubleClickHeld = true;
+}
+
+bool XInteractorStyle_Modpath::releaseEndsDoubleClick()
+{
+    const bool held = m_doubleClickHeld;
+    m_doubleClickHeld = false;
+    return held;
+}
+
 void XInteractorStyle_Modpath::OnLeftButtonUp()
 {
     LeftButtonDown = false;
     PanDirection = 0;
     PanTimer->stop();
-    if (!Interactor || !mapCanvas())
+    if (releaseEndsDoubleClick() || !Interactor || !mapCanvas())
         return;
     // The band only marks a rectangle: it is wiped, never zoomed to.
     const int x0 = StartPosition[0], y0 = StartPosition[1];

@@ -24,6 +24,9 @@ public:
     virtual bool AddParticlesInRectangle(double xmin, double ymin, double xmax, double ymax);
 
     void OnLeftButtonDown() override;
+    // The window system hands the second press of a double click over as a double click: its
+    // release places nothing, so that a double click places what one click does.
+    void OnLeftButtonDoubleClick() override;
     void OnLeftButtonUp() override;
 
     // What a left release from display point (x0, y0) to (x1, y1) does with the keys held at the
@@ -37,7 +40,12 @@ protected:
     XInteractorStyle_Modpath() = default;
     ~XInteractorStyle_Modpath() override = default;
 
+    // Whether the release under way ends the second click of a double click (and clears it).
+    bool releaseEndsDoubleClick();
+
 private:
+    bool m_doubleClickHeld = false;
+
     XInteractorStyle_Modpath(const XInteractorStyle_Modpath&) = delete;
     void operator=(const XInteractorStyle_Modpath&) = delete;
 };

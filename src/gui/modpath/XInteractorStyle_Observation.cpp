@@ -130,7 +130,7 @@ void XInteractorStyle_Observation::OnLeftButtonUp()
     LeftButtonDown = false;
     PanDirection = 0;
     PanTimer->stop();
-    if (!Interactor || !mapCanvas() || !ModelSelection::instance().activeModel())
+    if (releaseEndsDoubleClick() || !Interactor || !mapCanvas() || !ModelSelection::instance().activeModel())
         return;
     DragShiftHeld = Interactor->GetShiftKey();
     DragControlHeld = Interactor->GetControlKey();

@@ -253,6 +253,14 @@ void XModflowPathlineItem::showContextMenu()
     menu.exec(QCursor::pos());
 }
 
+void XModflowPathlineItem::dropResultsOfReplacedFlow()
+{
+    if (!m_pathline || isRunning())
+        return;
+    m_pathline->dropResults();
+    updateObject(false);
+}
+
 void XModflowPathlineItem::deleteAllParticles()
 {
     if (!m_pathline)
@@ -393,8 +401,8 @@ void XModflowPathlineItem::runModpath()
     if (!m_pathline->BuildModpathFiles())
         return;
     prepareConsole();
-    for (const char* suffix : {".pathline", ".endpoint", ".timeseries"})
-        QFile::remove(m_pathline->instanceFilePath(QLatin1String(suffix)));
+    for (const QString& path : m_pathline->outputFiles())
+        QFile::remove(path);
     m_pathline->m_bChanged = true;
 
     const QString simulationFile = QStringLiteral("MODPATH-%1.sim").arg(m_pathline->m_id);

@@ -72,6 +72,8 @@ signals:
 public slots:
     void terminateRun() override;
     void deleteAllParticles();
+    // Pathlines, end points and time marks go with their files; the starting points stay.
+    void dropResultsOfReplacedFlow() override;
     void ExportToShapefile();
     void ExportParticleToCSV();
     void ImportParticleFromCSV();

@@ -515,6 +515,10 @@ void ObservationDialog::OKClicked()
     CommitPoints();
     SaveTimeValues(GetPointId(currentPointRow()));
     if (observation) {
+        // The observations of a point deleted here go with it.
+        for (const ObservationPoint& point : qAsConst(observation->points))
+            if (!workingPoints.contains(point.id))
+                point.deleteAllTimeValuesFromDB(model);
         observation->points = workingPoints;
         observation->currentSpeciesID = cbSpecies->currentData().toString();
         observation->currentType = type;

@@ -305,6 +305,19 @@ void ObservationPointModel::AppendPoint()
     endInsertRows();
 }
 
+bool ObservationPointModel::RemoveRow(int row, const QModelIndex& parent)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    const QString id = getValue(index(row, IdColumn)).toString();
+    beginRemoveRows(parent, row, row);
+    const int position = statusPosition(row);
+    m_Cells.erase(m_Cells.begin() + position, m_Cells.begin() + position + kPointColumns + 1);
+    endRemoveRows();
+    points.remove(id);
+    return true;
+}
+
 bool ObservationPointModel::setActive(const QList<int>& rows, bool on)
 {
     beginResetModel();

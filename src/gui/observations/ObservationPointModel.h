@@ -33,6 +33,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Takes the row and its point out of the table.
+    bool RemoveRow(int row, const QModelIndex& parent = QModelIndex()) override;
 
     virtual bool UpdatePoints();
     virtual void AppendPoint();

@@ -320,6 +320,7 @@ void ModflowLAKDialog::buildParametersTab()
 
 void ModflowLAKDialog::buildOptionsTab()
 {
+    const ModelUnitText units = ModelUnitText::of(m_model);
     tab_2 = new QWidget;
     tab_2->setObjectName(QStringLiteral("tab_2"));
     tabWidget->addTab(tab_2, tr("Options"));
@@ -338,10 +339,10 @@ void ModflowLAKDialog::buildOptionsTab()
     sbNSSITR->setRange(1, 9999);
     sbNSSITR->setSingleStep(10);
     sbNSSITR->setMinimumWidth(60);
-    LabelSSCNCR = new QLabel(tr("Convergence Criterion (SSCNCR) [L]:"), groupBox_4);
+    LabelSSCNCR = new QLabel(units.inBrackets(tr("Convergence Criterion (SSCNCR) [L]:")), groupBox_4);
     leSSCNCR = new QLineEdit(groupBox_4);
     leSSCNCR->setObjectName(QStringLiteral("leSSCNCR"));
-    LabelNSSITR_3 = new QLabel(tr("Height of Lake Bottom Undulation (SURFDEPTH) [L]:"), groupBox_4);
+    LabelNSSITR_3 = new QLabel(units.inBrackets(tr("Height of Lake Bottom Undulation (SURFDEPTH) [L]:")), groupBox_4);
     leSurfDepth = new QLineEdit(groupBox_4);
     leSurfDepth->setObjectName(QStringLiteral("leSurfDepth"));
 

@@ -90,7 +90,7 @@ ModflowUZFDialog::ModflowUZFDialog(ZModflowData* model, const QList<double>& val
         edit->setValidator(validator);
     }
     SetValues(values);
-    fileSettings->showSettings(m_package->fileSettings(), m_package->keepsSurfaceConductivity());
+    fileSettings->showSettings(m_package->fileSettings(), m_package->budgetUnits(), m_package->keepsSurfaceConductivity());
     for (int row : {IuzfoptRow, IetflgRow, SpecifythtiRow, SpecifythtrRow, IrunflgRow})
         TableValueChanged(row, 1);
 }

@@ -53,7 +53,7 @@ UZFFileSettingsTab::UZFFileSettingsTab(int rows, int columns, QWidget* parent) :
 QWidget* UZFFileSettingsTab::budgetGroup()
 {
     auto* group = new QGroupBox(tr("Budget Output"), this);
-    group->setToolTip(tr("Both 0: the units the output control asks for."));
+    group->setToolTip(tr("The units the file writes; unchanged, a model of the program's own follows the output control."));
     sbIUZFCB1 = unitBox(-9999, tr("Save the unsaturated zone's flows cell by cell (0: not saved); any other unit saves them to the model's budget file, a negative one with more records"), group);
     sbIUZFCB2 = unitBox(-9999, tr("The unit the unsaturated zone's flows are saved to in the compact form (0: not saved); a unit other than IUZFCB1's is a file of its own"), group);
     auto* form = new QFormLayout(group);
@@ -120,11 +120,14 @@ QWidget* UZFFileSettingsTab::gageGroup(int rows, int columns)
     return group;
 }
 
-void UZFFileSettingsTab::showSettings(const ZModflowUZFPackage::FileSettings& s, bool surfaceConductivityKept)
+void UZFFileSettingsTab::showSettings(const ZModflowUZFPackage::FileSettings& s, QPair<int, int> written,
+                                      bool surfaceConductivityKept)
 {
     m_surfaceConductivityKept = surfaceConductivityKept;
-    sbIUZFCB1->setValue(s.IUZFCB1);
-    sbIUZFCB2->setValue(s.IUZFCB2);
+    m_keptUnits = qMakePair(s.IUZFCB1, s.IUZFCB2);
+    m_shownUnits = written;
+    sbIUZFCB1->setValue(written.first);
+    sbIUZFCB2->setValue(written.second);
     cbSPECIFYSURFK->setChecked(s.SPECIFYSURFK);
     cbREJECTSURFK->setChecked(s.REJECTSURFK);
     cbSEEPSURFK->setChecked(s.SEEPSURFK);
@@ -146,8 +149,10 @@ void UZFFileSettingsTab::showSettings(const ZModflowUZFPackage::FileSettings& s,
 ZModflowUZFPackage::FileSettings UZFFileSettingsTab::settings() const
 {
     ZModflowUZFPackage::FileSettings s;
-    s.IUZFCB1 = sbIUZFCB1->value();
-    s.IUZFCB2 = sbIUZFCB2->value();
+    const QPair<int, int> shown(sbIUZFCB1->value(), sbIUZFCB2->value());
+    const QPair<int, int> units = shown == m_shownUnits ? m_keptUnits : shown;
+    s.IUZFCB1 = units.first;
+    s.IUZFCB2 = units.second;
     s.SPECIFYSURFK = cbSPECIFYSURFK->isChecked();
     s.REJECTSURFK = s.SPECIFYSURFK && cbREJECTSURFK->isChecked();
     s.SEEPSURFK = s.SPECIFYSURFK && cbSEEPSURFK->isChecked();

@@ -2,6 +2,7 @@
 
 #include "packages/ZModflowUZFPackage.h"
 
+#include <QPair>
 #include <QString>
 #include <QWidget>
 
@@ -26,8 +27,11 @@ public:
     // rows and columns: the grid's, the bounds of a gage's cell.
     UZFFileSettingsTab(int rows, int columns, QWidget* parent = nullptr);
 
-    void showSettings(const ZModflowUZFPackage::FileSettings& settings, bool surfaceConductivityKept);
-    // The settings as edited; an untouched SMOOTHFACT keeps its exact value.
+    // The budget units are shown as the file writes them (written: the package's budgetUnits).
+    void showSettings(const ZModflowUZFPackage::FileSettings& settings, QPair<int, int> written,
+                      bool surfaceConductivityKept);
+    // The settings as edited; an untouched SMOOTHFACT keeps its exact value, untouched budget
+    // units the settings' own (both 0 follow the output control).
     ZModflowUZFPackage::FileSettings settings() const;
 
     QSpinBox* sbIUZFCB1 = nullptr;
@@ -54,4 +58,6 @@ private:
     bool m_surfaceConductivityKept = false;
     double m_shownSmoothing = 0.0;
     QString m_shownSmoothingText;
+    QPair<int, int> m_keptUnits;
+    QPair<int, int> m_shownUnits;
 };

@@ -11,6 +11,7 @@
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"
+#include "widgets/StoredWindowGeometry.h"
 #include "widgets/ToolBarTexts.h"
 #include "canvas/XCanvas3D.h"
 #include "widgets/XMenu.h"
@@ -243,11 +244,9 @@ void Mainform::languageChange() { setWindowTitle(tr("Gravale")); }
 void Mainform::readSettings()
 {
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(settingsGroup());
-    if (settings.contains("geometry"))
-        restoreGeometry(settings.value("geometry").toByteArray());
-    else
+    if (!StoredWindowGeometry(settingsGroup()).restore(this))
         setWindowState(windowState() | Qt::WindowMaximized);
+    settings.beginGroup(settingsGroup());
     if (settings.contains("state")) {
         restoreState(settings.value("state").toByteArray(), 0);
         holdBackFloatingDocks();
@@ -287,8 +286,8 @@ void Mainform::writeSettings()
 {
     {
         QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        StoredWindowGeometry(settingsGroup()).store(this);
         settings.beginGroup(settingsGroup());
-        settings.setValue("geometry", saveGeometry());
         settings.setValue("state", saveState(0));
         settings.endGroup();
     }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -97,9 +98,14 @@ bool XImageItem::updateLegendImage()
     QSize declared;
     const QImage picture = BoundedPicture::fromFile(path, BoundedPicture::kMostStoredPixels, &declared);
     if (picture.isNull()) {
-        const QString refusal = BoundedPicture::refusal(path, declared, BoundedPicture::kMostStoredPixels);
-        QMessageBox::warning(dialogParent(), QString(),
-                             refusal.isEmpty() ? QStringLiteral("Failed to load the selected file.") : refusal);
+        QString refusal = BoundedPicture::refusal(path, declared, BoundedPicture::kMostStoredPixels);
+        if (refusal.isEmpty()) {
+            QImageReader reader(path);
+            reader.read();
+            refusal = QStringLiteral("The picture \"%1\" could not be read: %2.")
+                          .arg(QDir::toNativeSeparators(path), reader.errorString());
+        }
+        QMessageBox::warning(dialogParent(), QString(), refusal);
         return false;
     }
     logo.image = picture;
@@ -111,7 +117,9 @@ void XImageItem::showObject(bool)
 {
     WaitScope wait;
     markModified();
-    if (isVisibleInTree() && !m_pImageData->m_bVisible) {
+    // An overlay added under an unchecked folder is marked visible before the folder is checked
+    // for it: its picture is put on the map all the same.
+    if (isVisibleInTree()) {
         m_pImageData->m_bVisible = true;
         m_pImageData->m_LogoData.isOn = true;
         ToggleOnMapLegend();

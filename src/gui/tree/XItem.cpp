@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -700,8 +701,16 @@ bool XItem::updateLegendImage()
         if (child->isOn() && rows.size() < kMaxLegendRows)
             rows.append(child);
     const QString title = m_pData->m_qsDisplayName.simplified();
-    const int w = 10 * m_pData->m_LogoData.width;
-    const int h = 22 * rows.size() + 5 + (title.isEmpty() ? 0 : 30);
+    const QStringList notes = legendNotes();
+    QFont noteFont("arial");
+    noteFont.setPixelSize(18);
+    // The notes' lines are not cut: the legend is as wide as its longest.
+    int noteWidth = 0;
+    for (const QString& note : notes)
+        noteWidth = std::max(noteWidth, QFontMetrics(noteFont).horizontalAdvance(note));
+    const int w = std::max(10 * m_pData->m_LogoData.width, (noteWidth + 40) / 2);
+    const int noteLines = int(notes.size());
+    const int h = 22 * rows.size() + 5 + (title.isEmpty() && notes.isEmpty() ? 0 : 30) + 11 * noteLines;
 
     QPixmap pixmap(2 * w, 2 * h);
     pixmap.fill(QColor(255, 255, 255, 0));
@@ -721,9 +730,15 @@ bool XItem::updateLegendImage()
         painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setBrush(Qt::black);
         painter.drawText(16, 40, title);
+    }
+    if (!title.isEmpty() || !notes.isEmpty()) {
+        // The notes under the title (pixel rows of the doubled picture), then the rule.
+        painter.setFont(noteFont);
         painter.setPen(QPen(Qt::darkGray, 2));
-        painter.drawLine(8, 60, 2 * (w - 4), 60);
-        y0 = 45;
+        for (int i = 0; i < noteLines; ++i)
+            painter.drawText(16, 62 + 22 * i, notes[i]);
+        painter.drawLine(8, 60 + 22 * noteLines, 2 * (w - 4), 60 + 22 * noteLines);
+        y0 = 45 + 11 * noteLines;
     }
     QFont font("arial");
     font.setBold(true);

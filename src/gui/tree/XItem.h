@@ -98,6 +98,11 @@ public:
     virtual void setVisible(bool on, bool render);
     virtual int getDepth() const;
     virtual bool updateLegendImage();
+    // Lines the on-map legend shows under its title (a result map's run and shown time, say).
+    virtual QStringList legendNotes() const { return {}; }
+    // A flow run replaced the flow this item's results were computed from (pathlines tracked on
+    // it, say): results that no longer match go. Most items keep what they show.
+    virtual void dropResultsOfReplacedFlow() {}
     // Sets what makes the next updateObject rebuild the drawing rather than keep it (the map
     // view's full redraw asks for it).
     virtual void markForRedraw() {}

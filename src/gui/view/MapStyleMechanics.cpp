@@ -38,6 +38,7 @@
 #include <vtkRenderer.h>
 
 #include <cctype>
+#include <cstdlib>
 
 namespace MapStyleMechanics {
 
@@ -153,6 +154,12 @@ void runAsProbe(MapView& view, const std::function<void()>& pick)
 void flushNonUserEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool endsClick(const int press[2], const int release[2])
+{
+    constexpr int kClickPixels = 3;
+    return std::abs(release[0] - press[0]) <= kClickPixels && std::abs(release[1] - press[1]) <= kClickPixels;
 }
 
 int directionOfKey(char key)

@@ -62,6 +62,10 @@ void runAsProbe(MapView& view, const std::function<void()>& pick);
 // The event processing that lets paint, timer and network events run while mouse and key
 // events wait.
 void flushNonUserEvents();
+// Whether a left release at display point `release` ends a click pressed at `press`: a hand's
+// click moves the mouse a pixel or two, and the view it dragged by that much does not make it
+// a pan.
+bool endsClick(const int press[2], const int release[2]);
 // The interactor's picker picks at the event position (in the renderer under it), without and
 // with the start-pick event that the canvas's command object handles.
 void pickAtEventPosition(vtkRenderWindowInteractor* interactor);

@@ -194,6 +194,8 @@ void XInteractorStyleTrackball::OnLeftButtonDown()
     }
     ClickTimer->start(500);
     ViewChanged = false;
+    m_pressPosition[0] = Interactor->GetEventPosition()[0];
+    m_pressPosition[1] = Interactor->GetEventPosition()[1];
     OnMouseMove();
     if (HoverVisual) {
         const QString name = HoverVisual->className();
@@ -239,6 +241,8 @@ void XInteractorStyleTrackball::OnLeftButtonUp()
     if (!Interactor || !mapCanvas())
         return;
     flushNonUserEvents();
+    if (!m_dragElement && endsClick(m_pressPosition, Interactor->GetEventPosition()))
+        ViewChanged = false;
     if (!mapView()->lastPickedVisual)
         OnMouseMove();
     refreshScaleBar(*mapView());

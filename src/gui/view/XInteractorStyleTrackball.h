@@ -62,6 +62,8 @@ private:
     void makeHoveredShapeCurrent(bool polylines);
     // What a wheel step does before VTK zooms: false while the Pin Tool is checked.
     bool startWheelStep();
+    // Where the left button went down (display pixels): a release near it picks, as a click.
+    int m_pressPosition[2] = {0, 0};
     void stopBasemapLoading();
 
     XInteractorStyleTrackball(const XInteractorStyleTrackball&) = delete;

@@ -307,7 +307,7 @@ void XSDialog::buildWindow(int windowMode)
         view->SetViewAngle(stored->viewAngle);
         view->SetParallelScale(stored->parallelScale);
     } else {
-        ZoomOutSlot();
+        fitSection();
     }
     m_renderer->ResetCameraClippingRange();
     m_renderWindow->Render();
@@ -519,11 +519,17 @@ void XSDialog::UpdateModpathItems()
 
 void XSDialog::ZoomOutSlot()
 {
+    if (m_renderer && m_model && m_model->discretization)
+        markProjectChanged();
+    fitSection();
+}
+
+void XSDialog::fitSection()
+{
     if (!m_renderer || !m_model || !m_model->discretization)
         return;
     m_renderer->ResetCamera();
     WaitScope wait;
-    markProjectChanged();
     ZModflowDiscretization* dis = m_model->discretization;
     QList<double> tops, bottoms;
     const QString id = m_model->m_id;
@@ -1136,9 +1142,9 @@ void XSDialog::PrintSlot()
 
 void XSDialog::saveState()
 {
+    XDialog::saveState();
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
-    settings.setValue("geometry", saveGeometry());
     if (splitter) {
         const QList<int> sizes = splitter->sizes();
         settings.setValue("spv0", sizes.value(0));
@@ -1164,16 +1170,12 @@ void XSDialog::saveState()
 
 void XSDialog::restoreState()
 {
+    XDialog::restoreState();
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
-    if (settings.contains("geometry"))
-        restoreGeometry(settings.value("geometry").toByteArray());
-    else
-        centreOnPrimaryScreen(this);
     if (splitter)
         splitter->setSizes({settings.value("spv0", 150).toInt(), settings.value("spv1", 250).toInt()});
     settings.endGroup();
-    ensureOnScreen(this);
 }
 
 void XSDialog::paintEvent(QPaintEvent* event)
@@ -1183,7 +1185,7 @@ void XSDialog::paintEvent(QPaintEvent* event)
         firstPaint = true;
         // Pathline glyphs take their size from the laid-out view (fitting draws them too).
         if (m_fitOnFirstPaint)
-            ZoomOutSlot();
+            fitSection();
         else
             UpdateModpathItems();
         if (vtkwidget)

@@ -91,7 +91,11 @@ public:
     void HandleKey(int key, bool control, bool shift);
     void saveState() override;
     void restoreState() override;
+    // The toolbar's "Zoom out to the entire grid": the section fitted to the window, a new view
+    // the model keeps.
     void ZoomOutSlot();
+    // The section fitted to the window as it opens without a kept view: no change of the model.
+    void fitSection();
 
     // The form.
     QGridLayout* gridLayout = nullptr;

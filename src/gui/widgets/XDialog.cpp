@@ -1,12 +1,9 @@
 #include "widgets/XDialog.h"
 
-#include "app/GAppData.h"
+#include "widgets/StoredWindowGeometry.h"
+#include "widgets/WindowOnScreen.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QSettings>
-#include <QStyle>
 
 XDialog::XDialog(QWidget* parent) : QDialog(parent) {}
 
@@ -38,40 +35,11 @@ void XDialog::closeEvent(QCloseEvent* event)
 
 void XDialog::saveState()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue("geometry", saveGeometry());
-    settings.endGroup();
+    StoredWindowGeometry(m_SettingsGroup).store(this);
 }
 
 void XDialog::restoreState()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    if (settings.contains("geometry"))
-        restoreGeometry(settings.value("geometry").toByteArray());
-    else
-        centreOnPrimaryScreen(this);
-    settings.endGroup();
-    ensureOnScreen(this);
-}
-
-void centreOnPrimaryScreen(QWidget* widget)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    widget->move(area.left() + area.width() / 2 - widget->width() / 2,
-                 area.top() + area.height() / 2 - widget->height() / 2);
-}
-
-void ensureOnScreen(QWidget* widget)
-{
-    const int titleHeight = widget->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, widget);
-    const QRect titleBar(widget->x(), widget->y(), widget->width(), titleHeight);
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (titleBar.intersects(screen->geometry()))
-            return;
-    centreOnPrimaryScreen(widget);
+    if (!StoredWindowGeometry(m_SettingsGroup).restore(this))
+        WindowOnScreen::centreOnPrimary(this);
 }

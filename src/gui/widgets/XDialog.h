@@ -9,9 +9,10 @@ class ZModflowData;
 class ZModflowPackage;
 class ZPolygon2D;
 
-// Base of the program's dialogs: the window geometry survives between runs in the settings
-// file, in the group m_SettingsGroup (as a rule "Dialogs/" plus the class name), and accepting,
-// rejecting or closing saves it and emits closed(this).
+// Base of the program's dialogs: the window's place survives between runs in the settings file
+// (StoredWindowGeometry), in the group m_SettingsGroup (as a rule "Dialogs/" plus the class
+// name); a dialog with no place stored opens centred on the primary screen. Accepting, rejecting
+// or closing stores the place and emits closed(this).
 class XDialog : public QDialog
 {
     Q_OBJECT
@@ -62,7 +63,3 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-// Moves a window whose title bar lies on no screen to the centre of the primary screen.
-void ensureOnScreen(QWidget* widget);
-// Centres a window on the primary screen.
-void centreOnPrimaryScreen(QWidget* widget);

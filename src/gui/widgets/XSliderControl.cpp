@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLCDNumber>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <cmath>
 
@@ -49,6 +50,8 @@ XSliderControl::XSliderControl(QTableWidget* table, int row, int column, int min
     connect(m_pSlider, &QSlider::valueChanged, m_pReadOut, QOverload<int>::of(&QLCDNumber::display));
     connect(m_pSlider, &QSlider::valueChanged, this, &XSliderControl::sliderValueChanged);
     connect(m_pSlider, &XSlider::mouseButtonReleased, this, &XSliderControl::sliderReleased);
+    connect(m_pSlider, &QAbstractSlider::actionTriggered, this, &XSliderControl::sliderStepped);
+    m_committed = m_pSlider->value();
     if (table)
         connect(this, &XSliderControl::cellChanged, table, &QTableWidget::cellChanged);
 }
@@ -61,7 +64,11 @@ int XSliderControl::readOutDigits(int maximum)
     return std::max(1, static_cast<int>(std::ceil(std::log10(static_cast<double>(maximum)) + 0.5)));
 }
 
-void XSliderControl::setValue(float value) { m_pSlider->setValue(static_cast<int>(value)); }
+void XSliderControl::setValue(float value)
+{
+    m_pSlider->setValue(static_cast<int>(value));
+    m_committed = m_pSlider->value();
+}
 
 float XSliderControl::value() const { return static_cast<float>(m_pSlider->value()); }
 
@@ -75,6 +82,22 @@ void XSliderControl::sliderValueChanged(int value) { emit sliderMoved(value); }
 
 void XSliderControl::sliderReleased()
 {
+    m_committed = m_pSlider->value();
     emit valueChanged(m_pSlider->value());
     emit cellChanged(m_nRow, m_nColumn);
+}
+
+void XSliderControl::sliderStepped(int action)
+{
+    // The slider reports the action before it takes the new value.
+    if (action != QAbstractSlider::SliderMove && action != QAbstractSlider::SliderNoAction)
+        QTimer::singleShot(0, this, &XSliderControl::commitStep);
+}
+
+void XSliderControl::commitStep()
+{
+    // A click beside the handle is committed by its release already.
+    if (m_pSlider->value() == m_committed || m_pSlider->isSliderDown())
+        return;
+    sliderReleased();
 }

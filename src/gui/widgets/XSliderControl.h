@@ -9,7 +9,8 @@ class QTableWidget;
 class XSlider;
 
 // An integer slider with a digital read-out in a table cell. Dragging updates the read-out and
-// reports sliderMoved; only the release of the mouse button commits the value to the table.
+// reports sliderMoved; the release of the mouse button commits the value to the table, and so
+// does a step of the keyboard, the wheel or a click beside the handle once the slider took it.
 class XSliderControl : public QWidget
 {
     Q_OBJECT
@@ -41,4 +42,10 @@ public slots:
     virtual void setEnabled(bool enabled);
     void sliderValueChanged(int value);
     void sliderReleased();
+
+private:
+    // A step the person made other than by dragging: committed once the slider took its value.
+    void sliderStepped(int action);
+    void commitStep();
+    int m_committed = 0;
 };

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -215,35 +216,36 @@ QVector<QPair<double, double>> spans(const QVector<ContourPolyline>& pieces)
 
 }  // namespace
 
-// Spacing 50 shares the 100 units of the line in two: the labels (1.5 long) centred at 25 and 75.
+// Spacing 40 on a line of 100: the labels (1.5 long) keep half a spacing off both ends, one at
+// 20 and one ending at 80, the line cut around them.
 TEST(ContourLines, LabelsCutGapsAlongStraightLine)
 {
-    ContourLines lines = labelledLine({0, 100}, {0, 0}, 50);
+    ContourLines lines = labelledLine({0, 100}, {0, 0}, 40);
     lines.CreateContours();
     ASSERT_EQ(lines.labels().size(), 2);
     const ContourLabel& a = lines.labels()[0];
     const ContourLabel& b = lines.labels()[1];
-    EXPECT_DOUBLE_EQ(a.startX, 24.25);
-    EXPECT_DOUBLE_EQ(a.endX, 25.75);
-    EXPECT_DOUBLE_EQ(b.startX, 74.25);
-    EXPECT_DOUBLE_EQ(b.endX, 75.75);
+    EXPECT_DOUBLE_EQ(a.startX, 20);
+    EXPECT_DOUBLE_EQ(a.endX, 21.5);
+    EXPECT_DOUBLE_EQ(b.startX, 78.5);
+    EXPECT_DOUBLE_EQ(b.endX, 80);
     EXPECT_EQ(a.angle, 0);
     EXPECT_EQ(b.angle, 0);
     EXPECT_EQ(a.height, 2);
     const auto s = spans(lines.polylines());
     ASSERT_EQ(s.size(), 3);
     EXPECT_DOUBLE_EQ(s[0].first, 0);
-    EXPECT_DOUBLE_EQ(s[0].second, 24.25);
-    EXPECT_DOUBLE_EQ(s[1].first, 25.75);
-    EXPECT_DOUBLE_EQ(s[1].second, 74.25);
-    EXPECT_DOUBLE_EQ(s[2].first, 75.75);
+    EXPECT_DOUBLE_EQ(s[0].second, 20);
+    EXPECT_DOUBLE_EQ(s[1].first, 21.5);
+    EXPECT_DOUBLE_EQ(s[1].second, 78.5);
+    EXPECT_DOUBLE_EQ(s[2].first, 80);
     EXPECT_DOUBLE_EQ(s[2].second, 100);
 }
 
 // Lines that run from one edge of the map to the other: whatever their length against the
-// spacing, their labels lie evenly along them, as far from the far edge as from the near one,
-// one whole spacing's share apart and at least half a spacing from both ends; a line shorter
-// than a spacing carries one label in its middle, one shorter than half a spacing none.
+// spacing, their labels (1.5 long) keep half a spacing off both ends, the labels and not only
+// their middles, at least a spacing apart and spread evenly from one margin to the other; a line
+// too short for both margins carries one label in its middle, one shorter than half a spacing none.
 TEST(ContourLines, LabelsKeepOffBothEndsOfTheLine)
 {
     struct Case
@@ -251,31 +253,34 @@ TEST(ContourLines, LabelsKeepOffBothEndsOfTheLine)
         double length, spacing;
         int labels;
     };
-    const Case cases[] = {{100, 40, 2}, {100, 30, 3}, {100, 60, 1}, {100, 99, 1}, {100, 160, 1}, {70, 40, 1},
-                          {1000, 111.8, 8}, {100, 210, 0}};
+    const Case cases[] = {{100, 40, 2},   {100, 30, 3},      {100, 60, 1},     {100, 99, 1}, {100, 160, 1},
+                          {70, 40, 1},    {1000, 111.8, 8},  {1000, 100, 9},   {100, 210, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " / " << c.spacing);
         ContourLines lines = labelledLine({0, c.length}, {0, 0}, c.spacing);
         lines.CreateContours();
         const QVector<ContourLabel>& labels = lines.labels();
-        ASSERT_EQ(labels.size(), c.labels) << c.length << " / " << c.spacing;
+        ASSERT_EQ(labels.size(), c.labels);
         if (labels.isEmpty())
             continue;
-        const double share = c.length / c.labels;
-        for (int i = 0; i < labels.size(); ++i) {
-            const double centre = (labels[i].startX + labels[i].endX) / 2;
-            EXPECT_NEAR(centre, (i + 0.5) * share, 1e-9) << c.length << " / " << c.spacing << " label " << i;
+        EXPECT_NEAR(labels.first().startX, c.length - labels.last().endX, 1e-9) << "as far from one end as the other";
+        if (labels.size() == 1) {
+            EXPECT_NEAR((labels[0].startX + labels[0].endX) / 2, c.length / 2, 1e-9);
+            continue;
         }
-        EXPECT_NEAR(labels.first().startX, c.length - labels.last().endX, 1e-9) << c.length << " / " << c.spacing;
-        if (c.length >= c.spacing) {
-            EXPECT_GE((labels.first().startX + labels.first().endX) / 2, c.spacing / 2) << c.length << " / " << c.spacing;
-        }
+        EXPECT_NEAR(labels.first().startX, c.spacing / 2, 1e-9);
+        const double step = labels[1].startX - labels[0].startX;
+        EXPECT_GE(step, c.spacing);
+        for (int i = 1; i < labels.size(); ++i)
+            EXPECT_NEAR(labels[i].startX - labels[i - 1].startX, step, 1e-9) << "label " << i;
     }
 }
 
 // tr2k_s3's land subsidence at the end of the run, 0.71 to 2.02, contoured at ten equal steps
 // as the map's default levels are, with the map's own label size and spacing (0.5 % and 5 % of
 // the grid's diagonal): lines run to the left and right edges of the map, 9 km apart between the
-// first and last cell centres, and no label comes within half a spacing of either edge.
+// first and last cell centres, and no label reaches within half a spacing (along its line) of
+// where its line meets the edge, nor much less measured straight (a line may bend there).
 TEST(ContourLines, SubsidenceLabelsKeepOffBothEdgesOfTheMap)
 {
     const int ncol = 10, nrow = 10;
@@ -301,9 +306,20 @@ TEST(ContourLines, SubsidenceLabelsKeepOffBothEdgesOfTheMap)
     ContourLines lines(ncol, nrow, x, y, z, levels, 0, 2, 0);
     lines.CreateContours();
     ASSERT_GE(lines.labels().size(), 9) << "labels on every line";
+    // Where the lines meet the edges of the map (the outer cell centres).
+    QVector<QPointF> atEdges;
+    for (const ContourPolyline& piece : lines.polylines())
+        for (const QPointF end : {QPointF(piece.x.first(), piece.y.first()), QPointF(piece.x.last(), piece.y.last())})
+            if (std::abs(end.x() - 500) < 1e-6 || std::abs(end.x() - 9500) < 1e-6 || std::abs(end.y() - 1000) < 1e-6
+                || std::abs(end.y() - 19000) < 1e-6)
+                atEdges << end;
+    ASSERT_GE(atEdges.size(), 12) << "lines that cross the map";
     for (const ContourLabel& label : lines.labels()) {
-        const double centre = (label.startX + label.endX) / 2;
-        EXPECT_GE(std::min(centre - 500.0, 9500.0 - centre), 0.45 * spacing) << label.value << " at " << centre;
+        double nearest = std::numeric_limits<double>::max();
+        for (const QPointF& edge : atEdges)
+            for (const QPointF end : {QPointF(label.startX, label.startY), QPointF(label.endX, label.endY)})
+                nearest = std::min(nearest, std::hypot(end.x() - edge.x(), end.y() - edge.y()));
+        EXPECT_GE(nearest, 0.45 * spacing) << label.value << " at " << label.startX << ", " << label.startY;
     }
 }
 

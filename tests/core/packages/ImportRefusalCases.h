@@ -21,6 +21,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "support/TestSupport.h"
 #include "support/TextEdits.h"
 
@@ -363,16 +364,18 @@ inline bool ibs2kWithASubsidenceFile(const QString& copy)
            testsupport::writeWholeFile(nameFile, names + "SUB  40 ibs2k.sub\n");
 }
 
-// l1a2k's files read in free format (its basic file's option FREE), as the engine runs them too.
+// The name file's entry of a parameter-value file given to twrip (unit 45 is free there).
+constexpr const char* kTwripParameterValueEntry = "PVAL  45 twrip.pvl";
+
+// l1a2k read in free format (its basic file's option FREE), as the engine runs it too: the lake
+// file's records are then read list-directed, its arrays' control records alike in both forms.
 inline bool l1a2kInFreeFormat(const QString& copy)
 {
     const QString bas = copy + QStringLiteral("/l1a2k.ba6");
     const QByteArray text = testsupport::readWholeFile(bas);
-    return !text.isEmpty() && testsupport::writeWholeFile(bas, replaceLine(3, "FREE")(text));
+    return text.contains("\nNO OPTIONS") &&
+           testsupport::writeWholeFile(bas, QByteArray(text).replace("\nNO OPTIONS", "\nFREE"));
 }
-
-// The name file's entry of a parameter-value file given to twrip (unit 45 is free there).
-constexpr const char* kTwripParameterValueEntry = "PVAL  45 twrip.pvl";
 
 // Lines are counted from 1 in the damaged file.
 inline const RefusalCase kRefusals[] = {
@@ -565,7 +568,8 @@ inline const RefusalCase kRefusals[] = {
      "\"NAN\" is not a finite number (expected Qdes of the node)"},
     {"JunkWellRow", "mnw1", "mnw1.mnw",
      replaceLine(7, "        1         x         6      0      304    0.0        1"), 7,
-     "\"X\" is not a finite number (expected the row of the node)"},
+     "the node's first words are not its layer, row, column and Qdes (\"X\" stands among them), so the engine reads "
+     "them from columns 1 to 40 as (3I10,F10.0), where \"x\" in columns 11 to 20 is no number to it, and it stops"},
     {"MoreWellNodesThanDeclared", "mnw1", "mnw1.mnw",
      replaceLine(1, "        10       -90       0     REFERENCE SP = 2"), 4,
      "stress period 1 holds 17 well nodes, more than MXMNW (10)"},
@@ -604,8 +608,8 @@ inline const RefusalCase kRefusals[] = {
      "the multiplier array NOMULT of parameter VKCB1 is not defined"},
     // Reservoirs: more than the file holds stage lines for are refused at once.
     {"ReservoirsBeyondTheFile", "restest", "restest.res",
-     replaceLine(1, "2147483647         0         1         1        15"), 1,
-     "NRES is 2147483647, more reservoirs than the file can hold (it needs a stage line for each in each stress "
+     replaceLine(1, "  99999999         0         1         1        15"), 1,
+     "NRES is 99999999, more reservoirs than the file can hold (it needs a stage line for each in each stress "
      "period)"},
     // List parameters: a value that is no finite number.
     {"NaNWellParameter", "twrip", "twrip.wel", replaceLine(3, "WELL1 Q  nan 12"), 3,
@@ -795,7 +799,7 @@ inline const RefusalCase kRefusals[] = {
     // first iteration ("CONSTANT-HEAD CELL WENT DRY"). l1b2k_bath's heads are constant (one time);
     // fhb's are interpolated at the end of the first step (time 40 of 0, 307, ...): -260.9.
     {"SpecifiedHeadBelowTheCellBottom", "l1b2k_bath", "l1b2k_bath.fhb",
-     replaceLine(40, "         2         2         1        64        -2"), 40, 
+     replaceLine(40, "         2         2         1        64        -2"), 40,
      "the specified head of the cell [2, 2, 1] at the end of the first time step is -2, leaving no saturated "
      "thickness above the cell's bottom 97 (top 107) in convertible layer 2; the engine stops: \"CONSTANT-HEAD CELL "
      "WENT DRY -- SIMULATION ABORTED\""},
@@ -807,7 +811,7 @@ inline const RefusalCase kRefusals[] = {
      "SIMULATION ABORTED\"",
      {}, false, startingHeadsAtTheFirstBottom},
     {"InterpolatedFirstHeadBelowTheCellBottom", "fhb", "fhb.fhb", replaceLine(7, "    1    1   10    0   -300. 1. 5. 2."),
-     7, 
+     7,
      "the specified head of the cell [1, 1, 10] at the end of the first time step is -260.782, leaving no saturated "
      "thickness above the cell's bottom -200 in convertible layer 1; the engine stops: \"CONSTANT-HEAD CELL WENT DRY "
      "-- SIMULATION ABORTED\"", {}, false, withConvertibleFhbLayer},
@@ -1114,8 +1118,9 @@ inline const RefusalCase kRefusals[] = {
     {"GeneralHeadsBeyondANegativeMXACTB", "restest", "restest.ghb", replaceLine(1, "        -1         0"), 26,
      "the stress period has 24 active general-head cells, more than MXACTB (-1)"},
     {"RoomForMoreWellsThanMemory", "bcf2ss", "bcf2ss.wel", replaceLine(1, "2147483647        30"), 1,
-     "MXACTW is 2147483647; the engine allocates room for that many wells at once (at least 16 bytes each, 34.4 GB in "
-     "all) and stops without the memory (at most 100000000 are taken)"},
+     "MXACTW is 2147483647; the engine allocates room for that many wells at once (20 bytes each: 5 values of 4 "
+     "bytes), 42.9 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
+     "one count)"},
     {"StreamWithRoomForNoReach", "bcf2ss", "bcf2ss.riv",
      strfrombcf2ss::asStream(replaceField(2, 0, "         0")), 2,
      "MXACTS is 0 and no parameter lists reaches; the engine then reads nothing more of the file and runs without streams",
@@ -1124,8 +1129,9 @@ inline const RefusalCase kRefusals[] = {
      "the stress period has 10 active stream reaches, more than MXACTS (5)", strfrombcf2ss::riverEntryAsStream},
     {"RoomForMoreStreamReachesThanMemory", "bcf2ss", "bcf2ss.riv",
      strfrombcf2ss::asStream(replaceField(2, 0, "2147483647")), 2,
-     "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once (at least 64 bytes each, "
-     "137.4 GB in all) and stops without the memory (at most 100000000 are taken)",
+     "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once (64 bytes each: "
+     "STRM's 11 values and ISTRM's 5, 4 bytes each), 137.4 GB in all, and stops without the memory (the import "
+     "takes at most 4.3 GB for the arrays of one count)",
      strfrombcf2ss::riverEntryAsStream},
     {"StreamWithoutSegments", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 10, "         0")), 4,
      "the reach names segment 1; the engine holds segments 1 to NSS (0) and reads beyond them",
@@ -1185,8 +1191,10 @@ inline const RefusalCase kRefusals[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"UzfWaveSetsBeyondWholeNumbers", "UZFtest2", "UZFtest2.uzf",
      replaceLine(2, "      1  1  1  1   0  61 25 2147483647 4  1.0"), 2,
-     "NTRAIL2 x (NSETS2 + 1) is 53687091200; the engine allocates room for that many waves at once (at least 8 bytes "
-     "each, 429.5 GB in all) and stops without the memory (at most 100000000 are taken)",
+     "NTRAIL2 x (NSETS2 + 1) is 53687091200; the engine allocates room for that many waves of an active cell at "
+     "once (40 bytes each: UZDPST's, UZTHST's, UZSPST's and UZFLST's values of 8 bytes and LTRLST's and "
+     "ITRLST's of 4), 2147.5 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
+     "arrays of one count)",
      withoutTypes({"SFR", "GAGE"}), true},
     // Seawater intrusion (swi2ex4sww, 263 lines): observations the file does not hold, or outside the grid.
     {"SeawaterObservationNotGiven", "swi2ex4sww", "swi2ex4sww.swi",
@@ -1326,24 +1334,29 @@ inline const RefusalCase kRefusals[] = {
      "MXITER x ITER1 is 42949672940, beyond the engine's whole numbers: the room it allocates for the inner "
      "iterations' records (1546.2 GB at 36 bytes each) comes out negative, and it stops"},
     {"SipRoomForMoreIterationsThanMemory", "fhb", "fhb.sip", replaceLine(1, "2147483647         5   MXITER  NPARM"), 1,
-     "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
-     "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)"},
+     "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
+     "LRCH's 3 values and HDCG's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the import "
+     "takes at most 4.3 GB for the arrays of one count)"},
     {"De4RoomForMoreIterationsThanMemory", "fhb", "fhb.sip",
      wholeFile("2147483647         0         0         0\n         3         0         1     0.001         1\n"), 1,
-     "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (at least 16 bytes "
-     "each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)",
+     "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
+     "LRCHDE4's 3 values and HDCGDE4's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the "
+     "import takes at most 4.3 GB for the arrays of one count)",
      retyped("SIP", "DE4")},
     {"WellParameterListsBeyondMemory", "twrip", "twrip.wel", replaceLine(1, "PARAMETER 1 2147483647"), 2,
-     "MXACTW + MXL is 2147483662; the engine allocates room for that many wells at once (at least 16 bytes each, 34.4 "
-     "GB in all) and stops without the memory (at most 100000000 are taken)"},
+     "MXACTW + MXL is 2147483662; the engine allocates room for that many wells at once (20 bytes each: 5 "
+     "values of 4 bytes), 42.9 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
+     "arrays of one count)"},
     {"MultiNodeWellsBeyondMemory", "mnw1", "mnw1.mnw", replaceLine(1, "2147483647       -90       0     REFERENCE SP = 2"),
      1,
-     "MXMNW is 2147483647; the engine allocates room for that many well nodes at once (at least 176 bytes each, 378.0 "
-     "GB in all) and stops without the memory (at most 100000000 are taken)"},
+     "MXMNW is 2147483647; the engine allocates room for that many well nodes at once (176 bytes each: WELL2's "
+     "18 values of 8 bytes and MNWSITE's 32 characters), 378.0 GB in all, and stops without the memory (the "
+     "import takes at most 4.3 GB for the arrays of one count)"},
     {"SubsidenceNodesBeyondMemory", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(1, "  0  1  3  2  1  99999999  0.0  0.2  5  -1  -1"), 5,
-     "NN x the 200 delay-interbed cells is 19999999800; the engine allocates room for that many delay-interbed nodes at "
-     "once (at least 24 bytes each, 480.0 GB in all) and stops without the memory (at most 100000000 are taken)"},
+     "NN x the 200 delay-interbed cells is 19999999800; the engine allocates room for that many delay-interbed "
+     "nodes at once (12 bytes each: DH's, DHP's and DHC's values, 4 bytes each), 240.0 GB in all, and stops "
+     "without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
     // List-directed items as the engine's run-time reads them: a null value or a slash leaves a
     // variable the engine set no value to before; a repeat count of 0 stops it. Items the engine
     // reads with its word reader (PCG's item 1) take no repeat.
@@ -1644,6 +1657,146 @@ inline const RefusalCase kRefusals[] = {
      "PETM of Segment 1 is -0.3 at row 1, column 1, below 0; below 0 the engine's ET adds water there, and its solver "
      "stops on the matrix this makes (\"MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT\") or fails to converge",
      etsfroml1a2k::evapotranspirationEntryAsSegmented},
+    // Counts whose arrays need more memory than the engine is given (each engine run of the tests
+    // is held to 5 GiB), records the engine reads otherwise than their fields stand, a reuse in the
+    // first period, and a table no model needs.
+    {"De4UpperEquationsBeyondMemory", "fhb", "fhb.sip",
+     wholeFile("       100 2147483647         0         0\n         3         0         1     0.001         1\n"), 1,
+     "MXUP is 2147483647; the engine allocates room for that many upper equations at once (44 bytes each: AU's "
+     "and IUPPNT's 5 values and D4B's one, 4 bytes each), 94.5 GB in all, and stops without the memory (the "
+     "import takes at most 4.3 GB for the arrays of one count)",
+     retyped("SIP", "DE4")},
+    {"De4LowerEquationsBeyondMemory", "fhb", "fhb.sip",
+     wholeFile("       100         0 2147483647         0\n         3         0         1     0.001         1\n"), 1,
+     "MXLOW is 2147483647; the engine allocates room for that many lower equations at once (20 bytes each: AL's "
+     "4 values (MXBW, computed from the grid) and D4B's one, 4 bytes each), 42.9 GB in all, and stops without "
+     "the memory (the import takes at most 4.3 GB for the arrays of one count)",
+     retyped("SIP", "DE4")},
+    {"De4BandBeyondMemory", "fhb", "fhb.sip",
+     wholeFile("       100         0         0 2147483647\n         3         0         1     0.001         1\n"), 1,
+     "MXBW is 2147483647; the engine allocates room for that many band positions of the 15 lower equations "
+     "(MXLOW, computed from the grid) at once (60 bytes each: AL's value of each equation, 4 bytes), 128.8 GB "
+     "in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of one count)",
+     retyped("SIP", "DE4")},
+    {"MultiNodeWellsOfEightNines", "mnw1", "mnw1.mnw", replaceLine(1, "  99999999       -90       0     REFERENCE SP = 2"),
+     1,
+     "MXMNW is 99999999; the engine allocates room for that many well nodes at once (176 bytes each: WELL2's 18 "
+     "values of 8 bytes and MNWSITE's 32 characters), 17.6 GB in all, and stops without the memory (the import "
+     "takes at most 4.3 GB for the arrays of one count)"},
+    {"SubsidenceZoneOfTheLargestWholeNumber", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(43, "         02147483647                              NZ         L1"), 43,
+     "NZ of delay interbed 1 is 2147483647 at row 1, column 1, where RNB is 7.635; the material zones of DP are "
+     "numbered 1 to NMZ (1), and the engine would read the properties of a zone the table does not have"},
+    {"SubsidenceZonesBeyondMemory", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(1, "  0  1  3  2  2147483647  20  0.0  0.2  5  -1  -1"), 5,
+     "NMZ is 2147483647; the engine allocates room for that many material zones at once (12 bytes each: DP's 3 "
+     "values of 4 bytes), 25.8 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
+     "arrays of one count)"},
+    {"GagesBeyondMemory", "l1a2k", "l1a2k.gag", replaceLine(1, "2147483647        NUMGAGE"), 1,
+     "NUMGAGE is 2147483647; the engine allocates room for that many gages at once (16 bytes each: IGGLST's 4 "
+     "values of 4 bytes), 34.4 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
+     "arrays of one count)"},
+    {"SpecifiedFlowTimesBeyondMemory", "fhb", "fhb.fhb",
+     replaceLine(1, "2147483647         1         3    0   44         0     0"), 1,
+     "NBDTIM is 2147483647; the engine allocates room for that many times at once (4 bytes each: BDTIM's "
+     "value), 8.6 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
+     "one count)"},
+    {"LakePairsBeyondMemory", "l1a2k", "l1a2k.lak", replaceLine(1, "  99999999         0"), 1,
+     "NLAKES x NLAKES is 9999999800000001; the engine allocates room for that many pairs of lakes at once (12 "
+     "bytes each: ISUB's, SILLVT's and MSUB's values, 4 bytes each), 119999997.6 GB in all, and stops without "
+     "the memory (the import takes at most 4.3 GB for the arrays of one count)"},
+    {"ReservoirsBeyondMemory", "restest", "restest.res", replaceLine(1, "2147483647         0         1         1        15"),
+     1,
+     "NRES is 2147483647; the engine allocates room for that many reservoirs at once (12 bytes each: HRES's "
+     "value and HRESSE's 2, 4 bytes each), 25.8 GB in all, and stops without the memory (the import takes at "
+     "most 4.3 GB for the arrays of one count)"},
+    {"StreamSegmentsBeyondMemory", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 10, "2147483647")), 2,
+     "NSS is 2147483647; the engine allocates room for that many stream segments at once (12 bytes each: "
+     "ITRBAR's 0 tributaries, ARTRIB's, IDIVAR's and NDFGAR's values, 4 bytes each), 25.8 GB in all, and stops "
+     "without the memory (the import takes at most 4.3 GB for the arrays of one count)",
+     strfrombcf2ss::riverEntryAsStream},
+    sfr2Case("ReachesBeyondMemory", replaceLine(3, "-2147483647 8 0 0 1.486 0.0001 -1 81 1"), 3,
+     "NSTRM is 2147483647; the engine allocates room for that many reaches at once (192 bytes each: STRM's 31, "
+     "ISTRM's 6 and SFRQ's 5 values of 4 bytes and SUMLEAK's, SUMRCH's and HLDSFR's of 8), 412.3 GB in all, and "
+     "stops without the memory (the import takes at most 4.3 GB for the arrays of one count)"),
+    sfr2Case("RoutedStepsBeyondMemory",
+             [](const QByteArray& text) {
+                 return QByteArray(text).replace("REACHINPUT\n", "REACHINPUT TRANSROUTE\n")
+                     .replace("36 8 0 0 1.486 0.0001 -1 81 1  ", "36 8 0 0 1.486 0.0001 -1 81 1 1 2147483647 0.5 1E-4");
+             },
+             3,
+     "NUMTIM x NSTRM is 77309411292; the engine allocates room for that many routed steps of reaches at once "
+     "(24 bytes each: HSTRM's and QSTRM's values of 8 bytes and HWDTH's and HWTPRM's of 4), 1855.4 GB in all, "
+     "and stops without the memory (the import takes at most 4.3 GB for the arrays of one count)"),
+    mnw2Case("Mnw2WellsBeyondMemory", replaceLine(2, "2147483647 0 0                 1. MNWMAX IWL2CB MNWPRNT"), 2,
+     "MNWMAX is 2147483647; the engine allocates room for that many wells at once (704 bytes each: MNW2's 30 "
+     "values and CapTable's 54 of 8 bytes, WELLID's 20 characters and LIMQ's 3 whole numbers), 1511.8 GB in "
+     "all, and stops without the memory (the import takes at most 4.3 GB for the arrays of one count)"),
+    {"SegmentedEvapotranspirationBeyondMemory", "l1a2k", "l1a2k.evt",
+     etsfroml1a2k::asSegmented(replaceLine(2, "         3         0         0  99999999")), 2,
+     "NETSEG x the 289 cells of a layer is 28899999711; the engine allocates room for that many segments of the "
+     "cells at once (8 bytes each: PXDP's and PETM's values, 4 bytes each), 231.2 GB in all, and stops without "
+     "the memory (the import takes at most 4.3 GB for the arrays of one count)",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
+    {"SeawaterObservationsBeyondMemory", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(3, "         1         1 2147483647        55         0        56"), 3,
+     "NOBS is 2147483647; the engine allocates room for that many observations at once (24 bytes each: OBSNAM's "
+     "12 characters and KLAY's, IROW's and JCOL's whole numbers), 51.5 GB in all, and stops without the memory "
+     "(the import takes at most 4.3 GB for the arrays of one count)"},
+    {"SeawaterSolverIterationsBeyondMemory", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceLine(5, "         2         0         3\n         1 2147483647         1     0.001     0.001       1.0         1       1.0"),
+     6,
+     "MXITER x ITER1 is 2147483647; the engine allocates room for that many inner iterations' records at once "
+     "(36 bytes each: HCHG's, RCHG's and IT1's values and LHCH's and LRCHPCG's 3, 4 bytes each), 77.3 GB in "
+     "all, and stops without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
+    {"ZoneArraysBeyondMemory", "twrip", "twrip.zon", replaceLine(1, "99999999"), 1,
+     "NZN x the 225 cells of a layer is 22499999775; the engine allocates room for that many array values at "
+     "once (4 bytes each: IZON's whole numbers), 90.0 GB in all, and stops without the memory (the import takes "
+     "at most 4.3 GB for the arrays of one count)"},
+    {"MultiplierArraysBeyondMemory", "twrip", "twrip.mlt", replaceLine(1, "99999999"), 1,
+     "NML x the 225 cells of a layer is 22499999775; the engine allocates room for that many array values at "
+     "once (4 bytes each: RMLT's values), 90.0 GB in all, and stops without the memory (the import takes at "
+     "most 4.3 GB for the arrays of one count)"},
+    {"ParameterValuesBeyondTheEnginesTable", "twrip", "twrip.pvl", wholeFile("2001\nHK1 1.0E-3\n"), 1,
+     "NPVAL is 2001, more parameters than the engine's 2000 (MXPAR); it stops (\"PARAMETER FILE CONTAINS 2001 VALUES, "
+     "BUT THE MAXIMUM NUMBER OF PARAMETERS IS 2000\")",
+     appendLine(kTwripParameterValueEntry)},
+    {"UzfGagesBeyondMemory", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2147483647  1.0"), 2,
+     "NUZGAG is 2147483647; the engine allocates room for that many gages at once (16 bytes each: IUZLIST's 4 "
+     "whole numbers), 34.4 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
+     "arrays of one count)",
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"BarriersBeyondMemory", "bcf2ss", "bcf2ss.hfb", wholeFile("0 0 2147483647\n1 3 4 3 5 1.0\n"), 1,
+     "NHFBNP + 2 x MXFB is 2147483647; the engine allocates room for that many barriers at once (28 bytes each: "
+     "HFB's 7 values of 4 bytes), 60.1 GB in all, and stops without the memory (the import takes at most 4.3 GB "
+     "for the arrays of one count)",
+     appendLine("HFB6 40 bcf2ss.hfb")},
+    // A word among the first four of a multi-node well's node: the engine reads them from the
+    // line's first 40 columns as (3I10,F10.0) instead, and stops on a column it cannot convert.
+    {"MultiNodeFlagBeforeTheRate", "mnw1", "mnw1.mnw",
+     replaceLine(6, "        2         3         3   MN    0   200    0.5        1"), 6,
+     "the node's first words are not its layer, row, column and Qdes (\"MN\" stands among them), so the engine "
+     "reads them from columns 1 to 40 as (3I10,F10.0), where \"MN    0\" in columns 31 to 40 is no number to "
+     "it, and it stops"},
+    // A negative THETA in free format: the engine reads THETA NSSITR SSCNCR SURFDEPTH again,
+    // list-directed, over the next line where this one holds three.
+    {"NegativeThetaWithoutSurfaceDepth", "l1a2k", "l1a2k.lak", replaceLine(2, "-7.5 100 1E-5"), 2,
+     "THETA is -7.5, and the line holds 3 of THETA NSSITR SSCNCR SURFDEPTH: the engine reads the four again, "
+     "list-directed, the rest from the next line (the stages of lake 1), and every later record a line off", {}, false,
+     l1a2kInFreeFormat},
+    {"ConstantHeadsReusedInTheFirstPeriod", "mnw1", "mnw1.chd",
+     replaceLine(2, "        -5                            -2                  0"), 2,
+     "ITMP is -5 in stress period 1; the engine reuses the constant-head cells of the period before, and before "
+     "the first there is none"},
+    {"LakeWithoutCellsInTheFirstPeriod", "l1a2k", "l1a2k.lak", replaceLine(4, "         0         0         0"), 4,
+     "ITMP is 0 in stress period 1: the engine then reads neither the lakes' cells nor their rates, and the "
+     "lakes are computed with rates no file gave it"},
+    // NPTS of 2147483647 in its ten columns: the engine reads 214748364 points.
+    {"ReservoirTableOfNoModel", "restest", "restest.res",
+     replaceLine(1, "         1         0         1         1 2147483647"), 1,
+     "NPTS is 214748364; the engine prints a stage-volume table of that many stages of each reservoir in its "
+     "listing (214748364 lines of 40 characters, 8.6 GB, each stage summed over the grid's cells), which no "
+     "model needs: the import takes at most 100000 stages"},
 };
 
 
@@ -1844,6 +1997,18 @@ inline QString diversionOfSegment3(ZModflowData& model)
     return periods.join(QStringLiteral("; "));
 }
 
+// The first reach of stress period 1's stream and the inflow the input file is written with.
+inline QString firstStreamReachWritten(ZModflowData& model)
+{
+    const auto* str = model.packageAs<ZModflowSTRPackage>(PackageKind::STR);
+    bool found = false;
+    const ZSTRPeriodData period = str ? str->LoadPeriodDataXML(0, &found) : ZSTRPeriodData();
+    const QList<const ZModflowSTRCell*> reaches = period.writtenReaches();
+    if (!found || reaches.isEmpty())
+        return {};
+    return QStringLiteral("reach %1 written with the inflow %2").arg(reaches.first()->reach).arg(reaches.first()->writtenInflow());
+}
+
 // test1tr's streams given by reach, their reach flows saved, with segment 3's record of stress
 // period 1 `first` and, where given, a record `later` of it in stress period 2.
 inline Edit diversionRecords(const QByteArray& first, const QByteArray& later = QByteArray())
@@ -1995,7 +2160,7 @@ inline const TakenCase kTaken[] = {
     // A specified head below its cell's bottom at the first listed time only: the engine sets the
     // head it interpolates at the end of each step, rising from -182.5 at time 40, above the bottom.
     {"SpecifiedHeadBelowTheCellBottomBeforeTheFirstStepEnds", "fhb", "fhb.fhb",
-     replaceLine(7, "    1    1   10    0   -210. 1. 5. 2."), 7, 
+     replaceLine(7, "    1    1   10    0   -210. 1. 5. 2."), 7,
      "the specified head of the cell [1, 1, 10] at time 0 (BDTIM(1)) is -210, leaving no saturated thickness above "
      "the cell's bottom -200 in convertible layer 1; the engine stops (\"CONSTANT-HEAD CELL WENT DRY\") only at a "
      "time step whose head, interpolated at its end, lies there; kept as read", {}, false, withConvertibleFhbLayer},
@@ -2354,6 +2519,42 @@ inline const TakenCase kTaken[] = {
     // for the unit). (The stream file, read as it stands, is said as in the fixture's import.)
     {"UnsaturatedZoneGageOnAStreamGageUnit", "test1tr_byreach", "test1tr_byreach.sfr", unchanged(), 3,
      kPrintedReachFlows, {}, false, uzfovertest1trbyreach::withGageOnTheStreamGageUnit},
+    // A count whose arrays the engine is given the memory for (2 GB of MXLOW x MXBW at fhb's band of
+    // 4) is kept as read, and the engine runs the written file alike.
+    {"De4LowerEquationsOfEightNines", "fhb", "fhb.sip",
+     wholeFile("       100         0  99999999         0\n         3         0         1     0.001         1\n"), 0,
+     nullptr, retyped("SIP", "DE4")},
+    // An MXMNW far above the nodes of every period, which the engine is given the memory for: the
+    // file is written with the most nodes of a period, and the engine runs it alike.
+    {"MultiNodeWellRoomFarAboveItsNodes", "mnw1", "mnw1.mnw", replaceLine(1, "     10000       -90       0     REFERENCE SP = 2"),
+     1, "MXMNW is 10000, and the stress periods hold at most 17 well nodes; the file is written with 17"},
+    // A node line of layer, row and column alone: the engine reads its fixed columns, Qdes 0.
+    {"MultiNodeWellNodeWithoutItsRate", "mnw1", "mnw1.mnw", replaceLine(21, "        1        18         4"), 0, nullptr},
+    // A negative THETA with the four values the engine reads again from its line.
+    {"NegativeThetaWithItsSurfaceDepth", "l1a2k", "l1a2k.lak", replaceLine(2, "-0.7 100 1E-5 0.2"), 0, nullptr, {}, false,
+     l1a2kInFreeFormat},
+    // A segment's first reach numbered 0 starts its flow anew with its own inflow, as reach 1 does.
+    {"StreamFirstReachNumberedZero", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(4, 20, "    0")), 0,
+     nullptr, strfrombcf2ss::riverEntryAsStream, false, nullptr, "reach 0 written with the inflow 1e+06",
+     firstStreamReachWritten},
+    // Values outside their meaning that the engine reads and computes with: one warning line each.
+    {"NegativeConductivityParameter", "twrip", "twrip.lpf", replaceLine(8, "HK1 HK  -1.0E-3 1"), 8,
+     "the HK parameter HK1 has the value -0.001, below 0, which has no meaning for an aquifer; kept as read, as "
+     "the engine reads it and computes with it",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
+    {"NegativeInterbedVerticalConductivity", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(28, "    -1.E-6     6.E-6     6.E-4                    Kv Sske Sskv"), 28,
+     "Kv of material zone 1 is -1e-06, below 0, which has no meaning for an interbed; kept as read, as the "
+     "engine reads it and computes with it",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
+    {"ReservoirBedWithoutThickness", "restest", "restest.res", replaceLine(29, "         0         0"), 29,
+     "Rbthck is 0 at row 3, column 5, a cell of reservoir 1; a bed thickness not above 0 has no meaning, and "
+     "the engine divides the bed's conductance by it; kept as read",
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
+    {"SegmentFlowingIntoItself", "test1tr", "test1tr.sfr", reachesWithoutPrintedFlows(41, "1 1 1 0 25.0 0.0 0.0 0.0 0.030"),
+     41,
+     "OUTSEG of segment 1 is the segment itself; kept as read, as the engine reads it and routes the segment's "
+     "outflow back into it"},
 };
 
 }  // namespace refusalcases

@@ -406,22 +406,30 @@ TEST_F(LAKImportTest, APeriodReusingTheArraysKeepsItsNewRates)
 }
 
 // A period that reads new arrays but no rates (ITMP1 < 0), and one of no lake cells (ITMP 0,
-// after which the engine reads nothing of the period).
+// after which the engine reads nothing of the period). The first period gives both (ITMP 0 there
+// is refused: the engine would compute with rates it never read).
 TEST_F(LAKImportTest, NewArraysWithoutRatesAndAPeriodWithoutLakeCells)
 {
-    const QByteArray text = "1 0\n0.5\n110\n0 0 0\n1 -1 0\n" + constantArrays(1) + "0\n";
+    const QByteArray firstPeriod = "1 0 0\n" + constantArrays(1) + "0\n0.01 0 0 0\n";
+    {
+        const QByteArray text = "1 0\n0.5\n110\n" + firstPeriod + "1 -1 0\n" + constantArrays(1) + "0\n";
+        QString log;
+        ASSERT_TRUE(importText(text, true, &log)) << log.toStdString();
+        ZModflowLAKPackage* again = reopened();
+        EXPECT_TRUE(again->periodRatesNew(0));
+        EXPECT_TRUE(again->HasPeriodData(1));
+        EXPECT_FALSE(again->periodRatesNew(1));
+        ASSERT_EQ(build(), 1);
+        const QStringList lines = built();
+        EXPECT_TRUE(lines.contains("1 -1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 2")) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.join('\n').count("9a."), 1) << "the rates of period 1 only";
+    }
+    const QByteArray text = "1 0\n0.5\n110\n" + firstPeriod + "0 0 0\n";
     QString log;
     ASSERT_TRUE(importText(text, true, &log)) << log.toStdString();
     ZModflowLAKPackage* again = reopened();
-    EXPECT_FALSE(again->periodRatesNew(0));
-    EXPECT_TRUE(again->HasPeriodData(1));
-    EXPECT_FALSE(again->periodRatesNew(1));
-    EXPECT_EQ(again->storedArray(XEnum::MDT_LAK_LKARR, 0, 0), filled(6, 0)) << "ITMP 0: no lake cells";
-    ASSERT_EQ(build(), 1);
-    const QStringList lines = built();
-    EXPECT_TRUE(lines.contains("1 -1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 1"));
-    EXPECT_TRUE(lines.contains("1 -1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 2"));
-    EXPECT_FALSE(lines.join('\n').contains("9a.")) << "no rates read, none written";
+    EXPECT_EQ(again->storedArray(XEnum::MDT_LAK_LKARR, 0, 1), filled(6, 0)) << "ITMP 0: no lake cells";
+    EXPECT_EQ(again->storedArray(XEnum::MDT_LAK_LKARR, 0, 0), filled(6, 1));
 }
 
 // Records stored before the two flags were kept apart say nothing of the rates: a period then

@@ -451,10 +451,13 @@ TEST_F(MNW1Package, ImportRefusals)
         EXPECT_FALSE(import(c.text));
         EXPECT_TRUE(logText.contains(c.logged)) << logText.toStdString();
     }
-    // A node whose numbers cannot be read is refused (the engine stops on it), and nothing kept.
+    // A node whose numbers cannot be read is refused (the engine, finding a word among them, reads
+    // the columns of its fixed form instead and stops on them), and nothing kept.
     logText.clear();
     EXPECT_FALSE(import("5 308 1\nSKIN\n2\n1 x 1 -5 1 0.1 0\n1 1 1 -5 1 0.1 0\n-1\n-1\n"));
-    EXPECT_TRUE(logText.contains(", line 4: \"X\" is not a finite number (expected the row of the node)"))
+    EXPECT_TRUE(logText.contains(", line 4: the node's first words are not its layer, row, column and Qdes (\"X\" stands "
+                                 "among them), so the engine reads them from columns 1 to 40 as (3I10,F10.0), where "
+                                 "\"1 x 1 -5 1\" in columns 1 to 10 is no number to it, and it stops"))
         << logText.toStdString();
     EXPECT_TRUE(period(0).isEmpty());
 }

@@ -85,12 +85,22 @@ TEST(ModflowInputReaderTest, ARefusedWholeNumberIsNamedForWhatItIs)
 
 TEST(ModflowInputReaderTest, RoomIsRefusedBeyondTheEnginesAndNamedFarFromTheRecords)
 {
-    EXPECT_TRUE(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), ModflowInputReader::kLargestRoom,
-                                                QStringLiteral("wells"), 16)
-                    .isEmpty());
-    EXPECT_EQ(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), 2147483647, QStringLiteral("wells"), 16),
-              QStringLiteral("MXACTW is 2147483647; the engine allocates room for that many wells at once (at least 16 "
-                             "bytes each, 34.4 GB in all) and stops without the memory (at most 100000000 are taken)"));
+    // The bound is on the bytes: a count of small records passes where one of large records does not.
+    const qint64 most = ModflowInputReader::kLargestAllocation;
+    EXPECT_TRUE(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), most / 20, QStringLiteral("wells"), 20).isEmpty());
+    EXPECT_FALSE(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), most / 20 + 1, QStringLiteral("wells"), 20)
+                     .isEmpty());
+    EXPECT_TRUE(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), 99999999, QStringLiteral("wells"), 20).isEmpty());
+    EXPECT_TRUE(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), -5, QStringLiteral("wells"), 20).isEmpty());
+    EXPECT_EQ(ModflowInputReader::roomProblem(QStringLiteral("MXMNW"), 99999999, QStringLiteral("well nodes"), 176,
+                                              QStringLiteral("WELL2's 18 values of 8 bytes and MNWSITE's 32 characters")),
+              QStringLiteral("MXMNW is 99999999; the engine allocates room for that many well nodes at once (176 bytes "
+                             "each: WELL2's 18 values of 8 bytes and MNWSITE's 32 characters), 17.6 GB in all, and stops "
+                             "without the memory (the import takes at most 4.3 GB for the arrays of one count)"));
+    EXPECT_EQ(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), 2147483647, QStringLiteral("wells"), 20),
+              QStringLiteral("MXACTW is 2147483647; the engine allocates room for that many wells at once (20 bytes "
+                             "each), 42.9 GB in all, and stops without the memory (the import takes at most 4.3 GB for "
+                             "the arrays of one count)"));
     struct RoomCase {
         qint64 room, most;
         bool far;

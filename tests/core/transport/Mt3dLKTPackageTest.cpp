@@ -217,8 +217,9 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         {"2 0 0 0\n", 1, "NLKINIT is 2, but the lake package (LAK) defines 1 lakes"},
         {"1 1 0\n", 1, "the line holds fewer than the 4 values of 1. NLKINIT, MXLKBC, ICBCLK, IETLAK"},
         {"1 2147483647 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 1 5 6\n", 1,
-         "MXLKBC is 2147483647; the engine allocates room for that many lake boundaries at once (at least 12 bytes each, "
-         "25.8 GB in all) and stops without the memory (at most 100000000 are taken)"},
+         "MXLKBC is 2147483647; the engine allocates room for that many lake boundaries at once (12 bytes each: "
+         "ILKBC's, ILKBCTYP's and CBCLK's value of one species, 4 bytes each), 25.8 GB in all, and stops "
+         "without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
         {"1 1 0 0\nCONSTANT 1e400\nCONSTANT 0\n1\n1 1 5 6\n", 2, "\"1E400\" is not a finite number"},
         {"1 1 0 0\nCONSTANT 0\nCONSTANT nan\n1\n1 1 5 6\n", 3, "\"NAN\" is not a finite number"},
         {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n0 1 5 6\n", 5, "ILKBC 0 is not one of the 1 lakes"},

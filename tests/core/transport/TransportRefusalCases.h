@@ -68,9 +68,9 @@ inline const RefusalCase kRefusals[] = {
     // Counts the file cannot hold are refused at once, before anything is looped for them.
     {"EndlessPointSources", "p7.ssm", replaceLine(3, "2147483647        NSS"), 3,
      "NSS is 2147483647, more than the file can hold"},
-    {"EndlessObservationPoints", "p7.btn", replaceLine(45, "2147483647         1"), 45,
-     "NOBS is 2147483647, more than the file can hold"},
-    {"EndlessPrintTimes", "p7.btn", replaceLine(44, "2147483647"), 44, "NPRS is 2147483647, more than the file can hold"},
+    {"EndlessObservationPoints", "p7.btn", replaceLine(45, "  99999999         1"), 45,
+     "NOBS is 99999999, more than the file can hold"},
+    {"EndlessPrintTimes", "p7.btn", replaceLine(44, "  99999999"), 44, "NPRS is 99999999, more than the file can hold"},
     {"NaNSourceConcentration", "p7.ssm", replaceLine(4, "         7         8         3       nan         2"), 4,
      "\"nan\" is not a finite number (expected CSS)"},
     {"CutMixingFile", "p7.ssm", keepLines(2), 2, "the file ends before NSS of stress period 1"},
@@ -253,11 +253,13 @@ inline const RefusalCase kRefusals[] = {
      "without a positive width"},
     // The engine allocates room for MXSS point sources at once: 60 bytes each for one species.
     {"PointSourceRoomBeyondMemory", "p7.ssm", replaceLine(2, "  99999999        MXSS"), 2,
-     "MXSS is 99999999; the engine allocates 6.0 GB at once for that many point sources (60 bytes each) and stops "
-     "without the memory (at most 4.3 GB are taken)"},
+     "MXSS is 99999999; the engine allocates room for that many point sources at once (60 bytes each: SS's 8, SSG's "
+     "5 and SSMC's 1 values and KSSZERO's flag, 4 bytes each), 6.0 GB in all, and stops without the memory (the "
+     "import takes at most 4.3 GB for the arrays of one count)"},
     {"PointSourceRoomOfAllWholeNumbers", "p7.ssm", replaceLine(2, "2147483647        MXSS"), 2,
-     "MXSS is 2147483647; the engine allocates 128.8 GB at once for that many point sources (60 bytes each) and "
-     "stops without the memory (at most 4.3 GB are taken)"},
+     "MXSS is 2147483647; the engine allocates room for that many point sources at once (60 bytes each: SS's 8, "
+     "SSG's 5 and SSMC's 1 values and KSSZERO's flag, 4 bytes each), 128.8 GB in all, and stops without the memory "
+     "(the import takes at most 4.3 GB for the arrays of one count)"},
     // A negative NSS reuses the sources of the period before, of which the first period has none.
     {"PointSourcesReusedInTheFirstPeriod", "p7.ssm", replaceLine(3, "        -2        NSS"), 3,
      "NSS is -2 in stress period 1; the engine reuses the point sources of the period before, and there is none: it "
@@ -381,6 +383,31 @@ inline const RefusalCase kRefusals[] = {
      3,
      "the format \"1.01.0E-6\" of the array (columns 21 to 40) is no format in parentheses; the engine cannot read the "
      "array with it (reading 3. CINITSF(NRCH))",
+     "uzsft"},
+    // Counts whose arrays need more memory than the engine is given (its runs in the tests are held
+    // to 5 GiB).
+    {"SolverInnerIterationsBeyondMemory", "p7.gcg", replaceLine(1, "         1 2147483647         3         0"), 1,
+     "MXITER x ITER1 is 2147483647; the engine allocates room for that many iterations' records at once (12 "
+     "bytes each: LRCH's 3 values of 4 bytes), 25.8 GB in all, and stops without the memory (the import takes "
+     "at most 4.3 GB for the arrays of one count)"},
+    {"ParticlesBeyondMemory", "p7.adv", replaceLine(1, "         1        1.2147483647"), 1,
+     "MXPART is 2147483647; the engine allocates room for that many particles of a mobile species at once (32 "
+     "bytes each: a cell index and a place in each of the grid's 3 dimensions and CNPT's 2 values, 4 bytes "
+     "each), 68.7 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
+     "one count)"},
+    {"PrintTimesBeyondMemory", "p7.btn", replaceLine(44, "2147483647"), 44,
+     "NPRS is 2147483647; the engine allocates room for that many output times at once (4 bytes each: TIMPRS's "
+     "value), 8.6 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
+     "one count)"},
+    {"ObservationPointsBeyondMemory", "p7.btn", replaceLine(45, "2147483647         1"), 45,
+     "NOBS is 2147483647; the engine allocates room for that many observation cells at once (12 bytes each: "
+     "LOCOBS's 3 whole numbers), 25.8 GB in all, and stops without the memory (the import takes at most 4.3 GB "
+     "for the arrays of one count)"},
+    {"StreamBoundariesBeyondMemory", "uzsft.sft",
+     replaceLine(1, "        12 2147483647         0         0         0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"), 1,
+     "MXSFBC is 2147483647; the engine allocates room for that many stream boundaries at once (12 bytes each: "
+     "ISFNBC's and ISFBCTYP's values and CBCSF's 1, 4 bytes each), 25.8 GB in all, and stops without the memory "
+     "(the import takes at most 4.3 GB for the arrays of one count)",
      "uzsft"},
 };
 

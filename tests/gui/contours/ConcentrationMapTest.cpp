@@ -203,10 +203,16 @@ TEST_F(ConcentrationMapTest, OutputTimeSetsTheDateAndSyncModesEnableTheTimeContr
     EXPECT_EQ(map->m_MT3DOutputTime, model->discretization->GetEndDateTime());
     EXPECT_EQ(map->stressPeriod, 2);
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 7.5f);
+    // Locked and Auto close the date; the transport's output times stay open, and one chosen
+    // there puts the map in Manual.
     for (int locked : {0, 2}) {
         mode->setCurrentIndex(locked);
-        EXPECT_FALSE(table->outputTimesBox()->isEnabled()) << locked;
+        EXPECT_TRUE(table->outputTimesBox()->isEnabled()) << locked;
         EXPECT_FALSE(table->dateTimeEditor()->isEnabled()) << locked;
+        table->outputTimesBox()->setCurrentIndex(locked == 0 ? 0 : 1);
+        EXPECT_EQ(map->Sync, 1) << locked;
+        EXPECT_EQ(mode->currentIndex(), 1) << locked;
+        EXPECT_TRUE(table->dateTimeEditor()->isEnabled()) << locked;
     }
 }
 

@@ -636,7 +636,7 @@ TEST_F(HeadMapTest, CellValueRowOfTheShownOrAnotherLayer)
     item->appendCellValueRows(1, &table, cellOfLayer3, true);
     item->appendCellValueRows(0, &table, cellOfLayer3, true);
     ASSERT_EQ(table.rowCount(), 2);
-    EXPECT_EQ(table.item(0, 0)->text(), "Hydraulic Head [L]");
+    EXPECT_EQ(table.item(0, 0)->text(), "Hydraulic Head [m]") << "in the model's units";
     EXPECT_NEAR(table.item(0, 1)->text().toDouble(), listedHeads(3, 1, 1)[cell(10, 8)], 1e-3) << "layer 3's head";
     EXPECT_NEAR(table.item(1, 1)->text().toDouble(), listedHeads(1, 1, 1)[cell(10, 8)], 1e-3) << "the shown layer's";
     removeModelFile(model->headFileName);

@@ -2,7 +2,7 @@
 #include "gui/model/MainWindowProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "model/SelectResultContourItemDialog.h"
+#include "gui/model/ChoiceAnswer.h"
 #include "contours/XClassCheckListItem.h"
 #include "contours/VModflowContour.h"
 #include "contours/XModflowContourSettingTable.h"
@@ -27,32 +27,6 @@
 
 namespace {
 
-// Takes the entry of the given text in the "Select Data" choice.
-class DataChoice
-{
-public:
-    explicit DataChoice(QString choose) : m_choose(std::move(choose))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<SelectResultContourItemDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            const int index = dialog->cbDataType->findText(m_choose);
-            if (index < 0) {
-                dialog->reject();
-                return;
-            }
-            dialog->cbDataType->setCurrentIndex(index);
-            dialog->pbOK->click();
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QString m_choose;
-    QTimer m_timer;
-};
-
 // A model of swtex4's grid size (15 columns, 20 rows, 4 layers) in a saved project: the first
 // record of swtex4's head file is the heads at the end of its first period.
 class ResultFolderMapTest : public MainWindowProject
@@ -69,7 +43,7 @@ protected:
     XContourFolder* folder() { return dynamic_cast<XContourFolder*>(modelItem()->childFolder("ContourFolder")); }
     void addHeadMap()
     {
-        DataChoice choose("Hydraulic Head");
+        ChoiceAnswer choose("Hydraulic Head");
         folder()->AddXItem();
     }
     static QStringList rowStates(XItem* item)
@@ -96,7 +70,7 @@ TEST_F(ResultFolderMapTest, HeadMapFromResultContoursKeepsItsSettingsInTheProjec
     ASSERT_EQ(folder()->childCount(), 1);
     auto* item = dynamic_cast<XModflowHeadItem*>(folder()->child(0));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(0), "Hydraulic Head [L]");
+    EXPECT_EQ(item->text(0), "Hydraulic Head [m]");
     EXPECT_TRUE(item->isVisibleInTree());
     EXPECT_NEAR(item->head()->Result2D.value(4 + 14 * 15), 130.579, 1e-3);
 
@@ -114,7 +88,7 @@ TEST_F(ResultFolderMapTest, HeadMapFromResultContoursKeepsItsSettingsInTheProjec
     auto* again = dynamic_cast<XModflowHeadItem*>(folder()->child(0));
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->head(), nullptr);
-    EXPECT_EQ(again->text(0), "Hydraulic Head [L]");
+    EXPECT_EQ(again->text(0), "Hydraulic Head [m]");
     EXPECT_EQ(again->head()->Sync, 1);
     EXPECT_FALSE(again->head()->ContourLabel_Expanded);
     EXPECT_TRUE(again->settingTable()->isRowHidden(25));
@@ -136,7 +110,7 @@ protected:
     XContourFolder* folder() { return dynamic_cast<XContourFolder*>(modelItem()->childFolder("ContourFolder")); }
     void addDrawdownMap()
     {
-        DataChoice choose("Drawdown");
+        ChoiceAnswer choose("Drawdown");
         folder()->AddXItem();
     }
     XModflowDrawdownItem* drawdownItem() { return dynamic_cast<XModflowDrawdownItem*>(folder()->child(0)); }
@@ -158,7 +132,7 @@ TEST_F(DrawdownFolderMapTest, DrawdownMapIsRefusedWithoutFileThenDrawnAndRestore
     ASSERT_NE(item, nullptr);
     ZModflowDrawdown* drawdown = item->drawdown();
     ASSERT_NE(drawdown, nullptr);
-    EXPECT_EQ(item->text(0), "Drawdown [L]");
+    EXPECT_EQ(item->text(0), "Drawdown [m]");
     EXPECT_EQ(item->getClassName(), "XModflowDrawdownItem");
     EXPECT_TRUE(item->m_bCreated);
     EXPECT_TRUE(item->isVisibleInTree());
@@ -186,7 +160,7 @@ TEST_F(DrawdownFolderMapTest, DrawdownMapIsRefusedWithoutFileThenDrawnAndRestore
     XModflowDrawdownItem* again = drawdownItem();
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->drawdown(), nullptr);
-    EXPECT_EQ(again->text(0), "Drawdown [L]");
+    EXPECT_EQ(again->text(0), "Drawdown [m]");
     EXPECT_EQ(again->drawdown()->Sync, 0);
     EXPECT_TRUE(again->drawdown()->InvertReference);
 }

@@ -147,6 +147,19 @@ protected:
         item->updateObject(true);
     }
 
+    // A layer of one square polygon, 10 km wide, named "Park" and filled red, in the middle of the
+    // view at 60 map units a pixel; null when it could not be added.
+    XShapeItem* addRedPark(const QString& name)
+    {
+        XShapeItem* item = addLayer(name, {wkbPolygon, {{"NAME", OFTString, 10, 0}},
+                                           {"POLYGON ((0 0, 0 10000, 10000 10000, 10000 0, 0 0))"}, {{"Park"}}, {}, 0});
+        if (!item)
+            return nullptr;
+        item->shapeData()->ColorFill = QColor(220, 20, 20);
+        viewAt(item, 5000, 5000, 60);
+        return item;
+    }
+
     static QString childText(XItem* item, int i) { return item->child(i)->text(0); }
 
     // As the user lets go of the slider at that value.
@@ -737,11 +750,8 @@ TEST_F(ShapefileLayerTest, AFillKeepsItsLabelsAndBothComeBackWithTheProject)
     for (int opacity : {43, 100}) {
         SCOPED_TRACE(testing::Message() << "fill at " << opacity << " %");
         const QString name = QString("parks%1").arg(opacity);
-        XShapeItem* item = addLayer(name, {wkbPolygon, {{"NAME", OFTString, 10, 0}},
-                                           {"POLYGON ((0 0, 0 10000, 10000 10000, 10000 0, 0 0))"}, {{"Park"}}, {}, 0});
+        XShapeItem* item = addRedPark(name);
         ASSERT_NE(item, nullptr);
-        item->shapeData()->ColorFill = QColor(220, 20, 20);
-        viewAt(item, 5000, 5000, 60);
         auto* table = dynamic_cast<XShapeSettingTable*>(item->settingTable());
         ASSERT_NE(table, nullptr);
         release(table->slider(XShapeSettingTable::OpacityRow), opacity);
@@ -770,4 +780,22 @@ TEST_F(ShapefileLayerTest, AFillKeepsItsLabelsAndBothComeBackWithTheProject)
         expectFillAndLabel("the project opened again", opacity < 100);
         back->setOn(false);
     }
+}
+
+// Labels ticked on in the setting table right after their style was chosen, before the map drew
+// the style's frame: the labels are on the screen at once, not at the next pan.
+TEST_F(ShapefileLayerTest, LabelsTickedOnAreShownAtOnce)
+{
+    XShapeItem* item = addRedPark("parks");
+    ASSERT_NE(item, nullptr);
+    auto* table = dynamic_cast<XShapeSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+    const QImage without = mapOnScreen();
+    table->combo(XShapeSettingTable::LabelStyleRow)->setCurrentIndex(2);  // "Always"
+    table->item(XShapeSettingTable::LabelVisibleRow, 1)->setCheckState(Qt::Checked);
+    ASSERT_EQ(item->shapeData()->ShowLabel, 1);
+    const QImage ticked = mapOnScreen();
+    EXPECT_GT(pixelsUnlike(without, ticked), 20) << "the label is drawn";
+    window->canvas()->render();
+    EXPECT_EQ(pixelsUnlike(ticked, mapOnScreen()), 0) << "a redraw adds nothing";
 }

@@ -1,7 +1,14 @@
 // Dialogs cancelled in the main window leave the package and the project as they were: closing
 // afterwards asks nothing.
+#include "ImportedModelProject.h"
 #include "MainWindowProject.h"
 #include "app/XEnum.h"
+#include "gsflow/HruGridValues.h"
+#include "menus/DataMenu.h"
+#include "menus/GsflowMenu.h"
+#include "menus/ToolMenu.h"
+#include "packages/ZModflowAquiferProperty.h"
+#include "widgets/ValueInputDialog.h"
 #include "widgets/XTableView.h"
 #include "core/model/ModelTestProject.h"
 #include "menus/ModelMenu.h"
@@ -24,8 +31,14 @@
 #include "support/OnModal.h"
 #include "support/RecordingInteraction.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QTimer>
 
 #include <utility>
 
@@ -193,6 +206,169 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     ASSERT_TRUE(item->EndPackageEditing(ets, true));
     EXPECT_FALSE(appData.session().isChanged()) << "cancelled ETS dialog";
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
+}
+
+// The GSFLOW ground surface elevation of a model that has none, opened from the GSFLOW menu:
+// a Reset cancelled is no change (the elevation stays not given, which the run's check names),
+// a Reset given a value is one, asked about and kept.
+TEST_F(CancelChangesNothingTest, AGridOpenedAndResetCancelledStaysNotGivenAndAsksNothing)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
+    ASSERT_NE(item, nullptr);
+    item->setAsActiveModel();
+    ZModflowData* model = item->model();
+    auto* gsflow = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+    ASSERT_NE(gsflow, nullptr);
+    ToolMenu* tools = ToolMenu::instance();
+    saveProject();
+
+    gsflow->surfaceElevationAction->trigger();
+    ASSERT_NE(dynamic_cast<ZModflowAquiferProperty*>(model->editingData), nullptr);
+    cancelNext<ValueInputDialog>();
+    tools->getDataMenu()->resetAction->trigger();
+    tools->finishEditAction->trigger();
+    EXPECT_EQ(model->editingData, nullptr);
+    EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
+    EXPECT_TRUE(HruGridValues::storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation).isEmpty())
+        << "the elevation is still not given";
+    EXPECT_FALSE(appData.session().isChanged());
+
+    gsflow->surfaceElevationAction->trigger();
+    onModal<ValueInputDialog>([](ValueInputDialog& dialog) {
+        dialog.le0->setText("812.5");
+        dialog.accept();
+    });
+    tools->getDataMenu()->resetAction->trigger();
+    answers.answers = {UserInteraction::Yes};
+    tools->finishEditAction->trigger();
+    EXPECT_EQ(saveQuestions(),
+              QStringList{QStringLiteral("Save the changes to Ground Surface Elevation of the model '%1'?")
+                              .arg(model->m_qsDisplayName)});
+    EXPECT_EQ(HruGridValues::storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation), QVector<double>(6, 812.5).toList());
+    EXPECT_TRUE(appData.session().isChanged());
+}
+
+// Every entry of the Tools, Discretization, Parameters and Models menus used on an imported model
+// and left: its dialog cancelled (a question declined), the edit it starts finished as it was
+// after its cell dialog was opened at the current cell and cancelled. No
+// edit asks to save, the project is not marked changed, and the program's end asks nothing. Twice
+// over, so that the second round meets what the first left behind.
+class MenuEntriesLeftAsTheyWereTest : public ImportedModelProject
+{
+protected:
+    // The person declines: a save question No, any other Cancel where it is offered, else No.
+    struct Declining : testsupport::RecordingInteraction
+    {
+        Answer question(const QString& text, int offered, Answer, const QString& = QString()) override
+        {
+            questions << text;
+            if (text.startsWith(QStringLiteral("Save the changes")) || !(offered & Cancel))
+                return No;
+            return Cancel;
+        }
+    };
+
+    // Closes every modal window that opens while it lives, as Escape does.
+    struct ModalCanceller
+    {
+        ModalCanceller()
+        {
+            QObject::connect(&timer, &QTimer::timeout, [] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    QAbstractButton* button = box->escapeButton();
+                    for (auto standard : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+                        if (!button)
+                            button = box->button(standard);
+                    if (button)
+                        button->click();
+                } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->reject();
+                } else if (modal) {
+                    modal->close();
+                }
+            });
+            timer.start(10);
+        }
+        QTimer timer;
+    };
+
+    static void collect(QMenu* menu, const QString& path, QList<QPair<QString, QAction*>>& entries)
+    {
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString entry = path + " > " + action->text();
+            if (action->menu())
+                collect(action->menu(), entry, entries);
+            else
+                entries << qMakePair(entry, action);
+        }
+    }
+
+    QList<QPair<QString, QAction*>> menuEntries() const
+    {
+        // The Rotation Tool turns the map with the grid, a view setting the project keeps: a change
+        // on purpose, and no dialog.
+        const QStringList changesByDesign{"Rotation Tool."};
+        QList<QPair<QString, QAction*>> entries;
+        for (QAction* top : window->menuBar()->actions())
+            if (top->menu() && !top->text().contains("File") && !top->text().contains("Help"))
+                collect(top->menu(), top->text().remove('&'), entries);
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&](const auto& entry) { return changesByDesign.contains(entry.second->text()); }),
+                      entries.end());
+        return entries;
+    }
+};
+
+TEST_F(MenuEntriesLeftAsTheyWereTest, NoEntryLeavesAChangeOrAQuestionBehind)
+{
+    XModflowItem* item = importFixture("mf2005/bcf2ss");
+    ASSERT_NE(item, nullptr);
+    item->setAsActiveModel();
+    ASSERT_TRUE(window->fileMenu()->fileSave());
+    ASSERT_FALSE(appData.session().isChanged());
+    Declining declining;
+    ModalCanceller canceller;
+    const QList<QPair<QString, QAction*>> entries = menuEntries();
+    ASSERT_GT(entries.size(), 100);
+    QStringList changedBy, askedBy;
+    int used = 0;
+    for (int round = 1; round <= 2; ++round)
+        for (const auto& [entry, action] : entries) {
+            if (!action->isEnabled())
+                continue;
+            ++used;
+            const QWidgetList before = QApplication::topLevelWidgets();
+            action->trigger();
+            QCoreApplication::processEvents();
+            for (QWidget* opened : QApplication::topLevelWidgets())
+                if (opened->isVisible() && !before.contains(opened))
+                    opened->close();
+            // An edit's cell dialog (the Cell-By-Cell Tool's) opened at the current cell and
+            // cancelled too.
+            if (auto* edited = dynamic_cast<ZModflowPackage*>(model()->editingData))
+                PackageRecordEdits::editCurrentCell(*edited);
+            if (model()->editingData)
+                ToolMenu::instance()->finishEditAction->trigger();
+            ASSERT_EQ(model()->editingData, nullptr) << entry.toStdString();
+            const QStringList saveQuestions = declining.questions.filter(QStringLiteral("Save the changes"));
+            if (!saveQuestions.isEmpty())
+                askedBy << QStringLiteral("%1 (round %2): %3").arg(entry).arg(round).arg(saveQuestions.join(' '));
+            declining.questions.clear();
+            if (appData.session().isChanged()) {
+                changedBy << QStringLiteral("%1 (round %2)").arg(entry).arg(round);
+                ASSERT_TRUE(window->fileMenu()->fileSave());
+            }
+        }
+    EXPECT_GT(used, 150) << "both rounds reach the model's entries";
+    EXPECT_EQ(askedBy.join('\n').toStdString(), "");
+    EXPECT_EQ(changedBy.join('\n').toStdString(), "");
+
+    window->close();
+    EXPECT_EQ(prompts->questions.join('|').toStdString(), "") << "the program's end asks nothing";
 }
 
 }  // namespace

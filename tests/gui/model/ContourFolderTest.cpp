@@ -159,9 +159,9 @@ TEST_F(ContourFolderTest, FlowMapsNeedTheirTermInTheBudgetFile)
     }
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join("|").toStdString();
     ASSERT_EQ(standIns.requests.size(), 1);
-    EXPECT_EQ(standIns.requests[0].caption, "Drain [L/T]");
+    EXPECT_EQ(standIns.requests[0].caption, "Drain [m/s]") << "in the new model's units";
     EXPECT_EQ(standIns.requests[0].resultLabel, "          DRAINS");
-    EXPECT_EQ(standIns.requests[0].title, "Drain [L/T] (Cell-by-Cell Flow)");
+    EXPECT_EQ(standIns.requests[0].title, "Drain [m/s] (Cell-by-Cell Flow)");
     EXPECT_EQ(standIns.requests[0].typeKey, "MDT_DrainFlowContour");
     ASSERT_EQ(drainFolder->childCount(), 1);
     EXPECT_TRUE(drainFolder->isOn());
@@ -217,8 +217,39 @@ TEST_F(ContourFolderTest, ZetaSurfacesAreLabelledWithTwoDigitFields)
     ASSERT_EQ(standIns.requests.size(), 2);
     EXPECT_EQ(standIns.requests[0].resultLabel, "      ZETASRF  1");
     EXPECT_EQ(standIns.requests[1].resultLabel, "      ZETASRF 12");
-    EXPECT_EQ(standIns.requests[1].caption, "ZETASRF 12 [L]");
+    EXPECT_EQ(standIns.requests[1].caption, "ZETASRF 12 [m]");
     EXPECT_EQ(standIns.kinds[0], ModelChildItemKind::SWI2Map);
+}
+
+// A new result map is named, and its legend titled, in the model's length and time units.
+TEST_F(ContourFolderTest, ResultMapsAreNamedInTheModelsUnits)
+{
+    StandInChildKinds standIns;
+    new LeastPackage(model, ContourPackageKind::SUB, "Subsidence");
+    XContourFolder::setResultOutputSource([](const ZModflowData&) {
+        XContourFolder::ResultOutputOptions options;
+        options.subSubsidence = true;
+        return options;
+    });
+    struct Case {
+        int lengthUnit, timeUnit;
+        const char* choice;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, 3, "Hydraulic Head", "Hydraulic Head [ft]"},
+        {1, 3, "Drawdown", "Drawdown [m]"},
+        {2, 4, "Concentration", "Concentration [M/cm^3]"},
+        {0, 3, "Subsidence (SUB)", "Subsidence (SUB) [ft]"},
+    };
+    for (const Case& c : cases) {
+        model->lengthUnit = c.lengthUnit;
+        model->timeUnit = c.timeUnit;
+        ChoiceAnswer answer(c.choice);
+        folder->AddXItem();
+        ASSERT_FALSE(standIns.requests.isEmpty()) << c.choice;
+        EXPECT_EQ(standIns.requests.last().caption, c.name);
+    }
 }
 
 TEST_F(ContourFolderTest, CellRowsComeFromTheShownMapsOnly)
@@ -301,7 +332,7 @@ TEST_F(ContourFolderTest, ParameterChoiceListsStoredArraysOnly)
     ASSERT_EQ(standIns.kinds.size(), 2);
     EXPECT_EQ(standIns.kinds[0], ModelChildItemKind::TransientParameterMap);
     EXPECT_EQ(standIns.kinds[1], ModelChildItemKind::ParameterMap);
-    EXPECT_EQ(standIns.requests[1].caption, "Transmissivity [L^2/T]");
+    EXPECT_EQ(standIns.requests[1].caption, "Transmissivity [m^2/s]") << "the map in the model's units";
     EXPECT_EQ(standIns.requests[1].typeKey, "MDT_TContour");
     EXPECT_EQ(standIns.requests[1].dataType, XEnum::MDT_T);
     EXPECT_EQ(parameters->childCount(), 2);

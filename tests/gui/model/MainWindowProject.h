@@ -4,13 +4,24 @@
 #include "shell/FileMenu.h"
 #include "app/GAppData.h"
 #include "shell/Mainform.h"
+#include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
+#include "geometry/ZPoint2D.h"
 #include "model/XModflowFolder.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkRenderer.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +67,58 @@ protected:
         const QSize small = window->canvas()->size();
         window->resize(900, 700);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->canvas()->size() != small; }));
+    }
+
+    // The map as the display shows it (not as the map would draw it now), once the events
+    // pending for the window have run.
+    QImage mapOnScreen() const
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QWidget* map = window->canvas()->vtkWidget();
+        const QPoint corner = map->mapTo(window.get(), QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), corner.x(), corner.y(), map->width(), map->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Where a point of the map (in map coordinates) is in the map widget (VTK counts pixels
+    // from the bottom, the widget from the top).
+    QPoint widgetPointOf(double x, double y) const
+    {
+        const ZPoint2D view = appData.mapView().mapToView(ZPoint2D(x, y));
+        vtkRenderer* renderer = window->canvas()->m_renderer;
+        renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
+        renderer->WorldToDisplay();
+        double d[3];
+        renderer->GetDisplayPoint(d);
+        QWidget* map = window->canvas()->vtkWidget();
+        const double ratio = map->devicePixelRatioF();
+        return QPoint(int(std::lround(d[0] / ratio)), map->height() - 1 - int(std::lround(d[1] / ratio)));
+    }
+
+    // A mouse action at a point of the map widget, handed to the window as the window system
+    // hands it over: a second press soon after the first is also a double click.
+    void mouseOnMap(QTest::MouseAction action, Qt::MouseButton button, const QPoint& inMap)
+    {
+        QWindow* handle = window->windowHandle();
+        const QPoint at = handle->mapFromGlobal(window->canvas()->vtkWidget()->mapToGlobal(inMap));
+        switch (action) {
+        case QTest::MouseClick: QTest::mouseClick(handle, button, {}, at); break;
+        case QTest::MouseDClick: QTest::mouseDClick(handle, button, {}, at); break;
+        default: QTest::mouseEvent(action, handle, button, {}, at); break;
+        }
+    }
+
+    // The pixels that differ between two pictures of the same size.
+    static int pixelsUnlike(const QImage& a, const QImage& b)
+    {
+        int unlike = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+                unlike += a.pixel(x, y) != b.pixel(x, y);
+        return unlike;
     }
 
     // Saves, closes and opens the project again.

@@ -6,9 +6,14 @@
 #include "ImportedModelProject.h"
 
 #include "app/XUpdateTimer.h"
+#include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 
 #include <QCoreApplication>
+#include <QScreen>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkRenderer.h>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,6 +82,27 @@ TEST_F(MapFramesTest, HeldRendersShareOneFrameDrawnAfterTheHold)
               1);
     EXPECT_EQ(framesOf([&] { const XCanvas3D::RenderHold idle(canvas); }), 0);
     EXPECT_EQ(framesOf([&] { canvas->render(); }), 1);
+}
+
+// A frame drawn outside the map widget's paint, as a change of a layer's settings draws it, is
+// on the screen once the window's events ran, and putting it there draws no second frame.
+TEST_F(MapFramesTest, AFrameDrawnOutsideThePaintReachesTheScreenOnce)
+{
+    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr);
+    XCanvas3D* canvas = window->canvas();
+    QWidget* map = canvas->vtkWidget();
+    const auto middleShown = [&] {
+        const QPoint middle = map->mapTo(window.get(), QPoint(map->width() / 2, map->height() / 2));
+        return window->screen()->grabWindow(window->winId(), middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    const auto red = [](const QColor& c) { return c.red() > 200 && c.green() < 50 && c.blue() < 50; };
+    modelItem->setOn(false);
+    const int frames = framesOf([&] {
+        canvas->m_renderer->SetBackground(0.9, 0.1, 0.1);
+        appData.mapView().renderNow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return red(middleShown()); }, 5000)) << middleShown().name().toStdString();
+    });
+    EXPECT_EQ(frames, 1);
 }
 
 }  // namespace

@@ -116,6 +116,22 @@ TEST_F(ModelSettingTableTest, DefaultValuesAreRangeChecked)
     EXPECT_DOUBLE_EQ(item->model()->defaultValues.HK, 1e-12);
 }
 
+// The default values' rows in the model's units, read as the table is built for the model.
+TEST_F(ModelSettingTableTest, DefaultValuesAreLabelledInTheModelsUnits)
+{
+    item->model()->lengthUnit = 0;  // feet
+    item->model()->timeUnit = 3;    // days
+    XModflowSettingTable feetDays(item, nullptr);
+    const int first = XModflowSettingTable::FirstDefault;
+    const QList<QPair<int, QString>> rows{{first, "HK [ft/d]"}, {first + 2, "T [ft^2/d]"}, {first + 5, "VCONT [1/d]"},
+                                          {first + 6, "Ss [1/ft]"}, {first + 7, "Sy [-]"},
+                                          {first + 11, "Bulk Density [M/ft^3]"}};
+    for (const auto& [row, label] : rows) {
+        EXPECT_EQ(feetDays.item(row, 0)->text(), label);
+        EXPECT_TRUE(feetDays.item(row, 1)->toolTip().endsWith(label.mid(label.indexOf('[')))) << label.toStdString();
+    }
+}
+
 TEST_F(ModelSettingTableTest, UpwDisablesWettingAndStopError)
 {
     auto* flow = dynamic_cast<XComboBox*>(table->cellWidget(XModflowSettingTable::ActivePackage, 1));

@@ -198,7 +198,7 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     ASSERT_FALSE(hk->currentValues.isEmpty()) << "the current layer is loaded";
     EXPECT_EQ(hk->currentValues.first(), 7.5);
     EXPECT_EQ(numbers->currentValues.first(), 0.0);
-    EXPECT_TRUE(wrapper->modified) << "both arrays were made by this edit";
+    EXPECT_FALSE(wrapper->modified) << "the defaults both arrays start from are no change";
     EXPECT_EQ(appData.mapView().interactionMode, 1);
     EXPECT_TRUE(ToolMenu::instance()->finishEditAction->isEnabled());
     EXPECT_FALSE(menu->isEnabled()) << "a second array waits for the end of this edit";
@@ -299,7 +299,10 @@ TEST_F(ParameterMenuTest, EntriesFollowTheFlowPackageAndMarkStoredArraysItDoesNo
         EXPECT_EQ(s.action->isEnabled(), s.bcf) << "BCF: " << s.action->text().toStdString();
 
     menu->tAction->trigger();
-    ASSERT_NE(model->editingData, nullptr);
+    auto* transmissivity = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(model->editingData);
+    ASSERT_NE(transmissivity, nullptr);
+    transmissivity->properties()[0]->currentCellValue = 250;
+    ASSERT_TRUE(transmissivity->SetCurrentCellValue()) << "a transmissivity given at a cell";
     finishEdit();
     ASSERT_TRUE(shows(menu->tAction, ":/images/check2.png"));
 

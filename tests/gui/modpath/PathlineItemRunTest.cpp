@@ -262,6 +262,29 @@ TEST_F(PathlineItemRunTest, EachRunAnswersTheSimulationFileOnceAndReadsTheOutput
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
 }
 
+// A flow run replaces the flow the pathlines were tracked on: the pathlines, end points and
+// their files go as it starts, the starting points stay for the next tracking.
+TEST_F(PathlineItemRunTest, AFlowRunTakesThePathlinesOfTheFlowItReplaced)
+{
+    XModflowPathlineItem* item = addInstance();
+    ASSERT_NE(item, nullptr);
+    addParticle(item->pathline());
+    placeFlowModelFiles();
+    appData.engines.modpath = writeFakeModpath();
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    ASSERT_EQ(item->pathline()->Pathlines.size(), 1);
+    ASSERT_TRUE(QFile::exists(item->pathline()->instanceFilePath(".pathline")));
+
+    appData.preferences().saveProjectFileOption = 1;
+    appData.engines.modflow2005 = writeScript(dir.filePath("mf.sh"), "echo ' Normal termination of simulation'\n");
+    ASSERT_TRUE(runModflowFromMenu(*window, *modelItem)) << interaction.messages.join('|').toStdString();
+    EXPECT_TRUE(item->pathline()->Pathlines.isEmpty());
+    EXPECT_TRUE(item->pathline()->EndPoints.isEmpty());
+    for (const QString& file : item->pathline()->outputFiles())
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    EXPECT_EQ(item->pathline()->Particles.size(), 1) << "the starting points stay";
+}
+
 TEST_F(PathlineItemRunTest, ABareProgramNameRunsTheMatchOnThePath)
 {
     XModflowPathlineItem* item = addInstance();

@@ -212,18 +212,31 @@ TEST_F(EditWrapper, TheWorkingFilesHoldTheLayerBeingEditedAlsoWhenItsRowHasAnoth
     EXPECT_FALSE(workingFile("MDT_HK", 0));
 }
 
-TEST_F(EditWrapper, AMemberWithoutDataMakesTheEndAskEvenWithoutEdits)
+TEST_F(EditWrapper, AMemberWithoutDataStartsFromItsDefaultsWhichGoAgainWithAnEndWithoutEdits)
 {
     for (int layer = 0; layer < 4; ++layer)
         store("MDT_HK", layer, filled(10, 1.0));
     auto w = wrapper();
     ASSERT_TRUE(w->StartEdit());
-    EXPECT_TRUE(w->modified);
+    EXPECT_FALSE(w->modified) << "defaults are no change";
     for (int layer = 0; layer < 4; ++layer)
         EXPECT_EQ(stored("MDT_HK_PN", layer), filled(10, 0.0)) << layer;
     ASSERT_TRUE(EditFinishQuestion::finish(*w, true));
+    EXPECT_TRUE(interaction.questions.isEmpty());
+    for (int layer = 0; layer < 4; ++layer) {
+        EXPECT_TRUE(stored("MDT_HK_PN", layer).isEmpty()) << "never given: " << layer;
+        EXPECT_EQ(stored("MDT_HK", layer), filled(10, 1.0)) << layer;
+    }
+
+    // Numbers given at a cell are a change: asked about and kept.
+    ASSERT_TRUE(w->StartEdit());
+    w->properties()[1]->currentCellValue = 4;
+    w->properties()[0]->currentCellValue = 1.0;
+    ASSERT_TRUE(w->SetCurrentCellValue());
+    ASSERT_TRUE(EditFinishQuestion::finish(*w, true));
     EXPECT_EQ(interaction.questions.size(), 1);
     EXPECT_EQ(w->properties()[1]->Status, 6);
+    EXPECT_EQ(stored("MDT_HK_PN", 0).value(0), 4.0);
 }
 
 TEST_F(EditWrapper, CopyingALayerCopiesShapesBothArraysAndTheirWorkingFiles)

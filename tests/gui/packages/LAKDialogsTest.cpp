@@ -154,6 +154,8 @@ TEST_F(LAKDialogTest, ShowsTheCellAndRefusesBadSettingsInFormOrder)
     EXPECT_EQ(dialog->sbLakeNumber->value(), 1);
     EXPECT_EQ(dialog->leLeakance->text(), "0.5");
     EXPECT_EQ(dialog->labelBDLKNC->text(), "Lakebed Leakance (BDLKNC) [1/s]:") << "in the model's units";
+    EXPECT_EQ(dialog->LabelSSCNCR->text(), "Convergence Criterion (SSCNCR) [m]:");
+    EXPECT_EQ(dialog->LabelNSSITR_3->text(), "Height of Lake Bottom Undulation (SURFDEPTH) [m]:");
     const QList<QPair<int, QString>> headers{{Column::Stage, "STAGE [m]"},
                                              {Column::Weight, "WEIGHT [-]"},
                                              {Column::Precipitation, "PRCPLK [m/s]"},

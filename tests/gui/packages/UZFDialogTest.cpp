@@ -19,7 +19,9 @@
 #include "shapes/ZPolygon2D.h"
 #include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
+#include "support/OnModal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -87,6 +89,29 @@ TEST_F(UZFDialogs, ValuesComeBackInTheirOrderWithSpinBoxesClamped)
     EXPECT_EQ(dialog.labelCell->text(), "Cell [Row, Column] = [1, 1]");
     for (QPushButton* button : dialog.applyButtons)
         EXPECT_FALSE(button->isVisibleTo(&dialog)) << "the cell role has no apply buttons";
+}
+
+// A package made in the program keeps no budget units of its own (the output control decides):
+// the dialog shows the units its file writes, accepted untouched they still follow the output
+// control, and typed ones are the package's.
+TEST_F(UZFDialogs, TheBudgetUnitsShownAreTheWrittenOnes)
+{
+    ASSERT_EQ(uzf->fileSettings().IUZFCB1, 0);
+    ASSERT_EQ(uzf->fileSettings().IUZFCB2, 0);
+    const QPair<int, int> written = uzf->budgetUnits();
+    ASSERT_NE(written, qMakePair(0, 0)) << "the flows are saved on the budget file";
+    {
+        ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, true));
+        EXPECT_EQ(qMakePair(dialog.fileSettings->sbIUZFCB1->value(), dialog.fileSettings->sbIUZFCB2->value()), written);
+        dialog.accept();
+        EXPECT_EQ(uzf->fileSettings().IUZFCB1, 0) << "untouched, they follow the output control";
+        EXPECT_EQ(uzf->fileSettings().IUZFCB2, 0);
+    }
+    ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, true));
+    dialog.fileSettings->sbIUZFCB2->setValue(75);
+    dialog.accept();
+    EXPECT_EQ(uzf->fileSettings().IUZFCB1, written.first);
+    EXPECT_EQ(uzf->fileSettings().IUZFCB2, 75);
 }
 
 TEST_F(UZFDialogs, SurfaceDepthOutsideItsRangeIsRefusedAndTheOpeningValueComesBack)
@@ -232,6 +257,21 @@ class UZFFixtureDialog : public ::testing::Test, public ModelTestProject
 protected:
     UZFFixtureDialog() { registerBasicPackageFactories(); }
 
+    // UZFtest2 imported from a copy of its folder, its package's first period loaded; null
+    // when the import or the load failed.
+    std::unique_ptr<ZModflowData> importUZFtest2()
+    {
+        const QString work = folder.filePath("UZFtest2");
+        if (!testsupport::copyFixtureFolder("mf2005/UZFtest2", work))
+            return nullptr;
+        std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/UZFtest2.nam", "uzf2", folder.path());
+        auto* uzf = model ? model->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
+        if (!uzf)
+            return nullptr;
+        model->currentStressPeriod = 0;
+        return uzf->LoadData(0, 0, -1, true, false) ? std::move(model) : nullptr;
+    }
+
     // The package's file as the program writes it, without its header (it carries the time).
     QStringList writtenFile(ZModflowUZFPackage& uzf)
     {
@@ -271,21 +311,19 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
 {
     if (!QFile::exists(testsupport::fixturesDir() + "/mf2005/UZFtest2/UZFtest2.nam"))
         GTEST_SKIP() << "the UZFtest2 fixture is not there";
-    const QString work = folder.filePath("UZFtest2");
-    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/UZFtest2", work));
-    std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/UZFtest2.nam", "uzf2", folder.path());
+    std::unique_ptr<ZModflowData> model = importUZFtest2();
     ASSERT_NE(model, nullptr);
     auto* uzf = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     ASSERT_NE(uzf, nullptr);
-    model->currentStressPeriod = 0;
-    ASSERT_TRUE(uzf->LoadData(0, 0, -1, true, false));
     const QStringList before = writtenFile(*uzf);
     ASSERT_GT(before.size(), 10);
 
+    // The file's IUZFCB2 61 saves on the model's budget file: the dialog shows what is written.
+    ASSERT_TRUE(before.at(0).startsWith("1 1 1 1 0 308 ")) << before.at(0).toStdString();
     editAndAccept(*model, *uzf, [](ModflowUZFDialog& dialog) {
         UZFFileSettingsTab* tab = dialog.fileSettings;
         EXPECT_EQ(tab->sbIUZFCB1->value(), 0);
-        EXPECT_EQ(tab->sbIUZFCB2->value(), 61);
+        EXPECT_EQ(tab->sbIUZFCB2->value(), 308);
         const QList<IntegerRecordTable::Record> gages{{3, 6, 65, 1}, {6, 3, 66, 2}, {10, 5, 67, 3}, {0, 0, 68, 4}};
         EXPECT_EQ(tab->gageTable->records(), gages);
         EXPECT_FALSE(tab->cbSPECIFYSURFK->isEnabled()) << "the file gives no SURFK";
@@ -296,6 +334,7 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
     editAndAccept(*model, *uzf, [](ModflowUZFDialog& dialog) {
         UZFFileSettingsTab* tab = dialog.fileSettings;
         tab->sbIUZFCB1->setValue(62);
+        tab->sbIUZFCB2->setValue(61);
         tab->gageTable->field(1, UZFFileSettingsTab::UnitColumn)->setValue(45);
         tab->gageTable->field(1, UZFFileSettingsTab::OptionColumn)->setValue(3);
         tab->gageTable->setCurrentCell(2, 0);
@@ -323,6 +362,52 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
     EXPECT_TRUE(after.contains("6 3 45 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
     EXPECT_FALSE(after.contains("10 5 67 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
     EXPECT_TRUE(after.contains("-68 -- 8. -IFTUNIT: the unsaturated zone's budget"));
+}
+
+}  // namespace
+
+namespace {
+
+// Return in a gage's field, with the dialog open as the package's editor opens it: the typed
+// unit is taken, the field's edit ends and the dialog stays open; OK then closes it.
+TEST_F(UZFFixtureDialog, ReturnInAGageFieldEndsItsEditAndLeavesTheDialogOpen)
+{
+    if (!QFile::exists(testsupport::fixturesDir() + "/mf2005/UZFtest2/UZFtest2.nam"))
+        GTEST_SKIP() << "the UZFtest2 fixture is not there";
+    std::unique_ptr<ZModflowData> model = importUZFtest2();
+    ASSERT_NE(model, nullptr);
+    auto* uzf = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    ASSERT_NE(uzf, nullptr);
+    std::optional<ZModflowUZFPackage::EditRequest> request = uzf->cellEditRequest(CellEditPlace::CurrentCell);
+    ASSERT_TRUE(request.has_value());
+    ModflowUZFDialog dialog(model.get(), request->values);
+
+    bool openAfterReturn = false, fieldLeft = false;
+    int typed = -1;
+    testsupport::onModal<ModflowUZFDialog>([&](ModflowUZFDialog& shown) {
+        UZFFileSettingsTab* tab = shown.fileSettings;
+        shown.tabWidget->setCurrentWidget(tab);
+        QSpinBox* unit = tab->gageTable->field(1, UZFFileSettingsTab::UnitColumn);
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(unit, "47");
+        QTest::keyClick(unit, Qt::Key_Return);
+        QApplication::processEvents();
+        openAfterReturn = shown.isVisible();
+        fieldLeft = !unit->hasFocus();
+        typed = unit->value();
+        QTest::keyClick(tab->gageTable->field(0, UZFFileSettingsTab::OptionColumn), Qt::Key_Enter);
+        if (shown.isVisible())
+            shown.pbOK->click();
+    });
+    EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
+    EXPECT_TRUE(openAfterReturn) << "Return ends the field's edit, not the dialog";
+    EXPECT_TRUE(fieldLeft);
+    EXPECT_EQ(typed, 47);
+    request->values = dialog.GetValues();
+    uzf->applyCellEdit(*request);
+    ASSERT_GE(uzf->gages.size(), 2);
+    EXPECT_EQ(uzf->gages[1].IFTUNIT, 47);
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ TEST_F(AquiferProperty, ALayerOfAPeriodKeepsItsValuesAndShapes)
     EXPECT_EQ(hk->shapesPeriod, 0);
     EXPECT_FALSE(hk->modified);
 
-    // Layer 1 has nothing stored: default values, no shapes, and the array counts as changed.
+    // Layer 1 has nothing stored: default values and no shapes, which are no change.
     ASSERT_TRUE(hk->LoadData(0, 1, 0, false, true));
     EXPECT_EQ(hk->currentValues, filled(6, 0.0001));
     EXPECT_TRUE(hk->polygons.isEmpty());
-    EXPECT_TRUE(hk->modified);
+    EXPECT_FALSE(hk->modified);
 }
 
 TEST_F(AquiferProperty, APeriodWithoutItsOwnArrayTakesTheLastEarlierOneAndKeepsIt)
@@ -61,7 +61,7 @@ TEST_F(AquiferProperty, AWronglySizedLayerLoadsAsDefaults)
     hk->LoadData(0, 0, -1, true, false);
     EXPECT_EQ(hk->currentValues.size(), 6);
     EXPECT_EQ(hk->currentValues.value(0), 0.0001);
-    EXPECT_TRUE(hk->modified);
+    EXPECT_TRUE(hk->modified) << "the defaults replace the stored layer";
 }
 
 TEST_F(AquiferProperty, StartingTheFirstEditCreatesEveryLayer)
@@ -74,16 +74,66 @@ TEST_F(AquiferProperty, StartingTheFirstEditCreatesEveryLayer)
         QByteArray shapes;
         EXPECT_TRUE(ModelDataStore::readByteArray("m1", "ModelData", "MDT_HK_polygonsXML", layer, -1, -1, shapes));
     }
-    EXPECT_TRUE(hk->modified);
+    EXPECT_FALSE(hk->modified) << "the defaults the edit starts from are no change";
     EXPECT_EQ(hk->loadedLayer, 1);
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);  // nothing existed to back up
 
-    hk->currentValues[0] = 42;
-    ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
-    EXPECT_TRUE(questions.isEmpty());
+    hk->currentCellValue = 42;
+    ASSERT_TRUE(hk->SetCurrentCellValue());
+    ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
+    EXPECT_EQ(questions, QStringList{"Save the changes to Horizontal Hydraulic Conductivity of the model 'Valley'?"});
     EXPECT_EQ(stored("MDT_HK", 1).value(0), 42.0);
+    EXPECT_EQ(stored("MDT_HK", 0), filled(6, 0.0001));
     EXPECT_EQ(hk->Status, 6);
     EXPECT_FALSE(hk->modified);
+}
+
+// An array never stored, opened for an edit and left: nothing asked, and the rows its defaults
+// were stored in go again, so that it reads as never given. Rows that changed by any way stay
+// (a layer written straight to its row, a shape drawn), and an elevation whose neighbour shares
+// its surface counts as changed from the start.
+TEST_F(AquiferProperty, AnArrayOpenedAndLeftGoesBackToNeverStored)
+{
+    const auto anyRow = [this](const QString& name) {
+        return ModelDataStore::countModelData("m1", name, -1, -1, -1, ModelDataStore::NameMatch::Prefix);
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(ZModflowAquiferProperty&)> meanwhile;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"left as it was", [](ZModflowAquiferProperty&) {}, true},
+        {"another layer opened and left", [this](ZModflowAquiferProperty& hk) {
+             model.currentLayer = 2;
+             hk.LoadData(-1, 2, -1, true, true);
+         }, true},
+        {"a layer written to its row", [](ZModflowAquiferProperty& hk) {
+             hk.SetDataMap({{"MDT_HK", filled(6, 3.0)}});
+         }, false},
+        {"a polygon drawn", [](ZModflowAquiferProperty& hk) {
+             hk.polygons = {square(2.0)};
+             hk.SaveData(-1, hk.loadedLayer, -1);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", "MDT_HK"));
+        model.currentLayer = 0;
+        auto hk = array();
+        ASSERT_TRUE(hk->StartEdit()) << c.what;
+        c.meanwhile(*hk);
+        ASSERT_TRUE(EditFinishQuestion::finish(*hk, true)) << c.what;
+        EXPECT_TRUE(questions.isEmpty()) << c.what << ": " << questions.join('|').toStdString();
+        EXPECT_EQ(anyRow("MDT_HK") == 0, c.goes) << c.what;
+        questions.clear();
+    }
+
+    storeTenMetreLayers();
+    ASSERT_TRUE(ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", "MDT_CellTop"));
+    auto top = array(XEnum::MDT_CellTop, 50.0);
+    ASSERT_TRUE(top->StartEdit());
+    EXPECT_TRUE(top->modified) << "the layer above's bottom was written too";
 }
 
 TEST_F(AquiferProperty, ADiscardedEditBringsThePreviousRowsBack)

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableWidgetItem>
@@ -45,19 +46,7 @@ protected:
     }
 
     // MODFLOW > Run..., Run in the pre-run dialog, then waits for the end of the run.
-    bool runFromMenu()
-    {
-        auto* menu = window->findChild<ModflowMenu*>();
-        if (!menu || !menu->runAction->isEnabled())
-            return false;
-        RunDialogClicker clicker;
-        QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
-        menu->runAction->trigger();
-        QDeadlineTimer deadline(120000);
-        while ((states.count() < 2 || modelItem->IsRunning()) && !deadline.hasExpired())
-            states.wait(200);
-        return states.count() >= 2 && !modelItem->IsRunning();
-    }
+    bool runFromMenu() { return runModflowFromMenu(*window, *modelItem); }
 
     // MODFLOW > Run..., without waiting for the end (the caller's clicker answers the pre-run
     // dialog): true once the run has begun, its first turn in states.
@@ -472,6 +461,30 @@ TEST_F(ResultsAfterRunTest, ARunCutShortShowsNoHeadsInThePeriodItNeverReachedAnd
     interaction.messages.clear();
     ASSERT_TRUE(runFromMenu());
     expectResultsEndAtPeriodOne(map, 132.97176f);
+}
+
+// The head map's on-map legend names the run of its values and the step it shows, and follows
+// the tool bar's period: the run's time and periods, then the shown period, step and date.
+TEST_F(ResultsAfterRunTest, TheLegendNamesTheRunAndTheShownStep)
+{
+    XModflowContourItem* map = autoHeadMapAfterARun();
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
+    map->contour()->m_LogoData.isOn = true;
+    map->ToggleOnMapLegend();
+    const ZModflowDiscretization& dis = *model()->discretization;
+    ASSERT_EQ(dis.NPER, 2);
+    const QString runTime = QFileInfo(modelFile("modflow.head")).lastModified().toString("yyyy-MM-dd hh:mm:ss");
+    const auto shown = [&](int period) {
+        return QString("Shown: period %1, step 1, %2")
+            .arg(period + 1)
+            .arg(map->contour()->shownDateTime().toString("yyyy-MM-dd hh:mm:ss"));
+    };
+    EXPECT_EQ(map->legendNotes(), (QStringList{"Run of " + runTime, "stress periods 1 to 2 of 2", shown(0)}));
+    const QImage before = map->contour()->m_LogoData.image;
+    window->discretizationMenu()->periodComboBox->setCurrentIndex(1);
+    EXPECT_EQ(map->contour()->stressPeriod, 1);
+    EXPECT_EQ(map->legendNotes().value(2), shown(1));
+    EXPECT_NE(map->contour()->m_LogoData.image, before) << "the legend is drawn again with the new step";
 }
 
 // The same with MODFLOW-2005 itself on bcf2ss, its well file (two wells in period 2) cut before

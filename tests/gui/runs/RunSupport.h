@@ -1,15 +1,21 @@
 #pragma once
 
 #include "support/TestSupport.h"
+#include "menus/ModflowMenu.h"
+#include "model/XModflowItem.h"
 #include "runs/ModflowRunDialog.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStringList>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <functional>
@@ -70,3 +76,19 @@ public:
 private:
     QByteArray m_saved;
 };
+
+// MODFLOW > Run... of the window's menu, Run in the pre-run dialog, then waits for the end of
+// the model item's run; false when the entry was off or the run did not end.
+inline bool runModflowFromMenu(QMainWindow& window, XModflowItem& modelItem)
+{
+    auto* menu = window.findChild<ModflowMenu*>();
+    if (!menu || !menu->runAction->isEnabled())
+        return false;
+    RunDialogClicker clicker;
+    QSignalSpy states(&modelItem, &XModflowItem::RunStateChanged);
+    menu->runAction->trigger();
+    QDeadlineTimer deadline(120000);
+    while ((states.count() < 2 || modelItem.IsRunning()) && !deadline.hasExpired())
+        states.wait(200);
+    return states.count() >= 2 && !modelItem.IsRunning();
+}

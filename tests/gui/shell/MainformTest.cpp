@@ -73,16 +73,37 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         window.close();
         EXPECT_TRUE(appData.session().closing);
     }
+    {
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        EXPECT_EQ(settings.value("11.0.4/MainWindow/position").toPoint(), QPoint(60, 70));
+        EXPECT_EQ(settings.value("11.0.4/MainWindow/size").toSize(), QSize(820, 610));
+        EXPECT_FALSE(settings.value("11.0.4/MainWindow/maximized").toBool());
+    }
+    {
+        GAppData appData;
+        Mainform window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.loadDefaultConfiguration();
+        EXPECT_FALSE(window.isMaximized());
+        EXPECT_EQ(window.size(), QSize(820, 610));
+        EXPECT_EQ(window.saveState(0), savedState);
+        // Closed maximised: the normal place stays the one stored before.
+        window.showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
+        window.close();
+    }
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    EXPECT_TRUE(settings.contains("11.0.4/MainWindow/geometry"));
-
+    EXPECT_TRUE(settings.value("11.0.4/MainWindow/maximized").toBool());
+    EXPECT_EQ(settings.value("11.0.4/MainWindow/position").toPoint(), QPoint(60, 70));
+    EXPECT_EQ(settings.value("11.0.4/MainWindow/size").toSize(), QSize(820, 610));
     GAppData appData;
     Mainform window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_FALSE(window.isMaximized());
-    EXPECT_EQ(window.size(), QSize(820, 610));
-    EXPECT_EQ(window.saveState(0), savedState);
+    EXPECT_TRUE(window.isMaximized());
+    window.showNormal();
+    EXPECT_EQ(window.size(), QSize(820, 610)) << "back to its normal size";
 }
 
 TEST(Mainform, NotesAndResolution)

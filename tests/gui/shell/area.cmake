@@ -6,3 +6,5 @@ set(GV_AREA_NEEDS_DISPLAY ON)
 # The termination tests start the program itself and end it by signal.
 add_dependencies(${target} gv64)
 target_compile_definitions(${target} PRIVATE GV_PROGRAM="$<TARGET_FILE:gv64>")
+# The window placement tests need a window manager: they run under each of GV_TEST_WINDOW_MANAGERS.
+set(GV_AREA_WINDOW_MANAGER_TESTS "WindowPlacementTest.*")

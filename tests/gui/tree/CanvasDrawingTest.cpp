@@ -134,17 +134,6 @@ protected:
         main->AddObserver(vtkCommand::StartEvent, counter);
     }
 
-    static int magentaPixels(const QImage& image)
-    {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                count += c.red() > 180 && c.blue() > 180 && c.green() < 120;
-            }
-        return count;
-    }
-
     int frames = 0;
     std::unique_ptr<QVTKOpenGLNativeWidget> canvas;
     vtkSmartPointer<vtkGenericOpenGLRenderWindow> renderWindow;

@@ -108,7 +108,9 @@ TEST_F(TreeFixture, UnreadableOrCancelledPictureAddsNothing)
     {
         MessageBoxAnswer ok("OK");
         EXPECT_EQ(addImage(broken), nullptr);
-        EXPECT_EQ(ok.text(), "Failed to load the selected file.");
+        EXPECT_TRUE(ok.text().startsWith(QString("The picture \"%1\" could not be read: ").arg(broken)))
+            << ok.text().toStdString();
+        EXPECT_GT(ok.text().size(), broken.size() + 30) << "with the reader's reason";
     }
     EXPECT_EQ(addImage(QString()), nullptr);
     EXPECT_EQ(imageFolder()->childCount(), 0);

@@ -102,6 +102,17 @@ XViewFolder* TreeFixture::viewFolder() const
     return dynamic_cast<XViewFolder*>(tree()->folderOfType("View"));
 }
 
+int magentaPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > 180 && c.blue() > 180 && c.green() < 120;
+        }
+    return count;
+}
+
 QString TreeFixture::makeImage(const QString& name, const char* format, QSize size, QColor color)
 {
     QImage image(size, QImage::Format_RGB32);

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QImage;
 class XImageFolder;
 class XItem;
 class XObjectDockWindow;
@@ -18,6 +19,9 @@ class XObjectList;
 class XPropertyDockWindow;
 class XSettingDockWindow;
 class XViewFolder;
+
+// The pixels of a picture that show a strong magenta (a test overlay's colour).
+int magentaPixels(const QImage& image);
 
 // Presses the button with text `button` of the next modal message box and records its text.
 class MessageBoxAnswer

@@ -163,7 +163,7 @@ TEST_F(SectionWindowTest, ToolMenuOpensAFittedColumnWindowAndReopensWithItsCamer
 
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup("Dialogs/CXSDialog");
-    EXPECT_TRUE(settings.contains("geometry"));
+    EXPECT_TRUE(settings.contains("position"));
     EXPECT_TRUE(settings.contains("spv0"));
     EXPECT_TRUE(settings.contains("spv1"));
 }

@@ -116,7 +116,10 @@ TEST(XSliderControlTest, DigitCountFollowsTheMaximum)
         EXPECT_EQ(XSliderControl::readOutDigits(c.maximum), c.digits) << "maximum " << c.maximum;
 }
 
-TEST(XSliderControlTest, OnlyTheMouseReleaseCommitsTheValue)
+// A drag commits at the release only; a step of the keyboard or the wheel commits once the
+// slider took it, a click beside the handle once (at its release), and a value set by the
+// program commits nothing.
+TEST(XSliderControlTest, TheReleaseAndEveryStepOfThePersonCommitTheValue)
 {
     QTableWidget table(1, 1);
     auto* slider = new XSliderControl(&table, 0, 0, 0, 100, 20);
@@ -133,12 +136,21 @@ TEST(XSliderControlTest, OnlyTheMouseReleaseCommitsTheValue)
     QTest::keyClick(slider->m_pSlider, Qt::Key_Right);
     EXPECT_EQ(slider->m_pReadOut->intValue(), 21);
     EXPECT_EQ(moved.count(), 1);
-    EXPECT_EQ(committed.count(), 0) << "keyboard changes commit nothing";
+    ASSERT_TRUE(committed.wait(1000)) << "a keyboard step commits";
+    EXPECT_EQ(slider->value(), 21.0f);
+    QTest::keyClick(slider->m_pSlider, Qt::Key_End);
+    QTRY_COMPARE(committed.count(), 2);
+    QTest::keyClick(slider->m_pSlider, Qt::Key_End);  // at the end already: no step
+    QTest::qWait(50);
+    EXPECT_EQ(committed.count(), 2);
 
     QTest::mouseClick(slider->m_pSlider, Qt::LeftButton, {}, slider->m_pSlider->rect().center());
-    EXPECT_EQ(committed.count(), 1);
+    QTest::qWait(50);
+    EXPECT_EQ(committed.count(), 3) << "a click beside the handle commits once";
 
     slider->setValue(2.9f);
+    QTest::qWait(50);
+    EXPECT_EQ(committed.count(), 3) << "the program's value is no person's step";
     EXPECT_FLOAT_EQ(slider->value(), 2.0f);
     EXPECT_EQ(slider->m_pReadOut->intValue(), 2);
 }

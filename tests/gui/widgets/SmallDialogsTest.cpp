@@ -88,16 +88,16 @@ TEST(XRangeDialog, FormatDefaultsAndLogScale)
 
 TEST(XNoteDialog, SharesTheTopLevelGeometryWithTheQuestionDialog)
 {
-    QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove("geometry");
+    for (const char* key : {"position", "size", "maximized"})
+        QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove(key);
     {
         XQuestionDialog question;
         question.move(131, 117);
         question.accept();
     }
-    const QByteArray stored = QSettings(GAppData::settingsFile(), QSettings::IniFormat).value("geometry").toByteArray();
-    ASSERT_FALSE(stored.isEmpty());
+    ASSERT_EQ(QSettings(GAppData::settingsFile(), QSettings::IniFormat).value("position").toPoint(), QPoint(131, 117));
     XNoteDialog note;
-    EXPECT_EQ(note.saveGeometry(), stored);
+    EXPECT_EQ(note.pos(), QPoint(131, 117));
     EXPECT_EQ(note.size(), QSize(508, 223)) << "the note dialog takes the question dialog's size too";
     EXPECT_EQ(note.m_SettingsGroup, "");
     note.text->setPlainText("kept");

@@ -78,7 +78,7 @@ TEST(ValueInputDialogTest, RefusesValuesOutsideTheRangeAndKeepsTheDialogOpen)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(closedSeen) << "acceptance skips the closed signal";
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    EXPECT_TRUE(settings.contains("Dialogs/ValueInputDialog/geometry"));
+    EXPECT_TRUE(settings.contains("Dialogs/ValueInputDialog/position"));
 }
 
 TEST(ValueInputDialogTest, ApplyHandsOnlyValidValuesToTheCells)

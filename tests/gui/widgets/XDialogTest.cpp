@@ -1,4 +1,5 @@
 #include "app/GAppData.h"
+#include "widgets/WindowOnScreen.h"
 #include "widgets/XDialog.h"
 #include "widgets/XMenu.h"
 
@@ -33,6 +34,11 @@ QPoint screenCentreFor(const QWidget& widget)
     return QPoint(area.left() + area.width() / 2 - widget.width() / 2, area.top() + area.height() / 2 - widget.height() / 2);
 }
 
+std::string rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+}
+
 }  // namespace
 
 TEST(XDialog, GeometrySurvivesUnderItsOwnGroup)
@@ -44,22 +50,50 @@ TEST(XDialog, GeometrySurvivesUnderItsOwnGroup)
         EXPECT_EQ(first.pos(), screenCentreFor(first)) << "first open is centred";
         moved = first.pos() + QPoint(-37, 23);
         first.move(moved);
+        first.resize(310, 190);
         QSignalSpy closed(&first, &XDialog::closed);
         first.accept();
         ASSERT_EQ(closed.count(), 1);
         EXPECT_EQ(closed.first().first().value<void*>(), static_cast<void*>(&first));
     }
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    EXPECT_TRUE(settings.contains("Dialogs/SampleDialog/geometry"));
-    EXPECT_FALSE(settings.contains("11.0.4/Dialogs/SampleDialog/geometry"));
+    {
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        settings.beginGroup("Dialogs/SampleDialog");
+        EXPECT_EQ(settings.value("position").toPoint(), moved) << "the frame's corner";
+        EXPECT_EQ(settings.value("size").toSize(), QSize(310, 190)) << "the contents' size";
+        EXPECT_FALSE(settings.value("maximized").toBool());
+        EXPECT_FALSE(settings.contains("geometry"));
+    }
+    EXPECT_FALSE(QSettings(GAppData::settingsFile(), QSettings::IniFormat).contains("11.0.4/Dialogs/SampleDialog/position"));
 
     SampleDialog second;
     EXPECT_EQ(second.pos(), moved);
+    EXPECT_EQ(second.size(), QSize(310, 190));
     QSignalSpy closed(&second, &XDialog::closed);
     second.reject();
     QCloseEvent close;
     QCoreApplication::sendEvent(&second, &close);
     EXPECT_EQ(closed.count(), 2);
+}
+
+TEST(XDialog, APlaceKeptInTheEarlierFormOpensThereAndIsStoredAnew)
+{
+    QByteArray earlier;
+    {
+        QWidget placed;
+        placed.setGeometry(120, 90, 330, 220);
+        earlier = placed.saveGeometry();
+    }
+    QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove("Dialogs/SampleDialog");
+    QSettings(GAppData::settingsFile(), QSettings::IniFormat).setValue("Dialogs/SampleDialog/geometry", earlier);
+    SampleDialog dialog;
+    EXPECT_EQ(dialog.geometry(), QRect(120, 90, 330, 220));
+    dialog.reject();
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup("Dialogs/SampleDialog");
+    EXPECT_FALSE(settings.contains("geometry")) << "the earlier form goes once the place is stored anew";
+    EXPECT_EQ(settings.value("position").toPoint(), QPoint(120, 90));
+    EXPECT_EQ(settings.value("size").toSize(), QSize(330, 220));
 }
 
 TEST(XDialog, ShownDialogReopensExactlyWhereItWasLeft)
@@ -84,16 +118,48 @@ TEST(XDialog, ShownDialogReopensExactlyWhereItWasLeft)
     }
 }
 
-TEST(XDialog, WindowOnAMissingScreenComesBackToTheCentre)
+TEST(XDialog, APlaceOnNoScreenComesBackToTheCentre)
 {
+    QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove("Dialogs/SampleDialog");
+    QSettings(GAppData::settingsFile(), QSettings::IniFormat).setValue("Dialogs/SampleDialog/position", QPoint(-50000, -50000));
+    QSettings(GAppData::settingsFile(), QSettings::IniFormat).setValue("Dialogs/SampleDialog/size", QSize(300, 200));
     SampleDialog dialog;
-    dialog.move(-50000, -50000);
-    ensureOnScreen(&dialog);
-    EXPECT_EQ(dialog.pos(), screenCentreFor(dialog));
-    const QPoint visible = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(10, 10);
-    dialog.move(visible);
-    ensureOnScreen(&dialog);
-    EXPECT_EQ(dialog.pos(), visible);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame(dialog.pos(), dialog.size() + QSize(0, WindowOnScreen::expectedFrameMargins(&dialog).top()));
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_LE((frame.center() - area.center()).manhattanLength(), 2);
+}
+
+// Two screens side by side, the primary one on the left with a panel along its foot; frames of
+// 400 x 300 (a title bar included) kept in different places.
+TEST(WindowOnScreen, AFrameGoesOntoTheScreenThatHoldsMostOfIt)
+{
+    const QRect primary(0, 0, 1280, 994);
+    const QRect second(1280, 0, 1920, 1080);
+    const QSize frame(400, 300);
+    struct Case
+    {
+        const char* what;
+        QRect kept;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"whole on the primary screen", {QPoint(100, 200), frame}, {QPoint(100, 200), frame}},
+        {"whole on the second screen", {QPoint(2000, 700), frame}, {QPoint(2000, 700), frame}},
+        {"hanging past the top", {QPoint(100, -120), frame}, {QPoint(100, 0), frame}},
+        {"its foot under the panel", {QPoint(100, 800), frame}, {QPoint(100, 694), frame}},
+        {"mostly on the primary screen, past its right edge", {QPoint(1000, 100), frame}, {QPoint(880, 100), frame}},
+        {"mostly on the second screen", {QPoint(1200, 100), frame}, {QPoint(1280, 100), frame}},
+        {"past the second screen's right foot", {QPoint(3100, 1000), frame}, {QPoint(2800, 780), frame}},
+        {"on no screen", {QPoint(9000, 9000), frame}, {QPoint(439, 346), frame}},
+        {"left of every screen", {QPoint(-1000, 100), frame}, {QPoint(439, 346), frame}},
+        {"higher than the primary screen", {QPoint(100, 50), QSize(400, 1200)}, {QPoint(100, 0), QSize(400, 994)}},
+        {"larger than the second screen", {QPoint(1500, 10), QSize(2500, 1500)}, {QPoint(1280, 0), QSize(1920, 1080)}},
+    };
+    for (const Case& kept : cases)
+        EXPECT_EQ(rectText(WindowOnScreen::placed(kept.kept, {primary, second})), rectText(kept.placed)) << kept.what;
+    EXPECT_EQ(rectText(WindowOnScreen::placed(QRect(9000, 9000, 400, 300), {})), "9000,9000 400x300")
+        << "no screen at all: left as it is";
 }
 
 TEST(XMenu, ToolTipOfTheActiveActionOnly)

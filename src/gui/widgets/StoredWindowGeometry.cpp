@@ -1,0 +1,128 @@
+#include "widgets/StoredWindowGeometry.h"
+
+#include "app/ApplicationInfo.h"
+#include "app/GAppData.h"
+#include "widgets/WindowOnScreen.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+const QString kPosition = QStringLiteral("position");
+const QString kSize = QStringLiteral("size");
+const QString kMaximized = QStringLiteral("maximized");
+const QString kEarlierGeometry = QStringLiteral("geometry");
+
+// Watches a restored window until the window manager has framed it, then moves it once so that
+// its frame stands at the stored corner (brought onto a screen with the frame's real size). A
+// window nobody frames (no window manager, or one without decoration) is where it was asked to be.
+class FrameCornerCheck : public QObject
+{
+public:
+    FrameCornerCheck(QWidget* window, QPoint corner) : QObject(window), m_window(window), m_corner(corner)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            // Not from inside the window's own event: the move sends events of its own.
+            if (!m_pending) {
+                m_pending = true;
+                QTimer::singleShot(0, this, [this] { check(); });
+            }
+            break;
+        case QEvent::Hide:
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void check()
+    {
+        m_pending = false;
+        const QWindow* handle = m_window->windowHandle();
+        if (!handle || !handle->isVisible())
+            return;
+        const QMargins margins = handle->frameMargins();
+        if (margins.isNull())
+            return;
+        m_window->removeEventFilter(this);
+        deleteLater();
+        const QRect frame = handle->frameGeometry();
+        const QRect wanted = WindowOnScreen::placed(QRect(m_corner, frame.size()), WindowOnScreen::screenAreas());
+        if (wanted == frame)
+            return;
+        // The contents' place from the frame's margins as they are now: the widget's own record of
+        // its frame may still be of the moment before the manager framed it.
+        const QRect contents = wanted.marginsRemoved(margins);
+        m_window->setGeometry(contents);
+    }
+
+    QWidget* m_window;
+    QPoint m_corner;
+    bool m_pending = false;
+};
+
+bool isNormal(const QWidget* window)
+{
+    return !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+}  // namespace
+
+StoredWindowGeometry::StoredWindowGeometry(QString group) : m_group(std::move(group)) {}
+
+StoredWindowGeometry StoredWindowGeometry::ofDialog(const QString& dialogName)
+{
+    return StoredWindowGeometry(ApplicationInfo::versionText() + "/" + dialogName + "Geometry");
+}
+
+bool StoredWindowGeometry::restore(QWidget* window) const
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_group);
+    if (!settings.contains(kPosition) || !settings.contains(kSize)) {
+        if (!settings.contains(kEarlierGeometry))
+            return false;
+        window->restoreGeometry(settings.value(kEarlierGeometry).toByteArray());
+        WindowOnScreen::bringOnto(window);
+        return true;
+    }
+    window->resize(settings.value(kSize).toSize());
+    window->move(settings.value(kPosition).toPoint());
+    WindowOnScreen::bringOnto(window);
+    if (settings.value(kMaximized, false).toBool())
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    else
+        new FrameCornerCheck(window, window->pos());
+    return true;
+}
+
+void StoredWindowGeometry::store(const QWidget* window) const
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_group);
+    settings.remove(kEarlierGeometry);
+    settings.setValue(kMaximized, bool(window->windowState() & Qt::WindowMaximized));
+    if (!isNormal(window))
+        return;
+    settings.setValue(kPosition, WindowOnScreen::frameCorner(window));
+    settings.setValue(kSize, window->size());
+}
