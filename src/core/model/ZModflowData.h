@@ -429,6 +429,12 @@ public:
     QList<NameFileOutput> packageOutputFiles() const;
     // The file the name file lists for a package's output (its own, or the one it shares).
     QString writtenOutputFileName(const NameFileOutput& file) const;
+    // Why a build may not write the files of a name file (its name and text) and of these
+    // packages (the active ones' stored names, WrittenFileNames), with the flow-transport link
+    // file's output where output control saves it; empty when it may. Every flow and transport
+    // build asks before it writes anything.
+    QStringList refusedFileNames(const QString& nameFileName, const QString& nameFileText,
+                                 const QList<ZModflowPackage*>& packages) const;
     CellValueMask cellMask;  // the cells marked for holding one value (the grid view draws them)
 
     // ---- Model data inspection (ZModflowDataInspection.cpp) ----

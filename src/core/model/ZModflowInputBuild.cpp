@@ -6,6 +6,7 @@
 #include "files/GeneratedFile.h"
 #include "files/ReplacedLinks.h"
 #include "formats/NameFileEntries.h"
+#include "formats/WrittenFileNames.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
 #include "model/ZModflowPackage.h"
@@ -285,13 +286,30 @@ QString ZModflowData::linkFileText(const QString& nameFileText, QTextStream& log
     return options.text();
 }
 
+QStringList ZModflowData::refusedFileNames(const QString& nameFileName, const QString& nameFileText,
+                                           const QList<ZModflowPackage*>& packages) const
+{
+    WrittenFileNames names;
+    names.addNameFile(nameFileName, nameFileText);
+    for (ZModflowPackage* package : packages)
+        if (package->Active)
+            package->addWrittenFileNames(names);
+    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
+    if (oc && oc->saveTransportLink())
+        names.add(transportLinkOptions().outputFileName, QStringLiteral("the flow-transport link file"),
+                  TransportLinkOptions().outputFileName);
+    return names.problems();
+}
+
 bool ZModflowData::BuildInputFiles()
 {
     const ReplacedLinks told;
+    // A build writes into its model folder only, and that lies in the project folder.
     const FolderHandle::Inside inside(projectFolderPath());
     const QString folder = BuildFolderPath();
     if (folder.isEmpty())
         return false;
+    const FolderHandle::Inside modelFolder(folder);
     const GeneratedFile::FolderScope written(folder);
     QFile logFile(folder + QLatin1String(kBuildLogName));
     if (!openForWriting(logFile, QStringLiteral("Could not open the following log file for writing.\n")))
@@ -321,6 +339,13 @@ bool ZModflowData::BuildInputFiles()
     if (const QString twice = unitListedTwice(names); !twice.isEmpty()) {
         QTextStream(&logFile) << twice << "\r\n";
         UserInteraction::error(twice);
+        return false;
+    }
+    const QStringList refused = refusedFileNames(QLatin1String(kNameFileName), names, packages);
+    if (!refused.isEmpty()) {
+        const QString text = WrittenFileNames::refusal(refused);
+        QTextStream(&logFile) << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
+        UserInteraction::error(text);
         return false;
     }
     if (!writeWhole(kNameFileName, names))

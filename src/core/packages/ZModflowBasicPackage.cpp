@@ -30,9 +30,12 @@ QString basicText(const char* text)
 }
 
 // The first non-empty line of a description, at most 80 characters.
+// The model's description's first line, up to the first character that ends a line or is not
+// one a line holds (a form feed, a lone carriage return), so that the comment is one line.
 QString descriptionComment(const QString& description)
 {
-    const QStringList lines = description.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression endOfLine(QStringLiteral("[\\x00-\\x08\\x0a-\\x1f\\x7f\\x{85}\\x{2028}\\x{2029}]"));
+    const QStringList lines = description.split(endOfLine, Qt::SkipEmptyParts);
     return QStringLiteral("#") + (lines.isEmpty() ? QString() : lines.first().left(80));
 }
 

@@ -66,16 +66,26 @@ QString ZModflowLAKPackage::GetNameFileEntry()
     return entries;
 }
 
-// Each table file once, as it was imported.
+// Each table file once, as it was imported: a stored text is written only as the table the
+// engine reads, rows of stage, volume and area, so that nothing else goes into the model folder.
 bool ZModflowLAKPackage::writeTableFiles(QTextStream* log, const QString& folder) const
 {
     const QMap<int, QPair<int, QString>> tables = writtenTables(m_Lakes);
     for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
         QString text;
+        int lakes = 0;
         for (const ZModflowLake& lake : m_Lakes)
-            if (lake.m_TableUnit == it.key())
+            if (lake.m_TableUnit == it.key()) {
                 text = lake.m_TableText;
+                ++lakes;
+            }
         const QString path = folder + QLatin1Char('/') + it->second;
+        try {
+            checkBathymetryTable(text, it->second, lakes);
+        } catch (const ModflowReadError& error) {
+            PackageFileSteps::logText(log, QStringLiteral("...The bathymetry table %1 is not written: %2\r\n").arg(path, error.message()));
+            return false;
+        }
         if (!writeFileWhole(path, text.toLatin1())) {
             PackageFileSteps::logText(log, QStringLiteral("...Could not write the bathymetry table %1\r\n").arg(path));
             return false;
