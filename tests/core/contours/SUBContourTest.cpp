@@ -42,7 +42,8 @@ protected:
     }
     ZModflowSUBContour* newMap(const char* label, int type, const QString& title)
     {
-        map = std::make_unique<ZModflowSUBContour>(model.get(), nullptr, label, title, modelDataTypeName(type));
+        map = std::make_unique<ZModflowSUBContour>(model.get(), nullptr, label, title, modelDataTypeName(type),
+                                                   model->resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
         return map.get();
     }
@@ -103,7 +104,7 @@ TEST_F(SUBContourTest, CompactionMapsReadTheirLabelAtTheirLayer)
     compaction->m_id = "sub_map";
     ASSERT_TRUE(compaction->writeXML());
     ZModflowSUBContour stored(model.get(), nullptr, QString(), QString(),
-                              modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour));
+                              modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour), model->resultFiles());
     stored.m_id = "sub_map";
     ASSERT_TRUE(stored.ReloadFromProject());
     EXPECT_EQ(stored.m_flowTerm, kLayerCompaction);
