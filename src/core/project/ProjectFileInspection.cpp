@@ -276,15 +276,17 @@ QString largeGrid(const QString& model, const DeclaredGrid& grid)
         .arg(model).arg(grid.layers).arg(grid.rows).arg(grid.columns).arg(GridCellLimit::kMostCells);
 }
 
-// The names a registered row holds (StoredFileNames) that the rule of a file name refuses, each
-// named with the row.
-void addRegisteredFileNames(const QString& row, const QString& model, const QByteArray& stored, QStringList& found)
+// The names a registered row holds (StoredFileNames) that the rule of a file name refuses, and its
+// texts that their rule refuses, each named with the row.
+void addRegisteredFileNames(const QString& row, const QString& model, const QByteArray& stored, QStringList& fileNames,
+                            QStringList& texts)
 {
     for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored)) {
-        const QString problem = ProjectPaths::fileNameProblem(name.name, name.ownName);
+        const QString problem = name.rule ? name.rule(name.name) : ProjectPaths::fileNameProblem(name.name, name.ownName);
         if (!problem.isEmpty())
-            found.append(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"%4\": %5")
-                             .arg(name.what, name.name, row, model, problem));
+            (name.rule ? texts : fileNames)
+                .append(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"%4\": %5")
+                            .arg(name.what, name.name, row, model, problem));
     }
 }
 
@@ -441,6 +443,10 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
     if (!found.fileNames.isEmpty())
         refusals.append(QStringLiteral("it names files that Gravale may not write in a model's folder (%1)")
                             .arg(namedList(found.fileNames)));
+    found.texts.removeDuplicates();
+    if (!found.texts.isEmpty())
+        refusals.append(QStringLiteral("it holds texts that the engines would not read as they are written (%1)")
+                            .arg(namedList(found.texts)));
     return refusals;
 }
 
@@ -472,7 +478,8 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
         found.longNames += scan.namesNotPlain.tooLong;
         for (const QString& fileName : scan.fileNames)
             found.fileNames.append(QStringLiteral("%1 in %2").arg(fileName, named()));
-        addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")), document, found.fileNames);
+        addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")), document, found.fileNames,
+                               found.texts);
         for (const QSize& picture : scan.largePictures)
             found.sizes.append(largePicture(named(), picture));
     }
@@ -516,7 +523,7 @@ void ProjectFileInspection::checkStoredFileNames(CppSQLite3DB& database, const Q
         if (found.documentBytes > kMostDocumentBytesInAll)
             continue;  // the sum refuses the project
         addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")),
-                               StoredBlob::uncompress(bytes, length, kMostDocumentBytes), found.fileNames);
+                               StoredBlob::uncompress(bytes, length, kMostDocumentBytes), found.fileNames, found.texts);
     }
 }
 
