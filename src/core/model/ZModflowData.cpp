@@ -220,11 +220,11 @@ QString ZModflowData::chooseModelId(const QString& folder, const QString& baseNa
     auto isFree = [&](const QString& candidate) {
         return !takenIds.contains(candidate) && !QFileInfo::exists(folder + "/" + candidate);
     };
-    const QString first = QStringLiteral("%1_1").arg(baseName);
-    if (isFree(first))
-        return first;
+    // Room for "_" and the number, whatever it comes to.
+    constexpr int kNumberBytes = 11;
+    const QString base = ProjectPaths::plainNameFrom(baseName, QStringLiteral("model"), ProjectPaths::kMostNameBytes - kNumberBytes);
     for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1_%2").arg(baseName).arg(n);
+        const QString candidate = QStringLiteral("%1_%2").arg(base).arg(n);
         if (isFree(candidate))
             return candidate;
     }

@@ -102,7 +102,10 @@ public:
     int CountTreeItems() override;
 
     // The first free model id of the project: "<base>_<n>" for the smallest n >= 1 for which
-    // nothing named so exists in the project folder and no id of takenIds is the same.
+    // nothing named so exists in the project folder and no id of takenIds is the same. The base is
+    // a plain name made of baseName (ProjectPaths::plainNameFrom; "model" when nothing of it is
+    // left), short enough that the ID is a plain name too: the ID names the model's folder, and
+    // a project holding another ID is refused when it is opened.
     static QString chooseModelId(const QString& projectFolder, const QString& baseName,
                                  const QStringList& takenIds);
 

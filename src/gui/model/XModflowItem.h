@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runs/EngineProcess.h"
+#include "runs/PestAgents.h"
 #include "runs/ResultFilesAside.h"
 #include "tree/XItem.h"
 
@@ -360,8 +361,9 @@ private:
     QDateTime m_pestRunStart;  // when the last PEST run started
     // The result files of the run before the last flow run, set aside until it ends.
     ResultFilesAside m_previousResults;
-    // The agents this item started for its BeoPEST run (process id, folder).
-    QList<QPair<qint64, QString>> m_agents;
+    // The agents this item started for its BeoPEST run: they end with their master, with the
+    // item and with the program.
+    PestAgents m_agents;
     // Ends the agents of the last BeoPEST run that still run: at once, or after the time a
     // finished master's agents take to end by themselves.
     void stopAgents();
