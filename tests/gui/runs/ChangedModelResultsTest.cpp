@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -43,12 +44,14 @@ protected:
         ImportedModelProject::SetUp();
         ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
         modelItem->setAsActiveModel();
-        // The engine leaves the prepared heads as the model's head file.
-        appData.engines.modflow2005 =
-            writeScript(dir.filePath("engine.sh"), QString("cp '%1' '%2'\necho ' Normal termination of simulation'\n")
-                                                       .arg(dir.filePath("next.head"), modelFile("modflow.head"))
-                                                       .toUtf8());
+        // The engine leaves the prepared heads and flows as the model's head and budget files.
+        appData.engines.modflow2005 = writeScript(
+            dir.filePath("engine.sh"), QString("cp '%1' '%2'\ncp '%3' '%4'\necho ' Normal termination of simulation'\n")
+                                           .arg(dir.filePath("next.head"), modelFile("modflow.head"),
+                                                dir.filePath("next.flow"), modelFile("modflow.flow"))
+                                           .toUtf8());
         ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([](int, int cell) { return 100.0f + cell % 7; })));
+        ASSERT_TRUE(writeWholeFile(dir.filePath("next.flow"), budgetFile(50.0f, 0.0f)));
     }
 
     ModflowMenu* modflowMenu() const { return window->modelMenu()->modflowMenu(); }
@@ -134,14 +137,29 @@ protected:
     }
 };
 
-// After each edit the map says that the model changed since its run, in every place; the next
-// run's heads replace it and the mark goes. The edits: a recharge rate at a cell, a barrier
-// added through its cell dialog, the wells switched off from the MODFLOW menu.
+// After each edit the map says that the model changed since its run, in every place, and so do
+// the flow vectors' sign and tip; the next run's results replace them and the mark goes. The
+// edits: a recharge rate at a cell, a barrier added through its cell dialog, the wells switched
+// off from the MODFLOW menu.
 TEST_F(ChangedModelResultsTest, AHeadMapSaysTheModelChangedSinceItsRunUntilTheNextRun)
 {
     run();
     XModflowContourItem* map = addHeadMap();
     ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
+    XItem* vectorFolder = modelItem->childFolder("FlowVectorFolder");
+    vectorFolder->AddXItem();
+    ASSERT_EQ(vectorFolder->childCount(), 1) << interaction.messages.join('|').toStdString();
+    XItem* vectors = XItem::fromTreeItem(vectorFolder->child(0));
+    const auto vectorsMarked = [vectors] {
+        return !vectors->data(0, Qt::DecorationRole).value<QIcon>().isNull()
+               && vectors->data(0, Qt::ToolTipRole).toString().contains(XItem::modelChangedNote());
+    };
+    settle();
+    EXPECT_FALSE(vectorsMarked());
+    EXPECT_EQ(vectors->data(0, Qt::ToolTipRole).toString().toStdString(),
+              ("Run of " + QFileInfo(modelFile("modflow.flow")).lastModified().toString("yyyy-MM-dd hh:mm:ss")
+               + ", stress periods 1 to 2 of 2.")
+                  .toStdString());
     const auto runOfHeads = [&] {
         return "Run of " + QFileInfo(modelFile("modflow.head")).lastModified().toString("yyyy-MM-dd hh:mm:ss");
     };
@@ -190,9 +208,11 @@ TEST_F(ChangedModelResultsTest, AHeadMapSaysTheModelChangedSinceItsRunUntilTheNe
                                   "results of the model as it is now.")
                       .toStdString());
         EXPECT_NE(map->contour()->m_LogoData.image, legendBefore) << "the legend is drawn again with the mark";
+        EXPECT_TRUE(vectorsMarked());
 
         run();
         EXPECT_TRUE(shownMark(map).none()) << shownMark(map).text();
+        EXPECT_FALSE(vectorsMarked());
     }
 }
 
