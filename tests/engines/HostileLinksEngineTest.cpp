@@ -6,9 +6,16 @@
 // built or run in it.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "core/packages/StoredNamePackages.h"
 #include "files/FileFunctions.h"
 #include "runs/EngineProcess.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowMNW1Package.h"
+#include "packages/ZModflowMNW2Package.h"
+#include "packages/ZModflowMNWIPackage.h"
 #include "runs/ModflowRunSteps.h"
+#include "storage/ZDatabase.h"
 #include "support/EngineRun.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
@@ -154,6 +161,169 @@ TEST_F(HostileLinksEngineTest, AModelFolderThatIsALinkToAnotherModelGetsNothingW
     EXPECT_TRUE(told.contains(folder.filePath("m1") + " (a link to " + outside.filePath("basin") + ")")) << told.toStdString();
     EXPECT_EQ(bytesBelow(outside.path()), before);
     EXPECT_FALSE(messages.filter("lies outside the project's folder").isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A stored name of a file the engine writes (MNW1's BYNODE and QSUM files, the MNWI outputs) or
+// reads (a lake's table) that leads beside the model folder, out of the project folder or to an
+// absolute path. The program's build refuses it and leaves the files it built before, which
+// MODFLOW-2005 runs in the model folder; a model folder from someone else whose files already name
+// it is never run. Neither changes a byte of the victims: a file "victim" beside the model folder,
+// one outside the project folder and one named by its absolute path.
+class HostileStoredNamesEngineTest : public HostileLinksEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        HostileLinksEngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("abs")) && QDir().mkpath(projectFolder));
+        for (const QString& victim : victims())
+            ASSERT_TRUE(writeWholeFile(victim, "the person's notes\n"));
+    }
+    QStringList victims() const { return {projectFolder + "/victim", folder.filePath("victim"), folder.filePath("abs/victim")}; }
+    QStringList hostileNames() const { return {"../victim", "../../victim", folder.filePath("abs/victim")}; }
+    QMap<QString, QByteArray> victimBytes() const
+    {
+        QMap<QString, QByteArray> bytes;
+        for (const QString& victim : victims())
+            bytes.insert(victim, readWholeFile(victim));
+        return bytes;
+    }
+    static void rebuildAll(ZModflowData& model)
+    {
+        for (ZModflowPackage* package : model.packages)
+            package->rebuildInputFile = true;
+    }
+
+    const QString projectFolder = folder.filePath("project");
+};
+
+// Where a name is stored, which file of the built model names it, and the model it runs in.
+struct EngineStoredName {
+    const char* what;
+    const char* file;        // the built file that names it
+    const char* ownName;     // the name the program's build gives it
+    std::function<std::unique_ptr<ZModflowData>(const QString& projectFolder)> model;
+    std::function<void(ZModflowData&, const QString&)> store;
+};
+
+std::unique_ptr<ZModflowData> mnw1Model(const QString& projectFolder)
+{
+    return importFixtureModel(testsupport::fixturesDir() + "/mf2005/mnw1/mnw1.nam", "m1", projectFolder);
+}
+
+void storeMnw1(ZModflowData& model, bool byNode, const QString& name)
+{
+    auto* mnw1 = model.packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+    ASSERT_TRUE(mnw1);
+    bool found = false;
+    mnw1->wells = mnw1->ReadSettingsAndWells(found);
+    (byNode ? mnw1->IsBynodeChecked : mnw1->IsQsumChecked) = true;
+    (byNode ? mnw1->BYNODE : mnw1->QSUM) = name;
+    ASSERT_TRUE(mnw1->SaveSettingsAndWells());
+}
+
+// The strip with a well of one node that pumps a little in its middle cell.
+std::unique_ptr<ZModflowData> mnw2Model(const QString& projectFolder)
+{
+    auto model = makeStripModel("m1", projectFolder, 11);
+    if (!model)
+        return nullptr;
+    auto* mnw2 = new ZModflowMNW2Package(model.get());  // owned by the model
+    mnw2->Active = true;
+    mnw2->mnwi()->Active = true;
+    const MNW2Well well = pumpingWellOfOneNode(5);
+    mnw2->wells = {well};
+    MNWIObservation observation;
+    observation.wellKey = well.GUID;
+    observation.fileName = "modflow_mnwi_W1.txt";
+    mnw2->observations = {observation};
+    return mnw2->SaveData(-1, -1, -1) ? std::move(model) : nullptr;
+}
+
+void storeMnw2(ZModflowData& model, const std::function<void(ZModflowMNW2Package&)>& set)
+{
+    auto* mnw2 = model.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    ASSERT_TRUE(mnw2);
+    mnw2->LoadData(0, -1, -1, true, false);
+    set(*mnw2);
+    ASSERT_TRUE(mnw2->SaveData(-1, -1, -1));
+}
+
+std::unique_ptr<ZModflowData> lakeTableModel(const QString& projectFolder)
+{
+    return importFixtureModel(testsupport::fixturesDir() + "/mf2005/l1b2k_bath/l1b2k_bath.nam", "m1", projectFolder);
+}
+
+void storeLakeTable(ZModflowData& model, const QString& name)
+{
+    auto* lak = model.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    ASSERT_TRUE(lak);
+    lak->LoadPackageSettings();
+    for (ZModflowLake& lake : lak->m_Lakes)
+        lake.m_TableFileName = name;
+    ASSERT_TRUE(lak->SavePackageSettings());
+}
+
+const EngineStoredName kEngineStoredNames[] = {
+    {"the BYNODE file of MNW1", "modflow.mnw1", "MNW1_BYNODE.txt", mnw1Model,
+     [](ZModflowData& m, const QString& n) { storeMnw1(m, true, n); }},
+    {"the QSUM file of MNW1", "modflow.mnw1", "MNW1_QSUM.txt", mnw1Model,
+     [](ZModflowData& m, const QString& n) { storeMnw1(m, false, n); }},
+    {"the MNWI well output file", "modflow.nam", "modflow_mnwi_wel1.txt", mnw2Model,
+     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.WEL1FileName = n; }); }},
+    {"the MNWI output file by node", "modflow.nam", "modflow_mnwi_bynode.txt", mnw2Model,
+     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.BYNDFileName = n; }); }},
+    {"the MNWI total flows file", "modflow.nam", "modflow_mnwi_qsum.txt", mnw2Model,
+     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.QSUMFileName = n; }); }},
+    {"the MNWI file of an observation well", "modflow.nam", "modflow_mnwi_W1.txt", mnw2Model,
+     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.observations[0].fileName = n; }); }},
+    {"the bathymetry table of a lake", "modflow.nam", "lak1b_bath.txt", lakeTableModel,
+     [](ZModflowData& m, const QString& n) { storeLakeTable(m, n); }},
+};
+
+TEST_F(HostileStoredNamesEngineTest, MODFLOWWritesAndReadsTheStoredNamesFilesInTheModelFolderOnly)
+{
+    const QMap<QString, QByteArray> before = victimBytes();
+    for (const EngineStoredName& stored : kEngineStoredNames) {
+        SCOPED_TRACE(stored.what);
+        auto model = stored.model(projectFolder);
+        ASSERT_TRUE(model);
+        stored.store(*model, stored.ownName);
+        rebuildAll(*model);
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        const QString modelFolder = model->GetModelFolderPath(false);
+        QString told;
+        ASSERT_EQ(run(*model, &told), EngineProcess::Outcome::Normal) << told.toStdString();
+        EXPECT_TRUE(QFileInfo(modelFolder + stored.ownName).isFile()) << "the engine's file in the model folder";
+        const QByteArray built = readWholeFile(modelFolder + stored.file);
+        ASSERT_TRUE(built.contains(stored.ownName)) << built.toStdString();
+
+        for (const QString& name : hostileNames()) {
+            SCOPED_TRACE(name.toStdString());
+            messages.clear();
+            stored.store(*model, name);
+            rebuildAll(*model);
+            EXPECT_FALSE(model->BuildInputFiles());
+            EXPECT_TRUE(messages.join('\n').contains(QStringLiteral("%1 \"%2\": it is not one plain name").arg(stored.what, name)))
+                << messages.join('\n').toStdString();
+            EXPECT_EQ(readWholeFile(modelFolder + stored.file), built) << "the files built before stay";
+            EXPECT_EQ(run(*model, &told), EngineProcess::Outcome::Normal) << told.toStdString();
+            EXPECT_EQ(victimBytes(), before);
+
+            // The same folder as it would come from someone else, its file naming the name.
+            ASSERT_TRUE(writeWholeFile(modelFolder + stored.file, QByteArray(built).replace(stored.ownName, name.toUtf8())));
+            EXPECT_EQ(run(*model, &told), EngineProcess::Outcome::Refused);
+            EXPECT_TRUE(told.contains(name + " (a name that leads out of the model folder)")) << told.toStdString();
+            ASSERT_TRUE(writeWholeFile(modelFolder + stored.file, built));
+            EXPECT_EQ(victimBytes(), before);
+        }
+        model.reset();
+        removeFolder(projectFolder + "/m1");
+        ZDatabase rows(projectPath);
+        ASSERT_TRUE(rows.execute("DELETE FROM ModelData"));
+    }
 }
 
 }  // namespace

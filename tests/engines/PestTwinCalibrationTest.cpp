@@ -51,7 +51,10 @@ protected:
     {
         QList<QPair<qint64, QString>> agents;
         for (int agent = 1; agent <= pestRun.agents; ++agent) {
-            const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent);
+            const PestRunSteps::AgentFolder made =
+                PestRunSteps::makeAgentFolder(modelFolder, agent, [this](const QString& agentFolder) {
+                    return model->GetPestData()->WriteAgentStartFiles(agentFolder, engines, pestRun);
+                });
             EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
             const QString agentFolder = made.path;
             qint64 pid = 0;

@@ -2,6 +2,7 @@
 
 #include "files/FolderHandle.h"
 #include "files/GeneratedFile.h"
+#include "files/ProjectPaths.h"
 #include "files/ReplacedLinks.h"
 
 #include <QDir>
@@ -162,6 +163,11 @@ QStringList makeOwnFiles(const QString& folder, const QStringList& names)
 {
     QStringList refused;
     for (const QString& name : names) {
+        // A name of the folder's files never reaches a file elsewhere, which is not the folder's.
+        if (ProjectPaths::leadsOutOfFolder(name)) {
+            refused << QStringLiteral("%1 (a name that leads out of the folder)").arg(name);
+            continue;
+        }
         const QFileInfo named(folder + QLatin1Char('/') + QDir::fromNativeSeparators(name));
         const FolderHandle handle(named.path());
         for (const QString& match : handle.names({named.fileName()})) {

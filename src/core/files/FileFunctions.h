@@ -49,8 +49,10 @@ bool openRegularFile(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly
 bool removeOwnFile(const QString& path, const QString& within = QString());
 // Makes each file of the folder that the names match (as ProjectPaths::linksAmong matches them)
 // the folder's own before something writes it: one with other names besides (a hard link) is
-// replaced by a copy of its bytes, a pipe, socket or device is removed. The names that could not
-// be, each as "name (a file with other names)" or "name (not a file)".
+// replaced by a copy of its bytes, a pipe, socket or device is removed; a name that leads out of
+// the folder (ProjectPaths::leadsOutOfFolder) is never followed. The names that could not be, each
+// as "name (a file with other names)", "name (not a file)" or "name (a name that leads out of the
+// folder)".
 QStringList makeOwnFiles(const QString& folder, const QStringList& names);
 // What the file at the path shares with other places: "a symbolic link to <target>", "one of 2
 // names of one file (hard links)"; empty for a regular file of this one name or none at all.

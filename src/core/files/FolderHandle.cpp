@@ -17,7 +17,8 @@
 
 namespace {
 
-QString g_inside;
+// The folders of the Inside scopes that live, outermost first.
+QStringList g_inside;
 
 QByteArray encoded(const QString& name)
 {
@@ -86,14 +87,14 @@ QRegularExpression wildcardExpression(const QString& pattern)
 
 }  // namespace
 
-FolderHandle::Inside::Inside(const QString& folder) : m_previous(g_inside)
+FolderHandle::Inside::Inside(const QString& folder)
 {
-    g_inside = folder;
+    g_inside.append(folder);
 }
 
 FolderHandle::Inside::~Inside()
 {
-    g_inside = m_previous;
+    g_inside.removeLast();
 }
 
 FolderHandle::FolderHandle(const QString& folder, const QString& within) : m_path(folder)
@@ -101,11 +102,13 @@ FolderHandle::FolderHandle(const QString& folder, const QString& within) : m_pat
     const int descriptor = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return;
-    const QString inside = within.isEmpty() ? g_inside : within;
-    if (!inside.isEmpty() && !isTheFolderOrInside(inside, realPathOf(descriptor, folder))) {
-        ::close(descriptor);
-        return;
-    }
+    const QStringList inside = within.isEmpty() ? g_inside : QStringList{within};
+    const QString real = inside.isEmpty() ? QString() : realPathOf(descriptor, folder);
+    for (const QString& scope : inside)
+        if (!isTheFolderOrInside(scope, real)) {
+            ::close(descriptor);
+            return;
+        }
     m_descriptor = descriptor;
 }
 

@@ -26,8 +26,8 @@ public:
     };
 
     // While one lives, every handle opened without a folder of its own to lie inside must lie
-    // inside this one (a build's files inside the project folder). Scopes nest; the innermost
-    // holds.
+    // inside this one (a build's files inside the project folder, and inside its model folder).
+    // Scopes nest, and every scope that lives holds.
     class Inside
     {
     public:
@@ -35,13 +35,10 @@ public:
         ~Inside();
         Inside(const Inside&) = delete;
         Inside& operator=(const Inside&) = delete;
-
-    private:
-        QString m_previous;
     };
 
     // Opens the folder; isOpen is false when it is missing, not a folder, or does not really lie
-    // inside `within` (or the Inside scope's folder when within is empty).
+    // inside `within` (or, when within is empty, inside every Inside scope's folder).
     explicit FolderHandle(const QString& folder, const QString& within = QString());
     ~FolderHandle();
     FolderHandle(const FolderHandle&) = delete;

@@ -39,6 +39,13 @@ QDateTime modificationTimeOf(int descriptor)
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
 }
 
+// Adds the execute bits to the read bits the new file has (the user's default mode).
+bool makeRunnable(int descriptor)
+{
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && ::fchmod(descriptor, (status.st_mode | ((status.st_mode & 0444) >> 2)) & 07777) == 0;
+}
+
 // The part file's name begins with the target's, shortened to its last whole character where
 // the suffix (".<8 hex digits>.part") would take it past what a file system takes of a name: a
 // target of the longest name is still written.
@@ -109,8 +116,6 @@ bool GeneratedFile::open(OpenMode mode)
             return false;
         }
         m_writing = true;
-        if (ownFile)
-            setPermissions(target.permissions());
         return true;
     }
     return false;
@@ -120,7 +125,7 @@ bool GeneratedFile::commit()
 {
     if (!m_writing)
         return false;
-    const bool flushed = flush() && error() == NoError;
+    const bool flushed = flush() && error() == NoError && (!m_executable || makeRunnable(handle()));
     m_modified = modificationTimeOf(handle());
     close();
     if (!flushed || error() != NoError) {

@@ -15,8 +15,11 @@ class FolderHandle;
 // on a busy one), and a file lost to a power cut is made again by the next build. The project
 // database keeps its own syncs.
 //
-// Like QSaveFile, a target that exists but is not writable does not open, and an existing
-// target's permissions are kept. Unlike it, a link at the target's name is not followed: the new
+// Like QSaveFile, a target that exists but is not writable does not open. Unlike it, the new file
+// never takes the permissions of the file it replaces: it has the user's default mode, and only
+// a file the program runs is made executable, by its writer's asking (setExecutable), so that no
+// file whose text came from a project keeps an executable bit of what stood at its name. A link
+// at the target's name is not followed either: the new
 // file replaces the link itself (noted, see ReplacedLinks) and what the link leads to is left
 // alone, since a project folder from someone else may hold links where the program writes. The
 // file is made and renamed through a handle of the target's folder opened at open() (see
@@ -43,6 +46,9 @@ public:
     void cancelWriting();
 
     QString targetName() const { return m_target; }
+    // The file is a program the program runs (a shell file, the model command): committed, it may
+    // be run by everyone who may read it.
+    void setExecutable() { m_executable = true; }
     // When the committed file was last written (UTC, to the millisecond), read from the file as
     // it was closed; null before a commit. The target's own time, without a look at its name.
     QDateTime lastModified() const { return m_modified; }
@@ -73,4 +79,5 @@ private:
     std::shared_ptr<FolderHandle> m_folder;
     QDateTime m_modified;
     bool m_writing = false;
+    bool m_executable = false;
 };

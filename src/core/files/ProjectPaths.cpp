@@ -112,6 +112,46 @@ QString plainNameOr(const QString& stored, const QString& fallback)
 
 namespace {
 
+// The names of the wildcard patterns ("*" for any text), letter case ignored, as one expression.
+QRegularExpression anyOfPatterns(std::initializer_list<const char*> patterns)
+{
+    QStringList alternatives;
+    for (const char* pattern : patterns)
+        alternatives << QRegularExpression::wildcardToRegularExpression(QLatin1String(pattern));
+    return QRegularExpression(QStringLiteral("(?:%1)").arg(alternatives.join(QLatin1Char('|'))),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+}  // namespace
+
+bool isProgramOnlyFileName(const QString& name)
+{
+    static const QRegularExpression programOnly =
+        anyOfPatterns({"modelrun.bat", "startit", "settings.fig", "beopest*", "pestchek*", "pest.pst", "pest.bat", "pest.stp",
+                 "pest_*", "PestAgent*", "modflow.nam", "mt3d.nam", "seawat.nam", "gsflow.control", "*_build_log.txt",
+                 "*_import_log.txt", "*_inspection_log.txt", "binary", "tabfiles"});
+    return programOnly.match(name).hasMatch();
+}
+
+bool isOwnFileName(const QString& name)
+{
+    static const QRegularExpression given = anyOfPatterns({"modflow.*", "mt3d*", "seawat*", "pest.*", "gsflow*", "MODPATH-*", "zonebudget*"});
+    return isProgramOnlyFileName(name) || given.match(name).hasMatch();
+}
+
+QString fileNameProblem(const QString& name, const QString& ownName)
+{
+    if (!fitsNameLength(name))
+        return QStringLiteral("it is longer than %1 bytes").arg(kMostNameBytes);
+    if (!isPlainName(name))
+        return QStringLiteral("it is not one plain name");
+    if (isProgramOnlyFileName(name) || (name != ownName && isOwnFileName(name)))
+        return QStringLiteral("it is a name of the program's own files");
+    return QString();
+}
+
+namespace {
+
 // The path with its existing part resolved (links followed), the missing rest appended as given.
 QString resolvedPath(const QString& path)
 {
@@ -173,6 +213,22 @@ QString deeperLink(const QString& folder, const QStringList& parts)
 
 }  // namespace
 
+namespace {
+
+bool namesParent(const QString& path)
+{
+    return QDir::fromNativeSeparators(path).split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+}  // namespace
+
+bool leadsOutOfFolder(const QString& name)
+{
+    // Either separator: the engines' name files are read with "\\" as "/" (NameFileEntries).
+    const QString path = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::isAbsolutePath(path) || namesParent(path);
+}
+
 QString linkDescription(const QString& name, const QString& linkPath)
 {
     return QStringLiteral("%1 (a link to %2)").arg(name, QFileInfo(linkPath).symLinkTarget());
@@ -182,7 +238,7 @@ bool liesInside(const QString& folder, const QString& target)
 {
     if (folder.isEmpty() || target.isEmpty())
         return false;
-    if (QDir::fromNativeSeparators(target).split(QLatin1Char('/')).contains(QStringLiteral("..")))
+    if (namesParent(target))
         return false;
     const QString base = QFileInfo(folder).canonicalFilePath();
     const QString resolved = resolvedPath(target);

@@ -21,10 +21,33 @@ constexpr int kMostNameBytes = 255;
 bool fitsNameLength(const QString& name);
 // The stored name when it is a plain name, else the fallback (the object's own fixed name).
 QString plainNameOr(const QString& stored, const QString& fallback);
+
+// The names of the files the program itself writes in a model folder and its agent folders
+// (letter case ignored, "*" standing for any text), in two kinds. The files that start, steer or
+// list the others, which no stored name may ever take: the model command "modelrun.bat", the
+// engine's answers "startit", "settings.fig", BeoPEST's and PESTCHEK's start files, PEST's
+// control file, the name files, the GSFLOW control file, the build, import and inspection logs,
+// the agent folders and the program's own folders ("binary", "tabfiles").
+bool isProgramOnlyFileName(const QString& name);
+// The names the program gives the files whose names it also stores: the package files
+// ("modflow.*", the transport packages' "mt3d*" and "seawat*"), the PEST templates and PEST's own
+// files ("pest.*"), GSFLOW's ("gsflow*"), MODPATH's ("MODPATH-*") and ZONEBUDGET's
+// ("zonebudget*"). Both kinds together are the program's own names.
+bool isOwnFileName(const QString& name);
+// The one rule a stored name passes before it names a file that a build, a run or a PEST build
+// writes, or that the engine writes or reads on the build's word: why it may not, empty when it
+// may. It is one plain name (isPlainName: no separator, no "..", so never a path, nor absolute),
+// of at most kMostNameBytes bytes, never a program-only name, and one of the program's own
+// names only where it is `ownName`, the name the program itself gives that very file (a package's
+// own file name, its own template's): a lake's table never takes "modelrun.bat" or "modflow.wel".
+QString fileNameProblem(const QString& name, const QString& ownName = QString());
 // True when target, once its links are followed, lies below folder (itself excluded). A target
 // that does not exist yet is judged by its nearest existing parent; one that names ".." is
 // never inside, whatever its links would make of it.
 bool liesInside(const QString& folder, const QString& target);
+// True when a name of a file relative to a folder leads out of it, whatever the folder holds:
+// an absolute path, or one with ".." among its parts ("../victim", "tabfiles/../../victim").
+bool leadsOutOfFolder(const QString& name);
 // "name (a link to target)": how a link is named to the person.
 QString linkDescription(const QString& name, const QString& linkPath);
 // The names, relative to folder, that lead through a link there: an entry of the folder that is a

@@ -11,6 +11,7 @@
 #include "files/ReplacedLinks.h"
 #include "interaction/UserInteraction.h"
 #include "gsflow/GsflowModuleMarks.h"
+#include "formats/WrittenFileNames.h"
 #include "gsflow/GsflowOCSettings.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HruGridValues.h"
@@ -234,6 +235,7 @@ bool GsflowData::BuildInputFiles()
     const QString folder = model->BuildFolderPath();
     if (folder.isEmpty())
         return false;
+    const FolderHandle::Inside modelFolder(folder);
     QFile logFile(folder + QStringLiteral("gsflow_build_log.txt"));
     if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QCoreApplication::translate("GsflowData", "Could not open the following log file for writing.\n")
@@ -243,6 +245,13 @@ bool GsflowData::BuildInputFiles()
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n";
     log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
+    const QStringList refusedNames = refusedFileNames();
+    if (!refusedNames.isEmpty()) {
+        const QString refusal = WrittenFileNames::refusal(refusedNames);
+        log << QString(refusal).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
+        UserInteraction::warning(refusal);
+        return false;
+    }
     WaitScope wait;
     const QStringList problems = setUpProblems();
     for (const QString& problem : problems)
@@ -261,6 +270,14 @@ bool GsflowData::BuildInputFiles()
     wait.end();
     logFile.close();
     return built && problems.isEmpty();
+}
+
+QStringList GsflowData::refusedFileNames() const
+{
+    WrittenFileNames names;
+    if (ocSettings && ocSettings->nhruOutON_OFF)
+        names.add(ocSettings->nhruOutBaseFileName, QStringLiteral("the base name of GSFLOW's HRU output files"));
+    return names.problems();
 }
 
 QStringList GsflowData::setUpProblems() const

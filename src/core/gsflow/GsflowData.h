@@ -65,6 +65,9 @@ public:
     // without the stations it reads, MODFLOW time steps the coupled run cannot take
     // (timeStepProblems).
     QStringList setUpProblems() const;
+    // Why the build may not write the files the stored output settings name (the HRU output
+    // files' base name, WrittenFileNames); empty when it may. Nothing is written when it may not.
+    QStringList refusedFileNames() const;
     // The stress periods a coupled run cannot take (GsflowDataTimeSteps.cpp): a steady period
     // after the first, and a period the run reads whose time steps are not one PRMS day (its
     // first step as the engine computes it, or steps growing by TSMULT), each problem naming both

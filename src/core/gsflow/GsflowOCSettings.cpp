@@ -7,6 +7,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelParts.h"
+#include "project/StoredFileNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,6 +32,11 @@ const SettingTable<GsflowOCSettings>& outputSettings()
     };
     return table;
 }
+
+// The HRU output files' base name, which the open check holds to the rule of a file name.
+[[maybe_unused]] const bool kHruOutputNameRead =
+    StoredFileNames::add(QStringLiteral("MDT_GSFLOW_OC_Settings_BasicSettingsXML"),
+                         StoredFileNames::attributes({{"nhruOutBaseFileName", "the base name of GSFLOW's HRU output files"}}));
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "files/FolderHandle.h"
 #include "files/GeneratedFile.h"
 #include "files/ReplacedLinks.h"
+#include "formats/NameFileEntries.h"
+#include "formats/WrittenFileNames.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
 #include "model/ZModflowPackage.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QTextStream>
 
@@ -147,11 +150,8 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     const QString binary = QStringLiteral("DATA(BINARY)");
     if (conditions.sfr2 && ownFileGageCountOf(typedPackage(PackageKind::SFR2)) > 0)
         text += NameFileLine(data, 323, reachprobeFileName);
-    for (ZModflowPackage* package : packages) {
-        const ZModflowPackageOutputs* outputs = package->Active ? package->outputs() : nullptr;
-        for (const NameFileOutput& file : outputs ? outputs->outputFiles() : QList<NameFileOutput>())
-            text += NameFileLine(file.type, file.unit, file.fileName);
-    }
+    for (const NameFileOutput& file : packageOutputFiles())
+        text += NameFileLine(file.type, file.unit, file.fileName);
     if (oc && oc->saveTransportLink() && !conditions.swi2)
         text += NameFileLine(QStringLiteral("LMT6"), 307, QLatin1String(kLinkFileName));
     if (oc && oc->saveHeadFile())
@@ -193,7 +193,54 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     return text;
 }
 
+QList<NameFileOutput> ZModflowData::packageOutputFiles() const
+{
+    QList<NameFileOutput> files;
+    for (ZModflowPackage* package : packages) {
+        const ZModflowPackageOutputs* outputs = package->Active ? package->outputs() : nullptr;
+        for (const NameFileOutput& file : outputs ? outputs->outputFiles() : QList<NameFileOutput>()) {
+            // Outputs an imported model gives one unit (a stream gage and an unsaturated-zone
+            // gage) share its one file, as the engine writes them; one of another form on the
+            // unit is kept, and the build refuses the name file.
+            const bool shared = std::any_of(files.cbegin(), files.cend(), [&](const NameFileOutput& earlier) {
+                return earlier.unit == file.unit && earlier.type == file.type;
+            });
+            if (!shared)
+                files.append(file);
+        }
+    }
+    return files;
+}
+
+QString ZModflowData::writtenOutputFileName(const NameFileOutput& file) const
+{
+    for (const NameFileOutput& written : packageOutputFiles())
+        if (written.unit == file.unit && written.type == file.type)
+            return written.fileName;
+    return file.fileName;
+}
+
 namespace {
+
+// The engine opens each entry of the name file on its unit, and stops on a unit already open
+// ("UNIT IS ALREADY BEING USED"): why a written name file cannot be run, naming the first unit
+// two of its entries give; empty where every unit stands once.
+QString unitListedTwice(const QString& text)
+{
+    QMap<QString, QString> lineOfUnit;
+    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        NameFileEntries::Fields fields;
+        if (!NameFileEntries::parseLine(line, fields) || !fields.complete)
+            continue;
+        const auto earlier = lineOfUnit.constFind(fields.unit);
+        if (earlier != lineOfUnit.constEnd())
+            return QStringLiteral("The name file would list unit %1 twice (\"%2\" and \"%3\"); the engine stops on a "
+                                  "unit already in use, and so the input files are not built.")
+                .arg(fields.unit, *earlier, fields.line);
+        lineOfUnit.insert(fields.unit, fields.line);
+    }
+    return {};
+}
 
 // Where ZMt3dData::packages keeps the stream transport package (ADV, BTN, DSP, RCT, SSM, GCG, SFT...).
 constexpr int kStreamTransportPosition = 6;
@@ -239,13 +286,30 @@ QString ZModflowData::linkFileText(const QString& nameFileText, QTextStream& log
     return options.text();
 }
 
+QStringList ZModflowData::refusedFileNames(const QString& nameFileName, const QString& nameFileText,
+                                           const QList<ZModflowPackage*>& packages) const
+{
+    WrittenFileNames names;
+    names.addNameFile(nameFileName, nameFileText);
+    for (ZModflowPackage* package : packages)
+        if (package->Active)
+            package->addWrittenFileNames(names);
+    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
+    if (oc && oc->saveTransportLink())
+        names.add(transportLinkOptions().outputFileName, QStringLiteral("the flow-transport link file"),
+                  TransportLinkOptions().outputFileName);
+    return names.problems();
+}
+
 bool ZModflowData::BuildInputFiles()
 {
     const ReplacedLinks told;
+    // A build writes into its model folder only, and that lies in the project folder.
     const FolderHandle::Inside inside(projectFolderPath());
     const QString folder = BuildFolderPath();
     if (folder.isEmpty())
         return false;
+    const FolderHandle::Inside modelFolder(folder);
     const GeneratedFile::FolderScope written(folder);
     QFile logFile(folder + QLatin1String(kBuildLogName));
     if (!openForWriting(logFile, QStringLiteral("Could not open the following log file for writing.\n")))
@@ -272,6 +336,18 @@ bool ZModflowData::BuildInputFiles()
     if (ZModflowPackage* gage = typedPackage(PackageKind::GAGE))
         gage->Active = conditions.sfr2 || conditions.lak;
     const QString names = nameFileText(conditions);
+    if (const QString twice = unitListedTwice(names); !twice.isEmpty()) {
+        QTextStream(&logFile) << twice << "\r\n";
+        UserInteraction::error(twice);
+        return false;
+    }
+    const QStringList refused = refusedFileNames(QLatin1String(kNameFileName), names, packages);
+    if (!refused.isEmpty()) {
+        const QString text = WrittenFileNames::refusal(refused);
+        QTextStream(&logFile) << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
+        UserInteraction::error(text);
+        return false;
+    }
     if (!writeWhole(kNameFileName, names))
         return false;
 

@@ -1,5 +1,8 @@
 #include "model/ZModflowPackage.h"
 
+#include "formats/WrittenFileNames.h"
+#include "project/StoredFileNames.h"
+
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "values/RecordXml.h"
@@ -288,6 +291,26 @@ QString ZModflowPackage::defaultFileName() const
     return PackageKindTable::info(kind).defaultFileName;
 }
 
+void ZModflowPackage::addWrittenFileNames(WrittenFileNames& names) const
+{
+    const QString prefix = key.toUpper() + QLatin1Char('_');
+    for (const QString& row : StoredFileNames::rowNames()) {
+        QByteArray stored;
+        if (!row.startsWith(prefix) || !ModelDataStore::readByteArray(modelId(), kTable, row, -1, -1, -1, stored))
+            continue;
+        for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored))
+            names.add(name.name, name.what, name.ownName);
+    }
+}
+
+QString ZModflowPackage::defaultTemplateFileName() const
+{
+    PackageKind kind;
+    if (!PackageKindTable::kindOfType(m_Type, kind))
+        return templateFilename;
+    return PackageKindTable::info(kind).templateFileName;
+}
+
 void ZModflowPackage::setIdentity(int dataType, const QString& displayName, const QString& description,
                                   const QString& fileName)
 {
@@ -439,7 +462,12 @@ bool ZModflowPackage::GetBasicSettingsXML()
         if (r.name() == QLatin1String("ObjectData"))
             continue;
         if (r.name() == QLatin1String("Header")) {
+            // The description is the package's own, the comment that heads its files: a stored
+            // one, which could end that line, is not taken.
+            const QString ownDescription = m_qsDescription;
             readHeaderXML(r, false);
+            if (!ownDescription.isEmpty())
+                m_qsDescription = ownDescription;
             continue;
         }
         if (r.name() == QLatin1String("CommonData")) {

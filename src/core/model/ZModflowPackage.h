@@ -31,6 +31,7 @@ struct DataImportRequest;
 class ZModflowFileImport;
 class ZModflowGageSites;
 class ZModflowPackageOutputs;
+class WrittenFileNames;
 class ProgressSteps;
 class QTextStream;
 class QXmlStreamAttributes;
@@ -67,6 +68,11 @@ public:
     PackagePest* pest();
     virtual bool CheckModelData(QTextStream* report);
     virtual QString GetNameFileEntry();
+    // Adds the names the project stores for the files the package's build writes or tells the
+    // engine to write (a lake's table, a well's outputs), so that the build holds them to the rule
+    // of a file name before it writes anything: the names of the package's stored rows, read as
+    // the open check reads them (StoredFileNames). The package's own file is its name-file entry.
+    void addWrittenFileNames(WrittenFileNames& names) const;
     // The name-file line of an internal flow package of the kind (the row's type and unit, the
     // package's file name, the default one when empty) when the model's PrimaryFlowPackage
     // chooses the kind; empty otherwise.
@@ -312,6 +318,9 @@ public:
     // The default input file name of the package's kind (the package-kind table); empty for a
     // package of no kind.
     virtual QString defaultFileName() const;
+    // The name of the PEST template the package's kind writes (the package-kind table); the
+    // stored one for a package of no kind.
+    virtual QString defaultTemplateFileName() const;
 
     // ---- What the package is ----
     // Sets the data type (and with it the key and the object type), the names and the file name.

@@ -7,6 +7,7 @@
 #include "files/FileFunctions.h"
 #include "files/FolderHandle.h"
 #include "files/ReplacedLinks.h"
+#include "formats/WrittenFileNames.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -40,8 +41,15 @@ bool transportWriterFailed(const ZModflowPackage* package)
     return package->Status == ZModflowPackage::BuildFailed || package->Status == ZModflowPackage::FileNotWritable;
 }
 
-bool writeTransportNameFile(const QString& path, const QString& text)
+// The name file, once the names it and the packages give the build's files may be written.
+bool writeTransportNameFile(const ZModflowData& model, const QString& path, const QString& text,
+                            const QList<ZModflowPackage*>& packages)
 {
+    const QStringList refused = model.refusedFileNames(QFileInfo(path).fileName(), text, packages);
+    if (!refused.isEmpty()) {
+        UserInteraction::warning(WrittenFileNames::refusal(refused));
+        return false;
+    }
     if (writeFileWhole(path, text.toUtf8()))
         return true;
     UserInteraction::warning(QStringLiteral("Could not open the following file for writing.\n") + path);
@@ -103,15 +111,17 @@ QString ZMt3dData::transportNameFileEntries()
 
 bool ZMt3dData::writeMt3dNameFile(const QString& path)
 {
-    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("mt3d.list"));
+    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), kListingUnit, QStringLiteral("mt3d.list"));
     // The link file MODFLOW writes as the flow model's link options say; a text one is read FREE.
     const TransportLinkOptions link = model ? model->transportLinkOptions() : TransportLinkOptions();
-    QString ftl = ZModflowData::NameFileLine(QStringLiteral("FTL"), 10, link.outputFileName);
+    QString ftl = ZModflowData::NameFileLine(QStringLiteral("FTL"), kLinkFileUnit, link.outputFileName);
     if (link.formatted)
         ftl.insert(ftl.size() - 2, QStringLiteral(" FREE"));
+    if (FtlEntryPrint)
+        ftl.insert(ftl.size() - 2, QStringLiteral(" PRINT"));
     text += ftl;
     text += transportNameFileEntries();
-    return writeTransportNameFile(path, text);
+    return model && writeTransportNameFile(*model, path, text, packages);
 }
 
 bool ZMt3dData::writeSeawatNameFile(const QString& path)
@@ -137,7 +147,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
             text += ZModflowData::NameFileLine(binary, 311, model->interbedFileName);
     }
     text += transportNameFileEntries();
-    return writeTransportNameFile(path, text);
+    return model && writeTransportNameFile(*model, path, text, model->packages + packages);
 }
 
 // MT3D reads the flows from the link file the MODFLOW run writes; a flow model whose output
@@ -164,6 +174,7 @@ bool ZMt3dData::buildInputFiles()
     const QString folder = model->BuildFolderPath();
     if (folder.isEmpty())
         return false;
+    const FolderHandle::Inside modelFolder(folder);
     const bool seawat = TransportModel == SEAWAT;
     if (!seawat && !flowModelWritesLink())
         return false;

@@ -78,6 +78,7 @@ bool ZModflowPathline::BuildModpathFiles()
     const QString folder = model->BuildFolderPath();
     if (folder.isEmpty())
         return false;
+    const FolderHandle::Inside modelFolder(folder);
     const QString logPath = folder + QStringLiteral("MODPATH-") + m_id + QStringLiteral("_build_log.txt");
     QFile logFile(logPath);
     if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {

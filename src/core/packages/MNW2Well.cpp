@@ -187,7 +187,14 @@ int MNW2Well::LossTypeFromText(const QString& text)
 
 QString MNW2Well::WrittenWellID(const QString& wellID)
 {
-    return wellID.toUpper().left(20);
+    // It is written in double quotes: a quote or a character that ends a line (a control
+    // character) would end it there.
+    QString id = wellID.toUpper().left(20);
+    for (QChar& c : id)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+            c == QLatin1Char('"'))
+            c = QLatin1Char('_');
+    return id;
 }
 
 XDataStream& operator<<(XDataStream& s, const MNW2Well& well)

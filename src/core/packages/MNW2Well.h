@@ -63,8 +63,10 @@ public:
     // The loss type's keyword in the engine's file ("THIEM").
     QString LossTypeText() const;
     static int LossTypeFromText(const QString& text);
-    // The name as the engine file carries it: upper-cased, at most 20 characters. Wells are told
-    // apart by this form, so two names that write alike cannot both be used.
+    // The name as the engine file carries it: upper-cased, at most 20 characters, a double quote
+    // or control character among them written "_" (it is written in double quotes, and stays in
+    // its line). Wells are told apart by this form, so two names that write alike cannot both be
+    // used.
     static QString WrittenWellID(const QString& wellID);
 
 private:

@@ -30,9 +30,12 @@ QString basicText(const char* text)
 }
 
 // The first non-empty line of a description, at most 80 characters.
+// The model's description's first line, up to the first character that ends a line or is not
+// one a line holds (a form feed, a lone carriage return), so that the comment is one line.
 QString descriptionComment(const QString& description)
 {
-    const QStringList lines = description.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression endOfLine(QStringLiteral("[\\x00-\\x08\\x0a-\\x1f\\x7f\\x{85}\\x{2028}\\x{2029}]"));
+    const QStringList lines = description.split(endOfLine, Qt::SkipEmptyParts);
     return QStringLiteral("#") + (lines.isEmpty() ? QString() : lines.first().left(80));
 }
 
@@ -242,6 +245,11 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     auto store = [&](const QString& name, int layer, const QList<double>& values) {
         rows.append({name, layer, values});
     };
+    // The engine sets IBOUND and the starting heads to 0 before it reads them: a null value or a
+    // slash of a free-format row leaves an element 0.
+    constexpr auto kFromItsLine = ZModflowUtility::FixedRecordRead::FromItsLine;
+    constexpr auto kNoneSkipped = ZModflowUtility::LinesBeforeRecord::NoneSkipped;
+    constexpr auto kSetToZero = ZModflowUtility::HeldBeforeRead::Zeros;
     // The engine reads IBOUND as whole numbers, the starting heads as reals.
     auto valuesOf = [](const QString& name) {
         return name == kBasicIBOUND ? FortranFormat::Values::WholeNumbers : FortranFormat::Values::Reals;
@@ -250,7 +258,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     auto readSection = [&](const QString& name, const char* label) {
         const QList<double> values = ZModflowUtility::requireArray(
             *model, unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)),
-            valuesOf(name), ncol);
+            valuesOf(name), ncol, kFromItsLine, kNoneSkipped, kSetToZero);
         for (int k = 0; k < nlay; ++k) {
             store(name, k, values.mid(k * ncol, ncol));
             if (name == kBasicStartingHead)  // IBOUND's rows, by layer, come first
@@ -266,7 +274,8 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
             try {
                 values = ZModflowUtility::requireArray(*model, unit, in, ncol * nrow,
                                                        QStringLiteral("%1 of layer %2").arg(QLatin1String(label)).arg(k + 1),
-                                                       valuesOf(name));
+                                                       valuesOf(name), ZModflowUtility::layerRows, kFromItsLine,
+                                                       kNoneSkipped, kSetToZero);
             } catch (const ModflowReadError&) {
                 if (withProgress)
                     log << "[Failed]\r\n";

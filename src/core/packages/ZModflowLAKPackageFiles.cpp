@@ -7,6 +7,7 @@
 #include "app/XEnum.h"
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputFile.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -65,16 +66,26 @@ QString ZModflowLAKPackage::GetNameFileEntry()
     return entries;
 }
 
-// Each table file once, as it was imported.
+// Each table file once, as it was imported: a stored text is written only as the table the
+// engine reads, rows of stage, volume and area, so that nothing else goes into the model folder.
 bool ZModflowLAKPackage::writeTableFiles(QTextStream* log, const QString& folder) const
 {
     const QMap<int, QPair<int, QString>> tables = writtenTables(m_Lakes);
     for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
         QString text;
+        int lakes = 0;
         for (const ZModflowLake& lake : m_Lakes)
-            if (lake.m_TableUnit == it.key())
+            if (lake.m_TableUnit == it.key()) {
                 text = lake.m_TableText;
+                ++lakes;
+            }
         const QString path = folder + QLatin1Char('/') + it->second;
+        try {
+            checkBathymetryTable(text, it->second, lakes);
+        } catch (const ModflowReadError& error) {
+            PackageFileSteps::logText(log, QStringLiteral("...The bathymetry table %1 is not written: %2\r\n").arg(path, error.message()));
+            return false;
+        }
         if (!writeFileWhole(path, text.toLatin1())) {
             PackageFileSteps::logText(log, QStringLiteral("...Could not write the bathymetry table %1\r\n").arg(path));
             return false;
@@ -558,11 +569,24 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         }
         break;
     }
-    requireValues(line, 2, QStringLiteral("NLAKES ILKCB"));
     int nlakes = 0;
     int ilkcb = 0;
-    integer(value(line, 1, 1, 10), nlakes, QStringLiteral("NLAKES"));
-    integer(value(line, 2, 11, 20), ilkcb, QStringLiteral("ILKCB"));
+    if (freeFormat) {
+        // READ(IN,*): one list-directed record over the lines it needs. A null NLAKES leaves the
+        // 0 the engine set before the read; ILKCB it set to nothing.
+        ModflowInputReader reader(in);
+        const ListDirectedRecord record = ListDirectedRecord::read(reader, line, 2, QStringLiteral("NLAKES ILKCB"));
+        nlakes = record.integer(0, QStringLiteral("NLAKES"), 0);
+        if (!record.isValue(0))
+            reader.warn(log, QStringLiteral("\"%1\" leaves NLAKES as the engine held it; kept as 0, the value the "
+                                            "engine sets before the read")
+                                 .arg(record.at(0).text),
+                        record.at(0).line);
+        ilkcb = record.integer(1, QStringLiteral("ILKCB"));
+    } else {
+        integer(value(line, 1, 1, 10), nlakes, QStringLiteral("NLAKES"));
+        integer(value(line, 2, 11, 20), ilkcb, QStringLiteral("ILKCB"));
+    }
     if (nlakes < 0)
         ModflowInputReader::refuseAt(in, QStringLiteral("NLAKES is %1, not a number of lakes").arg(nlakes));
     // The engine keeps the sublakes, sill elevations and lake links of every pair of lakes.

@@ -1,5 +1,6 @@
 #include "packages/ZModflowLake.h"
 
+#include "project/StoredFileNames.h"
 #include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
@@ -36,6 +37,10 @@ const SettingTable<ZModflowLake>& lakeSettings()
     };
     return table;
 }
+
+// A lake's table's name, which the open check holds to the rule of a file name.
+[[maybe_unused]] const bool kLakeTableNamesRead = StoredFileNames::add(
+    QStringLiteral("MDT_LAK_SettingsXML"), StoredFileNames::attributes({{"TableFileName", "the bathymetry table of a lake"}}));
 
 // The values of one stress period, in stored order.
 const SettingTable<ZModflowLake>& lakePeriodSettings()

@@ -8,6 +8,7 @@
 #include "model/ModelParts.h"
 #include "packages/ListConcentrationCells.h"
 #include "packages/PackageFileSteps.h"
+#include "project/StoredFileNames.h"
 
 #include <QMap>
 #include <QXmlStreamReader>
@@ -33,6 +34,12 @@ const SettingTable<ZModflowMNW1Package>& mnw1Settings()
 }
 
 const char* const kWellCount = "numberofElements";
+
+// The output files' names of the stored settings, which the open check holds to the rule of a
+// file name.
+[[maybe_unused]] const bool kMnw1OutputNamesRead = StoredFileNames::add(
+    QStringLiteral("MDT_MNW1_SettingsXML"),
+    StoredFileNames::attributes({{"BYNODE", "the BYNODE file of MNW1"}, {"QSUM", "the QSUM file of MNW1"}}));
 
 // Appends the 1-based values of a node list, each only where it differs from the one before.
 void appendChangingValues(QString& name, const QVector<ZModflowMNW1Cell>& nodes, int ZModflowMNW1Cell::*member)

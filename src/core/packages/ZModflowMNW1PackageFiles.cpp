@@ -48,6 +48,14 @@ double skinColumn(const Node& node, int lossType)
     return lossType == ZModflowMNW1Package::Skin ? node.skin : node.B;
 }
 
+// The engine takes the word after "SITE:" for the label: a stored label is written as that word,
+// so that nothing of it ends the line or adds words the engine reads as the node's.
+QString siteLabel(const QString& wellName)
+{
+    static const QRegularExpression word(QStringLiteral("^[^\\s\\x00-\\x1f\\x7f]*"));
+    return word.match(wellName.trimmed()).captured(0);
+}
+
 QString rateLimitField(const Node& node)
 {
     if (!node.IsQLimitOn)
@@ -156,7 +164,7 @@ QString ZModflowMNW1Package::nodeLine(const ZModflowMNW1Cell& node, const ZModfl
         words << QStringLiteral("Cp: ") + realText(node.C);
     words << rateLimitField(node);
     if (position == 0 && !well.exclude)
-        words << QStringLiteral("SITE:") + well.WellName;
+        words << QStringLiteral("SITE:") + siteLabel(well.WellName);
     words.removeAll(QString());
     return words.join(QLatin1Char(' ')).simplified();
 }

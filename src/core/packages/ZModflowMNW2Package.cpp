@@ -11,6 +11,7 @@
 #include "interaction/ProgressSteps.h"
 #include "model/ss.h"
 #include "packages/ZModflowMNWIPackage.h"
+#include "project/StoredFileNames.h"
 
 
 #include <algorithm>
@@ -87,27 +88,74 @@ QByteArray ZModflowMNW2Package::settingsRecord() const
     return bytes;
 }
 
+namespace {
+
+// The stored record as it is read: the outputs' names and switches, the wells (empty when one
+// does not decode whole), and what later versions add after them.
+struct StoredWellsRecord {
+    QString version, wel1, bynode, qsum;
+    bool wel1On = true, bynodeOn = true, qsumOn = true;
+    QList<MNW2Well> wells;
+    bool wellsRead = false;
+    bool extended = false;  // the print flag, the budget choice and the observations follow
+    qint32 print = ZModflowMNW2Package::kPrintFollowsOutputControl;
+    qint32 budget = ZModflowMNW2Package::BudgetSaved;
+    QList<MNWIObservation> observations;
+    bool complete = false;
+};
+
+StoredWellsRecord readStoredWellsRecord(const QByteArray& bytes)
+{
+    StoredWellsRecord record;
+    XDataStream stream(bytes);
+    stream >> record.version >> record.wel1 >> record.bynode >> record.qsum >> record.wel1On >> record.bynodeOn >> record.qsumOn;
+    stream >> record.wells;
+    record.wellsRead = stream.status() == QDataStream::Ok;
+    if (!record.wellsRead)
+        record.wells.clear();
+    record.extended = record.wellsRead && !stream.atEnd();
+    if (record.extended)
+        stream >> record.print >> record.budget >> record.observations;
+    record.complete = record.wellsRead && stream.status() == QDataStream::Ok;
+    return record;
+}
+
+// The names of the outputs and of the observation wells' files, which the open check holds to the
+// rule of a file name.
+[[maybe_unused]] const bool kMnw2OutputNamesRead =
+    StoredFileNames::add(QStringLiteral("MDT_MNW2_Settings"), [](const QByteArray& bytes) {
+        const StoredWellsRecord record = readStoredWellsRecord(bytes);
+        QList<StoredFileNames::Name> names = {{QStringLiteral("the MNWI well output file"), record.wel1, QString()},
+                                              {QStringLiteral("the MNWI output file by node"), record.bynode, QString()},
+                                              {QStringLiteral("the MNWI total flows file"), record.qsum, QString()}};
+        for (const MNWIObservation& observation : record.observations)
+            names.append({QStringLiteral("the MNWI file of an observation well"), observation.fileName, QString()});
+        return names;
+    });
+
+}  // namespace
+
 bool ZModflowMNW2Package::readSettingsRecord(const QByteArray& bytes)
 {
-    XDataStream stream(bytes);
-    stream >> DataVersion >> WEL1FileName >> BYNDFileName >> QSUMFileName >> WEL1flag >> BYNDflag >> QSUMflag;
-    QList<MNW2Well> read;
-    stream >> read;  // a well that does not decode whole leaves the list empty
-    const bool wellsRead = stream.status() == QDataStream::Ok;
-    wells = wellsRead ? read : QList<MNW2Well>();
+    StoredWellsRecord record = readStoredWellsRecord(bytes);
+    DataVersion = record.version;
+    WEL1FileName = record.wel1;
+    BYNDFileName = record.bynode;
+    QSUMFileName = record.qsum;
+    WEL1flag = record.wel1On;
+    BYNDflag = record.bynodeOn;
+    QSUMflag = record.qsumOn;
+    wells = record.wells;
     MNWPRNT = kPrintFollowsOutputControl;
     budgetChoice = BudgetSaved;
     observations.clear();
-    if (!wellsRead || stream.atEnd())
-        return wellsRead;
-    qint32 print = kPrintFollowsOutputControl, budget = BudgetSaved;
-    QList<MNWIObservation> observed;
-    stream >> print >> budget >> observed;
-    if (stream.status() != QDataStream::Ok)
+    if (!record.extended)
+        return record.wellsRead;
+    if (!record.complete)
         return false;
-    MNWPRNT = print;
-    budgetChoice = std::clamp<int>(budget, BudgetListedToo, BudgetSaved);
-    observations = observed;
+    MNWPRNT = record.print;
+    budgetChoice = std::clamp<int>(record.budget, BudgetListedToo, BudgetSaved);
+    observations = record.observations;
     return true;
 }
 
@@ -420,6 +468,11 @@ protected:
         own.Period = period;
         well.Pumping.append(own);
         return well.Pumping.last().Conc;
+    }
+    QList<double> heldConcentrations(int i) const override
+    {
+        bool found = false;
+        return package.wells.at(wells.at(i)).GetPumping(period, found).Conc;
     }
     void store() override { package.SaveData(-1, -1, -1); }
 

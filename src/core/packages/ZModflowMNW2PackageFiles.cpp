@@ -1,5 +1,6 @@
 // The multi-node well 2 input file "modflow.mnw2", the model check and the import of MNW2 files.
 #include "packages/ZModflowMNW2Package.h"
+
 #include "packages/WrittenUnitCheck.h"
 
 #include "tree/ZItemLink.h"

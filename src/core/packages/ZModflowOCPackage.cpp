@@ -14,6 +14,7 @@
 #include "packages/OutputControlFile.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/WrittenUnitCheck.h"
+#include "project/StoredFileNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -129,6 +130,12 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
     };
     return table;
 }
+
+// The flow-transport link file's name, which the open check holds to the rule of a file name; the
+// program's own name of it is the link file's.
+[[maybe_unused]] const bool kLinkFileNameRead = StoredFileNames::add(
+    QStringLiteral("MDT_MODFLOW_OC_BasicSettingsXML"),
+    StoredFileNames::attributes({{"LinkFileName", "the flow-transport link file", "modflow.linkmt3d"}}));
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "model/ZModflowData.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordFieldTable.h"
+#include "project/StoredFileNames.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
@@ -92,7 +93,31 @@ const SettingTable<ZModflowSFR2Package>& sfr2Settings()
     return table;
 }
 
+// The tabular inflow files' names the stored series keys give, which the open check holds to the
+// rule of a file name.
+[[maybe_unused]] const bool kTabFileNamesRead = StoredFileNames::add(QStringLiteral("MDT_SFR2_SettingsXML"), [](const QByteArray& row) {
+    QList<StoredFileNames::Name> names;
+    QXmlStreamReader reader(row);
+    while (reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("Settings"))
+            continue;
+        QMap<QString, ZModflowSFR2Package::TabSeries> series;
+        RecordXml::read(reader.attributes(), "Tabfiles", series);
+        for (auto it = series.cbegin(); it != series.cend(); ++it) {
+            const QString name = ZModflowSFR2Package::tabFileName(it.key());
+            names.append({QStringLiteral("a stream's tabular inflow file"), name, name});
+        }
+        reader.skipCurrentElement();
+    }
+    return names;
+});
+
 }  // namespace
+
+QString ZModflowSFR2Package::tabFileName(const QString& key)
+{
+    return QStringLiteral("modflow.sfr2.tabfile_%1").arg(key.simplified());
+}
 
 void ZModflowSFR2Package::registerFactory()
 {
@@ -843,6 +868,7 @@ protected:
     int count() const override { return reaches.size(); }
     int cellIndex(int i) const override { return index3D(model, *reaches.at(i)); }
     QList<double>& concentrations(int i) override { return record.reach_conc[reaches.at(i)->reach_id]; }
+    QList<double> heldConcentrations(int i) const override { return record.reach_conc.value(reaches.at(i)->reach_id); }
     void store() override { package.SavePeriodData(period, record, true); }
 
 private:

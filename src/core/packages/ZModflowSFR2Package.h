@@ -150,6 +150,8 @@ public:
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     // The tab series under folder + "tabfiles"; false (with a log line) when one cannot be written.
     bool WriteTabFiles(const QString& folder, QTextStream* log = nullptr);
+    // The file of "tabfiles" that holds the tabular inflow series of that key (its segment).
+    static QString tabFileName(const QString& key);
     int GetNumberOfTabFiles() const;
     // MAXVAL as written: an imported file's, unless a series holds more rows.
     int GetMaxTabFileValues() const;

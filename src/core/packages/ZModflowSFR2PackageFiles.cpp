@@ -94,7 +94,7 @@ bool ZModflowSFR2Package::WriteTabFiles(const QString& folder, QTextStream* log)
     for (auto it = Tabfiles.cbegin(); it != Tabfiles.cend(); ++it) {
         if (it.value().isEmpty())
             continue;
-        const QString path = QStringLiteral("%1/modflow.sfr2.tabfile_%2").arg(tabFolder, tabKey(it.key()));
+        const QString path = tabFolder + QLatin1Char('/') + tabFileName(it.key());
         GeneratedFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             PackageFileSteps::logText(log, QStringLiteral("...Could not open the following file for writing.\r\n   %1\r\n")

@@ -5,6 +5,7 @@
 #include "files/FileFunctions.h"
 #include "files/FolderHandle.h"
 #include "files/ReplacedLinks.h"
+#include "formats/WrittenFileNames.h"
 #include "interaction/ProgressStep.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
@@ -214,6 +215,16 @@ void PestData::RefreshObservations()
     hasLakeStageObservations = set->HasStageObservations();
 }
 
+QStringList PestData::refusedTemplateNames()
+{
+    WrittenFileNames names;
+    for (ZModflowPackage* package : TakingPartPackages())
+        if (!parameterUses(*package, true).isEmpty())
+            names.add(package->templateFilename, QStringLiteral("the PEST template of %1").arg(package->m_qsDisplayName),
+                      package->defaultTemplateFileName());
+    return names.problems();
+}
+
 bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings& run)
 {
     const ReplacedLinks told;
@@ -221,6 +232,7 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     const QString folder = model->BuildFolderPath();
     if (folder.isEmpty())
         return false;
+    const FolderHandle::Inside modelFolder(folder);
     const QString logPath = folder + QStringLiteral("pest_build_log.txt");
     QFile logFile(logPath);
     if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -235,6 +247,12 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     const QString nothingToEstimate = estimationProblem();
     if (!nothingToEstimate.isEmpty()) {
         log << QString(nothingToEstimate).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
+        return false;
+    }
+
+    const QStringList refusedNames = refusedTemplateNames();
+    if (!refusedNames.isEmpty()) {
+        log << WrittenFileNames::refusal(refusedNames).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
         return false;
     }
 

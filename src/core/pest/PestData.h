@@ -61,6 +61,10 @@ public:
     // Why PEST would have nothing to estimate (no active parameter, or none that a taking-part
     // package uses), with where to change it; empty when at least one parameter is estimated.
     QString estimationProblem() const;
+    // Why the build may not write the templates of the taking-part packages by the names the
+    // project stores (WrittenFileNames: each template's own name, or one of no program's file);
+    // empty when it may. Nothing is written when it may not.
+    QStringList refusedTemplateNames();
 
     // "pest.pst" (PestDataControlFile.cpp).
     virtual int WriteControlFile(QTextStream* log, const QString& folder);
@@ -82,6 +86,11 @@ public:
     virtual int WriteBeopestAgentsBatch(QTextStream* log, const QString& folder, const PestRunSettings& run);
     virtual int WriteSettingsFig(QTextStream* log, const QString& folder);
     virtual int WriteStartit(QTextStream* log, const QString& folder);
+    // The files an agent of a BeoPEST run starts with ("beopest_agent.sh" and ".bat",
+    // "modelrun.bat", "startit", "settings.fig"), written straight into its fresh folder (a
+    // trailing "/"), as PestRunSteps::makeAgentFolder asks; what could not be written, one line
+    // each.
+    QStringList WriteAgentStartFiles(const QString& agentFolder, const EnginePaths& engines, const PestRunSettings& run);
     // The inputs of mod2obs, tierblend, reachprobe and poolprobe (PestDataObservationFiles.cpp).
     // The bore files are written only when some point has valid head or drawdown observations.
     virtual int WriteGridSpecification(QTextStream* log, const QString& folder);

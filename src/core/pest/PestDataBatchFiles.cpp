@@ -3,6 +3,7 @@
 
 #include "pest/PestData.h"
 
+#include "files/FolderHandle.h"
 #include "model/ZModflowData.h"
 #include "pest/PestControlData.h"
 #include "pest/PestText.h"
@@ -35,25 +36,18 @@ QString shellQuoted(const QString& word)
     return quoted + QLatin1Char('"');
 }
 
-// Makes a file that is run as a program executable by everyone who may read it.
-void makeExecutable(const QString& path)
-{
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
-}
-
 // A shell file beside a batch file: what Linux runs where the batch text stays for Windows.
 int writeShellFile(QTextStream* log, const QString& description, const QString& path,
                    const std::function<void(QTextStream&)>& lines)
 {
-    const int written = PestText::writeFile(log, description, QStringLiteral("Write the shell file \"%1\"").arg(QFileInfo(path).fileName()),
-                                            path, [&](QTextStream& out) {
-                                                out << "#!/bin/sh\n";
-                                                lines(out);
-                                                return true;
-                                            });
-    if (written)
-        makeExecutable(path);
-    return written;
+    return PestText::writeFile(
+        log, description, QStringLiteral("Write the shell file \"%1\"").arg(QFileInfo(path).fileName()), path,
+        [&](QTextStream& out) {
+            out << "#!/bin/sh\n";
+            lines(out);
+            return true;
+        },
+        true);
 }
 
 // A program of PEST's folder: its path there, or its bare name (looked up on PATH) when
@@ -99,7 +93,7 @@ QString PestData::modelCommandProblem(const EnginePaths& engines) const
 int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const EnginePaths& engines)
 {
     const QString path = folder + QStringLiteral("modelrun.bat");
-    const int written = PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the batch file \"modelrun.bat\""), path,
+    return PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the batch file \"modelrun.bat\""), path,
                                             [&](QTextStream& out) {
         const PestControlData& control = *controlData;
         const QString quiet = QStringLiteral(" > /dev/null\n");
@@ -124,10 +118,7 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const 
             out << shellQuoted(toolProgram("poolprobe")) << ' ' << shellQuoted(model->poolprobeFileName)
                 << " pest.lakeobspt pest.lakestageobstimes pest.lakeoutput" << quiet;
         return true;
-    });
-    if (written)
-        makeExecutable(path);
-    return written;
+    }, true);
 }
 
 int PestData::WriteStartit(QTextStream* log, const QString& folder)
@@ -147,6 +138,22 @@ int PestData::WriteSettingsFig(QTextStream* log, const QString& folder)
                                    out << "colrow=no\r\n";
                                    return true;
                                });
+}
+
+QStringList PestData::WriteAgentStartFiles(const QString& agentFolder, const EnginePaths& engines, const PestRunSettings& run)
+{
+    const FolderHandle::Inside inside(model->projectFolderPath());
+    const FolderHandle::Inside modelFolder(model->GetModelFolderPath(false));
+    QStringList problems;
+    const auto check = [&](int written, const char* files) {
+        if (!written)
+            problems << QStringLiteral("Could not write %1 into the agent folder %2").arg(QLatin1String(files), agentFolder);
+    };
+    check(WriteModelRunBatch(nullptr, agentFolder, engines), "modelrun.bat");
+    check(WriteStartit(nullptr, agentFolder), "startit");
+    check(WriteSettingsFig(nullptr, agentFolder), "settings.fig");
+    check(WriteBeopestAgentBatch(nullptr, agentFolder, engines, run), "beopest_agent.bat and beopest_agent.sh");
+    return problems;
 }
 
 int PestData::WritePestBatch(QTextStream* log, const QString& folder, const EnginePaths& engines)

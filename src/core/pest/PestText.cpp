@@ -40,10 +40,12 @@ void log(QTextStream* logStream, const QString& text)
 }
 
 int writeFile(QTextStream* logStream, const QString& description, const QString& logLine, const QString& path,
-              const std::function<bool(QTextStream& out)>& body)
+              const std::function<bool(QTextStream& out)>& body, bool runnable)
 {
     log(logStream, logLine + QStringLiteral("\r\n"));
     GeneratedFile file(path);
+    if (runnable)
+        file.setExecutable();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         log(logStream, description + QStringLiteral("\r\n")
                            + translated("...Could not open the following file for writing.\r\n")

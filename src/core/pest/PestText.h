@@ -26,8 +26,9 @@ void log(QTextStream* logStream, const QString& text);
 // Writes folder + name: logs logLine, opens the file (replacing it; Latin-1 text), lets body
 // write it and logs "...completed successfully." when body returns true. A file that cannot be
 // opened logs description and the path, an exception the failure; both return 0. Returns 1
-// when body succeeded, 0 otherwise.
+// when body succeeded, 0 otherwise. A runnable file (a shell file, the model command) is made
+// executable as it is written; no other file is, whatever stood at its name.
 int writeFile(QTextStream* logStream, const QString& description, const QString& logLine, const QString& path,
-              const std::function<bool(QTextStream& out)>& body);
+              const std::function<bool(QTextStream& out)>& body, bool runnable = false);
 
 }  // namespace PestText

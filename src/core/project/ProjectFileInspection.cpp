@@ -8,6 +8,7 @@
 #include "values/BoundedPicture.h"
 #include "files/ProjectPaths.h"
 #include "formats/GridCellLimit.h"
+#include "project/StoredFileNames.h"
 #include "storage/ZDatabase.h"
 #include "storage/ZProjectFormat.h"
 
@@ -111,22 +112,45 @@ QString nameFinding(const QString& kind, const QString& name)
                          .arg(name.toUtf8().size()).arg(ProjectPaths::kMostNameBytes);
 }
 
+// What one pass over a document finds: its headers' names that are not plain, the file names it
+// stores that the rule of a file name refuses, and the pictures among its attributes that declare
+// more pixels than a stored picture may have.
+struct DocumentScan
+{
+    QStringList namesNotPlain;
+    QStringList fileNames;
+    QList<QSize> largePictures;
+};
+
+// A file name (the header's, a package's template's) is held to the rule of a file name as the
+// name of its own file: which kind's own name it must be, only the build knows.
+void addFileName(const QString& what, const QString& name, DocumentScan& scan)
+{
+    if (name.isEmpty())
+        return;
+    const QString problem = ProjectPaths::fileNameProblem(name, name);
+    if (!ProjectPaths::isPlainName(name))
+        scan.namesNotPlain.append(nameFinding(what, name));
+    else if (!problem.isEmpty())
+        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, problem));
+}
+
 // The names a document's headers give its objects' folders and files that are not plain names,
 // each as "<kind> \"<name>\"". Object headers carry their texts encoded; the settings headers of
 // the transport packages (with "DataVersion" in place of "m_DataVersion") carry them as they are.
 // Every "Header" of the document counts, wherever it lies: the readers take one after other
 // elements and inside nested "ObjectData".
-void addNamesNotPlain(const QXmlStreamAttributes& header, QStringList& found)
+void addNamesNotPlain(const QXmlStreamAttributes& header, DocumentScan& scan)
 {
     const bool encoded = header.hasAttribute(QLatin1String("m_DataVersion"));
-    for (const char* attribute : {"m_id", "m_qsOutputFileName"}) {
-        const QString stored = header.value(QLatin1String(attribute)).toString();
-        const QString name = encoded ? fromBase64Value(stored, QString()) : stored;
-        if (!name.isEmpty() && !ProjectPaths::isPlainName(name))
-            found.append(nameFinding(QLatin1String(attribute) == QLatin1String("m_id") ? QStringLiteral("an object ID")
-                                                                                       : QStringLiteral("a file name"),
-                                     name));
-    }
+    const auto stored = [&](const char* attribute) {
+        const QString text = header.value(QLatin1String(attribute)).toString();
+        return encoded ? fromBase64Value(text, QString()) : text;
+    };
+    const QString id = stored("m_id");
+    if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
+        scan.namesNotPlain.append(nameFinding(QStringLiteral("an object ID"), id));
+    addFileName(QStringLiteral("a file name"), stored("m_qsOutputFileName"), scan);
 }
 
 // A stored picture (an attribute of a null marker and a PNG, as the value streams write one)
@@ -141,14 +165,6 @@ QSize storedPictureSize(QStringView attribute)
     return BoundedPicture::declaredSize(QByteArray(reinterpret_cast<const char*>(head) + 4, made - 4), "png");
 }
 
-// What one pass over a document finds: its headers' names that are not plain, and the pictures
-// among its attributes that declare more pixels than a stored picture may have.
-struct DocumentScan
-{
-    QStringList namesNotPlain;
-    QList<QSize> largePictures;
-};
-
 DocumentScan scanDocument(const QByteArray& document)
 {
     DocumentScan scan;
@@ -160,7 +176,9 @@ DocumentScan scanDocument(const QByteArray& document)
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == QLatin1String("Header"))
-            addNamesNotPlain(attributes, scan.namesNotPlain);
+            addNamesNotPlain(attributes, scan);
+        addFileName(QStringLiteral("a template file name"),
+                    fromBase64Value(attributes.value(QLatin1String("templateFilename")).toString(), QString()), scan);
         for (const QXmlStreamAttribute& attribute : attributes) {
             const QSize size = storedPictureSize(attribute.value());
             if (size.isValid() && !BoundedPicture::fits(size, BoundedPicture::kMostStoredPixels))
@@ -248,6 +266,18 @@ QString largeGrid(const QString& model, const DeclaredGrid& grid)
     return QStringLiteral("model \"%1\" declares a grid of NLAY %2, NROW %3 and NCOL %4, more than the %5 cells a "
                           "model may have")
         .arg(model).arg(grid.layers).arg(grid.rows).arg(grid.columns).arg(GridCellLimit::kMostCells);
+}
+
+// The names a registered row holds (StoredFileNames) that the rule of a file name refuses, each
+// named with the row.
+void addRegisteredFileNames(const QString& row, const QString& model, const QByteArray& stored, QStringList& found)
+{
+    for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored)) {
+        const QString problem = ProjectPaths::fileNameProblem(name.name, name.ownName);
+        if (!problem.isEmpty())
+            found.append(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"%4\": %5")
+                             .arg(name.what, name.name, row, model, problem));
+    }
 }
 
 QString namedList(const QStringList& names)
@@ -381,6 +411,7 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
                            found);
         });
         readPast([&] { checkModelRows(database, from, found); });
+        readPast([&] { checkStoredFileNames(database, from, found); });
     }
     if (found.documentBytes > kMostDocumentBytesInAll)
         found.sizes.prepend(QStringLiteral("its stored documents would inflate to %1 in all, more than the %2 they may take")
@@ -394,6 +425,10 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
     if (!found.names.isEmpty())
         refusals.append(
             QStringLiteral("it names folders or files outside the project's folder (%1)").arg(namedList(found.names)));
+    found.fileNames.removeDuplicates();
+    if (!found.fileNames.isEmpty())
+        refusals.append(QStringLiteral("it names files that Gravale may not write in a model's folder (%1)")
+                            .arg(namedList(found.fileNames)));
     return refusals;
 }
 
@@ -422,6 +457,9 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
             continue;
         const DocumentScan scan = scanDocument(document);
         found.names += scan.namesNotPlain;
+        for (const QString& fileName : scan.fileNames)
+            found.fileNames.append(QStringLiteral("%1 in %2").arg(fileName, named()));
+        addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")), document, found.fileNames);
         for (const QSize& picture : scan.largePictures)
             found.sizes.append(largePicture(named(), picture));
     }
@@ -434,6 +472,34 @@ void ProjectFileInspection::checkModelIds(CppSQLite3DB& database, const QByteArr
         const QString id = QString::fromUtf8(q.text(0, ""));
         if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
             found.names.append(nameFinding(QStringLiteral("a model ID"), id));
+    }
+}
+
+// The registered rows other than the settings documents, which checkDocuments reads: each counted
+// among the documents' bytes and inflated within the documents' caps.
+void ProjectFileInspection::checkStoredFileNames(CppSQLite3DB& database, const QByteArray& from,
+                                                 StoredFindings& found) const
+{
+    const QStringList rows = StoredFileNames::rowNames();
+    if (rows.isEmpty())
+        return;
+    QByteArray marks = "?";
+    for (int i = 1; i < rows.size(); ++i)
+        marks += ",?";
+    CppSQLite3Statement statement = database.prepareStatement(
+        ("SELECT Name, Data, ModelID" + from + " WHERE upper(Name) IN (" + marks +
+         ") AND Name NOT LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData());
+    for (int i = 0; i < rows.size(); ++i)
+        statement.bindText(i + 1, rows.at(i).toUtf8().constData());
+    for (CppSQLite3Query q = statement.execQuery(); !q.atEnd(); q.next()) {
+        int length = 0;
+        const unsigned char* bytes = q.blob(1, length);
+        if (StoredBlob::plausible(bytes, length))
+            found.documentBytes += StoredBlob::claimedSize(bytes);
+        if (found.documentBytes > kMostDocumentBytesInAll)
+            continue;  // the sum refuses the project
+        addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")),
+                               StoredBlob::uncompress(bytes, length, kMostDocumentBytes), found.fileNames);
     }
 }
 

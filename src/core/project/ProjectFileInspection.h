@@ -35,12 +35,14 @@ private:
     // What a project from someone else may carry to reach outside its folder or change the file
     // as it is read; each finding is a reason to refuse it.
     QStringList schemaNotOurs(CppSQLite3DB& database) const;
-    // Stored names that are not plain; stored documents and rows that would inflate past what the
-    // program reads of them, and pictures that declare more pixels than it decodes.
+    // Stored names that are not plain, and file names the rule of a file name refuses; stored
+    // documents and rows that would inflate past what the program reads of them, and pictures
+    // that declare more pixels than it decodes.
     struct StoredFindings
     {
         QStringList sizes;
         QStringList names;
+        QStringList fileNames;
         QStringList grids;           // models whose grids have more cells than a model may have
         quint64 documentBytes = 0;  // what the documents inflated to so far
     };
@@ -49,6 +51,8 @@ private:
     void checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found) const;
     void checkModelIds(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const;
     void checkModelRows(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const;
+    // The names of the settings rows whose owners read file names from them (StoredFileNames).
+    void checkStoredFileNames(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const;
 
     ZProjectFile::Format m_format = ZProjectFile::Format::NotProject;
     QString m_unreadable;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -104,13 +105,48 @@ QStringList EngineProcess::refusedFiles(const Request& request)
 {
     if (!request.insideFolder.isEmpty() && !ProjectPaths::liesInside(request.insideFolder, request.workingFolder))
         return {ProjectPaths::linkDescription(request.workingFolder, request.workingFolder)};
-    const QStringList engineFiles = request.files + request.reportFiles;
-    const QStringList links = ProjectPaths::linksAmong(request.workingFolder, engineFiles);
+    // Each name as a name of the files' folder: one that leads out of it is refused, whatever the
+    // folder holds.
+    const QString folder = QDir::cleanPath(request.filesFolder.isEmpty() ? request.workingFolder : request.filesFolder);
+    QStringList outside, engineFiles;
+    for (const QString& name : request.files + request.reportFiles) {
+        const QString written = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString path = QDir::cleanPath(request.workingFolder + QLatin1Char('/') + written);
+        if (QDir::isAbsolutePath(written) || !path.startsWith(folder + QLatin1Char('/')))
+            outside << QStringLiteral("%1 (a name that leads out of the model folder)").arg(name);
+        else
+            engineFiles << path.mid(folder.size() + 1);
+    }
+    if (!outside.isEmpty())
+        return outside;
+    const QStringList links = ProjectPaths::linksAmong(folder, engineFiles);
     if (!links.isEmpty())
         return links;
     // What the engine writes it writes at the name: a hard link there would take it elsewhere.
-    return makeOwnFiles(request.workingFolder, engineFiles);
+    return makeOwnFiles(folder, engineFiles);
 }
+
+namespace {
+
+// The files the FILE: records of an MNW1 file (its BYNODE and QSUM outputs) have the engine open
+// itself, as they are written there; none when the file is no regular file.
+QStringList multiNodeWellOutputs(const QString& path)
+{
+    QFile file(path);
+    if (!openRegularFile(file))
+        return {};
+    static const QRegularExpression record(QStringLiteral("FILE:\\s*(\\S+)"), QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine());
+        const QRegularExpressionMatch match = record.match(line);
+        if (!line.startsWith(QLatin1Char('#')) && match.hasMatch())
+            names << match.captured(1);
+    }
+    return names;
+}
+
+}  // namespace
 
 QStringList EngineProcess::nameFileNames(const QString& folder, const QString& nameFile)
 {
@@ -119,9 +155,13 @@ QStringList EngineProcess::nameFileNames(const QString& folder, const QString& n
         return {};
     QStringList names{nameFile};
     NameFileEntries::Fields fields;
-    while (!file.atEnd())
-        if (NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) && fields.complete)
-            names << fields.writtenFileName;
+    while (!file.atEnd()) {
+        if (!NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) || !fields.complete)
+            continue;
+        names << fields.writtenFileName;
+        if (fields.type == QLatin1String("mnw1") && !ProjectPaths::leadsOutOfFolder(fields.writtenFileName))
+            names << multiNodeWellOutputs(QDir(folder).filePath(fields.writtenFileName));
+    }
     return names;
 }
 
@@ -250,7 +290,7 @@ QString EngineProcess::outcomeText() const
     case Outcome::TimedOut:
         return tr("The run was stopped after the time-out of %1 seconds.").arg(m_request.timeoutSeconds);
     case Outcome::Refused:
-        return tr("The run was not started: the engine would follow these links out of the model folder:\n%1\n"
+        return tr("The run was not started: the engine would follow these links or names out of the model folder:\n%1\n"
                   "Remove them and run again.")
             .arg(m_refusedLinks.join(QLatin1Char('\n')));
     }

@@ -54,6 +54,10 @@ public:
         // The folder the working folder must really lie inside (links followed), the project's;
         // empty: not asked.
         QString insideFolder = {};
+        // The folder the engine's files lie in, where they lie above the working folder (a
+        // ZONEBUDGET batch's folder reads "../modflow.flow" of its model folder); empty: the
+        // working folder. A name of the files that leads out of it refuses the run.
+        QString filesFolder = {};
     };
 
     explicit EngineProcess(QObject* parent = nullptr);
@@ -93,7 +97,8 @@ public:
     static bool isShownOutputLine(const QString& line);
     // True when a run of that outcome started the engine (it may have written its outputs).
     static bool engineStarted(Outcome outcome) { return outcome != Outcome::StartFailed && outcome != Outcome::Refused; }
-    // The name file and the files its entries name, as written there; empty without the file.
+    // The name file and the files its entries name, as written there, with the outputs an MNW1
+    // file's FILE: records name; empty without the file.
     static QStringList nameFileNames(const QString& folder, const QString& nameFile);
 
 signals:
@@ -110,7 +115,8 @@ signals:
 
 private:
     // Why the engine may not start on the request's files: the working folder lies outside its
-    // inside folder, links among the files, files that could not be made the folder's own.
+    // inside folder, names that lead out of the files' folder, links among the files, files that
+    // could not be made the folder's own.
     static QStringList refusedFiles(const Request& request);
     void processStarted();
     void readChannel(bool standardError, bool flush);

@@ -15,11 +15,6 @@
 
 namespace {
 
-// The files "modelrun.bat" and the agent's batch file need in every agent folder.
-const QStringList kAgentStartFiles = {QStringLiteral("settings.fig"), QStringLiteral("modelrun.bat"),
-                                      QStringLiteral("startit"), QStringLiteral("beopest_agent.bat"),
-                                      QLatin1String(PestRunSteps::kAgentShellFile)};
-
 // What PEST writes itself: an agent needs none of it.
 const QStringList kPestOutputs = {QStringLiteral("pest.jco"), QStringLiteral("pest.cnd"), QStringLiteral("pest.mtt"),
                                   QStringLiteral("pest.par"), QStringLiteral("pest.rec"), QStringLiteral("pest.rei"),
@@ -231,7 +226,7 @@ QStringList agentInputFiles(const QString& modelFolder)
            + matchingFiles(folder, QStringLiteral("modflow.*"), kModflowOutputs);
 }
 
-AgentFolder makeAgentFolder(const QString& modelFolder, int agent)
+AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles)
 {
     AgentFolder made;
     made.path = agentFolder(modelFolder, agent);
@@ -241,18 +236,9 @@ AgentFolder makeAgentFolder(const QString& modelFolder, int agent)
         made.problems << QStringLiteral("Could not create the folder %1").arg(made.path);
         return made;
     }
+    made.problems += writeStartFiles(made.path + QLatin1Char('/'));
     const QDir source(modelFolder);
     const QDir copies(made.path);
-    for (const QString& name : kAgentStartFiles) {
-        const QFileInfo original(source.filePath(name));
-        if (original.isSymLink())
-            made.problems << QStringLiteral("The file %1 is a link: an agent works on files of the model folder only")
-                                 .arg(original.filePath());
-        else if (original.isFile())
-            copyInto(original.filePath(), copies.filePath(name), made.problems);
-        else
-            made.problems << QStringLiteral("The file %1 does not exist").arg(original.filePath());
-    }
     for (const QString& name : agentInputFiles(modelFolder))
         copyInto(source.filePath(name), copies.filePath(name), made.problems);
     return made;

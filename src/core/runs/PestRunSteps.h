@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The steps of a PEST, BeoPEST or PESTCHEK run that need no window: the requests that start the
 // programs on the model folder, the files a run must be able to replace, and the agent folders
 // of a parallel BeoPEST run with the copies of the model's inputs they work on.
@@ -67,11 +69,16 @@ struct AgentFolder {
     QStringList problems;
     bool fresh() const { return problems.isEmpty(); }
 };
+// Writes the files that start an agent and its model runs (the agent's shell and batch files,
+// "modelrun.bat", "startit", "settings.fig") into the agent folder it is given (with a trailing
+// "/"); why one could not be written, one line each.
+using StartFilesWriter = std::function<QStringList(const QString& agentFolder)>;
 // Makes the agent folder anew for a run: whatever stands at its name goes whole (a link as a
-// link, nothing followed out of it), then a folder of its own receives copies of the start files
-// and of every input, plain files of the model folder only. An agent runs the shell file
-// it finds there, so one whose folder is not fresh must not be started.
-AgentFolder makeAgentFolder(const QString& modelFolder, int agent);
+// link, nothing followed out of it), then a folder of its own receives the start files, written
+// there by the program itself (never copies of the model folder's, whose names a project's data
+// might have taken), and copies of every input, plain files of the model folder only. An agent
+// runs the shell file it finds there, so one whose folder is not fresh must not be started.
+AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles);
 // The person's message when an agent folder is not fresh: the run is not started.
 QString agentFoldersRefusal(const QStringList& problems);
 // The file Linux runs for an agent, beside the batch file kept for Windows; it replaces the shell

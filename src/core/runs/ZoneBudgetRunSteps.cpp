@@ -199,6 +199,9 @@ EngineProcess::Request request(const QString& program, const QString& workingFol
     r.workingFolder = workingFolder;
     r.standardInput = standardInput(batch);
     r.files = QStringList{QStringLiteral("zonebudget*"), batch ? QStringLiteral("../modflow.flow") : QStringLiteral("modflow.flow")};
+    // A batch's folder lies in the model folder, whose budget file it reads.
+    if (batch)
+        r.filesFolder = QDir::cleanPath(workingFolder + QStringLiteral("/.."));
     r.timeoutSeconds = timeoutSeconds;
     return r;
 }

@@ -75,6 +75,11 @@ Mt3dPackage::Mt3dPackage(ZModflowData* model, ZMt3dData* owner, int dataType, co
     ModifiedDateTime = QDateTime::currentDateTimeUtc();
 }
 
+QString Mt3dPackage::defaultTemplateFileName() const
+{
+    return TransportFileTable::templateFileName(m_Type);
+}
+
 void Mt3dPackage::logText(QTextStream* log, const QString& text)
 {
     if (log)
@@ -147,7 +152,10 @@ bool Mt3dPackage::GetBasicSettingsXML()
             continue;
         const QXmlStreamAttributes attributes = r.attributes();
         if (r.name() == QLatin1String("Header")) {
+            // The description is the package's own, the comment that heads its file.
+            const QString ownDescription = m_qsDescription;
             headerSettings().read(attributes, *this);
+            m_qsDescription = ownDescription;
             readHeaderExtras(attributes);
             m_qsOutputFileName = ProjectPaths::plainNameOr(m_qsOutputFileName, m_defaultFileName);
         } else if (r.name() == QLatin1String("Details")) {

@@ -40,6 +40,8 @@ public:
 
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
+    // The template's name of the data type's row.
+    QString defaultTemplateFileName() const override;
     // Whether the settings document is stored for the model.
     bool hasBasicSettings(const ZModflowData* forModel) const;
 

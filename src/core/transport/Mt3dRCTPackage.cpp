@@ -12,6 +12,7 @@
 #include "model/ModelParts.h"
 #include "model/species.h"
 #include "model/ZMt3dData.h"
+#include "project/StoredFileNames.h"
 #include "transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
@@ -144,6 +145,10 @@ const SettingTable<Mt3dRCTPackage>& rctSettings()
     };
     return table;
 }
+
+// The reaction file's name, which the open check holds to the rule of a file name.
+[[maybe_unused]] const bool kReactionFileNameRead = StoredFileNames::add(
+    QStringLiteral("MDT_MT3DRCT_BasicSettingsXML"), StoredFileNames::attributes({{"Rec_Filename", "the reaction file of RCT"}}));
 
 }  // namespace
 

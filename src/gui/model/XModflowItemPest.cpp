@@ -32,11 +32,14 @@ constexpr int kAgentGraceMs = 15000;
 
 // Every agent's folder made anew for the run, what the console tells of the old ones in notes;
 // the problems that keep an agent folder from being fresh.
-QStringList makeAgentFolders(const QString& modelFolder, int agents, QStringList& notes)
+QStringList makeAgentFolders(ZModflowData& model, const EnginePaths& engines, const PestRunSettings& run, QStringList& notes)
 {
     QStringList problems;
-    for (int agent = 1; agent <= agents; ++agent) {
-        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent);
+    const auto startFiles = [&](const QString& folder) {
+        return model.GetPestData()->WriteAgentStartFiles(folder, engines, run);
+    };
+    for (int agent = 1; agent <= run.agents; ++agent) {
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model.GetModelFolder(true), agent, startFiles);
         notes += made.notes;
         problems += made.problems;
     }
@@ -107,7 +110,7 @@ void XModflowItem::RunPest()
     // An agent runs the shell file of its folder: none starts unless every folder is fresh.
     QStringList agentNotes;
     if (beopest) {
-        const QStringList notFresh = makeAgentFolders(m_model->GetModelFolder(true), run.agents, agentNotes);
+        const QStringList notFresh = makeAgentFolders(*m_model, engines, run, agentNotes);
         if (!notFresh.isEmpty()) {
             UserInteraction::warning(PestRunSteps::agentFoldersRefusal(notFresh));
             return;

@@ -58,18 +58,23 @@ ModflowRunModel* PestRunDialog::makeRunModel()
     return new PestRunModel(m_model);
 }
 
-// The PEST files first: the flow model's files are built only when they were.
+// The flow model's files first, the PEST files only when they were built: PEST's files, the model
+// command and the start files among them, are written last, so no file of the flow build stands
+// at their names afterwards. A set-up that estimates nothing is refused by the PEST build before
+// any file is built.
 bool PestRunDialog::buildInputFiles()
 {
     setButtonsEnabled(false);
-    const bool pestBuilt = m_model->GetPestData()->BuildInputFiles(m_engines, m_pestRun);
-    const bool flowBuilt = pestBuilt && !m_model->stopRequested && m_model->BuildInputFiles();
-    const bool built = finishBuild(pestBuilt && flowBuilt,
-                                   pestBuilt ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"),
-                                   pestBuilt ? QString() : m_model->GetPestData()->estimationProblem());
+    PestData* pest = m_model->GetPestData();
+    const bool estimates = pest->estimationProblem().isEmpty();
+    const bool flowFailed = estimates && !m_model->BuildInputFiles();
+    const bool pestBuilt = !flowFailed && !m_model->stopRequested && pest->BuildInputFiles(m_engines, m_pestRun);
+    const bool built = finishBuild(!flowFailed && pestBuilt,
+                                   flowFailed ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"),
+                                   flowFailed ? QString() : pest->estimationProblem());
     // What the run would be refused for, told where the files were built.
     if (pestBuilt)
-        label->setText(m_model->GetPestData()->modelCommandProblem(m_engines));
+        label->setText(pest->modelCommandProblem(m_engines));
     updatePestchekAction();
     return built;
 }

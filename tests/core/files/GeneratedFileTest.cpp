@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <iterator>
 
 #include <unistd.h>
@@ -29,17 +31,71 @@ QStringList filesOf(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
 }
 
+// The mode a file of the user's own gets: what the process's umask leaves of rw for everyone.
+QFile::Permissions defaultFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFile::Permissions permissions;
+    const struct {
+        mode_t bit;
+        QFile::Permissions permission;
+    } bits[] = {{S_IRUSR, QFile::ReadOwner | QFile::ReadUser}, {S_IWUSR, QFile::WriteOwner | QFile::WriteUser},
+                {S_IRGRP, QFile::ReadGroup},  {S_IWGRP, QFile::WriteGroup},  {S_IROTH, QFile::ReadOther}, {S_IWOTH, QFile::WriteOther}};
+    for (const auto& b : bits)
+        if (mode & b.bit)
+            permissions |= b.permission;
+    return permissions;
+}
+
+const QFile::Permissions kExecute = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+
 }  // namespace
 
+// A written file never takes the mode of the file it replaces: a project's file that came
+// executable (archives keep modes) stays no program once the program writes its own text at the
+// name, whatever it writes there. Only a file its writer says is a program is made executable,
+// for those who may read it.
+TEST(GeneratedFile, TheWrittenFileHasTheUsersModeAndIsAProgramOnlyWhenItsWriterSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("beopest_agent.sh");
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    const struct {
+        const char* what;
+        QFile::Permissions before;
+        bool program;
+    } cases[] = {
+        {"a data file over an executable one", readable | QFile::WriteOwner | QFile::WriteUser | kExecute, false},
+        {"a data file over one open to everyone", QFile::Permissions(0xFFFF), false},
+        {"a program over a data file", readable | QFile::WriteOwner | QFile::WriteUser, true},
+        {"a program over an executable one", readable | QFile::WriteOwner | QFile::WriteUser | kExecute, true},
+    };
+    const QFile::Permissions kept = QFile::Permissions(0x7777);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::writeWholeFile(path, "theirs"));
+        ASSERT_TRUE(QFile::setPermissions(path, c.before));
+        GeneratedFile file(path);
+        if (c.program)
+            file.setExecutable();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        ASSERT_TRUE(file.commit());
+        const QFile::Permissions mode = defaultFileMode();
+        const QFile::Permissions execute = c.program ? QFile::Permissions((int(mode) & 0x4444) >> 2) : QFile::Permissions();
+        EXPECT_EQ(QFileInfo(path).permissions() & kept, (mode | execute) & kept);
+    }
+}
+
 // The target is the old file until the commit and the whole new one after it; a write that is
-// cancelled or never committed leaves the old file and no trace beside it. An existing file's
-// permissions stay.
+// cancelled or never committed leaves the old file and no trace beside it.
 TEST(GeneratedFile, ReplacesTheTargetOnlyWhenCommitted)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("modflow.dis");
     ASSERT_TRUE(testsupport::writeWholeFile(path, "old"));
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     {
         GeneratedFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -48,9 +104,6 @@ TEST(GeneratedFile, ReplacesTheTargetOnlyWhenCommitted)
         EXPECT_TRUE(file.commit());
     }
     EXPECT_EQ(contents(path), "new text");
-    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup
-                                               | QFile::ReadOther | QFile::WriteOther),
-              QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
     {
         GeneratedFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

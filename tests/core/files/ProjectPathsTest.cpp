@@ -146,6 +146,67 @@ TEST(ProjectPaths, APlainNameIsOneAPersonWouldGive)
         EXPECT_EQ(ProjectPaths::isPlainName(c.name), c.plain) << c.what;
 }
 
+// A stored name becomes the name of a file a build writes only when it is one plain name within
+// the file systems' 255 bytes that is none of the program's own files (or the very file the
+// program gives that name): never a path, a start file, the model command, a name file or
+// another package's file.
+TEST(ProjectPaths, AStoredFileNameIsOnePlainNameOfNoneOfTheProgramsFiles)
+{
+    const QString longest = QString(255, QLatin1Char('a'));
+    const QString tooLong = QString(254, QLatin1Char('a')) + QString::fromUtf8("ö");  // 256 bytes in UTF-8
+    const struct {
+        const char* what;
+        QString name;
+        QString ownName;
+        const char* problem;  // empty: the name may be written
+    } cases[] = {
+        {"an output name the program gives", "MNW1_BYNODE.txt", "", ""},
+        {"an imported table's name", "lak1b_bath.txt", "", ""},
+        {"a name with blanks", "wells by node.txt", "", ""},
+        {"a base name", "hru", "", ""},
+        {"letters of another script", QString::fromUtf8("Brunnen Öl.txt"), "", ""},
+        {"255 bytes", longest, "", ""},
+        {"beside the model folder", "../victim", "", "it is not one plain name"},
+        {"two folders up", "../../victim", "", "it is not one plain name"},
+        {"an absolute path", "/abs/victim", "", "it is not one plain name"},
+        {"a folder below", "tabfiles/victim", "", "it is not one plain name"},
+        {"a backslash", "..\\victim", "", "it is not one plain name"},
+        {"a hidden file", ".profile", "", "it is not one plain name"},
+        {"a line end", "a\r\nFILE:b", "", "it is not one plain name"},
+        {"256 bytes", tooLong, "", "it is longer than 255 bytes"},
+        {"the model command", "modelrun.bat", "", "it is a name of the program's own files"},
+        {"the model command in capitals", "MODELRUN.BAT", "", "it is a name of the program's own files"},
+        {"the engine's answers", "startit", "", "it is a name of the program's own files"},
+        {"the agent's shell file", "beopest_agent.sh", "", "it is a name of the program's own files"},
+        {"BeoPEST's batch file", "beopest.bat", "", "it is a name of the program's own files"},
+        {"PEST's control file", "pest.pst", "", "it is a name of the program's own files"},
+        {"a PEST template", "pest.wel", "", "it is a name of the program's own files"},
+        {"the name file", "modflow.nam", "", "it is a name of the program's own files"},
+        {"a package's file", "modflow.wel", "", "it is a name of the program's own files"},
+        {"the transport name file", "mt3d.nam", "", "it is a name of the program's own files"},
+        {"GSFLOW's control file", "gsflow.control", "", "it is a name of the program's own files"},
+        {"an agent folder", "PestAgent1", "", "it is a name of the program's own files"},
+        {"a build log", "modflow_build_log.txt", "", "it is a name of the program's own files"},
+        {"the working files' folder", "binary", "", "it is a name of the program's own files"},
+        {"the link file under its own name", "modflow.linkmt3d", "modflow.linkmt3d", ""},
+        {"a template under its own name", "pest.wel", "pest.wel", ""},
+        {"another package's template", "pest.lpf", "pest.wel", "it is a name of the program's own files"},
+        {"a start file, even as its own name", "modelrun.bat", "modelrun.bat", "it is a name of the program's own files"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProjectPaths::fileNameProblem(c.name, c.ownName), QLatin1String(c.problem)) << c.what;
+}
+
+// A name of an engine's files leads out of the working folder as a path does, whatever the folder
+// holds.
+TEST(ProjectPaths, ANameLeadsOutOfItsFolderByItsPathAlone)
+{
+    for (const char* name : {"../victim", "../../victim", "/abs/victim", "tabfiles/../../victim", "..\\victim", ".."})
+        EXPECT_TRUE(ProjectPaths::leadsOutOfFolder(name)) << name;
+    for (const char* name : {"modflow.list", "tabfiles/modflow.sfr2.tabfile_1", "..victim", "victim..", "a..b"})
+        EXPECT_FALSE(ProjectPaths::leadsOutOfFolder(name)) << name;
+}
+
 // The run's refusal names every file an engine would reach through a link: an entry of the
 // folder matched without regard to case, by pattern, or a link further down a name's path.
 TEST(ProjectPaths, LinksAmongAnEnginesFilesAreNamedWithWhatTheyLeadTo)

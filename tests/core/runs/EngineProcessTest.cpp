@@ -2,6 +2,7 @@
 // the answers on standard input, the output lines of both channels, and a start that does not
 // copy the program's memory.
 #include "support/TestSupport.h"
+#include "files/FileFunctions.h"
 #include "runs/EngineProcess.h"
 
 #include <QDir>
@@ -11,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -185,6 +189,54 @@ TEST_F(EngineProcessTest, TheNameFilesFilesAreLookedAtForLinksByTheirNamesAsWrit
     EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Refused);
     EXPECT_TRUE(process.outcomeText().contains("Out/Heads.DAT (a link to " + victim + ")")) << process.outcomeText().toStdString();
     EXPECT_EQ(readWholeFile(victim), "precious");
+}
+
+// A model folder from someone else whose name file, or whose MNW1 file's FILE: records, name files
+// beside or outside it: the engine, which writes where the names lead, is never started there,
+// and makeOwnFiles follows none of those names (a second name of the file beside it stays one).
+TEST_F(EngineProcessTest, AnEngineIsNeverStartedOnNamesThatLeadOutOfItsFolder)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir(outside.path()).mkpath("project/model"));
+    const QString model = outside.filePath("project/model");
+    const QString beside = outside.filePath("project/victim");
+    const QString victim = outside.filePath("victim");
+    for (const QString& path : {beside, victim})
+        ASSERT_TRUE(writeWholeFile(path, "precious"));
+    ASSERT_EQ(::link(QFile::encodeName(beside).constData(), QFile::encodeName(outside.filePath("second")).constData()), 0);
+    const struct {
+        const char* what;
+        QByteArray nameFile;
+        QByteArray mnw1;
+        QString refused;
+    } cases[] = {
+        {"a DATA entry beside the model folder", "LIST 2 m.lst\r\nDATA 40 ../victim\r\n", "", "../victim"},
+        {"a DATA entry outside the project folder", "LIST 2 m.lst\r\nDATA 40 ..\\..\\victim\r\n", "", "../../victim"},
+        {"an absolute DATA entry", "LIST 2 m.lst\r\nDATA 40 " + victim.toUtf8() + "\r\n", "", victim},
+        {"an MNW1 output", "LIST 2 m.lst\r\nMNW1 75 m.mnw1\r\n", "10 308 1\r\nSKIN\r\nFILE:../../victim BYNODE:318 ALLTIME\r\n",
+         "../../victim"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile(model + "/m.nam", c.nameFile));
+        ASSERT_TRUE(writeWholeFile(model + "/m.mnw1", c.mnw1));
+        EngineProcess::Request request;
+        request.program = engine("for f in ../victim ../../victim; do echo written > \"$f\"; done\n");
+        request.workingFolder = model;
+        request.files = EngineProcess::nameFileNames(model, "m.nam");
+        EXPECT_TRUE(request.files.contains(c.refused)) << request.files.join(' ').toStdString();
+        EngineProcess process;
+        ASSERT_TRUE(process.start(request));
+        EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Refused);
+        EXPECT_TRUE(process.outcomeText().contains(c.refused + " (a name that leads out of the model folder)"))
+            << process.outcomeText().toStdString();
+        EXPECT_EQ(makeOwnFiles(model, {c.refused}), QStringList{c.refused + " (a name that leads out of the folder)"});
+        EXPECT_EQ(readWholeFile(beside), "precious");
+        EXPECT_EQ(readWholeFile(victim), "precious");
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(beside).constData(), &status), 0);
+        EXPECT_EQ(status.st_nlink, 2u) << "the file beside is not made the folder's own";
+    }
 }
 
 TEST_F(EngineProcessTest, TheTimeOutAndTerminateStopARunningEngine)

@@ -13,6 +13,7 @@
 #include "runs/ModflowRunSteps.h"
 #include "runs/PestRunSteps.h"
 #include "runs/ZoneBudgetRunSteps.h"
+#include "support/AgentStartFiles.h"
 #include "support/BoundedPipeWait.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
@@ -248,7 +249,7 @@ TEST_F(HostileProjectLinksTest, AgentFoldersAreRealFoldersOfCopies)
 
     QStringList notes;
     for (int agent : {1, 2}) {
-        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent);
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, agent, startFilesHolding("written "));
         EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
         notes += made.notes;
     }

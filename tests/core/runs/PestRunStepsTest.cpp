@@ -1,5 +1,6 @@
 // The window-free steps of PEST runs: the programs' arguments, the files beside PEST, and the
 // agent folders of a BeoPEST run with their copies of the model's inputs.
+#include "support/AgentStartFiles.h"
 #include "support/DeepFolder.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
@@ -124,6 +125,8 @@ TEST_F(PestRunStepsTest, AConfiguredStopProgramIsOneThatRuns)
         EXPECT_EQ(PestRunSteps::stopProgram(c.configured, pest), c.started) << c.configured.toStdString();
 }
 
+// The start files are the run's own, written into the agent folder: never the model folder's
+// files of those names, which a project's stored names might have written.
 TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
 {
     for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst", "pest.rch",
@@ -137,7 +140,7 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
 
     EXPECT_EQ(PestRunSteps::agentInputFiles(model),
               QStringList({"pest.pst", "pest.rch", "modflow.nam", "modflow.rch"}));
-    const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 2);
+    const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 2, startFilesHolding("written "));
     EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
     EXPECT_TRUE(made.notes.isEmpty());
     const QString agent = model + "/PestAgent2";
@@ -147,6 +150,8 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
     EXPECT_EQ(copied, QStringList({"beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.nam", "modflow.rch", "pest.pst",
                                    "pest.rch", "settings.fig", "startit"}));
     EXPECT_EQ(readWholeFile(agent + "/pest.rch"), "pest.rch\n");
+    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh"})
+        EXPECT_EQ(readWholeFile(agent + "/" + name), QByteArray("written ") + name + "\n") << name;
 }
 
 // Whatever an agent folder holds before a run (a project from someone else may bring one with
@@ -177,12 +182,12 @@ TEST_F(PestRunStepsTest, EveryRunMakesTheAgentFolderAnew)
     for (const char* run : {"a folder that came with the project", "a folder a run made, changed since"}) {
         SCOPED_TRACE(run);
         shipped();
-        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1);
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1, startFilesHolding("written "));
         EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
         EXPECT_EQ(QDir(agent).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
                   QStringList({"beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.rch", "pest.pst", "settings.fig",
                                "startit"}));
-        EXPECT_EQ(readWholeFile(agent + "beopest_agent.sh"), "built beopest_agent.sh\n");
+        EXPECT_EQ(readWholeFile(agent + "beopest_agent.sh"), "written beopest_agent.sh\n");
         EXPECT_EQ(readWholeFile(agent + "modflow.rch"), "built modflow.rch\n") << "copied anew, whatever its size and time";
         EXPECT_TRUE(made.notes.contains("Removed the link " + agent + "modflow.list (to " + victim + "/precious.txt) from the agent folder"))
             << made.notes.join('\n').toStdString();
@@ -202,7 +207,7 @@ TEST_F(PestRunStepsTest, EveryRunMakesTheAgentFolderAnew)
     for (const auto& c : inTheWay) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.plant());
-        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1);
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1, startFilesHolding("written "));
         EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
         EXPECT_TRUE(QFileInfo(agent).isDir() && !QFileInfo(model + "/PestAgent1").isSymLink());
         EXPECT_EQ(readWholeFile(agent + "pest.pst"), "built pest.pst\n");
@@ -217,18 +222,17 @@ TEST_F(PestRunStepsTest, AnAgentFolderThatCannotBeMadeAnewIsNamedWithWhatStays)
 {
     writeModelFile("pest.pst", "pcf\n");
     writeModelFile("modflow.rch", "rch\n");
-    // A missing start file: the agent could not run its model.
-    PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1);
+    // A start file that could not be written: the agent could not run its model.
+    const auto failing = [](const QString&) { return QStringList{"Could not write startit"}; };
+    PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1, failing);
     EXPECT_FALSE(made.fresh());
-    EXPECT_TRUE(made.problems.contains("The file " + model + "/settings.fig does not exist")) << made.problems.join('\n').toStdString();
+    EXPECT_EQ(made.problems, QStringList{"Could not write startit"});
     EXPECT_EQ(readWholeFile(model + "/PestAgent1/modflow.rch"), "rch\n") << "the other files are still copied";
 
     // A chain of folders too deep to be removed by name.
-    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh"})
-        writeModelFile(name, "start\n");
     ASSERT_TRUE(writeWholeFile(model + "/PestAgent1/beopest_agent.sh", "theirs\n"));
     const QString deep = makeTooDeepFolder(model + "/PestAgent1");
-    made = PestRunSteps::makeAgentFolder(model, 1);
+    made = PestRunSteps::makeAgentFolder(model, 1, startFilesHolding("start "));
     removeTooDeepFolder(model + "/PestAgent1", deep);
     EXPECT_FALSE(made.fresh());
     EXPECT_EQ(made.problems, QStringList{"The agent folder " + model + "/PestAgent1 could not be made anew: " + model + "/PestAgent1/" + deep
@@ -257,7 +261,7 @@ TEST_F(PestRunStepsTest, AReadOnlyAgentFolderThatCameWithTheProjectIsNamed)
     const auto check = [&] {
         if (geteuid() == 0 && setuid(65534) != 0)
             _exit(3);
-        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1);
+        const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1, startFilesHolding("built "));
         if (made.fresh())
             _exit(4);
         if (made.problems != QStringList{"The agent folder " + agent + " could not be made anew: " + agent

@@ -192,14 +192,7 @@ TEST_F(PestMenuTest, ASetUpWithoutAnActiveParameterIsNotBuiltAndTheMessageSaysWh
     EXPECT_FALSE(QFileInfo::exists(modelFolder() + "pest.pst"));
 
     interaction.messages.clear();
-    {
-        RunDialogClicker clicker([](ModflowRunDialog& dialog) {
-            // The refused build leaves the dialog open: Cancel once Run has been told.
-            QTimer::singleShot(0, &dialog, &QDialog::reject);
-        });
-        item->RunPest();
-        EXPECT_EQ(clicker.opened, 1);
-    }
+    EXPECT_EQ(runWithRefusedBuild([this] { item->RunPest(); }), 1);
     EXPECT_FALSE(item->IsRunning());
     EXPECT_EQ(interaction.messages, QStringList{"Not every input file could be built; the engine is not started.\n" + why + log});
     EXPECT_FALSE(QFileInfo::exists(modelFolder() + "pest.pst"));

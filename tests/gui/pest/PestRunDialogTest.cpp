@@ -105,30 +105,46 @@ TEST_F(PestRunDialogTest, TheBuildNamesAMissingMod2obsAndOffersPestchekOnItsFile
     EXPECT_FALSE(dialog.label->text().contains("mod2obs")) << dialog.label->text().toStdString();
 }
 
-TEST_F(PestRunDialogTest, RunBuildsThePestFilesThenTheFlowFilesAndClosesOnlyWhenBothAreBuilt)
+// The flow files first and PEST's last, so that PEST's own files (its model command among them)
+// are the last written at their names.
+TEST_F(PestRunDialogTest, RunBuildsTheFlowFilesThenThePestFilesAndClosesOnlyWhenBothAreBuilt)
 {
     activateRechargeParameter();
-    // The PEST build cannot open its log: nothing of the flow model is built either.
-    const QString blockedLog = modelFolder() + "pest_build_log.txt";
-    ASSERT_TRUE(QDir().mkpath(blockedLog));
+    const struct {
+        const char* blockedLog;
+        const char* notBuilt;
+    } cases[] = {
+        {"modflow_build_log.txt", "pest.pst"},  // the flow build fails: no PEST file is built
+        {"pest_build_log.txt", nullptr},        // the PEST build fails after the flow files
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blockedLog);
+        const QString blockedLog = modelFolder() + c.blockedLog;
+        ASSERT_TRUE(QDir().mkpath(blockedLog));
+        interaction.messages.clear();
+        PestRunDialog dialog(window.get(), model(), appData.engines, PestRunSettings());
+        dialog.show();
+        dialog.pbRun->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        if (c.notBuilt) {
+            EXPECT_FALSE(QFileInfo::exists(modelFolder() + c.notBuilt));
+        }
+        ASSERT_FALSE(interaction.messages.isEmpty());
+        EXPECT_TRUE(interaction.messages.last().endsWith(c.blockedLog)) << interaction.messages.last().toStdString();
+        EXPECT_TRUE(dialog.pbRun->isEnabled());
+        QDir(blockedLog).removeRecursively();
+    }
+
+    interaction.messages.clear();
     PestRunDialog dialog(window.get(), model(), appData.engines, PestRunSettings());
     dialog.show();
-    dialog.pbRun->click();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_FALSE(QFileInfo::exists(modelFolder() + "modflow.nam"));
-    ASSERT_FALSE(interaction.messages.isEmpty());
-    EXPECT_TRUE(interaction.messages.last().endsWith("pest_build_log.txt")) << interaction.messages.last().toStdString();
-    EXPECT_TRUE(dialog.pbRun->isEnabled());
-
-    QDir(blockedLog).removeRecursively();
-    interaction.messages.clear();
     dialog.pbRun->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();
     EXPECT_FALSE(dialog.isVisible());
     for (const char* built : {"pest.pst", "modelrun.bat", "pest.rch", "modflow.nam", "modflow.bas6"})
         EXPECT_TRUE(QFileInfo::exists(modelFolder() + built)) << built;
-    EXPECT_LE(QFileInfo(modelFolder() + "pest.pst").lastModified(), QFileInfo(modelFolder() + "modflow.nam").lastModified());
+    EXPECT_GE(QFileInfo(modelFolder() + "modelrun.bat").lastModified(), QFileInfo(modelFolder() + "modflow.nam").lastModified());
 }
 
 TEST_F(PestRunDialogTest, EscapeSetsTheStopFlagAndNeverCloses)

@@ -2,6 +2,7 @@
 // their arguments, working folder and standard input): the refusals before a run, the agent
 // folders, the stop program and the console.
 #include "gui/pest/PestWindowProject.h"
+#include "core/packages/StoredNamePackages.h"
 #include "gui/runs/RunSupport.h"
 #include "support/DeepFolder.h"
 #include "support/FolderProcesses.h"
@@ -320,6 +321,51 @@ TEST_F(PestRunsTest, AnAgentFolderThatCameWithTheProjectIsMadeAnewAndItsShellFil
     EXPECT_EQ(folderSnapshot(outside.path()), before);
     EXPECT_EQ(readWholeFile(victim), "precious\n");
     EXPECT_TRUE(console().contains("Removed the link " + agent + "modflow.list (to " + victim + ")")) << console().toStdString();
+}
+
+// A lake's table named like the files a BeoPEST run starts, with a line of shell text: the build
+// refuses the name, so neither the text nor anything of the run's starts. Files of those names
+// that came with the model folder, executable, are never what runs: the PEST build writes its own
+// there, and every agent folder gets the start files written into it, not copies of the model
+// folder's.
+TEST_F(PestRunsTest, ALakeTableNamedLikeTheStartFilesAndTheModelCommandNeverRuns)
+{
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 1;
+    QTemporaryDir outside;
+    const QString marker = outside.filePath("marker");
+    const QByteArray shellText = "touch " + marker.toUtf8() + "\n";
+    const QString agent = folder() + "/PestAgent1/";
+    for (const char* name : {"beopest_agent.sh", "modelrun.bat"}) {
+        SCOPED_TRACE(name);
+        ZModflowLAKPackage* lak = lakeWithTable(*model(), name, QString::fromLatin1(shellText));
+        ASSERT_TRUE(lak);
+        interaction.messages.clear();
+        EXPECT_EQ(runWithRefusedBuild([this] { item->RunPest(); }), 1);
+        EXPECT_FALSE(item->IsRunning());
+        EXPECT_TRUE(interaction.messages.join('\n').contains(
+            QStringLiteral("the bathymetry table of a lake \"%1\": it is a name of the program's own files").arg(name)))
+            << interaction.messages.join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(modelFolder() + "args.txt")) << "BeoPEST was not started";
+        EXPECT_NE(readWholeFile(modelFolder() + name), shellText);
+        delete lak;
+    }
+
+    for (const char* name : {"beopest_agent.sh", "modelrun.bat"}) {
+        ASSERT_TRUE(writeWholeFile(modelFolder() + name, shellText));
+        ASSERT_TRUE(QFile::setPermissions(modelFolder() + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_TRUE(waitForFile(agent + "where.txt")) << "the program's own shell file started the agent";
+    for (const char* name : {"beopest_agent.sh", "modelrun.bat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readWholeFile(agent + name).startsWith("#!/bin/sh\n")) << readWholeFile(agent + name).toStdString();
+        EXPECT_FALSE(readWholeFile(agent + name).contains("touch"));
+        EXPECT_EQ(readWholeFile(modelFolder() + name), readWholeFile(agent + name));
+        EXPECT_TRUE(QFileInfo(agent + name).isExecutable());
+    }
+    EXPECT_FALSE(QFileInfo::exists(marker));
 }
 
 // An agent folder that cannot be made anew refuses the run before anything starts: neither the

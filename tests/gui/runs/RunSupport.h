@@ -53,6 +53,15 @@ private:
     QPointer<ModflowRunDialog> m_last;
 };
 
+// Starts a run through its pre-run dialog (`start`, as the menu does), clicks Run once and, since a
+// refused build leaves the dialog open, cancels it then; the number of dialogs that opened.
+inline int runWithRefusedBuild(const std::function<void()>& start)
+{
+    RunDialogClicker clicker([](ModflowRunDialog& dialog) { QTimer::singleShot(0, &dialog, &QDialog::reject); });
+    start();
+    return clicker.opened;
+}
+
 // A shell script that stands in for an engine; returns its path.
 inline QString writeScript(const QString& path, const QByteArray& body)
 {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+
+// The names a project stores in a model's settings rows that a build, a run or a PEST build
+// turns into the names of files, read by the row that holds them. The open check
+// (ProjectFileInspection) holds every one to the rule of a file name (ProjectPaths::
+// fileNameProblem) before the project opens, and a build holds the names of its packages' rows
+// so before it writes (ZModflowPackage::addWrittenFileNames). The owner of a row registers how its
+// names are read when the model library loads, beside its own reading of the row, so that both
+// read them as the owner does: the attributes of its documents, or its stream.
+namespace StoredFileNames {
+
+struct Name {
+    QString what;     // "the BYNODE file"
+    QString name;
+    QString ownName;  // the name the program itself gives that file, where it gives one
+};
+
+using Reader = std::function<QList<Name>(const QByteArray& row)>;
+
+// Registers the reader of the rows of that name (matched without regard to case) in every
+// model; true, for a registration at load.
+bool add(const QString& rowName, const Reader& reader);
+// The names registered rows, in upper case.
+QStringList rowNames();
+// The names a stored row holds; none for a row no reader is registered for.
+QList<Name> namesOf(const QString& rowName, const QByteArray& row);
+
+// A reader of an XML document's attributes: every element's attribute of each of these names,
+// its value in the settings' stored form (RecordXml), as `what` (one per attribute) names it.
+struct Attribute {
+    const char* key;
+    const char* what;
+    const char* ownName = nullptr;
+};
+Reader attributes(std::initializer_list<Attribute> read);
+
+}  // namespace StoredFileNames
