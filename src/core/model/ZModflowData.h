@@ -417,6 +417,15 @@ public:
     // when the person stopped the build (no later package is built), or when a package's writer
     // failed (status 2 or 5; the log says which, and the other packages are still built).
     bool BuildInputFiles();
+    // The packages a MODFLOW run takes: the active ones that write a file of their own, of the
+    // solvers the selected one only.
+    QList<ZModflowPackage*> runPackages() const;
+    // Whether the model's input changed after a MODFLOW run wrote a result file at `written`: a
+    // package the run takes changed since (ZModflowPackage::inputChangedAfter), or the name file
+    // the model would write now is not the one its last build wrote (a package switched on or
+    // off, another output asked for). Nothing is known of the run of results that no build of
+    // the model folder preceded (a folder without a name file): false then.
+    bool inputChangedAfter(const QDateTime& written);
     // The options the link file "modflow.lmt" is written with: an imported model's own (its LMT6
     // file's), else the program's, whose PACKAGE_FLOWS follows output control's stream and lake
     // switches where those packages are in use (the stream flows only for a transport model that

@@ -223,6 +223,10 @@ public:
     virtual void ChangePeriod(int layer, int species, int oldPeriod, int newPeriod);
     // Status of the input file against the file in the model folder (0 missing, 4 out of date).
     int UpdateBuildStatus();
+    // Whether the input file a run read when it wrote a result at `written` is no longer what
+    // the package holds: its data changed since its last build, its file was never built whole,
+    // or it was built again after that time (the build's own rule: anything but "built").
+    bool inputChangedAfter(const QDateTime& written) const;
     // Extent of the polylines' vertices, also as m_x1, m_y1 (minimum) and m_x2, m_y2 (maximum).
     void UpdatePolylineBounds() override;
     // Throws the package's data away: memory, period statuses and every stored row.

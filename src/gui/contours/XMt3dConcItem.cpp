@@ -141,3 +141,8 @@ QString XMt3dConcItem::shownTimeNote() const
         .arg(dis->GetSimulationTime(shown), 0, 'G', 6)
         .arg(unit, shown.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
+
+bool XMt3dConcItem::modelChangedSinceRun() const
+{
+    return m_conc && m_conc->model && m_conc->model->GetMt3dData()->inputChangedAfter(resultWrittenAt());
+}

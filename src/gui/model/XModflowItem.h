@@ -139,6 +139,8 @@ public:
     // The model's current date-time, period and step follow the given time.
     void setDateTime(const QDate& date, const QTime& time);
     bool isEditRefreshPending() const { return m_editRefreshTimer.isActive(); }
+    // The result layers are still to look again at whether the model changed since their run.
+    bool isRunMarkCheckPending() const { return m_runMarkTimer.isActive(); }
 
     // ---- Grid view (XModflowItemGrid.cpp) ----
     // The grid item of the model's "Input Data" folder (null until it exists or after it went).
@@ -240,6 +242,9 @@ public slots:
     void dropResultsComputedFromFlow();
     void engineOutput(const QString& line, bool standardError);
     void ModflowOutputDialogClosed();
+    // Every result layer of the model takes again whether the model changed after the run of
+    // its results (XItem::refreshRunMark); not while a run writes them.
+    void refreshRunMarks();
 
     // ---- Observation charts (XModflowItemCharts.cpp) ----
     // Opens the chart of a kind ("Head", "Drawdown", "Stage", "Streamflow", "Concentration") of
@@ -332,6 +337,9 @@ private:
     XModflowModelChildItem* m_flowVectorFolder = nullptr;
     XModflowModelChildItem* m_flowPathFolder = nullptr;
     QTimer m_editRefreshTimer;
+    // Whatever marked the project changed may have changed the model's input: the result
+    // layers look again once the events of the change have run, once for all of them.
+    QTimer m_runMarkTimer;
     int m_showDataTimerId = 0;
     ZObjectData* m_temporaryEditObject = nullptr;
     QHash<int, QPointer<XItem>> m_packageItems;

@@ -346,6 +346,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (ProjectSession* session = shellSession())
         session->modelRunning = false;
+    // The results of this run are those of the model as it is; those of earlier runs the run did
+    // not replace say whether it changed since.
+    refreshRunMarks();
     updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(false);
     // A run that did not end well says so; a stop the person asked for needs no message.
