@@ -38,6 +38,7 @@ class ModelRowsTransaction;
 class QFile;
 class QTextStream;
 struct ModflowInputFile;
+struct NameFileOutput;
 class ZMt3dData;
 class ZModflowResultReaders;
 class ProjectSession;
@@ -422,6 +423,13 @@ public:
     // The name-file lines of the subsidence package's outputs: the units an imported file saves
     // into, else the program's units 313 to 315 by its save switches.
     QString subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const;
+    // The output files of the active packages (their gages, net fluxes, reach flows) as the name
+    // file lists them: where packages give one unit for outputs of one form (an imported model's
+    // stream gage and unsaturated-zone gage), the first package's file stands for all of them, as
+    // the engine writes them into the one file of the unit.
+    QList<NameFileOutput> packageOutputFiles() const;
+    // The file the name file lists for a package's output (its own, or the one it shares).
+    QString writtenOutputFileName(const NameFileOutput& file) const;
     // Why a build may not write the files of a name file (its name and text) and of these
     // packages (the active ones' stored names, WrittenFileNames), with the flow-transport link
     // file's output where output control saves it; empty when it may. Every flow and transport

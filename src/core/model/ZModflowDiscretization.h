@@ -215,6 +215,9 @@ public:
     QDateTime GetTimeStepEndDateTime(int period, int step) const;
     QDateTime GetPeriodEndDateTime(int period) const;
     bool hasTransientPeriod() const;
+    // The first steady-state stress period after the first (from 0), which the interbed
+    // packages stop on; -1 for none.
+    int steadyPeriodAfterTheFirst() const;
 
     QList<StressPeriod> periods;
     QList<Layer> layers;

@@ -88,12 +88,14 @@ QString ZMt3dData::transportNameFileEntries()
 
 bool ZMt3dData::writeMt3dNameFile(const QString& path)
 {
-    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("mt3d.list"));
+    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), kListingUnit, QStringLiteral("mt3d.list"));
     // The link file MODFLOW writes as the flow model's link options say; a text one is read FREE.
     const TransportLinkOptions link = model ? model->transportLinkOptions() : TransportLinkOptions();
-    QString ftl = ZModflowData::NameFileLine(QStringLiteral("FTL"), 10, link.outputFileName);
+    QString ftl = ZModflowData::NameFileLine(QStringLiteral("FTL"), kLinkFileUnit, link.outputFileName);
     if (link.formatted)
         ftl.insert(ftl.size() - 2, QStringLiteral(" FREE"));
+    if (FtlEntryPrint)
+        ftl.insert(ftl.size() - 2, QStringLiteral(" PRINT"));
     text += ftl;
     text += transportNameFileEntries();
     return model && writeTransportNameFile(*model, path, text, packages);
