@@ -217,7 +217,8 @@ public:
     // <model folder>/binary; with create it is made a real folder of its own (a link there is
     // replaced, the person told), when it lies inside the project folder.
     QString GetBinaryFolder(bool create) const;
-    // projectFolder when set, else the folder of the open project file; empty without either.
+    // projectFolder when set, else the folder of the project file the model's rows are in
+    // (ModelDataStore::workingDatabasePath); empty without either.
     QString projectFolderPath() const;
 
     // Name-file entries of an imported model.
@@ -570,8 +571,8 @@ public:
     const Preferences* preferences() const { return m_preferences; }
     // Raises the change mark of the model's session; nothing without one.
     void markProjectChanged();
-    // The project's coordinate system is geographic: as the objects' environment says, else as
-    // the model's session says; false with neither.
+    // The project's coordinate system is geographic, as the model's session says: the one
+    // source of the model, its packages and what they export; false without a session.
     bool isGeographicProject() const;
     // The digits values are shown with: the preferences', else fallback.
     int displayPrecision(int fallback = 8) const;

@@ -111,6 +111,11 @@ void ZModflowPackage::markProjectChanged()
         model->markProjectChanged();
 }
 
+bool ZModflowPackage::inGeographicProject() const
+{
+    return model && model->isGeographicProject();
+}
+
 const Preferences* ZModflowPackage::preferences() const
 {
     return model ? model->preferences() : nullptr;

@@ -125,6 +125,11 @@ ZObservation* ZObservation::ofModel(const ZModflowData* model)
     return model && model->observationSet ? model->observationSet->observations() : nullptr;
 }
 
+bool ZObservation::inCartesianProject() const
+{
+    return !model || !model->isGeographicProject();
+}
+
 ZObservation::ZObservation(ZModflowData* owner, ZItemLink* item) : ZObjectData(item), model(owner)
 {
     m_qsObjectType = QStringLiteral("MDT_ObservationPoint");

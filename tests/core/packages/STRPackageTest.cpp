@@ -817,9 +817,7 @@ TEST_F(STRPackage, ShapefileCarriesEveryReachValue)
     storePeriod(0, {strReach(0, 0, 0, 1, 1), strReach(0, 0, 1, 1, 2), strReach(0, 0, 2, 1, 2), strReach(0, 1, 0, 9, 1)},
                 {strSegment(1)});
     const QString path = folder() + "a.b.shp";
-    ZObjectData::Environment geographic = ZObjectData::environment();
-    geographic.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(geographic);
+    project.session.coordinateSystemId = 0;
     ASSERT_TRUE(str->ExportReachesToShapefile(path));
     EXPECT_TRUE(QFile::exists(folder() + "a.b.prj")) << "named after the complete base name";
     EXPECT_FALSE(QFile::exists(folder() + "a.prj"));
