@@ -414,5 +414,6 @@ bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
     }
     if (loadedHere)
         UnloadData();
-    return ListDataTools::writeLinesShapefile(fileName, QStringLiteral("hfb"), columns, features, lines);
+    return ListDataTools::writeLinesShapefile(fileName, QStringLiteral("hfb"), grid->isGeographic(), columns, features,
+                                              lines);
 }
