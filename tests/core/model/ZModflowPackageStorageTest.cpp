@@ -23,12 +23,12 @@
 
 namespace {
 
-// The least package: rows are written by the tests themselves; the import readers report which
-// one ran.
-class RowPackage : public ZModflowPackage, public PackageInputImport
+// The least package: it keeps settings only and reads no engine file of its own; rows are
+// written by the tests themselves.
+class SettingsOnlyPackage : public ZModflowPackage
 {
 public:
-    RowPackage(ZModflowData* model, const QString& packageKey)
+    SettingsOnlyPackage(ZModflowData* model, const QString& packageKey)
         : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)
     {
         key = packageKey;
@@ -48,6 +48,13 @@ public:
     }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
+};
+
+// The same with the reading of its own engine file: the import readers report which one ran.
+class RowPackage : public SettingsOnlyPackage, public PackageInputImport
+{
+public:
+    using SettingsOnlyPackage::SettingsOnlyPackage;
     bool ImportModflow1996File(QTextStream&, const QString&) override
     {
         reader = 0;
@@ -59,28 +66,6 @@ public:
         return true;
     }
     int reader = -1;
-};
-
-// A package that keeps settings only and reads no engine file of its own.
-class SettingsOnlyPackage : public ZModflowPackage
-{
-public:
-    SettingsOnlyPackage(ZModflowData* model, const QString& packageKey)
-        : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)
-    {
-        key = packageKey;
-        m_qsObjectType = packageKey;
-    }
-    void ClearCurrentData() override { currentValues.clear(); }
-    bool SaveData(int, int, int) override { return true; }
-    bool LoadData(int, int, int, bool, bool) override
-    {
-        currentValues = {1.0};
-        dataLoaded = true;
-        return true;
-    }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
 };
 
 class PackageStorage : public ::testing::Test
