@@ -62,6 +62,16 @@ const ModflowFileModel* fileModelOf(const ZModflowData* model)
     return model;
 }
 
+ModelSessionLink* sessionOf(ZModflowData* model)
+{
+    return model;
+}
+
+const ModelSessionLink* sessionOf(const ZModflowData* model)
+{
+    return model;
+}
+
 ZModelTreeLink* treeItemOf(const ZModflowData* model)
 {
     return model ? model->modelItem : nullptr;

@@ -17,7 +17,6 @@
 #include "model/ModelDataStore.h"
 #include "app/AppGlobals.h"
 #include "project/ProjectSession.h"
-#include "app/Preferences.h"
 #include "app/XEnum.h"
 #include "values/Base64ValueCodec.h"
 #include "geometry/MapCoordinates.h"
@@ -189,19 +188,8 @@ void ZModflowData::RemoveModel()
 
 void ZModflowData::RegisterModelFolder()
 {
-    if (m_session && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
-        m_session->pendingFolderDeletions.append(GetModelFolderPath(false));
-}
-
-void ZModflowData::markProjectChanged()
-{
-    if (m_session)
-        m_session->markChanged();
-}
-
-int ZModflowData::displayPrecision(int fallback) const
-{
-    return m_preferences ? m_preferences->displayPrecision : fallback;
+    if (session() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
+        session()->pendingFolderDeletions.append(GetModelFolderPath(false));
 }
 
 QString ZModflowData::projectFolderPath() const
@@ -382,11 +370,6 @@ PlaneRotation ZModflowData::gridLevelRotation() const
         centre = ZPoint2D(x, y);
     }
     return PlaneRotation(ActualGridAzimuth - 90.0, centre);
-}
-
-bool ZModflowData::isGeographicProject() const
-{
-    return m_session && m_session->coordinateSystemId == 0;
 }
 
 int ZModflowData::CountTreeItems()
