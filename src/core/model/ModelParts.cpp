@@ -92,6 +92,11 @@ GsflowData* gsflowOf(ZModflowData* model)
     return model ? model->GetGsflowData() : nullptr;
 }
 
+ZModflowObservationSet* observationSetOf(const ZModflowData* model)
+{
+    return model ? model->observationSet : nullptr;
+}
+
 QString modelFolderOf(const ZModflowData* model, bool create)
 {
     return model ? model->GetModelFolder(create) : QString();

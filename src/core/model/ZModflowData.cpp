@@ -451,20 +451,6 @@ ZMt3dData* ZModflowData::GetMt3dData() const
     return mt3dData.get();
 }
 
-void ZModflowData::MarkPackagesModified(int dataType)
-{
-    for (ZModflowPackage* package : packagesOutdatedBy(dataType))
-        package->Status = ZModflowPackage::DataChanged;
-    for (ZModflowPackage* package : GetMt3dData()->packagesOutdatedBy(dataType))
-        package->Status = ZModflowPackage::DataChanged;
-    for (ZModflowPackage* package : packages) {
-        if (package->dependsOnDataTypes.contains(dataType)) {
-            package->modified = true;
-            package->ModifiedDateTime = QDateTime::currentDateTime();
-        }
-    }
-}
-
 // The BCF input carries layer elevations when a layer computes its transmissivity, storage or
 // vertical conductance from them.
 bool ZModflowData::bcfUsesLayerElevations() const

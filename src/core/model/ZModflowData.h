@@ -406,10 +406,8 @@ public:
     // The installed progress dialog, or one that shows nothing; never null.
     static std::unique_ptr<ProgressSteps> showProgress(ProgressTask task, int steps);
 
-    // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
-    // file holds such data gets status 6 (data changed), and the packages that list the type in
-    // dependsOnDataTypes are marked modified.
-    void MarkPackagesModified(int dataType);
+    // The packages whose input file holds data of the kind (an XEnum::ModelDataType), those of
+    // the transport model apart (ModelPackageSet::MarkPackagesModified marks both).
     QList<ZModflowPackage*> packagesOutdatedBy(int dataType) const;
 
     // ---- Engine input build (ZModflowInputBuild.cpp) ----
@@ -500,7 +498,6 @@ public:
 
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
-    QList<double> currentLayerIBOUND;  // IBOUND of the current layer while it is edited
     // The model has been changed: the dialogs that change its settings set it, never clear it.
     bool modified = false;
 
@@ -556,7 +553,6 @@ public:
     QMap<QString, bool> settingTableExpanded;
     // A free description per data array, by "MDT_<type>".
     QMap<QString, QString> descriptions;
-    QList<double> currentLayerICBOUND;  // ICBOUND of the current layer while it is edited
     bool stopDrawing = false;
     bool cellByCellMode = true;  // the edited package takes cell-by-cell input (not shapes)
     // Set by readXML for a document older than version 1.01; the model item marks the
