@@ -201,7 +201,7 @@ void GAppData::closeProject()
         folderStates = TreeFolderStates();
     }
     m_mapView->clearAfterProjectObjects();
-    if (XToolMenu* menu = XToolMenu::instance())
+    if (XToolMenu* menu = m_mapView->toolMenu())
         menu->resetTools();
 
     if (!m_session.projectPath.isEmpty())

@@ -4,10 +4,25 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 
+namespace {
+ModelSelection* s_current = nullptr;
+}
+
+ModelSelection::ModelSelection()
+{
+    s_current = this;
+}
+
+ModelSelection::~ModelSelection()
+{
+    if (s_current == this)
+        s_current = nullptr;
+}
+
 ModelSelection& ModelSelection::instance()
 {
-    static ModelSelection selection;
-    return selection;
+    static ModelSelection* fallback = new ModelSelection;
+    return s_current ? *s_current : *fallback;
 }
 
 ZModflowData* ModelSelection::activeData() const { return m_active ? m_active->model() : nullptr; }

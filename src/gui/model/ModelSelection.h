@@ -17,6 +17,8 @@ class ModelSelection : public QObject
     Q_OBJECT
 
 public:
+    ModelSelection();
+    ~ModelSelection() override;
     // The run's selection.
     static ModelSelection& instance();
 
@@ -64,7 +66,6 @@ signals:
     void editedDataKindChanged(const QString& kind);
 
 private:
-    ModelSelection() = default;
     void setActive(XModflowItem* item);
     // Writes one of the active model's cursor values; true when it changed.
     bool setCursor(int ModelGrid::*member, int value);

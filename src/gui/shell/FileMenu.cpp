@@ -31,6 +31,7 @@
 #include "dialogs/PrintPreviewDialog.h"
 #include "dialogs/SaveImageDialog.h"
 #include "maps/XOSMFolder.h"
+#include "maps/XCaptionFolder.h"
 #include "model/XModflowFolder.h"
 #include "shell/FileMenuPrompts.h"
 #include "tree/XFolder.h"
@@ -302,7 +303,9 @@ bool FileMenu::refusedByRunOrBusy(bool checkRun)
     if (checkRun && gAppData->isModelRunning())
         return true;
     // Project commands wait while a base map is loading its tiles.
-    const XOSMFolder* baseMaps = XOSMFolder::instance();
+    const auto* baseMaps = gAppData->objectTree
+                               ? dynamic_cast<const XOSMFolder*>(gAppData->objectTree->folderOfType(QStringLiteral("Base Map")))
+                               : nullptr;
     return gAppData->session().busy || (baseMaps && baseMaps->IsLoadingTiles());
 }
 
@@ -778,7 +781,9 @@ void FileMenu::filePreferences()
 void FileMenu::Animation_slot()
 {
     XFolder* models = gAppData->objectTree ? gAppData->objectTree->folderOfType("Modflow Model") : nullptr;
-    AnimationDialog dialog(gAppData->mapView(), dynamic_cast<XModflowFolder*>(models), parentWidget());
+    auto* captions = gAppData->objectTree ? dynamic_cast<XCaptionFolder*>(gAppData->objectTree->folderOfType(QStringLiteral("Caption")))
+                                          : nullptr;
+    AnimationDialog dialog(gAppData->mapView(), dynamic_cast<XModflowFolder*>(models), captions, parentWidget());
     dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
     dialog.exec();
 }

@@ -141,15 +141,13 @@ TransportDialog::TransportDialog(QWidget* parent, ZModflowData* model) : XTableS
     restoreWaitCursor(waitSet);
 }
 
-void TransportDialog::editActiveModel()
+void TransportDialog::editActiveModel(XModflowItem& active, XDiscretizationMenu& selectors)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
-    if (!item || !item->model())
+    if (!active.model())
         return;
-    TransportDialog dialog(dialogParent(), item->model());
+    TransportDialog dialog(dialogParent(), active.model());
     dialog.exec();
-    if (XDiscretizationMenu* menu = XDiscretizationMenu::instance())
-        menu->updateSpeciesComboBox();
+    selectors.updateSpeciesComboBox();
 }
 
 void TransportDialog::createImportActions()

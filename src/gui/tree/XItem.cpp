@@ -3,7 +3,8 @@
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
+#include "runs/EnginePaths.h"
 #include "tree/ZObjectData.h"
 #include "widgets/MessageFunctions.h"
 #include "canvas/SectionView.h"
@@ -43,11 +44,6 @@ namespace {
 
 constexpr int kMaxLegendRows = 40;
 
-void setModified()
-{
-    markProjectChanged();
-}
-
 vtkSmartPointer<vtkImageData> toVtkImage(const QImage& source)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGBA8888);
@@ -68,7 +64,7 @@ vtkSmartPointer<vtkImageData> toVtkImage(const QImage& source)
 
 XItem::XItem(XItem* parent, const QString& text)
     : QObject(nullptr), QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent), 0), m_pOwner(parent),
-      m_mapView(parent ? parent->mapView() : nullptr)
+      m_parts(parent ? parent->shellParts() : nullptr)
 {
     setText(0, text);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -78,24 +74,14 @@ XItem::XItem(XItem* parent, const QString& text)
 XItem::XItem(QTreeWidget* tree, const QString& text) : QObject(nullptr), QTreeWidgetItem(tree, 0)
 {
     if (auto* list = qobject_cast<XObjectList*>(tree))
-        m_mapView = list->mapView();
+        m_parts = &list->shellParts();
     setText(0, text);
     initialise();
 }
 
-MapView* XItem::viewOf(const XItem* item)
-{
-    if (item)
-        return item->mapView();
-    return MapView::ofRun();
-}
-
 void XItem::initialise()
 {
-    // An item made outside an object tree (an import's model before the tree takes it, a test's
-    // item) draws on the application's map view.
-    if (!m_mapView)
-        m_mapView = MapView::ofRun();
+    m_mapView = m_parts ? &m_parts->mapView : nullptr;
     m_defaultFolder = QDir::homePath();
     setCheckState(0, Qt::Unchecked);
     setVisible(false, true);
@@ -204,10 +190,52 @@ bool XItem::isOn() const { return checkState(0) == Qt::Checked; }
 
 QString XItem::getClassName() const { return QStringLiteral("XItem"); }
 
-void XItem::markRedrawn()
+void XItem::markRedrawn() const
 {
     if (s_redrawOnly == 0)
-        setModified();
+        markProjectChanged();
+}
+
+ProjectSession* XItem::session() const { return m_parts ? &m_parts->session : nullptr; }
+
+MapView* XItem::viewOf(const XItem* item) { return item ? item->mapView() : MapView::ofRun(); }
+
+bool XItem::isGeographicProject() const { return m_parts && m_parts->session.coordinateSystemId == 0; }
+
+const Preferences& XItem::preferences() const { return m_parts ? m_parts->preferences : Preferences::defaults(); }
+
+const EnginePaths& XItem::enginePaths() const
+{
+    static const EnginePaths none = EnginePaths::none();
+    return m_parts ? m_parts->engines : none;
+}
+
+ModelSelection* XItem::modelSelection() const { return m_parts ? &m_parts->selection : nullptr; }
+
+XToolMenu* XItem::toolMenu() const { return m_mapView ? m_mapView->toolMenu() : nullptr; }
+
+bool XItem::isToolChecked(QAction* XToolMenu::*action) const { return m_mapView && m_mapView->isToolChecked(action); }
+
+XDiscretizationMenu* XItem::discretizationMenu() const { return m_parts ? m_parts->discretizationMenu : nullptr; }
+
+void XItem::markProjectChanged() const
+{
+    if (m_parts)
+        m_parts->session.markChanged();
+}
+
+void XItem::markProjectChangedForGood() const
+{
+    if (m_parts)
+        m_parts->session.markChangedForGood();
+}
+
+bool XItem::isProjectChanged() const { return m_parts && m_parts->session.isChanged(); }
+
+void XItem::setProjectChanged(bool changed) const
+{
+    if (m_parts)
+        m_parts->session.setChanged(changed);
 }
 
 void XItem::updateObject(bool)
@@ -270,7 +298,7 @@ QTreeWidgetItem* XItem::firstChild() const
 void XItem::showAll()
 {
     WaitScope wait;
-    setModified();
+    markProjectChanged();
     setCheckState(0, Qt::Checked);
     setVisible(true, true);
     for (XItem* child : childItems()) {
@@ -287,7 +315,7 @@ void XItem::hideAllChildren()
 {
     try {
         WaitScope wait;
-        setModified();
+        markProjectChanged();
         for (XItem* child : childItems()) {
             if (child->m_bIsFolder) {
                 child->hideAllChildren();
@@ -309,7 +337,7 @@ void XItem::removeAllChildren()
         return;
     try {
         WaitScope wait;
-        setModified();
+        markProjectChanged();
         for (XItem* child : childItems()) {
             if (child->m_bIsFolder) {
                 child->removeAllChildren();
@@ -340,7 +368,7 @@ void XItem::removeFilesofAllChildren()
         return;
     try {
         WaitScope wait;
-        setModified();
+        markProjectChanged();
         for (XItem* child : childItems()) {
             if (child->m_bIsFolder)
                 child->removeAllChildren();
@@ -354,7 +382,7 @@ void XItem::removeFilesofAllChildren()
 
 void XItem::resetChildrenFlag()
 {
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     try {
         for (XItem* child : childItems()) {
             std::fill(std::begin(child->m_updateFlags), std::end(child->m_updateFlags), true);
@@ -409,7 +437,7 @@ void XItem::refreshShownChildren()
 {
     if (checkState(0) != Qt::Checked || !isShownUnderOwner())
         return;
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     try {
         for (XItem* child : childItems()) {
             if (child->m_bIsFolder)
@@ -425,7 +453,7 @@ void XItem::refreshShownChildren()
 
 void XItem::deleteAllChildren()
 {
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     const QList<XItem*> children = childItems();
     try {
         for (XItem* child : children) {
@@ -452,7 +480,7 @@ void XItem::deleteAllChildren()
 void XItem::showObject(bool render)
 {
     WaitScope wait;
-    setModified();
+    markProjectChanged();
     if (m_pData)
         m_pData->m_bChanged = true;
     if (checkState(0) == Qt::Checked && isShownUnderOwner() && m_pVisual && m_pData && !m_pData->m_bVisible) {
@@ -474,7 +502,7 @@ void XItem::showObject(bool render)
 void XItem::hideObject(bool render)
 {
     WaitScope wait;
-    setModified();
+    markProjectChanged();
     if (m_pData)
         m_pData->m_bChanged = true;
     if (m_pVisual && m_pData && m_pData->m_bVisible) {
@@ -676,7 +704,7 @@ void XItem::setVisible(bool on, bool render)
     if (on == m_bOn || m_bDestroying)
         return;
     m_bOn = on;
-    setModified();
+    markProjectChanged();
     if (on)
         showObject(render);
     else
@@ -784,7 +812,7 @@ bool XItem::moveBy(int step)
     QTreeWidgetItem::setExpanded(expanded);
     if (tree)
         tree->setCurrentItem(this);
-    setModified();
+    markProjectChanged();
     return true;
 }
 
@@ -826,7 +854,7 @@ void XItem::removeAllObjects()
     try {
         if (m_mapView)
             m_mapView->setBaseMapRefresh(true);
-        if (ProjectSession* session = shellSession()) {
+        if (ProjectSession* session = this->session()) {
             while (session->busy)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
         }
@@ -842,7 +870,8 @@ void XItem::LogoWidgetOpacityChanged(int percent)
         return;
     m_pData->m_LogoData.opacity = percent;
     if (m_pLegendWidget && m_mapView) {
-        setLogoWidgetOpacity(m_pLegendWidget, percent / 100.0);
+        if (setLogoWidgetOpacity(m_pLegendWidget, percent / 100.0))
+            markProjectChanged();
         m_pLegendWidget->SetCurrentRenderer(m_mapView->overlayRenderer());
         m_pLegendWidget->Render();
     }
@@ -903,7 +932,8 @@ void XItem::CreateOnMapLegend()
     m_pLegendWidget->SetCurrentRenderer(m_mapView->overlayRenderer());
     m_pLegendWidget->SetRepresentation(m_pLegendRepresentation);
     m_pLegendWidget->SetSelectable(false);
-    setLogoWidgetOpacity(m_pLegendWidget, logo.opacity / 100.0);
+    if (setLogoWidgetOpacity(m_pLegendWidget, logo.opacity / 100.0))
+        markProjectChanged();
     EnableOnMapLegendInteraction(logo.isEnabled);
     if (logo.isOn && isVisibleInTree() && m_mapView->interactor())
         m_pLegendWidget->On();
@@ -927,7 +957,7 @@ void XItem::ToggleOnMapLegend()
     } else if (on) {
         CreateOnMapLegend();
     }
-    setModified();
+    markProjectChanged();
     renderOverlay();
 }
 
@@ -938,5 +968,5 @@ void XItem::EnableOnMapLegendInteraction(bool on)
     m_pLegendWidget->SetResizable(on);
     m_pLegendWidget->SetSelectable(!on);
     m_pLegendWidget->SetProcessEvents(on);
-    setModified();
+    markProjectChanged();
 }
