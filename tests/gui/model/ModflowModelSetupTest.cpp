@@ -5,6 +5,7 @@
 #include "model/ModflowModelSetup.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "files/ProjectPaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,7 +50,7 @@ TEST_F(ModflowModelSetupTest, TheIdIsTheFirstFreeOneOfTheNameFilesBaseName)
     const QString nameFile = fixtureCopy("bcf2ss", "Test.old.nam");
     ASSERT_FALSE(nameFile.isEmpty());
     ASSERT_TRUE(QDir(folder.path()).mkdir("Test_1"));
-    ModflowModelSetup dialog(nullptr, coordinateSystem == 0);
+    ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
     dialog.initialize(&model);
     recorder.fileNames = QStringList{nameFile};
     dialog.pbNameFileClicked();
@@ -68,6 +69,40 @@ TEST_F(ModflowModelSetupTest, TheIdIsTheFirstFreeOneOfTheNameFilesBaseName)
     EXPECT_EQ(model.m_id, "Test_3");
 }
 
+// The ID names the model's folder and is held to the rule of a plain name when the project is
+// opened: a name file's name that is not one gives an ID that is, made of it.
+TEST_F(ModflowModelSetupTest, TheIdOfANameFileOfAnyNameIsAPlainName)
+{
+    const QString water = QString::fromUtf8("水");
+    const struct {
+        const char* what;
+        QString nameFile;
+        QString id;
+    } cases[] = {
+        {"a separator of commands", "a;b.nam", "a_b_1"},
+        {"a blank", "my model.nam", "my model_1"},
+        {"quotes and a dollar", "it's \"$HOME\".nam", "it_s __HOME__1"},
+        {"a back quote and a pipe", "`id`|sh.nam", "_id__sh_1"},
+        {"letters that look like dots", QString::fromUtf8("ꓸꓸ.nam"), "___1"},
+        {"a letter that looks blank", QString::fromUtf8("c\u3164d.nam"), "c_d_1"},
+        {"a device name of Windows", "CON.nam", "CON__1"},
+        {"a name of 251 bytes", water.repeated(82) + ".nam", water.repeated(50) + "_1"},
+    };
+    for (const auto& c : cases) {
+        const QString nameFile = fixtureCopy("bcf2ss", c.nameFile);
+        ASSERT_TRUE(QFileInfo::exists(nameFile)) << c.what;
+        ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
+        dialog.initialize(&model);
+        recorder.fileNames = QStringList{nameFile};
+        dialog.pbNameFileClicked();
+        EXPECT_EQ(model.m_id, c.id) << c.what;
+        EXPECT_TRUE(ProjectPaths::isPlainName(model.m_id)) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(model.m_id + "/modflow_import_log.txt"))) << c.what;
+        EXPECT_EQ(dialog.leNameFile->text(), nameFile) << c.what;
+        QDir(folder.filePath("source_bcf2ss")).removeRecursively();
+    }
+}
+
 TEST_F(ModflowModelSetupTest, DefaultValuesFollowTheImportedUnits)
 {
     const QString nameFile = fixtureCopy("bcf2ss", "feet.nam");
@@ -78,7 +113,7 @@ TEST_F(ModflowModelSetupTest, DefaultValuesFollowTheImportedUnits)
     text.replace("    2    4    0  NLAY", "    2    4    1  NLAY");
     ASSERT_TRUE(writeWholeFile(dis, text.toLatin1()));
 
-    ModflowModelSetup dialog(nullptr, coordinateSystem == 0);
+    ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
     dialog.initialize(&model);
     EXPECT_EQ(dialog.defaultValueEdit(NewModelValues::HK)->text(), "0.0001");
     recorder.fileNames = QStringList{nameFile};
@@ -102,7 +137,7 @@ TEST_F(ModflowModelSetupTest, AFailedLaterChoiceLeavesNoNameFileToAccept)
     ASSERT_FALSE(good.isEmpty());
     const QString bad = folder.filePath("bad.nam");
     ASSERT_TRUE(writeWholeFile(bad, "LIST 2 bad.list\n"));
-    ModflowModelSetup dialog(nullptr, coordinateSystem == 0);
+    ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
     dialog.initialize(&model);
     recorder.fileNames = QStringList{good, bad};
     dialog.pbNameFileClicked();
@@ -128,7 +163,7 @@ TEST_F(ModflowModelSetupTest, AFailedLaterChoiceLeavesNoNameFileToAccept)
 
 TEST_F(ModflowModelSetupTest, WithoutAModelNothingIsRead)
 {
-    ModflowModelSetup dialog(nullptr, coordinateSystem == 0);
+    ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
     recorder.fileNames = QStringList{"unused.nam"};
     dialog.pbNameFileClicked();
     EXPECT_EQ(messages, QStringList{"Model data has not been initialized"});
