@@ -1,6 +1,5 @@
 #include "dialogs/SpeciesValuesDialog.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/MessageFunctions.h"
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"
@@ -208,6 +207,7 @@ void SpeciesValuesDialog::accept()
         m_values.append(values);
     }
     valuesAccepted();
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
     XTableStateDialog::accept();
 }

@@ -1,29 +1,12 @@
 
-#include "app/ShellObjects.h"
+#include "project/ProjectSession.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 
-namespace {
-ModelSelection* s_current = nullptr;
-}
+ModelSelection::ModelSelection() = default;
 
-ModelSelection::ModelSelection()
-{
-    s_current = this;
-}
-
-ModelSelection::~ModelSelection()
-{
-    if (s_current == this)
-        s_current = nullptr;
-}
-
-ModelSelection& ModelSelection::instance()
-{
-    static ModelSelection* fallback = new ModelSelection;
-    return s_current ? *s_current : *fallback;
-}
+ModelSelection::~ModelSelection() = default;
 
 ZModflowData* ModelSelection::activeData() const { return m_active ? m_active->model() : nullptr; }
 
@@ -35,8 +18,8 @@ ZModflowPackage* ModelSelection::editedPackage() const
 
 void ModelSelection::setActiveModel(XModflowItem* item)
 {
-    if (item && item->model() && shellSession())
-        shellSession()->activeModelId = item->model()->m_id;
+    if (ProjectSession* session = item && item->model() ? item->session() : nullptr)
+        session->activeModelId = item->model()->m_id;
     setActive(item);
 }
 
@@ -46,8 +29,8 @@ void ModelSelection::forget(const XModflowItem* item)
 {
     if (!isActive(item))
         return;
-    if (shellSession())
-        shellSession()->activeModelId.clear();
+    if (ProjectSession* session = item->session())
+        session->activeModelId.clear();
     setActive(nullptr);
 }
 

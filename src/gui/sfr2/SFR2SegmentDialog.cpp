@@ -188,7 +188,7 @@ void SFR2SegmentDialog::accept()
     m_model->applyToSegments();
     m_segments = m_model->getSegments();
     m_model->setModified(true);
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_modflow ? m_modflow->session() : nullptr);
     XDialog::accept();
 }
 
@@ -229,7 +229,7 @@ void SFR2SegmentDialog::CrossSectionClicked()
     const int row = chosenRow();
     if (row < 0)
         return;
-    EightPointDialog dialog(this, m_model->crossSection(row));
+    EightPointDialog dialog(this, m_model->crossSection(row), m_modflow ? m_modflow->session() : nullptr);
     dialog.label->setText(tr("Segment Number: %1").arg(m_model->segmentNumber(row)));
     if (dialog.exec() == QDialog::Accepted)
         m_model->setCrossSection(row, dialog.getPoints());

@@ -1,6 +1,5 @@
 #include "shell/FileMenu.h"
 
-#include "app/ShellObjects.h"
 
 #include "app/LastFolder.h"
 #include "app/AppGlobals.h"
@@ -488,7 +487,7 @@ void FileMenu::openProject(const QString& path)
     emit windowTitleUpdateRequested();
     gAppData->mapView().clearBaseMapStop();
     gAppData->session().busy = false;
-    setProjectChanged(false);
+    gAppData->session().setChanged(false);
     gAppData->session().opening = false;
 
     addRecentFile(path);
@@ -598,7 +597,7 @@ int FileMenu::askBeforeClosing()
 
 int FileMenu::askToSave()
 {
-    if (!isProjectChanged())
+    if (!gAppData->session().isChanged())
         return -1;
     const auto answer = m_prompts->question("Save the changes to the current session?",
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -670,7 +669,7 @@ bool FileMenu::saveProject(const QString& path, bool compact)
     if (result.saved) {
         addRecentFile(path);
         gAppData->deletePendingFiles();
-        setProjectChanged(false);
+        gAppData->session().setChanged(false);
     } else if (result.failedObjects.isEmpty()) {
         // The work is not in the file: it stays marked as modified, so closing asks again.
         m_prompts->message(QString("The project could not be saved to %1.").arg(path));

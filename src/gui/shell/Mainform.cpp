@@ -15,6 +15,7 @@
 #include "widgets/ToolBarTexts.h"
 #include "canvas/XCanvas3D.h"
 #include "widgets/XMenu.h"
+#include "widgets/MessageBoxInteraction.h"
 #include "widgets/XProgressBar.h"
 #include "widgets/XStatusBarLabels.h"
 #include "widgets/XStatusNotice.h"
@@ -72,8 +73,6 @@ Mainform::Mainform(Shell& shell, QWidget* parent, Qt::WindowFlags flags)
     const int textHeight = QFontMetrics(font()).boundingRect(QStringLiteral("X")).height();
     statusBar()->setFixedHeight(std::max(textHeight + 4, 24));
     m_toolMenu = nullptr;
-    toolMenuPointer = nullptr;
-    discretizationMenuPointer = nullptr;
     init();
     m_noteTimerId = 0;
 }
@@ -94,12 +93,13 @@ Mainform::~Mainform()
         m_data.progressBar = nullptr;
         m_data.statusLabels = nullptr;
         ZObservation::setElevationFactory({});
+        if (auto* boxes = dynamic_cast<MessageBoxInteraction*>(&UserInteraction::current()))
+            if (boxes->engines() == &m_data.engines)
+                boxes->setEngines(nullptr);
         m_data.settingDock = m_data.propertyDock = nullptr;
     }
     if (m_toolMenu)
         m_toolMenu->setStyleSwitch({});
-    toolMenuPointer = nullptr;
-    discretizationMenuPointer = nullptr;
     if (m_shell.parts().discretizationMenu == m_discretizationMenu)
         m_shell.parts().discretizationMenu = nullptr;
     if (m_tocDock && m_shell.parts().objectTree == m_tocDock->objectList())
@@ -155,6 +155,8 @@ void Mainform::init()
     m_data.statusLabels = labels;
     m_canvas->setStatusLabels(labels);
     ShellParts& parts = m_shell.parts();
+    if (auto* boxes = dynamic_cast<MessageBoxInteraction*>(&UserInteraction::current()))
+        boxes->setEngines(&m_data.engines);
     ZObservation::setElevationFactory(
         [&parts] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation(parts)); });
 
@@ -187,11 +189,9 @@ void Mainform::init()
     m_fileMenu = new FileMenu(tr("&File"), this);
     m_toolMenu = new ToolMenu(tr("&Tools"), this, parts);
     m_toolMenu->setStyleSwitch([this](ToolMenu::ToolMode mode) { m_toolStyles->activate(mode); });
-    toolMenuPointer = m_toolMenu;
     m_toolMenu->getPackageMenu()->setProgressBar(progress);
     auto* captions = dynamic_cast<XCaptionFolder*>(m_tocDock->objectList()->folderOfType(QStringLiteral("Caption")));
     m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this, parts, captions);
-    discretizationMenuPointer = m_discretizationMenu;
     parts.discretizationMenu = m_discretizationMenu;
     m_parameterMenu = new ParameterMenu(tr("&Parameters"), this, parts);
     m_modelMenu = new ModelMenu(tr("&Models"), this, parts);

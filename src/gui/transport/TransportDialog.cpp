@@ -2,7 +2,6 @@
 
 #include "widgets/FileOfferPrompt.h"
 #include "widgets/FileChoices.h"
-#include "app/ShellObjects.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/QInt32Item.h"
@@ -485,13 +484,13 @@ void TransportDialog::PackageTableValueChanged(int, int column)
 {
     if (column != 1)
         return;
-    markProjectChanged();
+    markModelChanged();
     TransportModelChangedSlot();
 }
 
 void TransportDialog::SpeciesTableValueChanged(int row, int column)
 {
-    markProjectChanged();
+    markModelChanged();
     speciesChanged = true;
     if (column == ActiveColumn) {
         rebuildSpeciesChoices();
@@ -528,7 +527,7 @@ void TransportDialog::ControlTableValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markProjectChanged();
+    markModelChanged();
     controlChanged = true;
     if (row == CINACTRow && !TransportTables::isNumber(getCellText(ControlDataTable, row, 1)))
         refuseCell(ControlDataTable, row, 1, tr("CINACT must be a numeric value."), mt3dData->CINACT);
@@ -559,7 +558,7 @@ void TransportDialog::VDFTableValueChanged(int row, int column)
         refuseCell(VDFTable, row, 1, tr("FIRSTDT must be a number > 0."), t.FIRSTDT);
         return;
     }
-    markProjectChanged();
+    markModelChanged();
 }
 
 void TransportDialog::VSCTableValueChanged(int row, int column)
@@ -584,7 +583,7 @@ void TransportDialog::VSCTableValueChanged(int row, int column)
     }
     if (row == MUTEMPOPTRow)
         showViscosityRows(getCellComboBoxIndex(VSCTable, MUTEMPOPTRow, 1));
-    markProjectChanged();
+    markModelChanged();
 }
 
 void TransportDialog::SelectFileSlot()
@@ -740,7 +739,7 @@ void TransportDialog::writeToTransportModel()
         t.vsc->Status = ZModflowPackage::DataChanged;
 
     t.writeXML();
-    markProjectChanged();
+    markModelChanged();
 }
 
 // ---- Imports ----
@@ -810,3 +809,8 @@ void TransportDialog::import_seawat_slot()
     loadFromTransportModel();
 }
 
+void TransportDialog::markModelChanged() const
+{
+    if (modflowData)
+        modflowData->markProjectChanged();
+}

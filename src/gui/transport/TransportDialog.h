@@ -123,6 +123,8 @@ public slots:
     void SelectFileSlot();
 
 private:
+    // Raises the change mark of the model's session; nothing without a model.
+    void markModelChanged() const;
     // The form (TransportDialogForm.cpp).
     void setupForm();
     QWidget* buildModelPage();

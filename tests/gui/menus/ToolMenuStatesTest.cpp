@@ -32,11 +32,9 @@ protected:
     {
         ToolMenu::setSectionWindowOpener([this](const ModelSelection&, bool column) { openedSections << column; });
         menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
-        toolMenuPointer = menu;
     }
     void TearDown() override
     {
-        toolMenuPointer = nullptr;
         ToolMenu::setSectionWindowOpener({});
     }
     void enter(Mode mode)

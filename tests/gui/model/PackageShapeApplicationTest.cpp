@@ -58,7 +58,6 @@ protected:
     void TearDown() override
     {
         appData.mapView().lastPickedVisual = nullptr;
-        toolMenuPointer = nullptr;
     }
 
     std::unique_ptr<ZModflowAquiferProperty> array(int type, int realValued = 1)
@@ -249,7 +248,6 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
 {
     QMainWindow window;
     auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
-    toolMenuPointer = tools;
     tools->polygonAction->setChecked(true);
     auto hk = array(XEnum::MDT_HK);
     hk->polygons = {rectangle(0, 0, 30, 20, 1, 2.0)};
@@ -308,7 +306,6 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
 {
     QMainWindow window;
     auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
-    toolMenuPointer = tools;
     tools->polygonAction->setChecked(true);
     RecordingFlowPackage river(&model);
     river.currentValues = QList<double>({0, 0, 0, 0, 0, 0});
@@ -334,7 +331,6 @@ TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEdi
 {
     QMainWindow window;
     auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
-    toolMenuPointer = tools;
     const QList<ZModflowListPackageBase*> packages{new ZModflowGHBPackage(&model), new ZModflowWELPackage(&model),
                                                    new ZModflowCHDPackage(&model), new ZModflowRIVPackage(&model),
                                                    new ZModflowDRNPackage(&model)};  // owned by the model

@@ -174,7 +174,6 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
     testsupport::InstalledKindEditors editors(PackageKind::HFB);
     QMainWindow window;
     auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
-    toolMenuPointer = tools;
     tools->polylineAction->setChecked(true);
     const double unset = ModflowCell::NoValue;
     ZBaseline2D line(ZModflowHFBPackage::kShapeValues);
@@ -187,7 +186,6 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
 
     const auto pickMenu = PackageShapeMenus::pickMenu(*hfb, tools);
     const auto generalMenu = PackageShapeMenus::generalMenu(*hfb, tools);
-    toolMenuPointer = nullptr;
     ASSERT_NE(pickMenu, nullptr);
     ASSERT_NE(generalMenu, nullptr);
     QStringList texts;

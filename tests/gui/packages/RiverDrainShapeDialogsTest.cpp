@@ -300,7 +300,6 @@ TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBl
 {
     QMainWindow window;
     auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
-    toolMenuPointer = tools;
     tools->polygonAction->setChecked(true);
     riv->pickedText = QStringLiteral("VPolygon2D");
     const auto pickMenu = PackageShapeMenus::pickMenu(*riv, tools);
@@ -315,7 +314,6 @@ TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBl
         if (action->text() == "Apply Polygon")
             apply = action;
     }
-    toolMenuPointer = nullptr;
     ASSERT_NE(edit, nullptr) << texts.join(", ").toStdString();
     ASSERT_NE(apply, nullptr) << texts.join(", ").toStdString();
     EXPECT_EQ(apply->menu(), nullptr) << "no Add ... Average under it";

@@ -1,7 +1,6 @@
 // The pre-run dialog: what it proposes to build, what it refuses, and that Run starts nothing
 // unless every checked file was built.
 #include "gui/model/MainWindowProject.h"
-#include "app/ShellObjects.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
@@ -190,12 +189,12 @@ TEST_F(ModflowRunDialogTest, RunSavesTheChangedProjectThroughTheMainWindowOnlyWh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         appData.preferences().saveProjectFileOption = c.option;
-        markProjectChanged();
+        appData.session().markChanged();
         ModflowRunDialog dialog(window.get(), model(), appData.preferences());
         dialog.show();
         dialog.pbRun->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();
-        EXPECT_EQ(isProjectChanged(), !c.saved);
+        EXPECT_EQ(appData.session().isChanged(), !c.saved);
     }
 }
 

@@ -88,7 +88,6 @@ protected:
     void SetUp() override
     {
         tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
-        toolMenuPointer = tools;
         canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);
         canvas->show();
@@ -100,7 +99,6 @@ protected:
     }
     void TearDown() override
     {
-        toolMenuPointer = nullptr;
         delete canvas;
     }
 

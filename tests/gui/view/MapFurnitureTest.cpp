@@ -64,7 +64,6 @@ protected:
         window.setCentralWidget(canvas);
         menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
         menu->setStyleSwitch([this](ToolMenu::ToolMode mode) { styles->activate(mode); });
-        toolMenuPointer = menu;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         interactor = canvas->m_interactor;
@@ -72,7 +71,6 @@ protected:
     void TearDown() override
     {
         menu->ruler()->hide();
-        toolMenuPointer = nullptr;
     }
 
     int viewHeight() { return canvas->m_renderer->GetSize()[1]; }

@@ -60,7 +60,6 @@ protected:
         window.setCentralWidget(canvas);
         menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
         menu->setStyleSwitch([this](ToolMenu::ToolMode mode) { styles->activate(mode); });
-        toolMenuPointer = menu;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         canvas->SetCameraView(0, 0, 100);
@@ -69,7 +68,6 @@ protected:
         style = MapInteraction::of(*canvas)->trackballStyle();
         ASSERT_EQ(interactor->GetInteractorStyle(), style);
     }
-    void TearDown() override { toolMenuPointer = nullptr; }
 
     void send(unsigned long event, double x, double y, bool shift = false)
     {
