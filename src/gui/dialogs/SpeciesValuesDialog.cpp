@@ -1,4 +1,5 @@
 #include "dialogs/SpeciesValuesDialog.h"
+#include "model/ModelSessionLink.h"
 
 #include "widgets/MessageFunctions.h"
 #include "values/ModflowCell.h"
@@ -208,6 +209,6 @@ void SpeciesValuesDialog::accept()
     }
     valuesAccepted();
     if (m_model)
-        m_model->markProjectChanged();
+        sessionOf(m_model)->markProjectChanged();
     XTableStateDialog::accept();
 }
