@@ -377,6 +377,39 @@ inline bool l1a2kInFreeFormat(const QString& copy)
            testsupport::writeWholeFile(bas, QByteArray(text).replace("\nNO OPTIONS", "\nFREE"));
 }
 
+// UZFtest2's one layer confined (LPF LAYTYP 0): its specific yield is not read.
+inline bool uzfTest2LayerConfined(const QString& copy)
+{
+    const QString lpf = copy + QStringLiteral("/UZFtest2.lpf");
+    const QByteArray text = testsupport::readWholeFile(lpf);
+    return !text.isEmpty() && testsupport::writeWholeFile(lpf, replaceLine(3, " 0   LAYTYP")(text));
+}
+
+// UZFtest2's unsaturated zone on LPF's vertical conductivity (IUZFOPT 2: no VKS array) with its
+// own residual water content (SPECIFYTHTR and a THTR array after THTS).
+inline Edit uzfTest2OnTheFlowPackagesConductivity()
+{
+    return [](const QByteArray& text) {
+        QList<QByteArray> lines = linesOf(text);
+        lines[1] = "      1  2  1  1   0  61 25 20 4  1.0";
+        lines.insert(52, "CONSTANT   0.05                          THTR");
+        lines.erase(lines.begin() + 34, lines.begin() + 50);  // VKS
+        lines.insert(1, "SPECIFYTHTR");
+        return joined(lines);
+    };
+}
+
+// UZFtest2's unsaturated zone with its own residual water content (SPECIFYTHTR and a THTR array
+// after THTS).
+inline bool uzfTest2WithItsOwnResidualWaterContent(const QString& copy)
+{
+    const QString uzf = copy + QStringLiteral("/UZFtest2.uzf");
+    const QByteArray text = testsupport::readWholeFile(uzf);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(
+               uzf, insertLine(2, "SPECIFYTHTR")(insertLine(53, "CONSTANT   0.05                          THTR")(text)));
+}
+
 // Lines are counted from 1 in the damaged file.
 inline const RefusalCase kRefusals[] = {
     // Basic package (mnw1: free format).
@@ -1797,6 +1830,20 @@ inline const RefusalCase kRefusals[] = {
      "NPTS is 214748364; the engine prints a stage-volume table of that many stages of each reservoir in its "
      "listing (214748364 lines of 40 characters, 8.6 GB, each stage summed over the grid's cells), which no "
      "model needs: the import takes at most 100000 stages"},
+    // The unsaturated zone over a confined layer of LPF, whose specific yield or vertical
+    // conductivity the engine's UZF takes for the column's uppermost active cell.
+    {"UzfResidualWaterContentOfAConfinedLayer", "UZFtest2", "UZFtest2.uzf", unchanged(), 52,
+     "the cell at row 1, column 1 (IUZFBND 1): the column's uppermost active cell lies in layer 1, which the LPF "
+     "file makes confined; without SPECIFYTHTR the engine takes the residual water content of a transient model "
+     "from that cell's specific yield and stops: \"PROGRAM TERMINATED-LAYTYP IN LPF PACKAGE MUST BE GREATER THAN "
+     "ZERO FOR UPPERMOST ACTIVE CELL\"",
+     withoutTypes({"SFR", "GAGE"}), true, uzfTest2LayerConfined},
+    {"UzfVerticalConductivityOfAConfinedLayer", "UZFtest2", "UZFtest2.uzf", uzfTest2OnTheFlowPackagesConductivity(),
+     42,
+     "the cell at row 1, column 1 (IUZFBND 1): the engine takes VKS from the vertical conductivity of layer 1, which "
+     "the LPF file makes confined, and stops: \"PROGRAM TERMINATED-LAYTYP MUST BE GREATER THAN ZERO WHEN IUZFOPT IS "
+     "2\"",
+     withoutTypes({"SFR", "GAGE"}), true, uzfTest2LayerConfined},
 };
 
 
@@ -2555,6 +2602,13 @@ inline const TakenCase kTaken[] = {
      41,
      "OUTSEG of segment 1 is the segment itself; kept as read, as the engine reads it and routes the segment's "
      "outflow back into it"},
+    // The unsaturated zone over a confined layer of LPF where the engine takes neither its
+    // specific yield (SPECIFYTHTR) nor its vertical conductivity (IUZFOPT 1: VKS read).
+    {"UzfOverAConfinedLayerWithItsOwnResidualWaterContent", "UZFtest2", "UZFtest2.lpf", replaceLine(3, " 0   LAYTYP"),
+     26,
+     "the engine reads no further than line 25, where the file's last item ends; the 31 lines of data from here on "
+     "(the first \"INTERNAL 0.2 (10F5.0) 0 Sy\") are not read, by the engine or the import",
+     withoutTypes({"SFR", "GAGE"}), true, uzfTest2WithItsOwnResidualWaterContent},
 };
 
 }  // namespace refusalcases
