@@ -441,6 +441,39 @@ QString ZModflowDiscretization::negativeThicknessRefusal(const std::function<boo
     return {};
 }
 
+QString ZModflowDiscretization::negativeConfiningBedRefusal(const QString& flowType,
+                                                           const std::function<bool(int layer, int cell)>& conducts) const
+{
+    const ElevationLines& lines = importedElevationLines;
+    const QString id = modelId();
+    const ImportHeldLayers& held = model->importHeldLayers;
+    for (int l = 0; l + 1 < NLAY && l + 1 < lines.tops.size(); ++l) {
+        if (!hasConfiningBed(layers, l))
+            continue;
+        QList<double> bedTop, bedBottom, ibound, iboundBelow;
+        if (!held.read(id, kCellBottom, l, bedTop) || !held.read(id, kCellTop, l + 1, bedBottom) ||
+            !held.read(id, kIbound, l, ibound) || !held.read(id, kIbound, l + 1, iboundBelow))
+            continue;
+        for (int i = 0; i < bedTop.size() && i < bedBottom.size(); ++i) {
+            // The engine takes the difference of the elevations it stores in single precision.
+            if (!(float(bedTop.at(i)) - float(bedBottom.at(i)) < 0.0f) || ibound.value(i, 1.0) == 0.0 ||
+                iboundBelow.value(i, 1.0) == 0.0 || !conducts(l, i))
+                continue;
+            return ModflowInputReader::location(lines.file, lines.tops.at(l + 1)) +
+                   QStringLiteral(": the bottom of the confining bed beneath layer %1 at row %2, column %3 is %4, above "
+                                  "the bed's top %5 (the bottom of layer %1); the engine's %6 stops on it: \"Negative "
+                                  "confining bed thickness below cell\"")
+                       .arg(l + 1)
+                       .arg(i / NCOL + 1)
+                       .arg(i % NCOL + 1)
+                       .arg(bedBottom.at(i))
+                       .arg(bedTop.at(i))
+                       .arg(flowType);
+        }
+    }
+    return {};
+}
+
 // Reads the NPER stress-period lines, one each, refusing what the engine refuses: a time step
 // count below 1, a negative length, a length of 0 in a transient period, a multiplier not
 // greater than 0, a flag other than SS or TR, and more time steps than the program can hold.

@@ -153,6 +153,39 @@ QString negativeThicknessRefusal(const ZModflowData& model)
     return {};
 }
 
+// A confining bed of the imported grid whose bottom lies above its top where LPF or UPW compute
+// its leakance (as they do for every pair of layers at the start, or at the first iteration of
+// a convertible pair), as a refusal; empty when none does. The engine computes with the bed where
+// the vertical conductivities above and below it (VK, or HK over VANI under LAYVKA) and the
+// bed's VKCB are all above 0. BCF reads the leakance as VCONT.
+QString negativeConfiningBedRefusal(const ZModflowData& model)
+{
+    const ModflowInputFile* flow = firstEntryOfTypes(model, {QStringLiteral("lpf"), QStringLiteral("upw")});
+    if (!flow)
+        return {};
+    const ZModflowDiscretization& dis = *model.discretization;
+    QHash<QPair<QString, int>, QList<double>> rows;
+    const auto row = [&](const QString& name, int layer) -> const QList<double>& {
+        const auto key = qMakePair(name, layer);
+        auto found = rows.find(key);
+        if (found == rows.end()) {
+            found = rows.insert(key, {});
+            ModelDataStore::readDoubleList(model.m_id, QStringLiteral("ModelData"), name, layer, -1, -1, *found);
+        }
+        return *found;
+    };
+    const auto vertical = [&](int layer, int cell) {
+        if (layer < dis.layers.size() && dis.layers.at(layer).LAYVKA != 0)
+            return float(row(QStringLiteral("MDT_HK"), layer).value(cell)) /
+                   float(row(QStringLiteral("MDT_VANI"), layer).value(cell));
+        return float(row(QStringLiteral("MDT_VK"), layer).value(cell));
+    };
+    return dis.negativeConfiningBedRefusal(flow->fileType.toUpper(), [&](int layer, int cell) {
+        return vertical(layer, cell) > 0.0f && vertical(layer + 1, cell) > 0.0f &&
+               float(row(QStringLiteral("MDT_VKCB"), layer).value(cell)) > 0.0f;
+    });
+}
+
 void logNoReader(QTextStream* log, const ModflowInputFile& entry)
 {
     writeImportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")
@@ -604,7 +637,9 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         writeImportLog(log, QStringLiteral("....The flow package of the model (%1) is not read: the model is incomplete, "
                                            "and its input files are not built.\r\n").arg(unread.toUpper()));
     }
-    if (const QString refusal = negativeThicknessRefusal(*this); !refusal.isEmpty()) {
+    for (const QString& refusal : {negativeThicknessRefusal(*this), negativeConfiningBedRefusal(*this)}) {
+        if (refusal.isEmpty())
+            continue;
         writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(refusal));
         noteImportFailure(refusal);
         UserInteraction::error(QStringLiteral("The grid of the Discretization file is refused.\n") + refusal);

@@ -461,6 +461,12 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(9, "CONSTANT 100001                           #Bottom(NCOL,NROW)"), 9,
      "the bottom of layer 1 at row 1, column 1 is 100001, above the cell's top 20 (the array from line 8); the "
      "engine stops on a negative cell thickness"},
+    // A confining bed whose bottom lies above its top under cells the bed joins (both active, the
+    // conductivities above 0), where LPF computes its leakance and stops.
+    {"ConfiningBedBottomAboveItsTop", "twrip", "twrip.dis",
+     replaceLine(7, "CONSTANT  -1.000000E+02  Confining bed BOTM layer   1"), 7,
+     "the bottom of the confining bed beneath layer 1 at row 1, column 1 is -100, above the bed's top -150 (the "
+     "bottom of layer 1); the engine's LPF stops on it: \"Negative confining bed thickness below cell\""},
     // A negative conductivity, transmissivity or storage of an active cell, which describes no
     // aquifer (the engine's solver fails on these; on others it ends with answers of no meaning).
     {"NegativeHydraulicConductivity", "test1ss", "test1ss.lpf",
@@ -2337,6 +2343,11 @@ inline const TakenCase kTaken[] = {
     // and items between commas read as the engine reads them.
     {"RepeatedConfiningBedFlags", "mnw1", "mnw1.dis", replaceLine(2, " 2*0                     LAYCBD"), 0, nullptr},
     {"NullBottomConfiningBedFlag", "mnw1", "mnw1.dis", replaceLine(2, " 0,,                     LAYCBD"), 0, nullptr},
+    // A confining bed of no thickness: LPF stops only where its bottom lies above its top; it reads
+    // this one whole, and its solver then fails to converge.
+    {"ConfiningBedOfNoThickness", "twrip", "twrip.dis",
+     replaceLine(7, "CONSTANT  -1.500000E+02  Confining bed BOTM layer   1"), 0, nullptr,
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
     {"CommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,0,0"), 0, nullptr},
     {"RepeatedLayerFlags", "twrip", "twrip.lpf", replaceLine(4, " 3*0"), 0, nullptr},
     // A specific yield above 1 is no material, but the engine runs with it: kept as read, and said
