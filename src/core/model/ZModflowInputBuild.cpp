@@ -373,6 +373,35 @@ bool ZModflowData::BuildInputFiles()
     return result;
 }
 
+QList<ZModflowPackage*> ZModflowData::runPackages() const
+{
+    QList<ZModflowPackage*> taken;
+    for (ZModflowPackage* package : packages) {
+        if (package->excludedFromBuild || !package->Active)
+            continue;
+        PackageKind kind;
+        const bool solver = PackageKindTable::kindOfType(package->m_Type, kind) && PackageKindTable::info(kind).solver;
+        if (solver && package->m_Type != SelectedModflowSolver)
+            continue;
+        taken << package;
+    }
+    return taken;
+}
+
+bool ZModflowData::inputChangedAfter(const QDateTime& written)
+{
+    if (!written.isValid())
+        return false;
+    QFile nameFile(GetModelFolderPath(false) + QLatin1String(kNameFileName));
+    if (!openRegularFile(nameFile))
+        return false;
+    const QList<ZModflowPackage*> taken = runPackages();
+    if (std::any_of(taken.cbegin(), taken.cend(),
+                    [&](const ZModflowPackage* package) { return package->inputChangedAfter(written); }))
+        return true;
+    return nameFile.readAll() != nameFileText(buildConditions()).toUtf8();
+}
+
 // Every active package marked for rebuilding, in list order. A package whose writer fails is
 // reported in the log and the others are still built, but the build does not count as done:
 // a run must not start on a missing or stale file.

@@ -110,6 +110,13 @@ public:
     // active. The other packages always apply.
     bool appliesToEngine(const ZModflowPackage* package) const;
     QString nameFilePath() const;  // the model folder's "mt3d.nam" or "seawat.nam"
+    // The transport packages a run writes: BTN and GCG, the others when active and read by the
+    // engine; none excluded from builds.
+    QList<ZModflowPackage*> runPackages() const;
+    // Whether the input of a transport run that wrote a result at `written` changed since: its
+    // flow model's (ZModflowData::inputChangedAfter) or one of the transport packages the run
+    // writes. False when no transport build preceded it (no name file of the engine's).
+    bool inputChangedAfter(const QDateTime& written) const;
 
     // ---- Data inspection (ZMt3dInspection.cpp) ----
     // Has the packages check their data into "mt3d_inspection_log.txt" ("seawat_inspection_log.txt"

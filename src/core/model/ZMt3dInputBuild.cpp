@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 bool packageOn(const ZModflowPackage* package)
@@ -67,6 +69,27 @@ bool ZMt3dData::appliesToEngine(const ZModflowPackage* package) const
     if (package == packages.value(SFTPlace))
         return TransportModel == MT3DUSGS && model && packageOn(model->typedPackage(PackageKind::SFR2)) && package->Active;
     return true;
+}
+
+QList<ZModflowPackage*> ZMt3dData::runPackages() const
+{
+    QList<ZModflowPackage*> written;
+    for (ZModflowPackage* package : packages) {
+        const bool required = package == packages.value(BTNPlace) || package == packages.value(GCGPlace);
+        if ((required || package->Active) && !package->excludedFromBuild && appliesToEngine(package))
+            written << package;
+    }
+    return written;
+}
+
+bool ZMt3dData::inputChangedAfter(const QDateTime& written) const
+{
+    if (!model || !written.isValid() || !QFileInfo(nameFilePath()).isFile())
+        return false;
+    const QList<ZModflowPackage*> taken = runPackages();
+    return std::any_of(taken.cbegin(), taken.cend(),
+                       [&](const ZModflowPackage* package) { return package->inputChangedAfter(written); })
+           || model->inputChangedAfter(written);
 }
 
 QString ZMt3dData::nameFilePath() const

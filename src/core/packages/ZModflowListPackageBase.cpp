@@ -782,7 +782,7 @@ double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, 
     if (!polyline)
         return model->discretization->GetCellArea(column, row);
     const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
-    if (metres == ModflowCell::NoValue || !ZBaseline2D::isGeographicMap())
+    if (metres == ModflowCell::NoValue || !inGeographicProject())
         return metres;
     return metres * lengthUnitFactor(1, model->lengthUnit);
 }

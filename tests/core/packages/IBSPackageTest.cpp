@@ -360,9 +360,7 @@ TEST_F(IBSPackageTest, DataToolsOfferTheGridsFormatsAndLendOneField)
     };
     EXPECT_EQ(codes(ibs->getImportFormats()), (QList<int>{0, 1, 2, 3, 5, 4})) << "a Cartesian project";
     EXPECT_EQ(codes(ibs->getExportFormats()), (QList<int>{0, 1, 2, 3, 5, 4}));
-    ZObjectData::Environment env = ZObjectData::environment();
-    env.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(env);
+    session.coordinateSystemId = 0;
     dis->DELR = {10, 20, 10};
     EXPECT_EQ(codes(ibs->getImportFormats()), (QList<int>{0, 1, 2, 5, 4, 6})) << "no SURFER grid on this grid";
     EXPECT_EQ(ibs->GetImportFields().value(4), (QList<int>{0, 1, 2, 5, 4, 6}));

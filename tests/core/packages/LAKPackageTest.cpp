@@ -727,12 +727,7 @@ class LAKExchangeTest : public LAKEditTest
 {
 protected:
     // The project's coordinate system for the rest of the test (0: geographic).
-    void setCoordinateSystem(int id)
-    {
-        ZObjectData::Environment env = ZObjectData::environment();
-        env.coordinateSystemId = [id] { return id; };
-        ZObjectData::setEnvironment(env);
-    }
+    void setCoordinateSystem(int id) { session.coordinateSystemId = id; }
     static QStringList patterns(const ZObjectData::FilterFormatList& formats)
     {
         QStringList texts;
