@@ -186,6 +186,36 @@ QString negativeConfiningBedRefusal(const ZModflowData& model)
     });
 }
 
+// The first name of the parameter-value file that no package of the model defines, in the file's
+// order, as the refusal of its line where the engine stops on it: at the start of stress period 2,
+// where it checks the file's names against the definitions. A model of one period is never
+// checked and runs: the name is then a warning line. Nothing is said where the name file lists a
+// package whose parameters the program does not read (HUF2 and its LVDA and KDEP files).
+QString undefinedParameterValueRefusal(ZModflowData& model)
+{
+    const ModflowInputFile* pval = model.GetInputFileByType(QStringLiteral("pval"));
+    if (!pval || !model.importedParameterPlaces || firstEntryOfTypes(model, {"huf2", "huf", "lvda", "kdep"}))
+        return {};
+    QList<QPair<int, QString>> undefined;  // line, name
+    for (auto listed = model.pvalLines.cbegin(); listed != model.pvalLines.cend(); ++listed)
+        if (!model.importedParameterPlaces->contains(listed.key()))
+            undefined.append({listed.value(), listed.key()});
+    if (undefined.isEmpty())
+        return {};
+    std::sort(undefined.begin(), undefined.end());
+    const auto [line, name] = undefined.first();
+    const QString where = ModflowInputReader::location(pval->fileName, line) +
+                          QStringLiteral(": the parameter %1 is defined by no package of the model").arg(name);
+    if (model.discretization->NPER < 2) {
+        model.noteImportWarning(where + QStringLiteral("; the engine checks the names at the start of stress period 2 "
+                                                       "only, and this model of one period never uses it"));
+        return {};
+    }
+    return where + QStringLiteral("; the engine stops at the start of stress period 2: \"PARAMETER \"%1\" IN "
+                                  "PARAMETER INPUT FILE HAS NOT BEEN DEFINED\"")
+                       .arg(name.leftJustified(10));
+}
+
 void logNoReader(QTextStream* log, const ModflowInputFile& entry)
 {
     writeImportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")
@@ -545,10 +575,11 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         UserInteraction::error(missing);
         return false;
     }
+    pvalLines.clear();
     if (const ModflowInputFile* pval = GetInputFileByType(QStringLiteral("pval"))) {
         bool read = false;
         runFileImportStep(*this, log, pval->fileName, [&] {
-            pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read);
+            pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read, &pvalLines);
             return read;
         });
         if (!read) {
@@ -697,6 +728,11 @@ bool ZModflowData::importPackageFiles(QTextStream* log)
     // Gage stations are flags of lakes and reaches: read them once those packages are in.
     if (const ModflowInputFile* gage = GetInputFileByType(QStringLiteral("gage")); result && gage)
         result = importPackageOfKind(*this, PackageKind::GAGE, *gage, log, false);
+    if (const QString refusal = result ? undefinedParameterValueRefusal(*this) : QString(); !refusal.isEmpty()) {
+        writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(refusal));
+        noteImportFailure(refusal);
+        result = false;
+    }
     if (const ImportedModelCheck& check = importedModelCheck(); result && check)
         result = runImportStep(*this, log, [&] {
             check(*this);

@@ -367,6 +367,23 @@ inline bool ibs2kWithASubsidenceFile(const QString& copy)
 // The name file's entry of a parameter-value file given to twrip (unit 45 is free there).
 constexpr const char* kTwripParameterValueEntry = "PVAL  45 twrip.pvl";
 
+// twrip with a second steady period, which reuses the first one's recharge, wells and drains.
+inline bool twripInTwoPeriods(const QString& copy)
+{
+    const auto appended = [&](const char* file, const QByteArray& line) {
+        const QString path = copy + QLatin1Char('/') + QLatin1String(file);
+        const QByteArray text = testsupport::readWholeFile(path);
+        return !text.isEmpty() && testsupport::writeWholeFile(path, text + line + '\n');
+    };
+    const QString dis = copy + QStringLiteral("/twrip.dis");
+    const QByteArray grid = testsupport::readWholeFile(dis);
+    const QByteArray oneperiod = "    3   15   15    1    1    0";
+    return grid.startsWith(oneperiod) &&
+           testsupport::writeWholeFile(dis, "    3   15   15    2    1    0" + grid.mid(oneperiod.size())) &&
+           appended("twrip.dis", " 8.640E+04         1 1.000E+00  SS") && appended("twrip.rch", "        -1") &&
+           appended("twrip.wel", "        -1         0") && appended("twrip.drn", "        -1         0");
+}
+
 // l1a2k read in free format (its basic file's option FREE), as the engine runs it too: the lake
 // file's records are then read list-directed, its arrays' control records alike in both forms.
 inline bool l1a2kInFreeFormat(const QString& copy)
@@ -1618,6 +1635,10 @@ inline const RefusalCase kRefusals[] = {
     {"ParameterValueFileOfNoValues", "twrip", "twrip.pvl", wholeFile("0\nRCH1 3.0E-8\n"), 1,
      "NPVAL is 0; the engine requires more than 0 (\"NPVAL IN PARAMETER INPUT FILE MUST BE > 0\")",
      appendLine(kTwripParameterValueEntry)},
+    {"ParameterValueOfNoDefinition", "twrip", "twrip.pvl", wholeFile("2\nRCH1 6.0E-8\nNOSUCH 1.0\n"), 3,
+     "the parameter NOSUCH is defined by no package of the model; the engine stops at the start of stress period 2: "
+     "\"PARAMETER \"NOSUCH    \" IN PARAMETER INPUT FILE HAS NOT BEEN DEFINED\"",
+     appendLine(kTwripParameterValueEntry), false, twripInTwoPeriods},
     {"ParameterValueFileOfCarriageReturnLineEnds", "twrip", "twrip.pvl", wholeFile("2\rRCH1 3.0E-8\rRCH2 3.0E-8\r"), 2,
      "the line ends in a carriage return that no line feed follows; the engine reads the parameter's record on past it "
      "to the next line feed, past the end of the file, and stops before parameter 2 of 2 (\"End of file\")",
@@ -2567,6 +2588,12 @@ inline const TakenCase kTaken[] = {
     // record is no fault).
     {"ParameterValueFileOfCarriageReturnLineEndsAndOneValue", "twrip", "twrip.pvl", wholeFile("1\rRCH1 6.0E-8\r"), 0,
      nullptr, appendLine(kTwripParameterValueEntry)},
+    // A name no package defines in a model of one period: the engine checks the names at the
+    // start of period 2 only.
+    {"ParameterValueOfNoDefinitionInOnePeriod", "twrip", "twrip.pvl", wholeFile("2\nRCH1 6.0E-8\nNOSUCH 1.0\n"), 3,
+     "the parameter NOSUCH is defined by no package of the model; the engine checks the names at the start of "
+     "stress period 2 only, and this model of one period never uses it",
+     appendLine(kTwripParameterValueEntry)},
     {"ParameterValueRecordRunOnToALineFeed", "twrip", "twrip.pvl",
      wholeFile("2\rRCH1 6.0E-8\rRCH2 9.0E-8\nRCH2 1.5E-8\n"), 2,
      "the line ends in a carriage return that no line feed follows; the engine reads the parameter's record on past it "
