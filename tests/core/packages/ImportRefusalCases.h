@@ -15,6 +15,7 @@
 #include "model/PackageKind.h"
 #include "model/ZModflowData.h"
 #include "packages/MNW2Well.h"
+#include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
@@ -2050,6 +2051,13 @@ inline Edit zoneRowsNarrowerThanTheirFormat()
     };
 }
 
+// The counts of the imported flow and head boundary.
+inline QString flowHeadBoundaryCounts(ZModflowData& model)
+{
+    const auto* fhb = model.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+    return fhb ? QStringLiteral("NBDTIM %1 NFLW %2 NHED %3").arg(fhb->NBDTIM).arg(fhb->NFLW).arg(fhb->NHED) : QString();
+}
+
 // The preconditioner and relaxation factor of the imported PCG solver, as its file gives them.
 inline QString pcgPreconditioner(ZModflowData& model)
 {
@@ -2401,6 +2409,15 @@ inline const TakenCase kTaken[] = {
      "and 0, as these only set what the solver prints and change no answer",
      {}, false, nullptr, nullptr, nullptr, nullptr, 3, kMnw1PcgLabelLeft},
     {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
+    // Neither flow nor head cells: the engine drops the package after item 1, whatever its other
+    // counts (a negative aux count here) and the lines after it.
+    {"FlowHeadBoundaryOfNoCells", "fhb", "fhb.fhb", replaceLine(1, "         4         0        -3    0   44        -1     0"),
+     1,
+     "NFLW is 0 and NHED -3, neither above 0; the engine cancels the package (\"SPECIFIED FLOW AND HEAD BOUNDARY "
+     "OPTION CANCELLED\") and reads nothing more of the file: no cell is imported",
+     {}, false, nullptr, "NBDTIM 0 NFLW 0 NHED 0", flowHeadBoundaryCounts, nullptr, 2,
+     "the engine reads no further than line 1, where the file's last item ends; the 8 lines of data from here on (the "
+     "first \"31 1. 1\") are not read, by the engine or the import"},
     {"RepeatedEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "3*0  INSURF INEVTR INEXDP"), 0,
      nullptr, withoutTypes({"SFR", "GAGE"})},
     {"SlashAfterEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "0 0 0 / 7"), 0, nullptr,
