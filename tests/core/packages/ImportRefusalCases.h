@@ -365,6 +365,15 @@ inline bool ibs2kWithASubsidenceFile(const QString& copy)
            testsupport::writeWholeFile(nameFile, names + "SUB  40 ibs2k.sub\n");
 }
 
+// An array of bcf2ss's layers (10 rows of 15) in free format: its first row and the nine others.
+inline QByteArray bcf2ssFreeFormatArray(const QByteArray& firstRow, const QByteArray& otherRows)
+{
+    QByteArray text = "INTERNAL 1.0 (FREE) 0\n" + firstRow;
+    for (int row = 2; row <= 10; ++row)
+        text += '\n' + otherRows;
+    return text;
+}
+
 // The name file's entry of a parameter-value file given to twrip (unit 45 is free there).
 constexpr const char* kTwripParameterValueEntry = "PVAL  45 twrip.pvl";
 
@@ -1496,6 +1505,11 @@ inline const RefusalCase kRefusals[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"NullHeadFlagOfTheFirstStep", "mnw1", "mnw1.oc", replaceLine(2, "         0,,-0         0  incode, ihddfl"), 2,
      "the null value \",,\" stands for IHDDFL, which the engine leaves as it was, and it has given it no value before"},
+    // BCF's HY, unlike its Tran and Vcont, is memory the engine never set.
+    {"NullInAFreeFormatConductivity", "bcf2ss", "bcf2ss.bc6", replaceLine(4, bcf2ssFreeFormatArray("10.,,13*10.", "15*10.")),
+     5,
+     "the null value \",,\" stands for value 2 of 150 of the array, which the engine leaves as it was, and it has "
+     "given it no value before (reading HY of layer 1)"},
     // A null value in a free-format array leaves the element as the engine's freshly allocated
     // array held it (DELR: memory it never set).
     {"NullInAFreeFormatArray", "mfnwt/Pr1b", "Pr1b.DIS", [](const QByteArray& text) {
@@ -1600,7 +1614,7 @@ inline const RefusalCase kRefusals[] = {
     // comments, before the first array of each data set, not between the layers of one.
     {"CommentBeforeABlockCenteredArray", "bcf2ss", "bcf2ss.bc6", insertLine(4, "# a comment before HY"), 4,
      "the comment line \"# a comment before HY\" stands where the array control record is read; the engine reads no "
-     "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\") (reading Read 6. HY(NCOL,NROW) for Layer 1)"},
+     "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\") (reading HY of layer 1)"},
     {"CommentBeforeALayerPropertyArray", "test1ss", "test1ss.lpf", insertLine(8, "# a comment before HY"), 8,
      "the comment line \"# a comment before HY\" stands where the array control record is read; the engine reads no "
      "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\")"},
@@ -2592,6 +2606,13 @@ inline const TakenCase kTaken[] = {
     {"NullInAFreeFormatIbound", "mt3dusgs/cts1", "cts1.ba6",
      replaceLine(33, "-1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1,,1 -1"), 33,
      "\",,\" leaves 1 of the values of IBOUND of layer 1 as the engine held them before the read, 0; kept as 0"},
+    // BCF's Tran and Vcont go into the conductances the engine's basic package set to 0.
+    {"NullInAFreeFormatVerticalLeakance", "bcf2ss", "bcf2ss.bc6",
+     replaceLine(5, bcf2ssFreeFormatArray("1.0E-3,,13*1.0E-3", "15*1.0E-3")), 6,
+     "\",,\" leaves 1 of the values of Vcont of layer 1 as the engine held them before the read, 0; kept as 0"},
+    {"SlashInAFreeFormatTransmissivity", "bcf2ss", "bcf2ss.bc6",
+     replaceLine(27, bcf2ssFreeFormatArray("14*500. / the last of the row 0", "15*500.")), 28,
+     "\"/\" leaves 1 of the values of Tran of layer 2 as the engine held them before the read, 0; kept as 0"},
     {"SlashInAFreeFormatIbound", "mt3dusgs/cts1", "cts1.ba6", replaceLine(33, "-1  1  1 / the rest of the row inactive"),
      33, "\"/\" leaves 28 of the values of IBOUND of layer 1 as the engine held them before the read, 0; kept as 0"},
     {"ListRecordWithoutItsLastField", "mnw1", "mnw1.drn", replaceLine(3, "         1        13        13       128"), 3,
