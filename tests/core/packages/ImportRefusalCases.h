@@ -632,6 +632,13 @@ inline const RefusalCase kRefusals[] = {
     {"NaNWellRate", "mnw1", "mnw1.mnw",
      replaceLine(5, "        1         3         3      nan      395    0.5        1        SITE:Well-A"), 5,
      "\"NAN\" is not a finite number (expected Qdes of the node)"},
+    // The SITE label before the node's place: the engine reads the place from its columns, the
+    // label still in them.
+    {"SiteLabelBeforeTheNodesPlace", "mnw1", "mnw1.mnw",
+     replaceLine(5, "SITE:Well-A         1         3         3      0      395    0.5        1"), 5,
+     "the node's first words are not its layer, row, column and Qdes (\"SITE\" stands among them), so the engine "
+     "reads them from columns 1 to 40 as (3I10,F10.0), where \"SITE:Well-\" in columns 1 to 10 is no number to it, "
+     "and it stops"},
     {"JunkWellRow", "mnw1", "mnw1.mnw",
      replaceLine(7, "        1         x         6      0      304    0.0        1"), 7,
      "the node's first words are not its layer, row, column and Qdes (\"X\" stands among them), so the engine reads "
