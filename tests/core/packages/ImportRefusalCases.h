@@ -1162,6 +1162,9 @@ inline const RefusalCase kRefusals[] = {
      "the parameter HK1 is defined twice (also at "},
     {"ParameterNamedTwiceInTwoPackages", "twrip", "twrip.wel", replaceLine(3, "HK1 Q  1.0 12"), 3,
      "the parameter HK1 is defined twice (also at "},
+    // Barrier parameters share the one list of names too.
+    {"ParameterNamedTwiceInABarrierFile", "twrip", "twrip.hfb", wholeFile("1 1 0\nHK1 HFB 1.0E-6 1\n1 1 1 1 2 1.0\n1\nHK1\n"),
+     2, "the parameter HK1 is defined twice (also at ", appendLine("HFB6  46 twrip.hfb")},
     {"ParameterListedTwice", "twrip", "twrip.pval", wholeFile("2\nHK1 1.0E-3\nhk1 2.0E-3\n"), 3,
      "the parameter HK1 is listed twice (also on line 2); the engine requires each name (upper case, 10 characters) "
      "once",
