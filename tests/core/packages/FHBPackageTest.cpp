@@ -50,6 +50,13 @@ protected:
             names << row.value(0);
         return names;
     }
+    // A stored package, times 1 and 2 and one flow cell, that a refused import leaves as it was.
+    void storePackageOfOneFlowCell()
+    {
+        fhb->BDTIM = {1, 2};
+        fhb->m_cells = {fhbCell(0, 0, 0, kFlow, {1, 2})};
+        ASSERT_TRUE(fhb->SaveData(-1, -1, -1));
+    }
     ZModflowFHBPackage& reopened()
     {
         fhb = std::make_unique<ZModflowFHBPackage>(model.get(), nullptr);
@@ -391,9 +398,7 @@ TEST_F(FHBPackageTest, ImportReadsMultipliersFacesAuxiliaryBlocksAndOtherUnits)
 
 TEST_F(FHBPackageTest, RefusedImportsNameTheLineAndKeepTheStoredPackage)
 {
-    fhb->BDTIM = {1, 2};
-    fhb->m_cells = {fhbCell(0, 0, 0, kFlow, {1, 2})};
-    ASSERT_TRUE(fhb->SaveData(-1, -1, -1));
+    storePackageOfOneFlowCell();
     struct Case {
         const char* what;
         QByteArray text;
@@ -431,9 +436,7 @@ TEST_F(FHBPackageTest, RefusedImportsNameTheLineAndKeepTheStoredPackage)
 // the other counts, and reads nothing more. Nothing after item 1 is read or kept.
 TEST_F(FHBPackageTest, ItemOneOfNoCellsEndsTheFileAsTheEngineCancelsThePackage)
 {
-    fhb->BDTIM = {1, 2};
-    fhb->m_cells = {fhbCell(0, 0, 0, kFlow, {1, 2})};
-    ASSERT_TRUE(fhb->SaveData(-1, -1, -1));
+    storePackageOfOneFlowCell();
     const struct {
         const char* what;
         QByteArray text;
