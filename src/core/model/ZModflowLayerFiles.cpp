@@ -134,7 +134,7 @@ QString ZModflowData::layerFileName(const QString& typeKey, int layer) const
 
 int ZModflowData::cellCacheLimit() const
 {
-    return m_preferences ? m_preferences->cellCacheThreshold : kDefaultCellCacheLimit;
+    return preferences() ? preferences()->cellCacheThreshold : kDefaultCellCacheLimit;
 }
 
 bool ZModflowData::belowCacheLimit() const

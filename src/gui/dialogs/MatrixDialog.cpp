@@ -10,7 +10,6 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "tree/ZItemLink.h"
 
@@ -228,7 +227,7 @@ void MatrixDialog::takeEdits()
     m_package->dataExchange()->SetDataMap(m_dataMap);
     m_package->setModifiedFlags();
     m_package->announceCellDataChanged();
-    ZModelTreeLink* modelItem = m_model ? m_model->modelItem : nullptr;
+    ZModelTreeLink* modelItem = treeItemOf(m_model);
     for (auto it = m_dataMap.cbegin(); modelItem && it != m_dataMap.cend(); ++it)
         if (it.key() != m_package->key && it.value() != before.value(it.key()))
             modelItem->EmitCellDataChanged(it.key());

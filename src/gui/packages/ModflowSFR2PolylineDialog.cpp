@@ -6,7 +6,8 @@
 #include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
 #include "widgets/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "observations/ZObservation.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -93,8 +94,8 @@ ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowData* model, ZModfl
         m_boundaryIndex = 0;
     if (m_streams)
         m_segments = m_streams->m_PeriodData.segment_data;
-    if (m_model && m_model->observationSet)
-        m_observationPoints = m_model->observationSet->observations()->GetRunoffPoints(true);
+    if (m_model && observationSetOf(m_model))
+        m_observationPoints = observationSetOf(m_model)->observations()->GetRunoffPoints(true);
     m_observationPoints.insert(QString::fromLatin1(kNoVertexObservationPoint), tr("None"));
     buildForm();
     connect(cbISFROPT, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -175,7 +176,7 @@ QWidget* ModflowSFR2PolylineDialog::propertiesTab()
 
 QString ModflowSFR2PolylineDialog::polylineLengthTip() const
 {
-    const double metres = m_polyline ? m_polyline->GetLength(m_model && m_model->isGeographicProject()) : 0.0;
+    const double metres = m_polyline ? m_polyline->GetLength(m_model && sessionOf(m_model)->isGeographicProject()) : 0.0;
     const bool inMetres = shellPreferences() && shellPreferences()->gsElevationUnit == 1;
     const double shown = inMetres ? metres : metres * kPolylineFeetPerMetre;
     return tr("Length of the polyline = %1 %2")

@@ -10,7 +10,9 @@
 #include "widgets/XMenu.h"
 #include "widgets/XTableView.h"
 #include "dialogs/TimeSeriesDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/SFR2SegmentFile.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -62,7 +64,7 @@ SFR2SegmentDialog::SFR2SegmentDialog(QWidget* parent, ZModflowData* model, const
     m_SettingsGroup = QStringLiteral("Dialogs/SFR2SegmentDialog");
     buildForm();
     buildMenu();
-    label->setText(tr("Properties of Stress Period %1").arg((model ? model->currentStressPeriod : 0) + 1));
+    label->setText(tr("Properties of Stress Period %1").arg((model ? gridOf(model)->currentStressPeriod : 0) + 1));
     setUpTable();
     m_stateTable = table;
     m_proxy = new SFR2SegmentProxyModel(this);
@@ -161,7 +163,7 @@ int SFR2SegmentDialog::shadingIsfropt() const
     if (opener && opener->inherits("ModflowSFR2Dialog"))
         if (auto* choice = opener->findChild<QComboBox*>(QStringLiteral("cbISFROPT")))
             return choice->currentIndex();
-    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    auto* package = m_modflow ? packagesOf(m_modflow)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
     return package ? package->isfropt : 0;
 }
 
@@ -238,7 +240,7 @@ void SFR2SegmentDialog::CrossSectionClicked()
 // The inflow series goes into the package at once: it stays when this dialog is cancelled.
 void SFR2SegmentDialog::tabClicked()
 {
-    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    auto* package = m_modflow ? packagesOf(m_modflow)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
     if (!package)
         return;
     const int row = chosenRow();

@@ -3,7 +3,7 @@
 #include "app/ShellObjects.h"
 #include "runs/EnginePaths.h"
 #include "interaction/FileOffer.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "tree/ZItemLink.h"
 
 #include <QDesktopServices>
@@ -20,8 +20,8 @@ bool FileOfferPrompt::accepted(const FileOffer& offer)
 
 void FileOfferPrompt::offerModelLog(const ZModflowData& model, const FileOffer& offer)
 {
-    if (accepted(offer) && model.modelItem)
-        model.modelItem->ShowCheckLogFile(offer.path);
+    if (accepted(offer) && treeItemOf(&model))
+        treeItemOf(&model)->ShowCheckLogFile(offer.path);
 }
 
 void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& offer)
@@ -30,5 +30,5 @@ void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& of
         return;
     const QString editor = shellEnginePaths().textEditorProgram();
     if (!editor.isEmpty())
-        QProcess::startDetached(editor, {offer.path}, model.GetModelFolder(false));
+        QProcess::startDetached(editor, {offer.path}, modelFolderOf(&model, false));
 }
