@@ -10,6 +10,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowOCPackage.h"
