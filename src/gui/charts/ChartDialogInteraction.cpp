@@ -1,6 +1,6 @@
 #include "charts/ChartDialog.h"
 
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
 #include "charts/XCustomPlot.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
@@ -221,7 +221,7 @@ void ChartDialog::saveChart_slot()
     } else if (filter == QLatin1String("BMP Files (*.bmp)")) {
         saved = chart->saveBmp(fileName, width, height, scale);
     } else {
-        const Preferences* context = shellPreferences();
+        const Preferences* context = preferences();
         const int outputWidth = context ? context->chartOutputWidth : 2000;
         const int outputHeight = width > 0 ? int(double(height) * outputWidth / width) : height;
         saved = chart->savePdf(fileName, outputWidth, outputHeight, QCP::epAllowCosmetic, QString(), QString());

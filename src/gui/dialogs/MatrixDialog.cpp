@@ -1,9 +1,10 @@
 #include "dialogs/MatrixDialog.h"
+#include "model/ModelSessionLink.h"
 
 #include "model/PackageDataExchange.h"
 #include "forms/DataToolVariables.h"
 #include "app/GAppData.h"
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XTableView.h"
 #include "dialogs/MatrixModel.h"
@@ -155,8 +156,8 @@ void MatrixDialog::parameterChanged()
         const int ncol = m_model ? gridOf(m_model)->GetNumberOfColumns() : 0;
         const int nrow = m_model ? gridOf(m_model)->GetNumberOfRows() : 0;
         m_matrix = new MatrixModel(values, ncol, nrow, m_minimum, m_maximum, m_zeroAllowed, this);
-        if (shellPreferences())
-            m_matrix->displayPrecision = shellPreferences()->displayPrecision;
+        if (const Preferences* preferences = m_model ? sessionOf(m_model)->preferences() : nullptr)
+            m_matrix->displayPrecision = preferences->displayPrecision;
         table->setModel(m_matrix);
         widthChanged();
     }

@@ -1,7 +1,6 @@
 #include "maps/XRasterMapItem.h"
 
 #include "app/LastFolder.h"
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "canvas/XCanvas3D.h"
@@ -102,9 +101,9 @@ XRasterMapItem::~XRasterMapItem()
 bool XRasterMapItem::loadPicture(const QString& fileName)
 {
     LastFolder::remember(QFileInfo(fileName).absolutePath());
-    const bool geographic = shellSession() && shellSession()->coordinateSystemId == 0;
+    const bool geographic = isGeographicProject();
     QString refusal;
-    if (!m_raster->loadPicture(fileName, shellPreferences() ? shellPreferences()->imageSizeLimit : 3, geographic,
+    if (!m_raster->loadPicture(fileName, preferences().imageSizeLimit, geographic,
                                &refusal)) {
         UserInteraction::warning(refusal.isEmpty() ? tr("Failed to load the selected file.") : refusal);
         return false;
@@ -131,7 +130,7 @@ void XRasterMapItem::createVisualAndShow()
 
 void XRasterMapItem::showSettings()
 {
-    if (shellSession()) {
+    if (session()) {
         mapView()->lastPickedVisual = nullptr;
         mapView()->lastPickedId.clear();
     }
@@ -141,7 +140,7 @@ void XRasterMapItem::showSettings()
     } else {
         showDefaultTables();
     }
-    if (XToolMenu* tools = XToolMenu::instance())
+    if (XToolMenu* tools = toolMenu())
         tools->disableModpathTool();
 }
 
@@ -151,7 +150,7 @@ void XRasterMapItem::FeaturePicked(const QString& id, int)
         tree->setCurrentItem(this);
         tree->ClickedItem(this, 0);
     }
-    if (shellSession()) {
+    if (session()) {
         mapView()->lastPickedVisual = m_rasterVisual;
         mapView()->lastPickedId = id;
     }

@@ -1,6 +1,5 @@
 #include "maps/XShapefilePropertyTable.h"
 
-#include "app/ShellObjects.h"
 #include "maps/ShapeLayerKinds.h"
 #include "maps/XShapeItem.h"
 #include "shapes/ZShapeData.h"
@@ -41,7 +40,7 @@ void XShapefilePropertyTable::ShowRecord(int record)
     resizeRowToContents(0);
     if (record < 0)
         return;
-    const int precision = shellPreferences() ? shellPreferences()->displayPrecision : 8;
+    const int precision = m_owner->preferences().displayPrecision;
     QPixmap nothing(QStringLiteral(":/images/indicatornothing.png"));
     for (int f = 0; f < fields && f < layer->m_fieldDescriptors.size(); ++f) {
         const DbaseFieldDescriptor& field = layer->m_fieldDescriptors[f];

@@ -13,7 +13,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "app/XMainWindow.h"
-#include "app/ShellObjects.h"
 #include "app/XToolMenu.h"
 #include "model/ZModflowPackage.h"
 #include "model/WorkingFilesPrompt.h"
@@ -83,8 +82,10 @@ bool XModflowItem::StartGridEditing()
     WorkingFilesPrompt::askBeforeEdit(*m_model);
     if (grid->StartEdit())
         ReloadModelData();
-    ModelSelection::instance().announceEditedDataName(QStringLiteral("Grid"));
-    ModelSelection::instance().announceEditedDataKind(QStringLiteral("[Time-independent]"));
+    if (ModelSelection* selection = modelSelection()) {
+        selection->announceEditedDataName(QStringLiteral("Grid"));
+        selection->announceEditedDataKind(QStringLiteral("[Time-independent]"));
+    }
     return true;
 }
 
@@ -105,7 +106,7 @@ bool XModflowItem::ShowEqualValueCells()
     }
     const double reference =
         values.value(dis->GetCellIndex2D(m_model->currentColumn, m_model->currentRow));
-    const double opacity = shellPreferences() ? shellPreferences()->maskOpacity : 70.0;
+    const double opacity = preferences().maskOpacity;
     const VModflowGridMask::Highlight found =
         mask->HighlightEqualValues(values, reference, VModflowGridMask::requestColour(), opacity);
     if (XMainWindow* window = mainWindow())

@@ -5,7 +5,7 @@
 
 #include "widgets/DialogParent.h"
 #include "forms/IntegerRecordTable.h"
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
 #include "values/Base64ValueCodec.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
@@ -180,7 +180,8 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     connect(sbNSLMS, &QSpinBox::editingFinished, this, &ModflowLAKDialog::UpdateMultiLakeSystemTable);
     connect(pbOK, &QPushButton::clicked, this, &ModflowLAKDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowLAKDialog::reject);
-    const int parameterLimit = shellPreferences() ? shellPreferences()->parameterSlotCount : ZModflowLAKPackage::kNoPestParameterLimit;
+    const Preferences* preferences = m_model ? m_model->preferences() : nullptr;
+    const int parameterLimit = preferences ? preferences->parameterSlotCount : ZModflowLAKPackage::kNoPestParameterLimit;
     sbParameterNumber->setMaximum(parameterLimit - 1);
     LoadInputData();
     keepTableStateUnder(lakeTable, QStringLiteral("lakeTableState"));
@@ -629,7 +630,7 @@ void ModflowLAKDialog::EditSublakeSlot(int row, int)
 
 bool ModflowLAKDialog::editSublakes(QList<ZSubLake>& system)
 {
-    SublakesDialog dialog(this, system);
+    SublakesDialog dialog(this, system, m_model ? m_model->session() : nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     system = dialog.GetSublakes();

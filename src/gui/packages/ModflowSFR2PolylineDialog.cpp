@@ -1,6 +1,6 @@
 #include "packages/ModflowSFR2PolylineDialog.h"
 
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
@@ -177,7 +177,8 @@ QWidget* ModflowSFR2PolylineDialog::propertiesTab()
 QString ModflowSFR2PolylineDialog::polylineLengthTip() const
 {
     const double metres = m_polyline ? m_polyline->GetLength(m_model && sessionOf(m_model)->isGeographicProject()) : 0.0;
-    const bool inMetres = shellPreferences() && shellPreferences()->gsElevationUnit == 1;
+    const Preferences* preferences = m_model ? sessionOf(m_model)->preferences() : nullptr;
+    const bool inMetres = preferences && preferences->gsElevationUnit == 1;
     const double shown = inMetres ? metres : metres * kPolylineFeetPerMetre;
     return tr("Length of the polyline = %1 %2")
         .arg(shown, 0, 'g', 6)
@@ -258,7 +259,7 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
     if (sfr2IsValueRow(SFR2Table::Vertex, row)) {
         const QString message = sfr2FieldRefusal(SFR2Table::Vertex, row, getCellText(table, row, 1));
         if (message.isEmpty())
@@ -280,7 +281,7 @@ void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
     if (row == SegmentProperties)
         segmentsClicked();
     else if (row == Concentration)

@@ -1,6 +1,5 @@
 #include "packages/XModflowPackageHighlightSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "forms/DataToolVariables.h"
 #include "widgets/XComboBox.h"
 #include "widgets/XLabelPushButton.h"

@@ -1,7 +1,8 @@
 #include "runs/ModflowRunDialog.h"
 
 #include "widgets/FileOfferPrompt.h"
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
+#include "project/ProjectSession.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XMenu.h"
 #include "model/XModflowItem.h"
@@ -28,13 +29,14 @@ void processEventsWithoutInput()
 
 }  // namespace
 
-ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model)
-    : ModflowRunDialog(parent, model, DeferredSetup())
+ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences)
+    : ModflowRunDialog(parent, model, preferences, DeferredSetup())
 {
     completeSetup();
 }
 
-ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, DeferredSetup) : XDialog(parent), m_model(model)
+ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences, DeferredSetup)
+    : XDialog(parent), m_model(model), m_preferences(preferences)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRunDialog");
     setObjectName(QStringLiteral("ModflowRunDialog"));
@@ -225,13 +227,12 @@ std::function<void()>& ModflowRunDialog::projectSaver()
 
 bool ModflowRunDialog::decideToSaveProject()
 {
-    const Preferences* context = shellPreferences();
-    const int option = context ? context->saveProjectFileOption : 1;
+    const int option = m_preferences.saveProjectFileOption;
     if (option == 0)
         return true;
     if (option != 2)
         return false;
-    SaveProjectDialog question(this);
+    SaveProjectDialog question(this, m_preferences);
     return question.exec() == QDialog::Accepted;
 }
 
@@ -248,7 +249,7 @@ void ModflowRunDialog::accept()
     const bool built = buildInputFiles();
     if (built)
         XDialog::accept();
-    if (save && isProjectChanged() && projectSaver())
+    if (save && m_model->session() && m_model->session()->isChanged() && projectSaver())
         projectSaver()();
     setButtonsEnabled(true);
 }

@@ -1,4 +1,5 @@
 #include "sfr2/SFR2SegmentDialog.h"
+#include "model/ModelSessionLink.h"
 
 #include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
@@ -190,7 +191,7 @@ void SFR2SegmentDialog::accept()
     m_model->applyToSegments();
     m_segments = m_model->getSegments();
     m_model->setModified(true);
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_modflow ? sessionOf(m_modflow)->session() : nullptr);
     XDialog::accept();
 }
 
@@ -231,7 +232,7 @@ void SFR2SegmentDialog::CrossSectionClicked()
     const int row = chosenRow();
     if (row < 0)
         return;
-    EightPointDialog dialog(this, m_model->crossSection(row));
+    EightPointDialog dialog(this, m_model->crossSection(row), m_modflow ? sessionOf(m_modflow)->session() : nullptr);
     dialog.label->setText(tr("Segment Number: %1").arg(m_model->segmentNumber(row)));
     if (dialog.exec() == QDialog::Accepted)
         m_model->setCrossSection(row, dialog.getPoints());

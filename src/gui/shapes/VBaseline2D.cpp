@@ -1,6 +1,5 @@
 #include "shapes/VBaseline2D.h"
 
-#include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
 #include "canvas/MapView.h"
 #include "canvas/TextLabels.h"
@@ -66,7 +65,7 @@ void VBaseline2D::UpdateLookupTable()
     if (package)
         for (const ZBaseline2D& p : package->polylines)
             on << p.isOn;
-    const QColor colour = shellPreferences() ? shellPreferences()->polylineColor : QColor(Qt::blue);
+    const QColor colour = preferences().polylineColor;
     rebuildLookupTable(on, package ? package->currentPolyline : -1, colour);
 }
 
@@ -85,7 +84,7 @@ void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
                 run.append(v.point);
         runs.append(run);
     }
-    addShapeLines(runs, false, z, shellPreferences() ? shellPreferences()->polylineOpacity : 80, shellPreferences() ? shellPreferences()->polylineLineWidth : 2);
+    addShapeLines(runs, false, z, preferences().polylineOpacity, preferences().polylineLineWidth);
 
     vtkSmartPointer<vtkPolyData> markers;
     markers.TakeReference(newMarkerData());

@@ -1,6 +1,6 @@
 #include "view/VModflowSliceGridCursor.h"
 
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
@@ -53,8 +53,9 @@ bool VModflowSliceGridCursor::drawSectionCursor(int newLayer, int newRow, int ne
     auto data = vtkSmartPointer<vtkPolyData>::New();
     data->SetPoints(points);
     data->SetPolys(polygons);
-    const QColor color = shellPreferences() ? shellPreferences()->gridCursorColor : QColor(Qt::yellow);
-    const double opacity = shellPreferences() ? shellPreferences()->gridCursorOpacity : 80.0;
+    const Preferences& preferences = section->preferences();
+    const QColor color = preferences.gridCursorColor;
+    const double opacity = preferences.gridCursorOpacity;
     CreateColoredActor(data, section->pickMap(), m_props2, color, opacity, 2.0, 0xFFFF, nullptr, true, false);
     AddToRenderer(renderer, renderWindow, true);
     return true;

@@ -1,6 +1,6 @@
 #include "widgets/FileOfferPrompt.h"
 
-#include "app/ShellObjects.h"
+#include "runs/EnginePaths.h"
 #include "runs/EnginePaths.h"
 #include "interaction/FileOffer.h"
 #include "model/ModelParts.h"
@@ -24,11 +24,11 @@ void FileOfferPrompt::offerModelLog(const ZModflowData& model, const FileOffer& 
         treeItemOf(&model)->ShowCheckLogFile(offer.path);
 }
 
-void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& offer)
+void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& offer, const EnginePaths& engines)
 {
     if (!accepted(offer) || QDesktopServices::openUrl(QUrl::fromLocalFile(offer.path)))
         return;
-    const QString editor = shellEnginePaths().textEditorProgram();
+    const QString editor = engines.textEditorProgram();
     if (!editor.isEmpty())
         QProcess::startDetached(editor, {offer.path}, modelFolderOf(&model, false));
 }

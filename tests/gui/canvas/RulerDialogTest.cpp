@@ -32,7 +32,7 @@ struct Ruler : ::testing::Test
 {
     GAppData appData;
     RecordingDisplay display;
-    RulerDialog dialog;
+    RulerDialog dialog{appData.session(), appData.preferences()};
 
     void SetUp() override
     {
@@ -121,7 +121,7 @@ TEST_F(Ruler, CloseSavesPlaceAndUnitsWhichTheNextRunRestores)
     EXPECT_EQ(display.line, QColor(Qt::white));
     EXPECT_EQ(display.path, QColor(Qt::white));
 
-    RulerDialog reopened;
+    RulerDialog reopened(appData.session(), appData.preferences());
     reopened.initialize();
     EXPECT_EQ(reopened.size(), QSize(400, 160));
     EXPECT_EQ(reopened.cbUnit1->currentIndex(), 3);
@@ -135,7 +135,7 @@ TEST_F(Ruler, IncompleteGeometryKeepsTheDefaultPlace)
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/width", 900);
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/x", 5);
     }
-    RulerDialog partial;
+    RulerDialog partial(appData.session(), appData.preferences());
     partial.initialize();
     EXPECT_EQ(partial.size(), QSize(382, 148));
 }

@@ -1,4 +1,5 @@
 #include "support/BlankButtons.h"
+#include "shell/Shell.h"
 #include "canvas/MapView.h"
 #include "support/FixedFilePrompts.h"
 #include "shell/FileMenu.h"
@@ -46,8 +47,9 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     QFile::remove(GAppData::settingsFile());
     QByteArray savedState;
     {
-        GAppData appData;
-        Mainform window;
+        Shell shell;
+        GAppData& appData = shell.data();
+        Mainform window(shell);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.loadDefaultConfiguration();
@@ -80,8 +82,8 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         EXPECT_FALSE(settings.value("11.0.4/MainWindow/maximized").toBool());
     }
     {
-        GAppData appData;
-        Mainform window;
+        Shell shell;
+        Mainform window(shell);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.loadDefaultConfiguration();
@@ -97,8 +99,8 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     EXPECT_TRUE(settings.value("11.0.4/MainWindow/maximized").toBool());
     EXPECT_EQ(settings.value("11.0.4/MainWindow/position").toPoint(), QPoint(60, 70));
     EXPECT_EQ(settings.value("11.0.4/MainWindow/size").toSize(), QSize(820, 610));
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.isMaximized());
@@ -108,8 +110,9 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
 
 TEST(Mainform, NotesAndResolution)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    GAppData& appData = shell.data();
+    Mainform window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     XProgressBar* progress = appData.progressBar;
@@ -136,8 +139,9 @@ TEST(Mainform, NotesAndResolution)
 TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
 {
     QTemporaryDir dir;
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    GAppData& appData = shell.data();
+    Mainform window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     appData.session().projectPath = dir.path() + "/site.gvproj";
@@ -163,8 +167,9 @@ TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
 
 TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    GAppData& appData = shell.data();
+    Mainform window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QSignalSpy refreshes(appData.updateTimer, &XUpdateTimer::viewUpdateNeeded);
@@ -182,8 +187,9 @@ TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
 
 TEST(Mainform, CartesianDefaultLeavesBaseMapsSwitchedOff)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    GAppData& appData = shell.data();
+    Mainform window(shell);
     XFolder* baseMaps = nullptr;
     for (XFolder* folder : appData.objectTree->folders())
         if (folder->text(0) == "Base Maps")
@@ -223,8 +229,8 @@ TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("site.gvproj");
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.loadDefaultConfiguration();
@@ -256,8 +262,8 @@ TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
 // would show the action's text. GV_TOOLBAR_PICTURE names a file to save the tool bars in.
 TEST(Mainform, ToolBarButtonsShowTheirPictures)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     window.showNormal();
     window.resize(1200, 700);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -309,8 +315,8 @@ TEST(Mainform, AFloatedDockIsShownAgainAfterARestart)
     QFile::remove(GAppData::settingsFile());
     QRect floated;
     {
-        GAppData appData;
-        Mainform window;
+        Shell shell;
+        Mainform window(shell);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.loadDefaultConfiguration();
@@ -323,8 +329,8 @@ TEST(Mainform, AFloatedDockIsShownAgainAfterARestart)
         floated = dock->geometry();
         window.close();
     }
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     QDockWidget* dock = window.propertiesDock();
     EXPECT_TRUE(dock->isFloating());
     // Shown before its main window, a window manager may keep it unmapped for good.
