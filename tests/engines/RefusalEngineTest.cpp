@@ -112,6 +112,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullPcgClosure", "the engine reads HCLOSE from memory it never set"},
         {"NullFhbCount", "the engine reads NFLW from memory it never set"},
         {"NullInAFreeFormatArray", "the engine reads DELR of that column from memory it never set"},
+        {"NullInAFreeFormatConductivity", "the engine reads HY of that cell from memory it never set"},
         {"NullBlockCenteredBudgetUnit", "the engine reads IBCFCB from memory it never set"},
         {"NullLakeBudgetUnit", "the engine reads ILKCB from memory it never set"},
         {"NullInALakeGageRecord", "the engine reads the gage's unit from memory it never set"},

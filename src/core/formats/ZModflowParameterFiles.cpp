@@ -258,7 +258,7 @@ void passOverToLineFeed(ModflowInputReader& reader, int next, int count, QTextSt
 
 // The engine reads each parameter's name and value by READ(IU,*): one list-directed record from
 // a new line, over as many lines as it needs.
-void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* log)
+void readPvalLines(QTextStream& in, QMap<QString, double>& values, QHash<QString, int>& listedOn, QTextStream* log)
 {
     ModflowInputReader reader(in);
     // The engine reads NPVAL's line whole, where a carriage return alone ends a line, and each
@@ -267,7 +267,6 @@ void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* 
     const int np = readParameterValueCount(reader);
     logParameterFile(log, QStringLiteral("....Read 1. NP = %1\r\n").arg(np));
     logParameterFile(log, QStringLiteral("....Read 2. PARNAM Parval\r\n"));
-    QHash<QString, int> listedOn;  // the names as the engine compares them, with their lines
     for (int i = 0; i < np; ++i) {
         const QString what = QStringLiteral("PARNAM and Parval of parameter %1 of %2").arg(i + 1).arg(np);
         const ListDirectedRecord record = ListDirectedRecord::read(reader, reader.required(what), 2, what);
@@ -321,9 +320,11 @@ QString multiplierArrayName(const QString& name)
     return (QStringLiteral("MDT_MultiplierArray_") + name).toUpper();
 }
 
-QMap<QString, double> importPvalFile(ModflowFileModel& model, const QString& fileName, QTextStream* log, bool* ok)
+QMap<QString, double> importPvalFile(ModflowFileModel& model, const QString& fileName, QTextStream* log, bool* ok,
+                                     QHash<QString, int>* nameLines)
 {
     QMap<QString, double> values;
+    QHash<QString, int> listedOn;  // the names as the engine compares them, with their lines
     if (ok)
         *ok = false;
     logParameterFile(log, QStringLiteral("Import PVAL File ") + fileName + QStringLiteral("\r\n"));
@@ -335,8 +336,10 @@ QMap<QString, double> importPvalFile(ModflowFileModel& model, const QString& fil
     try {
         QTextStream in(&file);
         const ModflowInputReader lines(in, fileName);
-        readPvalLines(in, values, log);
+        readPvalLines(in, values, listedOn, log);
         file.close();
+        if (nameLines)
+            *nameLines = listedOn;
         logParameterFile(log, QStringLiteral("....imported successfully.\r\n"));
         if (ok)
             *ok = true;

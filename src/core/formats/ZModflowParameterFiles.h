@@ -8,6 +8,7 @@
 
 #include "formats/MF2KParameter.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -19,10 +20,11 @@ class ModflowFileModel;
 namespace ZModflowUtility {
 
 // Parameter values by lower-case name; empty, with ok false and the model's import failure
-// noted, when the file does not open or a line cannot be read. The zone and multiplier imports
-// note theirs the same way.
+// noted, when the file does not open or a line cannot be read. `nameLines`, when given, receives the
+// line of each name as the engine compares it (engineParameterName). The zone and multiplier
+// imports note theirs the same way.
 QMap<QString, double> importPvalFile(ModflowFileModel& model, const QString& fileName, QTextStream* log,
-                                     bool* ok = nullptr);
+                                     bool* ok = nullptr, QHash<QString, int>* nameLines = nullptr);
 bool importZoneFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log);
 bool importMultFile(ModflowFileModel& model, const QString& fileName, int unit, QTextStream* log);
 

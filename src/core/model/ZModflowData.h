@@ -267,6 +267,7 @@ public:
     std::unique_ptr<QFile> importLogFile;
     std::unique_ptr<QTextStream> importLog;
     QMap<QString, double> pvalValues;  // PVAL values by lower-case parameter name
+    QHash<QString, int> pvalLines;     // the PVAL file's line of each name, as the engine compares it
     // The first refusal of the running import (a value that cannot be read, with its file and
     // line), shown to the person when the import fails; cleared when a name file is validated.
     QString importFailure;

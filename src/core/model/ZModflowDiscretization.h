@@ -84,6 +84,13 @@ public:
     // elevations; empty when there is none. Only the layers `tested` names are looked at, and
     // their cells that are active in the stored IBOUND unless `inactiveToo`.
     QString negativeThicknessRefusal(const std::function<bool(int layer)>& tested, bool inactiveToo) const;
+    // The first cell of the imported grid whose confining bed beneath it has its bottom above its
+    // top where the engine's flow package (`flowType`, LPF or UPW) computes the bed's leakance:
+    // the cell and the one below it active, and `conducts` for the layer and the cell (the
+    // vertical conductivities above and below and the bed's, all above 0). A refusal at the line of
+    // the bed's bottom; empty when there is none.
+    QString negativeConfiningBedRefusal(const QString& flowType,
+                                        const std::function<bool(int layer, int cell)>& conducts) const;
 
     // A uniform grid with its layers, periods and starting arrays, from the new-model settings.
     bool BuildNewModelGrid();

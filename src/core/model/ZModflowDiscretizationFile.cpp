@@ -28,6 +28,12 @@
 
 namespace {
 
+// "row <r>, column <c>" of a cell of a layer, counted row by row from 0.
+QString rowAndColumn(int cell, int ncol)
+{
+    return QStringLiteral("row %1, column %2").arg(cell / ncol + 1).arg(cell % ncol + 1);
+}
+
 const QString kTable = QStringLiteral("ModelData");
 const QString kDefaultOutputFile = QStringLiteral("modflow.dis");
 const QString kCellTop = QStringLiteral("MDT_CellTop");
@@ -428,14 +434,45 @@ QString ZModflowDiscretization::negativeThicknessRefusal(const std::function<boo
             if (!(float(bottom.at(i)) > float(top.at(i))) || (!inactiveToo && !isActive(ibound.value(i, 1.0))))
                 continue;
             return ModflowInputReader::location(lines.file, lines.bottoms.at(l)) +
-                   QStringLiteral(": the bottom of layer %1 at row %2, column %3 is %4, above the cell's top %5 (the "
-                                  "array from line %6); the engine stops on a negative cell thickness")
+                   QStringLiteral(": the bottom of layer %1 at %2 is %3, above the cell's top %4 (the array from line "
+                                  "%5); the engine stops on a negative cell thickness")
                        .arg(l + 1)
-                       .arg(i / NCOL + 1)
-                       .arg(i % NCOL + 1)
+                       .arg(rowAndColumn(i, NCOL))
                        .arg(bottom.at(i))
                        .arg(top.at(i))
                        .arg(lines.tops.value(l));
+        }
+    }
+    return {};
+}
+
+QString ZModflowDiscretization::negativeConfiningBedRefusal(const QString& flowType,
+                                                           const std::function<bool(int layer, int cell)>& conducts) const
+{
+    const ElevationLines& lines = importedElevationLines;
+    const QString id = modelId();
+    const ImportHeldLayers& held = model->importHeldLayers;
+    for (int l = 0; l + 1 < NLAY && l + 1 < lines.tops.size(); ++l) {
+        if (!hasConfiningBed(layers, l))
+            continue;
+        QList<double> bedTop, bedBottom, ibound, iboundBelow;
+        if (!held.read(id, kCellBottom, l, bedTop) || !held.read(id, kCellTop, l + 1, bedBottom) ||
+            !held.read(id, kIbound, l, ibound) || !held.read(id, kIbound, l + 1, iboundBelow))
+            continue;
+        for (int i = 0; i < bedTop.size() && i < bedBottom.size(); ++i) {
+            // The engine takes the difference of the elevations it stores in single precision.
+            if (!(float(bedTop.at(i)) - float(bedBottom.at(i)) < 0.0f) || ibound.value(i, 1.0) == 0.0 ||
+                iboundBelow.value(i, 1.0) == 0.0 || !conducts(l, i))
+                continue;
+            return ModflowInputReader::location(lines.file, lines.tops.at(l + 1)) +
+                   QStringLiteral(": the bottom of the confining bed beneath layer %1 at %2 is %3, above the bed's "
+                                  "top %4 (the bottom of layer %1); the engine's %5 stops on it: \"Negative confining "
+                                  "bed thickness below cell\"")
+                       .arg(l + 1)
+                       .arg(rowAndColumn(i, NCOL))
+                       .arg(bedBottom.at(i))
+                       .arg(bedTop.at(i))
+                       .arg(flowType);
         }
     }
     return {};

@@ -153,6 +153,69 @@ QString negativeThicknessRefusal(const ZModflowData& model)
     return {};
 }
 
+// A confining bed of the imported grid whose bottom lies above its top where LPF or UPW compute
+// its leakance (as they do for every pair of layers at the start, or at the first iteration of
+// a convertible pair), as a refusal; empty when none does. The engine computes with the bed where
+// the vertical conductivities above and below it (VK, or HK over VANI under LAYVKA) and the
+// bed's VKCB are all above 0. BCF reads the leakance as VCONT.
+QString negativeConfiningBedRefusal(const ZModflowData& model)
+{
+    const ModflowInputFile* flow = firstEntryOfTypes(model, {QStringLiteral("lpf"), QStringLiteral("upw")});
+    if (!flow)
+        return {};
+    const ZModflowDiscretization& dis = *model.discretization;
+    QHash<QPair<QString, int>, QList<double>> rows;
+    const auto row = [&](const QString& name, int layer) -> const QList<double>& {
+        const auto key = qMakePair(name, layer);
+        auto found = rows.find(key);
+        if (found == rows.end()) {
+            found = rows.insert(key, {});
+            ModelDataStore::readDoubleList(model.m_id, QStringLiteral("ModelData"), name, layer, -1, -1, *found);
+        }
+        return *found;
+    };
+    const auto vertical = [&](int layer, int cell) {
+        if (layer < dis.layers.size() && dis.layers.at(layer).LAYVKA != 0)
+            return float(row(QStringLiteral("MDT_HK"), layer).value(cell)) /
+                   float(row(QStringLiteral("MDT_VANI"), layer).value(cell));
+        return float(row(QStringLiteral("MDT_VK"), layer).value(cell));
+    };
+    return dis.negativeConfiningBedRefusal(flow->fileType.toUpper(), [&](int layer, int cell) {
+        return vertical(layer, cell) > 0.0f && vertical(layer + 1, cell) > 0.0f &&
+               float(row(QStringLiteral("MDT_VKCB"), layer).value(cell)) > 0.0f;
+    });
+}
+
+// The first name of the parameter-value file that no package of the model defines, in the file's
+// order, as the refusal of its line where the engine stops on it: at the start of stress period 2,
+// where it checks the file's names against the definitions. A model of one period is never
+// checked and runs: the name is then a warning line. Nothing is said where the name file lists a
+// package whose parameters the program does not read (HUF2 and its LVDA and KDEP files).
+QString undefinedParameterValueRefusal(ZModflowData& model)
+{
+    const ModflowInputFile* pval = model.GetInputFileByType(QStringLiteral("pval"));
+    if (!pval || !model.importedParameterPlaces || firstEntryOfTypes(model, {"huf2", "huf", "lvda", "kdep"}))
+        return {};
+    QList<QPair<int, QString>> undefined;  // line, name
+    for (auto listed = model.pvalLines.cbegin(); listed != model.pvalLines.cend(); ++listed)
+        if (!model.importedParameterPlaces->contains(listed.key()))
+            undefined.append({listed.value(), listed.key()});
+    if (undefined.isEmpty())
+        return {};
+    std::sort(undefined.begin(), undefined.end());
+    const auto [line, name] = undefined.first();
+    const QString where = ModflowInputReader::location(pval->fileName, line) +
+                          QStringLiteral(": the parameter %1 is defined by no package of the model").arg(name);
+    if (model.discretization->NPER < 2) {
+        model.noteImportWarning(where + QStringLiteral("; the engine checks the names at the start of stress period 2 "
+                                                       "only, and this model of one period never uses it"));
+        return {};
+    }
+    return where + QStringLiteral("; the engine stops at the start of stress period 2: \"PARAMETER \"%1\" IN "
+                                  "PARAMETER INPUT FILE HAS NOT BEEN DEFINED\"")
+                       .arg(name.leftJustified(10));
+}
+
 void logNoReader(QTextStream* log, const ModflowInputFile& entry)
 {
     writeImportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")
@@ -512,10 +575,11 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         UserInteraction::error(missing);
         return false;
     }
+    pvalLines.clear();
     if (const ModflowInputFile* pval = GetInputFileByType(QStringLiteral("pval"))) {
         bool read = false;
         runFileImportStep(*this, log, pval->fileName, [&] {
-            pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read);
+            pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read, &pvalLines);
             return read;
         });
         if (!read) {
@@ -604,7 +668,9 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         writeImportLog(log, QStringLiteral("....The flow package of the model (%1) is not read: the model is incomplete, "
                                            "and its input files are not built.\r\n").arg(unread.toUpper()));
     }
-    if (const QString refusal = negativeThicknessRefusal(*this); !refusal.isEmpty()) {
+    for (const QString& refusal : {negativeThicknessRefusal(*this), negativeConfiningBedRefusal(*this)}) {
+        if (refusal.isEmpty())
+            continue;
         writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(refusal));
         noteImportFailure(refusal);
         UserInteraction::error(QStringLiteral("The grid of the Discretization file is refused.\n") + refusal);
@@ -662,6 +728,11 @@ bool ZModflowData::importPackageFiles(QTextStream* log)
     // Gage stations are flags of lakes and reaches: read them once those packages are in.
     if (const ModflowInputFile* gage = GetInputFileByType(QStringLiteral("gage")); result && gage)
         result = importPackageOfKind(*this, PackageKind::GAGE, *gage, log, false);
+    if (const QString refusal = result ? undefinedParameterValueRefusal(*this) : QString(); !refusal.isEmpty()) {
+        writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(refusal));
+        noteImportFailure(refusal);
+        result = false;
+    }
     if (const ImportedModelCheck& check = importedModelCheck(); result && check)
         result = runImportStep(*this, log, [&] {
             check(*this);

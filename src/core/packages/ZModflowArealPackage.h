@@ -380,14 +380,16 @@ protected:
     void readOptionAndUnit(ImportFile& file, QString line, const QString& countName, int& option, int& unit) const;
     // The array of a period read from the file and stored, with its log line (readLine, by
     // default "......Read <label>", see ImportLogStyle). An array that cannot
-    // be read logs its line with " -- [FAILED]" and refuses the file.
-    void importRealArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
+    // be read logs its line with " -- [FAILED]" and refuses the file. Returns the values stored.
+    QList<double> importRealArray(ImportFile& file, int period, int array, const QString& label,
+                                  const QString& readLine = {});
     // The same into a row of the package's own that is none of its declared arrays.
-    void importRealRow(ImportFile& file, const QString& key, int rowPeriod, const QString& label,
-                       const QString& readLine = {});
+    QList<double> importRealRow(ImportFile& file, const QString& key, int rowPeriod, const QString& label,
+                                const QString& readLine = {});
     // A layer indicator, its values held to the array's layerRange: one outside it is refused at
     // its line.
-    void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
+    QList<double> importLayerArray(ImportFile& file, int period, int array, const QString& label,
+                                   const QString& readLine = {});
     // Reads the array (a layer indicator as whole numbers) when read is true, else reuses it.
     void importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
                        const QString& readLine = {});

@@ -396,14 +396,14 @@ auto ZModflowArealPackage::readLogged(ImportFile& file, const QString& readLine,
     }
 }
 
-void ZModflowArealPackage::importRealArray(ImportFile& file, int period, int array, const QString& label,
-                                           const QString& readLine)
+QList<double> ZModflowArealPackage::importRealArray(ImportFile& file, int period, int array, const QString& label,
+                                                    const QString& readLine)
 {
-    importRealRow(file, m_arrays.at(array).key, rowPeriod(array, period), label, readLine);
+    return importRealRow(file, m_arrays.at(array).key, rowPeriod(array, period), label, readLine);
 }
 
-void ZModflowArealPackage::importRealRow(ImportFile& file, const QString& key, int rowPeriod, const QString& label,
-                                         const QString& readLine)
+QList<double> ZModflowArealPackage::importRealRow(ImportFile& file, const QString& key, int rowPeriod,
+                                                  const QString& label, const QString& readLine)
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<double> values = readLogged(file, logged, [&] {
@@ -411,6 +411,7 @@ void ZModflowArealPackage::importRealRow(ImportFile& file, const QString& key, i
                                                  arrayWhat(label, rowPeriod));
     });
     storeImported(file, key, rowPeriod, label, logged, values);
+    return values;
 }
 
 namespace {
@@ -456,8 +457,8 @@ void requireLayersOfTheModel(QTextStream& in, const QList<int>& values, LayerRan
 
 }  // namespace
 
-void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label,
-                                            const QString& readLine)
+QList<double> ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label,
+                                                     const QString& readLine)
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<int> layers = readLogged(file, logged, [&] {
@@ -471,6 +472,7 @@ void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int ar
     for (int layer : layers)
         values << double(layer);
     storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), label, logged, values);
+    return values;
 }
 
 void ZModflowArealPackage::importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,

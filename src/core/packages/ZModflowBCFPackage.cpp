@@ -672,19 +672,27 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         }
 
         const bool storage = modflow96 ? ISS == 0 : dis->hasTransientPeriod();
+        // The engine's basic package sets the conductances that Tran and Vcont are read into to 0
+        // first: a null value or a slash of a free-format row leaves such an element 0.
+        constexpr auto kSetToZero = ZModflowUtility::HeldBeforeRead::Zeros;
+        constexpr auto kNeverSet = ZModflowUtility::HeldBeforeRead::Nothing;
         auto read = [&](const QString& text, const QString& key, int layer) {
             log << text;
+            // The array's name as the read's log line gives it ("....Read 4. Sf1(NCOL,NROW) ...").
+            const QString property = text.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('('), 0, 0);
+            const bool zeroed = key == QLatin1String("MDT_T") || key == QLatin1String("MDT_VCONT");
             QList<double> values;
             try {
-                values = ZModflowUtility::requireRealArray(*model, unit, in, count, text.mid(4).section(QLatin1String(".."), 0, 0));
+                values = ZModflowUtility::requireArray(
+                    *model, unit, in, count, QStringLiteral("%1 of layer %2").arg(property).arg(layer + 1),
+                    FortranFormat::Values::Reals, ZModflowUtility::layerRows, ZModflowUtility::FixedRecordRead::FromItsLine,
+                    ZModflowUtility::LinesBeforeRecord::NoneSkipped, zeroed ? kSetToZero : kNeverSet);
             } catch (const ModflowReadError&) {
                 log << "[Failed]\r\n";
                 throw;
             }
             if (key == QLatin1String("MDT_VCONT"))
                 requireNoNegativeLeakance(in, values, layer, dis->NCOL);
-            // The array's name as the read's log line gives it ("....Read 4. Sf1(NCOL,NROW) ...").
-            const QString property = text.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('('), 0, 0);
             if (QStringList{QStringLiteral("Sf1"), QStringLiteral("Tran"), QStringLiteral("HY"), QStringLiteral("Sf2")}
                     .contains(property))
                 FlowPackageFiles::requireNoNegativeInActiveCells(in, *model, values, layer, property);

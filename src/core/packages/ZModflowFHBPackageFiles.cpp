@@ -193,6 +193,7 @@ struct ZModflowFHBPackage::ImportedFile {
     QList<double> BDTIM;
     QList<ZVarWeight> flowWeights, headWeights;
     QList<ZModflowFHBCell> cells;
+    bool cancelled = false;  // neither flow nor head cells: the engine drops the package
 };
 
 const RecordFieldTable<ZModflowFHBPackage::ImportedFile>& ZModflowFHBPackage::itemOneFields()
@@ -398,6 +399,8 @@ bool ZModflowFHBPackage::ImportModflow2000File(QTextStream& log, const QString& 
         return false;
     ClearCurrentData();
     m_settingsLoaded = true;
+    if (imported.cancelled)
+        imported = ImportedFile();
     NBDTIM = imported.NBDTIM;
     NFLW = imported.NFLW;
     NHED = imported.NHED;
@@ -479,6 +482,17 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     for (const RecordField<ImportedFile>* field : itemOneFields().listColumnFields(0))
         field->set(f, values.integer(QLatin1String(field->listHeading())));
     values.endItem();
+    // The engine looks at no other count first: without cells it drops the package for the run
+    // and reads nothing more of the file.
+    if (f.NFLW < 1 && f.NHED < 1) {
+        f.cancelled = true;
+        reader.warn(log, QStringLiteral("NFLW is %1 and NHED %2, neither above 0; the engine cancels the package "
+                                        "(\"SPECIFIED FLOW AND HEAD BOUNDARY OPTION CANCELLED\") and reads nothing "
+                                        "more of the file: no cell is imported")
+                             .arg(f.NFLW)
+                             .arg(f.NHED));
+        return;
+    }
     WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, f.IFHBCB, QStringLiteral("IFHBCB"), &log);
     for (int count : {f.NBDTIM, f.NFLW, f.NHED, f.NFHBX1, f.NFHBX2})
         if (count < 0)

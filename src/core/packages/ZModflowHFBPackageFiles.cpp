@@ -288,6 +288,10 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
         if (!parameter.readDefinition(reader.required(QStringLiteral("parameter %1 (item 2)").arg(k)), model->pvalValues,
                                       &problem))
             reader.refuse(problem);
+        problem = model->parameterNameProblem(parameter.PARNAM,
+                                              ModflowInputReader::location(reader.fileName(), reader.lineNumber()));
+        if (!problem.isEmpty())
+            reader.refuse(problem);
         if (parameter.timeVarying)
             reader.refuse(QStringLiteral("the parameter %1 gives INSTANCES; the engine's barriers take none and stop "
                                          "(\"INSTANCES ARE NOT SUPPORTED FOR HFB\")")

@@ -387,14 +387,16 @@ void readRateLimits(const ModflowInputReader& reader, const NodeFields& f, doubl
 // words where they are numbers; where a word that is none stands among them (a flag such as "MN"
 // before Qdes), or the line holds fewer, the engine reads them from columns 1 to 40 as
 // (3I10,F10.0) instead, and the rest of the line from column 41. A column it cannot convert
-// stops it.
+// stops it. It reads them before it takes the SITE label out: `whole` is the line with the label
+// and `tokens` its words, `rest` the words of the line without it.
 struct NodePlace
 {
     QString layer, row, column, rate;  // as the integer and real reads take them
     QStringList rest;                  // the words after Qdes
 };
 
-NodePlace readNodePlace(const ModflowInputReader& reader, const QString& line, const QStringList& tokens)
+NodePlace readNodePlace(const ModflowInputReader& reader, const QString& whole, const QStringList& tokens,
+                        const QString& withoutSite, const QStringList& rest)
 {
     int numbers = 0;
     int firstWord = -1;
@@ -406,11 +408,11 @@ NodePlace readNodePlace(const ModflowInputReader& reader, const QString& line, c
             firstWord = i;
     }
     if (firstWord < 0 && numbers == 4)
-        return {tokens.at(0), tokens.at(1), tokens.at(2), tokens.at(3), tokens.mid(4)};
+        return {tokens.at(0), tokens.at(1), tokens.at(2), tokens.at(3), rest.mid(4)};
     NodePlace place;
     QString* const fields[] = {&place.layer, &place.row, &place.column, &place.rate};
     for (int i = 0; i < 4; ++i) {
-        const QString columns = ModflowInputReader::fixedColumns(line, 10 * i + 1, 10 * i + 10);
+        const QString columns = ModflowInputReader::fixedColumns(whole, 10 * i + 1, 10 * i + 10);
         const QString text = i < 3 ? ModflowInputReader::fixedFieldText(columns) : ModflowInputReader::fixedRealText(columns);
         double value = 0.0;
         const bool read = i < 3 ? text.isEmpty() || ModflowInputReader::isWholeNumberText(text)
@@ -426,7 +428,7 @@ NodePlace readNodePlace(const ModflowInputReader& reader, const QString& line, c
                               .arg(10 * i + 10));
         *fields[i] = text.isEmpty() ? QStringLiteral("0") : text;
     }
-    place.rest = tokensOf(line.mid(40).toUpper());
+    place.rest = tokensOf(withoutSite.mid(40).toUpper());
     return place;
 }
 
@@ -604,6 +606,7 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
         for (int line = 0; line < itmp; ++line) {
             QString text = recordText(
                 reader, QStringLiteral("node %1 of %2 of stress period %3").arg(line + 1).arg(itmp).arg(period + 1));
+            const QString whole = text;
             const QString site = takeSiteLabel(text);
             const QStringList tokens = tokensOf(text.toUpper());
             if (tokens.contains(QStringLiteral("MULTI"))) {
@@ -611,7 +614,7 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
                            .arg(reader.lineNumber());
                 return false;
             }
-            const NodePlace place = readNodePlace(reader, text, tokens);
+            const NodePlace place = readNodePlace(reader, whole, tokensOf(whole.toUpper()), text, tokens);
             const int layer = reader.integer(place.layer, QStringLiteral("the layer of the node"));
             const int row = reader.integer(place.row, QStringLiteral("the row of the node"));
             const int column = reader.integer(place.column, QStringLiteral("the column of the node"));

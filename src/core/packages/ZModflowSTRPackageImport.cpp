@@ -367,6 +367,9 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                                  .arg(definition.trimmed().left(40)));
             if (!parameter.readDefinition(definition, model->pvalValues, &problem))
                 lines.refuse(problem);
+            problem = model->parameterNameProblem(parameter.PARNAM, ModflowInputReader::location(path, lines.lineNumber()));
+            if (!problem.isEmpty())
+                lines.refuse(problem);
             for (int k = 0; k < parameter.NUMINST; ++k) {
                 ZSTRParameterInstance instance;
                 if (parameter.timeVarying)

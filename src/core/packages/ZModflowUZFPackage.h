@@ -6,9 +6,11 @@
 #include "model/PackageInputImport.h"
 
 #include <QList>
+#include <QVector>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // MODFLOW's unsaturated-zone flow package UZF1: twelve arrays over the plan view, seven kept for
@@ -197,6 +199,35 @@ private:
     // Item 1's tokens; the engine's IUZFOPT (-1, 0, 1 or 2) is returned.
     int readItem1(ImportFile& file, const QString& line);
     void importStaticArrays(ImportFile& file, int engineOption);
+    // The static arrays the engine's checks of the flow package's layers depend on, as read
+    // (empty where the file holds none).
+    struct StaticArrays {
+        QList<double> boundary, vks, eps, thts, thti;
+        bool thtiChecked = false;  // a transient first period: the engine holds THTI above 0
+    };
+    // IUZFBND as the engine holds it once it has checked the static arrays.
+    static QList<int> engineBoundary(const StaticArrays& read, int engineOption);
+    // The model's IBOUND (read as needed) and flow-package layer types under the unsaturated
+    // zone's cells.
+    class UppermostLayers
+    {
+    public:
+        UppermostLayers(ZModflowData& model, const QList<int>& engineBoundary);
+        int ibound(int layer, int cell) const;
+        // The layer (from 0) of the column's first cell not of IBOUND 0 when that one is active;
+        // -1 otherwise.
+        int firstActive(int cell) const;
+        bool convertible(int layer) const;
+        QString cellText(int cell) const;
+        QString flowType;  // "LPF", "UPW" or empty (another flow package)
+        QList<int> boundary;
+
+    private:
+        ZModflowData& m_model;
+        mutable QVector<std::optional<QList<double>>> m_ibound;
+    };
+    void refuseResidualWaterContentOfAConfinedLayer(QTextStream& in, const UppermostLayers& layers) const;
+    void refuseVerticalConductivityOfAConfinedLayer(QTextStream& in, const UppermostLayers& layers) const;
     // One NUZFn line and its array: read, reused from the latest earlier period, or skipped.
     void importPeriodArray(ImportFile& file, int period, int array, const QString& item, const QString& label);
     bool thetaInitialWritten() const;

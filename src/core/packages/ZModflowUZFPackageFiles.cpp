@@ -10,6 +10,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowOCPackage.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 // ---- Input file and template ----
@@ -401,27 +403,160 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
 
 void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption)
 {
-    importLayerArray(file, -1, BoundaryVariable, QStringLiteral("IUZFBND"), QStringLiteral("......Read 2. Data IUZFBND"));
+    StaticArrays read;
+    read.boundary = importLayerArray(file, -1, BoundaryVariable, QStringLiteral("IUZFBND"),
+                                     QStringLiteral("......Read 2. Data IUZFBND"));
     if (IRUNFLG)
         importLayerArray(file, -1, RunoffVariable, QStringLiteral("IRUNBND"), QStringLiteral("......Read 3. Data IRUNBND"));
     if (engineOption == 1 || engineOption == -1)
-        importRealArray(file, -1, VksVariable, QStringLiteral("VKS"), QStringLiteral("......Read 4. Data VKS"));
+        read.vks = importRealArray(file, -1, VksVariable, QStringLiteral("VKS"), QStringLiteral("......Read 4. Data VKS"));
     if (SPECIFYSURFK)
         importRealRow(file, surfaceConductivityKey(), -1, QStringLiteral("SURFK"),
                       QStringLiteral("......Read optional 4b. Data SURFK"));
     if (engineOption >= 1) {
-        importRealArray(file, -1, EpsVariable, QStringLiteral("EPS"), QStringLiteral("......Read 5. Data EPS"));
-        importRealArray(file, -1, ThtsVariable, QStringLiteral("THTS"), QStringLiteral("......Read 6a. Data THTS"));
+        read.eps = importRealArray(file, -1, EpsVariable, QStringLiteral("EPS"), QStringLiteral("......Read 5. Data EPS"));
+        read.thts = importRealArray(file, -1, ThtsVariable, QStringLiteral("THTS"), QStringLiteral("......Read 6a. Data THTS"));
         if (SPECIFYTHTR)
             importRealArray(file, -1, ThtrVariable, QStringLiteral("THTR"), QStringLiteral("......Read 6b. Data THTR"));
         const bool steadyStart = gridOf(model)->discretization && !gridOf(model)->discretization->periods.isEmpty() &&
                                  gridOf(model)->discretization->periods.constFirst().isSteady;
         if (SPECIFYTHTI || !steadyStart)
-            importRealArray(file, -1, ThtiVariable, QStringLiteral("THTI"), QStringLiteral("......Read 7. Data THTI"));
+            read.thti = importRealArray(file, -1, ThtiVariable, QStringLiteral("THTI"), QStringLiteral("......Read 7. Data THTI"));
+        read.thtiChecked = !steadyStart;
     }
+    const UppermostLayers layers(*model, engineBoundary(read, engineOption));
+    if (engineOption >= 1 && !SPECIFYTHTR && model->discretization && model->discretization->hasTransientPeriod())
+        refuseResidualWaterContentOfAConfinedLayer(file.in, layers);
     if (gageCount > 0)
         readGages(file, gageCount);
     gageCount = 0;
+    if (std::abs(engineOption) != 1)
+        refuseVerticalConductivityOfAConfinedLayer(file.in, layers);
+}
+
+// ---- The flow package's layers under the unsaturated zone ----
+
+namespace {
+
+// The engine's CLOSEZERO, below which a value of the static arrays counts as none.
+constexpr double kCloseZero = 1.0e-15;
+
+}  // namespace
+
+QList<int> ZModflowUZFPackage::engineBoundary(const StaticArrays& read, int engineOption)
+{
+    QList<int> boundary;
+    for (int cell = 0; cell < read.boundary.size(); ++cell) {
+        int value = int(read.boundary.at(cell));
+        const auto below = [&](const QList<double>& values) { return cell < values.size() && values.at(cell) < kCloseZero; };
+        if (std::abs(engineOption) == 1 && value != 0 && below(read.vks))
+            value = 0;
+        if (engineOption >= 1 && value > 0 && (below(read.thts) || below(read.eps) || (read.thtiChecked && below(read.thti))))
+            value = 0;
+        boundary << value;
+    }
+    return boundary;
+}
+
+ZModflowUZFPackage::UppermostLayers::UppermostLayers(ZModflowData& model, const QList<int>& engineBoundary)
+    : boundary(engineBoundary), m_model(model)
+{
+    if (model.GetInputFileByType(QStringLiteral("lpf")))
+        flowType = QStringLiteral("LPF");
+    else if (model.GetInputFileByType(QStringLiteral("upw")))
+        flowType = QStringLiteral("UPW");
+}
+
+int ZModflowUZFPackage::UppermostLayers::ibound(int layer, int cell) const
+{
+    if (m_ibound.size() <= layer)
+        m_ibound.resize(layer + 1);
+    std::optional<QList<double>>& values = m_ibound[layer];
+    if (!values) {
+        values.emplace();
+        m_model.importHeldLayers.read(m_model.m_id, QStringLiteral("MDT_IBOUND"), layer, *values);
+    }
+    return int(values->value(cell, 1.0));
+}
+
+int ZModflowUZFPackage::UppermostLayers::firstActive(int cell) const
+{
+    for (int layer = 0; layer < m_model.GetNumberOfLayers(); ++layer) {
+        const int code = ibound(layer, cell);
+        if (code != 0)
+            return code > 0 ? layer : -1;
+    }
+    return -1;
+}
+
+bool ZModflowUZFPackage::UppermostLayers::convertible(int layer) const
+{
+    // The import keeps a convertible layer's type above 0, a confined one's (a THICKSTRT layer
+    // of LPF, and UPW's types below 1 among them) at 0 or below: the engine's LAYHDT.
+    const ZModflowDiscretization* dis = m_model.discretization;
+    return !dis || layer >= dis->layers.size() || dis->layers.at(layer).LAYTYP > 0;
+}
+
+QString ZModflowUZFPackage::UppermostLayers::cellText(int cell) const
+{
+    const int ncol = m_model.GetNumberOfColumns();
+    return QStringLiteral("the cell at row %1, column %2 (IUZFBND %3)")
+        .arg(cell / ncol + 1)
+        .arg(cell % ncol + 1)
+        .arg(boundary.at(cell));
+}
+
+// MODFLOW-2005's and MODFLOW-NWT's UZF take the residual water content of each cell of the
+// unsaturated zone from LPF's specific yield of the column's uppermost active cell, unless
+// SPECIFYTHTR gives it, where the unsaturated zone flows and a stress period is transient; they
+// stop on a cell of a confined layer there (UPW's thickness serves them otherwise).
+void ZModflowUZFPackage::refuseResidualWaterContentOfAConfinedLayer(QTextStream& in, const UppermostLayers& layers) const
+{
+    if (layers.flowType != QLatin1String("LPF"))
+        return;
+    for (int cell = 0; cell < layers.boundary.size(); ++cell) {
+        if (layers.boundary.at(cell) <= 0)
+            continue;
+        const int layer = layers.firstActive(cell);
+        if (layer < 0 || layers.convertible(layer))
+            continue;
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("%1: the column's uppermost active cell lies in layer %2, which the LPF file makes confined; "
+                               "without SPECIFYTHTR the engine takes the residual water content of a transient model "
+                               "from that cell's specific yield and stops: \"PROGRAM TERMINATED-LAYTYP IN LPF PACKAGE "
+                               "MUST BE GREATER THAN ZERO FOR UPPERMOST ACTIVE CELL\"")
+                    .arg(layers.cellText(cell))
+                    .arg(layer + 1));
+    }
+}
+
+// Where IUZFOPT is 0 or 2 the engines take VKS from the flow package's vertical conductivity of
+// the layer NUZTOP names (IUZFBND's own layer under NUZTOP 1 and 2, the uppermost active one
+// under 3, the first under 4, which MODFLOW-NWT starts LAYNUM at), and stop on an active cell of
+// a confined layer of LPF or UPW.
+void ZModflowUZFPackage::refuseVerticalConductivityOfAConfinedLayer(QTextStream& in, const UppermostLayers& layers) const
+{
+    if (layers.flowType.isEmpty())
+        return;
+    for (int cell = 0; cell < layers.boundary.size(); ++cell) {
+        int layer = -1;
+        if (NUZTOP <= 1)
+            layer = layers.boundary.at(cell) - 1;
+        else if (NUZTOP == 2)
+            layer = layers.firstActive(cell);
+        else
+            layer = 0;
+        if (layer < 0 || layer >= model->GetNumberOfLayers() || layers.ibound(layer, cell) <= 0 ||
+            layers.convertible(layer))
+            continue;
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("%1: the engine takes VKS from the vertical conductivity of layer %2, which the %3 file "
+                               "makes confined, and stops: \"PROGRAM TERMINATED-LAYTYP MUST BE GREATER THAN ZERO WHEN "
+                               "IUZFOPT IS 2\"")
+                    .arg(layers.cellText(cell))
+                    .arg(layer + 1)
+                    .arg(layers.flowType));
+    }
 }
 
 // Item 8 as the engine reads it, list-directed: a negative first value is the unit of the model's

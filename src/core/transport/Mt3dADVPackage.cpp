@@ -13,6 +13,8 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 using Mt3dArrayRecords::integerField;
@@ -93,16 +95,18 @@ QString Mt3dADVPackage::GetNameFileEntry()
 }
 
 // The particles' places and concentrations of each mobile species, which the engine allocates
-// for the particle-tracking methods at once: a place along each dimension of the grid that has
-// more than one cell, and two concentrations.
+// for the particle-tracking methods at once, MXPART of each of the MCOMP species in one array: a
+// place along each dimension of the grid that has more than one cell, and two concentrations.
 void Mt3dADVPackage::requireParticleRoom(Mt3dRecordReader& in, int mxpart) const
 {
     int dimensions = 3;
     if (model)
         dimensions = int(gridOf(model)->GetNumberOfColumns() > 1) + int(gridOf(model)->GetNumberOfRows() > 1) +
                      int(gridOf(model)->GetNumberOfLayers() > 1);
+    const int species = transport ? std::max(1, transport->mobileSpeciesCount()) : 1;
     const QString room = ModflowInputReader::roomProblem(
-        QStringLiteral("MXPART"), mxpart, QStringLiteral("particles of a mobile species"), 8 * dimensions + 8,
+        species > 1 ? QStringLiteral("MXPART x MCOMP (%1 x %2)").arg(mxpart).arg(species) : QStringLiteral("MXPART"),
+        qint64(mxpart) * species, QStringLiteral("particles of a mobile species"), 8 * dimensions + 8,
         QStringLiteral("a cell index and a place in each of the grid's %1 dimensions and CNPT's 2 values, 4 bytes each")
             .arg(dimensions));
     if (!room.isEmpty())

@@ -50,6 +50,13 @@ protected:
             names << row.value(0);
         return names;
     }
+    // A stored package, times 1 and 2 and one flow cell, that a refused import leaves as it was.
+    void storePackageOfOneFlowCell()
+    {
+        fhb->BDTIM = {1, 2};
+        fhb->m_cells = {fhbCell(0, 0, 0, kFlow, {1, 2})};
+        ASSERT_TRUE(fhb->SaveData(-1, -1, -1));
+    }
     ZModflowFHBPackage& reopened()
     {
         fhb = std::make_unique<ZModflowFHBPackage>(model.get(), nullptr);
@@ -391,26 +398,24 @@ TEST_F(FHBPackageTest, ImportReadsMultipliersFacesAuxiliaryBlocksAndOtherUnits)
 
 TEST_F(FHBPackageTest, RefusedImportsNameTheLineAndKeepTheStoredPackage)
 {
-    fhb->BDTIM = {1, 2};
-    fhb->m_cells = {fhbCell(0, 0, 0, kFlow, {1, 2})};
-    ASSERT_TRUE(fhb->SaveData(-1, -1, -1));
+    storePackageOfOneFlowCell();
     struct Case {
         const char* what;
         QByteArray text;
         const char* refusal;
     };
     const Case cases[] = {
-        {"cut BDTIM", "2 0 0 0 0 0 0\n31 1. 0\n0.0", "line 3: the file ends before BDTIM(2) of 4b"},
+        {"cut BDTIM", "2 1 0 0 0 0 0\n31 1. 0\n0.0", "line 3: the file ends before BDTIM(2) of 4b"},
         {"junk rate", "1 1 0 0 0 0 0\n31 1. 0\n0.\n31 1. 0\n1 1 1 0 abc\n", "line 5: \"abc\" is not a finite number"},
         {"outside the grid", "1 0 1 0 0 0 0\n31 1. 0\n0.\n31 1. 0\n1 3 1 0 5.\n",
          "line 5: the cell [1, 3, 1] lies outside the model grid of 2 layers, 2 rows and 3 columns"},
-        {"unit not listed", "1 0 0 0 0 0 0\n55 1. 0\n0.\n", "line 2: IFHBUN is 55, a unit the name file does not list"},
-        {"negative count", "1 -1 0 0 0 0 0\n", "line 1: a count of item 1 is -1"},
+        {"unit not listed", "1 1 0 0 0 0 0\n55 1. 0\n0.\n", "line 2: IFHBUN is 55, a unit the name file does not list"},
+        {"negative count", "1 -1 1 0 0 0 0\n", "line 1: a count of item 1 is -1"},
         // Each value is named by its variable, the engine's checks of item 1 to 3 with their reason.
         {"junk count", "1 0 abc 0 0 0 0\n", "line 1: \"abc\" is not a finite number (expected NHED)"},
         {"junk head", "1 0 1 0 0 0 0\n31 1. 0\n0.\n31 1. 0\n1 1 1 0\nabc\n",
          "line 6: \"abc\" is not a finite number (expected SBHED(1) of record 1 of 7b)"},
-        {"junk control", "1 0 0 0 0 0 0\n31 x 0\n", "line 2: \"x\" is not a finite number (expected CNSTM of 4a)"},
+        {"junk control", "1 1 0 0 0 0 0\n31 x 0\n", "line 2: \"x\" is not a finite number (expected CNSTM of 4a)"},
         {"six auxiliary variables", "1 0 1 0 0 0 6\n",
          "line 1: NFHBX2 is 6; the engine stops on more than 5 auxiliary variables"},
         {"a weight above 1", "1 1 0 0 0 1 0\nCONC 1.5\n", "line 2: the weight of CONC is 1.5; the engine stops on a "
@@ -424,6 +429,35 @@ TEST_F(FHBPackageTest, RefusedImportsNameTheLineAndKeepTheStoredPackage)
         bool found = false;
         EXPECT_EQ(fhb->GetCells(-1, found).value(0).var, (QList<double>{1, 2})) << "nothing of the file is kept";
         EXPECT_TRUE(fhb->m_cells.isEmpty());
+    }
+}
+
+// Neither flow nor head cells: the engine cancels the package after item 1, before it looks at
+// the other counts, and reads nothing more. Nothing after item 1 is read or kept.
+TEST_F(FHBPackageTest, ItemOneOfNoCellsEndsTheFileAsTheEngineCancelsThePackage)
+{
+    storePackageOfOneFlowCell();
+    const struct {
+        const char* what;
+        QByteArray text;
+        const char* counts;
+    } cases[] = {
+        {"a list of a unit not listed after it", "1 0 0 0 0 0 0\n55 1. 0\n0.\n", "NFLW is 0 and NHED 0"},
+        {"negative and oversized counts", "-3 -1 0 0 0 -2 9\nabc\n", "NFLW is -1 and NHED 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString log;
+        ASSERT_TRUE(import(c.text, &log, true)) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("named.fhb, line 1: %1, neither above 0; the engine cancels the package "
+                                                "(\"SPECIFIED FLOW AND HEAD BOUNDARY OPTION CANCELLED\")")
+                                     .arg(QLatin1String(c.counts))))
+            << log.toStdString();
+        EXPECT_TRUE(fhb->BDTIM.isEmpty());
+        EXPECT_EQ(fhb->NBDTIM, 0);
+        EXPECT_EQ(fhb->NFHBX2, 0);
+        bool found = false;
+        EXPECT_TRUE(reopened().GetCells(-1, found).isEmpty()) << "the stored cells are the file's: none";
     }
 }
 

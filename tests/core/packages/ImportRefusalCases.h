@@ -15,6 +15,7 @@
 #include "model/PackageKind.h"
 #include "model/ZModflowData.h"
 #include "packages/MNW2Well.h"
+#include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
@@ -364,8 +365,34 @@ inline bool ibs2kWithASubsidenceFile(const QString& copy)
            testsupport::writeWholeFile(nameFile, names + "SUB  40 ibs2k.sub\n");
 }
 
+// An array of bcf2ss's layers (10 rows of 15) in free format: its first row and the nine others.
+inline QByteArray bcf2ssFreeFormatArray(const QByteArray& firstRow, const QByteArray& otherRows)
+{
+    QByteArray text = "INTERNAL 1.0 (FREE) 0\n" + firstRow;
+    for (int row = 2; row <= 10; ++row)
+        text += '\n' + otherRows;
+    return text;
+}
+
 // The name file's entry of a parameter-value file given to twrip (unit 45 is free there).
 constexpr const char* kTwripParameterValueEntry = "PVAL  45 twrip.pvl";
+
+// twrip with a second steady period, which reuses the first one's recharge, wells and drains.
+inline bool twripInTwoPeriods(const QString& copy)
+{
+    const auto appended = [&](const char* file, const QByteArray& line) {
+        const QString path = copy + QLatin1Char('/') + QLatin1String(file);
+        const QByteArray text = testsupport::readWholeFile(path);
+        return !text.isEmpty() && testsupport::writeWholeFile(path, text + line + '\n');
+    };
+    const QString dis = copy + QStringLiteral("/twrip.dis");
+    const QByteArray grid = testsupport::readWholeFile(dis);
+    const QByteArray oneperiod = "    3   15   15    1    1    0";
+    return grid.startsWith(oneperiod) &&
+           testsupport::writeWholeFile(dis, "    3   15   15    2    1    0" + grid.mid(oneperiod.size())) &&
+           appended("twrip.dis", " 8.640E+04         1 1.000E+00  SS") && appended("twrip.rch", "        -1") &&
+           appended("twrip.wel", "        -1         0") && appended("twrip.drn", "        -1         0");
+}
 
 // l1a2k read in free format (its basic file's option FREE), as the engine runs it too: the lake
 // file's records are then read list-directed, its arrays' control records alike in both forms.
@@ -375,6 +402,39 @@ inline bool l1a2kInFreeFormat(const QString& copy)
     const QByteArray text = testsupport::readWholeFile(bas);
     return text.contains("\nNO OPTIONS") &&
            testsupport::writeWholeFile(bas, QByteArray(text).replace("\nNO OPTIONS", "\nFREE"));
+}
+
+// UZFtest2's one layer confined (LPF LAYTYP 0): its specific yield is not read.
+inline bool uzfTest2LayerConfined(const QString& copy)
+{
+    const QString lpf = copy + QStringLiteral("/UZFtest2.lpf");
+    const QByteArray text = testsupport::readWholeFile(lpf);
+    return !text.isEmpty() && testsupport::writeWholeFile(lpf, replaceLine(3, " 0   LAYTYP")(text));
+}
+
+// UZFtest2's unsaturated zone on LPF's vertical conductivity (IUZFOPT 2: no VKS array) with its
+// own residual water content (SPECIFYTHTR and a THTR array after THTS).
+inline Edit uzfTest2OnTheFlowPackagesConductivity()
+{
+    return [](const QByteArray& text) {
+        QList<QByteArray> lines = linesOf(text);
+        lines[1] = "      1  2  1  1   0  61 25 20 4  1.0";
+        lines.insert(52, "CONSTANT   0.05                          THTR");
+        lines.erase(lines.begin() + 34, lines.begin() + 50);  // VKS
+        lines.insert(1, "SPECIFYTHTR");
+        return joined(lines);
+    };
+}
+
+// UZFtest2's unsaturated zone with its own residual water content (SPECIFYTHTR and a THTR array
+// after THTS).
+inline bool uzfTest2WithItsOwnResidualWaterContent(const QString& copy)
+{
+    const QString uzf = copy + QStringLiteral("/UZFtest2.uzf");
+    const QByteArray text = testsupport::readWholeFile(uzf);
+    return !text.isEmpty() &&
+           testsupport::writeWholeFile(
+               uzf, insertLine(2, "SPECIFYTHTR")(insertLine(53, "CONSTANT   0.05                          THTR")(text)));
 }
 
 // Lines are counted from 1 in the damaged file.
@@ -428,6 +488,12 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(9, "CONSTANT 100001                           #Bottom(NCOL,NROW)"), 9,
      "the bottom of layer 1 at row 1, column 1 is 100001, above the cell's top 20 (the array from line 8); the "
      "engine stops on a negative cell thickness"},
+    // A confining bed whose bottom lies above its top under cells the bed joins (both active, the
+    // conductivities above 0), where LPF computes its leakance and stops.
+    {"ConfiningBedBottomAboveItsTop", "twrip", "twrip.dis",
+     replaceLine(7, "CONSTANT  -1.000000E+02  Confining bed BOTM layer   1"), 7,
+     "the bottom of the confining bed beneath layer 1 at row 1, column 1 is -100, above the bed's top -150 (the "
+     "bottom of layer 1); the engine's LPF stops on it: \"Negative confining bed thickness below cell\""},
     // A negative conductivity, transmissivity or storage of an active cell, which describes no
     // aquifer (the engine's solver fails on these; on others it ends with answers of no meaning).
     {"NegativeHydraulicConductivity", "test1ss", "test1ss.lpf",
@@ -566,6 +632,13 @@ inline const RefusalCase kRefusals[] = {
     {"NaNWellRate", "mnw1", "mnw1.mnw",
      replaceLine(5, "        1         3         3      nan      395    0.5        1        SITE:Well-A"), 5,
      "\"NAN\" is not a finite number (expected Qdes of the node)"},
+    // The SITE label before the node's place: the engine reads the place from its columns, the
+    // label still in them.
+    {"SiteLabelBeforeTheNodesPlace", "mnw1", "mnw1.mnw",
+     replaceLine(5, "SITE:Well-A         1         3         3      0      395    0.5        1"), 5,
+     "the node's first words are not its layer, row, column and Qdes (\"SITE\" stands among them), so the engine "
+     "reads them from columns 1 to 40 as (3I10,F10.0), where \"SITE:Well-\" in columns 1 to 10 is no number to it, "
+     "and it stops"},
     {"JunkWellRow", "mnw1", "mnw1.mnw",
      replaceLine(7, "        1         x         6      0      304    0.0        1"), 7,
      "the node's first words are not its layer, row, column and Qdes (\"X\" stands among them), so the engine reads "
@@ -1089,6 +1162,9 @@ inline const RefusalCase kRefusals[] = {
      "the parameter HK1 is defined twice (also at "},
     {"ParameterNamedTwiceInTwoPackages", "twrip", "twrip.wel", replaceLine(3, "HK1 Q  1.0 12"), 3,
      "the parameter HK1 is defined twice (also at "},
+    // Barrier parameters share the one list of names too.
+    {"ParameterNamedTwiceInABarrierFile", "twrip", "twrip.hfb", wholeFile("1 1 0\nHK1 HFB 1.0E-6 1\n1 1 1 1 2 1.0\n1\nHK1\n"),
+     2, "the parameter HK1 is defined twice (also at ", appendLine("HFB6  46 twrip.hfb")},
     {"ParameterListedTwice", "twrip", "twrip.pval", wholeFile("2\nHK1 1.0E-3\nhk1 2.0E-3\n"), 3,
      "the parameter HK1 is listed twice (also on line 2); the engine requires each name (upper case, 10 characters) "
      "once",
@@ -1439,6 +1515,11 @@ inline const RefusalCase kRefusals[] = {
      withoutTypes({"SFR", "GAGE"}), true},
     {"NullHeadFlagOfTheFirstStep", "mnw1", "mnw1.oc", replaceLine(2, "         0,,-0         0  incode, ihddfl"), 2,
      "the null value \",,\" stands for IHDDFL, which the engine leaves as it was, and it has given it no value before"},
+    // BCF's HY, unlike its Tran and Vcont, is memory the engine never set.
+    {"NullInAFreeFormatConductivity", "bcf2ss", "bcf2ss.bc6", replaceLine(4, bcf2ssFreeFormatArray("10.,,13*10.", "15*10.")),
+     5,
+     "the null value \",,\" stands for value 2 of 150 of the array, which the engine leaves as it was, and it has "
+     "given it no value before (reading HY of layer 1)"},
     // A null value in a free-format array leaves the element as the engine's freshly allocated
     // array held it (DELR: memory it never set).
     {"NullInAFreeFormatArray", "mfnwt/Pr1b", "Pr1b.DIS", [](const QByteArray& text) {
@@ -1543,7 +1624,7 @@ inline const RefusalCase kRefusals[] = {
     // comments, before the first array of each data set, not between the layers of one.
     {"CommentBeforeABlockCenteredArray", "bcf2ss", "bcf2ss.bc6", insertLine(4, "# a comment before HY"), 4,
      "the comment line \"# a comment before HY\" stands where the array control record is read; the engine reads no "
-     "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\") (reading Read 6. HY(NCOL,NROW) for Layer 1)"},
+     "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\") (reading HY of layer 1)"},
     {"CommentBeforeALayerPropertyArray", "test1ss", "test1ss.lpf", insertLine(8, "# a comment before HY"), 8,
      "the comment line \"# a comment before HY\" stands where the array control record is read; the engine reads no "
      "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\")"},
@@ -1579,6 +1660,10 @@ inline const RefusalCase kRefusals[] = {
     {"ParameterValueFileOfNoValues", "twrip", "twrip.pvl", wholeFile("0\nRCH1 3.0E-8\n"), 1,
      "NPVAL is 0; the engine requires more than 0 (\"NPVAL IN PARAMETER INPUT FILE MUST BE > 0\")",
      appendLine(kTwripParameterValueEntry)},
+    {"ParameterValueOfNoDefinition", "twrip", "twrip.pvl", wholeFile("2\nRCH1 6.0E-8\nNOSUCH 1.0\n"), 3,
+     "the parameter NOSUCH is defined by no package of the model; the engine stops at the start of stress period 2: "
+     "\"PARAMETER \"NOSUCH    \" IN PARAMETER INPUT FILE HAS NOT BEEN DEFINED\"",
+     appendLine(kTwripParameterValueEntry), false, twripInTwoPeriods},
     {"ParameterValueFileOfCarriageReturnLineEnds", "twrip", "twrip.pvl", wholeFile("2\rRCH1 3.0E-8\rRCH2 3.0E-8\r"), 2,
      "the line ends in a carriage return that no line feed follows; the engine reads the parameter's record on past it "
      "to the next line feed, past the end of the file, and stops before parameter 2 of 2 (\"End of file\")",
@@ -1797,6 +1882,20 @@ inline const RefusalCase kRefusals[] = {
      "NPTS is 214748364; the engine prints a stage-volume table of that many stages of each reservoir in its "
      "listing (214748364 lines of 40 characters, 8.6 GB, each stage summed over the grid's cells), which no "
      "model needs: the import takes at most 100000 stages"},
+    // The unsaturated zone over a confined layer of LPF, whose specific yield or vertical
+    // conductivity the engine's UZF takes for the column's uppermost active cell.
+    {"UzfResidualWaterContentOfAConfinedLayer", "UZFtest2", "UZFtest2.uzf", unchanged(), 52,
+     "the cell at row 1, column 1 (IUZFBND 1): the column's uppermost active cell lies in layer 1, which the LPF "
+     "file makes confined; without SPECIFYTHTR the engine takes the residual water content of a transient model "
+     "from that cell's specific yield and stops: \"PROGRAM TERMINATED-LAYTYP IN LPF PACKAGE MUST BE GREATER THAN "
+     "ZERO FOR UPPERMOST ACTIVE CELL\"",
+     withoutTypes({"SFR", "GAGE"}), true, uzfTest2LayerConfined},
+    {"UzfVerticalConductivityOfAConfinedLayer", "UZFtest2", "UZFtest2.uzf", uzfTest2OnTheFlowPackagesConductivity(),
+     42,
+     "the cell at row 1, column 1 (IUZFBND 1): the engine takes VKS from the vertical conductivity of layer 1, which "
+     "the LPF file makes confined, and stops: \"PROGRAM TERMINATED-LAYTYP MUST BE GREATER THAN ZERO WHEN IUZFOPT IS "
+     "2\"",
+     withoutTypes({"SFR", "GAGE"}), true, uzfTest2LayerConfined},
 };
 
 
@@ -1974,6 +2073,13 @@ inline Edit zoneRowsNarrowerThanTheirFormat()
                 line.remove(28, 1);
         return carriageReturnLineEnds()(lines.join('\n'));
     };
+}
+
+// The counts of the imported flow and head boundary.
+inline QString flowHeadBoundaryCounts(ZModflowData& model)
+{
+    const auto* fhb = model.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+    return fhb ? QStringLiteral("NBDTIM %1 NFLW %2 NHED %3").arg(fhb->NBDTIM).arg(fhb->NFLW).arg(fhb->NHED) : QString();
 }
 
 // The preconditioner and relaxation factor of the imported PCG solver, as its file gives them.
@@ -2290,6 +2396,11 @@ inline const TakenCase kTaken[] = {
     // and items between commas read as the engine reads them.
     {"RepeatedConfiningBedFlags", "mnw1", "mnw1.dis", replaceLine(2, " 2*0                     LAYCBD"), 0, nullptr},
     {"NullBottomConfiningBedFlag", "mnw1", "mnw1.dis", replaceLine(2, " 0,,                     LAYCBD"), 0, nullptr},
+    // A confining bed of no thickness: LPF stops only where its bottom lies above its top; it reads
+    // this one whole, and its solver then fails to converge.
+    {"ConfiningBedOfNoThickness", "twrip", "twrip.dis",
+     replaceLine(7, "CONSTANT  -1.500000E+02  Confining bed BOTM layer   1"), 0, nullptr,
+     {}, false, nullptr, nullptr, nullptr, nullptr, 0, nullptr, "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
     {"CommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,0,0"), 0, nullptr},
     {"RepeatedLayerFlags", "twrip", "twrip.lpf", replaceLine(4, " 3*0"), 0, nullptr},
     // A specific yield above 1 is no material, but the engine runs with it: kept as read, and said
@@ -2322,6 +2433,15 @@ inline const TakenCase kTaken[] = {
      "and 0, as these only set what the solver prints and change no answer",
      {}, false, nullptr, nullptr, nullptr, nullptr, 3, kMnw1PcgLabelLeft},
     {"RepeatInFhbCounts", "fhb", "fhb.fhb", replaceLine(1, "         4         1         3    0   44   2*0"), 0, nullptr},
+    // Neither flow nor head cells: the engine drops the package after item 1, whatever its other
+    // counts (a negative aux count here) and the lines after it.
+    {"FlowHeadBoundaryOfNoCells", "fhb", "fhb.fhb", replaceLine(1, "         4         0        -3    0   44        -1     0"),
+     1,
+     "NFLW is 0 and NHED -3, neither above 0; the engine cancels the package (\"SPECIFIED FLOW AND HEAD BOUNDARY "
+     "OPTION CANCELLED\") and reads nothing more of the file: no cell is imported",
+     {}, false, nullptr, "NBDTIM 0 NFLW 0 NHED 0", flowHeadBoundaryCounts, nullptr, 2,
+     "the engine reads no further than line 1, where the file's last item ends; the 8 lines of data from here on (the "
+     "first \"31 1. 1\") are not read, by the engine or the import"},
     {"RepeatedEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "3*0  INSURF INEVTR INEXDP"), 0,
      nullptr, withoutTypes({"SFR", "GAGE"})},
     {"SlashAfterEvapotranspirationFlags", "test1ss", "test1ss.evt", replaceLine(2, "0 0 0 / 7"), 0, nullptr,
@@ -2496,6 +2616,13 @@ inline const TakenCase kTaken[] = {
     {"NullInAFreeFormatIbound", "mt3dusgs/cts1", "cts1.ba6",
      replaceLine(33, "-1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1,,1 -1"), 33,
      "\",,\" leaves 1 of the values of IBOUND of layer 1 as the engine held them before the read, 0; kept as 0"},
+    // BCF's Tran and Vcont go into the conductances the engine's basic package set to 0.
+    {"NullInAFreeFormatVerticalLeakance", "bcf2ss", "bcf2ss.bc6",
+     replaceLine(5, bcf2ssFreeFormatArray("1.0E-3,,13*1.0E-3", "15*1.0E-3")), 6,
+     "\",,\" leaves 1 of the values of Vcont of layer 1 as the engine held them before the read, 0; kept as 0"},
+    {"SlashInAFreeFormatTransmissivity", "bcf2ss", "bcf2ss.bc6",
+     replaceLine(27, bcf2ssFreeFormatArray("14*500. / the last of the row 0", "15*500.")), 28,
+     "\"/\" leaves 1 of the values of Tran of layer 2 as the engine held them before the read, 0; kept as 0"},
     {"SlashInAFreeFormatIbound", "mt3dusgs/cts1", "cts1.ba6", replaceLine(33, "-1  1  1 / the rest of the row inactive"),
      33, "\"/\" leaves 28 of the values of IBOUND of layer 1 as the engine held them before the read, 0; kept as 0"},
     {"ListRecordWithoutItsLastField", "mnw1", "mnw1.drn", replaceLine(3, "         1        13        13       128"), 3,
@@ -2509,6 +2636,12 @@ inline const TakenCase kTaken[] = {
     // record is no fault).
     {"ParameterValueFileOfCarriageReturnLineEndsAndOneValue", "twrip", "twrip.pvl", wholeFile("1\rRCH1 6.0E-8\r"), 0,
      nullptr, appendLine(kTwripParameterValueEntry)},
+    // A name no package defines in a model of one period: the engine checks the names at the
+    // start of period 2 only.
+    {"ParameterValueOfNoDefinitionInOnePeriod", "twrip", "twrip.pvl", wholeFile("2\nRCH1 6.0E-8\nNOSUCH 1.0\n"), 3,
+     "the parameter NOSUCH is defined by no package of the model; the engine checks the names at the start of "
+     "stress period 2 only, and this model of one period never uses it",
+     appendLine(kTwripParameterValueEntry)},
     {"ParameterValueRecordRunOnToALineFeed", "twrip", "twrip.pvl",
      wholeFile("2\rRCH1 6.0E-8\rRCH2 9.0E-8\nRCH2 1.5E-8\n"), 2,
      "the line ends in a carriage return that no line feed follows; the engine reads the parameter's record on past it "
@@ -2555,6 +2688,13 @@ inline const TakenCase kTaken[] = {
      41,
      "OUTSEG of segment 1 is the segment itself; kept as read, as the engine reads it and routes the segment's "
      "outflow back into it"},
+    // The unsaturated zone over a confined layer of LPF where the engine takes neither its
+    // specific yield (SPECIFYTHTR) nor its vertical conductivity (IUZFOPT 1: VKS read).
+    {"UzfOverAConfinedLayerWithItsOwnResidualWaterContent", "UZFtest2", "UZFtest2.lpf", replaceLine(3, " 0   LAYTYP"),
+     26,
+     "the engine reads no further than line 25, where the file's last item ends; the 31 lines of data from here on "
+     "(the first \"INTERNAL 0.2 (10F5.0) 0 Sy\") are not read, by the engine or the import",
+     withoutTypes({"SFR", "GAGE"}), true, uzfTest2WithItsOwnResidualWaterContent},
 };
 
 }  // namespace refusalcases

@@ -78,12 +78,14 @@ protected:
 };
 
 // Whether the import log ends with the last package's "imported successfully.", the warnings of
-// lines left in its file (which follow its own lines) aside.
+// lines left in its file (which follow its own lines) and of the checks of the whole model after
+// it (a parameter-value name no package defines) aside.
 bool endsImported(const QString& log)
 {
     QStringList lines = log.trimmed().split(QStringLiteral("\r\n"));
     while (!lines.isEmpty() && lines.last().startsWith(QLatin1String("....Warning: ")) &&
-           lines.last().contains(QLatin1String("where the file's last item ends")))
+           (lines.last().contains(QLatin1String("where the file's last item ends")) ||
+            lines.last().contains(QLatin1String("is defined by no package of the model"))))
         lines.removeLast();
     return !lines.isEmpty() && lines.last().trimmed().endsWith(QLatin1String("imported successfully."));
 }

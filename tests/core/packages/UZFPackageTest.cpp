@@ -522,6 +522,84 @@ TEST_F(UZFPackageTest, ImportRefusesWhatTheEngineCannotRead)
     }
 }
 
+// The engine's UZF takes the residual water content from LPF's specific yield of a column's
+// uppermost active cell (IUZFOPT 1 or 2 in a transient model without SPECIFYTHTR), and VKS from
+// the flow package's vertical conductivity of the layer NUZTOP names (IUZFOPT 0 or 2): it stops
+// where that cell's layer is confined, and the import refuses such a file as it stops.
+TEST_F(UZFPackageTest, ImportRefusesAConfinedLayerWhereTheEngineTakesItsSpecificYieldOrConductivity)
+{
+    struct Case {
+        const char* what;
+        const char* flow;  // name-file type of the flow package
+        bool transient;
+        QList<int> layerTypes;     // as the flow package's import keeps them
+        QList<double> layerIbound;  // of every cell, by layer
+        const char* text;
+        const char* refusal;  // null: taken
+    };
+    // NUZTOP 1, IUZFOPT 1, no ET and no gages; EPS, THTS, THTI, then two periods of FINF.
+    const char* const flowing = "1 1 0 0 0 0 15 10 0 0.5\nCONSTANT 1\nCONSTANT 1e-6\nCONSTANT 3.5\nCONSTANT 0.3\n"
+                                "CONSTANT 0.2\n1\nCONSTANT 1e-8\n-1\n";
+    const char* const specificYield = "input.uzf, line 6: the cell at row 1, column 1 (IUZFBND 1): the column's uppermost "
+                                      "active cell lies in layer %1, which the LPF file makes confined";
+    const Case cases[] = {
+        {"confined top", "lpf", true, {0, 3, 3}, {1, 1, 1}, flowing, specificYield},
+        {"THICKSTRT top", "lpf", true, {-1, 3, 3}, {1, 1, 1}, flowing, specificYield},
+        {"inactive confined top", "lpf", true, {0, 3, 3}, {0, 1, 1}, flowing, nullptr},
+        {"confined second under an inactive top", "lpf", true, {3, 0, 3}, {0, 1, 1}, flowing, specificYield},
+        {"constant heads above a confined layer", "lpf", true, {3, 0, 3}, {-1, 1, 1}, flowing, nullptr},
+        {"steady periods only (THTI not read)", "lpf", false, {0, 3, 3}, {1, 1, 1},
+         "1 1 0 0 0 0 15 10 0 0.5\nCONSTANT 1\nCONSTANT 1e-6\nCONSTANT 3.5\nCONSTANT 0.3\n1\nCONSTANT 1e-8\n-1\n",
+         nullptr},
+        {"the engine's residual water content", "lpf", true, {0, 3, 3}, {1, 1, 1},
+         "SPECIFYTHTR\n1 1 0 0 0 0 15 10 0 0.5\nCONSTANT 1\nCONSTANT 1e-6\nCONSTANT 3.5\nCONSTANT 0.3\n"
+         "CONSTANT 0.1\nCONSTANT 0.2\n1\nCONSTANT 1e-8\n-1\n",
+         nullptr},
+        {"no unsaturated zone where EPS is 0", "lpf", true, {0, 3, 3}, {1, 1, 1},
+         "1 1 0 0 0 0 15 10 0 0.5\nCONSTANT 1\nCONSTANT 1e-6\nCONSTANT 0\nCONSTANT 0.3\nCONSTANT 0.2\n1\n"
+         "CONSTANT 1e-8\n-1\n",
+         nullptr},
+        {"UPW's thickness", "upw", true, {0, 3, 3}, {1, 1, 1}, flowing, nullptr},
+        {"BCF's layers", "bcf6", true, {0, 3, 3}, {1, 1, 1}, flowing, nullptr},
+        // IUZFOPT 2 under NUZTOP 1 (IUZFBND's own layer, 2 here) and 3 (the uppermost active one).
+        {"VKS of UPW's confined layer", "upw", true, {3, 0, 3}, {1, 1, 1},
+         "1 2 0 0 0 0 15 10 0 0.5\nCONSTANT 2\nCONSTANT 3.5\nCONSTANT 0.3\nCONSTANT 0.2\n1\nCONSTANT 1e-8\n-1\n",
+         "input.uzf, line 5: the cell at row 1, column 1 (IUZFBND 2): the engine takes VKS from the vertical "
+         "conductivity of layer 2, which the UPW file makes confined, and stops: \"PROGRAM TERMINATED-LAYTYP MUST BE "
+         "GREATER THAN ZERO WHEN IUZFOPT IS 2\""},
+        {"VKS of a convertible layer", "upw", true, {0, 3, 3}, {1, 1, 1},
+         "1 2 0 0 0 0 15 10 0 0.5\nCONSTANT 2\nCONSTANT 3.5\nCONSTANT 0.3\nCONSTANT 0.2\n1\nCONSTANT 1e-8\n-1\n",
+         nullptr},
+        {"VKS of the uppermost active layer", "lpf", false, {3, 0, 3}, {0, 1, 1},
+         "3 0 0 0 0 0 0 0.5\nCONSTANT 1\n1\nCONSTANT 1e-8\n-1\n",
+         "input.uzf, line 2: the cell at row 1, column 1 (IUZFBND 1): the engine takes VKS from the vertical "
+         "conductivity of layer 2, which the LPF file makes confined"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->ClearInputFiles();
+        model->AddInputFile(QLatin1String(c.flow), QStringLiteral("input.flow"), QStringLiteral("11"));
+        for (int k = 0; k < 3; ++k) {
+            dis->layers[k].LAYTYP = c.layerTypes.at(k);
+            ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kUzfTable, "MDT_IBOUND", k, -1, -1,
+                                                        uzfAll(c.layerIbound.at(k))));
+        }
+        for (StressPeriod& period : dis->periods)
+            period.isSteady = !c.transient;
+        QString log;
+        const bool imported = import(QLatin1String(c.text), log);
+        if (!c.refusal) {
+            EXPECT_TRUE(imported) << log.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(imported);
+        const QString refusal = QString::fromLatin1(c.refusal).contains("%1")
+                                    ? QString::fromLatin1(c.refusal).arg(c.layerIbound.at(0) == 0 ? 2 : 1)
+                                    : QString::fromLatin1(c.refusal);
+        EXPECT_TRUE(log.contains(refusal)) << log.toStdString();
+    }
+}
+
 TEST_F(UZFPackageTest, ShapesApplyTheirOperationAndPolylinePiecesAverage)
 {
     ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));

@@ -144,6 +144,37 @@ TEST_F(AdvectionAndSolverTest, DamagedAdvectionAndSolverFilesAreRefused)
     }
 }
 
+// The engine allocates MXPART particles for each mobile species in one array: a count its memory
+// holds for one species is refused for two (the test grid's two dimensions: 24 bytes a particle).
+TEST_F(AdvectionAndSolverTest, ParticleRoomIsCountedForEveryMobileSpecies)
+{
+    const QString path = fileWith("moc.adv", "         1        1. 100000000         0\r\n         1       0.5\r\n"
+                                             "   1.0E-05         0        10        40         5        80\r\n"
+                                             "         1         0        10\r\n");
+    struct Case {
+        int mobileSpecies;
+        const char* refusal;  // null: taken
+    };
+    const Case cases[] = {
+        {1, nullptr},
+        {2, "line 1: MXPART x MCOMP (100000000 x 2) is 200000000; the engine allocates room for that many particles of "
+            "a mobile species at once (24 bytes each: a cell index and a place in each of the grid's 2 dimensions and "
+            "CNPT's 2 values, 4 bytes each), 4.8 GB in all, and stops without the memory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mobileSpecies);
+        transport.MCOMP = c.mobileSpecies;
+        model->importFailure.clear();
+        QString log;
+        QTextStream logStream(&log);
+        EXPECT_EQ(adv.ImportFromMt3dFile(&logStream, path), c.refusal == nullptr) << model->importFailure.toStdString();
+        if (c.refusal)
+            EXPECT_TRUE(model->importFailure.startsWith(path + ", " + c.refusal)) << model->importFailure.toStdString();
+        else
+            EXPECT_EQ(adv.MXPART, 100000000);
+    }
+}
+
 TEST_F(AdvectionAndSolverTest, AdvectionSettingsSurviveStoring)
 {
     adv.MIXELM = 2;
