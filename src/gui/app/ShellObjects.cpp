@@ -12,7 +12,7 @@ Preferences* shellPreferences() { return gAppData ? &gAppData->preferences() : n
 int shellDisplayPrecision()
 {
     const Preferences* preferences = shellPreferences();
-    return preferences ? preferences->displayPrecision : 8;
+    return (preferences ? *preferences : Preferences::defaults()).displayPrecision;
 }
 
 bool shellOnline() { return gAppData && gAppData->online; }

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 
 namespace {
@@ -175,8 +174,8 @@ void RulerDialog::SetUnit()
         cbUnit2->hide();
         return;
     }
-    m_nLineUnit = shellPreferences() ? shellPreferences()->lineUnit : 0;
-    m_nPathUnit = shellPreferences() ? shellPreferences()->pathUnit : 0;
+    m_nLineUnit = shellPreferences() ? shellPreferences()->lineUnit : Preferences::defaults().lineUnit;
+    m_nPathUnit = shellPreferences() ? shellPreferences()->pathUnit : Preferences::defaults().pathUnit;
     cbUnit1->setCurrentIndex(m_nLineUnit);
     cbUnit2->setCurrentIndex(m_nPathUnit);
     cbUnit1->show();

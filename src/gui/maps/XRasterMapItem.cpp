@@ -104,7 +104,7 @@ bool XRasterMapItem::loadPicture(const QString& fileName)
     LastFolder::remember(QFileInfo(fileName).absolutePath());
     const bool geographic = shellSession() && shellSession()->coordinateSystemId == 0;
     QString refusal;
-    if (!m_raster->loadPicture(fileName, shellPreferences() ? shellPreferences()->imageSizeLimit : 3, geographic,
+    if (!m_raster->loadPicture(fileName, shellPreferences() ? shellPreferences()->imageSizeLimit : Preferences::defaults().imageSizeLimit, geographic,
                                &refusal)) {
         UserInteraction::warning(refusal.isEmpty() ? tr("Failed to load the selected file.") : refusal);
         return false;

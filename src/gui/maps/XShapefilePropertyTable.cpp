@@ -41,7 +41,7 @@ void XShapefilePropertyTable::ShowRecord(int record)
     resizeRowToContents(0);
     if (record < 0)
         return;
-    const int precision = shellPreferences() ? shellPreferences()->displayPrecision : 8;
+    const int precision = shellPreferences() ? shellPreferences()->displayPrecision : Preferences::defaults().displayPrecision;
     QPixmap nothing(QStringLiteral(":/images/indicatornothing.png"));
     for (int f = 0; f < fields && f < layer->m_fieldDescriptors.size(); ++f) {
         const DbaseFieldDescriptor& field = layer->m_fieldDescriptors[f];

@@ -214,7 +214,7 @@ int parameterNumberType(int dataType)
 
 int parameterNumberLimit()
 {
-    return shellPreferences() ? shellPreferences()->parameterSlotCount : 10000;
+    return shellPreferences() ? shellPreferences()->parameterSlotCount : Preferences::defaults().parameterSlotCount;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ bool equalValue(double value, double reference)
 
 double maskOpacity()
 {
-    return shellPreferences() ? shellPreferences()->maskOpacity : 70.0;
+    return shellPreferences() ? shellPreferences()->maskOpacity : Preferences::defaults().maskOpacity;
 }
 
 // Consecutive cells of one row merge into one polygon: the first cell gives its corners 0, 3,

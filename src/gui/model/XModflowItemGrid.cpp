@@ -105,7 +105,7 @@ bool XModflowItem::ShowEqualValueCells()
     }
     const double reference =
         values.value(dis->GetCellIndex2D(m_model->currentColumn, m_model->currentRow));
-    const double opacity = shellPreferences() ? shellPreferences()->maskOpacity : 70.0;
+    const double opacity = shellPreferences() ? shellPreferences()->maskOpacity : Preferences::defaults().maskOpacity;
     const VModflowGridMask::Highlight found =
         mask->HighlightEqualValues(values, reference, VModflowGridMask::requestColour(), opacity);
     if (XMainWindow* window = mainWindow())

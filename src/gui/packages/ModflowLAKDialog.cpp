@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -177,7 +176,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     connect(sbNSLMS, &QSpinBox::editingFinished, this, &ModflowLAKDialog::UpdateMultiLakeSystemTable);
     connect(pbOK, &QPushButton::clicked, this, &ModflowLAKDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowLAKDialog::reject);
-    const int parameterLimit = shellPreferences() ? shellPreferences()->parameterSlotCount : ZModflowLAKPackage::kNoPestParameterLimit;
+    const int parameterLimit = shellPreferences() ? shellPreferences()->parameterSlotCount : Preferences::defaults().parameterSlotCount;
     sbParameterNumber->setMaximum(parameterLimit - 1);
     LoadInputData();
     keepTableStateUnder(lakeTable, QStringLiteral("lakeTableState"));

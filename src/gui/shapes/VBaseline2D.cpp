@@ -66,7 +66,7 @@ void VBaseline2D::UpdateLookupTable()
     if (package)
         for (const ZBaseline2D& p : package->polylines)
             on << p.isOn;
-    const QColor colour = shellPreferences() ? shellPreferences()->polylineColor : QColor(Qt::blue);
+    const QColor colour = shellPreferences() ? shellPreferences()->polylineColor : Preferences::defaults().polylineColor;
     rebuildLookupTable(on, package ? package->currentPolyline : -1, colour);
 }
 
@@ -85,7 +85,8 @@ void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
                 run.append(v.point);
         runs.append(run);
     }
-    addShapeLines(runs, false, z, shellPreferences() ? shellPreferences()->polylineOpacity : 80, shellPreferences() ? shellPreferences()->polylineLineWidth : 2);
+    const Preferences& preferences = shellPreferences() ? *shellPreferences() : Preferences::defaults();
+    addShapeLines(runs, false, z, preferences.polylineOpacity, preferences.polylineLineWidth);
 
     vtkSmartPointer<vtkPolyData> markers;
     markers.TakeReference(newMarkerData());

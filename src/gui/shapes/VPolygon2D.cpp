@@ -18,7 +18,7 @@ void VPolygon2D::UpdateLookupTable()
     if (package)
         for (const ZPolygon2D& p : package->polygons)
             on << p.isOn;
-    const QColor colour = shellPreferences() ? shellPreferences()->polygonColor : QColor(Qt::darkGreen);
+    const QColor colour = shellPreferences() ? shellPreferences()->polygonColor : Preferences::defaults().polygonColor;
     rebuildLookupTable(on, package ? package->currentPolygon : -1, colour);
 }
 
@@ -29,11 +29,12 @@ int VPolygon2D::shapeCount(const ZShapeCollection& package) const
 
 void VPolygon2D::createShapes(ZShapeCollection& package, double z, double s)
 {
-    const double opacity = shellPreferences() ? shellPreferences()->polygonOpacity : 80.0;
+    const Preferences& preferences = shellPreferences() ? *shellPreferences() : Preferences::defaults();
+    const double opacity = preferences.polygonOpacity;
     QList<QList<ZPoint2D>> rings;
     for (const ZPolygon2D& polygon : package.polygons)
         rings.append(polygon.isOn ? polygon.points : QList<ZPoint2D>());
-    addShapeLines(rings, true, z, opacity, shellPreferences() ? shellPreferences()->polygonLineWidth : 2);
+    addShapeLines(rings, true, z, opacity, preferences.polygonLineWidth);
 
     vtkSmartPointer<vtkPolyData> markers;
     markers.TakeReference(newMarkerData());

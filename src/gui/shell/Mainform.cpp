@@ -5,6 +5,8 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "app/XUpdateTimer.h"
 #include "widgets/AboutDialog.h"
 #include "canvas/AppDataElevationHost.h"
@@ -45,7 +47,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMenuBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTimerEvent>
@@ -112,7 +113,7 @@ void Mainform::setupForm()
     languageChange();
 }
 
-QString Mainform::settingsGroup() { return ApplicationInfo::versionText() + "/MainWindow"; }
+QString Mainform::settingsGroup() { return QStringLiteral("MainWindow"); }
 
 void Mainform::init()
 {
@@ -243,15 +244,15 @@ void Mainform::languageChange() { setWindowTitle(tr("Gravale")); }
 
 void Mainform::readSettings()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     if (!StoredWindowGeometry(settingsGroup()).restore(this))
         setWindowState(windowState() | Qt::WindowMaximized);
-    settings.beginGroup(settingsGroup());
-    if (settings.contains("state")) {
-        restoreState(settings.value("state").toByteArray(), 0);
-        holdBackFloatingDocks();
+    {
+        SettingsFile settings(GAppData::settingsFile());
+        if (settings.contains(InterfaceSettings::mainWindowDocks, settingsGroup())) {
+            restoreState(settings.value(InterfaceSettings::mainWindowDocks, settingsGroup()), 0);
+            holdBackFloatingDocks();
+        }
     }
-    settings.endGroup();
     gAppData->readSettings();
 }
 
@@ -284,13 +285,8 @@ void Mainform::showHeldBackDocks()
 
 void Mainform::writeSettings()
 {
-    {
-        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        StoredWindowGeometry(settingsGroup()).store(this);
-        settings.beginGroup(settingsGroup());
-        settings.setValue("state", saveState(0));
-        settings.endGroup();
-    }
+    StoredWindowGeometry(settingsGroup()).store(this);
+    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::mainWindowDocks, saveState(0), settingsGroup());
     gAppData->writeSettings();
 }
 

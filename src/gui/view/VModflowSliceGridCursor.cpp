@@ -53,9 +53,8 @@ bool VModflowSliceGridCursor::drawSectionCursor(int newLayer, int newRow, int ne
     auto data = vtkSmartPointer<vtkPolyData>::New();
     data->SetPoints(points);
     data->SetPolys(polygons);
-    const QColor color = shellPreferences() ? shellPreferences()->gridCursorColor : QColor(Qt::yellow);
-    const double opacity = shellPreferences() ? shellPreferences()->gridCursorOpacity : 80.0;
-    CreateColoredActor(data, section->pickMap(), m_props2, color, opacity, 2.0, 0xFFFF, nullptr, true, false);
+    const Preferences& preferences = shellPreferences() ? *shellPreferences() : Preferences::defaults();
+    CreateColoredActor(data, section->pickMap(), m_props2, preferences.gridCursorColor, preferences.gridCursorOpacity, 2.0, 0xFFFF, nullptr, true, false);
     AddToRenderer(renderer, renderWindow, true);
     return true;
 }

@@ -75,9 +75,9 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     }
     {
         QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        EXPECT_EQ(settings.value("11.0.4/MainWindow/position").toPoint(), QPoint(60, 70));
-        EXPECT_EQ(settings.value("11.0.4/MainWindow/size").toSize(), QSize(820, 610));
-        EXPECT_FALSE(settings.value("11.0.4/MainWindow/maximized").toBool());
+        EXPECT_EQ(settings.value("MainWindow/position").toPoint(), QPoint(60, 70));
+        EXPECT_EQ(settings.value("MainWindow/size").toSize(), QSize(820, 610));
+        EXPECT_FALSE(settings.value("MainWindow/maximized").toBool());
     }
     {
         GAppData appData;
@@ -94,9 +94,9 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         window.close();
     }
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    EXPECT_TRUE(settings.value("11.0.4/MainWindow/maximized").toBool());
-    EXPECT_EQ(settings.value("11.0.4/MainWindow/position").toPoint(), QPoint(60, 70));
-    EXPECT_EQ(settings.value("11.0.4/MainWindow/size").toSize(), QSize(820, 610));
+    EXPECT_TRUE(settings.value("MainWindow/maximized").toBool());
+    EXPECT_EQ(settings.value("MainWindow/position").toPoint(), QPoint(60, 70));
+    EXPECT_EQ(settings.value("MainWindow/size").toSize(), QSize(820, 610));
     GAppData appData;
     Mainform window;
     window.show();
@@ -104,6 +104,51 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     EXPECT_TRUE(window.isMaximized());
     window.showNormal();
     EXPECT_EQ(window.size(), QSize(820, 610)) << "back to its normal size";
+}
+
+// The builds before kept the window's place and docks in the version's group, beside the
+// preferences: the place and docks move out of it once, the preferences stay where they were.
+TEST(Mainform, LayoutKeptUnderTheVersionIsTakenOverAndThePreferencesStay)
+{
+    QFile::remove(GAppData::settingsFile());
+    QByteArray docks;
+    {
+        GAppData appData;
+        Mainform window;
+        window.tabifyDockWidget(window.tocDock(), window.settingsDock());
+        docks = window.saveState(0);
+    }
+    {
+        QSettings earlier(GAppData::settingsFile(), QSettings::IniFormat);
+        earlier.clear();
+        earlier.setValue("11.0.4/MainWindow/position", QPoint(90, 80));
+        earlier.setValue("11.0.4/MainWindow/size", QSize(700, 540));
+        earlier.setValue("11.0.4/MainWindow/maximized", false);
+        earlier.setValue("11.0.4/MainWindow/state", docks);
+        earlier.setValue("11.0.4/MainWindow/NumberofBackups", 6);
+    }
+    {
+        GAppData appData;
+        Mainform window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_FALSE(window.isMaximized());
+        EXPECT_EQ(window.size(), QSize(700, 540));
+        EXPECT_TRUE(window.tabifiedDockWidgets(window.tocDock()).contains(window.settingsDock()))
+            << "the docks as they were kept";
+        EXPECT_EQ(appData.preferences().numberOfBackups, 6);
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        for (const char* key : {"position", "size", "maximized", "state"}) {
+            EXPECT_TRUE(settings.contains(QStringLiteral("MainWindow/") + key)) << key;
+            EXPECT_FALSE(settings.contains(QStringLiteral("11.0.4/MainWindow/") + key)) << key;
+        }
+        EXPECT_EQ(settings.value("11.0.4/MainWindow/NumberofBackups").toInt(), 6);
+        EXPECT_FALSE(settings.contains("MainWindow/NumberofBackups"));
+        window.close();
+    }
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value("MainWindow/size").toSize(), QSize(700, 540));
+    EXPECT_FALSE(settings.contains("11.0.4/MainWindow/size")) << "a close stores the lasting key only";
 }
 
 TEST(Mainform, NotesAndResolution)
