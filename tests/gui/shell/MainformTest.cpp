@@ -132,6 +132,7 @@ TEST(Mainform, LayoutKeptUnderTheVersionIsTakenOverAndThePreferencesStay)
         Mainform window;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.loadDefaultConfiguration();
         EXPECT_FALSE(window.isMaximized());
         EXPECT_EQ(window.size(), QSize(700, 540));
         EXPECT_TRUE(window.tabifiedDockWidgets(window.tocDock()).contains(window.settingsDock()))
