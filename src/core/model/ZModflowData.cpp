@@ -201,9 +201,9 @@ void ZModflowData::markProjectChanged()
         m_session->markChanged();
 }
 
-int ZModflowData::displayPrecision(int fallback) const
+int ZModflowData::displayPrecision() const
 {
-    return m_preferences ? m_preferences->displayPrecision : fallback;
+    return Preferences::orDefaults(m_preferences).displayPrecision;
 }
 
 QString ZModflowData::projectFolderPath() const

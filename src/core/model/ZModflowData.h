@@ -553,8 +553,8 @@ public:
     // The project's coordinate system is geographic: as the objects' environment says, else as
     // the model's session says; false with neither.
     bool isGeographicProject() const;
-    // The digits values are shown with: the preferences', else fallback.
-    int displayPrecision(int fallback = 8) const;
+    // The digits values are shown with: the preferences', else their default.
+    int displayPrecision() const;
 
 private:
     // The tree item's child objects in tree order, as the document lists them.

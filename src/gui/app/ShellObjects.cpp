@@ -1,5 +1,6 @@
 #include "app/ShellObjects.h"
 
+#include "app/Preferences.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "runs/EnginePaths.h"
@@ -11,8 +12,7 @@ Preferences* shellPreferences() { return gAppData ? &gAppData->preferences() : n
 
 int shellDisplayPrecision()
 {
-    const Preferences* preferences = shellPreferences();
-    return (preferences ? *preferences : Preferences::defaults()).displayPrecision;
+    return Preferences::orDefaults(shellPreferences()).displayPrecision;
 }
 
 bool shellOnline() { return gAppData && gAppData->online; }

@@ -1,5 +1,6 @@
 #include "canvas/AppDataElevationHost.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
@@ -29,8 +30,7 @@ bool AppDataElevationHost::closing() const
 
 bool AppDataElevationHost::metres() const
 {
-    const Preferences* preferences = shellPreferences();
-    return !preferences || preferences->gsElevationUnit == 1;
+    return Preferences::orDefaults(shellPreferences()).gsElevationUnit == 1;
 }
 
 bool AppDataElevationHost::mouseOverMap() const

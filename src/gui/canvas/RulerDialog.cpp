@@ -1,5 +1,6 @@
 #include "canvas/RulerDialog.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 #include "display/RulerMeasureDisplay.h"
 #include "widgets/StoredWindowGeometry.h"
@@ -174,8 +175,8 @@ void RulerDialog::SetUnit()
         cbUnit2->hide();
         return;
     }
-    m_nLineUnit = shellPreferences() ? shellPreferences()->lineUnit : Preferences::defaults().lineUnit;
-    m_nPathUnit = shellPreferences() ? shellPreferences()->pathUnit : Preferences::defaults().pathUnit;
+    m_nLineUnit = Preferences::orDefaults(shellPreferences()).lineUnit;
+    m_nPathUnit = Preferences::orDefaults(shellPreferences()).pathUnit;
     cbUnit1->setCurrentIndex(m_nLineUnit);
     cbUnit2->setCurrentIndex(m_nPathUnit);
     cbUnit1->show();

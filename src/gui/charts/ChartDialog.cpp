@@ -1,5 +1,6 @@
 #include "charts/ChartDialog.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 
 #include "app/LastFolder.h"
@@ -76,8 +77,7 @@ const PointColumn kPointTableColumns[kChartPointColumns] = {
 
 QFont enlargedFont(QFont font)
 {
-    const Preferences* context = shellPreferences();
-    const int enlargement = context ? context->chartFontSize : 0;
+    const int enlargement = Preferences::orDefaults(shellPreferences()).chartFontSize;
     if (font.pointSize() > 0)
         font.setPointSize(font.pointSize() + enlargement);
     return font;

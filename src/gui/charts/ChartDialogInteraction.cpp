@@ -1,5 +1,6 @@
 #include "charts/ChartDialog.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 #include "charts/XCustomPlot.h"
 #include "widgets/DialogParent.h"
@@ -221,8 +222,7 @@ void ChartDialog::saveChart_slot()
     } else if (filter == QLatin1String("BMP Files (*.bmp)")) {
         saved = chart->saveBmp(fileName, width, height, scale);
     } else {
-        const Preferences* context = shellPreferences();
-        const int outputWidth = context ? context->chartOutputWidth : 2000;
+        const int outputWidth = Preferences::orDefaults(shellPreferences()).chartOutputWidth;
         const int outputHeight = width > 0 ? int(double(height) * outputWidth / width) : height;
         saved = chart->savePdf(fileName, outputWidth, outputHeight, QCP::epAllowCosmetic, QString(), QString());
     }

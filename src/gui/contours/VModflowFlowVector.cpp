@@ -1,5 +1,6 @@
 #include "contours/VModflowFlowVector.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
@@ -213,10 +214,10 @@ bool VModflowFlowVector::GetPopupText(int cellId, const QString&)
     int x = 0, y = 0;
     if (canvas->m_interactor)
         canvas->m_interactor->GetLastEventPosition(x, y);
-    const Preferences* context = shellPreferences();
+    const Preferences& context = Preferences::orDefaults(shellPreferences());
     auto label = vtkSmartPointer<vtkActor2D>::New();
-    setupTextActor(label, text, context ? context->popupTextFontSize : 14, ZPoint2D(x + 8, y + 8),
-                   context ? context->popupTextColor : QColor(Qt::black));
+    setupTextActor(label, text, context.popupTextFontSize, ZPoint2D(x + 8, y + 8),
+                   context.popupTextColor);
     canvas->m_overlayAuxProps->AddItem(label);
     canvas->m_overlayRenderer->AddViewProp(label);
     canvas->m_renderWindow->Render();

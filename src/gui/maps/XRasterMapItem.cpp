@@ -1,5 +1,6 @@
 #include "maps/XRasterMapItem.h"
 
+#include "app/Preferences.h"
 #include "app/LastFolder.h"
 #include "app/ShellObjects.h"
 #include "canvas/MapView.h"
@@ -104,7 +105,7 @@ bool XRasterMapItem::loadPicture(const QString& fileName)
     LastFolder::remember(QFileInfo(fileName).absolutePath());
     const bool geographic = shellSession() && shellSession()->coordinateSystemId == 0;
     QString refusal;
-    if (!m_raster->loadPicture(fileName, shellPreferences() ? shellPreferences()->imageSizeLimit : Preferences::defaults().imageSizeLimit, geographic,
+    if (!m_raster->loadPicture(fileName, Preferences::orDefaults(shellPreferences()).imageSizeLimit, geographic,
                                &refusal)) {
         UserInteraction::warning(refusal.isEmpty() ? tr("Failed to load the selected file.") : refusal);
         return false;

@@ -1,5 +1,6 @@
 #include "maps/XShapefilePropertyTable.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 #include "maps/ShapeLayerKinds.h"
 #include "maps/XShapeItem.h"
@@ -41,7 +42,7 @@ void XShapefilePropertyTable::ShowRecord(int record)
     resizeRowToContents(0);
     if (record < 0)
         return;
-    const int precision = shellPreferences() ? shellPreferences()->displayPrecision : Preferences::defaults().displayPrecision;
+    const int precision = Preferences::orDefaults(shellPreferences()).displayPrecision;
     QPixmap nothing(QStringLiteral(":/images/indicatornothing.png"));
     for (int f = 0; f < fields && f < layer->m_fieldDescriptors.size(); ++f) {
         const DbaseFieldDescriptor& field = layer->m_fieldDescriptors[f];

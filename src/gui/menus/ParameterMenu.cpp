@@ -1,5 +1,6 @@
 #include "menus/ParameterMenu.h"
 
+#include "app/Preferences.h"
 #include "app/XEnum.h"
 #include "model/FlowPropertyUse.h"
 #include "model/ModelSelection.h"
@@ -214,7 +215,7 @@ int parameterNumberType(int dataType)
 
 int parameterNumberLimit()
 {
-    return shellPreferences() ? shellPreferences()->parameterSlotCount : Preferences::defaults().parameterSlotCount;
+    return Preferences::orDefaults(shellPreferences()).parameterSlotCount;
 }
 
 }  // namespace

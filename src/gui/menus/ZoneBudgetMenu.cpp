@@ -1,5 +1,6 @@
 #include "menus/ZoneBudgetMenu.h"
 
+#include "app/Preferences.h"
 #include "app/XEnum.h"
 #include "app/ShellObjects.h"
 #include "menus/DataMenu.h"
@@ -196,7 +197,7 @@ void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLay
     rows->setSpan(*row, 0, 1, 2);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     rows->SetLabelItem(*row + 1, 0, QStringLiteral("Zone Number"), true, &member);
-    const int precision = shellPreferences() ? shellPreferences()->displayPrecision : Preferences::defaults().displayPrecision;
+    const int precision = Preferences::orDefaults(shellPreferences()).displayPrecision;
     rows->SetLabelItem(*row + 1, 1, QString::number(values->at(index), 'G', precision));
     *row += 2;
 }

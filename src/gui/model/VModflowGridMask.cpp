@@ -1,5 +1,6 @@
 #include "model/VModflowGridMask.h"
 
+#include "app/Preferences.h"
 #include "app/XMainWindow.h"
 #include "app/ShellObjects.h"
 #include "canvas/MapView.h"
@@ -35,7 +36,7 @@ bool equalValue(double value, double reference)
 
 double maskOpacity()
 {
-    return shellPreferences() ? shellPreferences()->maskOpacity : Preferences::defaults().maskOpacity;
+    return Preferences::orDefaults(shellPreferences()).maskOpacity;
 }
 
 // Consecutive cells of one row merge into one polygon: the first cell gives its corners 0, 3,

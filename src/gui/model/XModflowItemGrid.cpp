@@ -1,6 +1,7 @@
 // The model item's part in the grid view: its grid item, the grid cursor and the georeference
 // editing of the grid on the map.
 #include "canvas/MapView.h"
+#include "app/Preferences.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
@@ -105,7 +106,7 @@ bool XModflowItem::ShowEqualValueCells()
     }
     const double reference =
         values.value(dis->GetCellIndex2D(m_model->currentColumn, m_model->currentRow));
-    const double opacity = shellPreferences() ? shellPreferences()->maskOpacity : Preferences::defaults().maskOpacity;
+    const double opacity = Preferences::orDefaults(shellPreferences()).maskOpacity;
     const VModflowGridMask::Highlight found =
         mask->HighlightEqualValues(values, reference, VModflowGridMask::requestColour(), opacity);
     if (XMainWindow* window = mainWindow())

@@ -1,5 +1,6 @@
 #include "model/XModflowPropertyTable.h"
 
+#include "app/Preferences.h"
 #include "app/GAppData.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
@@ -80,7 +81,7 @@ QString general(double value, int digits) { return QString::number(value, 'g', d
 
 QString displayValue(double value)
 {
-    const int precision = shellPreferences() ? shellPreferences()->displayPrecision : Preferences::defaults().displayPrecision;
+    const int precision = Preferences::orDefaults(shellPreferences()).displayPrecision;
     return general(value, precision);
 }
 

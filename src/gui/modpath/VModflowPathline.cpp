@@ -1,5 +1,6 @@
 #include "modpath/VModflowPathline.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 
 #include "canvas/MapView.h"
@@ -544,10 +545,10 @@ bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key
         int x = 0, y = 0;
         if (canvas->m_interactor)
             canvas->m_interactor->GetLastEventPosition(x, y);
-        const Preferences* preferences = shellPreferences();
+        const Preferences& preferences = Preferences::orDefaults(shellPreferences());
         auto label = vtkSmartPointer<vtkActor2D>::New();
-        setupTextActor(label, text, preferences ? preferences->popupTextFontSize : 14, ZPoint2D(x + 8, y + 8),
-                       preferences ? preferences->popupTextColor : QColor(Qt::black));
+        setupTextActor(label, text, preferences.popupTextFontSize, ZPoint2D(x + 8, y + 8),
+                       preferences.popupTextColor);
         canvas->m_overlayAuxProps->AddItem(label);
         addPropsToRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
     }

@@ -1,5 +1,6 @@
 #include "observations/VObservation.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 
 #include "geometry/MapCoordinates.h"
@@ -217,10 +218,10 @@ bool VObservation::GetPopupText(int, const QString& id)
     int x = 0, y = 0;
     if (canvas->m_interactor)
         canvas->m_interactor->GetLastEventPosition(x, y);
-    const Preferences* preferences = shellPreferences();
+    const Preferences& preferences = Preferences::orDefaults(shellPreferences());
     auto label = vtkSmartPointer<vtkActor2D>::New();
-    setupTextActor(label, point->label, preferences ? preferences->popupTextFontSize : 14, ZPoint2D(x + 8, y + 8),
-                   preferences ? preferences->popupTextColor : QColor(Qt::black));
+    setupTextActor(label, point->label, preferences.popupTextFontSize, ZPoint2D(x + 8, y + 8),
+                   preferences.popupTextColor);
     canvas->m_overlayAuxProps->AddItem(label);
     canvas->m_overlayRenderer->AddViewProp(label);
     canvas->m_renderWindow->Render();

@@ -1,5 +1,6 @@
 #include "packages/ModflowLAKDialog.h"
 
+#include "app/Preferences.h"
 #include "forms/ModelUnitText.h"
 #include "packages/LAKWords.h"
 
@@ -176,7 +177,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     connect(sbNSLMS, &QSpinBox::editingFinished, this, &ModflowLAKDialog::UpdateMultiLakeSystemTable);
     connect(pbOK, &QPushButton::clicked, this, &ModflowLAKDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowLAKDialog::reject);
-    const int parameterLimit = shellPreferences() ? shellPreferences()->parameterSlotCount : Preferences::defaults().parameterSlotCount;
+    const int parameterLimit = Preferences::orDefaults(shellPreferences()).parameterSlotCount;
     sbParameterNumber->setMaximum(parameterLimit - 1);
     LoadInputData();
     keepTableStateUnder(lakeTable, QStringLiteral("lakeTableState"));

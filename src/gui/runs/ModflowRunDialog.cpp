@@ -1,5 +1,6 @@
 #include "runs/ModflowRunDialog.h"
 
+#include "app/Preferences.h"
 #include "widgets/FileOfferPrompt.h"
 #include "app/ShellObjects.h"
 #include "interaction/UserInteraction.h"
@@ -225,8 +226,7 @@ std::function<void()>& ModflowRunDialog::projectSaver()
 
 bool ModflowRunDialog::decideToSaveProject()
 {
-    const Preferences* context = shellPreferences();
-    const int option = context ? context->saveProjectFileOption : 1;
+    const int option = Preferences::orDefaults(shellPreferences()).saveProjectFileOption;
     if (option == 0)
         return true;
     if (option != 2)

@@ -1,5 +1,6 @@
 #include "shapes/VBaseline2D.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
 #include "canvas/MapView.h"
@@ -66,7 +67,7 @@ void VBaseline2D::UpdateLookupTable()
     if (package)
         for (const ZBaseline2D& p : package->polylines)
             on << p.isOn;
-    const QColor colour = shellPreferences() ? shellPreferences()->polylineColor : Preferences::defaults().polylineColor;
+    const QColor colour = Preferences::orDefaults(shellPreferences()).polylineColor;
     rebuildLookupTable(on, package ? package->currentPolyline : -1, colour);
 }
 
@@ -85,7 +86,7 @@ void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
                 run.append(v.point);
         runs.append(run);
     }
-    const Preferences& preferences = shellPreferences() ? *shellPreferences() : Preferences::defaults();
+    const Preferences& preferences = Preferences::orDefaults(shellPreferences());
     addShapeLines(runs, false, z, preferences.polylineOpacity, preferences.polylineLineWidth);
 
     vtkSmartPointer<vtkPolyData> markers;

@@ -1,5 +1,6 @@
 #include "shapes/VPolygon2D.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
 #include "shapes/ShapeEditing.h"
@@ -18,7 +19,7 @@ void VPolygon2D::UpdateLookupTable()
     if (package)
         for (const ZPolygon2D& p : package->polygons)
             on << p.isOn;
-    const QColor colour = shellPreferences() ? shellPreferences()->polygonColor : Preferences::defaults().polygonColor;
+    const QColor colour = Preferences::orDefaults(shellPreferences()).polygonColor;
     rebuildLookupTable(on, package ? package->currentPolygon : -1, colour);
 }
 
@@ -29,7 +30,7 @@ int VPolygon2D::shapeCount(const ZShapeCollection& package) const
 
 void VPolygon2D::createShapes(ZShapeCollection& package, double z, double s)
 {
-    const Preferences& preferences = shellPreferences() ? *shellPreferences() : Preferences::defaults();
+    const Preferences& preferences = Preferences::orDefaults(shellPreferences());
     const double opacity = preferences.polygonOpacity;
     QList<QList<ZPoint2D>> rings;
     for (const ZPolygon2D& polygon : package.polygons)

@@ -1,5 +1,6 @@
 #include "view/VModflowSliceGridCursor.h"
 
+#include "app/Preferences.h"
 #include "app/ShellObjects.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -53,7 +54,7 @@ bool VModflowSliceGridCursor::drawSectionCursor(int newLayer, int newRow, int ne
     auto data = vtkSmartPointer<vtkPolyData>::New();
     data->SetPoints(points);
     data->SetPolys(polygons);
-    const Preferences& preferences = shellPreferences() ? *shellPreferences() : Preferences::defaults();
+    const Preferences& preferences = Preferences::orDefaults(shellPreferences());
     CreateColoredActor(data, section->pickMap(), m_props2, preferences.gridCursorColor, preferences.gridCursorOpacity, 2.0, 0xFFFF, nullptr, true, false);
     AddToRenderer(renderer, renderWindow, true);
     return true;

@@ -1,5 +1,6 @@
 #include "view/XSDialog.h"
 
+#include "app/Preferences.h"
 #include "model/PackageSections.h"
 #include "app/ShellObjects.h"
 #include "app/XEnum.h"
@@ -370,7 +371,7 @@ void XSDialog::InitializeView()
     style->SectionWindow = this;
     connect(style, &XCrossSectionInteractorStyleTrackball::CursorMoved, this, &XSDialog::CursorMovedSlot);
     m_renderer = vtkRenderer::New();
-    const QColor background = shellPreferences() ? shellPreferences()->backgroundColor : Preferences::defaults().backgroundColor;
+    const QColor background = Preferences::orDefaults(shellPreferences()).backgroundColor;
     m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
     m_renderer->SetActiveCamera(camera);
     m_renderWindow = vtkGenericOpenGLRenderWindow::New();
