@@ -38,18 +38,17 @@ QList<QList<ZPoint2D>> gridLines(int n)
 
 void BM_GridIntersections(benchmark::State& state)
 {
-    ZBaseline2D::setGeographicMap(state.range(1) != 0);
+    const bool geographic = state.range(1) != 0;
     ZBaseline2D line = windingLine(int(state.range(0)));
     const QList<QList<ZPoint2D>> lines = gridLines(500);
-    line.UpdateSegmentLengths();
+    line.UpdateSegmentLengths(geographic);
     qsizetype points = 0;
     for (auto _ : state) {
-        const QList<ZPoint> cut = line.GetGridIntersections(lines);
+        const QList<ZPoint> cut = line.GetGridIntersections(lines, geographic);
         points = cut.size();
         benchmark::DoNotOptimize(points);
     }
     state.counters["points"] = double(points);
-    ZBaseline2D::setGeographicMap(true);
 }
 BENCHMARK(BM_GridIntersections)->Args({1001, 0})->Args({1001, 1})->Unit(benchmark::kMillisecond);
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <cstring>
 
 using namespace testsupport;
@@ -59,6 +61,56 @@ TEST(EngineRunSupport, binaryOutputsDifferOnlyWithinTolerance)
     EXPECT_EQ(compareBinaryOutputs(a, b), "byte 4: 2.6, expected 2.5");
     ASSERT_TRUE(writeWholeFile(b, floats({1.0f, 2.5f})));
     EXPECT_NE(compareBinaryOutputs(a, b), "");
+}
+
+// A stand-in engine: a shell script that prints what the system says of its process.
+QString standInEngine(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
+{
+    const QString path = dir.filePath(name);
+    if (!writeWholeFile(path, "#!/bin/sh\n" + body))
+        return {};
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
+// The runs start without address-space randomisation, which a program started by the engine
+// inherits (the personality flag ADDR_NO_RANDOMIZE, 0x0040000).
+TEST(EngineRunSupport, EnginesStartWithoutAddressSpaceRandomisation)
+{
+    QTemporaryDir dir;
+    const QString engine = standInEngine(dir, "engine", "cat /proc/self/personality\n");
+    ASSERT_FALSE(engine.isEmpty());
+    const QVector<EngineRun> runs = runEngine(engine, {{dir.path(), "model.nam"}, {dir.path(), "other.nam"}});
+    ASSERT_EQ(runs.size(), 2);
+    for (const EngineRun& run : runs) {
+        ASSERT_TRUE(run.started && run.exitCode == 0) << run.output.toStdString();
+        bool ok = false;
+        const unsigned long flags = run.output.trimmed().toULong(&ok, 16);
+        ASSERT_TRUE(ok) << run.output.toStdString();
+        EXPECT_NE(flags & 0x0040000UL, 0UL) << run.output.toStdString();
+    }
+}
+
+// A second release is taken from GV_ENGINE_DIR_ALT alone, never from PATH; without it the
+// test says which variable to set.
+TEST(EngineRunSupport, ASecondReleaseComesFromItsOwnFolder)
+{
+    QTemporaryDir first, second;
+    ASSERT_FALSE(standInEngine(first, "mfnwt", "exit 0\n").isEmpty());
+    const QString release = standInEngine(second, "mfnwt", "exit 0\n");
+    const QByteArray saved = qgetenv("GV_ENGINE_DIR_ALT"), savedPath = qgetenv("PATH");
+    qputenv("PATH", first.path().toLocal8Bit() + ":" + savedPath);
+    qunsetenv("GV_ENGINE_DIR_ALT");
+    EXPECT_TRUE(secondReleasePath("mfnwt").isEmpty()) << "the PATH's program is the first release";
+    EXPECT_EQ(missingSecondReleaseMessage("mfnwt"), "MODFLOW-NWT of a second release not found: set GV_ENGINE_DIR_ALT");
+    qputenv("GV_ENGINE_DIR_ALT", second.path().toLocal8Bit());
+    EXPECT_EQ(secondReleasePath("mfnwt"), release);
+    EXPECT_TRUE(secondReleasePath("mf2005").isEmpty());
+    qputenv("PATH", savedPath);
+    if (saved.isNull())
+        qunsetenv("GV_ENGINE_DIR_ALT");
+    else
+        qputenv("GV_ENGINE_DIR_ALT", saved);
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 #include "core/gsflow/GsflowCoupledModel.h"
 #include "core/gsflow/GsflowEngineModel.h"
 #include "core/gsflow/GsflowTestModel.h"
+#include "gsflow/GsflowOCSettings.h"
 #include "runs/EngineMessage.h"
+#include "runs/EngineProcess.h"
+#include "runs/ModflowRunSteps.h"
 #include "support/EngineRun.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -114,6 +120,63 @@ TEST_F(GsflowEngine, ReadsEveryFileOfABuildAndEchoesTheModel)
     // Three HRUs of 100 m x 100 m: 3 x 2.47105 acres.
     EXPECT_TRUE(budget.contains(QRegularExpression(R"(Model domain area:\s+7\.41\s)"))) << budget.toStdString();
     gsflowengine::expectClosedBudget(budget);
+}
+
+// The per-HRU summary files GSFLOW writes at its control file's nhruOutBaseFileName, one per variable
+// ("<base><variable>.csv"). A folder from someone else may hold a control file whose base leads out
+// of the model folder: the engine would write there (shown on a copy in a folder of its own), and
+// the program's run refuses it before the engine starts, so the victims' bytes stay as they were.
+TEST_F(GsflowEngine, AnHruOutputBaseNameOutsideTheModelFolderIsNeverWritten)
+{
+    GsflowOCSettings& oc = *gsflow().GetOCSettings();
+    oc.nhruOutON_OFF = true;
+    oc.nhruOutBaseFileName = "hru_";
+    oc.HRUVariables["hru_ppt"].selected = true;
+    ASSERT_TRUE(oc.writeXML());
+    ASSERT_TRUE(gsflow().BuildInputFiles()) << fileLines(modelFolder() + "gsflow_build_log.txt").join('\n').toStdString();
+    const QString control = modelFolder() + ModflowRunSteps::kGsflowControlFile;
+    const QByteArray built = gsflowengine::prmsControl(readWholeFile(control));
+    ASSERT_TRUE(built.contains("\nhru_\n")) << built.toStdString();
+    ASSERT_TRUE(writeWholeFile(control, built));
+    const auto runProgramsWay = [&] {
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EXPECT_TRUE(process.start(ModflowRunSteps::gsflowRequest(*model, testsupport::enginePath("gsflow"), 0)));
+        EXPECT_TRUE(finished.count() == 1 || finished.wait(testsupport::kEngineTimeoutMs));
+        return std::make_pair(process.outcome(), process.outcomeText());
+    };
+    // The program's own name: the engine writes it in the model folder.
+    const auto [ownOutcome, ownText] = runProgramsWay();
+    ASSERT_EQ(ownOutcome, EngineProcess::Outcome::Normal) << ownText.toStdString();
+    EXPECT_TRUE(readWholeFile(modelFolder() + "hru_hru_ppt.csv").startsWith("Date,")) << "the engine takes the base name";
+
+    // Beside the model folder, and by an absolute path; each victim at the name the engine would write.
+    const QTemporaryDir outside;
+    const QString besideBase = QDir::cleanPath(modelFolder() + "../victim_");
+    const QStringList bases = {"../victim_", outside.filePath("victim_")};
+    const QStringList victims = {besideBase + "hru_ppt.csv", outside.filePath("victim_hru_ppt.csv")};
+    for (const QString& victim : victims)
+        ASSERT_TRUE(writeWholeFile(victim, "the person's own notes\n"));
+    for (const QString& base : bases) {
+        SCOPED_TRACE(base.toStdString());
+        ASSERT_TRUE(writeWholeFile(control, QByteArray(built).replace("\nhru_\n", "\n" + base.toUtf8() + "\n")));
+        const auto [outcome, text] = runProgramsWay();
+        EXPECT_EQ(outcome, EngineProcess::Outcome::Refused);
+        EXPECT_TRUE(text.contains(base + "* (a name that leads out of the model folder)")) << text.toStdString();
+        for (const QString& victim : victims)
+            EXPECT_EQ(readWholeFile(victim), "the person's own notes\n") << victim.toStdString();
+    }
+
+    // What the engine itself does with such a name, in a copy of the model folder of its own.
+    const QTemporaryDir sandbox;
+    ASSERT_TRUE(QDir().mkpath(sandbox.filePath("m")));
+    for (const QString& name : QDir(modelFolder()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(modelFolder() + name, sandbox.filePath("m/" + name)));
+    ASSERT_TRUE(writeWholeFile(sandbox.filePath("m/gsflow.control"), QByteArray(built).replace("\nhru_\n", "\n../victim_\n")));
+    const auto runs = testsupport::runEngine("gsflow", {{sandbox.filePath("m"), "gsflow.control"}}, 120000);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(readWholeFile(sandbox.filePath("victim_hru_ppt.csv")).startsWith("Date,"))
+        << "the engine writes where the base name leads: " << runs.first().output.toStdString();
 }
 
 // potet_pan without a pan evaporation station: the build refuses and says why, and the engine,

@@ -12,8 +12,14 @@
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "runs/PestAgents.h"
 #include "runs/PestRunSteps.h"
+#include "support/FolderProcesses.h"
 #include "support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -315,6 +321,71 @@ TEST_F(PestGageTwinCalibrationTest, TakenEstimatesMakeAPlainModflowRunGiveTheObs
     for (int i = 0; i < known.flows.size(); ++i)
         EXPECT_NEAR(calibrated.flows[i] / known.flows[i], 1.0, 0.005) << "gaged reach " << kGagedReaches[i];
     EXPECT_NEAR(calibrated.stage, known.stage, 0.005 * qAbs(known.stage));
+}
+
+// Whether every agent has ended (and its end was taken in) within the time.
+bool agentsEnd(const PestAgents& agents, int limitMs)
+{
+    QDeadlineTimer deadline(limitMs);
+    while (agents.runningCount() > 0 && !deadline.hasExpired())
+        QTest::qWait(50);
+    return agents.runningCount() == 0;
+}
+
+// A parallel run of PEST++'s master and two agents, as the program starts them (PestAgents): ended
+// as the program's end ends its engines (EngineProcess::terminateAll, a signal's close) while the
+// agents run the model, no process is left in the model's folders; run to its end, the master's
+// end ends the agents.
+TEST_F(PestGageTwinCalibrationTest, AParallelRunsAgentsEndWithTheProgramAndWithTheirMaster)
+{
+    for (const char* engine : {"mf2005", "pestpp-glm"})
+        GV_SKIP_WITHOUT_ENGINE(engine);
+    engines.pest = engines.beopest = enginePath("pestpp-glm");
+    pestRun.version = PestRunSettings::kBeopest;
+    pestRun.agents = 2;
+    const GageValues known = modflowRun();
+    ASSERT_FALSE(HasFailure());
+    buildCalibration(known, 1);
+    const auto startRun = [&](EngineProcess& master, PestAgents& agents) {
+        pestRun.port = freeLoopbackPort();
+        ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
+        ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(engines.beopest, modelFolder, pestRun.port)));
+        ASSERT_TRUE(master.waitForStarted());
+        QStringList folders;
+        for (int agent = 1; agent <= pestRun.agents; ++agent) {
+            const PestRunSteps::AgentFolder made =
+                PestRunSteps::makeAgentFolder(modelFolder, agent, [this](const QString& agentFolder) {
+                    return model->GetPestData()->WriteAgentStartFiles(agentFolder, engines, pestRun);
+                });
+            ASSERT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
+            folders << made.path;
+        }
+        ASSERT_TRUE(agents.start(folders).isEmpty());
+    };
+    {
+        EngineProcess master;
+        PestAgents agents;
+        startRun(master, agents);
+        // Under way: an agent has run the model.
+        QDeadlineTimer deadline(60000);
+        while (!QFileInfo::exists(modelFolder + "/PestAgent1/modflow.list") && !deadline.hasExpired())
+            QTest::qWait(50);
+        ASSERT_TRUE(QFileInfo::exists(modelFolder + "/PestAgent1/modflow.list"));
+        EXPECT_EQ(agents.runningCount(), 2);
+        EngineProcess::terminateAll();
+        EXPECT_TRUE(agentsEnd(agents, 10000));
+        EXPECT_FALSE(master.isRunning());
+        EXPECT_TRUE(processesLeftIn(modelFolder, 1000).isEmpty());
+    }
+    EngineProcess master;
+    PestAgents agents;
+    startRun(master, agents);
+    QSignalSpy finished(&master, &EngineProcess::finished);
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(kEngineTimeoutMs));
+    EXPECT_EQ(master.outcome(), EngineProcess::Outcome::Normal) << master.outcomeText().toStdString();
+    agents.stopAfter(15000);
+    EXPECT_TRUE(agentsEnd(agents, 30000)) << "the agents end with their master";
+    EXPECT_TRUE(processesLeftIn(modelFolder, 1000).isEmpty());
 }
 
 // PEST itself (the author's Unix build) reads the same control file, with the control-data line

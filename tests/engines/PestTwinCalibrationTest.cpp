@@ -8,6 +8,7 @@
 #include "engines/PestchekRun.h"
 #include "runs/EnginePaths.h"
 #include "runs/PestRunSettings.h"
+#include "runs/PestAgents.h"
 #include "runs/PestRunSteps.h"
 #include "support/FolderProcesses.h"
 
@@ -46,22 +47,21 @@ protected:
         ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     }
-    // Fills the agent folders and starts the agents, as the program's BeoPEST run does.
-    QList<QPair<qint64, QString>> startAgents()
+    // Fills the agent folders and starts the agents, as the program's BeoPEST run does; their
+    // folders.
+    QStringList startAgents(PestAgents& agents)
     {
-        QList<QPair<qint64, QString>> agents;
+        QStringList folders;
         for (int agent = 1; agent <= pestRun.agents; ++agent) {
             const PestRunSteps::AgentFolder made =
                 PestRunSteps::makeAgentFolder(modelFolder, agent, [this](const QString& agentFolder) {
                     return model->GetPestData()->WriteAgentStartFiles(agentFolder, engines, pestRun);
                 });
             EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
-            const QString agentFolder = made.path;
-            qint64 pid = 0;
-            EXPECT_TRUE(PestRunSteps::startAgent(agentFolder, &pid));
-            agents.append({pid, agentFolder});
+            folders << made.path;
         }
-        return agents;
+        EXPECT_TRUE(agents.start(folders).isEmpty());
+        return folders;
     }
 
     BasicPackageClasses classes;
@@ -110,16 +110,17 @@ TEST_F(PestTwinCalibrationTest, AStoppedParallelRunLeavesNoProcess)
     buildCalibration(knownHeads(*model, engines.modflow2005));
     EngineProcess master;
     ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(engines.beopest, modelFolder, pestRun.port)));
-    const QList<QPair<qint64, QString>> agents = startAgents();
+    PestAgents agents;
+    const QStringList agentFolders = startAgents(agents);
     // Under way: an agent has run the model.
     QDeadlineTimer deadline(60000);
-    while (!QFileInfo::exists(agents[0].second + "/modflow.head") && !deadline.hasExpired())
+    while (!QFileInfo::exists(agentFolders[0] + "/modflow.head") && !deadline.hasExpired())
         QTest::qWait(50);
-    ASSERT_TRUE(QFileInfo::exists(agents[0].second + "/modflow.head"));
+    ASSERT_TRUE(QFileInfo::exists(agentFolders[0] + "/modflow.head"));
     ASSERT_TRUE(master.isRunning());
     ASSERT_TRUE(PestRunSteps::writeStopFile(modelFolder));
     master.terminate();
-    PestRunSteps::stopAgents(agents);
+    agents.stop();
     QSignalSpy finished(&master, &EngineProcess::finished);
     if (master.isRunning())
         finished.wait(10000);

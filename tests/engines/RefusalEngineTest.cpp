@@ -87,6 +87,10 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
                                        "0, its array's before the read"},
         {"MultiNodeWellInLayerZero", "the engine reads the node's head and IBOUND from memory before its arrays, "
                                      "and runs to other answers"},
+        {"NegativeEvapotranspirationRate", "the engine's ET adds water; this model's solver takes the matrix, an "
+                                           "outside model's stops on it"},
+        {"NegativeSegmentRate", "the engine's ET adds water; this model's solver takes the matrix, an outside model's "
+                                "stops on it"},
 
     };
     // Where the engine reads what no file gave it, and so ends one run normally and the next not;
@@ -107,7 +111,9 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NullDrainCount", "the engine reads ITMP from memory it never set"},
         {"NullPcgClosure", "the engine reads HCLOSE from memory it never set"},
         {"NullFhbCount", "the engine reads NFLW from memory it never set"},
-        {"NullInAFreeFormatArray", "the engine reads IBOUND of that cell from memory it never set"},
+        {"NullInAFreeFormatArray", "the engine reads DELR of that column from memory it never set"},
+        {"NullBlockCenteredBudgetUnit", "the engine reads IBCFCB from memory it never set"},
+        {"NullLakeBudgetUnit", "the engine reads ILKCB from memory it never set"},
         {"NullInALakeGageRecord", "the engine reads the gage's unit from memory it never set"},
         {"NullHeadFlagOfTheFirstStep", "the engine reads IHDDFL of the first step from memory it never set"},
         {"NullMnw2WellCount", "the engine reads ITMP from memory it never set"},

@@ -7,7 +7,8 @@
 // form and prints every step's budget; heads and budgets must agree. The program's run gets its
 // name file at the engine's prompt, as the program gives it. A model the program refuses (a
 // package layout it does not read, a flow package it does not read) is listed with the refusal.
-// The MODFLOW-2005 models run in MODFLOW-2005, the MODFLOW-NWT ones in MODFLOW-NWT.
+// The MODFLOW-2005 models run in MODFLOW-2005, the MODFLOW-NWT ones in MODFLOW-NWT, and again in
+// a second release of MODFLOW-NWT where GV_ENGINE_DIR_ALT names one.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/L1a2kGageVariants.h"
@@ -365,6 +366,9 @@ protected:
     // table of fixture imports says of its fixture.
     int runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips,
                       QMap<QString, OutputComparison>* outputs = nullptr);
+    // The MODFLOW-NWT fixtures and UZFtest2 with the options of an OPTIONS block, in `engine` (a
+    // name or a program's path).
+    void runNwtRoundTrips(const QString& engine);
 
     BasicPackageClasses classes;
 };
@@ -476,6 +480,21 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
     return compared.size();
 }
 
+void RoundTripTableTest::runNwtRoundTrips(const QString& engine)
+{
+    QVector<RoundTrip> trips;
+    for (const QString& fixture : fixtureModelNames("mfnwt"))
+        trips.append({fixture, fixture, {}, {}, {}, {}, {}, 0, {}});
+    if (!trips.isEmpty())
+        runRoundTrips("mfnwt", engine, trips);
+    // The options of the unsaturated zone's OPTIONS block (no fixture of MODFLOW-NWT has them):
+    // UZFtest2 given them, its streams run from the original's files.
+    QVector<RoundTrip> options{{"UZFtest2 with the options of an OPTIONS block", "UZFtest2", {}, {}, {}, {}, {}, 0,
+                                [](const QString& original, const QString&) { uzftest2variants::withNwtOptions(original); },
+                                {"SFR", "GAGE"}}};
+    EXPECT_EQ(runRoundTrips("mf2005", engine, options), 1) << "the options are always compared";
+}
+
 TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
@@ -531,18 +550,15 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
 TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameFromTheFilesWeWrite)
 {
     GV_SKIP_WITHOUT_ENGINE("mfnwt");
-    QVector<RoundTrip> trips;
-    for (const QString& fixture : fixtureModelNames("mfnwt"))
-        trips.append({fixture, fixture, {}, {}, {}, {}, {}, 0, {}});
-    if (trips.isEmpty())
-        GTEST_SKIP() << "no MODFLOW-NWT fixture models";
-    runRoundTrips("mfnwt", "mfnwt", trips);
-    // The options of the unsaturated zone's OPTIONS block (no fixture of MODFLOW-NWT has them):
-    // UZFtest2 given them, its streams run from the original's files.
-    QVector<RoundTrip> options{{"UZFtest2 with the options of an OPTIONS block", "UZFtest2", {}, {}, {}, {}, {}, 0,
-                                [](const QString& original, const QString&) { uzftest2variants::withNwtOptions(original); },
-                                {"SFR", "GAGE"}}};
-    EXPECT_EQ(runRoundTrips("mf2005", "mfnwt", options), 1) << "the options are always compared";
+    runNwtRoundTrips(QStringLiteral("mfnwt"));
+}
+
+// The same in a second release of MODFLOW-NWT (GV_ENGINE_DIR_ALT), whose reading of the
+// unsaturated zone's options may differ from the first's.
+TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameInASecondRelease)
+{
+    GV_SKIP_WITHOUT_SECOND_RELEASE("mfnwt");
+    runNwtRoundTrips(secondReleasePath(QStringLiteral("mfnwt")));
 }
 
 // Engine-free: the test's output control and the original files it adds stand in the name

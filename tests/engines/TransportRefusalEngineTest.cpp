@@ -34,25 +34,26 @@ protected:
         const QString copy = folder.filePath(QLatin1String(c.what));
         if (!copyFixtureFolder(QStringLiteral("mt3dusgs/") + fixture, copy))
             return {};
-        const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
-        if (!writeWholeFile(path, c.edit(readWholeFile(path))))
+        if (!applyEdits(c, copy))
             return {};
-        if (!runFlowModelOfADamagedFile(copy, QLatin1String(c.file)))
+        if (!runFlowModelOfADamagedFile(copy, editedFiles(c)))
             return {};
         return {copy, fixture + QStringLiteral("_mt.nam")};
     }
 
-    // False where the flow engine does not end normally on a flow model whose file is damaged.
-    static bool runFlowModelOfADamagedFile(const QString& copy, const QString& file)
+    // False where the flow engine does not end normally on a flow model whose file (or name file)
+    // is damaged.
+    static bool runFlowModelOfADamagedFile(const QString& copy, const QStringList& damaged)
     {
         QString flowNameFile;
         for (const QString& name : QDir(copy).entryList({"*.nam"}, QDir::Files))
             if (!name.endsWith(QLatin1String("_mt.nam")))
                 flowNameFile = name;
         const QMap<QString, QStringList> entries = nameFileEntries(copy + QLatin1Char('/') + flowNameFile);
-        bool ofTheFlowModel = false;
+        bool ofTheFlowModel = damaged.contains(flowNameFile, Qt::CaseInsensitive);
         for (const QStringList& files : entries)
-            ofTheFlowModel = ofTheFlowModel || files.contains(file, Qt::CaseInsensitive);
+            for (const QString& file : damaged)
+                ofTheFlowModel = ofTheFlowModel || files.contains(file, Qt::CaseInsensitive);
         if (!ofTheFlowModel)
             return true;
         const QString engine = entries.contains("NWT") || entries.contains("UPW") ? QStringLiteral("mfnwt")

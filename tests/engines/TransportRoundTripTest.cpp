@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -239,8 +240,8 @@ protected:
 // Runs the original's files and the program's in the engines and compares what they wrote.
 void TransportRoundTripTest::runBoth(const TransportTrip& trip)
 {
-    for (const char* output : {"MT3D001.UCN", "MT3D001.MAS", "MT3D001.OBS"})
-        QFile::remove(trip.original + "/" + QLatin1String(output));
+    for (const QString& output : QDir(trip.original).entryList({"MT3D0*.UCN", "MT3D0*.MAS", "MT3D0*.OBS"}, QDir::Files))
+        QFile::remove(trip.original + "/" + output);
     const QString theirStreamObservations = streamObservationFile(trip.transportNameFile);
     if (!theirStreamObservations.isEmpty())
         QFile::remove(trip.original + "/" + theirStreamObservations);
@@ -270,32 +271,43 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
         EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
     }
 
-    const QList<ConcentrationRecord> expected = concentrationRecords(trip.original + "/MT3D001.UCN");
-    const QList<ConcentrationRecord> actual = concentrationRecords(trip.written + "/MT3D001.UCN");
-    ASSERT_FALSE(expected.isEmpty());
-    ASSERT_EQ(actual.size(), expected.size());
+    // Every species' concentrations and mass budget (MT3D001 for the first, MT3D002 ...).
+    const QStringList speciesFiles = QDir(trip.original)
+                                         .entryList({"MT3D0*.UCN"}, QDir::Files, QDir::Name)
+                                         .filter(QRegularExpression("^MT3D\\d{3}\\.UCN$"));
+    ASSERT_FALSE(speciesFiles.isEmpty());
     float cmax = 0.0f;
-    for (const ConcentrationRecord& record : expected)
-        for (float c : record.values)
-            cmax = std::max(cmax, std::fabs(c));
-    for (int r = 0; r < expected.size(); ++r) {
-        EXPECT_FLOAT_EQ(actual[r].time, expected[r].time) << "record " << r;
-        ASSERT_EQ(actual[r].values.size(), expected[r].values.size());
-        for (int i = 0; i < expected[r].values.size(); ++i)
-            ASSERT_NEAR(actual[r].values[i], expected[r].values[i], 1e-6 * cmax) << "record " << r << ", cell " << i;
+    for (const QString& ucn : speciesFiles) {
+        SCOPED_TRACE(ucn.toStdString());
+        const QList<ConcentrationRecord> expected = concentrationRecords(trip.original + "/" + ucn);
+        const QList<ConcentrationRecord> actual = concentrationRecords(trip.written + "/" + ucn);
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_EQ(actual.size(), expected.size());
+        float speciesMax = 0.0f;
+        for (const ConcentrationRecord& record : expected)
+            for (float c : record.values)
+                speciesMax = std::max(speciesMax, std::fabs(c));
+        cmax = std::max(cmax, speciesMax);
+        for (int r = 0; r < expected.size(); ++r) {
+            EXPECT_FLOAT_EQ(actual[r].time, expected[r].time) << "record " << r;
+            ASSERT_EQ(actual[r].values.size(), expected[r].values.size());
+            for (int i = 0; i < expected[r].values.size(); ++i)
+                ASSERT_NEAR(actual[r].values[i], expected[r].values[i], 1e-6 * speciesMax) << "record " << r << ", cell " << i;
+        }
+        const QString mas = QString(ucn).replace(".UCN", ".MAS");
+        const QList<QList<double>> massExpected = massBudgetRows(trip.original + "/" + mas);
+        const QList<QList<double>> massActual = massBudgetRows(trip.written + "/" + mas);
+        ASSERT_FALSE(massExpected.isEmpty());
+        ASSERT_EQ(massActual.size(), massExpected.size());
+        double scale = 0.0;
+        for (const QList<double>& row : massExpected)
+            for (double v : row.mid(1, 6))
+                scale = std::max(scale, std::fabs(v));
+        for (int r = 0; r < massExpected.size(); ++r)
+            for (int k = 0; k < std::min<int>(7, massExpected[r].size()); ++k)
+                EXPECT_NEAR(massActual[r].value(k), massExpected[r][k], 1e-5 * std::max(scale, std::fabs(massExpected[r][k])))
+                    << "mass budget line " << r << ", column " << k;
     }
-    const QList<QList<double>> massExpected = massBudgetRows(trip.original + "/MT3D001.MAS");
-    const QList<QList<double>> massActual = massBudgetRows(trip.written + "/MT3D001.MAS");
-    ASSERT_FALSE(massExpected.isEmpty());
-    ASSERT_EQ(massActual.size(), massExpected.size());
-    double scale = 0.0;
-    for (const QList<double>& row : massExpected)
-        for (double v : row.mid(1, 6))
-            scale = std::max(scale, std::fabs(v));
-    for (int r = 0; r < massExpected.size(); ++r)
-        for (int k = 0; k < std::min<int>(7, massExpected[r].size()); ++k)
-            EXPECT_NEAR(massActual[r].value(k), massExpected[r][k], 1e-5 * std::max(scale, std::fabs(massExpected[r][k])))
-                << "mass budget line " << r << ", column " << k;
     // The observation points' concentrations, at every time the original's run prints them.
     const bool observed = QFile::exists(trip.original + "/MT3D001.OBS");
     if (observed) {
@@ -303,8 +315,11 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
                                                            1e-5, 1e-6 * cmax);
         EXPECT_TRUE(obs.isEmpty()) << trip.name.toStdString() << ", MT3D001.OBS: " << obs.toStdString();
     }
-    // The stream transport's observation reaches, each time the original's run writes them.
-    if (!theirStreamObservations.isEmpty()) {
+    // The stream transport's observation reaches, each time the original's run writes them; none
+    // where it writes none.
+    if (theirStreamObservations.isEmpty()) {
+        EXPECT_TRUE(streamObservationFile(trip.written + "/mt3d.nam").isEmpty()) << "the program's files observe reaches";
+    } else {
         const QString ours = streamObservationFile(trip.written + "/mt3d.nam");
         ASSERT_FALSE(ours.isEmpty()) << "the program's files observe no stream reach";
         const QString reaches = runoutputs::compareTextOutputs(trip.original + "/" + theirStreamObservations,
@@ -313,10 +328,10 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
                                        << ": " << reaches.toStdString();
     }
     std::printf("[ round trip ] %s | %s, mt3dusgs | ours: all but %s | outputs compared: flow budgets%s, concentrations "
-                "at every saved time, mass budget%s%s\n",
+                "of %d species at every saved time, mass budgets%s%s\n",
                 qPrintable(trip.name), qPrintable(trip.flowEngine),
                 trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
-                headFile.isEmpty() ? "" : ", heads", observed ? ", observation points" : "",
+                headFile.isEmpty() ? "" : ", heads", int(speciesFiles.size()), observed ? ", observation points" : "",
                 theirStreamObservations.isEmpty() ? "" : ", stream observation reaches");
 }
 
@@ -416,9 +431,8 @@ TEST_F(TransportRoundTripTest, DamagedCopiesTheImportTakesRunTheSameFromTheProgr
         SCOPED_TRACE(c.what);
         TransportTrip trip;
         const auto damagedCopy = [&](const QString& copy) {
-            const QString damaged = copy + "/" + QLatin1String(c.file);
             EXPECT_TRUE(copyFixtureFolder("mt3dusgs/" + QLatin1String(c.fixture), copy));
-            EXPECT_TRUE(writeWholeFile(damaged, c.edit(readWholeFile(damaged))));
+            EXPECT_TRUE(transportcases::applyEdits(c, copy));
         };
         ASSERT_TRUE(prepare(QLatin1String(c.what), trip, damagedCopy));
         const QMap<QString, QStringList> flowFiles = nameFileEntries(trip.flowNameFile);

@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#ifdef Q_OS_LINUX
+#include <sys/personality.h>
+#endif
 #include <sys/resource.h>
 
 #include <cmath>
@@ -35,15 +38,33 @@ QString EngineRun::endLine() const
     return output.trimmed().section(QLatin1Char('\n'), -1).trimmed();
 }
 
+namespace {
+
+// The program of that name in the folder the variable names; empty without one that can run.
+QString programInFolderOf(const char* variable, const QString& program)
+{
+    const QString folder = qEnvironmentVariable(variable);
+    if (folder.isEmpty())
+        return {};
+    const QFileInfo inFolder(QDir(folder).filePath(program));
+    return inFolder.isFile() && inFolder.isExecutable() ? inFolder.absoluteFilePath() : QString();
+}
+
+QString engineTitle(const QString& program)
+{
+    static const QMap<QString, QString> titles = {
+        {"mf2005", "MODFLOW-2005"}, {"mfnwt", "MODFLOW-NWT"}, {"mt3dusgs", "MT3D-USGS"},
+        {"mp7", "MODPATH 7"},       {"zonbud", "ZONEBUDGET"},     {"gsflow", "GSFLOW"},
+    };
+    return titles.value(program, program);
+}
+
+}  // namespace
+
 QString enginePath(const QString& program)
 {
-    const QString folder = qEnvironmentVariable("GV_ENGINE_DIR");
-    if (!folder.isEmpty()) {
-        const QFileInfo inFolder(QDir(folder).filePath(program));
-        if (inFolder.isFile() && inFolder.isExecutable())
-            return inFolder.absoluteFilePath();
-    }
-    return QStandardPaths::findExecutable(program);
+    const QString inFolder = programInFolderOf("GV_ENGINE_DIR", program);
+    return inFolder.isEmpty() ? QStandardPaths::findExecutable(program) : inFolder;
 }
 
 QString mf2005Path()
@@ -51,13 +72,19 @@ QString mf2005Path()
     return enginePath(QStringLiteral("mf2005"));
 }
 
+QString secondReleasePath(const QString& program)
+{
+    return programInFolderOf("GV_ENGINE_DIR_ALT", program);
+}
+
 QString missingEngineMessage(const QString& program)
 {
-    static const QMap<QString, QString> titles = {
-        {"mf2005", "MODFLOW-2005"}, {"mfnwt", "MODFLOW-NWT"}, {"mt3dusgs", "MT3D-USGS"},
-        {"mp7", "MODPATH 7"},       {"zonbud", "ZONEBUDGET"},     {"gsflow", "GSFLOW"},
-    };
-    return titles.value(program, program) + " not found: set GV_ENGINE_DIR";
+    return engineTitle(program) + " not found: set GV_ENGINE_DIR";
+}
+
+QString missingSecondReleaseMessage(const QString& program)
+{
+    return engineTitle(program) + " of a second release not found: set GV_ENGINE_DIR_ALT";
 }
 
 QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNameFile, int timeoutMs)
@@ -67,7 +94,8 @@ QVector<EngineRun> runMf2005(const QVector<QPair<QString, QString>>& folderAndNa
 
 namespace {
 
-// An engine process held to its limits from its start (set in the child before the engine runs).
+// An engine process held to its limits from its start (set in the child before the engine runs),
+// and started without address-space randomisation (see runEngine).
 class LimitedProcess : public QProcess
 {
 public:
@@ -84,6 +112,11 @@ protected:
         };
         hold(RLIMIT_AS, m_limits.memoryBytes);
         hold(RLIMIT_FSIZE, m_limits.fileBytes);
+#ifdef Q_OS_LINUX
+        const int current = personality(0xffffffff);
+        if (current != -1)
+            personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE);
+#endif
     }
 
 private:
@@ -95,7 +128,7 @@ private:
 QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString, QString>>& folderAndNameFile,
                              int timeoutMs, NameFileGiven given, EngineLimits limits)
 {
-    const QString path = enginePath(program);
+    const QString path = QFileInfo(program).isAbsolute() ? program : enginePath(program);
     std::vector<std::unique_ptr<QProcess>> processes;
     QVector<EngineRun> runs(folderAndNameFile.size());
     for (const auto& [folder, nameFile] : folderAndNameFile) {

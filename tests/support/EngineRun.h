@@ -7,7 +7,9 @@
 
 // Running the engines on model folders and comparing what they wrote with a reference run.
 // The engines are separate programs: a test takes them from the folder GV_ENGINE_DIR names, else
-// from PATH, and is skipped without them (GV_SKIP_WITHOUT_ENGINE).
+// from PATH, and is skipped without them (GV_SKIP_WITHOUT_ENGINE). A test of what releases of an
+// engine read differently runs a second release as well, from the folder GV_ENGINE_DIR_ALT names
+// (GV_SKIP_WITHOUT_SECOND_RELEASE).
 namespace testsupport {
 
 // One entry of a listing's volumetric budget: "STORAGE" in the "IN" column of the rates, ...
@@ -32,8 +34,14 @@ struct EngineRun {
 QString enginePath(const QString& program);
 QString mf2005Path();
 
+// The engine `program` of a second release, in the folder GV_ENGINE_DIR_ALT names (never from
+// PATH, which holds the first); empty without it.
+QString secondReleasePath(const QString& program);
+
 // The line a test skipped for want of the engine prints: "MODFLOW-2005 not found: set GV_ENGINE_DIR".
 QString missingEngineMessage(const QString& program);
+// "MODFLOW-NWT of a second release not found: set GV_ENGINE_DIR_ALT".
+QString missingSecondReleaseMessage(const QString& program);
 
 // How the engine gets its name file: as the one argument, or as the program gives it, the
 // answer to the engine's prompt on standard input ("modflow.nam\r\n").
@@ -59,6 +67,10 @@ struct EngineLimits {
 constexpr EngineLimits kDamagedCopyLimits = {qint64(5) << 30, qint64(1) << 30};
 
 // Starts the engine on every (folder, name file) pair at once and waits for all of them.
+// `program` is a name enginePath looks up, or the absolute path of the program. Each run starts
+// without the address-space randomisation of the system, so that a release that reads memory it
+// never set (MODFLOW-NWT 1.2.0's UZF package reads its CAPILLARYUZET flag so, docs/engines.md)
+// finds the same there in every run: two runs of the same input give the same answers.
 QVector<EngineRun> runEngine(const QString& program, const QVector<QPair<QString, QString>>& folderAndNameFile,
                              int timeoutMs = kEngineTimeoutMs, NameFileGiven given = NameFileGiven::AsArgument,
                              EngineLimits limits = {});
@@ -98,3 +110,8 @@ QString compareHeadFiles(const QString& expectedPath, const QString& actualPath,
 #define GV_SKIP_WITHOUT_ENGINE(program)                                                          \
     if (testsupport::enginePath(program).isEmpty())                                              \
     GTEST_SKIP() << testsupport::missingEngineMessage(program).toStdString()
+
+// The same for a second release of the engine (GV_ENGINE_DIR_ALT).
+#define GV_SKIP_WITHOUT_SECOND_RELEASE(program)                                                  \
+    if (testsupport::secondReleasePath(program).isEmpty())                                       \
+    GTEST_SKIP() << testsupport::missingSecondReleaseMessage(program).toStdString()

@@ -266,7 +266,7 @@ void ZModflowContour::writeRaster(QTextStream& out, const QString& fileName, con
         out << kExportLineEnd;
     }
 
-    if (ZObjectData::environment().coordinateSystemId && ZObjectData::environment().coordinateSystemId() == 0) {
+    if (model->isGeographicProject()) {
         const QString projection = QCoreApplication::applicationDirPath() + QStringLiteral("/mercator_wgs84.prj");
         const QFileInfo raster(fileName);
         const QString target = raster.absolutePath() + QLatin1Char('/') + raster.completeBaseName() + QStringLiteral(".prj");
@@ -280,8 +280,7 @@ void ZModflowContour::writeCsv(QTextStream& out, const QList<double>& values)
     ZModflowDiscretization& dis = *model->discretization;
     if (dis.cellCenters.size() < dis.NCOL * dis.NROW)
         dis.UpdateGridPoints();
-    const bool geographic =
-        ZObjectData::environment().coordinateSystemId && ZObjectData::environment().coordinateSystemId() == 0;
+    const bool geographic = model->isGeographicProject();
     out << "#CSV" << kExportLineEnd;
     for (int i = 0; i < dis.NCOL * dis.NROW && i < dis.cellCenters.size(); ++i) {
         double x = dis.cellCenters[i].x;

@@ -1,10 +1,13 @@
 #include "contours/ZMt3dConc.h"
 
 #include "app/XEnum.h"
+#include "files/ProjectPaths.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "results/ZMt3dConcResult.h"
+
+#include <QFileInfo>
 
 ZMt3dConc::ZMt3dConc(ZModflowData* owner, ZItemLink* item)
     : ZModflowLayerResultContour(owner, item), m_reader(std::make_unique<ZMt3dConcResult>(owner))
@@ -51,4 +54,14 @@ QString ZMt3dConc::speciesFilePath() const
     if (number < 1)
         return QString();
     return ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(number, phase));
+}
+
+QString ZMt3dConc::storedMapFilePath() const
+{
+    if (!SpeciesID.isEmpty())
+        return speciesFilePath();
+    const QString name = QFileInfo(QString(resultFilename).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (!model || !ProjectPaths::isPlainName(name))
+        return QString();
+    return ZMt3dConcResult::modelFilePath(*model, name);
 }

@@ -25,6 +25,11 @@ public:
     // The concentration file of the stored species and phase in the model folder; empty when
     // the species is not active.
     QString speciesFilePath() const;
+    // The file a stored map reads: its species' file; for a map stored without a species (by an
+    // earlier version), the model folder's file of the last part of the stored name when that is
+    // a plain name. Never the stored path itself, which in a project from elsewhere may name any
+    // file; empty when there is no file to read.
+    QString storedMapFilePath() const;
 
 protected:
     ZModflowLayerResult* resultReader() const override;

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QVector>
 
+#include <algorithm>
+
 namespace ProjectPaths {
 
 namespace {
@@ -108,6 +110,45 @@ bool isPlainName(const QString& name)
 QString plainNameOr(const QString& stored, const QString& fallback)
 {
     return isPlainName(stored) ? stored : fallback;
+}
+
+namespace {
+
+// The characters with the ends a plain name may not have taken off, within the bytes given.
+QVector<uint> trimmedWithin(QVector<uint> characters, int mostBytes)
+{
+    int bytes = 0;
+    for (int i = 0; i < characters.size(); ++i) {
+        bytes += QString::fromUcs4(&characters[i], 1).toUtf8().size();
+        if (bytes > mostBytes) {
+            characters.resize(i);
+            break;
+        }
+    }
+    while (!characters.isEmpty() && !isEndCharacter(characters.last()))
+        characters.removeLast();
+    while (!characters.isEmpty() && !isFirstCharacter(characters.first()))
+        characters.removeFirst();
+    return characters;
+}
+
+}  // namespace
+
+QString plainNameFrom(const QString& text, const QString& fallback, int mostBytes)
+{
+    QVector<uint> characters = text.toUcs4();
+    for (uint& c : characters)
+        if (!isNameCharacter(c) || isLookAlikeCharacter(c))
+            c = '_';
+    mostBytes = std::min(mostBytes, kMostNameBytes);
+    characters = trimmedWithin(characters, mostBytes);
+    if (isDeviceName(QString::fromUcs4(characters.constData(), characters.size()))) {
+        const int dot = characters.indexOf('.');
+        characters.insert(dot < 0 ? characters.size() : dot, '_');
+        characters = trimmedWithin(characters, mostBytes);
+    }
+    const QString name = QString::fromUcs4(characters.constData(), characters.size());
+    return isPlainName(name) ? name : fallback;
 }
 
 namespace {

@@ -21,6 +21,12 @@ constexpr int kMostNameBytes = 255;
 bool fitsNameLength(const QString& name);
 // The stored name when it is a plain name, else the fallback (the object's own fixed name).
 QString plainNameOr(const QString& stored, const QString& fallback);
+// A plain name made from any text, for a name the program gives from what came from elsewhere (a
+// model's ID from its name file's name): every character a plain name may not hold as "_", blanks,
+// dots and marks that may not begin or end it dropped there, a device name of Windows followed by
+// "_", and cut to whole characters within mostBytes of UTF-8 (at most kMostNameBytes). The
+// fallback when nothing is left.
+QString plainNameFrom(const QString& text, const QString& fallback, int mostBytes = kMostNameBytes);
 
 // The names of the files the program itself writes in a model folder and its agent folders
 // (letter case ignored, "*" standing for any text), in two kinds. The files that start, steer or

@@ -127,7 +127,9 @@ private:
         }
         const QStringView value = token.mid(star + 1);
         m_repeated = Item{value.isEmpty() ? State::Null : State::Value,
-                          value.isEmpty() ? token.toString() : value.toString(), m_lineNumber};
+                          value.isEmpty() ? token.toString() : value.toString(), m_lineNumber,
+                          int(m_record.m_repeats.size())};
+        m_record.m_repeats.append(Repeat{token.toString(), false, ValueType::Integer, QString()});
         m_repeatsLeft = repeat;
     }
 
@@ -138,7 +140,7 @@ private:
         m_ended = true;
     }
 
-    void add(State state, const QString& text) { m_record.m_items.append(Item{state, text, m_lineNumber}); }
+    void add(State state, const QString& text) { m_record.m_items.append(Item{state, text, m_lineNumber, -1}); }
 
     ListDirectedRecord& m_record;
     int m_count = 0;
@@ -238,18 +240,43 @@ QString ListDirectedRecord::zeroRepeatProblem(const QString& text)
     return QStringLiteral("\"%1\" repeats a value 0 times; the engine stops on a repeat count of 0").arg(text);
 }
 
-void ListDirectedRecord::requireValue(int index, const QString& what) const
+void ListDirectedRecord::requireValue(int index, const QString& what, ValueType type) const
 {
     if (!isValue(index))
         refuseAt(index, unsetProblem(index, what));
     const QString problem = zeroRepeatProblem(at(index).text);
     if (!problem.isEmpty())
         refuseAt(index, problem);
+    requireRepeatType(index, what, type);
+}
+
+void ListDirectedRecord::requireRepeatType(int index, const QString& what, ValueType type) const
+{
+    const int repeat = at(index).repeat;
+    if (repeat < 0 || repeat >= m_repeats.size())
+        return;
+    Repeat& r = m_repeats[repeat];
+    if (!r.typed) {
+        r.typed = true;
+        r.type = type;
+        r.firstItem = what;
+        return;
+    }
+    if (r.type == type)
+        return;
+    const auto name = [](ValueType t) {
+        return t == ValueType::Integer ? QStringLiteral("INTEGER") : t == ValueType::Real ? QStringLiteral("REAL")
+                                                                                          : QStringLiteral("CHARACTER");
+    };
+    refuseAt(index, QStringLiteral("the repeat \"%1\" gives its values to %2 (%3) and %4 (%5); the engine's run-time "
+                                   "reads a repeat's values as the type of the first and stops (\"Read type %3 where "
+                                   "%5 was expected\")")
+                        .arg(r.token, r.firstItem, name(r.type), what, name(type)));
 }
 
 double ListDirectedRecord::real(int index, const QString& what) const
 {
-    requireValue(index, what);
+    requireValue(index, what, ValueType::Real);
     double value = 0.0;
     if (!ModflowInputReader::toReal(at(index).text, value))
         refuseAt(index, ModflowInputReader::notANumber(at(index).text, what));
@@ -258,7 +285,7 @@ double ListDirectedRecord::real(int index, const QString& what) const
 
 int ListDirectedRecord::integer(int index, const QString& what) const
 {
-    requireValue(index, what);
+    requireValue(index, what, ValueType::Integer);
     const QString& text = at(index).text;
     int value = 0;
     if (!ModflowInputReader::toInteger(text, value) || !ModflowInputReader::isWholeNumberText(text))
@@ -280,6 +307,7 @@ QString ListDirectedRecord::word(int index, const QString& what) const
 {
     if (!isValue(index))
         refuseAt(index, unsetProblem(index, what));
+    requireRepeatType(index, what, ValueType::Character);
     const QString& text = at(index).text;
     if (text.size() >= 2 && isQuote(text.front()) && text.back() == text.front())
         return text.mid(1, text.size() - 2);
@@ -339,7 +367,8 @@ double ListDirectedRecord::Sequence::real(const QString& what, double unset, con
 QString ListDirectedRecord::Sequence::text(const QString& what, const QString& expected)
 {
     const int index = next(expected);
-    m_record.requireValue(index, what);
+    // A reader that converts the value itself takes it as a number.
+    m_record.requireValue(index, what, ValueType::Real);
     return m_record.at(index).text;
 }
 
@@ -351,5 +380,6 @@ const ListDirectedRecord::Item& ListDirectedRecord::Sequence::item(const QString
 void ListDirectedRecord::Sequence::endRecord()
 {
     m_record.m_items.clear();
+    m_record.m_repeats.clear();
     m_scanner = std::make_unique<Scanner>(m_record);
 }

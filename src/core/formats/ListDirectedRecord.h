@@ -23,6 +23,7 @@ public:
         State state = State::Absent;
         QString text;      // the value, or what left the variable as it was ("2*", ",,", "/")
         qint64 line = 0;   // the line the value or its token stands on
+        int repeat = -1;   // the repeat ("2*0") that gave the value, counted in the record from 0
     };
 
     // READ(unit,*) of `count` items: `firstLine` is the reader's line read last; the record goes on
@@ -55,7 +56,9 @@ public:
     // The item as a finite real or a whole number (digits with a sign, as the engine's integer
     // read takes them), refused at its own line as `what` otherwise. A null or absent item leaves
     // the engine's variable as it was: `unset` is what the variable held, or, without it, the
-    // item is refused (the engine gave the variable no value before).
+    // item is refused (the engine gave the variable no value before). The run-time reads a
+    // repeat's values into items of the type its first was read as, and stops on another ("2*0"
+    // read into an integer and a real: "Read type INTEGER where REAL was expected").
     double real(int index, const QString& what) const;
     int integer(int index, const QString& what) const;
     double real(int index, const QString& what, double unset) const;
@@ -74,13 +77,25 @@ public:
 private:
     class Scanner;
     friend class Sequence;
-    void requireValue(int index, const QString& what) const;
+    // The type of value an item is read as, which a repeat's values share.
+    enum class ValueType { Integer, Real, Character };
+    void requireValue(int index, const QString& what, ValueType type) const;
+    void requireRepeatType(int index, const QString& what, ValueType type) const;
 
     QString m_fileName;
     QList<Item> m_items;
     bool m_complete = false;
     int m_given = 0;
     QString m_lastLine;
+    // Each repeat's token, and the type and name of the first item read of it.
+    struct Repeat
+    {
+        QString token;
+        bool typed = false;
+        ValueType type = ValueType::Integer;
+        QString firstItem;
+    };
+    mutable QList<Repeat> m_repeats;
 };
 
 // The items of READ(unit,*) statements taken one at a time, for a reader that learns a

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QVector>
 
 #include <sys/stat.h>
 
@@ -83,6 +84,16 @@ bool parseLine(const QString& raw, Fields& fields)
         fields.fileName = fields.writtenFileName.toLower();
     }
     return true;
+}
+
+QStringList optionWords(const Fields& fields, int count)
+{
+    QVector<QStringView> parts(3 + count);
+    const int found = leadingParts(fields.line, parts.data(), parts.size());
+    QStringList words;
+    for (int i = 3; i < found; ++i)
+        words << parts.at(i).toString().toUpper();
+    return words;
 }
 
 QString fileNameOfUnit(const QString& nameFile, int unit)

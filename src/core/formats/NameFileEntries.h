@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class FolderEntries;
 class ModflowInputReader;
@@ -24,6 +25,10 @@ struct Fields
 
 // False for the lines a name file reader passes over (blank, "#" in the first column).
 bool parseLine(const QString& raw, Fields& fields);
+
+// The first `count` words after the file name, upper-cased, as MT3D reads an FTL entry's options
+// (FREE, PRINT): fewer where the line has fewer.
+QStringList optionWords(const Fields& fields, int count);
 
 // The listed file below the folder: the name as written, else matched without regard to case;
 // empty when there is none.

@@ -139,6 +139,13 @@ struct ArrayRead
     FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine;
     LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped;
     QString blankRecord;  // "<file>, line <n>" of a blank control record, read as CONSTANT 0
+    // What a null value or a slash leaves an element as (the engine's reads); the data tools'
+    // files (runningOn) leave a repeat's null values as they are.
+    HeldBeforeRead held = HeldBeforeRead::Nothing;
+    bool engineNulls = true;
+    int heldValues = 0;   // the elements left as held
+    QString firstHeld;    // "<file>, line <n>" of the first
+    QString firstHeldBy;  // what left it: "2*", ",," or "/"
 };
 
 // A repeat count or width of a format (digits; empty: 1). One beyond the range of int, which the
@@ -288,6 +295,7 @@ struct ValueSink
     int rowEnd = 0;  // the values of the row being read end here
     // The READ takes whole numbers: a list-directed field of them is digits with a sign.
     bool wholeNumbers = false;
+    ArrayRead* read = nullptr;
 
     bool full() const { return taken >= rowEnd; }
     bool done() const { return taken >= count; }
@@ -302,16 +310,38 @@ struct ValueSink
         ++taken;
     }
     void skip() { ++taken; }
+    // An element a null value or a slash (`by`) leaves as the engine's array held it.
+    void leave(const char* by)
+    {
+        if (read && read->held == HeldBeforeRead::Zeros) {
+            if (read->heldValues++ == 0) {
+                read->firstHeld = ModflowInputReader::locationAt(in);
+                read->firstHeldBy = QLatin1String(by);
+            }
+        } else if (!read || read->engineNulls || *by == '/' || *by == ',') {
+            refuseLeft(by);
+        }
+        skip();
+    }
+    // The rest of the row, whose record a slash ends.
+    void leaveRow()
+    {
+        while (!full())
+            leave("/");
+    }
+    [[noreturn]] void refuseLeft(const char* by) const
+    {
+        const QString cause =
+            *by == '/' ? QStringLiteral("the slash \"/\" ends the row's record before value %1 of %2 of the array")
+                       : QStringLiteral("the null value \"%3\" stands for value %1 of %2 of the array");
+        refuse(in, (cause + QStringLiteral(", which the engine leaves as it was, and it has given it no value before"))
+                       .arg(taken + 1)
+                       .arg(count)
+                       .arg(QLatin1String(by)));
+    }
     [[noreturn]] Q_NEVER_INLINE void refuseProduct() const
     {
         refuse(in, QStringLiteral("value %1 of the array times its multiplier is not a finite number").arg(taken + 1));
-    }
-    [[noreturn]] void refuseNull() const
-    {
-        refuse(in, QStringLiteral("the null value \",,\" stands for value %1 of %2 of the array, which the engine leaves "
-                                  "as it was, and it has given it no value before")
-                       .arg(taken + 1)
-                       .arg(count));
     }
     [[noreturn]] void refuseField(const char* begin, const char* end, bool wholeNumber = false) const
     {
@@ -390,9 +420,10 @@ void takeFreeField(const char* begin, const char* end, const char* star, ValueSi
             if (!isNull)
                 requireWholeNumberText(star + 1, end, sink);
             const double value = isNull ? 0.0 : parseValue(star + 1, end, sink);
+            const QByteArray repeat = QByteArray(begin, int(end - begin));
             for (int r = 0; r < repeats && !sink.full(); ++r) {
                 if (isNull)
-                    sink.skip();
+                    sink.leave(repeat.constData());
                 else
                     sink.put(value);
             }
@@ -405,7 +436,7 @@ void takeFreeField(const char* begin, const char* end, const char* star, ValueSi
 
 // What a character is to a free-format line: a separator ends a field, a star marks its repeat
 // count; one look-up a character, the star found in the same pass as the field's end.
-enum FreeFormatChar : unsigned char { PartOfField, Separator, Star };
+enum FreeFormatChar : unsigned char { PartOfField, Separator, Star, Slash };
 
 const std::array<FreeFormatChar, 256>& freeFormatChars()
 {
@@ -414,6 +445,7 @@ const std::array<FreeFormatChar, 256>& freeFormatChars()
         for (const char c : {',', ' ', '\t', '\r', '\n', '\f', '\v'})
             chars[static_cast<unsigned char>(c)] = Separator;
         chars['*'] = Star;
+        chars['/'] = Slash;
         return chars;
     }();
     return table;
@@ -449,9 +481,9 @@ void takeFreeFields(const QString& line, ValueSink& sink)
         int commas = 0;
         while (p != end && kind(p) == Separator)
             commas += *p++ == ',';
-        if (commas > 1 && p != end)
-            sink.refuseNull();
-        if (p == end)
+        for (int nulls = commas - 1; nulls > 0 && p != end && !sink.full(); --nulls)
+            sink.leave(",,");
+        if (p == end || sink.full())
             break;
         if (const char* after = takePlainNumber(p, end, sink)) {
             p = after;
@@ -461,13 +493,18 @@ void takeFreeFields(const QString& line, ValueSink& sink)
         const char* star = nullptr;
         for (; p != end; ++p) {
             const FreeFormatChar c = kind(p);
-            if (c == Separator)
+            if (c == Separator || c == Slash)
                 break;
             if (c == Star && !star)
                 star = p;
         }
         if (p != start)
             takeFreeField(start, p, star ? star : p, sink);
+        // A slash ends the row's record: the line's rest is not read.
+        if (p != end && kind(p) == Slash) {
+            sink.leaveRow();
+            break;
+        }
     }
 }
 
@@ -557,6 +594,7 @@ bool readValues(QTextStream& in, double* values, const QString& format, int coun
         refuse(in, QStringLiteral("the format %1 of the array cannot be read").arg(format));
     ValueSink sink{in, values, count, multiplier, store};
     sink.wholeNumbers = read.values == FortranFormat::Values::WholeNumbers;
+    sink.read = &read;
     const int rowLength = read.rowLength > 0 ? read.rowLength : count;
     QString line;
     while (!sink.done()) {
@@ -1093,6 +1131,7 @@ ArrayRead runningOn()
 {
     ArrayRead read;
     read.padShortRecords = false;
+    read.engineNulls = false;
     return read;
 }
 
@@ -1100,15 +1139,23 @@ ArrayRead runningOn()
 void readArrayNoted(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
                     int rowLength, const QString& what, FortranFormat::Values kind, bool asTheEngine = true,
                     FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine,
-                    LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped)
+                    LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped,
+                    HeldBeforeRead held = HeldBeforeRead::Nothing)
 {
     ArrayRead read = asTheEngine ? ArrayRead{} : runningOn();
     read.rowLength = asTheEngine ? valuesPerRow(model, count, rowLength) : count;
     read.values = kind;
     read.fixedRecord = fixedRecord;
     read.before = before;
+    read.held = held;
     readArrayStrictly(model, unit, in, values, count, store, read);
     const QString array = what.isEmpty() ? QStringLiteral("the array") : what;
+    if (read.heldValues > 0)
+        model.noteImportWarning(QStringLiteral("%1: \"%2\" leaves %3 of the values of %4 as the engine held them before "
+                                               "the read, 0; kept as 0")
+                                    .arg(read.firstHeld, read.firstHeldBy)
+                                    .arg(read.heldValues)
+                                    .arg(array));
     if (!read.blankRecord.isEmpty())
         model.noteImportWarning(QStringLiteral("%1: the line is blank where the control record of %2 is read; the engine "
                                                "reads it as CONSTANT 0, and so %2 is kept as 0")
@@ -1160,7 +1207,7 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
 
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
                            FortranFormat::Values kind, int rowLength, FixedRecordRead fixedRecord,
-                           LinesBeforeRecord before)
+                           LinesBeforeRecord before, HeldBeforeRead held)
 {
     if (count < 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read").arg(count));
@@ -1170,7 +1217,7 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     lastArrayLines() = ValueLines{&in, true, 0, {}};
     try {
         readArrayNoted(model, unit, in, out.isEmpty() ? nullptr : &out.first(), count, true, rowLength, what, kind,
-                       true, fixedRecord, before);
+                       true, fixedRecord, before, held);
     } catch (const ModflowReadError& error) {
         lastArrayLines() = ValueLines{};
         throw ModflowReadError(withWhat(error, what));

@@ -75,6 +75,12 @@ void noteArrayControlRecord(QTextStream& in);
 // array of a layer (`what`, e.g. "Sy of layer 2") just read from `in`, at its control record,
 // with the largest value and its cell; the values are kept as read.
 void warnOfFractionAboveOne(QTextStream* log, QTextStream& in, const QList<double>& values, int ncol, const QString& what);
+// What the engine's array holds before its READ of the values: a list-directed ("(FREE)") row's
+// null value ("n*", ",,") or the values after a slash ending its record leave the elements as they
+// were. Where the engine gave them no value (most arrays, freshly allocated) such an element is
+// refused; where it set them to 0 first (the basic package's IBOUND and starting heads) they are
+// kept as 0, said once for the array in the import log.
+enum class HeldBeforeRead { Nothing, Zeros };
 // How the engine reads a fixed-column control record (I10,F10.0,A20,I10): MODFLOW from the line
 // it has read into memory, where a comma in a number's columns stops it; MT3D straight from the
 // file, where a comma ends a number's field early.
@@ -84,7 +90,8 @@ enum class FixedRecordRead { FromItsLine, FromTheFile };
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
                            FortranFormat::Values kind, int rowLength = layerRows,
                            FixedRecordRead fixedRecord = FixedRecordRead::FromItsLine,
-                           LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped);
+                           LinesBeforeRecord before = LinesBeforeRecord::NoneSkipped,
+                           HeldBeforeRead held = HeldBeforeRead::Nothing);
 
 // The data tools' array files: the values run on over line ends whatever the rows, and a line
 // that ends early gives no values; they are read as reals whatever their format's descriptors.

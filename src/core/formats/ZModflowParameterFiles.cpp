@@ -1,5 +1,6 @@
 #include "formats/ZModflowParameterFiles.h"
 
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -193,33 +194,93 @@ bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QT
     return result;
 }
 
+// NPVAL as the engine reads it: from the first line without a "#" in its first column (URDCOM),
+// its first word converted as a whole number, a line without one read as 0 (URWORD).
+int readParameterValueCount(ModflowInputReader& reader)
+{
+    const QString what = QStringLiteral("NPVAL, the number of parameter values");
+    QString line;
+    do
+        line = reader.required(what);
+    while (line.startsWith(QLatin1Char('#')));
+    const QString word = ParameterCluster::splitFields(line).value(0);
+    const int count = word.isEmpty() ? 0 : reader.integer(word, QStringLiteral("NPVAL"));
+    if (count <= 0)
+        reader.refuse(QStringLiteral("NPVAL is %1; the engine requires more than 0 (\"NPVAL IN PARAMETER INPUT FILE MUST "
+                                     "BE > 0\")")
+                          .arg(count));
+    if (count > kMostParameters)
+        reader.refuse(QStringLiteral("NPVAL is %1, more parameters than the engine's %2 (MXPAR); it stops (\"PARAMETER "
+                                     "FILE CONTAINS %1 VALUES, BUT THE MAXIMUM NUMBER OF PARAMETERS IS %2\")")
+                          .arg(count)
+                          .arg(kMostParameters));
+    return count;
+}
+
+// A list-directed record whose last line a carriage return alone ends runs on, to the run-time,
+// to the next line feed: the lines up to it are passed over, said in the log where they hold
+// data. Before a parameter still to read (`next`, from 1, of `count`), the end of the file there
+// stops the engine ("End of file").
+void passOverToLineFeed(ModflowInputReader& reader, int next, int count, QTextStream* log)
+{
+    if (!reader.lastLineEndedAtCarriageReturn() || next > count)
+        return;
+    const qint64 recordLine = reader.lineNumber();
+    qint64 firstData = 0;
+    QString firstText;
+    QString line;
+    // The file's last line may end at its end rather than at a line feed: there, too, the
+    // engine's next record finds the end of the file.
+    while (reader.lastLineEndedAtCarriageReturn() || reader.atEnd()) {
+        if (!reader.next(line))
+            throw ModflowReadError(ModflowInputReader::location(reader.fileName(), recordLine) +
+                                   QStringLiteral(": the line ends in a carriage return that no line feed follows; the "
+                                                  "engine reads the parameter's record on past it to the next line "
+                                                  "feed, past the end of the file, and stops before parameter %1 of %2 "
+                                                  "(\"End of file\")")
+                                       .arg(next)
+                                       .arg(count));
+        if (firstData == 0 && !line.trimmed().isEmpty()) {
+            firstData = reader.lineNumber();
+            firstText = line.simplified();
+        }
+    }
+    if (firstData > 0 && log)
+        reader.warn(*log,
+                    QStringLiteral("the line ends in a carriage return that no line feed follows; the engine reads the "
+                                   "parameter's record on past it to the next line feed, and so lines %1 to %2 (the "
+                                   "first \"%3\") are not read, by the engine or the import")
+                        .arg(recordLine + 1)
+                        .arg(reader.lineNumber())
+                        .arg(firstText.left(60)),
+                    recordLine);
+}
+
+// The engine reads each parameter's name and value by READ(IU,*): one list-directed record from
+// a new line, over as many lines as it needs.
 void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* log)
 {
     ModflowInputReader reader(in);
-    // The engine reads the file's lines whole, where a carriage return alone ends a line.
+    // The engine reads NPVAL's line whole, where a carriage return alone ends a line, and each
+    // record list-directed, where one is a blank (passOverToLineFeed).
     reader.setCarriageReturnEndsLines(true);
-    const int np = firstCount(reader, QStringLiteral("NP, the number of parameter values"));
+    const int np = readParameterValueCount(reader);
     logParameterFile(log, QStringLiteral("....Read 1. NP = %1\r\n").arg(np));
     logParameterFile(log, QStringLiteral("....Read 2. PARNAM Parval\r\n"));
-    if (np > kMostParameters)
-        reader.refuse(QStringLiteral("NP is %1; the engine holds at most %2 parameters and stops: \"PARAMETER FILE "
-                                     "CONTAINS %1 VALUES, BUT THE MAXIMUM NUMBER OF PARAMETERS IS %2\"")
-                          .arg(np)
-                          .arg(kMostParameters));
     QHash<QString, int> listedOn;  // the names as the engine compares them, with their lines
     for (int i = 0; i < np; ++i) {
         const QString what = QStringLiteral("PARNAM and Parval of parameter %1 of %2").arg(i + 1).arg(np);
-        const QStringList fields = ParameterCluster::splitFields(reader.required(what));
-        if (fields.size() < 2)
-            reader.refuse(QStringLiteral("the line holds fewer fields than %1").arg(what));
-        const QString engineName = ZModflowUtility::engineParameterName(fields.at(0));
+        const ListDirectedRecord record = ListDirectedRecord::read(reader, reader.required(what), 2, what);
+        const QString name = record.word(0, QStringLiteral("PARNAM of parameter %1").arg(i + 1));
+        const QString engineName = ZModflowUtility::engineParameterName(name);
         if (listedOn.contains(engineName))
-            reader.refuse(QStringLiteral("the parameter %1 is listed twice (also on line %2); the engine requires each "
-                                         "name (upper case, 10 characters) once")
-                              .arg(engineName)
-                              .arg(listedOn.value(engineName)));
-        listedOn.insert(engineName, reader.lineNumber());
-        values.insert(fields.at(0).toLower(), reader.real(fields.at(1), QStringLiteral("Parval of %1").arg(fields.at(0))));
+            record.refuseAt(0, QStringLiteral("the parameter %1 is listed twice (also on line %2); the engine requires "
+                                              "each name (upper case, 10 characters) once")
+                                   .arg(engineName)
+                                   .arg(listedOn.value(engineName)));
+        listedOn.insert(engineName, int(record.at(0).line));
+        values.insert(name.toLower(), record.real(1, QStringLiteral("Parval of %1").arg(name)));
+        passOverToLineFeed(reader, i + 2, np, log);
     }
     logParameterFile(log, QStringLiteral("    [OK]\r\n"));
 }

@@ -8,11 +8,9 @@
 #include <optional>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 
-#include <algorithm>
 
 namespace {
 
@@ -39,18 +37,6 @@ bool isKnownType(const QString& type)
 bool isReadFromItsOwnUnit(const QString& type, const QStringList& linkedTypes)
 {
     return type == QLatin1String("cts") || linkedTypes.contains(type);
-}
-
-// The unit the engine opens the entry's file on.
-int unitOpened(const QString& type, int unit)
-{
-    if (unit == 0 && ownUnitOf(type) > 0)
-        return ownUnitOf(type);
-    // A concentration file's negative unit between -400 and -200 asks for no such file; the
-    // engine opens it on the positive unit all the same.
-    if (type == QLatin1String("data(binary)") && unit > -400 && unit < -200)
-        return -unit;
-    return unit;
 }
 
 struct Opened
@@ -107,7 +93,7 @@ private:
 
     void checkUnit(const QString& type, int unit, const QString& fileName)
     {
-        const int opened = unitOpened(type, unit);
+        const int opened = Mt3dNameFileCheck::unitOpened(type, unit);
         if (opened < 0)
             NameFileEntries::refuseNegativeUnit(m_reader, unit);
         if (opened == 99)
@@ -141,13 +127,9 @@ private:
 
 
 // Whether an FTL entry asks for a text link file: FREE as one of the two words after the file name.
-bool readsTheLinkFileAsText(const QString& entryLine)
+bool readsTheLinkFileAsText(const NameFileEntries::Fields& fields)
 {
-    static const QRegularExpression separators(QStringLiteral("[ ,\t]+"));
-    const QStringList words = entryLine.split(separators, Qt::SkipEmptyParts);
-    const QStringList options = words.mid(3, 2);
-    return std::any_of(options.begin(), options.end(),
-                       [](const QString& word) { return word.compare(QLatin1String("FREE"), Qt::CaseInsensitive) == 0; });
+    return NameFileEntries::optionWords(fields, 2).contains(QStringLiteral("FREE"));
 }
 
 // Reads the name file's entries in order, each with the reader standing on its line (a refusal
@@ -185,7 +167,7 @@ public:
     {
         if (fields.type != QLatin1String("ftl"))
             return true;
-        const bool asText = readsTheLinkFileAsText(fields.line);
+        const bool asText = readsTheLinkFileAsText(fields);
         if (asText != m_linkFormatted)
             m_reader.refuse(asText ? QStringLiteral("the entry reads the link file %1 as text (FREE); the flow model's "
                                                     "LMT6 file %2 gives no OUTPUT_FILE_FORMAT FORMATTED, and MODFLOW "
@@ -220,4 +202,15 @@ void Mt3dNameFileCheck::refuseALinkFileOfTheOtherForm(const QString& nameFile, b
 void Mt3dNameFileCheck::refuseWhatTheEngineStopsOn(const QString& nameFile, const QStringList& linkedTypes)
 {
     checkEntries(nameFile, [&](ModflowInputReader& reader) { return EntryCheck(reader, linkedTypes); });
+}
+
+int Mt3dNameFileCheck::unitOpened(const QString& type, int unit)
+{
+    if (unit == 0 && ownUnitOf(type) > 0)
+        return ownUnitOf(type);
+    // A concentration file's negative unit between -400 and -200 asks for no such file; the
+    // engine opens it on the positive unit all the same.
+    if (type == QLatin1String("data(binary)") && unit > -400 && unit < -200)
+        return -unit;
+    return unit;
 }

@@ -20,4 +20,7 @@ public:
     // model's LMT6 file (lmtFileName) has MODFLOW write in the other form stops the engine at
     // its first record. Throws a ModflowReadError at the FTL entry's line.
     static void refuseALinkFileOfTheOtherForm(const QString& nameFile, bool linkFormatted, const QString& lmtFileName);
+    // The unit the engine opens an entry's file on: a unit of 0 is the type's own (BTN 1 ...),
+    // a concentration file's -201 to -399 the positive unit.
+    static int unitOpened(const QString& type, int unit);
 };

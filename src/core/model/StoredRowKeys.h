@@ -14,7 +14,11 @@ class ZDatabase;
 // then found in memory, instead of one query before each row read or written. Inside the
 // batch's transaction no other connection writes the file, and every write of this process
 // counts in ZDatabase's counts of writes: the keys are kept while no write but the ones noted
-// through `written` has added or changed rows since they were read. Deletions only take rows
+// through `written` has added or changed rows since they were read. A batch's begin is such a
+// write, so the keys never outlive the batch they were read in: another connection (another
+// program) may write the file between two batches, and the next batch reads the keys again.
+// That is why one set serves the process: it is the open batch's, and there is one batch at a
+// time. Deletions only take rows
 // away: a row known to be missing stays missing, and a key kept is looked for by its key (the
 // primary key's index) once after each deletion. A name, layer, period and species that more
 // than one row holds is left to the file, which answers with its first row. The bytes last

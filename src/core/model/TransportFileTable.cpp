@@ -67,3 +67,11 @@ QStringList TransportFileTable::typesReadBy(Engines engine)
             types << QString::fromLatin1(row.fileType).toLower();
     return types;
 }
+
+bool TransportFileTable::isPackageUnit(int unit)
+{
+    for (const Row& row : kRows)
+        if (row.unit == unit)
+            return true;
+    return false;
+}

@@ -29,4 +29,6 @@ public:
     static QString templateFileName(int dataType);
     // The name-file types (lower case) of the packages that the engine reads, in the rows' order.
     static QStringList typesReadBy(Engines engine);
+    // Whether a package's input file is written on the unit.
+    static bool isPackageUnit(int unit);
 };

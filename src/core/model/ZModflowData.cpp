@@ -118,9 +118,7 @@ ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey)
     registerLiveModel(this, true);
     initializeSettings();
     m_qsStorageKey = databaseKey;
-    const Environment& env = environment();
-    const QString projectPath = env.projectPath ? env.projectPath() : QString();
-    const QString baseName = QFileInfo(projectPath).baseName();
+    const QString baseName = QFileInfo(ModelDataStore::workingDatabasePath()).baseName();
     m_id = chooseModelId(projectFolderPath(), baseName.isEmpty() ? QStringLiteral("untitled") : baseName,
                          item ? item->siblingModelIds() : QStringList());
     modelItem = item;
@@ -210,8 +208,7 @@ QString ZModflowData::projectFolderPath() const
 {
     if (!projectFolder.isEmpty())
         return projectFolder;
-    const Environment& env = environment();
-    const QString path = env.projectPath ? env.projectPath() : QString();
+    const QString path = ModelDataStore::workingDatabasePath();
     return path.isEmpty() ? QString() : QFileInfo(path).path();
 }
 
@@ -220,11 +217,11 @@ QString ZModflowData::chooseModelId(const QString& folder, const QString& baseNa
     auto isFree = [&](const QString& candidate) {
         return !takenIds.contains(candidate) && !QFileInfo::exists(folder + "/" + candidate);
     };
-    const QString first = QStringLiteral("%1_1").arg(baseName);
-    if (isFree(first))
-        return first;
+    // Room for "_" and the number, whatever it comes to.
+    constexpr int kNumberBytes = 11;
+    const QString base = ProjectPaths::plainNameFrom(baseName, QStringLiteral("model"), ProjectPaths::kMostNameBytes - kNumberBytes);
     for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1_%2").arg(baseName).arg(n);
+        const QString candidate = QStringLiteral("%1_%2").arg(base).arg(n);
         if (isFree(candidate))
             return candidate;
     }
@@ -389,9 +386,6 @@ PlaneRotation ZModflowData::gridLevelRotation() const
 
 bool ZModflowData::isGeographicProject() const
 {
-    const Environment& env = environment();
-    if (env.coordinateSystemId)
-        return env.coordinateSystemId() == 0;
     return m_session && m_session->coordinateSystemId == 0;
 }
 

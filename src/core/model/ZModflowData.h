@@ -38,6 +38,7 @@ class ModelRowsTransaction;
 class QFile;
 class QTextStream;
 struct ModflowInputFile;
+struct NameFileOutput;
 class ZMt3dData;
 class ZModflowResultReaders;
 class ProjectSession;
@@ -101,7 +102,10 @@ public:
     int CountTreeItems() override;
 
     // The first free model id of the project: "<base>_<n>" for the smallest n >= 1 for which
-    // nothing named so exists in the project folder and no id of takenIds is the same.
+    // nothing named so exists in the project folder and no id of takenIds is the same. The base is
+    // a plain name made of baseName (ProjectPaths::plainNameFrom; "model" when nothing of it is
+    // left), short enough that the ID is a plain name too: the ID names the model's folder, and
+    // a project holding another ID is refused when it is opened.
     static QString chooseModelId(const QString& projectFolder, const QString& baseName,
                                  const QStringList& takenIds);
 
@@ -213,7 +217,8 @@ public:
     // <model folder>/binary; with create it is made a real folder of its own (a link there is
     // replaced, the person told), when it lies inside the project folder.
     QString GetBinaryFolder(bool create) const;
-    // projectFolder when set, else the folder of the open project file; empty without either.
+    // projectFolder when set, else the folder of the project file the model's rows are in
+    // (ModelDataStore::workingDatabasePath); empty without either.
     QString projectFolderPath() const;
 
     // Name-file entries of an imported model.
@@ -413,6 +418,15 @@ public:
     // when the person stopped the build (no later package is built), or when a package's writer
     // failed (status 2 or 5; the log says which, and the other packages are still built).
     bool BuildInputFiles();
+    // The packages a MODFLOW run takes: the active ones that write a file of their own, of the
+    // solvers the selected one only.
+    QList<ZModflowPackage*> runPackages() const;
+    // Whether the model's input changed after a MODFLOW run wrote a result file at `written`: a
+    // package the run takes changed since (ZModflowPackage::inputChangedAfter), or the name file
+    // the model would write now is not the one its last build wrote (a package switched on or
+    // off, another output asked for). Nothing is known of the run of results that no build of
+    // the model folder preceded (a folder without a name file): false then.
+    bool inputChangedAfter(const QDateTime& written);
     // The options the link file "modflow.lmt" is written with: an imported model's own (its LMT6
     // file's), else the program's, whose PACKAGE_FLOWS follows output control's stream and lake
     // switches where those packages are in use (the stream flows only for a transport model that
@@ -421,6 +435,13 @@ public:
     // The name-file lines of the subsidence package's outputs: the units an imported file saves
     // into, else the program's units 313 to 315 by its save switches.
     QString subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const;
+    // The output files of the active packages (their gages, net fluxes, reach flows) as the name
+    // file lists them: where packages give one unit for outputs of one form (an imported model's
+    // stream gage and unsaturated-zone gage), the first package's file stands for all of them, as
+    // the engine writes them into the one file of the unit.
+    QList<NameFileOutput> packageOutputFiles() const;
+    // The file the name file lists for a package's output (its own, or the one it shares).
+    QString writtenOutputFileName(const NameFileOutput& file) const;
     // Why a build may not write the files of a name file (its name and text) and of these
     // packages (the active ones' stored names, WrittenFileNames), with the flow-transport link
     // file's output where output control saves it; empty when it may. Every flow and transport
@@ -550,8 +571,8 @@ public:
     const Preferences* preferences() const { return m_preferences; }
     // Raises the change mark of the model's session; nothing without one.
     void markProjectChanged();
-    // The project's coordinate system is geographic: as the objects' environment says, else as
-    // the model's session says; false with neither.
+    // The project's coordinate system is geographic, as the model's session says: the one
+    // source of the model, its packages and what they export; false without a session.
     bool isGeographicProject() const;
     // The digits values are shown with: the preferences', else their default.
     int displayPrecision() const;

@@ -1238,6 +1238,14 @@ bool ZModflowDiscretization::hasTransientPeriod() const
     return false;
 }
 
+int ZModflowDiscretization::steadyPeriodAfterTheFirst() const
+{
+    for (int period = 1; period < periods.size(); ++period)
+        if (periods.at(period).isSteady)
+            return period;
+    return -1;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Model and application settings
 

@@ -215,6 +215,9 @@ public:
     QDateTime GetTimeStepEndDateTime(int period, int step) const;
     QDateTime GetPeriodEndDateTime(int period) const;
     bool hasTransientPeriod() const;
+    // The first steady-state stress period after the first (from 0), which the interbed
+    // packages stop on; -1 for none.
+    int steadyPeriodAfterTheFirst() const;
 
     QList<StressPeriod> periods;
     QList<Layer> layers;
@@ -254,6 +257,10 @@ public:
     qint32 activeCellCount = -1;
     qint32 inactiveCellCount = -1;
     qint32 fixedHeadCellCount = -1;
+
+    // The model's project is geographic (ZModflowData::isGeographicProject); false without a
+    // model.
+    bool isGeographic() const;
 
 private:
     bool defaultsLeftToBasicPackage = false;  // for the next import of the DIS file only
@@ -300,7 +307,6 @@ private:
     bool nodesMatchGrid(const QVector<ZPoint2D>& nodes) const;
     void ensureEdges();
     double extremeElevation(const char* arrayName, bool highest) const;
-    bool isGeographic() const;
     void setModelExtent(const QList<ZPoint2D>& corners);
     QList<ZPoint2D> cornersOfNodes(const QVector<ZPoint2D>& nodes, int c0, int r0, int c1, int r1) const;
     // The corners of the block of columns x rows cells from (column, row), of the nodes (made

@@ -27,12 +27,6 @@ using EdgeRule = std::function<bool(bool first, bool second)>;
 bool exactlyOne(bool a, bool b) { return a != b; }
 bool atLeastOne(bool a, bool b) { return a || b; }
 
-bool gridExportGeographic()
-{
-    const auto& system = ZObjectData::environment().coordinateSystemId;
-    return system && system() == 0;
-}
-
 // The current layer's IBOUND or ICBOUND buffer; one of the wrong size counts as all ones.
 QList<double> layerBuffer(const QList<double>& buffer, int cells)
 {
@@ -82,8 +76,9 @@ public:
         add(polygon);
     }
 
-    // Closes the files; their paths in archive order when every feature was written.
-    QStringList finish(bool projectionFirst)
+    // Closes the files; their paths in archive order when every feature was written. A
+    // geographic project's files take the projection along.
+    QStringList finish(bool projectionFirst, bool geographic)
     {
         if (!m_dataset)
             return {};
@@ -95,7 +90,7 @@ public:
         for (const char* suffix : {".shp", ".dbf", ".shx"})
             files << m_base + QLatin1String(suffix);
         // The projection goes with the files only when it could be copied.
-        if (gridExportGeographic()) {
+        if (geographic) {
             const QString projection = m_base + QStringLiteral(".prj");
             QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/mercator_wgs84.prj"), projection);
             if (QFileInfo::exists(projection)) {
@@ -236,7 +231,7 @@ void ZModflowGridData::ExportModelBox(const QString& folder)
     if (!file.isOpen())
         return;
     file.addLine({c[0], c[1], c[2], c[3], c[0]});
-    m_exportedFiles << file.finish(false);
+    m_exportedFiles << file.finish(false, m_model->isGeographicProject());
 }
 
 void ZModflowGridData::ExportGridLines(const QString& folder)
@@ -266,7 +261,7 @@ void ZModflowGridData::ExportGridLines(const QString& folder)
         writePerimeterRuns(file, *dis,
                            [&](int i) { return variableHead ? ibound[i] > 0 : ibound[i] == 0; }, atLeastOne);
     }
-    m_exportedFiles << file.finish(false);
+    m_exportedFiles << file.finish(false, m_model->isGeographicProject());
 }
 
 namespace {
@@ -294,7 +289,7 @@ void exportCellClass(ZModflowGridData& grid, const QString& folder, const QStrin
         writeFilledCells(file, *dis, inClass);
     else
         writePerimeterRuns(file, *dis, inClass, exactlyOne);
-    grid.m_exportedFiles << file.finish(true);
+    grid.m_exportedFiles << file.finish(true, model->isGeographicProject());
 }
 
 QList<double> iboundOf(const ZModflowData* model)

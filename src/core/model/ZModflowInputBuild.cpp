@@ -5,6 +5,7 @@
 #include "files/FolderHandle.h"
 #include "files/GeneratedFile.h"
 #include "files/ReplacedLinks.h"
+#include "formats/NameFileEntries.h"
 #include "formats/WrittenFileNames.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
@@ -15,8 +16,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -146,11 +150,8 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     const QString binary = QStringLiteral("DATA(BINARY)");
     if (conditions.sfr2 && ownFileGageCountOf(typedPackage(PackageKind::SFR2)) > 0)
         text += NameFileLine(data, 323, reachprobeFileName);
-    for (ZModflowPackage* package : packages) {
-        const ZModflowPackageOutputs* outputs = package->Active ? package->outputs() : nullptr;
-        for (const NameFileOutput& file : outputs ? outputs->outputFiles() : QList<NameFileOutput>())
-            text += NameFileLine(file.type, file.unit, file.fileName);
-    }
+    for (const NameFileOutput& file : packageOutputFiles())
+        text += NameFileLine(file.type, file.unit, file.fileName);
     if (oc && oc->saveTransportLink() && !conditions.swi2)
         text += NameFileLine(QStringLiteral("LMT6"), 307, QLatin1String(kLinkFileName));
     if (oc && oc->saveHeadFile())
@@ -192,7 +193,54 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     return text;
 }
 
+QList<NameFileOutput> ZModflowData::packageOutputFiles() const
+{
+    QList<NameFileOutput> files;
+    for (ZModflowPackage* package : packages) {
+        const ZModflowPackageOutputs* outputs = package->Active ? package->outputs() : nullptr;
+        for (const NameFileOutput& file : outputs ? outputs->outputFiles() : QList<NameFileOutput>()) {
+            // Outputs an imported model gives one unit (a stream gage and an unsaturated-zone
+            // gage) share its one file, as the engine writes them; one of another form on the
+            // unit is kept, and the build refuses the name file.
+            const bool shared = std::any_of(files.cbegin(), files.cend(), [&](const NameFileOutput& earlier) {
+                return earlier.unit == file.unit && earlier.type == file.type;
+            });
+            if (!shared)
+                files.append(file);
+        }
+    }
+    return files;
+}
+
+QString ZModflowData::writtenOutputFileName(const NameFileOutput& file) const
+{
+    for (const NameFileOutput& written : packageOutputFiles())
+        if (written.unit == file.unit && written.type == file.type)
+            return written.fileName;
+    return file.fileName;
+}
+
 namespace {
+
+// The engine opens each entry of the name file on its unit, and stops on a unit already open
+// ("UNIT IS ALREADY BEING USED"): why a written name file cannot be run, naming the first unit
+// two of its entries give; empty where every unit stands once.
+QString unitListedTwice(const QString& text)
+{
+    QMap<QString, QString> lineOfUnit;
+    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        NameFileEntries::Fields fields;
+        if (!NameFileEntries::parseLine(line, fields) || !fields.complete)
+            continue;
+        const auto earlier = lineOfUnit.constFind(fields.unit);
+        if (earlier != lineOfUnit.constEnd())
+            return QStringLiteral("The name file would list unit %1 twice (\"%2\" and \"%3\"); the engine stops on a "
+                                  "unit already in use, and so the input files are not built.")
+                .arg(fields.unit, *earlier, fields.line);
+        lineOfUnit.insert(fields.unit, fields.line);
+    }
+    return {};
+}
 
 // Where ZMt3dData::packages keeps the stream transport package (ADV, BTN, DSP, RCT, SSM, GCG, SFT...).
 constexpr int kStreamTransportPosition = 6;
@@ -288,6 +336,11 @@ bool ZModflowData::BuildInputFiles()
     if (ZModflowPackage* gage = typedPackage(PackageKind::GAGE))
         gage->Active = conditions.sfr2 || conditions.lak;
     const QString names = nameFileText(conditions);
+    if (const QString twice = unitListedTwice(names); !twice.isEmpty()) {
+        QTextStream(&logFile) << twice << "\r\n";
+        UserInteraction::error(twice);
+        return false;
+    }
     const QStringList refused = refusedFileNames(QLatin1String(kNameFileName), names, packages);
     if (!refused.isEmpty()) {
         const QString text = WrittenFileNames::refusal(refused);
@@ -318,6 +371,35 @@ bool ZModflowData::BuildInputFiles()
     log.flush();
     building = false;
     return result;
+}
+
+QList<ZModflowPackage*> ZModflowData::runPackages() const
+{
+    QList<ZModflowPackage*> taken;
+    for (ZModflowPackage* package : packages) {
+        if (package->excludedFromBuild || !package->Active)
+            continue;
+        PackageKind kind;
+        const bool solver = PackageKindTable::kindOfType(package->m_Type, kind) && PackageKindTable::info(kind).solver;
+        if (solver && package->m_Type != SelectedModflowSolver)
+            continue;
+        taken << package;
+    }
+    return taken;
+}
+
+bool ZModflowData::inputChangedAfter(const QDateTime& written)
+{
+    if (!written.isValid())
+        return false;
+    QFile nameFile(GetModelFolderPath(false) + QLatin1String(kNameFileName));
+    if (!openRegularFile(nameFile))
+        return false;
+    const QList<ZModflowPackage*> taken = runPackages();
+    if (std::any_of(taken.cbegin(), taken.cend(),
+                    [&](const ZModflowPackage* package) { return package->inputChangedAfter(written); }))
+        return true;
+    return nameFile.readAll() != nameFileText(buildConditions()).toUtf8();
 }
 
 // Every active package marked for rebuilding, in list order. A package whose writer fails is

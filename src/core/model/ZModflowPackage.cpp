@@ -112,6 +112,11 @@ void ZModflowPackage::markProjectChanged()
         model->markProjectChanged();
 }
 
+bool ZModflowPackage::inGeographicProject() const
+{
+    return model && model->isGeographicProject();
+}
+
 const Preferences* ZModflowPackage::preferences() const
 {
     return model ? model->preferences() : nullptr;
@@ -300,7 +305,8 @@ void ZModflowPackage::addWrittenFileNames(WrittenFileNames& names) const
         if (!row.startsWith(prefix) || !ModelDataStore::readByteArray(modelId(), kTable, row, -1, -1, -1, stored))
             continue;
         for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored))
-            names.add(name.name, name.what, name.ownName);
+            if (!name.rule)
+                names.add(name.name, name.what, name.ownName);
     }
 }
 

@@ -223,6 +223,10 @@ public:
     virtual void ChangePeriod(int layer, int species, int oldPeriod, int newPeriod);
     // Status of the input file against the file in the model folder (0 missing, 4 out of date).
     int UpdateBuildStatus();
+    // Whether the input file a run read when it wrote a result at `written` is no longer what
+    // the package holds: its data changed since its last build, its file was never built whole,
+    // or it was built again after that time (the build's own rule: anything but "built").
+    bool inputChangedAfter(const QDateTime& written) const;
     // Extent of the polylines' vertices, also as m_x1, m_y1 (minimum) and m_x2, m_y2 (maximum).
     void UpdatePolylineBounds() override;
     // Throws the package's data away: memory, period statuses and every stored row.
@@ -475,14 +479,17 @@ public:
     int extractionNeighbours = 5;
     int extractionResolution = 1;
     // Inverse-distance estimates of an ASCII raster at the points (entries 1 and 2 of each are x
-    // and y); empty after a message when the raster cannot be used.
+    // and y) of a geographic or Cartesian map; empty after a message when the raster cannot be
+    // used.
     static QList<double> readESRIAsciiRasterAtPoints(const QString& fileName, const QList<QList<double>>& points,
-                                                     int neighbours);
+                                                     int neighbours, bool geographicMap);
     // One line per point along the polylines (by position in `polylines`): number, name,
     // position, chainage and the raster's value there.
     bool WriteDataAlongPolylines(const QString& rasterFile, const QString& outputFile, const QList<int>& lines);
-    // The points of a point file that lie outside the polygon, into outputFile.
-    static bool CropPointFile(const QString& inputFile, const QString& outputFile, const ZPolygon2D& polygon);
+    // The points of a point file that lie outside the polygon (of a geographic or Cartesian
+    // map), into outputFile.
+    static bool CropPointFile(const QString& inputFile, const QString& outputFile, const ZPolygon2D& polygon,
+                              bool geographicMap);
     // Cells ModifyData selected in its last call (1) and left alone (0).
     QList<int> lastModifiedMarks;
     // The loaded array (mode 0) or every layer (mode 1) combined with a stored source array.
@@ -522,6 +529,9 @@ public slots:
 
     // Stores the loaded layer's array (the layer's row of the current period and species).
     virtual void UpdateBinaryFile(int layer);
+
+    // The model's project is geographic, as its session says; false without a model.
+    bool inGeographicProject() const;
 
 protected:
     // Raises the change mark of the model's session; nothing without a model or a session.

@@ -14,12 +14,6 @@
 
 namespace {
 
-bool geographicProject()
-{
-    const auto& env = ZObjectData::environment();
-    return env.coordinateSystemId && env.coordinateSystemId() == 0;
-}
-
 OGRPolygon cellPolygon(ZModflowDiscretization& grid, int column, int row)
 {
     OGRLinearRing ring;
@@ -72,7 +66,7 @@ bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
         }
     }
     GDALClose(dataset);
-    if (geographicProject()) {
+    if (inGeographicProject()) {
         const QFileInfo info(fileName);
         QFile prj(info.absolutePath() + QLatin1Char('/') + info.baseName() + QStringLiteral(".prj"));
         if (!prj.exists() && prj.open(QIODevice::WriteOnly))

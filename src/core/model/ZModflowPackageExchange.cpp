@@ -34,12 +34,6 @@ namespace {
 
 const QString kExchangeTable = QStringLiteral("ModelData");
 
-bool isGeographicProject()
-{
-    const auto& env = ZObjectData::environment();
-    return env.coordinateSystemId && env.coordinateSystemId() == 0;
-}
-
 ZModflowDiscretization* packageGrid(const ZModflowPackage& package)
 {
     return package.model ? package.model->discretization : nullptr;
@@ -97,7 +91,7 @@ ZObjectData::FilterFormatList ZModflowPackage::getImportFormats()
     if (packageGrid(*this) && packageGrid(*this)->IsUniformGrid())
         formats << ArrayExchangeFormats::forImport(ExchangeFormat::SurferGrid);
     formats << ArrayExchangeFormats::forImport(ExchangeFormat::PointCsv) << ArrayExchangeFormats::forImport(ExchangeFormat::AsciiRaster);
-    if (isGeographicProject())
+    if (inGeographicProject())
         formats << ArrayExchangeFormats::forImport(ExchangeFormat::Shapefile);
     return formats;
 }
@@ -175,7 +169,7 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
                    && ibound.value(column + row * ncol) != 0.0;
         };
     writeAsciiRaster(out, options, raster, keep);
-    if (isGeographicProject())
+    if (package.inGeographicProject())
         writeMercatorProjectionBeside(fileName);
 }
 
@@ -186,7 +180,7 @@ void writePointList(ZModflowPackage& package, QTextStream& out, const QString& n
     double probeX = 0.0, probeY = 0.0;
     if (count > 0 && !grid->GetCellCenter(count - 1, probeX, probeY))
         grid->UpdateGridPoints();
-    const bool geographic = isGeographicProject();
+    const bool geographic = package.inGeographicProject();
     QList<double> x, y, values;
     for (int i = 0; i < count && i < package.currentValues.size(); ++i) {
         double cx = 0.0, cy = 0.0;
@@ -479,7 +473,7 @@ bool ZModflowPackage::importScatteredData(const DataImportRequest& request, cons
     if (!grid)
         return false;
     ArrayExchange::DataPoints points;
-    switch (ScatteredDataImport::read(request.fileName, request.format, isGeographicProject(),
+    switch (ScatteredDataImport::read(request.fileName, request.format, inGeographicProject(),
                                       ArrayExchange::NoDataMatch::Almost, points)) {
     case ScatteredDataImport::Status::CannotOpen:
         UserInteraction::error(tr("Could not open the selected file for reading.\n"));

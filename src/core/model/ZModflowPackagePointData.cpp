@@ -17,12 +17,6 @@
 
 namespace {
 
-bool mapIsGeographic()
-{
-    const auto& env = ZObjectData::environment();
-    return env.coordinateSystemId && env.coordinateSystemId() == 0;
-}
-
 QString rounded(double value)
 {
     return ArrayExchange::formatLowerG15(roundTo(value, 6));
@@ -31,11 +25,12 @@ QString rounded(double value)
 }  // namespace
 
 QList<double> ZModflowPackage::readESRIAsciiRasterAtPoints(const QString& fileName,
-                                                           const QList<QList<double>>& points, int neighbours)
+                                                           const QList<QList<double>>& points, int neighbours,
+                                                           bool geographicMap)
 {
     ArrayExchange::DataPoints data;
     double dx = 0.0, dy = 0.0;
-    switch (ScatteredDataImport::read(fileName, ArrayExchange::AsciiRaster, mapIsGeographic(),
+    switch (ScatteredDataImport::read(fileName, ArrayExchange::AsciiRaster, geographicMap,
                                       ArrayExchange::NoDataMatch::Exact, data, &dx, &dy)) {
     case ScatteredDataImport::Status::CannotOpen:
         UserInteraction::error(tr("Could not open the selected file for reading.\n"));
@@ -70,14 +65,15 @@ bool ZModflowPackage::WriteDataAlongPolylines(const QString& rasterFile, const Q
 {
     QList<QList<ZPoint3D>> samples;
     QList<QList<double>> points;
+    const bool geographic = inGeographicProject();
     for (int index : lines) {
         ZBaseline2D& line = polylines[index];
-        line.UpdateSegmentLengths();
-        samples << line.GetPointsAlongLine(extractionResolution);
+        line.UpdateSegmentLengths(geographic);
+        samples << line.GetPointsAlongLine(extractionResolution, geographic);
         for (const ZPoint3D& sample : samples.last())
             points << QList<double>{0.0, sample.x, sample.y};
     }
-    const QList<double> values = readESRIAsciiRasterAtPoints(rasterFile, points, extractionNeighbours);
+    const QList<double> values = readESRIAsciiRasterAtPoints(rasterFile, points, extractionNeighbours, geographic);
     if (values.size() != points.size())
         return false;
     QFile file(outputFile);
@@ -87,7 +83,6 @@ bool ZModflowPackage::WriteDataAlongPolylines(const QString& rasterFile, const Q
     }
     QTextStream out(&file);
     out << "line#, name, latitude, longitude, distance, data\r\n";
-    const bool geographic = mapIsGeographic();
     int k = 0;
     for (int i = 0; i < lines.size(); ++i) {
         for (const ZPoint3D& sample : samples.at(i)) {
@@ -106,9 +101,9 @@ bool ZModflowPackage::WriteDataAlongPolylines(const QString& rasterFile, const Q
     return true;
 }
 
-bool ZModflowPackage::CropPointFile(const QString& inputFile, const QString& outputFile, const ZPolygon2D& polygon)
+bool ZModflowPackage::CropPointFile(const QString& inputFile, const QString& outputFile, const ZPolygon2D& polygon,
+                                    bool geographic)
 {
-    const bool geographic = mapIsGeographic();
     ArrayExchange::DataPoints points;
     ScatteredDataImport::read(inputFile, ArrayExchange::PointCsv, geographic, ArrayExchange::NoDataMatch::Exact,
                               points);

@@ -436,6 +436,11 @@ int ZModflowPackage::UpdateBuildStatus()
     return Status;
 }
 
+bool ZModflowPackage::inputChangedAfter(const QDateTime& written) const
+{
+    return Status != FileBuilt || BuildDateTime > written;
+}
+
 bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData)
 {
     if (!keepData)

@@ -53,9 +53,9 @@ int pieceAttribute(int a, int b)
 
 // Ground length of a piece: geodesic in geographic projects (noValue when a conversion fails),
 // the plane distance in Cartesian ones.
-double pieceLength(const ZPoint& a, const ZPoint& b, bool onEllipsoid)
+double pieceLength(const ZPoint& a, const ZPoint& b, bool geographicMap, bool onEllipsoid)
 {
-    if (!ZBaseline2D::isGeographicMap())
+    if (!geographicMap)
         return std::hypot(b.x - a.x, b.y - a.y);
     double lat1, lng1, lat2, lng2;
     if (mercatorToGeodetic(a.x, a.y, QStringLiteral("WGE"), &lat1, &lng1, QStringLiteral("WGE")) != 0
@@ -125,7 +125,7 @@ QList<QList<ZPoint2D>> ZModflowShapeCells::gridLines() const
 
 QList<cell> ZModflowShapeCells::GetCellsAlongPolyline(ZBaseline2D polyline) const
 {
-    polyline.UpdateSegmentLengths();
+    polyline.UpdateSegmentLengths(m_grid.isGeographic());
     const QList<QList<ZPoint2D>> lines = gridLines();
     if (!polyline.isOn)
         return {};
@@ -134,8 +134,9 @@ QList<cell> ZModflowShapeCells::GetCellsAlongPolyline(ZBaseline2D polyline) cons
 
 QList<cell> ZModflowShapeCells::GetCellsAlongPolylines(QList<ZBaseline2D> polylines) const
 {
+    const bool geographic = m_grid.isGeographic();
     for (ZBaseline2D& polyline : polylines)
-        polyline.UpdateSegmentLengths();
+        polyline.UpdateSegmentLengths(geographic);
     const QList<QList<ZPoint2D>> lines = gridLines();
     std::stable_sort(polylines.begin(), polylines.end(),
                      [](const ZBaseline2D& a, const ZBaseline2D& b) { return a.priority > b.priority; });
@@ -150,7 +151,8 @@ QList<cell> ZModflowShapeCells::pieces(ZBaseline2D& polyline, const QList<QList<
                                        bool onEllipsoid) const
 {
     QList<cell> records;
-    const QList<ZPoint> points = polyline.GetGridIntersections(lines);
+    const bool geographic = m_grid.isGeographic();
+    const QList<ZPoint> points = polyline.GetGridIntersections(lines, geographic);
     for (int i = 0; i + 1 < points.size(); ++i) {
         const ZPoint& a = points.at(i);
         const ZPoint& b = points.at(i + 1);
@@ -171,7 +173,7 @@ QList<cell> ZModflowShapeCells::pieces(ZBaseline2D& polyline, const QList<QList<
             record.weight = a.weight;
             record.ObsptID = a.ObsptID;
         }
-        record.values.append(pieceLength(a, b, onEllipsoid));
+        record.values.append(pieceLength(a, b, geographic, onEllipsoid));
         records.append(record);
     }
     return records;

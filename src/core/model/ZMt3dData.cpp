@@ -85,6 +85,9 @@ const SettingTable<ZMt3dData>& transportSettings()
         // default.
         Setting{"Legacy99Storage", &ZMt3dData::Legacy99Storage, false}.omittedAtFallback(),
         Setting{"FtlPrint", &ZMt3dData::FtlPrint, false}.omittedAtFallback(),
+        Setting{"FtlEntryPrint", &ZMt3dData::FtlEntryPrint, false}.omittedAtFallback(),
+        Setting{"MCOMP", &ZMt3dData::MCOMP, 0}.omittedAtFallback(),
+        Setting{"IATS", &ZMt3dData::IATS, 0}.omittedAtFallback(),
         Setting{"TUNIT", &ZMt3dData::TUNIT, QString()}.omittedAtFallback(),
         Setting{"LUNIT", &ZMt3dData::LUNIT, QString()}.omittedAtFallback(),
         Setting{"MUNIT", &ZMt3dData::MUNIT, QString()}.omittedAtFallback(),
@@ -357,6 +360,11 @@ QList<species> ZMt3dData::getActiveSpecies() const
         if (slot->isActive)
             active.append(*slot);
     return active;
+}
+
+int ZMt3dData::mobileSpeciesCount() const
+{
+    return MCOMP >= 1 ? MCOMP : int(getActiveSpecies().size());
 }
 
 QStringList ZMt3dData::activeSpeciesNames() const

@@ -6,6 +6,7 @@
 #include "model/species.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,12 @@ public:
     // outdates.
     QList<ZModflowPackage*> packagesOutdatedBy(int dataType) const;
     QList<species> getActiveSpecies() const;
+    // MCOMP, the count of mobile species: the first MCOMP active species are advected and
+    // dispersed, the others are immobile (they change by the reactions alone). The active
+    // species' count unless an imported basic transport file gave another; one above it is kept
+    // as the file gives it (the dispersion file then holds MCOMP species' coefficients, of which
+    // the engine uses those of the active species).
+    int mobileSpeciesCount() const;
     // The display names of the active species, in list order.
     QStringList activeSpeciesNames() const;
     ZModflowPackage* getPackageById(const QString& packageId) const;
@@ -92,6 +99,9 @@ public:
     // Under MT3D: whether the flow model's MODFLOW run writes the link file the engine reads;
     // false after a message when it does not (no transport file is then built).
     bool flowModelWritesLink() const;
+    // The units of the MT3D name file's listing and link file.
+    static constexpr int kListingUnit = 16;
+    static constexpr int kLinkFileUnit = 10;
     // False (after a message) when the file cannot be opened for writing.
     bool writeMt3dNameFile(const QString& path);
     bool writeSeawatNameFile(const QString& path);
@@ -100,6 +110,13 @@ public:
     // active. The other packages always apply.
     bool appliesToEngine(const ZModflowPackage* package) const;
     QString nameFilePath() const;  // the model folder's "mt3d.nam" or "seawat.nam"
+    // The transport packages a run writes: BTN and GCG, the others when active and read by the
+    // engine; none excluded from builds.
+    QList<ZModflowPackage*> runPackages() const;
+    // Whether the input of a transport run that wrote a result at `written` changed since: its
+    // flow model's (ZModflowData::inputChangedAfter) or one of the transport packages the run
+    // writes. False when no transport build preceded it (no name file of the engine's).
+    bool inputChangedAfter(const QDateTime& written) const;
 
     // ---- Data inspection (ZMt3dInspection.cpp) ----
     // Has the packages check their data into "mt3d_inspection_log.txt" ("seawat_inspection_log.txt"
@@ -163,6 +180,9 @@ public:
 
     ZModflowData* model = nullptr;
     QList<Mt3dInputFile*> inputFiles;
+    // The units the name file being imported opens files on, outputs among them (the engine
+    // writes a package's output only to a unit the name file opens); empty outside the import.
+    QSet<int> importedNameFileUnits;
     QString typeName = QStringLiteral("MDT_MT3DControlData");
     QString className = QStringLiteral("Mt3dData");
     QString displayName = QStringLiteral("Mt3d data");
@@ -179,8 +199,16 @@ public:
     bool AltWTSORB = false;
     bool Legacy99Storage = false;
     bool ModflowStyleArrays = false;
-    // FTLPRINT: MT3D-USGS echoes the link file's flows into its listing.
+    // FTLPRINT: MT3D-USGS echoes the link file's flows into its listing; so it does where the
+    // name file's FTL entry says PRINT (an imported name file's, kept apart).
     bool FtlPrint = false;
+    bool FtlEntryPrint = false;
+    // MCOMP of an imported basic transport file where it is not NCOMP; 0: every species is
+    // mobile (mobileSpeciesCount).
+    int MCOMP = 0;
+    // IATS, the seventh dimension field: 1 or more takes the time steps from the file of the
+    // name file's TSO entry (without one the engine turns it off); 0 unless a file gave it.
+    int IATS = 0;
     double CINACT = -1e20;
     double THKMIN = 0.01;
     bool IFMTCN = false;

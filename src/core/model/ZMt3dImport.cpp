@@ -174,6 +174,8 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
     QString raw;
     NameFileEntries::Fields fields;
     FolderEntries listed;
+    FtlEntryPrint = false;
+    importedNameFileUnits.clear();
     try {
         while (reader.next(raw)) {
             if (!NameFileEntries::parseLine(raw, fields))
@@ -182,6 +184,10 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
                 writeTransportLog(log, QStringLiteral("An invalid entry was found in the Name File: %1\r\n").arg(fields.line));
                 continue;
             }
+            // The engine takes FREE and PRINT among the two words after the link file's name.
+            if (fields.type == QLatin1String("ftl"))
+                FtlEntryPrint = NameFileEntries::optionWords(fields, 2).contains(QStringLiteral("PRINT"));
+            importedNameFileUnits.insert(Mt3dNameFileCheck::unitOpened(fields.type, fields.unit.toInt()));
             QString path = NameFileEntries::locateListedFile(folder, fields.fileName, listed);
             if (path.isEmpty())
                 path = NameFileEntries::locateListedFile(folder, QFileInfo(fields.fileName).fileName(), listed);
@@ -368,6 +374,7 @@ ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QStr
         model->importFailure.clear();
         imported = takenByTheEngine(model, mt3dNameFile, importLog.get()) && readNameFile(mt3dNameFile, importLog.get()) &&
                    importMt3dPackages(importLog.get(), flowNameFile);
+        importedNameFileUnits.clear();
     }
     return finishModelImport(imported, logPath, true,
                              QStringLiteral("Failed to read the input files of the selected model."));
@@ -384,6 +391,7 @@ ImportOutcome ZMt3dData::importSeawatModel(const QString& seawatNameFile)
         openImportLog(logPath);
         model->importFailure.clear();
         imported = readNameFile(seawatNameFile, importLog.get()) && importSeawatPackages(importLog.get(), seawatNameFile);
+        importedNameFileUnits.clear();
     }
     return finishModelImport(imported, logPath, false,
                              QStringLiteral("Failed to read the input files of the transport model."));

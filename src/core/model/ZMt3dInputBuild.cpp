@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 bool packageOn(const ZModflowPackage* package)
@@ -69,6 +71,27 @@ bool ZMt3dData::appliesToEngine(const ZModflowPackage* package) const
     return true;
 }
 
+QList<ZModflowPackage*> ZMt3dData::runPackages() const
+{
+    QList<ZModflowPackage*> written;
+    for (ZModflowPackage* package : packages) {
+        const bool required = package == packages.value(BTNPlace) || package == packages.value(GCGPlace);
+        if ((required || package->Active) && !package->excludedFromBuild && appliesToEngine(package))
+            written << package;
+    }
+    return written;
+}
+
+bool ZMt3dData::inputChangedAfter(const QDateTime& written) const
+{
+    if (!model || !written.isValid() || !QFileInfo(nameFilePath()).isFile())
+        return false;
+    const QList<ZModflowPackage*> taken = runPackages();
+    return std::any_of(taken.cbegin(), taken.cend(),
+                       [&](const ZModflowPackage* package) { return package->inputChangedAfter(written); })
+           || model->inputChangedAfter(written);
+}
+
 QString ZMt3dData::nameFilePath() const
 {
     if (!model)
@@ -88,12 +111,14 @@ QString ZMt3dData::transportNameFileEntries()
 
 bool ZMt3dData::writeMt3dNameFile(const QString& path)
 {
-    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("mt3d.list"));
+    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), kListingUnit, QStringLiteral("mt3d.list"));
     // The link file MODFLOW writes as the flow model's link options say; a text one is read FREE.
     const TransportLinkOptions link = model ? model->transportLinkOptions() : TransportLinkOptions();
-    QString ftl = ZModflowData::NameFileLine(QStringLiteral("FTL"), 10, link.outputFileName);
+    QString ftl = ZModflowData::NameFileLine(QStringLiteral("FTL"), kLinkFileUnit, link.outputFileName);
     if (link.formatted)
         ftl.insert(ftl.size() - 2, QStringLiteral(" FREE"));
+    if (FtlEntryPrint)
+        ftl.insert(ftl.size() - 2, QStringLiteral(" PRINT"));
     text += ftl;
     text += transportNameFileEntries();
     return model && writeTransportNameFile(*model, path, text, packages);

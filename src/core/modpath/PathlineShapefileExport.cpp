@@ -1,6 +1,5 @@
 #include "modpath/PathlineShapefileExport.h"
 
-#include "tree/ZObjectData.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
@@ -22,12 +21,6 @@
 #include <functional>
 
 namespace {
-
-bool inGeographicCoordinates()
-{
-    const auto& system = ZObjectData::environment().coordinateSystemId;
-    return system && system() == 0;
-}
 
 struct FieldSpec {
     const char* name;
@@ -115,7 +108,7 @@ bool writeLayer(const QString& folder, const QString& baseName, const QString& l
     GDALClose(dataset);
     if (!ok)
         return false;
-    if (inGeographicCoordinates()) {
+    if (dis.isGeographic()) {
         const QString projection = base + QStringLiteral(".prj");
         QFile::remove(projection);
         if (QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/mercator_wgs84.prj"), projection))

@@ -1,7 +1,6 @@
 #include "observations/ObservationShapefile.h"
 
 #include "geometry/PlaneRotation.h"
-#include "tree/ZObjectData.h"
 #include "shapes/ShapefileExport.h"
 #include "display/StrokeFont.h"
 #include "interaction/UserInteraction.h"
@@ -20,12 +19,6 @@
 namespace {
 
 constexpr int kTextWidth = 255;
-
-bool inCartesianCoordinates()
-{
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    return (env.coordinateSystemId ? env.coordinateSystemId() : 0) != 0;
-}
 
 // The vertices, each turned back against the map rotation about the point's centre when turned.
 OGRLineString* lineString(const QList<ZPoint2D>& points, const ZPoint2D& centre, const PlaneRotation* turned)
@@ -85,9 +78,9 @@ bool createFields(OGRLayer* layer, bool cartesian)
     return true;
 }
 
-bool addFeature(OGRLayer* layer, const ObservationPoint& point, OGRGeometry* geometry, bool withLabel)
+bool addFeature(OGRLayer* layer, const ObservationPoint& point, OGRGeometry* geometry, bool withLabel,
+                bool cartesian)
 {
-    const bool cartesian = inCartesianCoordinates();
     OGRFeature* feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
     feature->SetGeometryDirectly(geometry);
     feature->SetField(feature->GetFieldIndex("ID"), point.PointID + 1);
@@ -112,7 +105,7 @@ bool exportObservationShapefile(const ZObservation& set, const QString& fileName
     if (!dataset)
         return false;
     OGRLayer* layer = dataset->GetLayerCount() > 0 ? dataset->GetLayer(dataset->GetLayerCount() - 1) : nullptr;
-    const bool cartesian = inCartesianCoordinates();
+    const bool cartesian = set.inCartesianProject();
     if (!layer || !createFields(layer, cartesian)) {
         GDALClose(dataset);
         return false;
@@ -124,9 +117,10 @@ bool exportObservationShapefile(const ZObservation& set, const QString& fileName
     const double r = set.ObservationPointRadius;
     bool ok = true;
     for (int i = 0; ok && i < exported.size(); ++i)
-        ok = addFeature(layer, *exported[i], symbolGeometry(*exported[i], r, mapRotation), false);
+        ok = addFeature(layer, *exported[i], symbolGeometry(*exported[i], r, mapRotation), false, cartesian);
     for (int i = 0; ok && set.LabelVisible && i < exported.size(); ++i)
-        ok = addFeature(layer, *exported[i], labelGeometry(*exported[i], r, set.ObservationPointLabelSize, mapRotation), true);
+        ok = addFeature(layer, *exported[i], labelGeometry(*exported[i], r, set.ObservationPointLabelSize, mapRotation),
+                        true, cartesian);
     if (!ok)
         UserInteraction::warning(QStringLiteral("Failed to create feature in shapefile.\n"));
     GDALClose(dataset);

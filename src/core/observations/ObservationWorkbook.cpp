@@ -2,7 +2,6 @@
 
 #include "storage/ZDatabase.h"
 #include "model/ZFDModel.h"
-#include "tree/ZObjectData.h"
 #include "files/FileFunctions.h"
 #include "values/GuidKey.h"
 #include "geometry/MapCoordinates.h"
@@ -80,8 +79,7 @@ QString ObservationWorkbook::sheetNameOfKind(int kind)
 
 bool ObservationWorkbook::cartesian() const
 {
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    return (env.coordinateSystemId ? env.coordinateSystemId() : 0) != 0;
+    return m_set.inCartesianProject();
 }
 
 int ObservationWorkbook::layerCount() const

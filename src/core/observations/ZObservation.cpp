@@ -11,6 +11,8 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
+#include "formats/PestNames.h"
+#include "project/StoredFileNames.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
@@ -23,6 +25,11 @@ namespace {
 
 const QString kSettingsRow = QStringLiteral("MDT_ObservationPoint_BasicSettingsXML");
 const QString kModelData = QStringLiteral("ModelData");
+
+// A point's name is written as one word of a line into the files of PEST's programs: a project
+// that stores one that would end its line is refused when it is opened.
+[[maybe_unused]] const bool kPointNamesRead = StoredFileNames::add(
+    kSettingsRow, StoredFileNames::attributes({{"name", "the name of an observation point", nullptr, PestNames::lineProblem}}));
 
 struct TypeRow
 {
@@ -116,6 +123,11 @@ void ZObservation::setElevationFactory(const ElevationFactory& factory)
 ZObservation* ZObservation::ofModel(const ZModflowData* model)
 {
     return model && model->observationSet ? model->observationSet->observations() : nullptr;
+}
+
+bool ZObservation::inCartesianProject() const
+{
+    return !model || !model->isGeographicProject();
 }
 
 ZObservation::ZObservation(ZModflowData* owner, ZItemLink* item) : ZObjectData(item), model(owner)

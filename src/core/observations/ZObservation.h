@@ -55,6 +55,10 @@ public:
     explicit ZObservation(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZObservation() override;
 
+    // The model's project is in map (Cartesian) coordinates, as the model's session says; so
+    // without a model or a session. The exports name the points' coordinates after it.
+    bool inCartesianProject() const;
+
     QString getClassName() const override { return QStringLiteral("ZObservation"); }
     bool writeXML() override { return SaveBasicSettingsXML(); }
     bool readXML() override { return GetBasicSettingsXML(); }

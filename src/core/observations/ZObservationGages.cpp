@@ -32,8 +32,9 @@ void ZObservation::ComputeCalculatedStreamflows()
     QStringList paths;
     const ZModflowPackageOutputs* streams = model->packageOutputs(PackageKind::SFR2);
     QStringList names{model->reachprobeFileName};
+    // A gage on a unit another package's output shares is in that output's file.
     for (const NameFileOutput& file : streams ? streams->streamGageFiles() : QList<NameFileOutput>())
-        names << file.fileName;
+        names << model->writtenOutputFileName(file);
     for (const QString& name : qAsConst(names))
         if (QFileInfo::exists(model->GetModelFolderPath(false) + name))
             paths << model->GetModelFolderPath(false) + name;
@@ -75,8 +76,8 @@ void ZObservation::ComputeCalculatedStages()
     QStringList paths;
     const ZModflowPackageOutputs* lakes = model->packageOutputs(PackageKind::LAK);
     for (const NameFileOutput& file : lakes ? lakes->outputFiles() : QList<NameFileOutput>())
-        if (QFileInfo::exists(model->GetModelFolderPath(false) + file.fileName))
-            paths << model->GetModelFolderPath(false) + file.fileName;
+        if (const QString name = model->writtenOutputFileName(file); QFileInfo::exists(model->GetModelFolderPath(false) + name))
+            paths << model->GetModelFolderPath(false) + name;
     if (paths.isEmpty())
         return;
     QMap<QString, int> lakeOf;

@@ -429,7 +429,8 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
             MF2KParameter parameter(reader.required(what), true);
             if (!parameter.valid)
                 reader.refuse(QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
-            QString problem = m_model.parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
+            const QString definition = ModflowInputReader::locationAt(in);
+            QString problem = m_model.parameterNameProblem(parameter.PARNAM, definition);
             if (problem.isEmpty())
                 problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, lpfParameterTypeOrder(), fileType());
             if (!problem.isEmpty())
@@ -446,6 +447,8 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                     reader.refuse(problem);
                 warnOfClusterOutsideTheLayers(log, reader, parameter.clusters.last(), c + 1, parameter.PARNAM);
             }
+            if (const QString layers = parameterLayersProblem(parameter); !layers.isEmpty())
+                throw ModflowReadError(definition + QStringLiteral(": ") + layers);
             parameters << parameter;
         }
         // The engine stops on a cluster whose zone or multiplier array the ZONE and MULT files did
@@ -537,6 +540,13 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         return true;
     }
 
+    // The engine wets only convertible layers and stops on a confined one that asks for it.
+    for (int k = 0; k < nlay; ++k)
+        if (laywet.at(k) != 0 && laytyp.at(k) == 0)
+            laywetRecord.refuseAt(k, QStringLiteral("LAYWET of layer %1 is %2 and its LAYTYP 0; the engine wets no "
+                                                    "confined layer and stops (\"LAYWET must be 0 if LAYTYP is 0\")")
+                                         .arg(k + 1)
+                                         .arg(laywet.at(k)));
     m_layerWet.clear();
     for (int value : laywet)
         m_layerWet << (value != 0 ? 1 : 0);
@@ -552,6 +562,43 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
     if (!dis->write_wettingsettingsXML())
         throw std::runtime_error("the rewetting settings could not be stored");
     return true;
+}
+
+// What the engine stops on as it takes a parameter's definition: a HANI parameter where a
+// layer's CHANI gives the anisotropy, a VK parameter of a layer whose LAYVKA gives VANI, and a
+// VANI parameter of one whose LAYVKA 0 gives VK. Empty where it takes it.
+QString LayerPropertyFlowFile::parameterLayersProblem(const MF2KParameter& parameter) const
+{
+    const QList<Layer>& layers = m_model.discretization->layers;
+    if (parameter.PARTYP == QLatin1String("HANI")) {
+        for (int k = 0; k < layers.size(); ++k)
+            if (layers.at(k).CHANI > 0.0)
+                return QStringLiteral("the parameter %1 is of type HANI, and CHANI of layer %2 is %3; the engine takes HANI "
+                                      "parameters only where no layer's CHANI is above 0 and stops (\"WHEN A HANI "
+                                      "PARAMETER IS USED, CHANI FOR ALL LAYERS MUST BE LESS THAN OR EQUAL TO 0.0\")")
+                    .arg(parameter.PARNAM)
+                    .arg(k + 1)
+                    .arg(layers.at(k).CHANI);
+        return {};
+    }
+    const bool vk = parameter.PARTYP == QLatin1String("VK");
+    if (!vk && parameter.PARTYP != QLatin1String("VANI"))
+        return {};
+    for (const ParameterCluster& cluster : parameter.clusters) {
+        const int k = cluster.Layer - 1;  // the cluster's layer counts from 1
+        if (k < 0 || k >= layers.size() || (layers.at(k).LAYVKA == 0) == vk)
+            continue;
+        const int layvka = layers.at(k).LAYVKA;
+        return QStringLiteral("the parameter %1 of type %2 is given for layer %3, whose LAYVKA is %4; the engine takes %2 "
+                              "parameters only for layers of LAYVKA %5 and stops (\"parameters of type %2 can apply only "
+                              "to layers for which LAYVKA is %6\")")
+            .arg(parameter.PARNAM, parameter.PARTYP)
+            .arg(cluster.Layer)
+            .arg(layvka)
+            .arg(vk ? QStringLiteral("0") : QStringLiteral("other than 0"))
+            .arg(vk ? QStringLiteral("specified as zero") : QStringLiteral("not specified as zero"));
+    }
+    return {};
 }
 
 void LayerPropertyFlowFile::warnOfNegativeParameter(QTextStream& log, const ModflowInputReader& reader,

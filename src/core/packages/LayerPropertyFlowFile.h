@@ -90,6 +90,7 @@ private:
     bool readLayerArrays(QTextStream& in, QTextStream& log, int unit, const QStringList& parameterTypes);
     QString storedKeyOfType(const QString& type) const;
     QString propertyTheSolverNeedsPositive(const QString& key) const;
+    QString parameterLayersProblem(const MF2KParameter& parameter) const;
     bool isUPW() const { return m_form == Form::UPW; }
     // The name-file type of the form's kind ("LPF", "UPW").
     QString fileType() const;

@@ -1,7 +1,6 @@
 #include "packages/ListDataTools.h"
 
 #include "formats/ModflowInputReader.h"
-#include "tree/ZObjectData.h"
 #include "shapes/ShapefileExport.h"
 #include "values/ModflowCell.h"
 #include "interaction/UserInteraction.h"
@@ -139,10 +138,10 @@ QString ListDataTools::failureText(const std::exception_ptr& failure)
 namespace {
 
 // Writes one feature per cell with the columns' fields into a new shapefile of one layer; the
-// projection file of the map's World Mercator system beside it unless the project is Cartesian
-// or one exists.
+// projection file of the map's World Mercator system beside it in a geographic project, unless
+// one exists.
 bool writeCellFeatures(const QString& fileName, const QString& layerName, OGRwkbGeometryType geometryType,
-                       const QList<ListDataTools::ShapefileColumn>& columns,
+                       bool geographic, const QList<ListDataTools::ShapefileColumn>& columns,
                        const QList<ListDataTools::ShapefileCell>& cells,
                        const std::function<void(OGRFeature&, const ListDataTools::ShapefileCell&)>& setGeometry)
 {
@@ -187,8 +186,7 @@ bool writeCellFeatures(const QString& fileName, const QString& layerName, OGRwkb
     if (!written)
         UserInteraction::warning(QCoreApplication::translate("ListDataTools", "Failed to create feature in shapefile.\n"));
     GDALClose(dataset);
-    const auto& env = ZObjectData::environment();
-    if (written && env.coordinateSystemId && env.coordinateSystemId() == 0) {
+    if (written && geographic) {
         const QFileInfo info(fileName);
         QFile prj(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".prj"));
         if (!prj.exists() && prj.open(QIODevice::WriteOnly))
@@ -202,19 +200,19 @@ bool writeCellFeatures(const QString& fileName, const QString& layerName, OGRwkb
 bool ListDataTools::writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
                                         const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells)
 {
-    return writeCellFeatures(fileName, QStringLiteral("cells"), wkbPolygon, columns, cells,
+    return writeCellFeatures(fileName, QStringLiteral("cells"), wkbPolygon, grid.isGeographic(), columns, cells,
                              [&grid](OGRFeature& feature, const ShapefileCell& cell) {
                                  OGRPolygon polygon = listCellPolygon(grid, cell.column, cell.row);
                                  feature.SetGeometry(&polygon);
                              });
 }
 
-bool ListDataTools::writeLinesShapefile(const QString& fileName, const QString& layerName,
+bool ListDataTools::writeLinesShapefile(const QString& fileName, const QString& layerName, bool geographic,
                                         const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells,
                                         const QList<QList<ZPoint2D>>& lines)
 {
     int next = 0;
-    return writeCellFeatures(fileName, layerName, wkbLineString, columns, cells,
+    return writeCellFeatures(fileName, layerName, wkbLineString, geographic, columns, cells,
                              [&lines, &next](OGRFeature& feature, const ShapefileCell&) {
                                  OGRLineString line;
                                  for (const ZPoint2D& point : lines.value(next++))

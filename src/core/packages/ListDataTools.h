@@ -78,14 +78,14 @@ public:
         return values;
     }
     // Writes the cells as closed cell polygons into a new shapefile of the layer "cells"; a
-    // projection file of the map's World Mercator system beside it unless the project is
-    // Cartesian or one exists. False, after the message, when a feature cannot be written, and
+    // projection file of the map's World Mercator system beside it when the grid's project is
+    // geographic, unless one exists. False, after the message, when a feature cannot be written, and
     // when a field cannot be created (the files made are removed).
     static bool writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
                                     const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells);
     // The same with one line feature per cell (lines[i], two points or more, for cells[i]) in the
-    // layer `layerName`.
-    static bool writeLinesShapefile(const QString& fileName, const QString& layerName,
+    // layer `layerName`, the projection file beside it when `geographic`.
+    static bool writeLinesShapefile(const QString& fileName, const QString& layerName, bool geographic,
                                     const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells,
                                     const QList<QList<ZPoint2D>>& lines);
     // The same of the package's data in the model's current period (loaded for the export unless

@@ -1,5 +1,7 @@
 #include "packages/MNW2Well.h"
 
+#include "text/TextFunctions.h"
+
 #include "values/GuidKey.h"
 #include "values/XDataStream.h"
 #include "model/ModelGrid.h"
@@ -189,12 +191,7 @@ QString MNW2Well::WrittenWellID(const QString& wellID)
 {
     // It is written in double quotes: a quote or a character that ends a line (a control
     // character) would end it there.
-    QString id = wellID.toUpper().left(20);
-    for (QChar& c : id)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
-            c == QLatin1Char('"'))
-            c = QLatin1Char('_');
-    return id;
+    return keptToLine(wellID.toUpper().left(20), QStringLiteral("\""));
 }
 
 XDataStream& operator<<(XDataStream& s, const MNW2Well& well)

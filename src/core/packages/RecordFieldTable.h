@@ -309,21 +309,25 @@ public:
                     + QLatin1Char(' ');
         return text;
     }
-    // The columns of line `line` after the place, each value taken by `next(whole)` (a whole
-    // number in its list code when `whole`, else a real); a series takes `seriesLength` reals.
+    // The columns of line `line` after the place, each value taken by `next(whole, name)` (a
+    // whole number in its list code when `whole`, else a real; `name` the column's heading, a
+    // series value's with its index in place of the series length: "FLWRAT(2)"); a series takes
+    // `seriesLength` reals.
     template <class Next>
     void readListColumns(Record& record, int line, int seriesLength, Next next) const
     {
         for (const Field* field : listColumnFields(line)) {
+            const QString heading = QLatin1String(field->listHeading());
             if (field->isSeries()) {
                 QList<double>& series = record.*field->seriesMember();
                 series.clear();
+                const QString name = heading.section(QLatin1Char('('), 0, 0);
                 for (int j = 0; j < seriesLength; ++j)
-                    series << next(false);
+                    series << next(false, QStringLiteral("%1(%2)").arg(name).arg(j + 1));
             } else if (field->isWhole())
-                record.*field->wholeMember() = field->memberOfListCode(int(next(true)));
+                record.*field->wholeMember() = field->memberOfListCode(int(next(true, heading)));
             else
-                field->set(record, next(false));
+                field->set(record, next(false, heading));
         }
     }
     // The comment of a period's first line: "-- <item> Layer Row Column", the values' headings

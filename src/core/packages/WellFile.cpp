@@ -1,6 +1,5 @@
 #include "packages/WellFile.h"
 
-#include "tree/ZObjectData.h"
 #include "geometry/MapCoordinates.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -38,13 +37,11 @@ QStringList WellFile::fields(const QString& line)
     return kept;
 }
 
-void WellFile::mapPoint(const temWell2& well, double& x, double& y)
+void WellFile::mapPoint(const temWell2& well, bool geographic, double& x, double& y)
 {
     x = well.secondCoordinate;
     y = well.firstCoordinate;
-    const auto& env = ZObjectData::environment();
-    const bool cartesian = env.coordinateSystemId && env.coordinateSystemId() != 0;
-    if (!cartesian)
+    if (geographic)
         geodeticToMercator(well.firstCoordinate, well.secondCoordinate, QStringLiteral("WGE"), &x, &y,
                            QStringLiteral("WGE"));
 }
@@ -58,9 +55,10 @@ QList<temWell2> WellFile::wellsInGrid(ZModflowDiscretization& grid,
                                       const std::function<double(int column, int row)>& groundTop) const
 {
     QList<temWell2> placed;
+    const bool geographic = grid.isGeographic();
     for (const temWell2& read : wells) {
         double x = 0.0, y = 0.0;
-        mapPoint(read, x, y);
+        mapPoint(read, geographic, x, y);
         temWell2 well = read;
         if (!grid.GetColumnRow(x, y, well.column, well.row) || !grid.isInGrid(well.column, well.row))
             continue;

@@ -37,11 +37,12 @@ public:
     static QStringList fields(const QString& line);
     // The well's map point: X and Y as read, or, in a project of geographic coordinates, its
     // latitude and longitude (WGS 84) in World Mercator.
-    static void mapPoint(const temWell2& well, double& x, double& y);
+    static void mapPoint(const temWell2& well, bool geographic, double& x, double& y);
     // A row's value for a well; 0 when the row has no such field.
     static double rowValue(const QStringList& row, const temWell2& well);
-    // The wells whose map point lies in the grid, in file order, each with its cell, its
-    // screens as elevations (depths taken below `groundTop` of its cell) and one 0 per layer.
+    // The wells whose map point lies in the grid (in its model's coordinate system), in file
+    // order, each with its cell, its screens as elevations (depths taken below `groundTop` of
+    // its cell) and one 0 per layer.
     QList<temWell2> wellsInGrid(ZModflowDiscretization& grid,
                                 const std::function<double(int column, int row)>& groundTop) const;
 };

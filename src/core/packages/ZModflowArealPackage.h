@@ -53,6 +53,11 @@ public:
         enum Kind { Real, LayerIndicator, ParameterNumber, Proportion, WholeNumber };
         // Where a layer indicator of an old layer goes when layers are refined.
         enum LayerRefinement { ToBottom, ToTop };
+        // Which values of a layer indicator an import takes, as the engine uses them: any; a
+        // magnitude of at most the model's layers (the engine indexes the layer of |value|); 0
+        // (no layer) or a layer of the model; a layer of the model only (the engine stops on
+        // any other: "INVALID LAYER NUMBER").
+        enum LayerRange { AnyValue, LayerMagnitude, NoneOrLayer, ModelLayer };
         QString key;  // the ModelData row name
         // The key the interface names the array by among its kind's words, in the data tools'
         // variables and the property table's cell rows alike.
@@ -62,18 +67,20 @@ public:
         bool interpolated = false;  // GetDataArrayNames: linear in time between periods
         bool wholeRun = false;      // one row for the whole run (period -1), not one per period
         LayerRefinement layerRefinement = ToBottom;
+        LayerRange layerRange = AnyValue;
         // For a real the editor takes: the message that refuses a text that is no number.
         QString entryMessage{};
         // What an import does with values outside lower ... upper: it refuses the file where the
         // engine stops on them or computes nonsense, and names them in the log where it runs on;
-        // `means` says what the engine does with them.
+        // `means` says what the engine does with them. An array may have a range of each kind
+        // (refused below 0, named above 1).
         struct ImportRange {
             double lower = 0.0;
             double upper = 0.0;
             bool refused = false;
             QString means;
         };
-        std::optional<ImportRange> importRange{};
+        QVector<ImportRange> importRanges{};
 
         ArealArray& entry(const QString& message)
         {
@@ -82,12 +89,17 @@ public:
         }
         ArealArray& refusedOutside(double lower, double upper, const QString& means)
         {
-            importRange = ImportRange{lower, upper, true, means};
+            importRanges << ImportRange{lower, upper, true, means};
             return *this;
         }
         ArealArray& namedOutside(double lower, double upper, const QString& means)
         {
-            importRange = ImportRange{lower, upper, false, means};
+            importRanges << ImportRange{lower, upper, false, means};
+            return *this;
+        }
+        ArealArray& layersIn(LayerRange range)
+        {
+            layerRange = range;
             return *this;
         }
     };
@@ -373,10 +385,9 @@ protected:
     // The same into a row of the package's own that is none of its declared arrays.
     void importRealRow(ImportFile& file, const QString& key, int rowPeriod, const QString& label,
                        const QString& readLine = {});
-    // A layer indicator whose magnitude the engine takes as a layer it indexes (mostLayer > 0):
-    // one beyond mostLayer is refused, as the engine reads the cells of a layer it does not have.
-    void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {},
-                          int mostLayer = 0);
+    // A layer indicator, its values held to the array's layerRange: one outside it is refused at
+    // its line.
+    void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
     // Reads the array (a layer indicator as whole numbers) when read is true, else reuses it.
     void importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
                        const QString& readLine = {});
@@ -414,9 +425,11 @@ private:
     void readParameterDefinitions(ImportFile& file);
     void storeImported(ImportFile& file, const QString& key, int rowPeriod, const QString& label, const QString& readLine,
                        const QList<double>& values);
-    // The values of the declared array of that key against its import range: refused, or named
+    // The values of the declared array of that key against its import ranges: refused, or named
     // in the log.
     void checkImportedValues(ImportFile& file, const QString& key, const QString& label, const QList<double>& values) const;
+    void checkImportRange(ImportFile& file, const ArealArray::ImportRange& range, const QString& label,
+                          const QList<double>& values) const;
     // Reads with `read`; a refusal is logged on the read line before it ends the import.
     template <class Read>
     auto readLogged(ImportFile& file, const QString& readLine, Read read) -> decltype(read());

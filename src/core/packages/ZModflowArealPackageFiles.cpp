@@ -334,9 +334,18 @@ void ZModflowArealPackage::checkImportedValues(ImportFile& file, const QString& 
                                                const QList<double>& values) const
 {
     const auto array = std::find_if(m_arrays.cbegin(), m_arrays.cend(), [&](const ArealArray& a) { return a.key == key; });
-    if (array == m_arrays.cend() || !array->importRange)
+    if (array == m_arrays.cend())
         return;
-    const ArealArray::ImportRange& range = *array->importRange;
+    // A refusal before any warning of the same values.
+    QVector<ArealArray::ImportRange> ranges = array->importRanges;
+    std::stable_partition(ranges.begin(), ranges.end(), [](const ArealArray::ImportRange& range) { return range.refused; });
+    for (const ArealArray::ImportRange& range : qAsConst(ranges))
+        checkImportRange(file, range, label, values);
+}
+
+void ZModflowArealPackage::checkImportRange(ImportFile& file, const ArealArray::ImportRange& range, const QString& label,
+                                            const QList<double>& values) const
+{
     int outside = 0, first = -1;
     for (int cell = 0; cell < values.size(); ++cell)
         if (values.at(cell) < range.lower || values.at(cell) > range.upper) {
@@ -347,9 +356,10 @@ void ZModflowArealPackage::checkImportedValues(ImportFile& file, const QString& 
     if (outside == 0)
         return;
     const int ncol = model->GetNumberOfColumns();
-    const QString bounds = range.upper == std::numeric_limits<double>::max()
-                               ? QStringLiteral("below %1").arg(range.lower)
-                               : QStringLiteral("outside %1 to %2").arg(range.lower).arg(range.upper);
+    const double most = std::numeric_limits<double>::max();
+    const QString bounds = range.upper == most    ? QStringLiteral("below %1").arg(range.lower)
+                           : range.lower == -most ? QStringLiteral("above %1").arg(range.upper)
+                                                  : QStringLiteral("outside %1 to %2").arg(range.lower).arg(range.upper);
     const QString found = QStringLiteral("%1 is %2 at row %3, column %4").arg(label).arg(values.at(first))
                               .arg(first / ncol + 1)
                               .arg(first % ncol + 1);
@@ -401,28 +411,56 @@ void ZModflowArealPackage::importRealRow(ImportFile& file, const QString& key, i
 
 namespace {
 
-void requireLayersOfTheModel(QTextStream& in, const QList<int>& layers, int mostLayer, int ncol, const QString& what)
+using LayerRange = ZModflowArealPackage::ArealArray::LayerRange;
+
+// Why a layer indicator's value is refused where the engine uses it as `range` says; empty
+// where it is taken.
+QString layerProblem(LayerRange range, int value, int layers, const QString& what, int row, int column)
 {
-    for (int i = 0; i < layers.size(); ++i) {
-        if (qAbs(qint64(layers.at(i))) > mostLayer)
-            ModflowInputReader::refuseAt(in, QStringLiteral("%1 is %2 at row %3, column %4, beyond the model's %5 layers; "
-                                                            "the engine would read the cells of a layer it does not have")
-                                                 .arg(what).arg(layers.at(i)).arg(i / ncol + 1).arg(i % ncol + 1)
-                                                 .arg(mostLayer));
+    const QString found = QStringLiteral("%1 is %2 at row %3, column %4").arg(what).arg(value).arg(row).arg(column);
+    switch (range) {
+    case ZModflowArealPackage::ArealArray::AnyValue:
+        return {};
+    case ZModflowArealPackage::ArealArray::ModelLayer:
+        if (value >= 1 && value <= layers)
+            return {};
+        return QStringLiteral("%1, not one of the model's %2 layers; the engine stops (\"INVALID LAYER NUMBER\")")
+            .arg(found)
+            .arg(layers);
+    case ZModflowArealPackage::ArealArray::NoneOrLayer:
+        if (value >= 0 && value <= layers)
+            return {};
+        break;
+    case ZModflowArealPackage::ArealArray::LayerMagnitude:
+        if (qAbs(qint64(value)) <= layers)
+            return {};
+        break;
     }
+    return QStringLiteral("%1, beyond the model's %2 layers; the engine would read the cells of a layer it does not have")
+        .arg(found)
+        .arg(layers);
+}
+
+void requireLayersOfTheModel(QTextStream& in, const QList<int>& values, LayerRange range, int layers, int ncol,
+                             const QString& what)
+{
+    for (int i = 0; i < values.size(); ++i)
+        if (const QString problem = layerProblem(range, values.at(i), layers, what, i / ncol + 1, i % ncol + 1);
+            !problem.isEmpty())
+            ZModflowUtility::refuseArrayValue(in, i, problem);
 }
 
 }  // namespace
 
 void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label,
-                                            const QString& readLine, int mostLayer)
+                                            const QString& readLine)
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<int> layers = readLogged(file, logged, [&] {
         const QList<int> read = ZModflowUtility::requireIntegerArray(*model, file.unit, file.in, cellCount(),
                                                                      arrayWhat(label, period));
-        if (mostLayer > 0)
-            requireLayersOfTheModel(file.in, read, mostLayer, model->GetNumberOfColumns(), arrayWhat(label, period));
+        requireLayersOfTheModel(file.in, read, m_arrays.at(array).layerRange, model->GetNumberOfLayers(),
+                                model->GetNumberOfColumns(), arrayWhat(label, period));
         return read;
     });
     QList<double> values;

@@ -453,27 +453,85 @@ bool ZModflowBCFPackage::ImportModflow2000File(QTextStream& log, const QString& 
     return model && importFile(log, fileName, false);
 }
 
+namespace {
+
+// HDRY as the engine's basic package sets it before the flow package reads item 1.
+constexpr double kHdryBeforeTheRead = 1.0e30;
+
+// Item 1's values as the engine reads them: in free format one list-directed record, READ(IN,*),
+// over as many lines as it takes, a null or a slash leaving a variable as the engine held it;
+// in fixed format (I10,F10.0,I10,F10.0,2I10), a blank field 0.
+class ItemOneValues
+{
+public:
+    ItemOneValues(QTextStream& in, const QString& line, bool freeFormat, const QStringList& names)
+        : m_in(in), m_reader(in)
+    {
+        if (freeFormat)
+            m_record = ListDirectedRecord::read(m_reader, line, int(names.size()), names.join(QLatin1Char(' ')));
+        else
+            for (int i = 0; i < names.size(); ++i)
+                m_fields << line.mid(10 * i, 10).trimmed();
+    }
+    bool given(int i) const { return m_fields.size() > i || m_record.isValue(i); }
+    // A value the engine holds none of before the read: a null there is refused.
+    int integer(int i, const QString& what) const
+    {
+        return m_record.size() > 0 ? m_record.integer(i, what) : ModflowInputReader::integerAt(m_in, m_fields.value(i), what);
+    }
+    double real(int i, const QString& what) const
+    {
+        return m_record.size() > 0 ? m_record.real(i, what) : ModflowInputReader::realAt(m_in, m_fields.value(i), what);
+    }
+    // A null the engine leaves as it held it, `held`: said in the log.
+    double real(int i, const QString& what, double held, const QString& heldIs, QTextStream& log) const
+    {
+        if (given(i))
+            return real(i, what);
+        const ListDirectedRecord::Item& item = m_record.at(i);
+        m_reader.warn(log, QStringLiteral("\"%1\" leaves %2 as the engine held it; kept as %3, %4")
+                               .arg(item.text, what, QString::number(held), heldIs),
+                      item.line);
+        return held;
+    }
+
+private:
+    QTextStream& m_in;
+    mutable ModflowInputReader m_reader;
+    ListDirectedRecord m_record;
+    QStringList m_fields;
+};
+
+}  // namespace
+
 bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool modflow96, QTextStream& log)
 {
     ZModflowDiscretization* dis = model->discretization;
-    const int count = modflow96 ? 7 : 6;
-    QStringList fields;
-    if (model->freeFormatInput) {
-        fields = FlowPackageFiles::freeFields(line);
-    } else {
-        for (int i = 0; i < count; ++i)
-            fields << line.mid(10 * i, 10).trimmed();
-    }
+    QStringList names = {QStringLiteral("IBCFCB"), QStringLiteral("HDRY"),   QStringLiteral("IWDFLG"),
+                         QStringLiteral("WETFCT"), QStringLiteral("IWETIT"), QStringLiteral("IHDWET")};
+    if (modflow96)
+        names.prepend(QStringLiteral("ISS"));
+    const ItemOneValues values(in, line, model->freeFormatInput, names);
     const int offset = modflow96 ? 1 : 0;
     if (modflow96)
-        ISS = ModflowInputReader::integerAt(in, fields.value(0), QStringLiteral("ISS"));
-    const int budgetUnit = ModflowInputReader::integerAt(in, fields.value(offset), QStringLiteral("IBCFCB"));
+        ISS = values.integer(0, QStringLiteral("ISS"));
+    const int budgetUnit = values.integer(offset, QStringLiteral("IBCFCB"));
     WrittenUnitCheck::checkBudgetUnit(in, model, budgetUnit, QStringLiteral("IBCFCB"), &log);
-    model->HDRY = ModflowInputReader::realAt(in, fields.value(offset + 1), QStringLiteral("HDRY"));
-    dis->IWDFLG = ModflowInputReader::integerAt(in, fields.value(offset + 2), QStringLiteral("IWDFLG"));
-    dis->WETFCT = ModflowInputReader::realAt(in, fields.value(offset + 3), QStringLiteral("WETFCT"));
-    dis->IWETIT = ModflowInputReader::integerAt(in, fields.value(offset + 4), QStringLiteral("IWETIT"));
-    dis->IHDWET = ModflowInputReader::integerAt(in, fields.value(offset + 5), QStringLiteral("IHDWET"));
+    model->HDRY = values.real(offset + 1, QStringLiteral("HDRY"), kHdryBeforeTheRead,
+                              QStringLiteral("the value the engine sets before the read"), log);
+    dis->IWDFLG = values.integer(offset + 2, QStringLiteral("IWDFLG"));
+    // Without wetting the engine never uses the wetting settings: a null there leaves nothing
+    // that counts, and they are kept as 0.
+    const bool wetting = dis->IWDFLG != 0;
+    const auto usedReal = [&](int i, const char* name) {
+        return wetting || values.given(i) ? values.real(i, QLatin1String(name)) : 0.0;
+    };
+    const auto usedInteger = [&](int i, const char* name) {
+        return wetting || values.given(i) ? values.integer(i, QLatin1String(name)) : 0;
+    };
+    dis->WETFCT = usedReal(offset + 3, "WETFCT");
+    dis->IWETIT = usedInteger(offset + 4, "IWETIT");
+    dis->IHDWET = usedInteger(offset + 5, "IHDWET");
     return dis->write_wettingsettingsXML();
 }
 
@@ -523,6 +581,12 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
         if (code < 0 || layavg > 3 || laytyp > 3)
             refuseCode(QStringLiteral("Ltype %1 of layer %2 is not a layer type: the engine takes an averaging digit of 0 "
                                       "to 3 and a layer type of 0 to 3")
+                           .arg(codes.at(k).trimmed())
+                           .arg(k + 1));
+        if (laytyp == 1 && k > 0)
+            refuseCode(QStringLiteral("Ltype %1 of layer %2 is layer type 1 (convertible, without a top); the engine "
+                                      "takes it for the top layer only and stops (\"LAYER TYPE 1 IS ONLY ALLOWED IN TOP "
+                                      "LAYER\")")
                            .arg(codes.at(k).trimmed())
                            .arg(k + 1));
         dis->layers[k].LAYAVG = averagingOfCode(layavg);

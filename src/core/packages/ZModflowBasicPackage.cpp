@@ -245,6 +245,11 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     auto store = [&](const QString& name, int layer, const QList<double>& values) {
         rows.append({name, layer, values});
     };
+    // The engine sets IBOUND and the starting heads to 0 before it reads them: a null value or a
+    // slash of a free-format row leaves an element 0.
+    constexpr auto kFromItsLine = ZModflowUtility::FixedRecordRead::FromItsLine;
+    constexpr auto kNoneSkipped = ZModflowUtility::LinesBeforeRecord::NoneSkipped;
+    constexpr auto kSetToZero = ZModflowUtility::HeldBeforeRead::Zeros;
     // The engine reads IBOUND as whole numbers, the starting heads as reals.
     auto valuesOf = [](const QString& name) {
         return name == kBasicIBOUND ? FortranFormat::Values::WholeNumbers : FortranFormat::Values::Reals;
@@ -253,7 +258,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     auto readSection = [&](const QString& name, const char* label) {
         const QList<double> values = ZModflowUtility::requireArray(
             *model, unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)),
-            valuesOf(name), ncol);
+            valuesOf(name), ncol, kFromItsLine, kNoneSkipped, kSetToZero);
         for (int k = 0; k < nlay; ++k) {
             store(name, k, values.mid(k * ncol, ncol));
             if (name == kBasicStartingHead)  // IBOUND's rows, by layer, come first
@@ -269,7 +274,8 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
             try {
                 values = ZModflowUtility::requireArray(*model, unit, in, ncol * nrow,
                                                        QStringLiteral("%1 of layer %2").arg(QLatin1String(label)).arg(k + 1),
-                                                       valuesOf(name));
+                                                       valuesOf(name), ZModflowUtility::layerRows, kFromItsLine,
+                                                       kNoneSkipped, kSetToZero);
             } catch (const ModflowReadError&) {
                 if (withProgress)
                     log << "[Failed]\r\n";

@@ -12,19 +12,29 @@ ZModflowETPackage::ZModflowETPackage(ZModflowData* model, ZItemLink* item, const
 {
 }
 
-QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays() const
+namespace {
+
+// Why an ET rate below 0 is refused: the engine's ET adds water there, its matrix then no longer
+// the one its solvers take (PCG stops: "MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT"), or fails to
+// converge.
+const QString kAddsWater = QStringLiteral(
+    "a maximum ET flux below 0 has the engine's ET add water to the cells there, and its solver stops on the matrix "
+    "this makes (\"MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT\") or fails to converge");
+
+}  // namespace
+
+QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays(ArealArray::LayerRange layers) const
 {
     const auto key = [this](int array) { return modelDataTypeName(m_names.keys[array]); };
     return {
         ArealArray{key(RateVariable), m_names.rate, ArealArray::Real, 0.0, true}
             .entry(tr("Maximuum ET Flux must be a numeric value."))
-            .namedOutside(0.0, std::numeric_limits<double>::max(),
-                          QStringLiteral("the engine runs on with it and adds water to the cells there")),
+            .refusedOutside(0.0, std::numeric_limits<double>::max(), kAddsWater),
         ArealArray{key(SurfaceVariable), m_names.surface, ArealArray::Real, 0.0, true}.entry(
             tr("Elevation of ET Surface must be a numeric value.")),
         ArealArray{key(DepthVariable), m_names.depth, ArealArray::Real, 0.0, true}.entry(
             tr("ET Extinction Depth must be a numeric value.")),
-        ArealArray{key(LayerVariable), m_names.layer, ArealArray::LayerIndicator, 1.0, false},
+        ArealArray{key(LayerVariable), m_names.layer, ArealArray::LayerIndicator, 1.0, false}.layersIn(layers),
         ArealArray{key(ParameterVariable), "PN", ArealArray::ParameterNumber, 0.0, false},
     };
 }

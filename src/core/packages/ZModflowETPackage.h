@@ -48,8 +48,9 @@ protected:
 
     ZModflowETPackage(ZModflowData* model, ZItemLink* item, const ETNames& names);
 
-    // The five arrays' declarations (the first arrays of the package).
-    QVector<ArealArray> etArrays() const;
+    // The five arrays' declarations (the first arrays of the package), the layer indicator's
+    // values held to `layers`.
+    QVector<ArealArray> etArrays(ArealArray::LayerRange layers) const;
     QList<double>* storedArray(int index) override;
 
     // The surface, rate and depth arrays of a period and, with layerArray, the layer indicator,

@@ -18,6 +18,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -61,17 +62,22 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
     importLogStyle = ImportLogStyle::Plain;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
-    QVector<ArealArray> arrays = etArrays();
+    // The engine passes over a cell of IETS 0 and indexes the layer of any other value unchecked.
+    QVector<ArealArray> arrays = etArrays(ArealArray::NoneOrLayer);
     // Stored as the cell values run: PXDP and PETM of each boundary in turn.
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
         arrays << ArealArray{pxdpKey(boundary), kPxdpFields[boundary], ArealArray::Proportion, 0.0, true}.refusedOutside(
             0.0, 1.0,
             QStringLiteral("the engine's ET curve then breaks off at the ET surface or the extinction depth and never "
                            "reaches the segments below"));
-        arrays << ArealArray{petmKey(boundary), kPetmFields[boundary], ArealArray::Proportion, 0.0, true}.namedOutside(
-            0.0, 1.0,
-            QStringLiteral("the engine runs on with it: below 0 its ET adds water there, above 1 it exceeds the "
-                           "maximum ET flux"));
+        arrays << ArealArray{petmKey(boundary), kPetmFields[boundary], ArealArray::Proportion, 0.0, true}
+                      .refusedOutside(0.0, std::numeric_limits<double>::max(),
+                                      QStringLiteral("below 0 the engine's ET adds water there, and its solver stops on "
+                                                     "the matrix this makes (\"MATRIX IS SEVERELY NON-DIAGONALLY "
+                                                     "DOMINANT\") or fails to converge"))
+                      .namedOutside(-std::numeric_limits<double>::max(), 1.0,
+                                    QStringLiteral("the engine computes with it: its ET there exceeds the maximum ET "
+                                                   "flux"));
     }
     declareArrays(arrays);
     // A drawn shape carries the five values until it is added or edited (then all 23); a

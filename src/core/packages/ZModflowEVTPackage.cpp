@@ -33,7 +33,8 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
     storesPolylineApply = false;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
-    declareArrays(etArrays());
+    // The engine stops on an IEVT that is no layer of the model.
+    declareArrays(etArrays(ArealArray::ModelLayer));
     joinModel();
 }
 

@@ -470,6 +470,7 @@ protected:
     int count() const override { return cells.size(); }
     int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
     QList<double>& concentrations(int i) override { return data.cell_conc[cells.at(i).FHBCellID]; }
+    QList<double> heldConcentrations(int i) const override { return data.cell_conc.value(cells.at(i).FHBCellID); }
     void store() override { package.SavePeriodData(period, data); }
 
 private:

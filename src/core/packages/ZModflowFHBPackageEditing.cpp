@@ -699,7 +699,7 @@ void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
 double ZModflowFHBPackage::polylineLength(const cell& record) const
 {
     const double metres = record.values.value(shapeValueCount, kNoValue);
-    if (metres == kNoValue || !ZBaseline2D::isGeographicMap())
+    if (metres == kNoValue || !inGeographicProject())
         return metres;
     return metres * lengthUnitFactor(1, modelObjectOf(model)->lengthUnit);
 }

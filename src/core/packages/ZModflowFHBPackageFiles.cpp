@@ -28,6 +28,9 @@
 
 namespace {
 
+// The most auxiliary variables of each list the engine holds.
+constexpr int kMostAuxiliaryVariables = 5;
+
 // The values of an FHB1 file: separated by white space, running on over line ends; an item
 // ends where its last value was read and the rest of that line is passed over.
 // The values of the file's READ(unit,*) statements, each ended by endItem.
@@ -148,10 +151,16 @@ QList<ZModflowFHBCell> readCellRecords(FhbValues& in, int count, int valuesPerCe
                                        double multiplier, const GridSize& grid, const CellCheck& check = {})
 {
     const int list = boundaryType == ZModflowFHBCell::SpecifiedFlow ? ZModflowFHBCell::FlowList : ZModflowFHBCell::HeadList;
-    const QString what = cellFields().listItem(list == ZModflowFHBCell::FlowList ? "5b." : "7b.", list);
+    const char* item = list == ZModflowFHBCell::FlowList ? "5b" : "7b";
     QList<ZModflowFHBCell> cells;
     for (int n = 0; n < count; ++n) {
-        const int layer = in.integer(what), row = in.integer(what), column = in.integer(what);
+        // Each value named by its variable and record: "Layer of record 2 of 5b".
+        const auto what = [&](const QString& variable) {
+            return QStringLiteral("%1 of record %2 of %3").arg(variable).arg(n + 1).arg(QLatin1String(item));
+        };
+        const int layer = in.integer(what(QStringLiteral("Layer")));
+        const int row = in.integer(what(QStringLiteral("Row")));
+        const int column = in.integer(what(QStringLiteral("Column")));
         ZModflowFHBCell cell(layer - 1, column - 1, row - 1, boundaryType);
         if (layer < 1 || layer > grid.nlay || row < 1 || row > grid.nrow || column < 1 || column > grid.ncol)
             in.reader().refuse(
@@ -163,7 +172,7 @@ QList<ZModflowFHBCell> readCellRecords(FhbValues& in, int count, int valuesPerCe
                     .arg(grid.nrow)
                     .arg(grid.ncol));
         cellFields().readListColumns(cell, list, valuesPerCell,
-                                     [&](bool whole) { return in.value(whole, what); });
+                                     [&](bool whole, const QString& name) { return in.value(whole, what(name)); });
         for (double& value : cell.var)
             value *= multiplier;
         if (check)
@@ -468,7 +477,7 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     FhbValues values(reader);
     const QString headings = itemOneFields().listHeadings(0);
     for (const RecordField<ImportedFile>* field : itemOneFields().listColumnFields(0))
-        field->set(f, values.integer(QStringLiteral("1. ") + headings));
+        field->set(f, values.integer(QLatin1String(field->listHeading())));
     values.endItem();
     WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, f.IFHBCB, QStringLiteral("IFHBCB"), &log);
     for (int count : {f.NBDTIM, f.NFLW, f.NHED, f.NFHBX1, f.NFHBX2})
@@ -476,6 +485,13 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
             reader.refuse(QStringLiteral("a count of item 1 is %1; the counts must not be negative").arg(count));
     if (f.NBDTIM < 1)
         reader.refuse(timesProblem({}));
+    for (const auto& [name, count] : {std::pair{"NFHBX1", f.NFHBX1}, std::pair{"NFHBX2", f.NFHBX2}})
+        if (count > kMostAuxiliaryVariables)
+            reader.refuse(QStringLiteral("%1 is %2; the engine stops on more than %3 auxiliary variables (\"A MAXIMUM "
+                                         "OF 5 AUXILIARY VARIABLES CAN BE DEFINED BY FHB\")")
+                              .arg(QLatin1String(name))
+                              .arg(count)
+                              .arg(kMostAuxiliaryVariables));
     log << "1. Data: " << headings << "\r\n" << itemOneValues(f).join(QStringLiteral(", ")) << "\r\n";
     const auto readWeights = [&](int count, const char* heading, QList<ZVarWeight>& weights) {
         log << heading << "\r\n";
@@ -484,14 +500,15 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
             ZVarWeight weight;
             weight.name = fields.value(0);
             weight.weight = reader.real(fields.value(1), QStringLiteral("the weight of %1").arg(weight.name));
+            if (weight.weight < 0.0 || weight.weight > 1.0)
+                reader.refuse(QStringLiteral("the weight of %1 is %2; the engine stops on a weight below 0 or above 1 "
+                                             "(\"Weights for Auxiliary variables cannot be less than 0.0 or greater "
+                                             "than 1.0\")")
+                                  .arg(weight.name)
+                                  .arg(weight.weight));
             weights << weight;
         }
     };
-    if (f.NFHBX1 > 5 || f.NFHBX2 > 5)
-        reader.refuse(QStringLiteral("NFHBX1 is %1 and NFHBX2 %2; the engine stops: \"A MAXIMUM OF 5 AUXILIARY "
-                                     "VARIABLES CAN BE DEFINED BY FHB\"")
-                          .arg(f.NFHBX1)
-                          .arg(f.NFHBX2));
     readWeights(f.NFHBX1, "2. Data: VarName Weight (NFHBX1 times)", f.flowWeights);
     readWeights(f.NFHBX2, "3. Data: VarName Weight (NFHBX2 times)", f.headWeights);
     requireRoom(reader, f);
@@ -500,9 +517,10 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     // unit's file of the name file (from its beginning), unless the file was named directly.
     const auto control = [&](const char* item, double& multiplier) {
         log << item << ". Data: " << controlFields().listHeadings(0) << "\r\n";
-        const QString what = controlItem(item);
         ControlLine line;
-        controlFields().readListColumns(line, 0, 0, [&](bool whole) { return values.value(whole, what); });
+        controlFields().readListColumns(line, 0, 0, [&](bool whole, const QString& name) {
+            return values.value(whole, QStringLiteral("%1 of %2").arg(name, QLatin1String(item)));
+        });
         values.endItem();
         const int listUnit = line.IFHBUN;
         multiplier = line.CNSTM;
@@ -532,7 +550,7 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
             const bool inline_ = control(item, multiplier).isEmpty();
             for (int r = 0; inline_ && r < records; ++r) {
                 for (int j = 0; j < f.NBDTIM; ++j)
-                    values.real(QStringLiteral("an auxiliary value"));
+                    values.real(QStringLiteral("value %1 of record %2 of %3").arg(j + 1).arg(r + 1).arg(QLatin1String(item)));
                 values.endItem();
             }
         }
@@ -542,7 +560,7 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     log << "4b. Data: BDTIM(NBDTIM)\r\n";
     fromUnit(bdtimFile, [&](FhbValues& in) {
         for (int j = 0; j < f.NBDTIM; ++j)
-            f.BDTIM << in.real(QStringLiteral("4b. BDTIM(NBDTIM)")) * f.MultiplierBDTIM;
+            f.BDTIM << in.real(QStringLiteral("BDTIM(%1) of 4b").arg(j + 1)) * f.MultiplierBDTIM;
         in.endItem();
         const QString problem = timesProblem(f.BDTIM);
         if (!problem.isEmpty())

@@ -452,6 +452,7 @@ bool ZModflowFlowPackage::StartEdit()
                 markProjectChanged();
             } else {
                 m_madeForEdit = true;
+                m_settingsMadeForEdit = storedSettings();
             }
         }
         if (model)
@@ -501,6 +502,15 @@ bool ZModflowFlowPackage::settingsStored() const
     return ModelDataStore::modelDataExists(model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1);
 }
 
+QByteArray ZModflowFlowPackage::storedSettings() const
+{
+    QByteArray settings;
+    if (model && !ModelDataStore::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"),
+                                                      key + QStringLiteral("_BasicSettingsXML"), settings))
+        settings.clear();
+    return settings;
+}
+
 bool ZModflowFlowPackage::FinishEdit(EditEnd end)
 {
     const bool madeForEdit = std::exchange(m_madeForEdit, false);
@@ -509,9 +519,11 @@ bool ZModflowFlowPackage::FinishEdit(EditEnd end)
             saveEditedData();
         else
             discardEditedData();
-    } else if (madeForEdit && !settingsStored()) {
+    } else if (madeForEdit && storedSettings() == std::exchange(m_settingsMadeForEdit, QByteArray())) {
         // The package goes with the edit's end (its tree item too): so do the rows its defaults
-        // were stored in, which would otherwise read as data to keep at the next edit.
+        // were stored in (an areal package stores its settings with them), which would
+        // otherwise read as data to keep at the next edit, and the package as one the next run
+        // takes.
         const ProjectChangeKept unchanged(model ? model->session() : nullptr);
         clearData();
         modified = false;

@@ -228,10 +228,14 @@ protected:
     void saveEditedData();
     void discardEditedData();
     bool settingsStored() const;
+    // The stored settings document; empty when there is none.
+    QByteArray storedSettings() const;
 
     // The edit started from the defaults of a package never stored: one that ends with nothing
-    // changed and still no settings stored leaves no rows behind either.
+    // changed and the settings as the start stored them (an areal package stores them with its
+    // defaults) leaves no rows behind either.
     bool m_madeForEdit = false;
+    QByteArray m_settingsMadeForEdit;
 };
 
 template <class List>

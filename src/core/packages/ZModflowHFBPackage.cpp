@@ -420,5 +420,6 @@ bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
     }
     if (loadedHere)
         UnloadData();
-    return ListDataTools::writeLinesShapefile(fileName, QStringLiteral("hfb"), columns, features, lines);
+    return ListDataTools::writeLinesShapefile(fileName, QStringLiteral("hfb"), grid->isGeographic(), columns, features,
+                                              lines);
 }

@@ -289,6 +289,10 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
         if (!parameter.readDefinition(reader.required(QStringLiteral("parameter %1 (item 2)").arg(k)), model->pvalValues,
                                       &problem))
             reader.refuse(problem);
+        if (parameter.timeVarying)
+            reader.refuse(QStringLiteral("the parameter %1 gives INSTANCES; the engine's barriers take none and stop "
+                                         "(\"INSTANCES ARE NOT SUPPORTED FOR HFB\")")
+                              .arg(parameter.PARNAM));
         ZHFBParameterInstance instance;
         for (int i = 0; i < parameter.NLST; ++i) {
             const QString line = reader.required(QStringLiteral("barrier %1 of the parameter %2").arg(i + 1).arg(parameter.PARNAM));

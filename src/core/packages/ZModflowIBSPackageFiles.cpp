@@ -311,6 +311,15 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextS
     QTextStream& in = reader.stream();
     // The engine reads item 1 from the first line, whatever it holds (a comment is no comment here).
     const QString item1 = reader.required(QStringLiteral("IIBSCB IIBSOC"));
+    // What the engine's interbed storage stops on in the model the file is part of.
+    if (fileModelOf(model)->GetInputFileByType(QStringLiteral("sub")))
+        reader.refuse(QStringLiteral("the name file lists a SUB file too; the engine stops on IBS and SUB in one model "
+                                     "(\"THE IBS AND SUB PACKAGE SHOULD NOT BOTH BE USED IN THE SAME SIMULATION\")"));
+    if (const int steady = grid->discretization->steadyPeriodAfterTheFirst(); steady >= 0)
+        reader.refuse(QStringLiteral("stress period %1 of the grid file is steady-state; the engine's interbed storage "
+                                     "takes only the first as steady-state and stops (\"INTERBED STORAGE INAPPROPRIATE "
+                                     "FOR A STEADY-STATE STRESS PERIOD AFTER PERIOD 1\")")
+                          .arg(steady + 1));
     const int budgetUnit = fixedInteger(reader, item1, 0, 10, QStringLiteral("IIBSCB"));
     WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, budgetUnit, QStringLiteral("IIBSCB"), &log);
     const int outputControl = fixedInteger(reader, item1, 10, 10, QStringLiteral("IIBSOC"));

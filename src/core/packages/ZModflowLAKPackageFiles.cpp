@@ -7,6 +7,7 @@
 #include "app/XEnum.h"
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputFile.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -568,11 +569,24 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         }
         break;
     }
-    requireValues(line, 2, QStringLiteral("NLAKES ILKCB"));
     int nlakes = 0;
     int ilkcb = 0;
-    integer(value(line, 1, 1, 10), nlakes, QStringLiteral("NLAKES"));
-    integer(value(line, 2, 11, 20), ilkcb, QStringLiteral("ILKCB"));
+    if (freeFormat) {
+        // READ(IN,*): one list-directed record over the lines it needs. A null NLAKES leaves the
+        // 0 the engine set before the read; ILKCB it set to nothing.
+        ModflowInputReader reader(in);
+        const ListDirectedRecord record = ListDirectedRecord::read(reader, line, 2, QStringLiteral("NLAKES ILKCB"));
+        nlakes = record.integer(0, QStringLiteral("NLAKES"), 0);
+        if (!record.isValue(0))
+            reader.warn(log, QStringLiteral("\"%1\" leaves NLAKES as the engine held it; kept as 0, the value the "
+                                            "engine sets before the read")
+                                 .arg(record.at(0).text),
+                        record.at(0).line);
+        ilkcb = record.integer(1, QStringLiteral("ILKCB"));
+    } else {
+        integer(value(line, 1, 1, 10), nlakes, QStringLiteral("NLAKES"));
+        integer(value(line, 2, 11, 20), ilkcb, QStringLiteral("ILKCB"));
+    }
     if (nlakes < 0)
         ModflowInputReader::refuseAt(in, QStringLiteral("NLAKES is %1, not a number of lakes").arg(nlakes));
     // The engine keeps the sublakes, sill elevations and lake links of every pair of lakes.

@@ -1415,6 +1415,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             return record;
         };
 
+        bool saidMissingFields = false;
         QList<Parameter> parameters;
         int instanceNumber = 0;
         qint64 listEntries = 0;
@@ -1441,8 +1442,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 for (int k = 0; k < parameter.NLST; ++k) {
                     const QString line = lines.required(QStringLiteral("the parameter %1").arg(parameter.PARNAM));
                     ListLine parsed;
-                    requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
-                                        readAuxiliaries);
+                    splitListLine(line, freeFormat, importLineValueCount(), parsed);
+                    requireUsableRecord(lines, parsed, readAuxiliaries);
+                    warnOfMissingFields(lines, log, line, parsed, saidMissingFields);
                     instance.cells.append(withOthers(importedRecord(parsed, &source), parsed));
                 }
                 parameter.instances.append(instance);
@@ -1480,8 +1482,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     // line, the text cost more than reading the line.
                     if (!lines.next(line))
                         lines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
-                    requireUsableRecord(lines, line, splitListLine(line, freeFormat, valueCount, parsed), parsed,
-                                        readAuxiliaries);
+                    splitListLine(line, freeFormat, valueCount, parsed);
+                    requireUsableRecord(lines, parsed, readAuxiliaries);
+                    warnOfMissingFields(lines, log, line, parsed, saidMissingFields);
                     plain.append(withOthers(importedRecord(parsed, nullptr), parsed));
                     plainLines.append(lines.lineNumber());
                     setIndices(plain.last());

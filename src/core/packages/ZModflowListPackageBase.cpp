@@ -489,7 +489,7 @@ QStringList ZModflowListPackageBase::freeFields(const QString& line)
     return ModflowInputReader::freeFields(line);
 }
 
-bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed)
+void ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed)
 {
     const int needed = 3 + valueCount;
     // The fields are read in place: a line makes no string but those of its faults and of the
@@ -497,12 +497,15 @@ bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
     QVarLengthArray<QStringView, 16> numbers;
     QVarLengthArray<QString, 16> fixedTexts;
     parsed.auxiliary.clear();
+    parsed.missingFields = 0;
     if (freeFormat) {
+        // The engine's word reader (URWORD) finds no word past the line's last one, and reads
+        // such a field as 0.
         int at = 0;
         for (int i = 0; i < needed; ++i) {
             const QStringView field = ModflowInputReader::nextFreeField(line, at);
             if (field.isEmpty())
-                return false;
+                ++parsed.missingFields;
             numbers.append(field);
         }
         for (QStringView field = ModflowInputReader::nextFreeField(line, at); !field.isEmpty();
@@ -540,7 +543,6 @@ bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
     parsed.layer = place[0] - 1;
     parsed.row = place[1] - 1;
     parsed.column = place[2] - 1;
-    return true;
 }
 
 QString ZModflowListPackageBase::ImportLines::required(const QString& whatIsRead)
@@ -626,13 +628,9 @@ void ZModflowListPackageBase::readPeriodCounts(ImportLines& lines, const QString
     np = withParameters ? count(line.mid(10, 10), "NP") : 0;
 }
 
-void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, const QString& line, bool split,
-                                                  ListLine& parsed, const QStringList& auxiliaryNames) const
+void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, ListLine& parsed,
+                                                  const QStringList& auxiliaryNames) const
 {
-    const int needed = 3 + importLineValueCount();
-    if (!split)
-        lines.refuse(QStringLiteral("the record \"%1\" holds fewer than the %2 fields layer, row, column and %3 value(s)")
-                         .arg(line.trimmed().left(60)).arg(needed).arg(needed - 3));
     if (!parsed.notNumbers.isEmpty()) {
         // A finite number among them is a layer, row or column that is no whole number.
         const QString& field = parsed.notNumbers.first();
@@ -659,6 +657,23 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, cons
     const QString problem = importedValuesProblem(parsed);
     if (!problem.isEmpty())
         lines.refuse(problem);
+}
+
+void ZModflowListPackageBase::warnOfMissingFields(const ImportLines& lines, QTextStream& log, const QString& line,
+                                                  const ListLine& parsed, bool& said) const
+{
+    if (parsed.missingFields == 0 || said)
+        return;
+    said = true;
+    const int needed = 3 + importLineValueCount();
+    lines.warn(log, QStringLiteral("the record \"%1\" holds %2 of the %3 fields layer, row, column and %4 value(s); the "
+                                   "engine reads a field past the line's last word as 0, and so the missing ones are "
+                                   "kept as 0 (here and in any later such record of the file)")
+                        .arg(line.simplified().left(60))
+                        .arg(needed - parsed.missingFields)
+                        .arg(needed)
+                        .arg(needed - 3),
+               lines.lineNumber());
 }
 
 QString ZModflowListPackageBase::importedParameterProblem(const QString& type, qint64 listEntries,
@@ -767,7 +782,7 @@ double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, 
     if (!polyline)
         return model->discretization->GetCellArea(column, row);
     const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
-    if (metres == ModflowCell::NoValue || !ZBaseline2D::isGeographicMap())
+    if (metres == ModflowCell::NoValue || !inGeographicProject())
         return metres;
     return metres * lengthUnitFactor(1, model->lengthUnit);
 }

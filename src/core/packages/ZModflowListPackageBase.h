@@ -145,12 +145,14 @@ public:
         // (0 for one the package reads as text).
         QList<double> auxiliaryValues;
         QStringList notNumbers;  // cell or value fields that are no numbers (read as 0)
+        int missingFields = 0;   // free-format fields of the cell and values past the line's end
     };
     // Free format splits at commas and white space; fixed format reads 10-character columns as
     // the engine does (a column the line does not reach reads as 0, blanks inside a column are
-    // ignored) and splits the rest of the line into the auxiliary fields. False when a
-    // free-format line is too short for the cell and its values.
-    static bool splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed);
+    // ignored) and splits the rest of the line into the auxiliary fields. A free-format field
+    // of the cell and its values past the line's last word reads as 0, as the engine's word
+    // reader reads it (missingFields counts them).
+    static void splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed);
     static QStringList freeFields(const QString& line);
 
     // What the file's start says: item 2's whole numbers (MXACTW IWELCB), the words after them
@@ -192,12 +194,14 @@ public:
     private:
         ModflowInputReader reader;
     };
-    // A record's fields that are no numbers, too few fields or a cell outside the grid are
-    // refused, naming the line; the package's own rule (values the engine refuses) then.
-    // Refuses a record the engine would not read: too few fields, a field that is no number (the
-    // declared auxiliary variables included), a cell outside the grid or values it rejects.
-    void requireUsableRecord(const ImportLines& lines, const QString& line, bool split, ListLine& parsed,
-                             const QStringList& auxiliaryNames = {}) const;
+    // Refuses a record the engine would not read, naming the line: a field that is no number (the
+    // declared auxiliary variables included), a cell outside the grid or values it rejects (the
+    // package's own rule).
+    void requireUsableRecord(const ImportLines& lines, ListLine& parsed, const QStringList& auxiliaryNames = {}) const;
+    // Says the first record of the file whose fields end before its values (kept as 0) in the
+    // log, once (`said`).
+    void warnOfMissingFields(const ImportLines& lines, QTextStream& log, const QString& line, const ListLine& parsed,
+                             bool& said) const;
     // The reason a record's values are refused (e.g. a negative conductance); empty when usable.
     virtual QString importedValuesProblem(const ListLine&) const { return {}; }
     // The reason the engine stops on a parameter definition (a type other than the kind's, the

@@ -469,6 +469,11 @@ protected:
         well.Pumping.append(own);
         return well.Pumping.last().Conc;
     }
+    QList<double> heldConcentrations(int i) const override
+    {
+        bool found = false;
+        return package.wells.at(wells.at(i)).GetPumping(period, found).Conc;
+    }
     void store() override { package.SaveData(-1, -1, -1); }
 
 private:

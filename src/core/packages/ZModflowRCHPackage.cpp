@@ -44,7 +44,7 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
     declareArrays({
         ArealArray{variableKey(Flux), "RECH", ArealArray::Real, 0.0, true}.entry(
             tr("Recharge flux must be a numeric value.")),
-        ArealArray{variableKey(Layer), "IRCH", ArealArray::LayerIndicator, 1.0, false},
+        ArealArray{variableKey(Layer), "IRCH", ArealArray::LayerIndicator, 1.0, false}.layersIn(ArealArray::ModelLayer),
         ArealArray{variableKey(ParameterNumber), "PN", ArealArray::ParameterNumber, 0.0, false},
     });
     joinModel();

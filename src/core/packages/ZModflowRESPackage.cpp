@@ -341,10 +341,13 @@ public:
     {
     }
 
+    bool sameInEveryPeriod() const override { return true; }
+
 protected:
     int count() const override { return cells.size(); }
     int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
     QList<double>& concentrations(int i) override { return cells[i].conc; }
+    QList<double> heldConcentrations(int i) const override { return cells.at(i).conc; }
     void store() override
     {
         package.LoadCellsFromDatabase();

@@ -868,6 +868,7 @@ protected:
     int count() const override { return reaches.size(); }
     int cellIndex(int i) const override { return index3D(model, *reaches.at(i)); }
     QList<double>& concentrations(int i) override { return record.reach_conc[reaches.at(i)->reach_id]; }
+    QList<double> heldConcentrations(int i) const override { return record.reach_conc.value(reaches.at(i)->reach_id); }
     void store() override { package.SavePeriodData(period, record, true); }
 
 private:

@@ -87,7 +87,7 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
         Reaches.removeAt(i);
     }
 
-    const double lengthFactor = ZBaseline2D::isGeographicMap() ? lengthUnitFactor(1, model->lengthUnit) : 1.0;
+    const double lengthFactor = inGeographicProject() ? lengthUnitFactor(1, model->lengthUnit) : 1.0;
     int reachNumber = 1;
     for (const cell& record : records) {
         if (record.values.size() <= 8 || record.values.first() == kNoVertexValue

@@ -347,6 +347,7 @@ protected:
     int count() const override { return order.size(); }
     int cellIndex(int i) const override { return index3D(model, data.Reaches.at(order.at(i))); }
     QList<double>& concentrations(int i) override { return data.Reaches[order.at(i)].conc; }
+    QList<double> heldConcentrations(int i) const override { return data.Reaches.at(order.at(i)).conc; }
     void store() override { package.SavePeriodDataXML(period, data, true); }
 
 private:

@@ -13,6 +13,7 @@
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowOCPackage.h"
+#include "text/TextFunctions.h"
 
 #include <QMap>
 #include <QSet>
@@ -28,6 +29,13 @@ QString strReal(double value, int width = 0)
 QString strWhole(int value, int width = 0)
 {
     return QStringLiteral("%1").arg(value, width);
+}
+
+// A segment's name, which follows the values of its lines as a comment: kept to its line, and
+// without the "!" that in the template would open one of PEST's markers.
+QString writtenSegmentName(const QString& name)
+{
+    return keptToLine(name, QStringLiteral("!"));
 }
 
 // The marker PEST replaces by the value of parameter STR_<number>.
@@ -99,9 +107,9 @@ void ZModflowSTRPackage::writePeriod(QTextStream& out, const ZSTRPeriodData& dat
 
     for (const ZModflowStreamSegment& segment : segments) {
         const QList<const ZModflowSTRCell*> reaches = data.segmentReaches(segment.SegmentNumber);
+        const QString name = writtenSegmentName(segment.name);
         for (int i = 0; i < reaches.size(); ++i) {
-            const QString comment = i == 0 ? QStringLiteral(" %1 %2").arg(segment.name, reachLineComment())
-                                           : QLatin1Char(' ') + segment.name;
+            const QString comment = i == 0 ? QStringLiteral(" %1 %2").arg(name, reachLineComment()) : QLatin1Char(' ') + name;
             out << reachLine(*reaches.at(i), comment, pestNames);
         }
     }
@@ -136,7 +144,7 @@ void ZModflowSTRPackage::writePeriod(QTextStream& out, const ZSTRPeriodData& dat
         }
         for (int i = 0; i < kTributaryCount; ++i)
             out << strWhole(segment->tribs[i], 5);
-        out << ' ' << segment->name << "\r\n";
+        out << ' ' << writtenSegmentName(segment->name) << "\r\n";
     }
     if (NDIV > 0)
         for (int n = 1; n <= NSS; ++n) {

@@ -85,7 +85,7 @@ bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
         return false;
     double length = values.at(kStreamVertexValues);
     // Pieces are measured in metres on a geographic map; a Cartesian map measures in model units.
-    if (ZBaseline2D::isGeographicMap())
+    if (inGeographicProject())
         length *= lengthUnitFactor(1, modelObjectOf(model)->lengthUnit);
 
     const int columns = gridOf(model)->GetNumberOfColumns();

@@ -223,15 +223,15 @@ private:
     void importArray(ModflowInputReader& reader, QTextStream& log, int unit, ArrayKind kind, int system);
     // Refuses what the engine stops on in item 1 and names what the file is written without.
     void checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const;
-    // The engine stops on a delay system's DZ of 0 or less where RNB is 1 or more.
-    void requirePositiveThickness(ModflowInputReader& reader, int system) const;
+    // Refuses the first cell of a delay system of RNB 1 or more whose value of the array `kind` is
+    // `refused`, naming the engine's `rule`: it stops on a DZ of 0 or less there, and reads the
+    // properties of a zone of the DP table by NZ, 1 to NMZ.
+    void requireAtDelayBeds(ModflowInputReader& reader, int system, ArrayKind kind,
+                            const std::function<bool(double)>& refused, const QString& rule) const;
     // The arrays the engine allocates once RNB is read, refused where they need more memory than
     // it is given: four values of each cell for every no-delay system and every delay system, the
     // NN nodes of every cell of a delay system with RNB of 1 or more, the NMZ material zones.
     void requireDelayBedRoom(ModflowInputReader& reader) const;
-    // The engine takes the material of a delay bed from the zone NZ names, in every cell where RNB
-    // is 1 or more: a zone outside 1 to NMZ reads beyond its table.
-    void requireMaterialZones(ModflowInputReader& reader, int system) const;
     // Item 13; a negative Kv or Sskv, which the engine reads and computes with, is named in a
     // warning line.
     void importMaterialZones(ModflowInputReader& reader, QTextStream& log);

@@ -4,11 +4,13 @@
 #include "packages/WrittenUnitCheck.h"
 
 #include "files/FileFunctions.h"
+#include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QFile>
@@ -170,6 +172,12 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
 {
     QTextStream& in = reader.stream();
     const QStringList item1 = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, kItemOneFields));
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    if (const int steady = dis ? dis->steadyPeriodAfterTheFirst() : -1; steady >= 0)
+        reader.refuse(QStringLiteral("stress period %1 of the grid file is steady-state; the engine's subsidence takes "
+                                     "only the first as steady-state and stops (\"SUBSIDENCE CANNOT BE USED IN "
+                                     "SIMULATIONS IN WHICH STRESS PERIODS OTHER THAN THE FIRST ARE STEADY-STATE\")")
+                          .arg(steady + 1));
     log << QStringLiteral("......Read 2. %1\r\n").arg(kItemOneFields);
     // Every word as the engine reads it: a word the line lacks is 0, one that is no number stops it.
     auto whole = [&](int position, const char* what) {
@@ -211,9 +219,14 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
             if (kind != RNB) {
                 importArray(reader, log, unit, kind, system);
                 if (kind == DZ)
-                    requirePositiveThickness(reader, system);
+                    requireAtDelayBeds(reader, system, DZ, [](double dz) { return dz <= 0.0; },
+                                       QStringLiteral("the engine requires DZ greater than 0 wherever RNB is 1 or more"));
                 if (kind == NZ)
-                    requireMaterialZones(reader, system);
+                    requireAtDelayBeds(reader, system, NZ, [this](double zone) { return zone < 1.0 || zone > NMZ; },
+                                       QStringLiteral("the material zones of DP are numbered 1 to NMZ (%1), and the "
+                                                      "engine would read the properties of a zone the table does not "
+                                                      "have")
+                                           .arg(NMZ));
             }
     importOutputControl(reader, log, isuboc);
 }
@@ -238,25 +251,6 @@ void ZModflowSUBPackage::requireDelayBedRoom(ModflowInputReader& reader) const
             QStringLiteral("delay-interbed nodes"), 12, QStringLiteral("DH's, DHP's and DHC's values, 4 bytes each"));
     if (NDB > 0)
         require(QStringLiteral("NMZ"), NMZ, QStringLiteral("material zones"), 12, QStringLiteral("DP's 3 values of 4 bytes"));
-}
-
-void ZModflowSUBPackage::requireMaterialZones(ModflowInputReader& reader, int system) const
-{
-    const QList<double> rnb = m_arrays[RNB].value(system);
-    const QList<double> zones = m_arrays[NZ].value(system);
-    const int ncol = model->GetNumberOfColumns();
-    for (int cell = 0; cell < zones.size() && cell < rnb.size(); ++cell)
-        if (rnb.at(cell) >= 1.0 && (zones.at(cell) < 1.0 || zones.at(cell) > NMZ))
-            ModflowInputReader::refuseAt(reader.stream(),
-                                         QStringLiteral("NZ of delay interbed %1 is %2 at row %3, column %4, where RNB is "
-                                                        "%5; the engine takes the bed's material from the zone of that "
-                                                        "number, and DP holds zones 1 to NMZ (%6): it reads beyond them")
-                                             .arg(system + 1)
-                                             .arg(zones.at(cell), 0, 'g', 12)
-                                             .arg(cell / ncol + 1)
-                                             .arg(cell % ncol + 1)
-                                             .arg(rnb.at(cell))
-                                             .arg(NMZ));
 }
 
 void ZModflowSUBPackage::checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const
@@ -292,22 +286,24 @@ void ZModflowSUBPackage::checkItemOne(ModflowInputReader& reader, QTextStream& l
         written("IDREST", idrest, "without delay interbeds the engine reads no restart records");
 }
 
-void ZModflowSUBPackage::requirePositiveThickness(ModflowInputReader& reader, int system) const
+void ZModflowSUBPackage::requireAtDelayBeds(ModflowInputReader& reader, int system, ArrayKind kind,
+                                            const std::function<bool(double)>& refused, const QString& rule) const
 {
     const QList<double> rnb = m_arrays[RNB].value(system);
-    const QList<double> dz = m_arrays[DZ].value(system);
+    const QList<double> values = m_arrays[kind].value(system);
     const int ncol = model->GetNumberOfColumns();
-    for (int cell = 0; cell < dz.size() && cell < rnb.size(); ++cell)
-        if (rnb.at(cell) >= 1.0 && dz.at(cell) <= 0.0)
-            ModflowInputReader::refuseAt(reader.stream(),
-                                         QStringLiteral("DZ of delay interbed %1 is %2 at row %3, column %4, where RNB is "
-                                                        "%5; the engine requires DZ greater than 0 wherever RNB is 1 or "
-                                                        "more")
-                                             .arg(system + 1)
-                                             .arg(dz.at(cell))
-                                             .arg(cell / ncol + 1)
-                                             .arg(cell % ncol + 1)
-                                             .arg(rnb.at(cell)));
+    for (int cell = 0; cell < values.size() && cell < rnb.size(); ++cell)
+        if (rnb.at(cell) >= 1.0 && refused(values.at(cell)))
+            ZModflowUtility::refuseArrayValue(reader.stream(), cell,
+                                              QStringLiteral("%1 of delay interbed %2 is %3 at row %4, column %5, where "
+                                                             "RNB is %6; %7")
+                                                  .arg(QLatin1String(arrayKind(kind).name))
+                                                  .arg(system + 1)
+                                                  .arg(values.at(cell), 0, 'g', 12)
+                                                  .arg(cell / ncol + 1)
+                                                  .arg(cell % ncol + 1)
+                                                  .arg(rnb.at(cell))
+                                                  .arg(rule));
 }
 
 void ZModflowSUBPackage::importOutputControl(ModflowInputReader& reader, QTextStream& log, int lines)
@@ -406,10 +402,16 @@ void ZModflowSUBPackage::importArray(ModflowInputReader& reader, QTextStream& lo
 {
     const QString label = QString::fromLatin1(arrayKind(kind).importItem).arg(system + 1);
     log << label << "..";
+    const QString what = label.mid(QStringLiteral("......Read ").size());
     try {
-        m_arrays[kind].insert(system,
-                              ZModflowUtility::requireRealArray(*model, unit, reader.stream(), cellsPerLayer(),
-                                                                label.mid(QStringLiteral("......Read ").size())));
+        // The zones are read as whole numbers (U2DINT), the other arrays as reals.
+        QList<double> values;
+        if (kind == NZ)
+            for (int zone : ZModflowUtility::requireIntegerArray(*model, unit, reader.stream(), cellsPerLayer(), what))
+                values << zone;
+        else
+            values = ZModflowUtility::requireRealArray(*model, unit, reader.stream(), cellsPerLayer(), what);
+        m_arrays[kind].insert(system, values);
     } catch (const ModflowReadError&) {
         log << "[Failed]\r\n";
         throw;
@@ -419,22 +421,19 @@ void ZModflowSUBPackage::importArray(ModflowInputReader& reader, QTextStream& lo
 
 void ZModflowSUBPackage::importMaterialZones(ModflowInputReader& reader, QTextStream& log)
 {
-    QTextStream& in = reader.stream();
     log << "......Read 13. [DP(NMZ,3)]..";
     DP.clear();
     QVector<QPair<qint64, QString>> negative;  // warned of once the item is read
     try {
+        // Each zone's row is one list-directed record, READ(IN,*), over as many lines as it needs.
         for (int zone = 0; zone < NMZ; ++zone) {
+            const QString what = QStringLiteral("DP of material zone %1").arg(zone + 1);
             QString line;
-            if (!ModflowInputReader::nextLine(in, line))
-                ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before DP of material zone %1").arg(zone + 1));
-            const QStringList fields = ModflowInputReader::freeFields(line);
-            if (fields.size() < 3)
-                ModflowInputReader::refuseAt(
-                    in, QStringLiteral("DP of material zone %1 needs three values").arg(zone + 1));
+            if (!reader.next(line))
+                reader.refuse(QStringLiteral("the file ends before %1").arg(what));
+            const ListDirectedRecord record = ListDirectedRecord::read(reader, line, 3, what);
             const auto value = [&](int i, const char* name) {
-                const QString what = QStringLiteral("%1 of material zone %2").arg(QLatin1String(name)).arg(zone + 1);
-                return ModflowInputReader::realAt(in, fields.at(i), what);
+                return record.real(i, QStringLiteral("%1 of material zone %2").arg(QLatin1String(name)).arg(zone + 1));
             };
             const QList<double> values = {value(0, "Kv"), value(1, "Sske"), value(2, "Sskv")};
             for (int i : {0, 2})

@@ -55,6 +55,7 @@ ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : Z
     ArealArray boundary = wholeRun(XEnum::MDT_UZF_BND, "IUZFBND", ArealArray::LayerIndicator, false);
     // IUZFBND names the top of the unsaturated zone: a refined layer keeps its top.
     boundary.layerRefinement = ArealArray::ToTop;
+    boundary.layerRange = ArealArray::LayerMagnitude;
     declareArrays({
         boundary,
         wholeRun(XEnum::MDT_UZF_VKS, "VKS", ArealArray::Real, true),

@@ -398,8 +398,7 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
 
 void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption)
 {
-    importLayerArray(file, -1, BoundaryVariable, QStringLiteral("IUZFBND"), QStringLiteral("......Read 2. Data IUZFBND"),
-                     model->GetNumberOfLayers());
+    importLayerArray(file, -1, BoundaryVariable, QStringLiteral("IUZFBND"), QStringLiteral("......Read 2. Data IUZFBND"));
     if (IRUNFLG)
         importLayerArray(file, -1, RunoffVariable, QStringLiteral("IRUNBND"), QStringLiteral("......Read 3. Data IRUNBND"));
     if (engineOption == 1 || engineOption == -1)

@@ -258,6 +258,14 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
 
     WaitScope wait;
     RefreshObservations();
+    const QStringList refusedWords = refusedTexts();
+    if (!refusedWords.isEmpty()) {
+        log << QStringLiteral("The PEST files are not built: PEST would not read these texts of the set-up as they are.\n%1")
+                   .arg(refusedWords.join(QLatin1Char('\n')))
+                   .replace(QLatin1Char('\n'), QLatin1String("\r\n"))
+            << "\r\n";
+        return false;
+    }
     ZModflowDummyPackage placeholder(model, 0);
     const auto bind = [this](int (PestData::*writer)(QTextStream*, const QString&)) -> PestWriter {
         return [this, writer](QTextStream* stream, const QString& path) { return (this->*writer)(stream, path); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PestEstimates.h"
+#include "geometry/ZPoint2D.h"
 #include "model/ZModflowPestSetup.h"
 
 #include <QByteArray>
@@ -29,6 +30,7 @@ class QTextStream;
 class ZModflowData;
 class ZModflowDiscretization;
 class ZModflowPackage;
+struct ObservationPoint;
 
 // The PEST set-up of one model: the control variables, parameters, parameter groups, prior
 // information, regularisation, SVD and LSQR settings and the four observation kinds, and the
@@ -65,6 +67,13 @@ public:
     // project stores (WrittenFileNames: each template's own name, or one of no program's file);
     // empty when it may. Nothing is written when it may not.
     QStringList refusedTemplateNames();
+    // Why the build may not write the texts the set-up stores as PEST and its programs would read
+    // them (PestDataTexts.cpp): the estimated parameters' names and those they are tied to, the
+    // active prior-information equations, the file names of "pest.pst"'s model input/output lines
+    // and the observation points' names in the files of mod2obs, tierblend, reachprobe and
+    // poolprobe, one line each; empty when it may. Nothing is written when it may not. The
+    // observations must be refreshed first (RefreshObservations).
+    QStringList refusedTexts() const;
 
     // "pest.pst" (PestDataControlFile.cpp).
     virtual int WriteControlFile(QTextStream* log, const QString& folder);
@@ -181,6 +190,13 @@ public:
     bool loaded = false;
 
 private:
+    // The points the bore files list (active, in the grid, with head or drawdown data), with
+    // their places in the grid's coordinates.
+    struct BorePoint {
+        const ObservationPoint* point = nullptr;
+        ZPoint2D local;
+    };
+    QList<BorePoint> borePoints() const;
     int writeBoreSamples(QTextStream* log, const QString& folder, bool heads);
     int writeMod2obsInput(QTextStream* log, const QString& folder, bool heads);
     int writeInstruction(QTextStream* log, const QString& folder, const QString& name, int count,

@@ -83,22 +83,34 @@ int PestData::writeBoreList(QTextStream* log, const QString& folder, bool withCo
     const QString logLine = withCoordinates ? QStringLiteral("Write the bore coordinate file \"%1\"")
                                             : QStringLiteral("Write the bore info file \"%1\"");
     return PestText::writeFile(log, m_qsDescription, logLine.arg(name), folder + name, [&](QTextStream& out) {
-        ZModflowDiscretization& dis = *discretization();
-        for (const ObservationPoint& point : ZObservation::ofModel(model)->points) {
-            ZPoint2D local;
-            if (!point.active || !point.inGrid || !(point.hasHeadData || point.hasDrawdownData)
-                || !dis.ModelToGridPoint(point.mercator.x, point.mercator.y, local))
-                continue;
-            for (const auto& [layer, weight] : PestBoreObservationData::ScreenedLayers(point, dis.NLAY)) {
+        const int nlay = discretization()->NLAY;
+        for (const BorePoint& bore : borePoints()) {
+            for (const auto& [layer, weight] : PestBoreObservationData::ScreenedLayers(*bore.point, nlay)) {
                 if (withCoordinates)
-                    out << boreName(point, layer) << ' ' << PestText::real(local.x) << ' ' << PestText::real(local.y) << ' '
-                        << layer << "\r\n";
+                    out << boreName(*bore.point, layer) << ' ' << PestText::real(bore.local.x) << ' '
+                        << PestText::real(bore.local.y) << ' ' << layer << "\r\n";
                 else
-                    out << boreName(point, layer) << ' ' << QString::number(weight, 'g', 6) << "\r\n";
+                    out << boreName(*bore.point, layer) << ' ' << QString::number(weight, 'g', 6) << "\r\n";
             }
         }
         return true;
     });
+}
+
+QList<PestData::BorePoint> PestData::borePoints() const
+{
+    QList<BorePoint> bores;
+    const ZObservation* set = ZObservation::ofModel(model);
+    ZModflowDiscretization* dis = discretization();
+    if (!set || !dis)
+        return bores;
+    for (const ObservationPoint& point : set->points) {
+        ZPoint2D local;
+        if (point.active && point.inGrid && (point.hasHeadData || point.hasDrawdownData)
+            && dis->ModelToGridPoint(point.mercator.x, point.mercator.y, local))
+            bores.append({&point, local});
+    }
+    return bores;
 }
 
 int PestData::WriteBoreCoordinates(QTextStream* log, const QString& folder)

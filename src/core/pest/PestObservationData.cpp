@@ -76,11 +76,16 @@ int PestObservationData::CountObservations() const
     return Observations().size();
 }
 
+QString PestObservationData::observationName(int number) const
+{
+    return letter() + QString::number(number);
+}
+
 bool PestObservationData::WriteObservationData(QTextStream* /*log*/, QTextStream& out) const
 {
     const QList<PestObservation> observations = Observations();
     for (int n = 0; n < observations.size(); ++n)
-        out << letter() << n << ' ' << PestText::real(observations[n].value) << ' '
+        out << observationName(n) << ' ' << PestText::real(observations[n].value) << ' '
             << PestText::real(observations[n].weight) << ' ' << groupName() << "\r\n";
     return !observations.isEmpty();
 }
@@ -92,7 +97,7 @@ void PestObservationData::WriteInstructionRecords(QTextStream* /*log*/, QTextStr
         skips += QStringLiteral(" w");
     const int count = CountObservations();
     for (int n = 0; n < count; ++n)
-        out << "l1" << skips << " !" << letter() << n << "!\r\n";
+        out << "l1" << skips << " !" << observationName(n) << "!\r\n";
 }
 
 void PestObservationData::WriteTimeRecords(QTextStream& out) const

@@ -42,6 +42,8 @@ public:
     // poolprobe take the model's values.
     void WriteTimeRecords(QTextStream& out) const;
 
+    // The name of the observation of that number (from 0) in "pest.pst" and the instruction file.
+    QString observationName(int number) const;
     // The points that take part, and the observations of one of them (the selection above).
     QList<const ObservationPoint*> TakingPartPoints() const;
     QList<PestObservation> PointObservations(const ObservationPoint& point, const QList<double>& times) const;

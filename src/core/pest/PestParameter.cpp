@@ -38,3 +38,10 @@ void PestParameter::writeXML(QXmlStreamWriter& writer) const
     visitParameterFields(*this, RecordXml::Writer{writer});
     writer.writeEndElement();
 }
+
+int PestParameter::writtenTransform() const
+{
+    if (PARTRANS >= None && PARTRANS < Tied)
+        return PARTRANS;
+    return PARTIED == QLatin1String("none") ? None : Tied;
+}

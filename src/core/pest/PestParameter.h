@@ -18,6 +18,9 @@ public:
     // element when readNext); the reader is left at the element's end.
     bool readXML(QXmlStreamReader& reader, bool readNext);
     void writeXML(QXmlStreamWriter& writer) const;
+    // The transform "pest.pst" gives it: a tied one (or one of a code past the four) that names
+    // no parameter to follow ("none") is untransformed, one that names one is tied.
+    int writtenTransform() const;
 
     double dataVersion = 1.0;
     QString Description;

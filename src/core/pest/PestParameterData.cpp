@@ -1,6 +1,8 @@
 #include "pest/PestParameterData.h"
 
 #include "values/RecordXml.h"
+#include "formats/PestNames.h"
+#include "project/StoredFileNames.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowPackage.h"
 #include "pest/PestData.h"
@@ -15,6 +17,23 @@
 #include <QTextStream>
 
 namespace {
+
+// The names "pest.pst" and the templates take as they are stored, as PEST reads them: a project
+// that stores one PEST would not read is refused when it is opened.
+QString parameterNameProblem(const QString& name)
+{
+    return PestNames::nameProblem(name);
+}
+
+QString tiedNameProblem(const QString& name)
+{
+    return name == QLatin1String("none") ? QString() : PestNames::nameProblem(name);
+}
+
+[[maybe_unused]] const bool kParameterNamesRead = StoredFileNames::add(
+    QStringLiteral("MDT_PestParameter_BasicSettingsXML"),
+    StoredFileNames::attributes({{"PARNME", "the PEST parameter", nullptr, parameterNameProblem},
+                                 {"PARTIED", "the parameter a PEST parameter is tied to", nullptr, tiedNameProblem}}));
 
 struct ParameterUses
 {
@@ -201,8 +220,7 @@ bool PestParameterData::WriteParameterData(QTextStream* log, QTextStream& out)
     for (const QString& problem : problems)
         PestText::log(log, problem + QStringLiteral("\r\n"));
     for (const PestParameter* p : estimated) {
-        const bool untied = p->PARTRANS >= PestParameter::Tied && p->PARTIED == QLatin1String("none");
-        const QString transform = untied ? QStringLiteral("none") : PestText::choice(p->PARTRANS, {"none", "log", "fixed", "tied"});
+        const QString transform = PestText::choice(p->writtenTransform(), {"none", "log", "fixed", "tied"});
         out << QStringList{p->PARNME, transform, PestText::flag(p->PARCHGLIM, "factor", "relative"), real(p->PARVAL1),
                            real(p->PARLBND), real(p->PARUBND), QStringLiteral("PG%1").arg(p->PARGP), real(p->SCALE),
                            real(p->OFFSET), QString::number(p->DERCOM)}
@@ -210,7 +228,7 @@ bool PestParameterData::WriteParameterData(QTextStream* log, QTextStream& out)
             << "\r\n";
     }
     for (const PestParameter* p : estimated)
-        if (p->PARTRANS == PestParameter::Tied && p->PARTIED != QLatin1String("none"))
+        if (p->writtenTransform() == PestParameter::Tied)
             out << p->PARNME << ' ' << p->PARTIED << "\r\n";
     return true;
 }

@@ -1,10 +1,22 @@
 #include "pest/PestPriorInformationData.h"
 
 #include "values/RecordXml.h"
+#include "formats/PestNames.h"
+#include "project/StoredFileNames.h"
 #include "pest/PestData.h"
 #include "pest/PestDocument.h"
 
 #include <QTextStream>
+
+namespace {
+
+// An equation is written as it is stored, active or not once the person switches it on: one that
+// would not stay one record of PEST's is refused when the project is opened.
+[[maybe_unused]] const bool kEquationsRead = StoredFileNames::add(
+    QStringLiteral("MDT_PestPriorInformation_BasicSettingsXML"),
+    StoredFileNames::attributes({{"Equation", "the prior information", nullptr, PestNames::storedEquationProblem}}));
+
+}  // namespace
 
 PestPriorInformationData::PestPriorInformationData(PestData* owner) : owner(owner)
 {

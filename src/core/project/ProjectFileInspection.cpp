@@ -102,22 +102,30 @@ bool isWellFormedXml(const QByteArray& document)
     return !reader.hasError();
 }
 
-// A stored name that is not plain as a refusal names it: one too long for a file system says so.
-QString nameFinding(const QString& kind, const QString& name)
+// Stored names that are not plain, as a refusal names them; those too long for a file system
+// apart, since a long name leads nowhere outside the project.
+struct NamesNotPlain
 {
-    const QString finding = QStringLiteral("%1 \"%2\"").arg(kind, name);
-    if (ProjectPaths::fitsNameLength(name))
-        return finding;
-    return finding + QStringLiteral(" of %1 bytes, more than the %2 a name may have")
-                         .arg(name.toUtf8().size()).arg(ProjectPaths::kMostNameBytes);
-}
+    QStringList leading;  // names that could lead elsewhere, or that look like others
+    QStringList tooLong;
+
+    void add(const QString& kind, const QString& name)
+    {
+        const QString finding = QStringLiteral("%1 \"%2\"").arg(kind, name);
+        if (ProjectPaths::fitsNameLength(name))
+            leading.append(finding);
+        else
+            tooLong.append(finding + QStringLiteral(" of %1 bytes, more than the %2 a name may have")
+                                         .arg(name.toUtf8().size()).arg(ProjectPaths::kMostNameBytes));
+    }
+};
 
 // What one pass over a document finds: its headers' names that are not plain, the file names it
 // stores that the rule of a file name refuses, and the pictures among its attributes that declare
 // more pixels than a stored picture may have.
 struct DocumentScan
 {
-    QStringList namesNotPlain;
+    NamesNotPlain namesNotPlain;
     QStringList fileNames;
     QList<QSize> largePictures;
 };
@@ -130,7 +138,7 @@ void addFileName(const QString& what, const QString& name, DocumentScan& scan)
         return;
     const QString problem = ProjectPaths::fileNameProblem(name, name);
     if (!ProjectPaths::isPlainName(name))
-        scan.namesNotPlain.append(nameFinding(what, name));
+        scan.namesNotPlain.add(what, name);
     else if (!problem.isEmpty())
         scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, problem));
 }
@@ -149,7 +157,7 @@ void addNamesNotPlain(const QXmlStreamAttributes& header, DocumentScan& scan)
     };
     const QString id = stored("m_id");
     if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
-        scan.namesNotPlain.append(nameFinding(QStringLiteral("an object ID"), id));
+        scan.namesNotPlain.add(QStringLiteral("an object ID"), id);
     addFileName(QStringLiteral("a file name"), stored("m_qsOutputFileName"), scan);
 }
 
@@ -268,15 +276,17 @@ QString largeGrid(const QString& model, const DeclaredGrid& grid)
         .arg(model).arg(grid.layers).arg(grid.rows).arg(grid.columns).arg(GridCellLimit::kMostCells);
 }
 
-// The names a registered row holds (StoredFileNames) that the rule of a file name refuses, each
-// named with the row.
-void addRegisteredFileNames(const QString& row, const QString& model, const QByteArray& stored, QStringList& found)
+// The names a registered row holds (StoredFileNames) that the rule of a file name refuses, and its
+// texts that their rule refuses, each named with the row.
+void addRegisteredFileNames(const QString& row, const QString& model, const QByteArray& stored, QStringList& fileNames,
+                            QStringList& texts)
 {
     for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored)) {
-        const QString problem = ProjectPaths::fileNameProblem(name.name, name.ownName);
+        const QString problem = name.rule ? name.rule(name.name) : ProjectPaths::fileNameProblem(name.name, name.ownName);
         if (!problem.isEmpty())
-            found.append(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"%4\": %5")
-                             .arg(name.what, name.name, row, model, problem));
+            (name.rule ? texts : fileNames)
+                .append(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"%4\": %5")
+                            .arg(name.what, name.name, row, model, problem));
     }
 }
 
@@ -425,10 +435,18 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
     if (!found.names.isEmpty())
         refusals.append(
             QStringLiteral("it names folders or files outside the project's folder (%1)").arg(namedList(found.names)));
+    found.longNames.removeDuplicates();
+    if (!found.longNames.isEmpty())
+        refusals.append(QStringLiteral("it gives folders or files names longer than a file system takes (%1)")
+                            .arg(namedList(found.longNames)));
     found.fileNames.removeDuplicates();
     if (!found.fileNames.isEmpty())
         refusals.append(QStringLiteral("it names files that Gravale may not write in a model's folder (%1)")
                             .arg(namedList(found.fileNames)));
+    found.texts.removeDuplicates();
+    if (!found.texts.isEmpty())
+        refusals.append(QStringLiteral("it holds texts that the engines would not read as they are written (%1)")
+                            .arg(namedList(found.texts)));
     return refusals;
 }
 
@@ -456,10 +474,12 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
         if (!inflated)
             continue;
         const DocumentScan scan = scanDocument(document);
-        found.names += scan.namesNotPlain;
+        found.names += scan.namesNotPlain.leading;
+        found.longNames += scan.namesNotPlain.tooLong;
         for (const QString& fileName : scan.fileNames)
             found.fileNames.append(QStringLiteral("%1 in %2").arg(fileName, named()));
-        addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")), document, found.fileNames);
+        addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")), document, found.fileNames,
+                               found.texts);
         for (const QSize& picture : scan.largePictures)
             found.sizes.append(largePicture(named(), picture));
     }
@@ -470,8 +490,12 @@ void ProjectFileInspection::checkModelIds(CppSQLite3DB& database, const QByteArr
     CppSQLite3Query q = database.query(("SELECT DISTINCT ModelID" + from + ";").constData());
     for (; !q.atEnd(); q.next()) {
         const QString id = QString::fromUtf8(q.text(0, ""));
-        if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
-            found.names.append(nameFinding(QStringLiteral("a model ID"), id));
+        if (!id.isEmpty() && !ProjectPaths::isPlainName(id)) {
+            NamesNotPlain model;
+            model.add(QStringLiteral("a model ID"), id);
+            found.names += model.leading;
+            found.longNames += model.tooLong;
+        }
     }
 }
 
@@ -499,7 +523,7 @@ void ProjectFileInspection::checkStoredFileNames(CppSQLite3DB& database, const Q
         if (found.documentBytes > kMostDocumentBytesInAll)
             continue;  // the sum refuses the project
         addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")),
-                               StoredBlob::uncompress(bytes, length, kMostDocumentBytes), found.fileNames);
+                               StoredBlob::uncompress(bytes, length, kMostDocumentBytes), found.fileNames, found.texts);
     }
 }
 

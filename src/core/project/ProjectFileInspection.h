@@ -41,8 +41,10 @@ private:
     struct StoredFindings
     {
         QStringList sizes;
-        QStringList names;
+        QStringList names;           // not plain: they could lead out of the folder or look like others
+        QStringList longNames;       // longer than a file system takes
         QStringList fileNames;
+        QStringList texts;           // texts written into files that their rules refuse
         QStringList grids;           // models whose grids have more cells than a model may have
         quint64 documentBytes = 0;  // what the documents inflated to so far
     };

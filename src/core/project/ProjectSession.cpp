@@ -6,6 +6,8 @@ void ProjectSession::setChanged(bool changed)
 {
     if (!changed)
         m_changedForGood = false;
+    if (changed)
+        emit changeMarked();
     if (changed == m_changed)
         return;
     m_changed = changed;

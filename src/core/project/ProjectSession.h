@@ -51,6 +51,9 @@ public:
 signals:
     // The change mark went up or down.
     void changedStateChanged(bool changed);
+    // Something marked the project changed, whether the mark was up or not: what follows the
+    // project's data (the marks of results of an earlier run) may look again.
+    void changeMarked();
     // The last work that kept the change mark ended.
     void changeMarkFree();
 

@@ -53,7 +53,7 @@ Reader attributes(std::initializer_list<Attribute> read)
                 const QString name = RecordXml::valueOf(attributes.value(QLatin1String(attribute.key)), QString());
                 if (!name.isEmpty())
                     names.append({QLatin1String(attribute.what), name,
-                                  attribute.ownName ? QLatin1String(attribute.ownName) : QString()});
+                                  attribute.ownName ? QLatin1String(attribute.ownName) : QString(), attribute.rule});
             }
         }
         return names;

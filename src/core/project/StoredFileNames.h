@@ -9,18 +9,25 @@
 #include <initializer_list>
 
 // The names a project stores in a model's settings rows that a build, a run or a PEST build
-// turns into the names of files, read by the row that holds them. The open check
-// (ProjectFileInspection) holds every one to the rule of a file name (ProjectPaths::
-// fileNameProblem) before the project opens, and a build holds the names of its packages' rows
-// so before it writes (ZModflowPackage::addWrittenFileNames). The owner of a row registers how its
-// names are read when the model library loads, beside its own reading of the row, so that both
-// read them as the owner does: the attributes of its documents, or its stream.
+// turns into the names of files, read by the row that holds them, and the texts a build writes
+// into files that are held to a rule of their own (the names PEST reads). The open check
+// (ProjectFileInspection) holds every name to the rule of a file name (ProjectPaths::
+// fileNameProblem), every text to its rule, before the project opens, and a build holds the names
+// of its packages' rows so before it writes (ZModflowPackage::addWrittenFileNames). The owner of a
+// row registers how its names are read when the model library loads, beside its own reading of
+// the row, so that both read them as the owner does: the attributes of its documents, or its
+// stream.
 namespace StoredFileNames {
+
+// Why a stored text may not be written as it is; empty when it may.
+using TextRule = QString (*)(const QString& text);
 
 struct Name {
     QString what;     // "the BYNODE file"
     QString name;
     QString ownName;  // the name the program itself gives that file, where it gives one
+    // For a text that names no file (a PEST parameter's name): the rule it is held to instead.
+    TextRule rule = nullptr;
 };
 
 using Reader = std::function<QList<Name>(const QByteArray& row)>;
@@ -39,6 +46,7 @@ struct Attribute {
     const char* key;
     const char* what;
     const char* ownName = nullptr;
+    TextRule rule = nullptr;
 };
 Reader attributes(std::initializer_list<Attribute> read);
 

@@ -1,6 +1,7 @@
 #include "runs/EngineReportFiles.h"
 
 #include "formats/NameFileEntries.h"
+#include "formats/PrmsControlFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,16 +24,6 @@ QStringList trimmedLines(const QString& path)
 QString unquoted(QString name)
 {
     return name.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
-}
-
-// The first value of a PRMS control parameter: after its "####" line come the name, the
-// number of values, the type, then the values.
-QString controlValue(const QStringList& lines, const QString& name)
-{
-    for (int i = 1; i + 3 < lines.size(); ++i)
-        if (lines[i - 1].startsWith(QLatin1String("####")) && lines[i].section(QLatin1Char(' '), 0, 0) == name)
-            return unquoted(lines[i + 3]);
-    return QString();
 }
 
 // The logs MODPATH 7 and GSFLOW write in their working folder (MODPATH unless it is given
@@ -68,12 +59,12 @@ QStringList ofModpathSimulation(const QString& folder, const QString& simulation
 
 QStringList ofGsflowControl(const QString& folder, const QString& controlFile)
 {
-    const QStringList lines = trimmedLines(QDir(folder).filePath(controlFile));
-    const QString nameFile = controlValue(lines, QStringLiteral("modflow_name"));
+    const QList<PrmsControlFile::Entry> entries = PrmsControlFile::read(folder, controlFile);
+    const QString nameFile = PrmsControlFile::firstValue(entries, QStringLiteral("modflow_name"));
     QStringList files = nameFile.isEmpty() ? QStringList() : ofNameFile(folder, nameFile);
     files << QLatin1String(kGsflowLog);
     for (const char* parameter : {"gsflow_output_file", "model_output_file"}) {
-        const QString file = controlValue(lines, QLatin1String(parameter));
+        const QString file = PrmsControlFile::firstValue(entries, QLatin1String(parameter));
         if (!file.isEmpty())
             files << file;
     }

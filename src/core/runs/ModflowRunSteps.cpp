@@ -2,6 +2,7 @@
 
 #include "files/FileFunctions.h"
 #include "files/ProjectPaths.h"
+#include "formats/PrmsControlFile.h"
 #include "model/ModelParts.h"
 #include "model/ModelGrid.h"
 #include "model/ModelResultHooks.h"
@@ -95,6 +96,27 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, QString::fromLatin1(kNameFileAnswer).trimmed());
     request.files = EngineProcess::nameFileNames(request.workingFolder, QString::fromLatin1(kNameFileAnswer).trimmed());
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
+    request.timeoutSeconds = timeoutSeconds;
+    request.insideFolder = projectFolderOf(&model);
+    return request;
+}
+
+EngineProcess::Request gsflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds)
+{
+    EngineProcess::Request request;
+    request.program = resolvedExecutable(program);
+    if (request.program.isEmpty())
+        request.program = program;
+    request.arguments = QStringList{QLatin1String(kGsflowControlFile)};
+    request.workingFolder = modelFolderOf(&model, true);
+    request.reportFiles = EngineReportFiles::ofGsflowControl(request.workingFolder, QLatin1String(kGsflowControlFile));
+    request.successTexts = QStringList{QLatin1String(kNormalTermination), QStringLiteral("Normal completion of GSFLOW")};
+    const QList<PrmsControlFile::Entry> control = PrmsControlFile::read(request.workingFolder, QLatin1String(kGsflowControlFile));
+    const QString named = PrmsControlFile::firstValue(control, QStringLiteral("modflow_name"));
+    const QString nameFile = named.isEmpty() ? QStringLiteral("modflow.nam") : named;
+    request.files = QStringList{QStringLiteral("gsflow*")} + PrmsControlFile::fileNames(control);
+    if (!ProjectPaths::leadsOutOfFolder(nameFile))
+        request.files += EngineProcess::nameFileNames(request.workingFolder, nameFile);
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolderOf(&model);
     return request;

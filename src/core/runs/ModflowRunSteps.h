@@ -39,6 +39,16 @@ QString resolvedExecutable(const QString& program);
 // on standard input; a run counts as normal only when the engine printed its line of success.
 EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds);
 
+// The control file a GSFLOW run starts on, its only argument.
+inline constexpr const char* kGsflowControlFile = "gsflow.control";
+// Starts GSFLOW in the model folder (made when missing) on its control file; a coupled run counts
+// as normal with MODFLOW's line of success, PRMS alone with GSFLOW's. Its files are the names the
+// engine makes itself ("gsflow*"), every file the control file names (PrmsControlFile::fileNames:
+// its outputs, nhruOutBaseFileName's among them, and inputs) and the MODFLOW name file it names
+// with that file's entries: one that leads out of the model folder refuses the run, whoever
+// wrote the control file.
+EngineProcess::Request gsflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds);
+
 // After a MODFLOW run that did not end normally: how far its heads (or drawdowns) go and, when
 // result files were there before it (replacedResults), that they replaced those of the run
 // before, for the person's message; empty when there is nothing to say. The readers index the

@@ -7,11 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
-
-#include <signal.h>
-#include <sys/types.h>
 
 namespace {
 
@@ -249,31 +245,6 @@ QString agentFoldersRefusal(const QStringList& problems)
     return QStringLiteral("The run was not started: the agents' folders could not be made anew for it.\n%1\n"
                           "Remove what is named and run again.")
         .arg(problems.join(QLatin1Char('\n')));
-}
-
-bool startAgent(const QString& agentFolder, qint64* pid)
-{
-    QProcess agent;
-    agent.setProgram(QStringLiteral("/bin/sh"));
-    agent.setArguments({QLatin1String(kAgentShellFile)});
-    agent.setWorkingDirectory(agentFolder);
-    // The agent reads nothing of the program's own input.
-    agent.setStandardInputFile(QProcess::nullDevice());
-    return agent.startDetached(pid);
-}
-
-int stopAgents(const QList<QPair<qint64, QString>>& agents)
-{
-    int asked = 0;
-    for (const auto& [pid, folder] : agents) {
-        // A running process's working folder; none once it has ended.
-        const QString workingFolder = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).canonicalFilePath();
-        if (pid <= 0 || workingFolder.isEmpty() || workingFolder != QFileInfo(folder).canonicalFilePath())
-            continue;
-        if (::kill(static_cast<pid_t>(pid), SIGTERM) == 0)
-            ++asked;
-    }
-    return asked;
 }
 
 bool writeStopFile(const QString& folder)

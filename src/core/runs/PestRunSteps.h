@@ -3,7 +3,6 @@
 #include "runs/EngineProcess.h"
 
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -84,12 +83,7 @@ QString agentFoldersRefusal(const QStringList& problems);
 // The file Linux runs for an agent, beside the batch file kept for Windows; it replaces the shell
 // by the agent program, so the process started is the agent itself.
 inline constexpr const char* kAgentShellFile = "beopest_agent.sh";
-// Starts the agent's shell file, detached, in the agent folder; false when it could not be
-// started. The agent's process id goes to pid when given.
-bool startAgent(const QString& agentFolder, qint64* pid = nullptr);
-// Asks the agents started in these folders (one process id each) to end, those still running
-// there: a process id taken since by another program is left alone. The number asked.
-int stopAgents(const QList<QPair<qint64, QString>>& agents);
+// The agents are started and ended by PestAgents.
 // What PEST's stop program does: a stop file asking PEST to stop ("1"); false when it could not
 // be written.
 bool writeStopFile(const QString& folder);

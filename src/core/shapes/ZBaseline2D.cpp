@@ -1,7 +1,5 @@
 #include "shapes/ZBaseline2D.h"
 
-#include "tree/ZObjectData.h"
-
 #include "geometry/Geodesy.h"
 #include "values/GuidKey.h"
 #include "geometry/MapCoordinates.h"
@@ -21,8 +19,6 @@
 #include <limits>
 
 namespace {
-
-bool g_geographicMap = true;
 
 constexpr double crossingTolerance = 0.01;
 
@@ -81,25 +77,6 @@ void ZBaseline2D::UpdateBoundingBox()
     }
 }
 
-void ZBaseline2D::setGeographicMap(bool geographic)
-{
-    g_geographicMap = geographic;
-}
-
-bool ZBaseline2D::isGeographicMap()
-{
-    // The open project's coordinate system decides when the program has set one up.
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    if (env.coordinateSystemId)
-        return env.coordinateSystemId() == 0;
-    return g_geographicMap;
-}
-
-double ZBaseline2D::GetDistance(const ZPoint2D& a, const ZPoint2D& b)
-{
-    return GetDistance(a, b, isGeographicMap());
-}
-
 double ZBaseline2D::GetDistance(const ZPoint2D& a, const ZPoint2D& b, bool geographicMap)
 {
     if (!geographicMap)
@@ -111,16 +88,23 @@ double ZBaseline2D::GetDistance(const ZPoint2D& a, const ZPoint2D& b, bool geogr
     return greatCircleDistance(lat1, lng1, lat2, lng2);
 }
 
-void ZBaseline2D::UpdateSegmentLengths()
+void ZBaseline2D::UpdateSegmentLengths(bool geographicMap)
 {
     segmentLengths.clear();
+    lengthsGeographic = geographicMap;
     for (int i = 0; i + 1 < vertices.size(); ++i)
-        segmentLengths.append(GetDistance(vertices.at(i).point, vertices.at(i + 1).point));
+        segmentLengths.append(GetDistance(vertices.at(i).point, vertices.at(i + 1).point, geographicMap));
 }
 
-double ZBaseline2D::GetLength()
+void ZBaseline2D::measureSegments(bool geographicMap)
 {
-    UpdateSegmentLengths();
+    if (segmentLengths.size() != std::max(0, int(vertices.size()) - 1) || lengthsGeographic != geographicMap)
+        UpdateSegmentLengths(geographicMap);
+}
+
+double ZBaseline2D::GetLength(bool geographicMap)
+{
+    UpdateSegmentLengths(geographicMap);
     double total = 0.0;
     for (double length : segmentLengths)
         total += length;
@@ -132,13 +116,12 @@ double ZBaseline2D::pieceLength(int piece) const
     return piece >= 0 && piece < segmentLengths.size() ? segmentLengths.at(piece) : 0.0;
 }
 
-QList<ZPoint3D> ZBaseline2D::GetPointsAlongLine(double spacing)
+QList<ZPoint3D> ZBaseline2D::GetPointsAlongLine(double spacing, bool geographicMap)
 {
     QList<ZPoint3D> samples;
     if (vertices.isEmpty())
         return samples;
-    if (vertices.size() != segmentLengths.size() + 1)
-        UpdateSegmentLengths();
+    measureSegments(geographicMap);
 
     double total = 0.0;
     for (int i = 0; i + 1 < vertices.size(); ++i) {
@@ -202,13 +185,12 @@ ZBaseline2D::ValueIndex ZBaseline2D::indexValues(QList<double> ZVertex2D::*entry
     return index;
 }
 
-QList<ZPoint> ZBaseline2D::GetGridIntersections(const QList<QList<ZPoint2D>>& gridLines)
+QList<ZPoint> ZBaseline2D::GetGridIntersections(const QList<QList<ZPoint2D>>& gridLines, bool geographicMap)
 {
     QList<ZPoint> points;
     if (vertices.size() <= 1)
         return points;
-    if (segmentLengths.size() != vertices.size() - 1)
-        UpdateSegmentLengths();
+    measureSegments(geographicMap);
 
     QList<ZVertex2D> entries = vertices;
     InterpolateMissingVars(entries);
@@ -249,7 +231,7 @@ QList<ZPoint> ZBaseline2D::GetGridIntersections(const QList<QList<ZPoint2D>>& gr
                 continue;
             if (!insideWidenedBox(x, piece.at(0), piece.at(1)) || !insideWidenedBox(x, line.at(0), line.at(1)))
                 continue;
-            ZPoint p(x.x, x.y, before + GetDistance(x, piece.at(0)));
+            ZPoint p(x.x, x.y, before + GetDistance(x, piece.at(0), geographicMap));
             interpolateList(p, i, &ZVertex2D::values, &ZPoint::values, &valuesIndex);
             interpolateList(p, i, &ZVertex2D::var, &ZPoint::var, &varIndex);
             interpolateList(p, i, &ZVertex2D::conc, &ZPoint::conc, &concIndex);
@@ -282,8 +264,8 @@ void ZBaseline2D::interpolateList(ZPoint& p, int piece, QList<double> ZVertex2D:
             value = list.at(k);
     };
 
-    const double back0 = GetDistance(at, vertices.at(piece).point);
-    const double fwd0 = GetDistance(at, vertices.at(piece + 1).point);
+    const double back0 = GetDistance(at, vertices.at(piece).point, lengthsGeographic);
+    const double fwd0 = GetDistance(at, vertices.at(piece + 1).point, lengthsGeographic);
     for (int k = 0; k < n; ++k) {
         // The walks stop at the entry the index names, or at once when it names none.
         const int stopBack = index ? index->at(index->before, k, piece) : 0;
@@ -344,14 +326,14 @@ void ZBaseline2D::InterpolateAtt1(ZPoint& p, int piece) const
     const ZPoint2D at(p.x, p.y);
     const int unset = ShapeValues::unsetInt;
 
-    double back = GetDistance(at, vertices.at(piece).point);
+    double back = GetDistance(at, vertices.at(piece).point, lengthsGeographic);
     int prev = vertices.at(piece).att1;
     for (int j = piece; prev == unset && j > 0;) {
         --j;
         back += pieceLength(j);
         prev = vertices.at(j).att1;
     }
-    double fwd = GetDistance(at, vertices.at(piece + 1).point);
+    double fwd = GetDistance(at, vertices.at(piece + 1).point, lengthsGeographic);
     int next = vertices.at(piece + 1).att1;
     for (int j = piece + 1; next == unset && j + 1 < vertices.size(); ++j) {
         fwd += pieceLength(j);

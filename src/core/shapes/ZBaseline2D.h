@@ -29,22 +29,20 @@ public:
     void UpdateBoundingBox();
 
     // Ground distance in metres between two map points: along the WGS 84 sphere when the map is
-    // geographic (World Mercator metres), the plane distance when it is Cartesian.
-    static double GetDistance(const ZPoint2D& a, const ZPoint2D& b);
+    // geographic (World Mercator metres), the plane distance when it is Cartesian. The map's
+    // mode is its owner's (a package's model's project); the line itself has none.
     static double GetDistance(const ZPoint2D& a, const ZPoint2D& b, bool geographicMap);
-    // The coordinate mode (true: CoordinateSystemID 0, geographic): the program's project
-    // environment decides when it is set up; setGeographicMap serves code without one.
-    static void setGeographicMap(bool geographic);
-    static bool isGeographicMap();
 
-    void UpdateSegmentLengths();
-    double GetLength();
+    // The pieces' lengths in the map's mode; the interpolations below measure in the mode the
+    // lengths were last taken in.
+    void UpdateSegmentLengths(bool geographicMap);
+    double GetLength(bool geographicMap);
     // Samples (x, y, chainage) every `spacing` metres along each piece, then the last entry.
-    QList<ZPoint3D> GetPointsAlongLine(double spacing);
+    QList<ZPoint3D> GetPointsAlongLine(double spacing, bool geographicMap);
 
     // The entries and the crossings with the given grid lines (the first two points of each),
     // ordered by chainage, with the vertex data interpolated by ground distance.
-    QList<ZPoint> GetGridIntersections(const QList<QList<ZPoint2D>>& gridLines);
+    QList<ZPoint> GetGridIntersections(const QList<QList<ZPoint2D>>& gridLines, bool geographicMap);
     void InterpolateMissingVars(QList<ZVertex2D>& entries) const;
     void InterpolateValues(ZPoint& p, int piece) const;
     void InterpolateVar(ZPoint& p, int piece) const;
@@ -78,6 +76,11 @@ public:
     QList<double> segmentLengths;
 
 private:
+    // The lengths are of the vertices as they are and in this mode; otherwise taken again.
+    void measureSegments(bool geographicMap);
+    // The mode segmentLengths were taken in.
+    bool lengthsGeographic = false;
+
     // Per slot of one entry list, the nearest entries that carry a value (see the source).
     struct ValueIndex;
     ValueIndex indexValues(QList<double> ZVertex2D::*entryList) const;

@@ -36,12 +36,6 @@ namespace {
 constexpr double kEmptyLow = 1e30;
 constexpr double kEmptyHigh = -1e30;
 
-int coordinateSystem()
-{
-    const auto& env = ZObjectData::environment();
-    return env.coordinateSystemId ? env.coordinateSystemId() : 0;
-}
-
 // Numeric fields read as their number rounded to 12 decimals and written with 12 significant
 // digits (as "%1" in format 'G' would, without the cost of the locale machinery on a million
 // values); a blank value reads as 0.
@@ -284,7 +278,7 @@ void ZShapeData::releaseProjection()
 void ZShapeData::readProjection()
 {
     releaseProjection();
-    if (!m_projectOnLoad || !mapSpatialReferenceValid || coordinateSystem() != 0 || !QFileInfo::exists(m_prjFileName))
+    if (!m_projectOnLoad || !mapSpatialReferenceValid || !inGeographicProject() || !QFileInfo::exists(m_prjFileName))
         return;
     m_spatialReference = new OGRSpatialReference;
     if (!ProjectionFile::read(m_prjFileName, *m_spatialReference)) {
@@ -369,7 +363,7 @@ bool ZShapeData::readAttributeTable(QString* error)
 
 bool ZShapeData::transformPoint(double& x, double& y)
 {
-    if (coordinateSystem() != 0)
+    if (!inGeographicProject())
         return true;
     if (m_transformation && m_projectOnLoad)
         return m_transformation->Transform(1, &x, &y);
@@ -398,7 +392,7 @@ void ZShapeData::finishBox()
 void ZShapeData::projectSourceShapes()
 {
     resetBox();
-    const bool projecting = coordinateSystem() == 0 && m_transformation && m_projectOnLoad;
+    const bool projecting = inGeographicProject() && m_transformation && m_projectOnLoad;
     auto carry = [&](double& x, double& y) { return !projecting || m_transformation->Transform(1, &x, &y); };
     for (ShapeRecord* record : qAsConst(m_sourceShapes)) {
         if (!record->geometry)

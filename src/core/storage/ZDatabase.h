@@ -82,7 +82,9 @@ public:
     // The same count without the writes that leave the rows of every table but the object and
     // version tables as they were (object rows, version texts, savepoints begun or released) and
     // without the deletions: while it stays the same, no array row of any file was added or
-    // changed, and rows were at most deleted (see rowDeletionCount).
+    // changed, and rows were at most deleted (see rowDeletionCount). A transaction's begin and
+    // end count: what is known of the rows holds within one transaction, while no other
+    // connection writes the file (StoredRowKeys).
     static quint64 arrayRowWriteCount();
     // How many DELETE statements have run, on any file.
     static quint64 rowDeletionCount();

@@ -45,3 +45,16 @@ double secondsBetween(const QDateTime& from, const QDateTime& to)
 {
     return double(from.daysTo(to)) * 86400.0 + double(from.time().msecsTo(to.time())) / 1000.0;
 }
+
+bool breaksLine(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+QString keptToLine(QString text, const QString& alsoReplaced)
+{
+    for (QChar& c : text)
+        if (breaksLine(c) || alsoReplaced.contains(c))
+            c = QLatin1Char('_');
+    return text;
+}

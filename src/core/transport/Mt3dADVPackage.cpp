@@ -2,9 +2,12 @@
 
 #include "app/XEnum.h"
 #include "values/RecordXml.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
+#include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
 #include "transport/TransportImportSteps.h"
 
 #include <QTextStream>
@@ -135,6 +138,11 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
         in.refuse(QStringLiteral("PERCEL is %1; the engine requires a Courant number above 1e-5").arg(percel));
     if ((mixelm == MOC || mixelm == HMOC) && mxpart <= 0)
         in.refuse(QStringLiteral("MXPART is %1; the engine requires at least one particle for MOC and HMOC").arg(mxpart));
+    if (mixelm > 0 && readsTheBasicFilesKeywords() && transport && transport->DryCell)
+        in.refuse(QStringLiteral("MIXELM is %1 while the basic transport file gives DRYCELL; the engine stops: \"*** "
+                                 "DRYCELL OPTION AVAILABLE ONLY WHEN (MIXELM<=0)\"")
+                      .arg(mixelm));
+    // The engine allocates the particles after the check of DRYCELL.
     if (mixelm > 0)
         requireParticleRoom(in, mxpart);
     MIXELM = mixelm == -1 ? TVD : mixelm;
@@ -165,6 +173,13 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
         const QString line = nextRecord(QStringLiteral("DCHMOC"), 10);
         DCHMOC = in.real(line, 0, QStringLiteral("DCHMOC"));
     }
+}
+
+// The basic transport file's keywords hold for this file where it is read with an MT3D-USGS name
+// file (the arrays' form is its keyword's then); a file imported alone is read on its own.
+bool Mt3dADVPackage::readsTheBasicFilesKeywords() const
+{
+    return model && model->readingTransportArrays() != ModflowFileModel::TransportArrays::Either;
 }
 
 bool Mt3dADVPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)

@@ -47,6 +47,7 @@ protected:
 
 private:
     void readRecords(Mt3dRecordReader& in);
+    bool readsTheBasicFilesKeywords() const;
     // Refuses an MXPART whose particles need more memory than the engine is given.
     void requireParticleRoom(Mt3dRecordReader& in, int mxpart) const;
 };

@@ -223,6 +223,13 @@ bool readKeywords(QTextStream& in, const QString& line, ZMt3dData& t, QTextStrea
     return true;
 }
 
+// Record 21's SSTATE, in columns 31 to 40.
+bool steadyStateFlag(const QString& line)
+{
+    return ModflowInputReader::givesColumns(line, 31, 40) &&
+           fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);
+}
+
 QString boolField(bool value)
 {
     return textField(value ? QStringLiteral("T") : QStringLiteral("F"));
@@ -283,7 +290,8 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
     const int ncomp = t.getActiveSpecies().size();
     out << integerField(model->GetNumberOfLayers()) << integerField(model->GetNumberOfRows())
         << integerField(model->GetNumberOfColumns()) << integerField(model->GetNumberOfStressPeriods())
-        << integerField(ncomp) << integerField(ncomp) << "\r\n";
+        << integerField(ncomp) << integerField(t.mobileSpeciesCount())
+        << (t.IATS != 0 ? integerField(t.IATS) : QString()) << "\r\n";
     const auto unit = [](const QString& imported, const QString& fallback) {
         return textField(imported.isEmpty() ? fallback : imported, 4);
     };
@@ -456,9 +464,9 @@ bool Mt3dBTNPackage::CheckModelData(QTextStream* log)
     return passed;
 }
 
-// NCOMP as the engine reads it: the record as (7I10), else (6I10), else (4I10) with one species;
-// fewer than one species is one.
-int Mt3dBTNPackage::speciesCount(QTextStream& in, const QString& line, QTextStream* log)
+// NCOMP, MCOMP and IATS as the engine reads them: the record as (7I10), else (6I10) without
+// IATS, else (4I10) with one species, mobile; fewer than one species, or one mobile species, is one.
+Mt3dBTNPackage::SpeciesCounts Mt3dBTNPackage::speciesCounts(QTextStream& in, const QString& line, QTextStream* log)
 {
     const auto converts = [&](int fields) {
         for (int i = 0; i < fields; ++i)
@@ -466,15 +474,25 @@ int Mt3dBTNPackage::speciesCount(QTextStream& in, const QString& line, QTextStre
                 return false;
         return true;
     };
-    const int ncomp = converts(6) ? ModflowInputReader::integerAt(in, fixedField(line, 4), QStringLiteral("NCOMP")) : 1;
-    if (ncomp >= 1)
-        return ncomp;
-    if (log)
-        *log << "\r\n" << ModflowInputReader::warningLine(QStringLiteral("%1: NCOMP is %2; kept as 1, as the engine takes fewer "
-                                                                      "than one species")
-                                                           .arg(ModflowInputReader::locationAt(in))
-                                                           .arg(ncomp));
-    return 1;
+    const bool seven = converts(7), six = seven || converts(6);
+    const auto atLeastOne = [&](int index, const QString& name, const char* what) {
+        const int value = six ? ModflowInputReader::integerAt(in, fixedField(line, index), name) : 1;
+        if (value >= 1)
+            return value;
+        if (log)
+            *log << "\r\n"
+                 << ModflowInputReader::warningLine(QStringLiteral("%1: %2 is %3; kept as 1, as the engine takes fewer "
+                                                                   "than one %4")
+                                                        .arg(ModflowInputReader::locationAt(in), name)
+                                                        .arg(value)
+                                                        .arg(QLatin1String(what)));
+        return 1;
+    };
+    SpeciesCounts counts;
+    counts.ncomp = atLeastOne(4, QStringLiteral("NCOMP"), "species");
+    counts.mcomp = atLeastOne(5, QStringLiteral("MCOMP"), "mobile species");
+    counts.iats = seven ? ModflowInputReader::integerAt(in, fixedField(line, 6), QStringLiteral("IATS")) : 0;
+    return counts;
 }
 
 // Reads the headings, the options line and the dimension record; false (logged) when the
@@ -504,7 +522,8 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     const int nrow = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NROW"));
     const int ncol = ModflowInputReader::integerAt(in, fixedField(line, 2), QStringLiteral("NCOL"));
     const int nper = ModflowInputReader::integerAt(in, fixedField(line, 3), QStringLiteral("NPER"));
-    ncomp = speciesCount(in, line, log);
+    const SpeciesCounts counts = speciesCounts(in, line, log);
+    ncomp = counts.ncomp;
     if (nlay != model->GetNumberOfLayers() || nrow != model->GetNumberOfRows() || ncol != model->GetNumberOfColumns() ||
         nper != model->GetNumberOfStressPeriods()) {
         logText(log, QStringLiteral("    \r\n[Failed] The dimension stored in the BTN Package input file is not the same "
@@ -517,6 +536,8 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
         return false;
     }
     logText(log, QStringLiteral("    [OK]\r\n"));
+    t.MCOMP = counts.mcomp == ncomp ? 0 : counts.mcomp;
+    t.IATS = counts.iats;
     for (int i = 0; i < t.speciesList.size(); ++i) {
         species* slot = t.speciesList[i];
         slot->isActive = i < ncomp;
@@ -741,8 +762,20 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
 void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
 {
     QList<StressPeriod>& periods = model->discretization->periods;
+    // With IATS the engine takes each period's length and time steps from the file of the name
+    // file's TSO entry: of record 21 it reads SSTATE alone, and no record 22.
+    const bool stepsOfTheTimeStepFile = transport->IATS >= 1 && transport->findInputFile(QStringLiteral("tso"));
     for (int p = 0; p < periods.size(); ++p) {
         StressPeriod& period = periods[p];
+        if (stepsOfTheTimeStepFile) {
+            logText(log, QStringLiteral("....Read 21. SSFlag for Stress Period %1 (its steps of the TSO file)\r\n").arg(p + 1));
+            const QString line = requiredLine(in, QStringLiteral("SSFlag of stress period %1").arg(p + 1));
+            period.TransportLength = 0.0;
+            period.SSFlag = steadyStateFlag(line);
+            logText(log, QStringLiteral("....Read 23. DT0 MXSTRN TTSMULT TTSMAX for Stress Period %1\r\n").arg(p + 1));
+            readTransportSteps(in, period, p);
+            continue;
+        }
         logText(log, QStringLiteral("....Read 21. PERLEN, NSTP, TSMULT, SSFlag for Stress Period %1\r\n").arg(p + 1));
         // (F10.0,I10,F10.0): a blank or missing NSTP or TSMULT reads 0.
         QString line = requiredLine(in, QStringLiteral("PERLEN NSTP TSMULT of stress period %1").arg(p + 1));
@@ -750,7 +783,7 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         period.TransportLength = perlen > 0.0 && perlen != period.Length ? perlen : 0.0;
         const int nstp = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NSTP"));
         const double tsmult = ModflowInputReader::realAt(in, fixedField(line, 2), QStringLiteral("TSMULT"));
-        period.SSFlag = ModflowInputReader::givesColumns(line, 31, 40) && fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);
+        period.SSFlag = steadyStateFlag(line);
         if (nstp > kMostTimeSteps)
             ModflowInputReader::refuseAt(in, QStringLiteral("NSTP is %1; the engine holds at most %2 time steps a period "
                                                             "and stops: \"MAXIMUM NUMBER OF TIME STEPS EXCEEDED!\"")

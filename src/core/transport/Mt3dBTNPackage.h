@@ -39,7 +39,11 @@ private:
                           const QString& comment);
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
     bool readDimensions(QTextStream& in, QTextStream* log, int& ncomp);
-    static int speciesCount(QTextStream& in, const QString& line, QTextStream* log);
+    struct SpeciesCounts
+    {
+        int ncomp = 1, mcomp = 1, iats = 0;
+    };
+    static SpeciesCounts speciesCounts(QTextStream& in, const QString& line, QTextStream* log);
     static void requireCellWidths(QTextStream& in, const QList<double>& widths, const char* name, const char* along);
     void keepOwnGrid(const QList<QList<double>>& grid);
     void keepOwnLayerTypes(const QList<double>& types);

@@ -123,6 +123,18 @@ void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int 
         ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, species, ncol, nrow, 0.0, comment);
 }
 
+void Mt3dDSPPackage::writeZeroLayerArray(QTextStream& out, const QString& comment) const
+{
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
+    const QList<double> zeros = QVector<double>(ncol * nrow, 0.0).toList();
+    if (transport->ModflowStyleArrays)
+        ZModflowUtility::writeRealArray(*fileModelOf(model), out, ncol, nrow, zeros, false, comment);
+    else
+        ZMt3dData::writeArray(model, out, ncol, nrow, zeros, false, comment);
+}
+
 void Mt3dDSPPackage::writeLayerVector(QTextStream& out, const QList<double>& values, const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
@@ -147,13 +159,18 @@ void Mt3dDSPPackage::writeRecords(QTextStream& out) const
     }
     writeLayerVector(out, trpt, QStringLiteral(" -- 2. TRPT(NLAY)"));
     writeLayerVector(out, trpv, QStringLiteral(" -- 3. TRPV(NLAY)"));
-    int position = 0;
-    for (const species& active : transport->getActiveSpecies()) {
-        ++position;
-        for (int k = 1; k <= nlay; ++k)
-            writeLayerArray(out, kDMCOEF, k - 1, active.index,
-                            QStringLiteral("-- 4. DMCOEF(NCOL, NROW) of Layer %1, Species %2").arg(k).arg(position));
-    }
+    // The engine reads the coefficients of the mobile species; of a count above the active
+    // species', the others are 0 (it uses none of them).
+    const QList<species> active = transport->getActiveSpecies();
+    for (int position = 0; position < transport->mobileSpeciesCount(); ++position)
+        for (int k = 1; k <= nlay; ++k) {
+            const QString comment =
+                QStringLiteral("-- 4. DMCOEF(NCOL, NROW) of Layer %1, Species %2").arg(k).arg(position + 1);
+            if (position < active.size())
+                writeLayerArray(out, kDMCOEF, k - 1, active.at(position).index, comment);
+            else
+                writeZeroLayerArray(out, comment);
+        }
 }
 
 int Mt3dDSPPackage::WriteInputFile(QTextStream* log, const QString& folder)
@@ -188,15 +205,19 @@ bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, 
     const int nrow = grid->GetNumberOfRows();
     const int nlay = grid->GetNumberOfLayers();
     if (MultiDiffusion) {
-        for (const species& slot : active)
+        // The engine reads those of the mobile species (MCOMP); of more than the active
+        // species, it uses none beyond them.
+        for (int position = 0; position < transport->mobileSpeciesCount(); ++position)
             for (int k = 1; k <= nlay; ++k) {
+                const int slot = position < active.size() ? active.at(position).index : -1;
                 const QList<double> values =
                     readLoggedArray(*fileModelOf(model), unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
                                     QStringLiteral("....Read 4. DMCOEF(NCOL,NROW) for species %1, Layer %2...[%3]\r\n")
-                                        .arg(slot.index + 1)
+                                        .arg(slot >= 0 ? slot + 1 : position + 1)
                                         .arg(k)
                                         .arg(QStringLiteral("%1")));
-                fileModelOf(model)->writeStoredReals(kDMCOEF, k - 1, -1, slot.index, values);
+                if (slot >= 0)
+                    fileModelOf(model)->writeStoredReals(kDMCOEF, k - 1, -1, slot, values);
             }
         return true;
     }

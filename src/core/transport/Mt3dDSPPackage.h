@@ -37,6 +37,7 @@ protected:
 
 private:
     void writeLayerArray(QTextStream& out, const QString& name, int layer, int species, const QString& comment) const;
+    void writeZeroLayerArray(QTextStream& out, const QString& comment) const;
     void writeLayerVector(QTextStream& out, const QList<double>& values, const QString& comment) const;
     void readKeywords(QTextStream& in, QTextStream* log);
     bool readRecords(QTextStream& in, int unit, QTextStream* log);

@@ -10,12 +10,16 @@
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
+#include "model/TransportFileTable.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "transport/Mt3dLKTPackage.h"
 
 #include <QTextStream>
 #include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +43,7 @@ const SettingTable<Mt3dSFTPackage>& sftSettings()
         // What an imported file gives; a model made in the program stores none of them.
         Setting("ietsfr", &Mt3dSFTPackage::ietsfr, 0).omittedAtFallback(),
         Setting("ownObservationReaches", &Mt3dSFTPackage::ownObservationReaches, false).omittedAtFallback(),
+        Setting("observationUnit", &Mt3dSFTPackage::observationUnit, -1).omittedAtFallback(),
         Setting::encoded(
             "observationReaches", [](const Mt3dSFTPackage& p) { return toBase64Value(p.observationReachIds); },
             [](const QXmlStreamAttributes& a, const char* key, Mt3dSFTPackage& p) {
@@ -113,9 +118,20 @@ QString Mt3dSFTPackage::GetNameFileEntry()
     sfr->GetBasicSettingsXML();
     GetBasicSettingsXML();
     QString entry = nameFileLine();
-    if (GetNumberOfObservationReaches() > 0)
-        entry += ZModflowData::NameFileLine(QStringLiteral("DATA"), kObservationUnit, QStringLiteral("mt3d.sft.obs"));
+    if (const int unit = writtenObservationUnit(); unit > 0)
+        entry += ZModflowData::NameFileLine(QStringLiteral("DATA"), unit, QStringLiteral("mt3d.sft.obs"));
     return entry;
+}
+
+int Mt3dSFTPackage::writtenObservationUnit() const
+{
+    if (observationUnit < 0)
+        return GetNumberOfObservationReaches() > 0 ? kObservationUnit : 0;
+    const bool anotherFilesUnit = observationUnit == ZMt3dData::kListingUnit ||
+                                  observationUnit == ZMt3dData::kLinkFileUnit ||
+                                  TransportFileTable::isPackageUnit(observationUnit) ||
+                                  observationUnit == Mt3dLKTPackage::kBudgetUnit;
+    return observationUnit > 0 && anotherFilesUnit ? kObservationUnit : observationUnit;
 }
 
 bool Mt3dSFTPackage::CheckModelData(QTextStream* log)
@@ -165,7 +181,7 @@ void Mt3dSFTPackage::writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QText
                .arg(reachCount)
                .arg(sfr.GetMaxTransportBoundaryCount())
                .arg(0)
-               .arg(observed > 0 ? kObservationUnit : 0)
+               .arg(writtenObservationUnit())
                .arg(ietsfr);
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7        -- 2. ISFSOLV, WIMP, WUPS, CCLOSESF, MXITERSF, CRNTSF, IPRTXMD\r\n")
                .arg(isfsolv)
@@ -263,7 +279,12 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     const int nsfinit = listed.integer(QStringLiteral("NSFINIT"));
     const int mxsfbc = listed.integer(QStringLiteral("MXSFBC"));
     listed.integer(QStringLiteral("ICBCSF"));
-    listed.integer(QStringLiteral("IOUTOBS"));
+    const int ioutobs = listed.integer(QStringLiteral("IOUTOBS"));
+    if (ioutobs > 0 && transport && !transport->importedNameFileUnits.isEmpty() &&
+        !transport->importedNameFileUnits.contains(ioutobs))
+        records.refuse(QStringLiteral("IOUTOBS is %1, a unit the name file opens no file on; the engine stops: \"TO "
+                                      "CREATE STREAM-FLOW OBSERVATION OUTPUT FILE, NAM FILE MUST CONTAIN UNIT NUMBER %1\"")
+                           .arg(ioutobs));
     const int fileIetsfr = listed.integer(QStringLiteral("IETSFR"));
     listed.endRecord();
     const QString boundaryRoom = ModflowInputReader::roomProblem(
@@ -326,6 +347,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     ownObservationReaches = true;
     observationReachIds = observed;
     ietsfr = fileIetsfr;
+    observationUnit = std::max(0, ioutobs);
 
     QMap<QString, int> boundaries;
     QMap<QString, QList<double>> concentrations;

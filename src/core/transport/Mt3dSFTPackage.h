@@ -21,7 +21,7 @@ public:
     Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport);
 
     // Under MT3D-USGS with an active SFR2 package and this package active: the SFT line, and the
-    // observation file's "DATA" line on unit 60 when a reach is gaged.
+    // observation file's "DATA" line on the written IOUTOBS where it is above 0.
     QString GetNameFileEntry() override;
     // Whether the model has the SFR2 package this package needs (an inactive package passes).
     bool CheckModelData(QTextStream* log) override;
@@ -47,6 +47,12 @@ public:
     // the program observes its gaged reaches.
     bool ownObservationReaches = false;
     QStringList observationReachIds;
+    // IOUTOBS as an imported file gives it (0: no observation file); -1 for a model made in the
+    // program, whose observations go to unit 60 where it observes a reach.
+    qint32 observationUnit = -1;
+    // IOUTOBS as written: the file's own, but 60 where the program's name file gives that unit
+    // another of its files.
+    int writtenObservationUnit() const;
 
 protected:
     bool hasDetails() const override { return true; }

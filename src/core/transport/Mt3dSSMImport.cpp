@@ -53,18 +53,25 @@ int sourceTypeOf(FlowKind kind)
     return PackageKindTable::info(kind).sinkSourceType;
 }
 
+// The cells of one boundary package whose concentrations a period's point sources set.
+struct SourceCells
+{
+    FlowKind kind;
+    std::unique_ptr<ConcentrationCells> cells;
+};
+
 // The boundary cells of the period by source type, for the packages the model has of the kinds
 // whose cells keep their concentrations. In the order of the kinds, an active MNW2 takes the
 // type it shares with MNW1.
-std::map<int, std::unique_ptr<ConcentrationCells>> sourceCellsOf(ZModflowData& model, int period)
+std::map<int, SourceCells> sourceCellsOf(ZModflowData& model, int period)
 {
     using Info = PackageKindInfo;
-    std::map<int, std::unique_ptr<ConcentrationCells>> targets;
+    std::map<int, SourceCells> targets;
     for (FlowKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
         ZModflowPackage* package = model.typedPackage(kind);
         PackageSinkSources* sources = package ? package->sinkSources() : nullptr;
         if (std::unique_ptr<ConcentrationCells> cells = sources ? sources->concentrationCells(period) : nullptr)
-            targets[sourceTypeOf(kind)] = std::move(cells);
+            targets[sourceTypeOf(kind)] = {kind, std::move(cells)};
     }
     return targets;
 }
@@ -292,9 +299,12 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     // type kept in arrays its arrays, those of a type an earlier period gave and this one does
     // not all 0 (the engine drops the sources of the list before).
     QSet<int> arrayTypesGiven;
-    const auto storeSources = [&](int i, const QList<SourceRecord>& records) {
+    // The reaches' concentrations are the stream transport file's boundaries where the name file
+    // lists one: no mixing-file list clears them.
+    const bool streamsOfTheStreamTransport = transport->findInputFile(QStringLiteral("sft")) != nullptr;
+    const auto storeSources = [&](int i, const QList<SourceRecord>& records, const QString& listLocation) {
         const int P = i + 1;
-        std::map<int, std::unique_ptr<ConcentrationCells>> cells = sourceCellsOf(*model, i);
+        std::map<int, SourceCells> cells = sourceCellsOf(*model, i);
         QList<ss> arraySources;
         int constantHeadsNamed = 0;  // point sources of the constant-head type, which match such cells
         for (const SourceRecord& record : records) {
@@ -303,13 +313,25 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             if (isBoundaryCellType(source.ITYPE)) {
                 const auto target = cells.find(source.ITYPE);
                 if (target != cells.end())
-                    target->second->serve(source.cellindex3D, source.conc, active);
+                    target->second.cells->serve(source.cellindex3D, source.conc, active);
             } else {
                 arraySources.append(source);
             }
         }
-        for (auto& target : cells)
-            target.second->storeWhenChanged();
+        for (auto& target : cells) {
+            ConcentrationCells& served = *target.second.cells;
+            if (!(target.second.kind == FlowKind::SFR2 && streamsOfTheStreamTransport))
+                served.zeroUnserved(active);
+            if (i > 0 && served.sameInEveryPeriod() && served.valuesChanged())
+                throw ModflowReadError(
+                    listLocation +
+                    QStringLiteral(": the point sources of stress period %1 give the %2 cells other concentrations than "
+                                   "those of the period before (a cell the list leaves out has 0); the engine takes "
+                                   "each period's, and the model keeps one concentration per %2 cell for every period")
+                        .arg(P)
+                        .arg(PackageKindTable::info(target.second.kind).fileType));
+            served.storeWhenChanged();
+        }
         requireRoomForTheFlowModelsCells(mxssLocation, mxss, int(records.size()), constantHeadsNamed, constantHeads, P);
 
         QList<int> arrayTypes;
@@ -362,6 +384,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         const QString nssLine = records.record(QStringLiteral("NSS of stress period %1").arg(P));
         logText(log, nssLine + QStringLiteral("\r\n"));
         const int nss = fixedInteger(records, nssLine, 0, QStringLiteral("NSS"));
+        const QString nssLocation = ModflowInputReader::locationAt(records.stream());
         // A point source is a line of its own: more than the file has bytes for is refused at once.
         if (nss > 0)
             records.requireCount(nss, QStringLiteral("NSS"));
@@ -379,7 +402,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         if (nss < 0) {
             logText(log, QStringLiteral("....The point sources of the period before are reused in Period %1\r\n").arg(P));
             reusedSourcePeriods.append(i);
-            storeSources(i, inForce);
+            storeSources(i, inForce, nssLocation);
             continue;
         }
         if (nss > 0)
@@ -398,7 +421,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                                    .arg(record.itype));
             inForce.append(record);
         }
-        storeSources(i, inForce);
+        storeSources(i, inForce, nssLocation);
     }
     for (auto& array : arrays)
         array.second->SetBasicSettingsXML();

@@ -172,11 +172,15 @@ QList<int> ZObjectData::getDataTypes()
     return {m_Type};
 }
 
-bool ZObjectData::modelToWorld(double& x, double& y)
+bool ZObjectData::inGeographicProject()
 {
     const Environment& env = environment();
-    const int system = env.coordinateSystemId ? env.coordinateSystemId() : 0;
-    if (system == 0)
+    return !env.coordinateSystemId || env.coordinateSystemId() == 0;
+}
+
+bool ZObjectData::modelToWorld(double& x, double& y)
+{
+    if (inGeographicProject())
         return false;
     m_pTransformation->apply(x, y);
     return true;

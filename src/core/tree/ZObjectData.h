@@ -94,6 +94,11 @@ public:
     };
     static void setEnvironment(const Environment& environment);
     static const Environment& environment();
+    // The open project's coordinate system is geographic, as the environment says (so when it
+    // names none): what a data object outside a model goes by. A model and what it owns go by
+    // the model's session (ZModflowData::isGeographicProject), which the shell's environment
+    // reads too.
+    static bool inGeographicProject();
 
     // The whole document: "ObjectData" with "Header", the shared "CommonData" (when
     // withCommonData) and the class's own elements written by ownElements.

@@ -21,11 +21,13 @@
 #include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "project/ProjectSession.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QSet>
@@ -351,14 +353,28 @@ void XModflowContourItem::updateObject(bool)
         c->m_bVisible = true;
         lineRefresh = fillRefresh = false;
     }
-    // The legend says which run and time the map shows: a new one is written into it.
+    // The legend says which run and time the map shows, and whether the model changed since:
+    // a new one is written into it.
+    if (!refreshRunMark())
+        showLegendNotes();
+    if (viewIsReady(mapView()))
+        renderMainView(mapView());
+}
+
+void XModflowContourItem::showLegendNotes()
+{
     const QStringList notes = legendNotes();
     if (notes != m_legendNotes) {
         m_legendNotes = notes;
         UpdateOnMapLegend();
     }
-    if (viewIsReady(mapView()))
-        renderMainView(mapView());
+}
+
+void XModflowContourItem::runMarkChanged()
+{
+    showLegendNotes();
+    XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));
+    renderOverlay();
 }
 
 // An "Auto" map follows the shown layer, period, step and species with its levels too: levels
@@ -639,8 +655,9 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
     const QString label = ModelUnitText::of(c->model).inBrackets(c->m_qsDisplayName + valueLabelSuffix);
     // The value names the run and periods it comes from, and the date of the values shown.
     const QString origin = c->resultOrigin();
+    const QString mark = runMarked() ? QLatin1Char('\n') + modelChangedNote() : QString();
     const QString valueTip = origin.isEmpty() ? QString()
-                                              : origin + QStringLiteral("\nShown: ")
+                                              : origin + mark + QStringLiteral("\nShown: ")
                                                     + c->shownDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (auto* properties = qobject_cast<XPropertyTableWidget*>(table)) {
         properties->SetLabelItem(at, 0, label, visible, &icon);
@@ -662,8 +679,28 @@ QStringList XModflowContourItem::legendNotes() const
     // "Run of <time>, stress periods 1 to 2 of 2": the run, then the periods of its results.
     const int comma = origin.indexOf(QStringLiteral(", "));
     QStringList notes = comma > 0 ? QStringList{origin.left(comma), origin.mid(comma + 2)} : QStringList{origin};
+    if (runMarked())
+        notes.insert(1, modelChangedNote());
     notes << shownTimeNote();
     return notes;
+}
+
+QString XModflowContourItem::runOfResults() const
+{
+    const ZModflowContour* c = contour();
+    return c ? c->resultOrigin() : QString();
+}
+
+QDateTime XModflowContourItem::resultWrittenAt() const
+{
+    const ZModflowContour* c = contour();
+    return c && !c->resultFilename.isEmpty() ? QFileInfo(c->resultFilename).lastModified() : QDateTime();
+}
+
+bool XModflowContourItem::modelChangedSinceRun() const
+{
+    ZModflowData* m = model();
+    return m && m->inputChangedAfter(resultWrittenAt());
 }
 
 QString XModflowContourItem::shownTimeNote() const

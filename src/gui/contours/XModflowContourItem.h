@@ -2,6 +2,7 @@
 
 #include "tree/XItem.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -50,6 +51,10 @@ public:
     // A result map's legend names the run its values come from and what it shows of it: the
     // stress period, time step and date; nothing for a map of no run.
     QStringList legendNotes() const override;
+    // The run and periods of the map's values (empty for a map of no run), and whether the model
+    // changed after that run wrote them.
+    QString runOfResults() const override;
+    bool modelChangedSinceRun() const override;
     void showContextMenu() override;
     // Writes the traced lines and the strokes of their labels into a new line shapefile.
     virtual bool ExportContoursToShapefile(const QString& fileName);
@@ -84,7 +89,6 @@ public:
     bool fillRefresh = true;
     QString valueLabelSuffix;
 
-
 public slots:
     void ExportToShapefile();
     void ExportMatrix();
@@ -99,6 +103,10 @@ public slots:
 protected:
     // The line of the legend that says what the map shows of its run.
     virtual QString shownTimeNote() const;
+    // When the run wrote the file the map reads; null without one.
+    QDateTime resultWrittenAt() const;
+    // The legend and the setting table's result file row say what the mark says.
+    void runMarkChanged() override;
     void setVisual(VObject* visual) { m_pVisual = visual; }
     void setSettingTable(XPropertyTableWidget* table) { m_pSettingTable = table; }
     void sharePropertyTable();
@@ -155,6 +163,8 @@ private:
     // may ask for the legend again: that call only marks it, and the rows are made once more
     // after the rows of the call under way.
     void makeLegendRows();
+    // The on-map legend drawn again when its notes changed.
+    void showLegendNotes();
     bool m_makingLegend = false;
     bool m_legendAskedAgain = false;
     QStringList m_legendNotes;  // as the on-map legend shows them

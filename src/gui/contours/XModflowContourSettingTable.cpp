@@ -265,7 +265,9 @@ void XModflowContourSettingTable::setResultFileRow(XModflowContourSettingTable* 
     if (!table || !table->m_contour)
         return;
     const QString name = table->m_contour->resultFilename;
-    const QString origin = table->m_contour->resultOrigin();
+    QString origin = table->m_contour->resultOrigin();
+    if (!origin.isEmpty() && table->contourItem() && table->contourItem()->runMarked())
+        origin += QStringLiteral("; ") + XItem::modelChangedNote().toLower();
     const QString text = origin.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, origin);
     QPixmap lock(QStringLiteral(":/images/lock.png"));
     const QSignalBlocker blocker(table);

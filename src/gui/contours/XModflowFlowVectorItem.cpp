@@ -18,6 +18,7 @@
 #include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/FlowVectorShapefile.h"
 #include "results/ZModflowFlowResult.h"
@@ -26,6 +27,7 @@
 #include "tree/XObjectList.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -213,10 +215,23 @@ void XModflowFlowVectorItem::UpdateDisplay(bool refreshTable)
         m_pSettingTable->UpdateTimeRows();
 }
 
+QString XModflowFlowVectorItem::runOfResults() const
+{
+    ZModflowFlowResult* budget = m_vectors && m_model ? m_model->GetFlowResult() : nullptr;
+    return budget ? budget->recordSpanText() : QString();
+}
+
+bool XModflowFlowVectorItem::modelChangedSinceRun() const
+{
+    const ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
+    return budget && m_model->inputChangedAfter(QFileInfo(budget->filePath()).lastModified());
+}
+
 void XModflowFlowVectorItem::updateObject(bool)
 {
     if (!m_vectors)
         return;
+    refreshRunMark();
     UpdateDisplay(true);
     if (!m_visual || !needsRebuild)
         return;

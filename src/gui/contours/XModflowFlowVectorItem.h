@@ -40,6 +40,9 @@ public:
     bool WriteShapefile(const QString& fileName);
     // The entries of the context menu as it would be built now ("-" for a separator).
     QStringList contextMenuEntries() const;
+    // The run of the budget file the vectors are read from, and whether the model changed since.
+    QString runOfResults() const override;
+    bool modelChangedSinceRun() const override;
 
     ZModflowFlowVector* vectors() const { return m_vectors; }
     VModflowFlowVector* visual() const { return m_visual; }

@@ -67,7 +67,8 @@ XMt3dConcItem::XMt3dConcItem(XModflowItem* modelItem, XItem* folder, const QStri
     createData(m);
     m_conc->m_id = id;
     m_conc->readXML();
-    m_conc->setResultFileName(m_conc->resultFilename);
+    // The reader takes a file of the model folder only, never the stored path as it stands.
+    m_conc->setResultFileName(m_conc->storedMapFilePath());
     UpdateResultFile();
     m_visual = new VModflowContour(this, m_conc);
     setVisual(m_visual);
@@ -96,17 +97,8 @@ void XMt3dConcItem::UpdateResultFile()
 {
     if (!m_conc || !m_conc->model)
         return;
-    QString path;
-    if (!m_conc->SpeciesID.isEmpty()) {
-        path = m_conc->speciesFilePath();
-        if (path.isEmpty())
-            return;
-    } else {
-        path = m_conc->resultFilename;
-        if (!QFileInfo::exists(path))
-            path = modelFolderPathOf(m_conc->model, false) + QFileInfo(path).fileName();
-    }
-    if (!QFileInfo::exists(path) || !ZMt3dConcResult::isConcentrationFile(path, m_conc->model))
+    const QString path = m_conc->storedMapFilePath();
+    if (path.isEmpty() || !QFileInfo::exists(path) || !ZMt3dConcResult::isConcentrationFile(path, m_conc->model))
         return;
     m_conc->setResultFileName(path);
     XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));
@@ -148,4 +140,9 @@ QString XMt3dConcItem::shownTimeNote() const
     return QStringLiteral("Shown: transport time %1 %2, %3")
         .arg(dis->GetSimulationTime(shown), 0, 'G', 6)
         .arg(unit, shown.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+}
+
+bool XMt3dConcItem::modelChangedSinceRun() const
+{
+    return m_conc && m_conc->model && m_conc->model->GetMt3dData()->inputChangedAfter(resultWrittenAt());
 }

@@ -37,6 +37,9 @@ public:
     // project opens.
     static void registerFactory();
 
+    // Concentrations follow the transport model's input and its flow model's.
+    bool modelChangedSinceRun() const override;
+
 protected:
     // The transport time shown, in the model's time unit, with its date: a transport model's
     // outputs are not the flow model's steps.

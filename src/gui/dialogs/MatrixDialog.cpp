@@ -12,7 +12,9 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "tree/ZItemLink.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -175,8 +177,6 @@ void MatrixDialog::widthChanged()
 void MatrixDialog::dataChangeSlot(const QModelIndex& topLeft, const QModelIndex&)
 {
     disconnectModel();
-    if (m_package)
-        m_package->modified = true;
     const double value = m_matrix->valueAt(topLeft);
     QModelIndexList selected = table->selectionModel() ? table->selectionModel()->selectedIndexes() : QModelIndexList();
     if (selected.size() > 1)
@@ -215,9 +215,24 @@ void MatrixDialog::accept()
         if (!values.isEmpty())
             m_dataMap.insert(m_shownKey, values);
     }
-    if (m_package)
-        m_package->dataExchange()->SetDataMap(m_dataMap);
+    if (m_package && m_dataMap != m_package->dataExchange()->GetDataMap())
+        takeEdits();
     XDialog::accept();
+}
+
+// The edited arrays are the package's: its edit holds a change, as a cell's value entered holds
+// one (the edit's end asks whether to keep it, the project is changed), and what the map draws of
+// the arrays is drawn again.
+void MatrixDialog::takeEdits()
+{
+    const QMap<QString, QList<double>> before = m_package->dataExchange()->GetDataMap();
+    m_package->dataExchange()->SetDataMap(m_dataMap);
+    m_package->setModifiedFlags();
+    m_package->announceCellDataChanged();
+    ZModelTreeLink* modelItem = m_model ? m_model->modelItem : nullptr;
+    for (auto it = m_dataMap.cbegin(); modelItem && it != m_dataMap.cend(); ++it)
+        if (it.key() != m_package->key && it.value() != before.value(it.key()))
+            modelItem->EmitCellDataChanged(it.key());
 }
 
 void MatrixDialog::saveState()

@@ -18,7 +18,9 @@ class ZModflowPackage;
 
 // "Matrix": the loaded layer of one array of the model's current package or array object as a
 // spreadsheet with a statistics line. Edits stay in the dialog's copy of the object's data map
-// until OK gives the whole map back (SetDataMap); Cancel gives nothing back.
+// until OK gives the whole map back (SetDataMap) when it differs, which is a change of the edit as
+// any other (asked about at its end, the project changed); Cancel gives nothing back and changes
+// nothing.
 class MatrixDialog : public XDialog
 {
     Q_OBJECT
@@ -49,6 +51,7 @@ public slots:
 
 private:
     void buildForm();
+    void takeEdits();
     void connectModel();
     void disconnectModel();
     void updateStatistics();

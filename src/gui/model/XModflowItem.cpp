@@ -30,6 +30,7 @@
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
 #include "app/ShellObjects.h"
+#include "project/ProjectSession.h"
 #include "widgets/MessageFunctions.h"
 #include "canvas/XCanvas3D.h"
 #include "widgets/XMenu.h"
@@ -197,6 +198,9 @@ void XModflowItem::initialize()
     m_editRefreshTimer.setInterval(1000);
     m_editRefreshTimer.setSingleShot(true);
     connect(&m_editRefreshTimer, &QTimer::timeout, this, &XModflowItem::updateTimer_slot);
+    m_runMarkTimer.setSingleShot(true);
+    m_runMarkTimer.setInterval(0);
+    connect(&m_runMarkTimer, &QTimer::timeout, this, &XModflowItem::refreshRunMarks);
     connect(&m_engine, &EngineProcess::outputLine, this, &XModflowItem::engineOutput);
     connect(&m_engine, &EngineProcess::errorOccurred, this, &XModflowItem::processStartError);
     connect(&m_engine, &EngineProcess::finished, this, &XModflowItem::runFinished);
@@ -230,6 +234,7 @@ XModflowItem::~XModflowItem()
 {
     m_bDestroying = true;
     m_editRefreshTimer.stop();
+    m_runMarkTimer.stop();
     m_engine.disconnect(this);
     // The agents of a run the item no longer follows.
     stopAgents();
@@ -258,6 +263,19 @@ void XModflowItem::adoptModel(ZModflowData* model)
     model->setMapRotation(mapView() ? &mapView()->rotation() : nullptr);
     model->setSession(shellSession());
     model->setPreferences(shellPreferences());
+    if (ProjectSession* session = shellSession())
+        connect(session, &ProjectSession::changeMarked, &m_runMarkTimer, QOverload<>::of(&QTimer::start),
+                Qt::UniqueConnection);
+    // The result layers of a project just opened show what their stored model says.
+    m_runMarkTimer.start();
+}
+
+void XModflowItem::refreshRunMarks()
+{
+    if (m_bDestroying || !m_model || IsRunning())
+        return;
+    for (XItem* item : subtreeItems())
+        item->refreshRunMark();
 }
 
 QList<ZItemLink*> XModflowItem::subtreeLinks() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runs/EngineProcess.h"
+#include "runs/PestAgents.h"
 #include "runs/ResultFilesAside.h"
 #include "tree/XItem.h"
 
@@ -138,6 +139,8 @@ public:
     // The model's current date-time, period and step follow the given time.
     void setDateTime(const QDate& date, const QTime& time);
     bool isEditRefreshPending() const { return m_editRefreshTimer.isActive(); }
+    // The result layers are still to look again at whether the model changed since their run.
+    bool isRunMarkCheckPending() const { return m_runMarkTimer.isActive(); }
 
     // ---- Grid view (XModflowItemGrid.cpp) ----
     // The grid item of the model's "Input Data" folder (null until it exists or after it went).
@@ -239,6 +242,9 @@ public slots:
     void dropResultsComputedFromFlow();
     void engineOutput(const QString& line, bool standardError);
     void ModflowOutputDialogClosed();
+    // Every result layer of the model takes again whether the model changed after the run of
+    // its results (XItem::refreshRunMark); not while a run writes them.
+    void refreshRunMarks();
 
     // ---- Observation charts (XModflowItemCharts.cpp) ----
     // Opens the chart of a kind ("Head", "Drawdown", "Stage", "Streamflow", "Concentration") of
@@ -331,6 +337,9 @@ private:
     XModflowModelChildItem* m_flowVectorFolder = nullptr;
     XModflowModelChildItem* m_flowPathFolder = nullptr;
     QTimer m_editRefreshTimer;
+    // Whatever marked the project changed may have changed the model's input: the result
+    // layers look again once the events of the change have run, once for all of them.
+    QTimer m_runMarkTimer;
     int m_showDataTimerId = 0;
     ZObjectData* m_temporaryEditObject = nullptr;
     QHash<int, QPointer<XItem>> m_packageItems;
@@ -360,8 +369,9 @@ private:
     QDateTime m_pestRunStart;  // when the last PEST run started
     // The result files of the run before the last flow run, set aside until it ends.
     ResultFilesAside m_previousResults;
-    // The agents this item started for its BeoPEST run (process id, folder).
-    QList<QPair<qint64, QString>> m_agents;
+    // The agents this item started for its BeoPEST run: they end with their master, with the
+    // item and with the program.
+    PestAgents m_agents;
     // Ends the agents of the last BeoPEST run that still run: at once, or after the time a
     // finished master's agents take to end by themselves.
     void stopAgents();

@@ -191,30 +191,22 @@ void XModflowItem::startBeopest(const QString& program, const PestRunSettings& r
         return;
     if (!m_engine.waitForStarted())
         return;
-    m_agents.clear();
-    for (int agent = 1; agent <= run.agents; ++agent) {
-        const QString folder = PestRunSteps::agentFolder(modelFolder, agent);
-        qint64 pid = 0;
-        if (PestRunSteps::startAgent(folder, &pid))
-            m_agents.append({pid, folder});
-        else if (m_console)
+    QStringList folders;
+    for (int agent = 1; agent <= run.agents; ++agent)
+        folders << PestRunSteps::agentFolder(modelFolder, agent);
+    for (const QString& folder : m_agents.start(folders))
+        if (m_console)
             m_console->appendLine(QStringLiteral(" Could not start the agent in %1").arg(folder));
-    }
 }
 
 void XModflowItem::stopAgents()
 {
-    PestRunSteps::stopAgents(m_agents);
-    m_agents.clear();
+    m_agents.stop();
 }
 
 void XModflowItem::stopAgentsLater()
 {
-    if (m_agents.isEmpty())
-        return;
-    const QList<QPair<qint64, QString>> agents = m_agents;
-    m_agents.clear();
-    QTimer::singleShot(kAgentGraceMs, this, [agents] { PestRunSteps::stopAgents(agents); });
+    m_agents.stopAfter(kAgentGraceMs);
 }
 
 void XModflowItem::RunPestchek()

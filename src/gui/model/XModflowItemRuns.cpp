@@ -19,7 +19,6 @@
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
 #include "runs/EnginePaths.h"
-#include "runs/EngineReportFiles.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
 #include "runs/ModflowRunSteps.h"
@@ -159,19 +158,7 @@ void XModflowItem::RunGsflow()
     m_previousResults = setFlowResultsAside(*m_model);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
-    EngineProcess::Request request;
-    request.program = ModflowRunSteps::resolvedExecutable(program);
-    request.arguments = QStringList{QStringLiteral("gsflow.control")};
-    request.workingFolder = m_model->GetModelFolder(true);
-    request.reportFiles = EngineReportFiles::ofGsflowControl(request.workingFolder, request.arguments.first());
-    // A coupled run ends as MODFLOW does, PRMS alone with GSFLOW's own line.
-    request.successTexts = QStringList{QLatin1String(ModflowRunSteps::kNormalTermination),
-                                       QStringLiteral("Normal completion of GSFLOW")};
-    request.files = QStringList{QStringLiteral("gsflow*")}
-                    + EngineProcess::nameFileNames(request.workingFolder, QStringLiteral("modflow.nam"));
-    request.timeoutSeconds = engines.timeoutSeconds;
-    request.insideFolder = m_model->projectFolderPath();
-    m_engine.start(request);
+    m_engine.start(ModflowRunSteps::gsflowRequest(*m_model, program, engines.timeoutSeconds));
 }
 
 void XModflowItem::runGsflowStarted()
@@ -359,6 +346,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (ProjectSession* session = shellSession())
         session->modelRunning = false;
+    // The results of this run are those of the model as it is; those of earlier runs the run did
+    // not replace say whether it changed since.
+    refreshRunMarks();
     updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(false);
     // A run that did not end well says so; a stop the person asked for needs no message.

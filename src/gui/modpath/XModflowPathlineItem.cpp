@@ -259,6 +259,33 @@ void XModflowPathlineItem::dropResultsOfReplacedFlow()
         return;
     m_pathline->dropResults();
     updateObject(false);
+    refreshRunMark();
+}
+
+namespace {
+
+QFileInfo tracedFlowFile(const ZModflowPathline* pathline)
+{
+    const bool traced = pathline && pathline->model
+                        && !(pathline->Pathlines.isEmpty() && pathline->EndPoints.isEmpty() && pathline->TimeMarks.isEmpty());
+    return traced ? QFileInfo(pathline->model->resultFiles().budget()) : QFileInfo();
+}
+
+}  // namespace
+
+QString XModflowPathlineItem::runOfResults() const
+{
+    const QFileInfo flow = tracedFlowFile(m_pathline);
+    if (flow.fileName().isEmpty() || !flow.isFile())
+        return QString();
+    return QStringLiteral("Traced on the flow of the run of %1")
+        .arg(flow.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+}
+
+bool XModflowPathlineItem::modelChangedSinceRun() const
+{
+    const QFileInfo flow = tracedFlowFile(m_pathline);
+    return flow.isFile() && m_pathline->model->inputChangedAfter(flow.lastModified());
 }
 
 void XModflowPathlineItem::deleteAllParticles()
@@ -493,6 +520,7 @@ void XModflowPathlineItem::runFinished(EngineProcess::Outcome outcome)
     if (!refusals.isEmpty())
         UserInteraction::warning(refusals.join(QLatin1Char('\n')));
     updateObject(false);
+    refreshRunMark();
     emit runEnded();
 }
 

@@ -54,6 +54,11 @@ public:
     // The item whose data object the particle-placing tool fills (null when none).
     static XModflowPathlineItem* current();
 
+    // Pathlines, end points or time marks are traced on the flow of a MODFLOW run: that run
+    // (its budget file's time), and whether the model changed since.
+    QString runOfResults() const override;
+    bool modelChangedSinceRun() const override;
+
     // The context-menu entries as built now ("-" for a separator).
     struct MenuEntry {
         QString text;

@@ -275,7 +275,7 @@ void ModflowETSDialog::ApplySegmentClicked()
     }
     if (m_pPolyline && m_nVertex >= 0 && m_nVertex < m_pPolyline->vertices.size()) {
         ZBaseline2D shape = *m_pPolyline;
-        shape.UpdateSegmentLengths();
+        shape.UpdateSegmentLengths(grid->isGeographic());
         writeSegmentValues(shape.vertices[m_nVertex].values);
         const QList<cell> cells = ZModflowShapeCells(*grid).GetCellsAlongPolyline(shape);
         m_package->ApplyPolylineIntersections(true, cells, ZModflowETSPackage::kSegmentValues);

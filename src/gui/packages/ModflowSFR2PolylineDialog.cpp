@@ -175,7 +175,7 @@ QWidget* ModflowSFR2PolylineDialog::propertiesTab()
 
 QString ModflowSFR2PolylineDialog::polylineLengthTip() const
 {
-    const double metres = m_polyline ? m_polyline->GetLength() : 0.0;
+    const double metres = m_polyline ? m_polyline->GetLength(m_model && m_model->isGeographicProject()) : 0.0;
     const bool inMetres = shellPreferences() && shellPreferences()->gsElevationUnit == 1;
     const double shown = inMetres ? metres : metres * kPolylineFeetPerMetre;
     return tr("Length of the polyline = %1 %2")

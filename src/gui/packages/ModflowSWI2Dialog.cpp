@@ -555,7 +555,7 @@ void ModflowSWI2Dialog::ApplyZETAClicked()
     }
     if (m_pPolyline && m_nVertex >= 0 && m_nVertex < m_pPolyline->vertices.size()) {
         ZBaseline2D shape = *m_pPolyline;
-        shape.UpdateSegmentLengths();
+        shape.UpdateSegmentLengths(m_package->inGeographicProject());
         shape.vertices[m_nVertex].values = withZeta(shape.vertices[m_nVertex].values, values);
         m_package->ApplyPolylineIntersections(true, cells.GetCellsAlongPolyline(shape), 1);
     }

@@ -11,12 +11,6 @@
 
 namespace {
 
-bool isSolverType(int type)
-{
-    PackageKind kind;
-    return PackageKindTable::kindOfType(type, kind) && PackageKindTable::info(kind).solver;
-}
-
 bool isCheckedCell(const QVariant& value)
 {
     return value.toInt() == 1 || value.toString() == QLatin1String("True");
@@ -88,13 +82,8 @@ void ModflowRunModel::appendFlowPackageRows()
         const ZModflowPackage* lak = m_model->typedPackage(PackageKind::LAK);
         gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
     }
-    for (ZModflowPackage* package : qAsConst(m_model->packages)) {
-        if (package->excludedFromBuild || !package->Active)
-            continue;
-        if (isSolverType(package->m_Type) && package->m_Type != m_model->SelectedModflowSolver)
-            continue;
+    for (ZModflowPackage* package : m_model->runPackages())
         appendRow(package);
-    }
 }
 
 void ModflowRunModel::appendRow(ZModflowPackage* package)

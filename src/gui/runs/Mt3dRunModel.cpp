@@ -15,6 +15,8 @@
 #include "transport/SeawatVDFPackage.h"
 #include "transport/SeawatVSCPackage.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isCheckedRunCell(const QVariant& value)
@@ -60,9 +62,8 @@ bool Mt3dRunModel::listsTransportPackage(const ZModflowPackage* package) const
 
 bool Mt3dRunModel::rebuildsTransportPackage(const ZModflowPackage* package) const
 {
-    if (package == transport()->ssm && !package->Active)
-        return false;
-    return listsTransportPackage(package);
+    const QList<ZModflowPackage*> written = transport() ? transport()->runPackages() : QList<ZModflowPackage*>();
+    return std::find(written.cbegin(), written.cend(), package) != written.cend();
 }
 
 bool Mt3dRunModel::SetupModelData()

@@ -23,7 +23,8 @@ public:
     // RCT only when active, SSM when active or a period is transient; BTN and GCG always; the
     // others when the engine reads them.
     bool listsTransportPackage(const ZModflowPackage* package) const;
-    // What Rebuild writes of a transport package: the listed ones but the inactive SSM.
+    // What Rebuild writes of a transport package: those a run writes (the listed ones but the
+    // inactive SSM).
     bool rebuildsTransportPackage(const ZModflowPackage* package) const;
 
 public slots:

@@ -25,6 +25,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 
 #include <vtkActor.h>
 #include <vtkImageData.h>
@@ -203,6 +204,34 @@ bool XItem::isExpanded() const { return QTreeWidgetItem::isExpanded(); }
 bool XItem::isOn() const { return checkState(0) == Qt::Checked; }
 
 QString XItem::getClassName() const { return QStringLiteral("XItem"); }
+
+bool XItem::refreshRunMark()
+{
+    const bool marked = !runOfResults().isEmpty() && modelChangedSinceRun();
+    if (marked == m_runMarked)
+        return false;
+    m_runMarked = marked;
+    emitDataChanged();
+    runMarkChanged();
+    return true;
+}
+
+QString XItem::modelChangedNote() { return QStringLiteral("The model has changed since this run"); }
+
+QVariant XItem::data(int column, int role) const
+{
+    if (column == 0 && role == Qt::DecorationRole && m_runMarked)
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    if (column == 0 && role == Qt::ToolTipRole) {
+        const QString run = runOfResults();
+        if (!run.isEmpty() && !m_runMarked)
+            return run + QLatin1Char('.');
+        if (!run.isEmpty())
+            return run + QStringLiteral(".\n") + modelChangedNote()
+                   + QStringLiteral(": run it again for results of the model as it is now.");
+    }
+    return QTreeWidgetItem::data(column, role);
+}
 
 void XItem::markRedrawn()
 {

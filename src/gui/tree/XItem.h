@@ -107,6 +107,23 @@ public:
     // view's full redraw asks for it).
     virtual void markForRedraw() {}
 
+    // ---- The run a result layer comes from ----
+    // What the item says of the run its results come from ("Run of <time>, stress periods 1 to
+    // 2 of 2"); empty for an item that shows no run's results.
+    virtual QString runOfResults() const { return QString(); }
+    // Whether the model's input changed after that run, so that the results are not those of
+    // the model as it is now.
+    virtual bool modelChangedSinceRun() const { return false; }
+    // Takes the answer again: a result layer of a changed model shows a warning sign beside
+    // its name and says so in its tool tip (and, for a map, in its legend). True when the mark
+    // came or went.
+    bool refreshRunMark();
+    bool runMarked() const { return m_runMarked; }
+    // The words of the mark, as every place that shows it says them.
+    static QString modelChangedNote();
+    // The tree entry's sign and tool tip of the mark; the rest as the entry holds it.
+    QVariant data(int column, int role) const override;
+
     // Kept for the data objects and project code that set the two members directly.
     void setDataObject(ZObjectData* data) { m_pData = data; }
     XItem* owner() const { return m_pOwner; }
@@ -183,6 +200,9 @@ public slots:
     virtual void Update() { updateObject(false); }
 
 protected:
+    // The mark of a changed model came or went: what else shows it follows (a map's legend).
+    virtual void runMarkChanged() {}
+
     VObject* m_pVisual = nullptr;
     ZObjectData* m_pData = nullptr;
     XPropertyTableWidget* m_pPropertyTable = nullptr;
@@ -200,6 +220,7 @@ private:
     XItem* siblingAt(XItem* item, int offset) const;
 
 private:
+    bool m_runMarked = false;
     static inline int s_redrawOnly = 0;
     static inline XMainWindow* s_mainWindow = nullptr;
     static inline QWidget* s_settingDock = nullptr;

@@ -164,7 +164,7 @@ TEST_F(ContourExportTest, CsvOfAGeographicProjectListsLongitudeAndLatitude)
 {
     makeGrid(3, 2, 1, 10);
     contour->layers[0] = countingValues(6);
-    coordinateSystem = 0;
+    session.coordinateSystemId = 0;
     const QStringList text = lines(exported(5));
     ASSERT_EQ(text.size(), 7);
     const QStringList first = text[1].split(", ");

@@ -209,7 +209,7 @@ TEST(ArrayExport, FormatListsFollowTheArrayAndTheGrid)
     project.package->twoDimensional = true;
     project.dis->DELR[1] = 20.0;
     EXPECT_EQ(codes(project.package->getExportFormats()), (QList<int>{0, 7, 1, 4, 5}));
-    project.coordinateSystem = 0;
+    project.session.coordinateSystemId = 0;
     EXPECT_EQ(codes(project.package->getImportFormats()), (QList<int>{0, 1, 5, 4, 6}));
 }
 
@@ -274,7 +274,7 @@ TEST(CellShapefile, CellsOfTheCurrentLayerReadBackInOgr)
 TEST(ArrayExportProjection, GeographicRasterGetsAWorldMercatorProjectionUnlessOneIsThere)
 {
     ExchangeProject project(3, 2, 1);
-    project.coordinateSystem = 0;
+    project.session.coordinateSystemId = 0;
     project.package->currentValues = sequence(6);
     const QList<double> options = {3, 2, 1, 0, 30, 0, 20, 0, 0};
     ASSERT_TRUE(project.package->ExportData(project.path("map.asc"), ArrayExchange::AsciiRaster, "MDT_HK", options));

@@ -52,7 +52,7 @@ TEST(DataAlongPolylines, PointsAtTheResolutionThenTheEndWithPlaneChainagesInACar
 TEST(DataAlongPolylines, GroundChainagesAndGeographicPositionsInAGeographicProject)
 {
     ExchangeProject project(3, 2, 1);
-    project.coordinateSystem = 0;
+    project.session.coordinateSystemId = 0;
     const QString raster = project.writeText(
         "field.asc", "ncols 2\nnrows 1\nxllcorner -1\nyllcorner -1\ncellsize 1\nnodata_value -9999\n7 7\n");
     ZBaseline2D line(1);
@@ -75,14 +75,13 @@ TEST(CropPointFile, PointsOutsideThePolygonAreWritten)
     ExchangeProject project(3, 2, 1);
     const QString input = project.writeText("points.csv", "# x y value\n5,5,1\n50 50 2.5\n\n1;2;3\n-3\t4\t0.1234567\n");
     const QString output = project.path("cropped.csv");
-    ASSERT_TRUE(ZModflowPackage::CropPointFile(input, output, square(0, 0, 10, 10)));
+    ASSERT_TRUE(ZModflowPackage::CropPointFile(input, output, square(0, 0, 10, 10), false));
     EXPECT_EQ(linesOf(output), (QStringList{"50, 50, 2.5", "-3, 4, 0.123457"}));
 }
 
 TEST(CropPointFile, ProjectionBesideThePointFileCarriesThePointsIntoTheMap)
 {
     ExchangeProject project(3, 2, 1);
-    project.coordinateSystem = 0;
     OGRSpatialReference utm;
     ASSERT_EQ(utm.importFromEPSG(32633), OGRERR_NONE);
     char* wkt = nullptr;
@@ -94,7 +93,7 @@ TEST(CropPointFile, ProjectionBesideThePointFileCarriesThePointsIntoTheMap)
     double x = 0.0, y = 0.0;
     ASSERT_EQ(geodeticToMercator(0.0, 15.0, "WGE", &x, &y, "WGE"), 0);
     const QString output = project.path("cropped.csv");
-    ASSERT_TRUE(ZModflowPackage::CropPointFile(input, output, square(x - 100, y - 100, x + 100, y + 100)));
+    ASSERT_TRUE(ZModflowPackage::CropPointFile(input, output, square(x - 100, y - 100, x + 100, y + 100), true));
     const QStringList lines = linesOf(output);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_NEAR(lines.first().section(',', 0, 0).toDouble(), 15.0, 1e-6);
@@ -109,9 +108,9 @@ TEST(RasterAtPoints, NoDataIsLeftOutOnlyWhenExactlyEqual)
     const QString raster = project.writeText(
         "r.asc", "ncols 2\nnrows 1\nxllcorner 0\nyllcorner 0\ncellsize 10\nnodata_value -9999\n-9999 4\n");
     const QList<double> values =
-        ZModflowPackage::readESRIAsciiRasterAtPoints(raster, {{0, 5, 5}, {0, 15, 5}}, 1);
+        ZModflowPackage::readESRIAsciiRasterAtPoints(raster, {{0, 5, 5}, {0, 15, 5}}, 1, false);
     EXPECT_EQ(values, (QList<double>{4, 4}));
-    EXPECT_TRUE(ZModflowPackage::readESRIAsciiRasterAtPoints(project.path("none.asc"), {{0, 1, 1}}, 1).isEmpty());
+    EXPECT_TRUE(ZModflowPackage::readESRIAsciiRasterAtPoints(project.path("none.asc"), {{0, 1, 1}}, 1, false).isEmpty());
     EXPECT_EQ(project.messages, QStringList{"Could not open the selected file for reading.\n"});
 }
 

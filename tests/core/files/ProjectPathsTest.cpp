@@ -264,3 +264,43 @@ TEST(ProjectPaths, APlainNameTakesAtMostTheBytesOfOneFileName)
         EXPECT_EQ(ProjectPaths::isPlainName(c.name), c.plain) << c.what;
     }
 }
+
+// A name the program gives from text of elsewhere (a name file's name) is a plain name, as near
+// to the text as the rule allows, in any script, and never longer than asked.
+TEST(ProjectPaths, APlainNameIsMadeFromAnyText)
+{
+    const QString water = QString::fromUtf8("水");  // three bytes
+    const QString moon = fromCodePoints({0x1D4DC});  // four bytes, two UTF-16 units
+    const struct {
+        const char* what;
+        QString text;
+        int mostBytes;
+        QString made;
+    } cases[] = {
+        {"a plain name", "site A (2024)", 255, "site A (2024)"},
+        {"a separator of commands", "a;b", 255, "a_b"},
+        {"separators of paths", "../x/y\\z", 255, "_x_y_z"},
+        {"quotes and a dollar", "it's \"$HOME\"", 255, "it_s __HOME_"},
+        {"a line end and a tab", "a\nb\tc", 255, "a_b_c"},
+        {"blanks and dots at the ends", "  .hidden. ", 255, "hidden"},
+        {"letters that look like dots", fromCodePoints({0xA4F8, 0xA4F8}), 255, "__"},
+        {"a letter that looks blank between letters", fromCodePoints({'a', 0x3164, 'b'}), 255, "a_b"},
+        {"a mark with no letter before it", fromCodePoints({0x0301, 'a'}), 255, "a"},
+        {"a direction override", fromCodePoints({'a', 0x202E, 'b'}), 255, "a_b"},
+        {"a device name of Windows", "CON", 255, "CON_"},
+        {"a device name before a dot", "nul.txt", 255, "nul_.txt"},
+        {"300 letters", QString(300, 'a'), 255, QString(255, 'a')},
+        {"300 letters within 244 bytes", QString(300, 'a'), 244, QString(244, 'a')},
+        {"three-byte letters cut at a whole one", water.repeated(100), 244, water.repeated(81)},
+        {"four-byte letters cut at a whole one", moon.repeated(100), 255, moon.repeated(63)},
+        {"a letter of four bytes cut in half", moon.left(1), 255, "_"},
+        {"nothing of it left", " . ", 255, "model"},
+        {"nothing at all", "", 255, "model"},
+    };
+    for (const auto& c : cases) {
+        const QString made = ProjectPaths::plainNameFrom(c.text, "model", c.mostBytes);
+        EXPECT_EQ(made, c.made) << c.what;
+        EXPECT_TRUE(ProjectPaths::isPlainName(made)) << c.what;
+        EXPECT_LE(made.toUtf8().size(), c.mostBytes) << c.what;
+    }
+}

@@ -212,12 +212,7 @@ protected:
         model.GridLatitude = 50.0;
     }
 
-    void useCoordinateSystem(int id)
-    {
-        ZObjectData::Environment env = ZObjectData::environment();
-        env.coordinateSystemId = [id] { return id; };
-        ZObjectData::setEnvironment(env);
-    }
+    void useCoordinateSystem(int id) { project.session.coordinateSystemId = id; }
 
     SmallGridProject project{1};
     ZModflowData& model = *project.model;

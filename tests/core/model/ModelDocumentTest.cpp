@@ -6,6 +6,8 @@
 #include "app/XEnum.h"
 #include "packages/ZModflowPCGPackage.h"
 
+#include "files/ProjectPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -232,6 +234,25 @@ TEST_F(ModelDocumentTest, ModelIdsSkipTakenNamesAndExistingFolders)
     ZModflowData model(nullptr, QString());
     EXPECT_EQ(model.m_id, "site_2") << "the open project's base name and folder";
     EXPECT_EQ(model.GetModelFolder(false), base + "/site_2");
+}
+
+// An ID names a folder and must be a plain name when the project is opened again, whatever the
+// name it is made of (a name file's, the project file's), and with any number after it.
+TEST_F(ModelDocumentTest, ModelIdsArePlainNamesWhateverTheirBase)
+{
+    const QString base = folder.path();
+    EXPECT_EQ(ZModflowData::chooseModelId(base, "a;b", {}), "a_b_1");
+    EXPECT_EQ(ZModflowData::chooseModelId(base, "../up", {}), "_up_1");
+    EXPECT_EQ(ZModflowData::chooseModelId(base, "", {}), "model_1");
+    const QString longest = ZModflowData::chooseModelId(base, QString(300, 'm'), {});
+    EXPECT_TRUE(ProjectPaths::isPlainName(longest)) << longest.size();
+    EXPECT_TRUE(longest.endsWith("_1"));
+    QStringList taken;
+    for (int n = 1; n <= 12; ++n)
+        taken << QString(244, 'm') + "_" + QString::number(n);
+    const QString twelfth = ZModflowData::chooseModelId(base, QString(300, 'm'), taken);
+    EXPECT_EQ(twelfth, QString(244, 'm') + "_13");
+    EXPECT_TRUE(ProjectPaths::isPlainName(twelfth));
 }
 
 TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)

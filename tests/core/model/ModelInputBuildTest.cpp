@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
 
 #include <functional>
 
@@ -383,4 +385,57 @@ TEST_F(ModelInputBuild, WellSubsidenceAndInterbedOutputLinesFollowTheEnginesOrde
     named(Kind::IBS).Active = false;
     ASSERT_TRUE(model.BuildInputFiles());
     EXPECT_EQ(nameFileLines().last(), line("WEL", 126, "modflow.wel")) << "only packages in use add output";
+}
+
+// After a build and a run that wrote its heads, the model's input changed since the run when a
+// package the run takes holds data changed since its build, was built again after the run or
+// never built, or when the name file the model would write now is not the one the build wrote; a
+// package the run does not take is no change. Before any build nothing is known of a run.
+TEST_F(ModelInputBuild, TheInputChangedAfterARunWhenWhatTheRunReadIsNotTheModelsNow)
+{
+    const auto runWroteHeads = [&] {
+        QFile heads(folder() + "modflow.head");
+        heads.open(QIODevice::WriteOnly);
+        heads.write("heads");
+        heads.close();
+        return QFileInfo(heads).lastModified();
+    };
+    QDir().mkpath(folder());
+    EXPECT_FALSE(model.inputChangedAfter(runWroteHeads())) << "no build preceded these heads";
+
+    NamedPackage& wells = named(Kind::WEL);
+    NamedPackage& rivers = named(Kind::RIV);
+    struct Case {
+        const char* what;
+        std::function<void(const QDateTime& run)> change;
+        std::function<void()> undo;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"nothing", [](const QDateTime&) {}, [] {}, false},
+        {"a package's data changed since its build", [&](const QDateTime&) { wells.Status = ZModflowPackage::DataChanged; },
+         [] {}, true},
+        {"a package built after the run", [&](const QDateTime& run) { wells.BuildDateTime = run.addSecs(1); },
+         [&] { wells.BuildDateTime = QDateTime(); }, true},
+        {"a package switched off", [&](const QDateTime&) { wells.Active = false; }, [&] { wells.Active = true; }, true},
+        {"another output asked for", [&](const QDateTime&) { oc().SaveDrawdown = true; },
+         [&] { oc().SaveDrawdown = false; }, true},
+        {"a package the run does not take",
+         [&](const QDateTime&) {
+             rivers.excludedFromBuild = true;
+             rivers.Status = ZModflowPackage::DataChanged;
+         },
+         [&] { rivers.excludedFromBuild = false; }, false},
+        {"a package made", [&](const QDateTime&) { named(Kind::IBS); }, [] {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(model.BuildInputFiles());
+        ASSERT_EQ(model.runPackages().count(&rivers), 1);
+        const QDateTime run = runWroteHeads();
+        ASSERT_FALSE(model.inputChangedAfter(run));
+        c.change(run);
+        EXPECT_EQ(model.inputChangedAfter(run), c.changed);
+        c.undo();
+    }
 }

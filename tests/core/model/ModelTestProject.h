@@ -3,6 +3,7 @@
 #include "support/RecordingInteraction.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
+#include "project/ProjectSession.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZObjectData.h"
 
@@ -11,9 +12,10 @@
 
 #include <functional>
 
-// An empty project file in a temporary folder as the data objects' open project, in the
-// coordinate system of coordinateSystem (1 Cartesian unless a test changes it), and the
-// messages the model layer sends while it lives; both are put back when it goes. Test fixtures
+// An empty project file in a temporary folder as the data objects' open project, its session
+// (in the coordinate system of session.coordinateSystemId, 1 Cartesian unless a test changes
+// it: the objects' environment reads it, and the models a test hands it to go by it), and the
+// messages the model layer sends while it lives; all are put back when it goes. Test fixtures
 // derive from it beside ::testing::Test.
 class ModelTestProject
 {
@@ -22,9 +24,11 @@ public:
         : projectPath(folder.filePath(fileName))
     {
         { ZDatabase create(projectPath); }
+        session.projectPath = projectPath;
+        session.coordinateSystemId = 1;
         ZObjectData::Environment env;
         env.projectPath = [this] { return projectPath; };
-        env.coordinateSystemId = [this] { return coordinateSystem; };
+        env.coordinateSystemId = [this] { return session.coordinateSystemId; };
         previousEnvironment = ZObjectData::environment();
         ZObjectData::setEnvironment(env);
     }
@@ -41,7 +45,7 @@ public:
     QString projectPath;
     testsupport::RecordingInteraction recorder;
     QStringList& messages = recorder.messages;
-    int coordinateSystem = 1;
+    ProjectSession session;
 
 private:
     ZObjectData::Environment previousEnvironment;

@@ -5,6 +5,7 @@
 #include "model/Layer.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "project/ProjectSession.h"
 #include "shapes/ZPolygon2D.h"
 
 #include <QTemporaryDir>
@@ -13,7 +14,8 @@
 
 // A Cartesian model "m1" of 3 columns and 2 rows of 10 m cells in a temporary project file,
 // lower-left corner at the origin: cell centres (5, 15), (15, 15), (25, 15) in row 0 and
-// (5, 5), (15, 5), (25, 5) in row 1.
+// (5, 5), (15, 5), (25, 5) in row 1. The model has the project's session, whose coordinate
+// system the objects' environment reads too.
 class SmallGridProject
 {
 public:
@@ -24,11 +26,14 @@ public:
         previous = ZObjectData::environment();
         ZObjectData::Environment env;
         env.projectPath = [this] { return path; };
-        env.coordinateSystemId = [] { return 1; };
+        env.coordinateSystemId = [this] { return session.coordinateSystemId; };
         ZObjectData::setEnvironment(env);
+        session.projectPath = path;
+        session.coordinateSystemId = 1;
         model = std::make_unique<ZModflowData>();
         model->m_id = "m1";
         model->projectFolder = folder.path();
+        model->setSession(&session);
         dis = new ZModflowDiscretization(model.get());
         dis->NCOL = 3;
         dis->NROW = 2;
@@ -50,6 +55,7 @@ public:
     QTemporaryDir folder;
     QString path;
     ZObjectData::Environment previous;
+    ProjectSession session;
     std::unique_ptr<ZModflowData> model;
     ZModflowDiscretization* dis = nullptr;  // owned by the model
 };

@@ -2,6 +2,7 @@
 #include "model/ModelDataStore.h"
 #include "storage/StoredBlob.h"
 #include "storage/ZDatabase.h"
+#include "sqlite/CppSQLite3DB.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,94 @@ TEST(StoredRowKeys, RowsInsideABatchEndAsTheyWouldOutsideIt)
     EXPECT_EQ(alone.mid(0, 11), (QStringList{"A: none", "A: a2", "M: n1", "D: none", "N: none", "N: n1", "N: n2",
                                              "S: s", "T: t", "U: u", "U: v"}));
     EXPECT_EQ(keyScenarioIn(true), alone);
+}
+
+namespace {
+
+// Another connection to the same file (another program's, or one of this process that shares no
+// batch) that writes between two batches of this process.
+struct SecondWriter
+{
+    const char* name;
+    const char* statement;
+};
+
+// A batch writes A and B, the second connection runs its statement, a second batch reads A and C
+// and writes A's bytes and C again; then what the file holds of A and C (keys the program made
+// show as "new"). Without batches every call asks the file.
+QStringList afterSecondWriter(const SecondWriter& writer, bool batched)
+{
+    ModelTestProject project;
+    const QString& path = project.projectPath;
+    QStringList seen;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        EXPECT_TRUE(ModelDataStore::writeByteArray("m1", kKeyedTable, name, 0, -1, -1, bytes)) << name.toStdString();
+    };
+    const auto read = [&](const QString& name) {
+        QByteArray bytes;
+        const bool found = ModelDataStore::readByteArray("m1", kKeyedTable, name, 0, -1, -1, bytes);
+        seen << name + (found ? ": " + QString::fromLatin1(bytes) : QStringLiteral(": none"));
+    };
+    {
+        std::unique_ptr<ZDatabase::Batch> batch;
+        if (batched)
+            batch = std::make_unique<ZDatabase::Batch>(path);
+        write("A", "a");
+        write("B", "b");
+        if (batch) {
+            EXPECT_TRUE(batch->commit());
+        }
+    }
+    {
+        CppSQLite3DB other;
+        other.open(path.toUtf8().constData());
+        other.exec(writer.statement);
+    }
+    {
+        std::unique_ptr<ZDatabase::Batch> batch;
+        if (batched)
+            batch = std::make_unique<ZDatabase::Batch>(path);
+        read("A");
+        read("C");
+        write("A", "a");
+        write("C", "c");
+        if (batch) {
+            EXPECT_TRUE(batch->commit());
+        }
+    }
+    for (const QStringList& row : ZDatabase(path).selectRows(
+             "SELECT ModelDataID, Name FROM ModelData WHERE Name IN ('A', 'C') ORDER BY rowid", 2))
+        seen << (row.first() == QLatin1String("kc") ? row.first() : QStringLiteral("new")) + '|' + row.last();
+    read("A");
+    read("C");
+    return seen;
+}
+
+}  // namespace
+
+// The kept keys and bytes are the batch's: rows another connection changed, deleted or added
+// between two batches are read and written as the file holds them, not as the first batch left
+// them (the second batch neither leaves out A's write nor adds a second row C).
+TEST(StoredRowKeys, RowsASecondConnectionWroteBetweenBatchesAreTheFileRows)
+{
+    const SecondWriter writers[] = {
+        {"changes A's bytes", "UPDATE ModelData SET Data = (SELECT Data FROM ModelData WHERE Name = 'B') "
+                              "WHERE Name = 'A'"},
+        {"deletes A", "DELETE FROM ModelData WHERE Name = 'A'"},
+        {"adds C", "INSERT INTO ModelData SELECT 'kc', ModelID, DataType, 'C', Period, Layer, Species, Data "
+                   "FROM ModelData WHERE Name = 'B'"},
+    };
+    const QStringList expected[] = {
+        {"A: b", "C: none", "new|A", "new|C", "A: a", "C: c"},
+        {"A: none", "C: none", "new|A", "new|C", "A: a", "C: c"},
+        {"A: a", "C: b", "new|A", "kc|C", "A: a", "C: c"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(writers[i].name);
+        const QStringList alone = afterSecondWriter(writers[i], false);
+        EXPECT_EQ(alone, expected[i]);
+        EXPECT_EQ(afterSecondWriter(writers[i], true), alone);
+    }
 }
 
 // Texts of several statements are not taken for the savepoint or deletion they begin with.

@@ -481,11 +481,9 @@ TEST_F(DiscretizationTest, TimeQueriesFollowThePeriods)
 
 TEST_F(DiscretizationTest, GeographicGridLiesOnTheMercatorMap)
 {
-    ZObjectData::Environment env = ZObjectData::environment();
-    env.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(env);
-
+    session.coordinateSystemId = 0;
     ZModflowData model;
+    model.setSession(&session);
     model.GridLongitude = 10.0;
     model.GridLatitude = 50.0;
     model.lengthUnit = 0;  // feet: 2 x 2 cells of 1000 ft

@@ -187,7 +187,7 @@ TEST_F(ObservationShapefileTest, HiddenLabelsLeaveOneFeaturePerPoint)
 
 TEST_F(ObservationShapefileTest, AGeographicExportPairsItsProjectionByTheWholeBaseName)
 {
-    coordinateSystem = 0;
+    session.coordinateSystemId = 0;
     addPoint("A", 0, 1000, 2000).geographic = ZPoint2D(10.5, 45.25);
     set->LabelVisible = false;
     const QString file = folder.filePath("wells.obs.shp");

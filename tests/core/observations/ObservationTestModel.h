@@ -35,6 +35,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
         model->projectFolder = folder.path();
+        model->setSession(&session);
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(ncol, nrow, nlay, nper)));
     }
 

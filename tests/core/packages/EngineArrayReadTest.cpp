@@ -24,7 +24,13 @@ struct RowCase
     // The kind the engine reads: whole numbers for a format of I fields.
     FortranFormat::Values values = FortranFormat::Values::Reals;
     ZModflowUtility::LinesBeforeRecord before = ZModflowUtility::LinesBeforeRecord::NoneSkipped;
+    // What the engine's array holds before the read, which a null value or a slash leaves.
+    ZModflowUtility::HeldBeforeRead held = ZModflowUtility::HeldBeforeRead::Nothing;
 };
+
+constexpr auto kReals = FortranFormat::Values::Reals;
+constexpr auto kNoneSkipped = ZModflowUtility::LinesBeforeRecord::NoneSkipped;
+constexpr auto kZeros = ZModflowUtility::HeldBeforeRead::Zeros;
 
 const RowCase kRowCases[] = {
     // A field wider than its format leaves the rest of its line unread, not the next row shifted.
@@ -62,6 +68,21 @@ const RowCase kRowCases[] = {
     // Where the package skips them (SWI2 before a data set): blank lines and "#", "!", "//" lines.
     {"CommentsSkippedWhereThePackageSkipsThem", "# c\n\n  ! c\n// c\nCONSTANT 2\n", {2, 2, 2, 2, 2, 2}, nullptr,
      FortranFormat::Values::Reals, ZModflowUtility::LinesBeforeRecord::CommentsSkipped},
+    // A free row is one list-directed record: a slash ends it (the line's rest unread) and a null
+    // value ("n*", ",,") leaves its element, as the engine's array held them before the read:
+    // memory it never set, refused; or the 0 it set (the basic package's arrays), kept.
+    {"SlashEndsAFreeRowOfMemoryTheEngineNeverSet", "INTERNAL 1 (FREE)\n1 /\n4 5 6\n", {},
+     "(text), line 2: the slash \"/\" ends the row's record before value 2 of 6 of the array, which the engine leaves "
+     "as it was, and it has given it no value before (reading HK)"},
+    {"NullRepeatOfMemoryTheEngineNeverSet", "INTERNAL 1 (FREE)\n1 2*\n4 5 6\n", {},
+     "(text), line 2: the null value \"2*\" stands for value 2 of 6 of the array, which the engine leaves as it was, "
+     "and it has given it no value before (reading HK)"},
+    {"SlashAndNullLeaveTheZerosTheEngineSet", "INTERNAL 1 (FREE)\n1/ 9\n4,,6\n", {1, 0, 0, 4, 0, 6},
+     "(text), line 2: \"/\" leaves 3 of the values of HK as the engine held them before the read, 0; kept as 0", kReals,
+     kNoneSkipped, kZeros},
+    {"NullRepeatAndSlashLeaveTheZerosTheEngineSet", "INTERNAL 1 (FREE)\n2* 3\n/ 1 2 3\n", {0, 0, 3, 0, 0, 0},
+     "(text), line 2: \"2*\" leaves 5 of the values of HK as the engine held them before the read, 0; kept as 0", kReals,
+     kNoneSkipped, kZeros},
 };
 
 class EngineArrayRead : public ::testing::TestWithParam<RowCase>
@@ -86,7 +107,7 @@ TEST_P(EngineArrayRead, ReadsEachRowAsTheEngineDoes)
     try {
         values = ZModflowUtility::requireArray(*project.model, ZModflowUtility::unknownUnit, in, 6, "HK", c.values,
                                                ZModflowUtility::layerRows,
-                                               ZModflowUtility::FixedRecordRead::FromItsLine, c.before);
+                                               ZModflowUtility::FixedRecordRead::FromItsLine, c.before, c.held);
     } catch (const ModflowReadError& error) {
         refusal = error.message();
     }

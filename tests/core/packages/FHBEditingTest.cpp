@@ -314,9 +314,7 @@ TEST_F(FHBEditingTest, PolylinePiecesMakeOneCellEachWithFlowsPerLength)
     // Geographic projects measure pieces in metres (unit 0 feet, 1 metres); Cartesian ones in
     // model units.
     for (const Case& c : {Case{0, 0, 328.0839895013123}, Case{0, 1, 100.0}, Case{1, 0, 100.0}}) {
-        ZObjectData::Environment env = ZObjectData::environment();
-        env.coordinateSystemId = [c] { return c.coordinateSystem; };
-        ZObjectData::setEnvironment(env);
+        session.coordinateSystemId = c.coordinateSystem;
         model->lengthUnit = c.lengthUnit;
         fhb->ApplyPolylineIntersections(true, {record(4, "l1", {100}, {1.0}), record(4, "l1", {20}, {1.0})}, -1);
         ASSERT_EQ(fhb->m_cells.size(), 2) << "a cell crossed twice holds two cells";

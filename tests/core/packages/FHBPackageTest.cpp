@@ -400,12 +400,21 @@ TEST_F(FHBPackageTest, RefusedImportsNameTheLineAndKeepTheStoredPackage)
         const char* refusal;
     };
     const Case cases[] = {
-        {"cut BDTIM", "2 0 0 0 0 0 0\n31 1. 0\n0.0", "line 3: the file ends before 4b. BDTIM(NBDTIM)"},
+        {"cut BDTIM", "2 0 0 0 0 0 0\n31 1. 0\n0.0", "line 3: the file ends before BDTIM(2) of 4b"},
         {"junk rate", "1 1 0 0 0 0 0\n31 1. 0\n0.\n31 1. 0\n1 1 1 0 abc\n", "line 5: \"abc\" is not a finite number"},
         {"outside the grid", "1 0 1 0 0 0 0\n31 1. 0\n0.\n31 1. 0\n1 3 1 0 5.\n",
          "line 5: the cell [1, 3, 1] lies outside the model grid of 2 layers, 2 rows and 3 columns"},
         {"unit not listed", "1 0 0 0 0 0 0\n55 1. 0\n0.\n", "line 2: IFHBUN is 55, a unit the name file does not list"},
         {"negative count", "1 -1 0 0 0 0 0\n", "line 1: a count of item 1 is -1"},
+        // Each value is named by its variable, the engine's checks of item 1 to 3 with their reason.
+        {"junk count", "1 0 abc 0 0 0 0\n", "line 1: \"abc\" is not a finite number (expected NHED)"},
+        {"junk head", "1 0 1 0 0 0 0\n31 1. 0\n0.\n31 1. 0\n1 1 1 0\nabc\n",
+         "line 6: \"abc\" is not a finite number (expected SBHED(1) of record 1 of 7b)"},
+        {"junk control", "1 0 0 0 0 0 0\n31 x 0\n", "line 2: \"x\" is not a finite number (expected CNSTM of 4a)"},
+        {"six auxiliary variables", "1 0 1 0 0 0 6\n",
+         "line 1: NFHBX2 is 6; the engine stops on more than 5 auxiliary variables"},
+        {"a weight above 1", "1 1 0 0 0 1 0\nCONC 1.5\n", "line 2: the weight of CONC is 1.5; the engine stops on a "
+                                                              "weight below 0 or above 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <memory>
@@ -110,6 +111,23 @@ inline std::unique_ptr<ZModflowData> importFixtureModelWithStreams(const QString
     auto model = importRegisteredModel(nameFile, id, projectFolder);
     PackageKindTable::registerFactory(PackageKind::SFR2, {});
     return model;
+}
+
+// The units a written name file gives more than one entry, each with its two files (the engine
+// stops on the second: "UNIT IS ALREADY BEING USED"); empty where each unit stands once.
+inline QStringList unitsListedTwice(const QString& nameFile)
+{
+    QStringList twice;
+    QMap<QString, QString> fileOfUnit;
+    for (const QByteArray& line : testsupport::readWholeFile(nameFile).split('\n')) {
+        const QStringList fields = QString::fromLatin1(line).simplified().split(QLatin1Char(' '));
+        if (fields.size() < 3 || fields.at(0).startsWith(QLatin1Char('#')))
+            continue;
+        if (fileOfUnit.contains(fields.at(1)))
+            twice << QStringLiteral("%1 (%2 and %3)").arg(fields.at(1), fileOfUnit.value(fields.at(1)), fields.at(2));
+        fileOfUnit.insert(fields.at(1), fields.at(2));
+    }
+    return twice;
 }
 
 // A first line that ends with the build's clock (" on Fri Dec 18 12:00:00 2026") without it.

@@ -242,11 +242,8 @@ TEST_F(GHBPackage, PolygonAndPolylineEntries)
     // Two pieces in one cell of a foot model: geographic projects measure them in metres,
     // Cartesian ones in the model's unit already.
     model.lengthUnit = 0;
-    const ZObjectData::Environment projectEnvironment = ZObjectData::environment();
     for (const int coordinateSystem : {0, 1}) {
-        ZObjectData::Environment environment = projectEnvironment;
-        environment.coordinateSystemId = [coordinateSystem] { return coordinateSystem; };
-        ZObjectData::setEnvironment(environment);
+        project.session.coordinateSystemId = coordinateSystem;
         ghb->ApplyPolylineIntersections(true, {record(5, "l1", {2, 1, 0, 0, 0, 0, 100}), record(5, "l1", {2, 1, 0, 0, 0, 0, 50})}, -1);
         const QVector<ZModflowGHBCell> pieces = ghb->CellInstances(1, 0, 5);
         ASSERT_EQ(pieces.size(), 2);
@@ -254,7 +251,6 @@ TEST_F(GHBPackage, PolygonAndPolylineEntries)
         EXPECT_DOUBLE_EQ(pieces.at(0).Cond, 200 * factor);
         EXPECT_DOUBLE_EQ(pieces.at(1).Cond, 100 * factor);
     }
-    ZObjectData::setEnvironment(projectEnvironment);
     // One conductance value: the last piece of the cell sets both entries.
     ghb->ApplyPolylineIntersections(true, {record(5, "l1", {2, 1, 0, 0, 0, 0, 100}), record(5, "l1", {3, 1, 0, 0, 0, 0, 50})}, 0);
     for (const ZModflowGHBCell& piece : ghb->CellInstances(1, 0, 5))

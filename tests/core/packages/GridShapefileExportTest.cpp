@@ -165,9 +165,7 @@ TEST_F(GridExport, CellClassesAsPolygonsAndPerimeterRuns)
 
 TEST_F(GridExport, GeographicProjectsCarryTheProjectionWhereItExists)
 {
-    ZObjectData::Environment env = ZObjectData::environment();
-    env.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(env);
+    project.session.coordinateSystemId = 0;
     show(G::ActiveCell, G::ColorFilled);
     grid.isModelBoxVisible = true;
     const QStringList entries = JlCompress::getFileList(exportArchive());

@@ -28,6 +28,7 @@ protected:
     explicit IBSPackageTest(int layers = 4) : SmallGridProject(layers)
     {
         ::setPeriods(*dis, {1, 1});
+        dis->periods[1].isSteady = false;  // the engine's interbeds take only the first period steady
         ibs = std::make_unique<Ibs>(model.get(), nullptr);
     }
 
@@ -243,6 +244,7 @@ TEST_F(IBSPackageTest, ImportReadsFixedFieldsAndEveryFlaggedLayersArrays)
     // ends early counts as 0 and the import goes on.
     ASSERT_TRUE(import("       308         1\n 3 2-1\nCONSTANT 5\nCONSTANT 1e-4\nCONSTANT 1e-3\nCONSTANT 0\n"
                        "INTERNAL 1.0 (FREE) 0\n1 2 3\n4 5 6\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n"
+                       "         0         0         0       311       311       311\n"
                        "         0         0         0       311       311       311\n",
                        log))
         << log.toStdString();
@@ -358,9 +360,7 @@ TEST_F(IBSPackageTest, DataToolsOfferTheGridsFormatsAndLendOneField)
     };
     EXPECT_EQ(codes(ibs->getImportFormats()), (QList<int>{0, 1, 2, 3, 5, 4})) << "a Cartesian project";
     EXPECT_EQ(codes(ibs->getExportFormats()), (QList<int>{0, 1, 2, 3, 5, 4}));
-    ZObjectData::Environment env = ZObjectData::environment();
-    env.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(env);
+    session.coordinateSystemId = 0;
     dis->DELR = {10, 20, 10};
     EXPECT_EQ(codes(ibs->getImportFormats()), (QList<int>{0, 1, 2, 5, 4, 6})) << "no SURFER grid on this grid";
     EXPECT_EQ(ibs->GetImportFields().value(4), (QList<int>{0, 1, 2, 5, 4, 6}));

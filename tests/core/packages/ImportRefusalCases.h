@@ -10,6 +10,7 @@
 #include "core/packages/Sfr2FromTest1tr.h"
 #include "core/packages/StrFromBcf2ss.h"
 #include "core/packages/TwripDrainReturns.h"
+#include "core/packages/UzfOverTest1trByReach.h"
 #include "formats/ModflowInputReader.h"
 #include "model/PackageKind.h"
 #include "model/ZModflowData.h"
@@ -330,9 +331,44 @@ inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
     return !text.isEmpty() && testsupport::writeWholeFile(bas, replaceLine(3, ibound)(text));
 }
 
-// Lines are counted from 1 in the damaged file.
-// l1a2k read in free format (its basic file's option FREE): the lake file's records are then
-// read list-directed, its arrays' control records alike in both forms.
+// test1ss's evapotranspiration by the layers of IEVT (NEVTOP 2), its array a constant `layer`
+// after the file's last line (line 21).
+inline Edit evapotranspirationLayers(const QByteArray& layer)
+{
+    return [=](const QByteArray& text) {
+        return appendLine("CONSTANT " + layer.rightJustified(9) + "  IEVT")(replaceLine(1, "         2        59")(text));
+    };
+}
+
+// The copy's grid file with its stress period of line n steady-state (`line` as written).
+inline bool withLineOfTheGridFile(const QString& copy, const char* file, int n, const QByteArray& line)
+{
+    const QString dis = copy + QLatin1Char('/') + QLatin1String(file);
+    const QByteArray text = testsupport::readWholeFile(dis);
+    return !text.isEmpty() && testsupport::writeWholeFile(dis, replaceLine(n, line)(text));
+}
+inline bool ibs2kSecondPeriodSteady(const QString& copy)
+{
+    return withLineOfTheGridFile(copy, "ibs2k.dis", 9, " 1.000E+03        10 1.500E+00  SS  PERLEN,NSTP,TSMULT,Ss/tr");
+}
+inline bool tr2kS3SecondPeriodSteady(const QString& copy)
+{
+    return withLineOfTheGridFile(copy, "tr2k_s3.dis", 10, "   365.3         6 1.3  SS  PERLEN,NSTP,TSMULT,Ss/tr");
+}
+// ibs2k with a subsidence file of its name file's (empty: the engine stops before it reads it).
+inline bool ibs2kWithASubsidenceFile(const QString& copy)
+{
+    const QString nameFile = copy + QStringLiteral("/ibs2k.nam");
+    const QByteArray names = testsupport::readWholeFile(nameFile);
+    return !names.isEmpty() && testsupport::writeWholeFile(copy + QStringLiteral("/ibs2k.sub"), QByteArray()) &&
+           testsupport::writeWholeFile(nameFile, names + "SUB  40 ibs2k.sub\n");
+}
+
+// The name file's entry of a parameter-value file given to twrip (unit 45 is free there).
+constexpr const char* kTwripParameterValueEntry = "PVAL  45 twrip.pvl";
+
+// l1a2k read in free format (its basic file's option FREE), as the engine runs it too: the lake
+// file's records are then read list-directed, its arrays' control records alike in both forms.
 inline bool l1a2kInFreeFormat(const QString& copy)
 {
     const QString bas = copy + QStringLiteral("/l1a2k.ba6");
@@ -341,6 +377,7 @@ inline bool l1a2kInFreeFormat(const QString& copy)
            testsupport::writeWholeFile(bas, QByteArray(text).replace("\nNO OPTIONS", "\nFREE"));
 }
 
+// Lines are counted from 1 in the damaged file.
 inline const RefusalCase kRefusals[] = {
     // Basic package (mnw1: free format).
     {"EmptyBasicFile", "mnw1", "mnw1.bas", wholeFile(""), 1, "the file ends before the options line"},
@@ -546,8 +583,10 @@ inline const RefusalCase kRefusals[] = {
      "\"nan\" is not a finite number (expected a field of the record)"},
     {"ConstantHeadOutsideTheGrid", "mnw1", "mnw1.chd", replaceLine(3, "         1        99        14       139       139"), 3,
      "the cell [1, 99, 14] lies outside the model grid of 2 layers, 21 rows and 14 columns"},
+    // The next period's ITMP line read as the period's last record: its "SP" where the engine reads
+    // the row stops it.
     {"CutConstantHeadList", "mnw1", "mnw1.chd", removeLine(5), 23,
-     "the record \"-1              SP 2\" holds fewer than the 5 fields layer, row, column and 2 value(s)"},
+     "\"SP\" is not a finite number (expected a field of the record)"},
     {"NegativeDrainConductance", "mnw1", "mnw1.drn", replaceLine(3, "         1        13        13       128    -10000"), 3,
      "the drain conductance -10000 is negative; a conductance must not be less than 0"},
     {"RiverFileWithoutItsLastPeriod", "bcf2ss", "bcf2ss.riv", removeLine(13), 12,
@@ -751,9 +790,9 @@ inline const RefusalCase kRefusals[] = {
      18, "\"abc\" is not a whole number (expected ISUBSV of time step 1 of stress period 1)"},
     // Flow and head boundary (fhb: free format, values running on over line ends).
     {"CutFlowHeadTimes", "fhb", "fhb.fhb", [](const QByteArray& text) { return replaceLine(3, "   0.0  307.")(keepLines(3)(text)); },
-     3, "the file ends before 4b. BDTIM(NBDTIM)"},
+     3, "the file ends before BDTIM(3) of 4b"},
     {"JunkSpecifiedFlowRate", "fhb", "fhb.fhb", replaceLine(5, "    1    2    1    0      2000. abc 5000. 9000."), 5,
-     "\"abc\" is not a finite number (expected 5b. Layer Row Column IAUX FLWRAT(NBDTIM))"},
+     "\"abc\" is not a finite number (expected FLWRAT(2) of record 1 of 5b)"},
     {"SpecifiedHeadOutsideTheGrid", "fhb", "fhb.fhb", replaceLine(7, "    1    1   99    0   0. 1. 5. 2."), 7,
      "the cell [1, 1, 99] lies outside the model grid of 1 layers, 3 rows and 10 columns"},
     // A specified head at or below its cell's bottom in a convertible layer: the engine stops in the
@@ -1401,17 +1440,18 @@ inline const RefusalCase kRefusals[] = {
     {"NullHeadFlagOfTheFirstStep", "mnw1", "mnw1.oc", replaceLine(2, "         0,,-0         0  incode, ihddfl"), 2,
      "the null value \",,\" stands for IHDDFL, which the engine leaves as it was, and it has given it no value before"},
     // A null value in a free-format array leaves the element as the engine's freshly allocated
-    // array held it.
-    {"NullInAFreeFormatArray", "mt3dusgs/cts1", "cts1.ba6",
-     replaceLine(33, "-1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1,,1 -1"), 33,
-     "the null value \",,\" stands for value 929 of 961 of the array, which the engine leaves as it was, and it has "
-     "given it no value before (reading IBOUND of layer 1)"},
+    // array held it (DELR: memory it never set).
+    {"NullInAFreeFormatArray", "mfnwt/Pr1b", "Pr1b.DIS", [](const QByteArray& text) {
+         return QByteArray(text).replace("\n0.1 50.0 50.0 ", "\n0.1 50.0,,50.0 ");
+     },
+     4,
+     "the null value \",,\" stands for value 3 of 100 of the array, which the engine leaves as it was, and it has given "
+     "it no value before (reading DELR)"},
     {"NullInALakeGageRecord", "l1a2k", "l1a2k.gag", replaceLine(2, "   -1,,37"), 2,
      "the null value \",,\" stands for gage record 1 of 1, which the engine leaves as it was, and it has given it no "
      "value before"},
     {"NullFhbCount", "fhb", "fhb.fhb", replaceLine(1, "         4,,        3    0   44         0     0"), 1,
-     "the null value \",,\" stands for 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2, which the engine leaves as it "
-     "was, and it has given it no value before"},
+     "the null value \",,\" stands for NFLW, which the engine leaves as it was, and it has given it no value before"},
     // A fixed-column array control record is read from the line the engine has read into memory,
     // where the run-time takes no comma as the end of a number, and whose print code it reads
     // whatever the array's LOCAT.
@@ -1514,6 +1554,109 @@ inline const RefusalCase kRefusals[] = {
      insertLine(138, "# between the layers"), 138,
      "the comment line \"# between the layers\" stands where the array control record is read; the engine reads no "
      "comments there and stops (MODFLOW: \"ERROR READING ARRAY CONTROL RECORD\")"},
+    // The engine's own checks as it reads its input, refused with its reason: a layer indicator
+    // of no layer (EVT, RCH), a layer type 1 below the top (BCF), a parameter-value file of no
+    // values or whose carriage returns alone run its second record past the file's end, a
+    // subsidence zone the DP table does not have (the engine reads beyond the table), FHB's
+    // auxiliary variables and their weights.
+    {"EvapotranspirationLayerBeyondTheModel", "test1ss", "test1ss.evt", evapotranspirationLayers("99"), 21,
+     "IEVT of stress period 1 is 99 at row 1, column 1, not one of the model's 1 layers; the engine stops (\"INVALID "
+     "LAYER NUMBER\")",
+     withoutTypes({"SFR", "GAGE"})},
+    {"EvapotranspirationLayerZero", "test1ss", "test1ss.evt", evapotranspirationLayers("0"), 21,
+     "IEVT of stress period 1 is 0 at row 1, column 1, not one of the model's 1 layers; the engine stops (\"INVALID "
+     "LAYER NUMBER\")",
+     withoutTypes({"SFR", "GAGE"})},
+    {"RechargeLayerBeyondTheModel", "bcf2ss", "bcf2ss.rch",
+     wholeFile("         2        30\n         0         0\n         0     .0040\n         0         3\n"
+               "        -1        -1\n"),
+     4,
+     "IRCH of stress period 1 is 3 at row 1, column 1, not one of the model's 2 layers; the engine stops (\"INVALID "
+     "LAYER NUMBER\")"},
+    {"ConvertibleLayerBelowTheTop", "mnw1", "mnw1.bcf", replaceLine(2, "2*01                    Item 2: Ltype"), 2,
+     "Ltype 1 of layer 2 is layer type 1 (convertible, without a top); the engine takes it for the top layer only and "
+     "stops (\"LAYER TYPE 1 IS ONLY ALLOWED IN TOP LAYER\")"},
+    {"ParameterValueFileOfNoValues", "twrip", "twrip.pvl", wholeFile("0\nRCH1 3.0E-8\n"), 1,
+     "NPVAL is 0; the engine requires more than 0 (\"NPVAL IN PARAMETER INPUT FILE MUST BE > 0\")",
+     appendLine(kTwripParameterValueEntry)},
+    {"ParameterValueFileOfCarriageReturnLineEnds", "twrip", "twrip.pvl", wholeFile("2\rRCH1 3.0E-8\rRCH2 3.0E-8\r"), 2,
+     "the line ends in a carriage return that no line feed follows; the engine reads the parameter's record on past it "
+     "to the next line feed, past the end of the file, and stops before parameter 2 of 2 (\"End of file\")",
+     appendLine(kTwripParameterValueEntry)},
+    {"SubsidenceZoneBeyondTheTable", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(43, "         0         5                              NZ         L1"), 43,
+     "NZ of delay interbed 1 is 5 at row 1, column 1, where RNB is 7.635; the material zones of DP are numbered 1 to "
+     "NMZ (1), and the engine would read the properties of a zone the table does not have"},
+    {"SubsidenceZoneBelowTheTable", "tr2k_s3", "tr2k_s3.sub",
+     replaceLine(58, "         0        -1                              NZ         L3"), 58,
+     "NZ of delay interbed 2 is -1 at row 1, column 1, where RNB is 17.718; the material zones of DP are numbered 1 to "
+     "NMZ (1), and the engine would read the properties of a zone the table does not have"},
+    {"FlowHeadBoundaryOfSixAuxiliaryVariables", "fhb", "fhb.fhb",
+     replaceLine(1, "         4         1         3    0   44         0     6"), 1,
+     "NFHBX2 is 6; the engine stops on more than 5 auxiliary variables (\"A MAXIMUM OF 5 AUXILIARY VARIABLES CAN BE "
+     "DEFINED BY FHB\")"},
+    {"FlowHeadBoundaryAuxiliaryWeightAboveOne", "fhb", "fhb.fhb",
+     [](const QByteArray& text) {
+         return insertLine(2, "CONC 1.5")(replaceLine(1, "         4         1         3    0   44         1     0")(text));
+     },
+     2,
+     "the weight of CONC is 1.5; the engine stops on a weight below 0 or above 1 (\"Weights for Auxiliary variables "
+     "cannot be less than 0.0 or greater than 1.0\")"},
+    // LPF's own checks of its layers and parameters, and the interbed packages' of the model.
+    {"WettableConfinedLayer", "twrip", "twrip.lpf", replaceLine(7, " 0 1 0"), 7,
+     "LAYWET of layer 2 is 1 and its LAYTYP 0; the engine wets no confined layer and stops (\"LAYWET must be 0 if "
+     "LAYTYP is 0\")"},
+    {"AnisotropyParameterWhereChaniGivesIt", "twrip", "twrip.lpf", replaceLine(8, "HK1 HANI  1.0E-3 1"), 8,
+     "the parameter HK1 is of type HANI, and CHANI of layer 1 is 1; the engine takes HANI parameters only where no "
+     "layer's CHANI is above 0 and stops (\"WHEN A HANI PARAMETER IS USED, CHANI FOR ALL LAYERS MUST BE LESS THAN OR "
+     "EQUAL TO 0.0\")"},
+    {"VerticalAnisotropyParameterOfAVerticalConductivityLayer", "twrip", "twrip.lpf", replaceLine(14, "VKCB1 VANI 1.0 1"),
+     14,
+     "the parameter VKCB1 of type VANI is given for layer 1, whose LAYVKA is 0; the engine takes VANI parameters only "
+     "for layers of LAYVKA other than 0 and stops (\"parameters of type VANI can apply only to layers for which LAYVKA "
+     "is not specified as zero\")"},
+    {"InterbedStorageWithALaterSteadyPeriod", "ibs2k", "ibs2k.ibs", unchanged(), 1,
+     "stress period 2 of the grid file is steady-state; the engine's interbed storage takes only the first as "
+     "steady-state and stops (\"INTERBED STORAGE INAPPROPRIATE FOR A STEADY-STATE STRESS PERIOD AFTER PERIOD 1\")",
+     {}, false, ibs2kSecondPeriodSteady},
+    {"InterbedStorageBesideSubsidence", "ibs2k", "ibs2k.ibs", unchanged(), 1,
+     "the name file lists a SUB file too; the engine stops on IBS and SUB in one model (\"THE IBS AND SUB PACKAGE "
+     "SHOULD NOT BOTH BE USED IN THE SAME SIMULATION\")",
+     {}, false, ibs2kWithASubsidenceFile},
+    {"SubsidenceWithALaterSteadyPeriod", "tr2k_s3", "tr2k_s3.sub", unchanged(), 1,
+     "stress period 2 of the grid file is steady-state; the engine's subsidence takes only the first as steady-state "
+     "and stops (\"SUBSIDENCE CANNOT BE USED IN SIMULATIONS IN WHICH STRESS PERIODS OTHER THAN THE FIRST ARE "
+     "STEADY-STATE\")",
+     {}, false, tr2kS3SecondPeriodSteady},
+    {"BarrierParameterWithInstances", "bcf2ss", "bcf2ss.hfb",
+     wholeFile("1 1 0\nB1 HFB 1.0E-4 1 INSTANCES 1\nI1\n1 3 4 3 5 1.0\n1\nB1 I1\n"), 2,
+     "the parameter B1 gives INSTANCES; the engine's barriers take none and stop (\"INSTANCES ARE NOT SUPPORTED FOR "
+     "HFB\")",
+     appendLine("HFB6 40 bcf2ss.hfb")},
+    // List-directed records as the run-time reads them: BCF's item 1, a null the engine gave no
+    // value to before.
+    {"NullBlockCenteredBudgetUnit", "mnw1", "mnw1.bcf",
+     replaceLine(1, ",90.0  0  0.0  0  0  Item 1: IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET"), 1,
+     "the null value \",,\" stands for IBCFCB, which the engine leaves as it was, and it has given it no value before"},
+    {"NullLakeBudgetUnit", "l1a2k", "l1a2k.lak", replaceLine(1, "1,,"), 1,
+     "the null value \",,\" stands for ILKCB, which the engine leaves as it was, and it has given it no value before",
+     {}, false, l1a2kInFreeFormat},
+    // A repeat's values are of the type of the item its first is read into.
+    {"BlockCenteredRepeatOverTwoTypes", "mnw1", "mnw1.bcf",
+     replaceLine(1, " 0  90.0  2*0  0  0  Item 1: IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET"), 1,
+     "the repeat \"2*0\" gives its values to IWDFLG (INTEGER) and WETFCT (REAL); the engine's run-time reads a repeat's "
+     "values as the type of the first and stops (\"Read type INTEGER where REAL was expected\")"},
+    // What the engine's ET computes with where its values have no meaning for it: a maximum ET
+    // flux below 0 and a segment's rate proportion below 0 add water (an outside model's solver
+    // stops on the matrix: "MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT").
+    {"NegativeEvapotranspirationRate", "l1a2k", "l1a2k.evt", replaceLine(21, "         0   -0.0141"), 21,
+     "EVTR is -0.0141 at row 1, column 1, below 0; a maximum ET flux below 0 has the engine's ET add water to the cells "
+     "there, and its solver stops on the matrix this makes (\"MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT\") or fails "
+     "to converge"},
+    {"NegativeSegmentRate", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(25, "         0      -0.3")), 25,
+     "PETM of Segment 1 is -0.3 at row 1, column 1, below 0; below 0 the engine's ET adds water there, and its solver "
+     "stops on the matrix this makes (\"MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT\") or fails to converge",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
     // Counts whose arrays need more memory than the engine is given (each engine run of the tests
     // is held to 5 GiB), records the engine reads otherwise than their fields stand, a reuse in the
     // first period, and a table no model needs.
@@ -1540,10 +1683,10 @@ inline const RefusalCase kRefusals[] = {
      "MXMNW is 99999999; the engine allocates room for that many well nodes at once (176 bytes each: WELL2's 18 "
      "values of 8 bytes and MNWSITE's 32 characters), 17.6 GB in all, and stops without the memory (the import "
      "takes at most 4.3 GB for the arrays of one count)"},
-    {"SubsidenceZoneBeyondTheTable", "tr2k_s3", "tr2k_s3.sub",
+    {"SubsidenceZoneOfTheLargestWholeNumber", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(43, "         02147483647                              NZ         L1"), 43,
-     "NZ of delay interbed 1 is 2147483647 at row 1, column 1, where RNB is 7.635; the engine takes the bed's "
-     "material from the zone of that number, and DP holds zones 1 to NMZ (1): it reads beyond them"},
+     "NZ of delay interbed 1 is 2147483647 at row 1, column 1, where RNB is 7.635; the material zones of DP are "
+     "numbered 1 to NMZ (1), and the engine would read the properties of a zone the table does not have"},
     {"SubsidenceZonesBeyondMemory", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(1, "  0  1  3  2  2147483647  20  0.0  0.2  5  -1  -1"), 5,
      "NMZ is 2147483647; the engine allocates room for that many material zones at once (12 bytes each: DP's 3 "
@@ -1614,10 +1757,10 @@ inline const RefusalCase kRefusals[] = {
      "NML x the 225 cells of a layer is 22499999775; the engine allocates room for that many array values at "
      "once (4 bytes each: RMLT's values), 90.0 GB in all, and stops without the memory (the import takes at "
      "most 4.3 GB for the arrays of one count)"},
-    {"ParameterValuesBeyondTheEnginesTable", "twrip", "twrip.pval", wholeFile("2001\nHK1 1.0E-3\n"), 1,
-     "NP is 2001; the engine holds at most 2000 parameters and stops: \"PARAMETER FILE CONTAINS 2001 VALUES, "
-     "BUT THE MAXIMUM NUMBER OF PARAMETERS IS 2000\"",
-     appendLine("PVAL  14 twrip.pval")},
+    {"ParameterValuesBeyondTheEnginesTable", "twrip", "twrip.pvl", wholeFile("2001\nHK1 1.0E-3\n"), 1,
+     "NPVAL is 2001, more parameters than the engine's 2000 (MXPAR); it stops (\"PARAMETER FILE CONTAINS 2001 VALUES, "
+     "BUT THE MAXIMUM NUMBER OF PARAMETERS IS 2000\")",
+     appendLine(kTwripParameterValueEntry)},
     {"UzfGagesBeyondMemory", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2147483647  1.0"), 2,
      "NUZGAG is 2147483647; the engine allocates room for that many gages at once (16 bytes each: IUZLIST's 4 "
      "whole numbers), 34.4 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
@@ -2125,12 +2268,10 @@ inline const TakenCase kTaken[] = {
     {"StreamReachesFarBelowMXACTS", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 0, "   1000000")), 2,
      "MXACTS is 1000000, and the stress periods hold at most 10 active stream reaches; the file is written with 10",
      strfrombcf2ss::riverEntryAsStream},
-    {"NegativeEvapotranspirationRate", "l1a2k", "l1a2k.evt", replaceLine(21, "         0   -0.0141"), 21,
-     "EVTR is -0.0141 at row 1, column 1 and at 288 more cells, below 0; kept as read, as the engine runs on with it and "
-     "adds water to the cells there"},
-    {"NegativeSegmentRate", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(25, "         0      -0.3")), 25,
-     "PETM of Segment 1 is -0.3 at row 1, column 1 and at 288 more cells, outside 0 to 1; kept as read, as the engine "
-     "runs on with it: below 0 its ET adds water there, above 1 it exceeds the maximum ET flux",
+    {"SegmentRateAboveTheMaximum", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(25, "         0       1.5")),
+     25,
+     "PETM of Segment 1 is 1.5 at row 1, column 1 and at 288 more cells, above 1; kept as read, as the engine computes "
+     "with it: its ET there exceeds the maximum ET flux",
      etsfroml1a2k::evapotranspirationEntryAsSegmented},
     {"SubsidenceRestartSaved", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  55  -1"), 1,
      "IDSAVE is 55 (the engine saves the delay interbeds' restart records on that unit); the file is written with 0"},
@@ -2341,6 +2482,43 @@ inline const TakenCase kTaken[] = {
      appendLine("         2         5        15        0.    10000.       -5."), 14,
      "the engine reads no further than line 13, where the file's last item ends; the 1 line of data from here on "
      "(\"2 5 15 0. 10000. -5.\") is not read, by the engine or the import"},
+    // List-directed items as the run-time reads them: BCF's item 1 (a repeat, a null the engine
+    // never uses without wetting, HDRY's null leaving the value the basic package set), a
+    // free-format basic array's null and slash (the 0 the engine set before the read), and a list
+    // record without its last field, which the engine's word reader reads as 0.
+    {"BlockCenteredItemOneWithARepeat", "mnw1", "mnw1.bcf",
+     replaceLine(1, " 0  90.0  0  0.0  2*0  Item 1: IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET"), 0, nullptr},
+    {"NullWettingFactorWithoutWetting", "mnw1", "mnw1.bcf",
+     replaceLine(1, " 0  90.0  0,,0  0  Item 1: IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET"), 0, nullptr},
+    {"NullDryCellHead", "mnw1", "mnw1.bcf",
+     replaceLine(1, " 0 ,, 0  0.0  0  0  Item 1: IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET"), 1,
+     "\",,\" leaves HDRY as the engine held it; kept as 1e+30, the value the engine sets before the read"},
+    {"NullInAFreeFormatIbound", "mt3dusgs/cts1", "cts1.ba6",
+     replaceLine(33, "-1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1,,1 -1"), 33,
+     "\",,\" leaves 1 of the values of IBOUND of layer 1 as the engine held them before the read, 0; kept as 0"},
+    {"SlashInAFreeFormatIbound", "mt3dusgs/cts1", "cts1.ba6", replaceLine(33, "-1  1  1 / the rest of the row inactive"),
+     33, "\"/\" leaves 28 of the values of IBOUND of layer 1 as the engine held them before the read, 0; kept as 0"},
+    {"ListRecordWithoutItsLastField", "mnw1", "mnw1.drn", replaceLine(3, "         1        13        13       128"), 3,
+     "the record \"1 13 13 128\" holds 4 of the 5 fields layer, row, column and 2 value(s); the engine reads a field "
+     "past the line's last word as 0, and so the missing ones are kept as 0 (here and in any later such record of the "
+     "file)"},
+    {"LakeItemOneOverTwoLines", "l1a2k", "l1a2k.lak", replaceLine(1, "         1\n         0"), 0, nullptr, {}, false,
+     l1a2kInFreeFormat},
+    // The parameter-value file's records read list-directed: a carriage return alone runs the
+    // record on to the next line feed, where the next record starts (the end of a file of one
+    // record is no fault).
+    {"ParameterValueFileOfCarriageReturnLineEndsAndOneValue", "twrip", "twrip.pvl", wholeFile("1\rRCH1 6.0E-8\r"), 0,
+     nullptr, appendLine(kTwripParameterValueEntry)},
+    {"ParameterValueRecordRunOnToALineFeed", "twrip", "twrip.pvl",
+     wholeFile("2\rRCH1 6.0E-8\rRCH2 9.0E-8\nRCH2 1.5E-8\n"), 2,
+     "the line ends in a carriage return that no line feed follows; the engine reads the parameter's record on past it "
+     "to the next line feed, and so lines 3 to 3 (the first \"RCH2 9.0E-8\") are not read, by the engine or the import",
+     appendLine(kTwripParameterValueEntry)},
+    // An unsaturated-zone gage on the unit of a stream gage's DATA file (test1tr_byreach's 88):
+    // the engine writes both into the one file, and so does the program's name file (one entry
+    // for the unit). (The stream file, read as it stands, is said as in the fixture's import.)
+    {"UnsaturatedZoneGageOnAStreamGageUnit", "test1tr_byreach", "test1tr_byreach.sfr", unchanged(), 3,
+     kPrintedReachFlows, {}, false, uzfovertest1trbyreach::withGageOnTheStreamGageUnit},
     // A count whose arrays the engine is given the memory for (2 GB of MXLOW x MXBW at fhb's band of
     // 4) is kept as read, and the engine runs the written file alike.
     {"De4LowerEquationsOfEightNines", "fhb", "fhb.sip",

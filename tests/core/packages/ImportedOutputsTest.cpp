@@ -7,6 +7,7 @@
 #include "core/packages/FixtureImport.h"
 #include "core/packages/L1a2kGageVariants.h"
 #include "core/packages/UZFtest2Variants.h"
+#include "core/packages/UzfOverTest1trByReach.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW2Package.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -299,16 +301,40 @@ TEST_F(ImportedOutputsTest, MovedLakeGagesAndObservationWellsShareNoUnit)
     const QStringList names = crLfLines(model->GetModelFolder(false) + "/modflow.nam");
     ASSERT_EQ(names.filter("poolprobe").size(), 3) << names.join('\n').toStdString();
     ASSERT_EQ(names.filter("l1a2k.wa").size(), 1) << names.join('\n').toStdString();
-    QMap<QString, QString> fileOfUnit;
-    for (const QString& line : names) {
-        const QStringList fields = line.simplified().split(' ');
-        if (fields.size() < 3)
-            continue;
-        EXPECT_FALSE(fileOfUnit.contains(fields.at(1)))
-            << "unit " << fields.at(1).toStdString() << ": " << fileOfUnit.value(fields.at(1)).toStdString() << " and "
-            << fields.at(2).toStdString();
-        fileOfUnit.insert(fields.at(1), fields.at(2));
-    }
+    EXPECT_EQ(unitsListedTwice(model->GetModelFolder(false) + "/modflow.nam"), QStringList());
+}
+
+// An imported model's unsaturated-zone gage on the unit of a stream gage's DATA file, which
+// the engine writes both into: the written name file gives the unit one entry, which both
+// packages' files name, and the gage's results are read from it. Outputs of two forms on one
+// unit the engine cannot write: no name file is written.
+TEST_F(ImportedOutputsTest, GagesOfOneUnitShareTheOneFileTheEngineWritesThemInto)
+{
+    const QString copy = folder.filePath("shared");
+    ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/test1tr_byreach", copy));
+    ASSERT_TRUE(uzfovertest1trbyreach::withGageOnTheStreamGageUnit(copy));
+    auto model = importStreams(nameFileIn(copy), "shared", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    const QString written = model->GetModelFolder(false);
+    const QString nameFile = written + "/modflow.nam";
+    EXPECT_EQ(unitsListedTwice(nameFile), QStringList());
+    EXPECT_EQ(crLfLines(nameFile).filter(QRegularExpression(" 88 ")),
+              QStringList{"DATA              88 modflow.reachprobeoutput.88"});
+    EXPECT_EQ(crLfLines(written + "/modflow.gage").filter(" 88 "), QStringList{"3 5 88 4"});
+    EXPECT_EQ(crLfLines(written + "/modflow.uzf").filter(QRegularExpression("^3 6 88 1 ")).size(), 1);
+    auto* uzf = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    ASSERT_NE(uzf, nullptr);
+    ASSERT_EQ(uzf->outputFiles().size(), 1);
+    EXPECT_EQ(model->writtenOutputFileName(uzf->outputFiles().first()).toStdString(), "modflow.reachprobeoutput.88");
+
+    // The net recharge saved as binary records (NETFLUX) on another stream gage's text unit.
+    uzf->NETFLUX = true;
+    uzf->UNITRECH = 83;
+    uzf->UNITDIS = 90;
+    uzf->WriteSettings();
+    messages.clear();
+    EXPECT_FALSE(model->BuildInputFiles());
+    EXPECT_TRUE(messages.join('\n').contains("The name file would list unit 83 twice")) << messages.join('\n').toStdString();
 }
 
 }  // namespace

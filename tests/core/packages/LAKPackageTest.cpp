@@ -510,6 +510,13 @@ TEST_F(LAKImportTest, DamagedFilesAreRefusedWithTheirLine)
         {"1 0\n0.5\n110\n1 0 0\n" + constantArrays(1) + "1\n2 1 1\n", "line 10: IC is 2, more lakes than the 1 of the file"},
         {"1 0\n0.5\n110\n1 0 x\n", "line 4: \"x\" is not a whole number (expected LWRT of stress period 1)"},
         {"1.0 0\n0.5\n110\n", "line 1: \"1.0\" is not a whole number (expected NLAKES)"},
+        // Item 1 is one list-directed record: over two lines, a null ILKCB the engine set nothing
+        // to, a null NLAKES leaving its 0 (said), the lake's stage then read as ITMP.
+        {"1\n0\n0.5\nabc\n", "line 4: \"abc\" is not a finite number (expected STAGES of lake 1)"},
+        {"1,,\n0.5\n110\n", "line 1: the null value \",,\" stands for ILKCB, which the engine leaves as it was"},
+        {",0\n0.5\n110\n", "line 1: \",,\" leaves NLAKES as the engine held it; kept as 0, the value the engine sets "
+                           "before the read"},
+        {",0\n0.5\n110\n", "line 3: the line holds 1 of the 3 values of ITMP ITMP1 LWRT of stress period 1"},
     };
     for (const Case& c : cases) {
         QString log;
@@ -720,12 +727,7 @@ class LAKExchangeTest : public LAKEditTest
 {
 protected:
     // The project's coordinate system for the rest of the test (0: geographic).
-    void setCoordinateSystem(int id)
-    {
-        ZObjectData::Environment env = ZObjectData::environment();
-        env.coordinateSystemId = [id] { return id; };
-        ZObjectData::setEnvironment(env);
-    }
+    void setCoordinateSystem(int id) { session.coordinateSystemId = id; }
     static QStringList patterns(const ZObjectData::FilterFormatList& formats)
     {
         QStringList texts;

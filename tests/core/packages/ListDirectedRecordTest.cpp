@@ -130,6 +130,51 @@ TEST(ListDirectedRecordTest, AnUnsetItemWithoutAValueBeforeIsRefusedNamingItsTok
     }
 }
 
+// The run-time reads a repeat's values as the type its first was read as: items of one type take
+// it, whatever the value; an item of another type stops it (a null repeat has no type).
+TEST(ListDirectedRecordTest, ARepeatsValuesKeepTheTypeOfItsFirst)
+{
+    QString sameType = QStringLiteral("1.5 2*0 4");
+    const ListDirectedRecord reals = readRecord(sameType, 4);
+    EXPECT_EQ(reals.real(0, "A"), 1.5);
+    EXPECT_EQ(reals.integer(1, "B"), 0);
+    EXPECT_EQ(reals.integer(2, "C"), 0);
+    EXPECT_EQ(reals.real(3, "D"), 4.0);
+    QString nulls = QStringLiteral("2* 3 4");
+    const ListDirectedRecord unset = readRecord(nulls, 4);
+    EXPECT_EQ(unset.integer(0, "A", -9), -9);
+    EXPECT_EQ(unset.real(1, "B", -9.0), -9.0);
+
+    const struct
+    {
+        const char* text;
+        const char* types;  // the items read as whole numbers (i) or reals (r)
+        const char* refusal;
+    } cases[] = {
+        {"1 2*0 4", "iiri", "t.in, line 1: the repeat \"2*0\" gives its values to B (INTEGER) and C (REAL); the engine's "
+                            "run-time reads a repeat's values as the type of the first and stops (\"Read type INTEGER "
+                            "where REAL was expected\")"},
+        {"1\n3*2.5", "irri", "t.in, line 2: the repeat \"3*2.5\" gives its values to B (REAL) and D (INTEGER)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString text = QLatin1String(c.text);
+        const ListDirectedRecord record = readRecord(text, 4);
+        try {
+            for (int i = 0; i < 4; ++i) {
+                const QString name(QChar('A' + i));
+                if (c.types[i] == 'i')
+                    record.integer(i, name);
+                else
+                    record.real(i, name);
+            }
+            ADD_FAILURE() << "read";
+        } catch (const ModflowReadError& error) {
+            EXPECT_TRUE(error.message().startsWith(QLatin1String(c.refusal))) << error.message().toStdString();
+        }
+    }
+}
+
 // An internal read of one line does not go on to the next; a quoted string is one word.
 TEST(ListDirectedRecordTest, ALineRecordEndsWithItsLine)
 {

@@ -143,7 +143,7 @@ protected:
 
 TEST_F(ParameterFilesTest, PvalValuesByLowerCaseNameAndANameListedTwiceRefused)
 {
-    const QString path = writeFile("model.pval", "# values\n\n 3\nhk_1 1.5d0\nHK_2 3\nrch_1,2.5\nrch_2 9\n");
+    const QString path = writeFile("model.pval", "# values\n 3\nhk_1 1.5d0\nHK_2 3\nrch_1,2.5\nrch_2 9\n");
     QString logText;
     QTextStream log(&logText);
     const QMap<QString, double> values = importPvalFile(*model, path, &log);
@@ -168,6 +168,62 @@ TEST_F(ParameterFilesTest, PvalValuesByLowerCaseNameAndANameListedTwiceRefused)
     const QString cut = writeFile("cut.pval", "2\nrecharge_zone1 1\nrecharge_zone2 2\n");
     EXPECT_TRUE(importPvalFile(*model, cut, nullptr).isEmpty());
     EXPECT_TRUE(model->importFailure.contains("the parameter RECHARGE_Z is listed twice")) << model->importFailure.toStdString();
+}
+
+// The engine reads NPVAL from the first line without a "#" in its first column, as a word (a
+// blank line is 0), and each name and value by a list-directed READ from a new line: over the
+// lines it needs, and, where a carriage return alone ends its last line, on to the next line feed.
+TEST_F(ParameterFilesTest, PvalFileAsTheEngineReadsIt)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+        QMap<QString, double> values;  // empty: refused
+        int line;                      // of the refusal, or of the one warning (0: none)
+        const char* said;
+    };
+    const QMap<QString, double> twoValues{{"hk_1", 1.5}, {"hk_2", 2.5}};
+    const Case cases[] = {
+        {"no values", "0\nhk_1 1.5\n", {}, 1,
+         "NPVAL is 0; the engine requires more than 0 (\"NPVAL IN PARAMETER INPUT FILE MUST BE > 0\")"},
+        {"a blank line for NPVAL", "# values\n\n2\nhk_1 1.5\nhk_2 2.5\n", {}, 2, "NPVAL is 0; the engine requires"},
+        {"a negative count", "-3\n", {}, 1, "NPVAL is -3; the engine requires more than 0"},
+        {"more than the engine holds", "2001\n", {}, 1,
+         "NPVAL is 2001, more parameters than the engine's 2000 (MXPAR); it stops"},
+        {"records over lines", "2\nhk_1\n 1.5 9\nhk_2,\n2.5\n", twoValues, 0, nullptr},
+        {"a repeat and a record's rest not read", "2\nhk_1 1*1.5 hk_9 9\nhk_2 2.5 / 7\n", twoValues, 0, nullptr},
+        {"a null value", "1\nhk_1,,\n", {}, 2, "the null value \",,\" stands for Parval of hk_1"},
+        {"carriage returns alone", "2\rhk_1 1.5\rhk_2 2.5\r", {}, 2,
+         "the line ends in a carriage return that no line feed follows; the engine reads the parameter's record on "
+         "past it to the next line feed, past the end of the file, and stops before parameter 2 of 2 (\"End of "
+         "file\")"},
+        {"carriage returns alone, one value", "1\rhk_1 1.5\r", {{"hk_1", 1.5}}, 0, nullptr},
+        {"carriage returns alone before a line feed", "2\rhk_1 1.5\rhk_9 9\nhk_2 2.5\n", twoValues, 2,
+         "the line ends in a carriage return that no line feed follows; the engine reads the parameter's record on "
+         "past it to the next line feed, and so lines 3 to 3 (the first \"hk_9 9\") are not read, by the engine or "
+         "the import"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeFile("case.pval", c.text);
+        model->importFailure.clear();
+        QString logText;
+        QTextStream log(&logText);
+        const QMap<QString, double> values = importPvalFile(*model, path, &log);
+        log.flush();
+        EXPECT_EQ(values, c.values);
+        if (c.values.isEmpty()) {
+            EXPECT_TRUE(model->importFailure.startsWith(ModflowInputReader::location(path, c.line) + ": " + c.said))
+                << model->importFailure.toStdString();
+        } else if (c.said) {
+            EXPECT_TRUE(logText.contains(
+                ModflowInputReader::warningLine(ModflowInputReader::location(path, c.line) + ": " + c.said)))
+                << logText.toStdString();
+        } else {
+            EXPECT_FALSE(logText.contains("Warning")) << logText.toStdString();
+        }
+    }
 }
 
 TEST_F(ParameterFilesTest, TwripZoneAndMultiplierArraysAsTheListingPrintsThem)

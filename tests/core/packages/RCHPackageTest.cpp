@@ -291,9 +291,7 @@ TEST_F(RCHPackageTest, ArrayFilesAndDataTools)
     EXPECT_EQ(fields.keys(), (QList<int>{0, 1, 2}));
     EXPECT_EQ(fields.value(2), (QList<int>{0, 1, 3, 5, 4}));
     EXPECT_FALSE(offered(rch->getImportFormats(), 6)) << "Cartesian project";
-    ZObjectData::Environment geographic = ZObjectData::environment();
-    geographic.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(geographic);
+    session.coordinateSystemId = 0;
     EXPECT_TRUE(offered(rch->getImportFormats(), 6));
     EXPECT_FALSE(offered(rch->getExportFormats(), 6));
     dis->DELR = {10, 20, 10};

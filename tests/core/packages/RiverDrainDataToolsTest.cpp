@@ -202,13 +202,10 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
         {"ID", "Layer", "Row", "Column", "Stage", "Condfact", "Cond", "Rbot", "RbThick", "density", "pn"},
         {"ID", "Layer", "Row", "Column", "Elevation", "Condfact", "Cond", "DbElev", "pn"}};
     for (const int coordinateSystem : {1, 0}) {
-        const ZObjectData::Environment projectEnvironment = ZObjectData::environment();
-        ZObjectData::Environment environment = projectEnvironment;
-        environment.coordinateSystemId = [coordinateSystem] { return coordinateSystem; };
-        ZObjectData::setEnvironment(environment);
+        session.coordinateSystemId = coordinateSystem;
         const QString file = path(QStringLiteral("rivers%1.shp").arg(coordinateSystem));
         riv->ExportToShapefile(file);
-        ZObjectData::setEnvironment(projectEnvironment);
+        session.coordinateSystemId = 1;
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("rivers%1.prj").arg(coordinateSystem))), coordinateSystem == 0);
 
         const OpenedShapefile shapefile(file);

@@ -212,9 +212,14 @@ TEST_F(RiverDrainImport, ParameterInstancesBecomeNumberedCells)
 
 TEST_F(RiverDrainImport, ShortLinesCellsOutsideAndEarlyEndsAreReported)
 {
-    // A short line and a cell outside the grid are refused, naming their lines.
-    EXPECT_FALSE(importRiver("3 0\n3 0\n1 1 2 5 3 1\n1 1 1 5 3\n1 2 2 5 3 1\n0 0\n0 0\n"));
-    EXPECT_TRUE(logText.contains(QStringLiteral(", line 4: the record \"1 1 1 5 3\" holds fewer than the 6 fields")))
+    // A short line is read as the engine's word reader reads it, the missing Rbot 0 (said once);
+    // a cell outside the grid is refused, naming its line.
+    ASSERT_TRUE(importRiver("3 0\n3 0\n1 1 2 5 3 1\n1 1 1 5 3\n1 2 2 5 3 1\n0 0\n0 0\n")) << logText.toStdString();
+    EXPECT_EQ(stored(riv, 0).value(1).Rbot, 0.0);
+    EXPECT_EQ(logText.count(QStringLiteral(", line 4: the record \"1 1 1 5 3\" holds 5 of the 6 fields layer, row, "
+                                           "column and 3 value(s); the engine reads a field past the line's last word "
+                                           "as 0")),
+              1)
         << logText.toStdString();
     EXPECT_FALSE(importRiver("3 0\n2 0\n1 1 2 5 3 1\n1 11 1 5 3 1\n0 0\n0 0\n"));
     EXPECT_TRUE(logText.contains(QStringLiteral(", line 4: the cell [1, 11, 1] lies outside the model grid")))

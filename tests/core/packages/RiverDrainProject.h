@@ -25,7 +25,6 @@ protected:
         project.dis->DELC = project.dis->DELR;
         project.dis->UpdateEdgeCoordinates();
         project.dis->UpdateGridPoints();
-        model.setSession(&session);
     }
     // A river reach and a drain at a cell (0-based), other values at their defaults.
     static ZModflowRiverCell reach(int layer, int row, int column, double stage, double cond, double rbot = 0.0,
@@ -51,6 +50,6 @@ protected:
     ZModflowData& model = *project.model;
     ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
     ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
-    ProjectSession session;
+    ProjectSession& session = project.session;  // the model's
     testsupport::RecordingInteraction recorder;
 };

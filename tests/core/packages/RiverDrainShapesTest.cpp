@@ -128,12 +128,9 @@ TEST_F(RiverDrainShapes, ShapesThatCoverNothingOrNameNoValueStillStoreThePeriod)
 TEST_F(RiverDrainShapes, PolylinePiecesTakeTheirLengthInTheModelsUnit)
 {
     model.lengthUnit = 0;  // feet
-    const ZObjectData::Environment cartesian = ZObjectData::environment();
-    ZObjectData::Environment geographic = cartesian;
-    geographic.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(geographic);
+    session.coordinateSystemId = 0;
     riv->ApplyPolylineIntersections(false, {shapeRecord(5, "l", {2, 1, 0, 0, 0, 0, 0, 100})}, -1);
-    ZObjectData::setEnvironment(cartesian);
+    session.coordinateSystemId = 1;
     ASSERT_EQ(riv->CellInstances(0, 0, 5).size(), 1);
     EXPECT_DOUBLE_EQ(riv->CellInstances(0, 0, 5).at(0).Cond, 656.1679790026246);
 

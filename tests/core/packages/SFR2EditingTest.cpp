@@ -279,13 +279,10 @@ TEST_F(SFR2Editing, ShapefileListsTheReachesOfTheLoadedSegments)
     sfr->WriteSettingsXML();
 
     // A geographic project writes the projection file named after the whole base name.
-    const ZObjectData::Environment cartesian = ZObjectData::environment();
-    ZObjectData::Environment geographic = cartesian;
-    geographic.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(geographic);
+    project.session.coordinateSystemId = 0;
     const QString shp = path("a.b.shp");
     const bool written = sfr->ExportReachesToShapefile(shp);
-    ZObjectData::setEnvironment(cartesian);
+    project.session.coordinateSystemId = 1;
     ASSERT_TRUE(written);
     EXPECT_TRUE(QFileInfo::exists(path("a.b.prj")));
     EXPECT_FALSE(QFileInfo::exists(path("a.prj")));

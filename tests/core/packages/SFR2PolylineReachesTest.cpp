@@ -144,9 +144,7 @@ TEST_F(SFR2PolylineReaches, PiecesWithoutSlopeLengthOrSegmentMakeNoReachAndNoGap
 
 TEST_F(SFR2PolylineReaches, GroundLengthsOfAGeographicMapInTheModelsUnit)
 {
-    ZObjectData::Environment geographic = ZObjectData::environment();
-    geographic.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(geographic);
+    project.session.coordinateSystemId = 0;
     model.lengthUnit = 0;
     addPolyline("a", 1);
     sfr->ApplyPolylineIntersections(true, {piece("a", 1, 9, 1, 0.001, 100)}, -1);

@@ -396,6 +396,32 @@ TEST_F(STRPackage, ParameterSearchAndTemplate)
     EXPECT_EQ(str->WritePestTemplateFile(nullptr, folder()), -1);
 }
 
+// A segment's name follows the values of its lines: one that would end its line there, or open a
+// PEST marker in the template ("!"), is written with those characters as "_", in the input file
+// and the template alike.
+TEST_F(STRPackage, ASegmentsNameStaysOnItsLinesAndOpensNoMarker)
+{
+    ZModflowSTRCell reach = strReach(0, 0, 0, 1, 1, 10.0);
+    reach.parameterNumber = 7;
+    ZModflowStreamSegment segment = strSegment(1, "upper\r\n1 1 1 1 1 ! STR_7 !\x0c");
+    segment.tribs[0] = 0;
+    storePeriod(0, {reach}, {segment});
+    setActivePestParameters(model, {"STR_7"});
+    ASSERT_EQ(str->WritePestTemplateFile(nullptr, folder()), 1);
+    ASSERT_EQ(str->WriteInputFile(nullptr, folder()), 1);
+    for (const char* file : {"pest.str", "modflow.str"}) {
+        SCOPED_TRACE(file);
+        const QString text = QString::fromLatin1(testsupport::readWholeFile(folder() + file));
+        EXPECT_EQ(text.count("upper__1 1 1 1 1 _ STR_7 __"), 2) << text.toStdString() << " a reach's line and the tributaries'";
+        EXPECT_FALSE(text.contains('\x0c'));
+        const QStringList lines = text.split("\r\n");
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.contains('\r') || line.contains('\n')) << line.toStdString();
+    }
+    const QString templateText = QString::fromLatin1(testsupport::readWholeFile(folder() + "pest.str"));
+    EXPECT_EQ(templateText.count('!'), 1 + 2) << "the header's delimiter and one marker";
+}
+
 // ---- Data check ----
 
 TEST_F(STRPackage, CheckReportsPerPeriod)
@@ -791,9 +817,7 @@ TEST_F(STRPackage, ShapefileCarriesEveryReachValue)
     storePeriod(0, {strReach(0, 0, 0, 1, 1), strReach(0, 0, 1, 1, 2), strReach(0, 0, 2, 1, 2), strReach(0, 1, 0, 9, 1)},
                 {strSegment(1)});
     const QString path = folder() + "a.b.shp";
-    ZObjectData::Environment geographic = ZObjectData::environment();
-    geographic.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(geographic);
+    project.session.coordinateSystemId = 0;
     ASSERT_TRUE(str->ExportReachesToShapefile(path));
     EXPECT_TRUE(QFile::exists(folder() + "a.b.prj")) << "named after the complete base name";
     EXPECT_FALSE(QFile::exists(folder() + "a.prj"));

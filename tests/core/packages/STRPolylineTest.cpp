@@ -107,18 +107,15 @@ TEST_F(STRPolylines, SegmentZeroGivesNothingAndASecondLineOfTheSegmentReplacesTh
 
 TEST_F(STRPolylines, LengthsInFeetAndAutoLayerByTheStreambedBottom)
 {
-    const ZObjectData::Environment cartesian = ZObjectData::environment();
-    ZObjectData::Environment geographic = cartesian;
-    geographic.coordinateSystemId = [] { return 0; };
     struct Case {
         int unit;
         double cond;
     };
     for (const Case& c : {Case{1, 200.0}, Case{0, 100 * 3.280839895013123 * 2}}) {
         model.lengthUnit = c.unit;
-        ZObjectData::setEnvironment(geographic);
+        project.session.coordinateSystemId = 0;
         str->ApplyPolylineIntersections(true, {shapeRecord(0, "a", pieceValues(8, 2, 5, 100))}, -1);
-        ZObjectData::setEnvironment(cartesian);
+        project.session.coordinateSystemId = 1;
         ASSERT_EQ(str->m_PeriodData.Reaches.size(), 1);
         EXPECT_NEAR(str->m_PeriodData.Reaches.first().Cond, c.cond, 1e-9) << c.unit;
     }

@@ -27,6 +27,7 @@ protected:
     SUBPackageTest() : SmallGridProject(3)
     {
         ::setPeriods(*dis, {1, 1});
+        dis->periods[1].isSteady = false;  // the engine's interbeds take only the first period steady
         sub = std::make_unique<Sub>(model.get(), nullptr);
     }
 
@@ -281,12 +282,12 @@ TEST_F(SUBPackageTest, InputFileWithoutSystemsAndAfterAnEditNotYetStored)
 TEST_F(SUBPackageTest, WrittenFileImportsToTheSameSettingsAndArrays)
 {
     fillOneSystemEach();
+    sub->arrays(Sub::NZ)[0] = filled(6, 1);  // the DP table's one zone
     sub->NNDB = 2;
     sub->LN = {2, 3};
     sub->arrays(Sub::Sfv)[1] = {0.5, 1e-5, 3, 4, 5, 6};
     sub->AC1 = 1e-5;
     sub->NN = 15;
-    sub->arrays(Sub::NZ)[0] = filled(6, 1);  // the one material zone (the engine reads no other)
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
     written();
     std::array<QMap<int, QList<double>>, Sub::kArrayKindCount> before;
@@ -406,7 +407,7 @@ TEST_F(SUBPackageTest, ImportDetails)
     EXPECT_EQ(sub->DP.value(0), (QList<double>{0.0001, 2, 3}));
     EXPECT_EQ(sub->arrays(Sub::HC)[0], filled(6, 1));
     EXPECT_EQ(sub->arrays(Sub::RNB)[0], filled(6, 7));
-    EXPECT_EQ(sub->arrays(Sub::NZ)[0], filled(6, 1));
+    EXPECT_EQ(sub->arrays(Sub::NZ)[0], filled(6, 1)) << "the DP table's one zone";
     EXPECT_TRUE(log.startsWith("Import Modflow Subsidence Package " + folder.filePath("input.sub") + "\r\n"));
 
     QString none;

@@ -580,13 +580,10 @@ TEST_F(SWI2PackageTest, DataMapsHoldIsourceAndTheActiveSurfaces)
         return ids;
     };
     EXPECT_EQ(codes(swi->getImportFormats()), (QList<int>{0, 1, 3, 5, 4})) << "a Cartesian project, no 3-D array";
-    const ZObjectData::Environment kept = ZObjectData::environment();
-    ZObjectData::Environment geographic = kept;
-    geographic.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(geographic);
+    session.coordinateSystemId = 0;
     EXPECT_EQ(swi->GetImportFields().value(3), (QList<int>{0, 1, 3, 5, 4, 6}));
     EXPECT_EQ(codes(swi->getExportFormats()), (QList<int>{0, 1, 3, 5, 4})) << "nothing writes an array as a shapefile";
-    ZObjectData::setEnvironment(kept);
+    session.coordinateSystemId = 1;
 
     // A cell's value comes from the layer held, whatever the cell's layer.
     EXPECT_EQ(swi->GetCellValue(model->GetCellIndex3D(2, 1, 1), 2), -3);

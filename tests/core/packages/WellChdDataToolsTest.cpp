@@ -355,12 +355,9 @@ TEST_F(WellChdDataTools, WellsFromPolygonsAndPolylines)
 
     // A 50 m piece in a foot model of a geographic project: Q = 2 x 50 x 3.28...
     model.lengthUnit = 0;
-    const ZObjectData::Environment projectEnvironment = ZObjectData::environment();
-    ZObjectData::Environment environment = projectEnvironment;
-    environment.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(environment);
+    project.session.coordinateSystemId = 0;
     wel->ApplyPolylineIntersections(true, {shapeRecord(5, "l1", {2, 0, 0, 0, 50}), shapeRecord(5, "l1", {2, 0, 0, 0, 50})}, -1);
-    ZObjectData::setEnvironment(projectEnvironment);
+    project.session.coordinateSystemId = 1;
     here = wel->CellInstances(1, 0, 5);
     ASSERT_EQ(here.size(), 2) << "one well per piece";
     EXPECT_DOUBLE_EQ(here.at(0).Q, 328.0839895013123);

@@ -1,6 +1,5 @@
 #include "packages/ZModflowWELPackage.h"
 
-#include "tree/ZObjectData.h"
 #include "geometry/MapCoordinates.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"
@@ -26,10 +25,6 @@ protected:
         project.dis->DELC = {10, 10, 10, 10};
         project.dis->UpdateEdgeCoordinates();
         project.dis->UpdateGridPoints();
-        environment = ZObjectData::environment();
-        ZObjectData::Environment cartesian = environment;
-        cartesian.coordinateSystemId = [] { return 1; };
-        ZObjectData::setEnvironment(cartesian);
         const double tops[] = {100, 80, 60};
         const double hk[] = {2, 0.5, 1};
         for (int layer = 0; layer < 3; ++layer) {
@@ -38,7 +33,6 @@ protected:
             setArray("MDT_HK", layer, hk[layer]);
         }
     }
-    ~WellFileImport() override { ZObjectData::setEnvironment(environment); }
     void setArray(const QString& name, int layer, double value)
     {
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1,
@@ -69,7 +63,6 @@ protected:
     ZModflowData& model = *project.model;
     ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
     testsupport::RecordingInteraction recorder;
-    ZObjectData::Environment environment;
 };
 
 TEST_F(WellFileImport, RatesSplitByScreenTransmissivity)
@@ -159,9 +152,7 @@ TEST_F(WellFileImport, RemovalByRateTakesBothBoundsInEveryPeriod)
 
 TEST_F(WellFileImport, GeographicProjectsReadLatitudeAndLongitude)
 {
-    ZObjectData::Environment geographic = environment;
-    geographic.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(geographic);
+    project.session.coordinateSystemId = 0;
     model.GridLatitude = 50.0;
     model.GridLongitude = 10.0;
     project.dis->UpdateEdgeCoordinates();

@@ -1,7 +1,8 @@
 // The files the program writes after importing each engine model, held against the digests of
 // the same files as an earlier build wrote them (written-file-digests.txt), once as imported and
 // once with the list packages' SEAWAT auxiliary variables declared: a change of the
-// writers that should leave every byte as it was is checked here. The digests are made again
+// writers that should leave every byte as it was is checked here, and every name file written
+// lists each unit once, as the engine opens them. The digests are made again
 // with GV_WRITE_DIGESTS=<path of written-file-digests.txt> after a change that means to alter a
 // written file; set GV_KEEP_WRITTEN=<folder> to keep the written files for a comparison by hand.
 #include "core/packages/BasicPackagesProject.h"
@@ -89,6 +90,9 @@ protected:
                 package->rebuildInputFile = true;
             if (!model->BuildInputFiles())
                 return QStringLiteral("the build of %1 failed").arg(variant);
+            const QStringList twice = unitsListedTwice(QDir(model->GetModelFolder(false)).filePath("modflow.nam"));
+            EXPECT_TRUE(twice.isEmpty()) << set.toStdString() << "/" << variant.toStdString()
+                                         << ": the name file lists a unit twice: " << twice.join(", ").toStdString();
             written.insert(set + "/" + variant,
                            writtenDigests(model->GetModelFolder(false),
                                           kept.isEmpty() ? kept : kept + "/" + set + "/" + variant));

@@ -436,6 +436,8 @@ TEST(ArrayReadFiles, RefusedListDirectedValuesAreNamedAsWritten)
         {"INTERNAL 1 (FREE)\n1.5x 2\n", "line 2: \"1.5x\" is not a finite number (expected value 1 of 2"},
         {"INTERNAL 1 (FREE)\n2 1.5*2\n", "line 2: \"1.5*2\" is not a finite number (expected value 2 of 2"},
         {"INTERNAL 1 (FREE)\n1, ,2\n", "line 2: the null value \",,\" stands for value 2 of 2 of the array"},
+        {"INTERNAL 1 (FREE)\n1 /\n", "line 2: the slash \"/\" ends the row's record before value 2 of 2 of the array"},
+        {"INTERNAL 1 (FREE)\n1 1*\n", "line 2: the null value \"1*\" stands for value 2 of 2 of the array"},
         {"INTERNAL 1e300 (FREE)\n1 1e300\n", "line 2: value 2 of the array times its multiplier is not a finite number"},
     };
     for (const auto& [file, reason] : refused) {

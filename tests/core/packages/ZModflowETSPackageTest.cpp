@@ -185,13 +185,13 @@ TEST_F(ETSPackageTest, FlagsPastTheEndOfAFixedLineReadTheirArrays)
     const QString path = folder.filePath("fixed.ets");
     testsupport::writeWholeFile(path, "         2         0         0         2\n"
                                       "         1         1         1\n"
-                                      "CONSTANT 10\nCONSTANT 0.5\nCONSTANT 2\nCONSTANT 3\nCONSTANT 0.4\nCONSTANT 0.2\n"
+                                      "CONSTANT 10\nCONSTANT 0.5\nCONSTANT 2\nCONSTANT 2\nCONSTANT 0.4\nCONSTANT 0.2\n"
                                       "        -1        -1        -1        -1        -1\n");
     QTextStream out(&log);
     ASSERT_TRUE(ets->ImportModflow2000File(out, path)) << log.toStdString();
     out.flush();
     EXPECT_TRUE(log.contains("....INETSS INETSR INETSX INIETS INSGDF = 1 1 1 0 0\r\n")) << log.toStdString();
-    EXPECT_EQ(stored("MDT_ETS_IETS", 0), etsAll(3));
+    EXPECT_EQ(stored("MDT_ETS_IETS", 0), etsAll(2));
     EXPECT_EQ(stored("MDT_ETS_PXDP0", 0), etsAll(0.4));
     EXPECT_EQ(stored("MDT_ETS_PETM0", 0), etsAll(0.2));
 }

@@ -96,12 +96,14 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
              t.saveNote([](NoteObject&) {});
              ASSERT_TRUE(ModelDataStore::writeDoubleList(QString(256, 'm'), "ModelData", "MDT_HK", 0, -1, -1, {1.0}));
          },
-         "a model ID \"" + QString(256, 'm') + "\" of 256 bytes, more than the 255 a name may have"},
+         "it gives folders or files names longer than a file system takes (a model ID \"" + QString(256, 'm') +
+             "\" of 256 bytes, more than the 255 a name may have)"},
         {"a stored file name of 86 three-byte letters",
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject& n) { n.m_qsOutputFileName = QString::fromUtf8("水").repeated(86); });
          },
-         "a file name \"" + QString::fromUtf8("水").repeated(86) + "\" of 258 bytes, more than the 255 a name may have"},
+         "it gives folders or files names longer than a file system takes (a file name \"" +
+             QString::fromUtf8("水").repeated(86) + "\" of 258 bytes, more than the 255 a name may have)"},
         {"a trigger",
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject&) {});
@@ -124,6 +126,11 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
         EXPECT_EQ(inspection.format(), ZProjectFile::Format::Refused) << c.what;
         EXPECT_TRUE(inspection.unreadable().contains(c.named))
             << c.what << ": " << inspection.unreadable().toStdString();
+        // A name too long leads nowhere: it is not said to.
+        if (c.named.contains("longer than a file system takes")) {
+            EXPECT_FALSE(inspection.unreadable().contains("outside the project's folder"))
+                << c.what << ": " << inspection.unreadable().toStdString();
+        }
         EXPECT_EQ(testsupport::folderSnapshot(dir.path()), before) << c.what;
     }
 }

@@ -17,6 +17,8 @@
 #include "files/FileFunctions.h"
 #include "project/ProjectFileInspection.h"
 #include "project/ZProjectFile.h"
+#include "runs/EngineProcess.h"
+#include "runs/ModflowRunSteps.h"
 #include "storage/ZDatabase.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/RecordingInteraction.h"
@@ -26,6 +28,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +298,58 @@ TEST_F(HostileStoredNamesTest, AProjectThatStoresSuchANameIsRefusedAtOpenNamingT
     storeMnw1(*model, true, "MNW1_BYNODE.txt");
     const ProjectFileInspection inspection(projectPath);
     EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
+}
+
+// A GSFLOW control file that a folder from someone else holds (not one the build wrote, which takes
+// only plain names): a run on it is refused before the engine starts when any of its entries names
+// a file that leads out of the model folder, the outputs the engine writes by a base name among
+// them, and nothing outside the model folder changes. A control file of plain names runs.
+TEST_F(HostileStoredNamesTest, AGsflowRunIsRefusedOnAControlFileThatNamesAFileOutsideTheModelFolder)
+{
+    // Entries as GSFLOW reads them: name, count, type, values.
+    const auto controlFile = [](const QString& entry, const QString& value) {
+        QString text = "Written elsewhere\n";
+        const QList<QPair<QString, QStringList>> entries = {
+            {"model_mode", {"PRMS"}},
+            {"gsflow_output_file", {"gsflow.out"}},
+            {"model_output_file", {"gsflow.prms.out"}},
+            {"param_file", {"gsflow.dimensions", "gsflow.soilzone"}},
+            {"nhruOutON_OFF", {"1"}},
+            {"nhruOutBaseFileName", {"hru_"}},
+            {entry, {value}},
+        };
+        for (const auto& [name, values] : entries)
+            text += QStringLiteral("####\n%1\n%2\n%3\n%4\n")
+                        .arg(name)
+                        .arg(values.size())
+                        .arg(name == "nhruOutON_OFF" ? 1 : 4)
+                        .arg(values.join('\n'));
+        return text.toLatin1();
+    };
+    auto model = strip();
+    ASSERT_TRUE(model);
+    const QString control = model->GetModelFolderPath(true) + ModflowRunSteps::kGsflowControlFile;
+    const auto run = [&](const QByteArray& text) {
+        EXPECT_TRUE(writeWholeFile(control, text));
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EXPECT_TRUE(process.start(ModflowRunSteps::gsflowRequest(*model, "/bin/true", 0)));
+        EXPECT_TRUE(finished.count() == 1 || finished.wait(10000));
+        return std::make_pair(process.outcome(), process.outcomeText());
+    };
+    for (const char* entry : {"nhruOutBaseFileName", "csv_output_file", "stat_var_file", "var_save_file",
+                              "ani_output_file", "gsflow_output_file", "data_file", "modflow_name"}) {
+        for (const QString& name : hostileNames()) {
+            SCOPED_TRACE(std::string(entry) + " " + name.toStdString());
+            const auto [outcome, text] = run(controlFile(entry, name));
+            EXPECT_EQ(outcome, EngineProcess::Outcome::Refused);
+            const QString named = QString(entry) == "nhruOutBaseFileName" ? name + "*" : name;
+            EXPECT_TRUE(text.contains(named + " (a name that leads out of the model folder)")) << text.toStdString();
+            EXPECT_EQ(outsideTheModelFolder(), before);
+        }
+    }
+    const auto [outcome, text] = run(controlFile("stat_var_file", "gsflow.statvar"));
+    EXPECT_NE(outcome, EngineProcess::Outcome::Refused) << text.toStdString();
 }
 
 }  // namespace

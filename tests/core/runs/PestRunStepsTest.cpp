@@ -6,9 +6,13 @@
 #include "support/TestSupport.h"
 #include "files/FileFunctions.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/PestAgents.h"
 #include "runs/PestRunSteps.h"
+#include "support/FolderProcesses.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 #include <QDir>
 #include <QFile>
@@ -275,35 +279,81 @@ TEST_F(PestRunStepsTest, AReadOnlyAgentFolderThatCameWithTheProjectIsNamed)
     QFile::setPermissions(agent, open);
 }
 
-bool processRuns(qint64 pid)
+// Agent folders whose shell file is a stand-in agent: it waits, as an agent waits for its master.
+QStringList standInAgents(const QString& model, int count)
 {
-    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+    QStringList folders;
+    for (int agent = 1; agent <= count; ++agent) {
+        const QString folder = model + QStringLiteral("/PestAgent%1").arg(agent);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(writeWholeFile(folder + "/" + PestRunSteps::kAgentShellFile, "#!/bin/sh\nexec sleep 600\n"));
+        folders << folder;
+    }
+    return folders;
 }
 
-// The agent's shell file becomes the agent's process, which a stop ends, but only where it
-// still works in the agent folder.
-TEST_F(PestRunStepsTest, AStartedAgentIsItsOwnProcessAndTheStopEndsIt)
+// The processes that work in the folder and run that program, by their working folders and
+// programs in /proc.
+QList<qint64> programsIn(const QString& folder, const QString& program)
 {
-    const QString agent = model + "/PestAgent1";
-    ASSERT_TRUE(QDir().mkpath(agent));
-    ASSERT_TRUE(writeWholeFile(agent + "/" + PestRunSteps::kAgentShellFile, "#!/bin/sh\nexec sleep 60\n"));
-    qint64 pid = 0;
-    ASSERT_TRUE(PestRunSteps::startAgent(agent, &pid));
+    QList<qint64> found;
+    for (const qint64 pid : processesWorkingIn(folder))
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath().endsWith("/" + program))
+            found << pid;
+    return found;
+}
+
+bool waitUntil(const std::function<bool()>& condition, int limitMs = 10000)
+{
+    QDeadlineTimer deadline(limitMs);
+    while (!condition() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return condition();
+}
+
+// The agent's shell file becomes the agent's process, a child of the program among its engines:
+// a stop ends it, its master's end ends it a grace later, and the program's end
+// (EngineProcess::terminateAll, as a signal's close asks) ends it at once, the close waiting on it.
+TEST_F(PestRunStepsTest, AgentsEndWhenStoppedWithTheirMasterAndWithTheProgram)
+{
+    const QStringList folders = standInAgents(model, 2);
+    const auto agentsRun = [&](int count) {
+        return waitUntil([&] { return programsIn(folders[0], "sleep").size() + programsIn(folders[1], "sleep").size() == count; });
+    };
+    PestAgents agents;
+    EXPECT_TRUE(agents.start(folders).isEmpty());
+    ASSERT_TRUE(agentsRun(2)) << "the shell gave its process to the agent program";
+    EXPECT_EQ(agents.runningCount(), 2);
+    EXPECT_TRUE(EngineProcess::anyRunning()) << "a close waits for the agents";
+
+    agents.stop();
+    EXPECT_TRUE(agentsRun(0));
+    EXPECT_TRUE(waitUntil([&] { return agents.runningCount() == 0; }));
+
+    // The master ended: the agents go once the grace has passed, not before.
+    EXPECT_TRUE(agents.start(folders).isEmpty());
+    ASSERT_TRUE(agentsRun(2));
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath().endsWith("/sleep") && waited.elapsed() < 10000)
-        QThread::msleep(20);
-    ASSERT_TRUE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath().endsWith("/sleep"))
-        << "the shell gave its process to the agent program";
+    agents.stopAfter(300);
+    EXPECT_TRUE(agentsRun(0));
+    EXPECT_GE(waited.elapsed(), 300);
 
-    EXPECT_EQ(PestRunSteps::stopAgents({{pid, model}}), 0) << "a process working elsewhere is left alone";
-    EXPECT_TRUE(processRuns(pid));
-    EXPECT_EQ(PestRunSteps::stopAgents({{pid, agent}}), 1);
-    waited.restart();
-    while (processRuns(pid) && waited.elapsed() < 10000)
-        QThread::msleep(20);
-    EXPECT_FALSE(processRuns(pid));
-    EXPECT_EQ(PestRunSteps::stopAgents({{pid, agent}}), 0) << "an agent that ended is not asked again";
+    // The program's end.
+    EXPECT_TRUE(agents.start(folders).isEmpty());
+    ASSERT_TRUE(agentsRun(2));
+    EngineProcess::terminateAll();
+    EXPECT_TRUE(agentsRun(0));
+    EXPECT_TRUE(waitUntil([] { return !EngineProcess::anyRunning(); }));
+
+    // Agents dropped with the run that started them.
+    {
+        PestAgents dropped;
+        EXPECT_TRUE(dropped.start(folders).isEmpty());
+        ASSERT_TRUE(agentsRun(2));
+    }
+    EXPECT_TRUE(agentsRun(0));
+    EXPECT_TRUE(processesLeftIn(model, 5000).isEmpty());
 
     EXPECT_TRUE(PestRunSteps::writeStopFile(model));
     EXPECT_EQ(readWholeFile(model + "/pest.stp"), "1\n");

@@ -6,11 +6,9 @@
 
 // The crossings of a polyline with grid lines take their values from the nearest entries that
 // carry one, however many entries without a value lie between: the same values as the
-// interpolation of a single point gives.
+// interpolation of a single point gives (on a Cartesian map).
 TEST(PolylineCrossingValuesTest, CrossingsReachOverEntriesWithoutValues)
 {
-    const bool wasGeographic = ZBaseline2D::isGeographicMap();
-    ZBaseline2D::setGeographicMap(false);
     ZBaseline2D polyline(2);
     for (double x : {0.0, 10.0, 20.0, 30.0, 40.0, 50.0, 60.0})
         polyline.AppendVertex(x, 0);
@@ -18,11 +16,11 @@ TEST(PolylineCrossingValuesTest, CrossingsReachOverEntriesWithoutValues)
     polyline.vertices[6].values = {70, ShapeValues::noValue};
     polyline.vertices[4].values = {ShapeValues::noValue, 5};
     polyline.vertices[2].conc[3] = 8;
-    polyline.UpdateSegmentLengths();
+    polyline.UpdateSegmentLengths(false);
 
     const QList<QList<ZPoint2D>> gridLines{{ZPoint2D(25, -10), ZPoint2D(25, 10)},
                                            {ZPoint2D(55, -10), ZPoint2D(55, 10)}};
-    const QList<ZPoint> points = polyline.GetGridIntersections(gridLines);
+    const QList<ZPoint> points = polyline.GetGridIntersections(gridLines, false);
     ASSERT_EQ(points.size(), 9);
     const ZPoint& at25 = points[3];
     const ZPoint& at55 = points[7];
@@ -42,5 +40,4 @@ TEST(PolylineCrossingValuesTest, CrossingsReachOverEntriesWithoutValues)
         EXPECT_EQ(single.values, crossing.values);
         EXPECT_EQ(single.conc, crossing.conc);
     }
-    ZBaseline2D::setGeographicMap(wasGeographic);
 }

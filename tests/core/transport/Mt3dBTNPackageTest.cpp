@@ -2,6 +2,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "core/transport/TransportTestProject.h"
+#include "model/Mt3dInputFile.h"
 #include "transport/Mt3dADVPackage.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,84 @@ TEST_F(BTNPackageTest, KeywordsAreReadAsTheEngineReadsThemAndWrittenAgain)
         EXPECT_FALSE(import(withLines(refused), &log)) << refused;
         EXPECT_TRUE(log.contains("INVALID BTN PACKAGE INPUT KEYWORDS")) << log.toStdString();
     }
+}
+
+// NCOMP, MCOMP and IATS as MT3D-USGS reads them ((7I10), else (6I10), else (4I10) with one
+// species): the mobile species' count and IATS are kept as read and written again.
+TEST_F(BTNPackageTest, MobileSpeciesAndTimeStepFlagAreKeptAsRead)
+{
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    const struct {
+        const char* counts;  // NCOMP, MCOMP and IATS as the file gives them (fields 5 to 7)
+        int species, mobile, iats;
+        const char* written;  // the fields written again
+        const char* warning;
+    } cases[] = {
+        {"         3         1", 3, 1, 0, "         3         1", nullptr},
+        {"         2         2         1", 2, 2, 1, "         2         2         1", nullptr},
+        {"         1         3", 1, 3, 0, "         1         3", nullptr},
+        {"         2         0", 2, 1, 0, "         2         1", "MCOMP is 0; kept as 1, as the engine takes fewer than one mobile species"},
+        {"         2         1       1.5", 2, 1, 0, "         2         1", nullptr},  // (7I10) fails: (6I10)
+        {"         2       1.5", 1, 1, 0, "         1         1", nullptr},            // (4I10), one species
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counts);
+        for (int i = 0; i < 3; ++i)
+            transport.speciesList[i]->isActive = i < c.species;  // the file holds their arrays
+        transport.MCOMP = 0;
+        transport.IATS = 0;
+        QStringList lines = writtenLines();
+        const QString dimensions = "         2         2         3         2";
+        ASSERT_TRUE(lines.at(3).startsWith(dimensions)) << lines.at(3).toStdString();
+        lines[3] = dimensions + c.counts;
+        QString log;
+        ASSERT_TRUE(import(lines.join("\r\n"), &log)) << log.toStdString();
+        EXPECT_EQ(transport.getActiveSpecies().size(), c.species);
+        EXPECT_EQ(transport.mobileSpeciesCount(), c.mobile);
+        EXPECT_EQ(transport.IATS, c.iats);
+        EXPECT_EQ(log.contains("Warning"), c.warning != nullptr) << log.toStdString();
+        if (c.warning) {
+            EXPECT_TRUE(log.contains(c.warning)) << log.toStdString();
+        }
+        EXPECT_EQ(writtenLines().at(3), dimensions + c.written);
+    }
+    // A model made in the program moves every species and writes no IATS.
+    transport.MCOMP = 0;
+    transport.IATS = 0;
+    EXPECT_EQ(writtenLines().at(3), "         2         2         3         2         1         1");
+}
+
+// With IATS the engine takes the periods' time steps from the file of the name file's TSO entry:
+// it reads record 21 for SSTATE alone (its other fields need be no numbers) and no step lengths
+// (record 22), whatever TSMULT says; without a TSO entry it turns IATS off and reads them.
+TEST_F(BTNPackageTest, TimeStepsOfTheTimeStepFileAreNotReadFromThePeriods)
+{
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    model->discretization->periods[0].TransportStepSize = 0.25;
+    model->discretization->periods[1].TransportStepSize = 0.5;
+    model->discretization->periods[1].SSFlag = true;
+    QStringList lines = writtenLines();
+    lines[3] += "         1";
+    const int first = lines.indexOf(lineWith(lines, "-- 21. PERLEN NSTP TSMULT SSFlag for Period 1"));
+    ASSERT_GT(first, 0);
+    lines[first] = "  the steps of the TSO file";
+    lines[first + 2] = "   x   y   z                  SSTATE";
+    const QString text = lines.join("\r\n");
+    model->discretization->periods[1].SSFlag = false;
+    model->discretization->periods[1].TransportStepSize = 0;
+    transport.setInputFiles({Mt3dInputFile("tso", fileWith("steps.tso", "\r\n"), "14")});
+    QString log;
+    ASSERT_TRUE(import(text, &log)) << log.toStdString();
+    EXPECT_EQ(transport.IATS, 1);
+    EXPECT_EQ(model->discretization->periods[0].TransportStepSize, 0.25);
+    EXPECT_TRUE(model->discretization->periods[1].SSFlag);
+    EXPECT_EQ(model->discretization->periods[1].TransportStepSize, 0.5);
+    EXPECT_TRUE(writtenLines().at(3).endsWith("         1")) << "IATS written again";
+    // Without the TSO entry, record 21 is read as ever.
+    transport.setInputFiles({});
+    log.clear();
+    EXPECT_FALSE(import(text, &log));
+    EXPECT_TRUE(log.contains("PERLEN")) << log.toStdString();
 }
 
 // A field that is no number of its kind (NaN, an overflow, a word, a fraction where a whole

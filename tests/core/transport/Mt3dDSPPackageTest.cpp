@@ -107,6 +107,35 @@ TEST_F(DSPPackageTest, FileWithoutKeywordsGivesOneDiffusionValuePerLayer)
     EXPECT_FALSE(dsp.Active);
 }
 
+// The engine reads the diffusion coefficients of the mobile species (MCOMP) alone: fewer than
+// the active species leaves the immobile ones without, more gives arrays it uses none of, which
+// are written again as 0s.
+TEST_F(DSPPackageTest, DiffusionOfTheMobileSpeciesAlone)
+{
+    for (species* slot : transport.speciesList)
+        slot->isActive = slot->index == 0 || slot->index == 2;
+    const QString head = "$MULTIDIFFUSION\r\n" + QString("         0         1\r\n").repeated(5);
+    const auto layers = [](double value) { return QString("         0 %1\r\n").arg(value, 9).repeated(3); };
+    transport.MCOMP = 1;
+    ASSERT_TRUE(import(head + layers(7)));
+    EXPECT_EQ(stored("MDT_MT3DDSP_DMCOEF", 2, 0), QVector<double>(4, 7.0).toList());
+    EXPECT_TRUE(stored("MDT_MT3DDSP_DMCOEF", 2, 2).isEmpty()) << "the immobile species has none";
+    int arrays = int(writtenLines().filter("-- 4. DMCOEF").size());
+    EXPECT_EQ(arrays, 3) << "one species' layers";
+
+    transport.MCOMP = 3;
+    ASSERT_TRUE(import(head + layers(1) + layers(2) + layers(3)));
+    EXPECT_EQ(stored("MDT_MT3DDSP_DMCOEF", 1, 0), QVector<double>(4, 1.0).toList());
+    EXPECT_EQ(stored("MDT_MT3DDSP_DMCOEF", 1, 2), QVector<double>(4, 2.0).toList());
+    const QStringList lines = writtenLines();
+    const QStringList coefficients = lines.filter("-- 4. DMCOEF");
+    ASSERT_EQ(coefficients.size(), 9);
+    EXPECT_TRUE(coefficients.at(3).startsWith("         0         2")) << coefficients.at(3).toStdString();
+    EXPECT_TRUE(coefficients.at(8).startsWith("         0         0")) << coefficients.at(8).toStdString();
+    EXPECT_TRUE(coefficients.at(8).endsWith("Layer 3, Species 3"));
+    EXPECT_FALSE(import(head + layers(1) + layers(2))) << "the file ends before the third mobile species";
+}
+
 TEST_F(DSPPackageTest, FailedArrayIsLoggedAndLeavesThePackageOff)
 {
     QString log;

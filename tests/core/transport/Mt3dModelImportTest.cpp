@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using testsupport::RecordingInteraction;
 
 namespace {
@@ -101,6 +103,31 @@ TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
 
     EXPECT_FALSE(transport.readNameFile(folder.filePath("absent.nam"), &logStream));
     EXPECT_TRUE(log.contains("....Could not open the name file for reading.\r\n"));
+}
+
+// The FTL entry's PRINT (the engine echoes the link file's flows into its listing, as with the
+// basic transport file's FTLPRINT) among the two words after the file name, in any case, is kept
+// and written again; a PRINT after them the engine does not read.
+TEST_F(Mt3dModelImportTest, TheLinkFileEntrysPrintIsKeptAsRead)
+{
+    fileWith("a.ftl", "x");
+    auto model = makeModel("ftl", 2, 2, 1, 1);
+    ZMt3dData& transport = *model->GetMt3dData();
+    for (const auto& [entry, print] : {std::pair<const char*, bool>{"FTL 0 a.ftl print", true},
+                                       {"FTL 10 a.ftl FREE PRINT", true},
+                                       {"FTL,0,a.ftl,Print,free", true},
+                                       {"FTL 0 a.ftl free", false},
+                                       {"FTL 0 a.ftl free old print", false}}) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(transport.readNameFile(fileWith("t.nam", QString("LIST 0 t.m3d\n%1\n").arg(entry)), nullptr));
+        EXPECT_EQ(transport.FtlEntryPrint, print);
+        ASSERT_TRUE(transport.writeMt3dNameFile(folder.filePath("written.nam")));
+        const QString ftl = QString::fromLatin1(testsupport::readWholeFile(folder.filePath("written.nam")))
+                                .split("\r\n")
+                                .filter(QRegularExpression("^FTL "))
+                                .value(0);
+        EXPECT_EQ(ftl.endsWith(" PRINT"), print) << ftl.toStdString();
+    }
 }
 
 TEST_F(Mt3dModelImportTest, WithoutBasicTransportNothingIsImported)

@@ -14,6 +14,8 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <utility>
+
 namespace {
 
 ZModflowSFR2Cell reach(int column, int segment, int number)
@@ -209,8 +211,9 @@ TEST_F(Mt3dSFTPackageTest, BoundaryLinesCountWhatIsWritten)
 }
 
 // An imported file's observation reaches are kept as it lists them (reach numbers in the
-// network, their order, none where it lists none) whatever the reaches' gages say, and so is
-// IETSFR; a reach number out of the network is refused.
+// network, their order, none where it lists none) whatever the reaches' gages say, and so are
+// IETSFR and the observation file's unit IOUTOBS (the engine writes the file's heading where it
+// observes none); a reach number out of the network is refused.
 TEST_F(Mt3dSFTPackageTest, TheFilesOwnObservationReachesAndIETSFRAreKept)
 {
     sfr->Reaches[1].isObservationPoint = true;  // (2,2), second in the network
@@ -226,7 +229,9 @@ TEST_F(Mt3dSFTPackageTest, TheFilesOwnObservationReachesAndIETSFRAreKept)
     EXPECT_EQ(sft.observationReaches(), (QList<int>{2, 0}));
     EXPECT_EQ(sft.ietsfr, 1);
     QStringList lines = built();
-    EXPECT_EQ(lines.at(0), "3 0 0 60 1            -- 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR");
+    EXPECT_EQ(lines.at(0), "3 0 0 45 1            -- 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR");
+    const QString sftLine = ZModflowData::NameFileLine("SFT", 19, "mt3d.sft");
+    EXPECT_EQ(sft.GetNameFileEntry(), sftLine + ZModflowData::NameFileLine("DATA", 45, "mt3d.sft.obs"));
     int nobs = lines.indexOf("         2  -- 5. NOBSSF");
     ASSERT_GE(nobs, 0) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(nobs + 1, 2), (QStringList{"3", "1"}));
@@ -240,12 +245,31 @@ TEST_F(Mt3dSFTPackageTest, TheFilesOwnObservationReachesAndIETSFRAreKept)
     sfr->WriteSettingsXML();
     EXPECT_EQ(reopened.observationReaches(), (QList<int>{0, 1}));
 
-    // None listed: none written, though a reach is gaged.
+    // None listed: none written, though a reach is gaged; the file's unit still gets the heading.
     ASSERT_TRUE(sft.ImportFromMt3dFile(&stream, file("0\r\n")));
     EXPECT_TRUE(sft.observationReaches().isEmpty());
-    EXPECT_EQ(sft.GetNameFileEntry(), ZModflowData::NameFileLine("SFT", 19, "mt3d.sft"));
+    EXPECT_EQ(sft.GetNameFileEntry(), sftLine + ZModflowData::NameFileLine("DATA", 45, "mt3d.sft.obs"));
     lines = built();
-    EXPECT_TRUE(lines.at(0).startsWith("3 0 0 0 1 ")) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith("3 0 0 45 1 ")) << lines.at(0).toStdString();
+
+    // IOUTOBS as the file gives it: 0 (or below) saves no observations, and a unit of another of
+    // the program's files (the listing's 16, the basic transport file's 1) takes 60.
+    const auto unitFile = [&](const char* unit) {
+        const QString zeros = "         0        0.\r\n";
+        return fileWith("unit.sft", QString("3 0 0 %1 0\r\n1 0.5 1 0.1 50 0.75 1\r\n").arg(unit) + zeros + zeros + zeros +
+                                        zeros + "1\r\n2\r\n         0\r\n        -1\r\n");
+    };
+    for (const auto& [read, written] : {std::pair<const char*, int>{"0", 0}, {"-3", 0}, {"16", 60}, {"1", 60}, {"77", 77}}) {
+        SCOPED_TRACE(read);
+        ASSERT_TRUE(sft.ImportFromMt3dFile(&stream, unitFile(read))) << (stream.flush(), log.toStdString());
+        EXPECT_EQ(sft.writtenObservationUnit(), written);
+        EXPECT_EQ(sft.GetNameFileEntry(),
+                  sftLine + (written > 0 ? ZModflowData::NameFileLine("DATA", written, "mt3d.sft.obs") : QString()));
+        EXPECT_TRUE(built().at(0).startsWith(QString("3 0 0 %1 0 ").arg(written)));
+    }
+    Mt3dSFTPackage stored(model.get(), &transport);
+    ASSERT_TRUE(stored.GetBasicSettingsXML());
+    EXPECT_EQ(stored.observationUnit, 77);
 
     log.clear();
     EXPECT_FALSE(sft.ImportFromMt3dFile(&stream, file("1\r\n4\r\n")));

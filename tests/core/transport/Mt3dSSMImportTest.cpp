@@ -2,6 +2,8 @@
 // point sources into the boundary packages' cells, array sources, and the shared MT3D-USGS
 // fixtures with their flow models.
 #include "app/XEnum.h"
+#include "formats/ModflowInputReader.h"
+#include "model/Mt3dInputFile.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/transport/TransportTestProject.h"
@@ -15,6 +17,7 @@
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
@@ -352,6 +355,74 @@ TEST_F(Mt3dSSMImportTest, PointSourcesReachTheStreamReachesAndAreWrittenAgain)
                              "         1         3         5       3.5        30 3.5 4.5\r\n"})
         EXPECT_TRUE(written.contains(line)) << line << written.toStdString();
     EXPECT_LT(written.indexOf("21 3 4"), written.indexOf("21 7 8")) << "the file's reach order is kept";
+}
+
+// A period's list drops the sources of the list before, as the engine does: a boundary cell it
+// leaves out mixes no solute in that period (its concentration 0), whatever the period before
+// gave it; the period before keeps its own. The reaches of a model whose name file lists the
+// stream transport keep that file's boundaries, and the reservoir cells, which hold one
+// concentration for every period, refuse a later period that gives them others.
+TEST_F(Mt3dSSMImportTest, CellsALaterListLeavesOutMixNoSolute)
+{
+    auto* wel = new ZModflowWELPackage(model.get(), nullptr);  // owned by the model
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 2, 1.0, 0.0), ZModflowWell(1, 3, 3, 3.0, 0.0)}, true));
+    const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
+    const QString text = head + "         2\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(2, 4, 4, 2, "5 6") +
+                         "         1\n" + sourceLine(1, 2, 3, 2, "7 8");
+    ASSERT_TRUE(import(text)) << logText.toStdString();
+    bool found = false;
+    const QVector<ZModflowWell> second = wel->LoadCells(1, found);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(second.at(0).conc.mid(0, 2), (QList<double>{7, 8}));
+    EXPECT_EQ(second.at(1).conc.mid(0, 2), (QList<double>{0, 0})) << "left out of period 2's list";
+    EXPECT_EQ(wel->LoadCells(0, found).at(1).conc.mid(0, 2), (QList<double>{5, 6})) << "period 1 keeps its own";
+    wel->Active = true;
+    const QString written = writtenFile(*ssm);
+    EXPECT_TRUE(written.contains("         2\r\n         1         2         3         7         2 7 8\r\n"
+                                 "         2         4         4         0         2 0 0\r\n"))
+        << written.toStdString();
+    ASSERT_TRUE(import(written)) << logText.toStdString();
+    EXPECT_EQ(writtenFile(*ssm), written);
+    wel->Active = false;
+
+    // The reaches: the stream transport's boundaries stay where the name file lists one.
+    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+    sfr->Reaches = {streamReach(0, 2, 3, 1, 1)};
+    sfr->WriteSettingsXML();
+    ZSFR2PeriodData routed;
+    ZModflowSFR2Segment segment;
+    segment.nseg = 1;
+    routed.segment_data = {segment};
+    routed.reach_conc.insert(sfr->Reaches.at(0).reach_id, QVector<double>(ModflowCell::MaximumSpecies, 2.5).toList());
+    const QString reachesLeftOut = head + "         0\n" + "         0\n";
+    for (const bool streamTransport : {true, false}) {
+        SCOPED_TRACE(streamTransport ? "with SFT" : "without SFT");
+        ASSERT_TRUE(sfr->SavePeriodData(0, routed, true));
+        transport->setInputFiles(streamTransport ? QList<Mt3dInputFile>{Mt3dInputFile("sft", fileWith("m.sft", ""), "19")}
+                                                 : QList<Mt3dInputFile>{});
+        ASSERT_TRUE(import(reachesLeftOut)) << logText.toStdString();
+        EXPECT_EQ(sfr->ReadPeriodData(0, found).reach_conc.value(sfr->Reaches.at(0).reach_id).value(1),
+                  streamTransport ? 2.5 : 0.0);
+    }
+    transport->setInputFiles({});
+
+    // The reservoirs: one concentration for every period.
+    auto* res = new ZModflowRESPackage(model.get(), nullptr);  // owned by the model
+    ZModflowRESCell cell;
+    cell.Layer = 0;
+    cell.Row = 2;
+    cell.Column = 2;
+    ASSERT_TRUE(res->SaveCellsToDatabase(-1, {cell}));
+    const QString reservoir = sourceLine(1, 3, 3, 22, "1 2");
+    EXPECT_TRUE(import(head + "         1\n" + reservoir + "        -1\n")) << logText.toStdString();
+    EXPECT_TRUE(import(head + "         1\n" + reservoir + "         1\n" + reservoir)) << logText.toStdString();
+    EXPECT_FALSE(import(head + "         1\n" + reservoir + "         0\n"));
+    EXPECT_EQ(model->importFailure.toStdString(),
+              (ModflowInputReader::location(folder.filePath("test.ssm"), 5) +
+               ": the point sources of stress period 2 give the RES cells other concentrations than those of the period "
+               "before (a cell the list leaves out has 0); the engine takes each period's, and the model keeps one "
+               "concentration per RES cell for every period")
+                  .toStdString());
 }
 
 // Lines of type 28 give their values to the drain-return drains, and are written again.

@@ -34,7 +34,7 @@ protected:
     {
         copy = folder.filePath(QLatin1String(c.fixture));
         ASSERT_TRUE(testsupport::copyFixtureFolder(QStringLiteral("mt3dusgs/") + QLatin1String(c.fixture), copy));
-        ASSERT_TRUE(testsupport::writeWholeFile(damagedFile(c), c.edit(testsupport::readWholeFile(damagedFile(c)))));
+        ASSERT_TRUE(applyEdits(c, copy));
     }
     template <class Case>
     QString damagedFile(const Case& c) const
@@ -119,7 +119,7 @@ TEST_P(TransportImportTaken, IsImportedAsTheEngineReadsIt)
     // The fixture's own lines the engine never reads, of the files the case leaves as they are.
     int ownWarnings = 0;
     for (const FixtureLinesLeft& left : kFixtureLinesLeft)
-        if (QLatin1String(left.fixture) == QLatin1String(c.fixture) && QLatin1String(left.file) != QLatin1String(c.file)) {
+        if (QLatin1String(left.fixture) == QLatin1String(c.fixture) && !editedFiles(c).contains(QLatin1String(left.file))) {
             const QString own = ModflowInputReader::warningLine(
                 ModflowInputReader::location(copy + "/" + left.file, left.line) + ": " + QString::fromUtf8(left.warning));
             EXPECT_EQ(log.count(own), 1) << "expected: " << own.toStdString() << "\nlog:\n" << log.toStdString();

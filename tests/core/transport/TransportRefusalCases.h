@@ -9,10 +9,13 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowWELPackage.h"
+#include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGPackage.h"
 #include "transport/Mt3dSFTPackage.h"
+#include "support/TestSupport.h"
 #include "support/TextEdits.h"
 
 #include <QMap>
@@ -20,6 +23,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <vector>
 
 namespace transportcases {
 
@@ -189,6 +193,18 @@ inline const RefusalCase kRefusals[] = {
      "PERCEL is 0; the engine requires a Courant number above 1e-5"},
     {"ParticleTrackingWithoutParticles", "p7.adv", replaceLine(1, "         1        1.         0"), 1,
      "MXPART is 0; the engine requires at least one particle for MOC and HMOC"},
+    // The stream observations go to a unit the name file opens.
+    {"StreamObservationsOnAnUnopenedUnit", "uzsft_reuse.sft",
+     replaceLine(1, "        12         1         0        46         0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"), 1,
+     "IOUTOBS is 46, a unit the name file opens no file on; the engine stops: \"TO CREATE STREAM-FLOW OBSERVATION OUTPUT "
+     "FILE, NAM FILE MUST CONTAIN UNIT NUMBER 46\"",
+     "uzsft_reuse"},
+    // The dry cells' mass flow of the basic transport file's DRYCELL takes finite differences or
+    // TVD: uzsft_reuse says DRYCELL.
+    {"DryCellsWithParticleTracking", "uzsft_reuse.adv", replaceLine(1, "         2        1."), 1,
+     "MIXELM is 2 while the basic transport file gives DRYCELL; the engine stops: \"*** DRYCELL OPTION AVAILABLE ONLY "
+     "WHEN (MIXELM<=0)\"",
+     "uzsft_reuse"},
     // The basic transport file's records as the engine reads them ((4I10,L10), (L10,I10) ...): a
     // logical field the L edit does not read, a count it cannot take, a record the file ends
     // before.
@@ -411,6 +427,13 @@ inline const RefusalCase kRefusals[] = {
      "uzsft"},
 };
 
+// A further file a case changes beside its own: a file the fixture does not have is made.
+struct FurtherEdit
+{
+    const char* file;
+    Edit edit;
+};
+
 // A damaged copy the engine runs as if undamaged (or as the import keeps it): the import takes it,
 // and `kept` says, as text, what it keeps of the damaged line.
 struct TakenCase
@@ -429,7 +452,46 @@ struct TakenCase
     // A second warning, at a later line of the damaged file.
     int laterLine = 0;
     const char* laterWarning = nullptr;
+    // The other files the case changes: a value the engine reads is given in several files.
+    std::vector<FurtherEdit> furtherEdits = {};
 };
+
+// The files a case changes, its own first (a case of one file: its own).
+template <class Case>
+QStringList editedFiles(const Case& c)
+{
+    return {QLatin1String(c.file)};
+}
+
+inline QStringList editedFiles(const TakenCase& c)
+{
+    QStringList files{QLatin1String(c.file)};
+    for (const FurtherEdit& further : c.furtherEdits)
+        files << QLatin1String(further.file);
+    return files;
+}
+
+// Writes a case's edits into `copy`, a copy of its fixture's folder; false where a file cannot be
+// written.
+inline bool applyEdit(const QString& copy, const char* file, const Edit& edit)
+{
+    const QString path = copy + QLatin1Char('/') + QLatin1String(file);
+    return testsupport::writeWholeFile(path, edit(testsupport::readWholeFile(path)));
+}
+
+template <class Case>
+bool applyEdits(const Case& c, const QString& copy)
+{
+    return applyEdit(copy, c.file, c.edit);
+}
+
+inline bool applyEdits(const TakenCase& c, const QString& copy)
+{
+    bool written = applyEdit(copy, c.file, c.edit);
+    for (const FurtherEdit& further : c.furtherEdits)
+        written = applyEdit(copy, further.file, further.edit) && written;
+    return written;
+}
 
 // The lines of data that the engine never reads at the end of a transport fixture's file: the
 // import of the fixture says so, at the first of them.
@@ -575,6 +637,54 @@ inline QString passedOver(const ZMt3dData& t, ZModflowData&)
     return t.passedOverFiles.join(QStringLiteral(", "));
 }
 
+// NCOMP, MCOMP and IATS as the basic transport file is written again.
+inline QString writtenSpeciesCounts(const ZMt3dData& t, ZModflowData& model)
+{
+    QString text;
+    QTextStream out(&text);
+    t.btn->writeRecords(out);
+    out.flush();
+    const QString grid = QStringLiteral("%1%2%3%4")
+                             .arg(model.GetNumberOfLayers(), 10)
+                             .arg(model.GetNumberOfRows(), 10)
+                             .arg(model.GetNumberOfColumns(), 10)
+                             .arg(model.GetNumberOfStressPeriods(), 10);
+    for (const QString& line : text.split(QStringLiteral("\r\n")))
+        if (line.startsWith(grid)) {
+            const QStringList fields = line.simplified().split(QLatin1Char(' '));
+            return QStringLiteral("NCOMP %1, MCOMP %2, IATS %3")
+                .arg(fields.value(4), fields.value(5), fields.value(6, QStringLiteral("0")));
+        }
+    return QStringLiteral("no dimension record");
+}
+
+// The well's concentration (of the first species) in each stress period.
+inline QString wellConcentrations(const ZMt3dData& t, ZModflowData& model)
+{
+    auto* wel = model.packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    if (!wel)
+        return QStringLiteral("no WEL");
+    QStringList periods;
+    for (int p = 0; p < model.GetNumberOfStressPeriods(); ++p) {
+        bool found = false;
+        const auto wells = wel->LoadCells(wel->GetEffectivePeriod(p), found);
+        periods << QStringLiteral("period %1: %2").arg(p + 1).arg(wells.value(0).conc.value(t.getActiveSpecies().value(0).index));
+    }
+    return periods.join(QStringLiteral(", "));
+}
+
+inline QString linkFileEcho(const ZMt3dData& t, ZModflowData&)
+{
+    return t.FtlEntryPrint ? QStringLiteral("FTL PRINT") : QStringLiteral("no FTL PRINT");
+}
+
+inline QString streamObservations(const ZMt3dData& t, ZModflowData&)
+{
+    return QStringLiteral("IOUTOBS %1, %2 observation reaches")
+        .arg(t.sft->writtenObservationUnit())
+        .arg(t.sft->observationReaches().size());
+}
+
 inline const TakenCase kTaken[] = {
     // The engine reads an observation point unchecked: outside the grid it records no cell there,
     // and the concentrations are the same.
@@ -686,6 +796,41 @@ inline const TakenCase kTaken[] = {
      "ISFSOLV 1, WIMP 1, WUPS 1, CCLOSESF 1e-06, MXITERSF 10, CRNTSF 1, IPRTXMD 0, DISPSF 0.5", true, "uzsft", 7,
      "\",,\" leaves ISFBCTYP as the engine held it; kept as 0, as the engine sets the period's boundaries to 0 before it "
      "reads them"},
+    // Values kept as read and written again, each given in the files the engine reads it from.
+    // A second species, immobile (MCOMP 1 of NCOMP 2: its starting concentrations, its mixing
+    // values, no diffusion coefficients of its own), and IATS 1, which the engine turns off
+    // without a TSO entry: the first species runs as the fixture's.
+    {"ImmobileSecondSpecies", "p7.btn",
+     [](const QByteArray& text) {
+         return insertLine(42, QByteArray("         0        5.                                          !SCONC-SPECIES 2\n")
+                                   .repeated(8)
+                                   .chopped(1))(
+             replaceLine(3, "         8        15        21         1         2         1         1  "
+                            "!NLAY,NROW,NCOL,NPER,NCOMP,MCOMP,IATS")(text));
+     },
+     writtenSpeciesCounts, "NCOMP 2, MCOMP 1, IATS 1", true, "p7", 0, nullptr, 0, nullptr,
+     {{"p7.ssm", replaceLine(4, "         7         8         3      100.         2      100.        0.")},
+      {"p7.dsp", [](const QByteArray& text) {
+           return insertLine(1, "$MultiDiffusion")(
+               replaceLine(11, QByteArray("         0         0                                   DMCOEF\n").repeated(8).chopped(1))(text));
+       }}}},
+    // A well of uzsft_reuse's (WEL reusing the first period's in the second) whose mixing value
+    // the second period's list leaves out: the engine mixes no solute there then.
+    {"WellLeftOutOfTheSecondPeriodsSources", "uzsft_reuse.ssm",
+     wholeFile(" F F F F F F\n        10\n         2\n         1         2         1       10.         1\n"
+               "         1         1         8       50.         2\n         1\n"
+               "         1         2         1       10.         1\n"),
+     wellConcentrations, "period 1: 50, period 2: 0", false, "uzsft_reuse", 0, nullptr, 0, nullptr,
+     {{"uzsft_reuse_mf.nam", insertLine(8, "WEL 31 uzsft_reuse.wel")},
+      {"uzsft_reuse.wel", wholeFile("         1         0\n         1\n         1         1         8       0.5\n"
+                                    "        -1\n")}}},
+    // The link file's PRINT of the FTL entry, and no stream observation file (IOUTOBS 0) though
+    // the file observes two reaches.
+    {"LinkFileFlowsEchoedIntoTheListing", "uzsft_reuse_mt.nam", replaceLine(9, "FTL 0 uzsft_reuse.ftl FREE PRINT"),
+     linkFileEcho, "FTL PRINT", true, "uzsft_reuse"},
+    {"NoStreamObservationFile", "uzsft_reuse.sft",
+     replaceLine(1, "        12         1         0         0         0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"),
+     streamObservations, "IOUTOBS 0, 2 observation reaches", true, "uzsft_reuse"},
 };
 
 }  // namespace transportcases

@@ -14,6 +14,8 @@
 #include "support/TransportSpecies.h"
 
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <vtkActor.h>
@@ -53,7 +55,8 @@ protected:
         model.reset();
     }
 
-    void writeFile(const QString& name, float scale)
+    void writeFile(const QString& name, float scale) { writeFileAt(model->GetModelFolderPath(true) + name, scale); }
+    void writeFileAt(const QString& path, float scale)
     {
         const ZModflowDiscretization& dis = *model->discretization;
         BudgetFileWriter writer;
@@ -69,7 +72,7 @@ protected:
                 writer.concentrationRecord(9, step + 1, period + 1, time, "CONCENTRATION", 15, 20, layer, values);
             }
         }
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + name, writer.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(path, writer.bytes()));
     }
     XMt3dConcItem* newMap(const QString& speciesId, int phase = 0)
     {
@@ -131,6 +134,51 @@ TEST_F(ConcentrationMapTest, ActivatingAnEarlierSpeciesMovesTheMapToTheNextFile)
     model->GetMt3dData()->speciesList[1]->isActive = false;
     item->UpdateResultFile();
     EXPECT_TRUE(item->concentration()->resultFilename.endsWith("/MT3D002.UCN")) << "an inactive species keeps its file";
+}
+
+// A map stored without a species (as earlier versions stored it) names its file by a path, which in
+// a project from elsewhere may be any file: the map reads the model folder's file of that name or
+// nothing, never a file outside the model folder.
+TEST_F(ConcentrationMapTest, AStoredMapReadsNoFileOutsideTheModelFolder)
+{
+    XMt3dConcItem* made = newMap(speciesB);
+    ASSERT_TRUE(made->m_bCreated);
+    const QString id = made->concentration()->m_id;
+    const QTemporaryDir outside;
+    writeFileAt(outside.filePath("MT3D001.UCN"), 100.0f);
+    writeFileAt(outside.filePath("elsewhere.ucn"), 100.0f);
+    const QString modelFolder = QDir::cleanPath(model->GetModelFolderPath(false));
+    const struct {
+        const char* what;
+        QString stored;
+        QString read;  // the name of the model folder's file the map reads; empty: none
+        bool values;   // whether there is one to read
+    } cases[] = {
+        {"an absolute path outside", outside.filePath("elsewhere.ucn"), "elsewhere.ucn", false},
+        {"a path above the model folder", "../../elsewhere.ucn", "elsewhere.ucn", false},
+        {"a file outside of the name of the model's own", outside.filePath("MT3D001.UCN"), "MT3D001.UCN", true},
+        {"a Windows path of that name", "C:\\Models\\m1\\MT3D001.UCN", "MT3D001.UCN", true},
+        {"a name that is no plain name", outside.path() + "/;rm -rf ~", QString(), false},
+    };
+    for (const auto& c : cases) {
+        ZMt3dConc* map = made->concentration();
+        map->SpeciesID.clear();
+        map->resultFilename = c.stored;
+        map->m_bChanged = true;
+        ASSERT_TRUE(map->writeXML()) << c.what;
+        XMt3dConcItem stored(nullptr, contourFolder, id, "Concentration [M/L^3]", model.get());
+        ZMt3dConc* read = stored.concentration();
+        ASSERT_NE(read, nullptr) << c.what;
+        const QString path = read->reader()->filePath();
+        EXPECT_EQ(path.isEmpty() ? QString() : QDir::cleanPath(path), c.read.isEmpty() ? QString() : modelFolder + "/" + c.read)
+            << c.what << ": " << path.toStdString();
+        EXPECT_FALSE(read->resultFilename.startsWith(outside.path())) << c.what;
+        QList<double> shown;
+        read->GetLayerValues(shown);
+        EXPECT_EQ(read->Result2D.size() == 300, c.values) << c.what;
+        for (const double value : read->Result2D)
+            EXPECT_LT(value, 50.0) << c.what << ": a value of the file outside";
+    }
 }
 
 TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)

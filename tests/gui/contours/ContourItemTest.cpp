@@ -512,7 +512,7 @@ TEST_F(HeadMapTest, ShapefileOfLinesAndLabels)
     item->head()->m_contourLabelFontSize = 1500;
     item->head()->m_contourLabelDistance = 10000;
     for (int system : {0, 1}) {
-        coordinateSystem = system;
+        session.coordinateSystemId = system;
         const QString file = folder.path() + QStringLiteral("/heads%1.shp").arg(system);
         ASSERT_TRUE(item->ExportContoursToShapefile(file));
         EXPECT_EQ(QFile::exists(folder.path() + QStringLiteral("/heads%1.prj").arg(system)), system == 0);

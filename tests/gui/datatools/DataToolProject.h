@@ -36,7 +36,6 @@ class DataToolProject : public ::testing::Test
 protected:
     explicit DataToolProject(int columns = 3, int rows = 2) : project(2)
     {
-        model.setSession(&session);
         dis().NCOL = columns;
         dis().NROW = rows;
         dis().DELR = filledWith(columns, 10.0);
@@ -107,8 +106,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    ProjectSession session;  // the project's changed mark, the model's
     SmallGridProject project;
+    ProjectSession& session = project.session;  // the project's changed mark, the model's
     ZModflowData& model = *project.model;
     testsupport::RecordingInteraction recorder;
     std::unique_ptr<ZModflowAquiferPropertyEditWraper> wrapper;

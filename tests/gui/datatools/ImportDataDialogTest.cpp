@@ -122,10 +122,7 @@ void writeTwoColumnShapefile(const QString& path)
 // is offered in a geographic project only.
 TEST_F(ImportDataDialogTest, AShapefileOfSeveralColumnsImportsTheColumnThePersonPicks)
 {
-    const ZObjectData::Environment cartesian = ZObjectData::environment();
-    ZObjectData::Environment geographic = cartesian;
-    geographic.coordinateSystemId = [] { return 0; };
-    ZObjectData::setEnvironment(geographic);
+    session.coordinateSystemId = 0;
     ASSERT_TRUE(Startup::loadMapSpatialReference());  // the map's projection the point is projected to
     const QString file = path("levels.shp");
     writeTwoColumnShapefile(file);
@@ -157,7 +154,6 @@ TEST_F(ImportDataDialogTest, AShapefileOfSeveralColumnsImportsTheColumnThePerson
             EXPECT_EQ(stored("MDT_HK", 0), filledWith(6, 1));
         }
     }
-    ZObjectData::setEnvironment(cartesian);
 }
 
 TEST_F(ImportDataDialogTest, RefusedSettingsKeepTheDialogOpenAndStoreNothing)

@@ -59,12 +59,15 @@ TEST_F(MatrixDialogTest, StatisticsOfOddCountsAndOfOneValue)
 
 TEST_F(MatrixDialogTest, TypingIntoASelectedBlockFillsTheBlock)
 {
+    wrapper->modified = false;
     MatrixDialog dialog(nullptr, &model);
     QItemSelectionModel* selection = dialog.table->selectionModel();
     selection->select(QItemSelection(cell(dialog, 0, 0), cell(dialog, 1, 1)), QItemSelectionModel::Select);
     ASSERT_TRUE(type(dialog, 0, 1, "5"));
     EXPECT_EQ(dialog.matrixModel()->getValues(), QList<double>({5, 5, 3, 5, 5, 6}));
     EXPECT_EQ(dialog.label->text(), "Statistics: Sum = 29; Average = 4.8333333; Median = 5; Variance = 0.96666667");
+    EXPECT_FALSE(wrapper->modified) << "typed, not taken yet";
+    dialog.pbOK->click();
     EXPECT_TRUE(wrapper->modified);
 }
 

@@ -1,6 +1,8 @@
 // Dialogs cancelled in the main window leave the package and the project as they were: closing
 // afterwards asks nothing.
+#include "ChoiceAnswer.h"
 #include "ImportedModelProject.h"
+#include "gui/runs/RunSupport.h"
 #include "MainWindowProject.h"
 #include "app/XEnum.h"
 #include "gsflow/HruGridValues.h"
@@ -120,7 +122,8 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     EXPECT_FALSE(appData.session().isChanged()) << "a well package made and left as it was";
 
     // Array packages made from the Packages menu: the arrays the edit starts from are stored,
-    // but are no change until edited.
+    // but are no change until edited; left so, the package goes with its rows, and the next run
+    // takes none.
     const std::pair<int, PackageKind> arrayKinds[] = {{XEnum::MDT_RCH, PackageKind::RCH},
                                                       {XEnum::MDT_EVT, PackageKind::EVT},
                                                       {XEnum::MDT_UZF, PackageKind::UZF},
@@ -130,14 +133,17 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
         ZModflowPackage* made = model->typedPackage(kind);
         ASSERT_NE(made, nullptr);
         ASSERT_EQ(model->editingData, made);
+        const std::string name = made->m_qsDisplayName.toStdString();
         ASSERT_TRUE(item->EndPackageEditing(made, true));
-        EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << made->m_qsDisplayName.toStdString();
-        EXPECT_FALSE(appData.session().isChanged()) << made->m_qsDisplayName.toStdString() << " made and left as it was";
+        EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << name;
+        EXPECT_FALSE(appData.session().isChanged()) << name << " made and left as it was";
+        EXPECT_EQ(model->typedPackage(kind), nullptr) << name;
     }
     // A recharge rate entered at a cell is a change, kept by a save.
+    menu->packageAction(XEnum::MDT_RCH)->trigger();
     auto* rch = model->packageAs<ZModflowRCHPackage>(PackageKind::RCH);
     ASSERT_NE(rch, nullptr);
-    ASSERT_TRUE(item->StartPackageEditing(rch, false));
+    ASSERT_EQ(model->editingData, rch);
     model->currentColumn = 1;
     model->currentRow = 2;
     rch->GetCurrentCellValue();
@@ -249,10 +255,11 @@ TEST_F(CancelChangesNothingTest, AGridOpenedAndResetCancelledStaysNotGivenAndAsk
 }
 
 // Every entry of the Tools, Discretization, Parameters and Models menus used on an imported model
-// and left: its dialog cancelled (a question declined), the edit it starts finished as it was
-// after its cell dialog was opened at the current cell and cancelled. No
-// edit asks to save, the project is not marked changed, and the program's end asks nothing. Twice
-// over, so that the second round meets what the first left behind.
+// that was run and shows its heads, and left: its dialog cancelled (a question declined), the
+// edit it starts finished as it was after its cell dialog was opened at the current cell and
+// cancelled. No edit asks to save, the project is not marked changed, the head map does not say
+// that the model changed since its run, and the program's end asks nothing. Twice over, so that
+// the second round meets what the first left behind.
 class MenuEntriesLeftAsTheyWereTest : public ImportedModelProject
 {
 protected:
@@ -328,13 +335,35 @@ TEST_F(MenuEntriesLeftAsTheyWereTest, NoEntryLeavesAChangeOrAQuestionBehind)
     XModflowItem* item = importFixture("mf2005/bcf2ss");
     ASSERT_NE(item, nullptr);
     item->setAsActiveModel();
+    // A run whose engine leaves prepared heads, and their map.
+    const QByteArray prepared = headFile([](int, int cell) { return 100.0f + cell % 7; });
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("next.head"), prepared));
+    appData.engines.modflow2005 =
+        writeScript(dir.filePath("engine.sh"), QString("cp '%1' '%2'\necho ' Normal termination of simulation'\n")
+                                                   .arg(dir.filePath("next.head"), modelFile("modflow.head"))
+                                                   .toUtf8());
+    ASSERT_TRUE(runModflowFromMenu(*window, *item)) << interaction.messages.join('|').toStdString();
+    XItem* maps = item->childFolder("ContourFolder");
+    {
+        ChoiceAnswer head("Hydraulic Head");
+        maps->AddXItem();
+    }
+    ASSERT_EQ(maps->childCount(), 1);
+    XItem* heads = XItem::fromTreeItem(maps->child(0));
+    const auto settled = [item] {
+        QCoreApplication::processEvents();
+        return QTest::qWaitFor([item] { return !item->isRunMarkCheckPending(); });
+    };
+    ASSERT_TRUE(settled());
+    ASSERT_FALSE(heads->runOfResults().isEmpty());
+    ASSERT_FALSE(heads->runMarked());
     ASSERT_TRUE(window->fileMenu()->fileSave());
     ASSERT_FALSE(appData.session().isChanged());
     Declining declining;
     ModalCanceller canceller;
     const QList<QPair<QString, QAction*>> entries = menuEntries();
     ASSERT_GT(entries.size(), 100);
-    QStringList changedBy, askedBy;
+    QStringList changedBy, askedBy, markedBy;
     int used = 0;
     for (int round = 1; round <= 2; ++round)
         for (const auto& [entry, action] : entries) {
@@ -362,10 +391,15 @@ TEST_F(MenuEntriesLeftAsTheyWereTest, NoEntryLeavesAChangeOrAQuestionBehind)
                 changedBy << QStringLiteral("%1 (round %2)").arg(entry).arg(round);
                 ASSERT_TRUE(window->fileMenu()->fileSave());
             }
+            // The mark, once there, stays: the first entry after which it shows is named.
+            ASSERT_TRUE(settled());
+            if (markedBy.isEmpty() && heads->runMarked())
+                markedBy << QStringLiteral("%1 (round %2)").arg(entry).arg(round);
         }
     EXPECT_GT(used, 150) << "both rounds reach the model's entries";
     EXPECT_EQ(askedBy.join('\n').toStdString(), "");
     EXPECT_EQ(changedBy.join('\n').toStdString(), "");
+    EXPECT_EQ(markedBy.join('\n').toStdString(), "") << "nothing of the model's input changed";
 
     window->close();
     EXPECT_EQ(prompts->questions.join('|').toStdString(), "") << "the program's end asks nothing";

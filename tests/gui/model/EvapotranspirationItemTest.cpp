@@ -57,9 +57,11 @@ TEST_F(EvapotranspirationItemTest, TheMenuEntriesMakeThePackagesWithTheirItems)
         EXPECT_EQ(modelItem->model()->editingData, item->getData());
         EXPECT_EQ(item->checkState(0), Qt::Checked);
         ToolMenu::instance()->finishEditAction->trigger();
+        EXPECT_EQ(modelItem->GetPackageItem(c.type), nullptr) << "a package made and left as it was goes with the edit";
     }
 
     // Choosing the extinction depth highlights it and marks the project changed.
+    menu->packageAction(XEnum::MDT_EVT)->trigger();
     XItem* evtItem = modelItem->GetPackageItem(XEnum::MDT_EVT);
     XComboBox* choice = highlightChoice(evtItem);
     ASSERT_NE(choice, nullptr);

@@ -323,9 +323,11 @@ TEST_F(ModflowMenuTest, PackageMarksTellStoredActiveFromStoredInactive)
     package(XEnum::MDT_RCH)->trigger();
     ZModflowPackage* recharge = model->typedPackage(PackageKind::RCH);
     ASSERT_NE(recharge, nullptr);
+    // A package made for the edit and left as it was goes with its end; one changed stays.
+    recharge->setModifiedFlags();
     ASSERT_TRUE(recharge->SetBasicSettingsXML());
     finishEdit();
-    ASSERT_EQ(model->typedPackage(PackageKind::RCH), recharge) << "a package with stored settings stays";
+    ASSERT_EQ(model->typedPackage(PackageKind::RCH), recharge) << "a package changed in its edit stays";
     EXPECT_TRUE(modelMenu->isEnabled());
     EXPECT_TRUE(shows(package(XEnum::MDT_RCH), ":/images/check2.png")) << "finishing the edit refreshed the menu";
     recharge->Active = false;

@@ -5,6 +5,7 @@
 #include "model/ModflowModelSetup.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "files/ProjectPaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,6 +67,40 @@ TEST_F(ModflowModelSetupTest, TheIdIsTheFirstFreeOneOfTheNameFilesBaseName)
     recorder.fileNames = QStringList{nameFile};
     dialog.pbNameFileClicked();
     EXPECT_EQ(model.m_id, "Test_3");
+}
+
+// The ID names the model's folder and is held to the rule of a plain name when the project is
+// opened: a name file's name that is not one gives an ID that is, made of it.
+TEST_F(ModflowModelSetupTest, TheIdOfANameFileOfAnyNameIsAPlainName)
+{
+    const QString water = QString::fromUtf8("水");
+    const struct {
+        const char* what;
+        QString nameFile;
+        QString id;
+    } cases[] = {
+        {"a separator of commands", "a;b.nam", "a_b_1"},
+        {"a blank", "my model.nam", "my model_1"},
+        {"quotes and a dollar", "it's \"$HOME\".nam", "it_s __HOME__1"},
+        {"a back quote and a pipe", "`id`|sh.nam", "_id__sh_1"},
+        {"letters that look like dots", QString::fromUtf8("ꓸꓸ.nam"), "___1"},
+        {"a letter that looks blank", QString::fromUtf8("c\u3164d.nam"), "c_d_1"},
+        {"a device name of Windows", "CON.nam", "CON__1"},
+        {"a name of 251 bytes", water.repeated(82) + ".nam", water.repeated(50) + "_1"},
+    };
+    for (const auto& c : cases) {
+        const QString nameFile = fixtureCopy("bcf2ss", c.nameFile);
+        ASSERT_TRUE(QFileInfo::exists(nameFile)) << c.what;
+        ModflowModelSetup dialog;
+        dialog.initialize(&model);
+        recorder.fileNames = QStringList{nameFile};
+        dialog.pbNameFileClicked();
+        EXPECT_EQ(model.m_id, c.id) << c.what;
+        EXPECT_TRUE(ProjectPaths::isPlainName(model.m_id)) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(model.m_id + "/modflow_import_log.txt"))) << c.what;
+        EXPECT_EQ(dialog.leNameFile->text(), nameFile) << c.what;
+        QDir(folder.filePath("source_bcf2ss")).removeRecursively();
+    }
 }
 
 TEST_F(ModflowModelSetupTest, DefaultValuesFollowTheImportedUnits)

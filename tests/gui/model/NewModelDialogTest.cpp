@@ -371,7 +371,7 @@ TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)
 
 TEST_F(NewModelDialogTest, GeographicGridsFollowTheLengthUnitUnlessAutoUpdateIsOff)
 {
-    coordinateSystem = 0;
+    session.coordinateSystemId = 0;
     NewModelDialog geographic;
     geographic.initialize(&model);
     EXPECT_EQ(geographic.leLongitude->text(), "0.000000") << "no view: the centre defaults to 0, 0";

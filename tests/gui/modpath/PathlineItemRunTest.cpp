@@ -13,10 +13,18 @@
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
 #include "runs/ModflowOutputDialog.h"
+#include "app/XEnum.h"
+#include "menus/ModelMenu.h"
+#include "menus/ModflowMenu.h"
+#include "menus/ToolMenu.h"
+#include "packages/ZModflowRCHPackage.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -283,6 +291,67 @@ TEST_F(PathlineItemRunTest, AFlowRunTakesThePathlinesOfTheFlowItReplaced)
     for (const QString& file : item->pathline()->outputFiles())
         EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
     EXPECT_EQ(item->pathline()->Particles.size(), 1) << "the starting points stay";
+}
+
+// Pathlines traced on the flow of a run the program built: the instance names that run in its
+// tool tip. A recharge entered afterwards changes the model the flow came from: the entry shows
+// the warning sign and says so, also after MODPATH traced the same flow again; the next flow
+// run takes the pathlines, and those traced on its flow say nothing of a change.
+TEST_F(PathlineItemRunTest, PathlinesSayWhenTheModelChangedSinceTheFlowTheyWereTracedOn)
+{
+    XModflowPathlineItem* item = addInstance();
+    ASSERT_NE(item, nullptr);
+    addParticle(item->pathline());
+    appData.engines.modpath = writeFakeModpath();
+    writeWholeFile(dir.filePath("run.flow"), faceFlows({"FLOW RIGHT FACE", "FLOW FRONT FACE"}));
+    appData.engines.modflow2005 =
+        writeScript(dir.filePath("mf.sh"), QString("cp '%1' modflow.flow\necho heads > modflow.head\n"
+                                                   "echo ' Normal termination of simulation'\n")
+                                               .arg(dir.filePath("run.flow"))
+                                               .toUtf8());
+    const auto settled = [this] {
+        QCoreApplication::processEvents();
+        return QTest::qWaitFor([this] { return !modelItem->isRunMarkCheckPending(); });
+    };
+    const auto flowRun = [&] { return runModflowFromMenu(*window, *modelItem) && settled(); };
+    const auto tracedOn = [&] {
+        return "Traced on the flow of the run of "
+               + QFileInfo(modelFolder + "modflow.flow").lastModified().toString("yyyy-MM-dd hh:mm:ss");
+    };
+    const auto sign = [item] { return !item->data(0, Qt::DecorationRole).value<QIcon>().isNull(); };
+    const auto tip = [item] { return item->data(0, Qt::ToolTipRole).toString().toStdString(); };
+
+    ASSERT_TRUE(flowRun()) << interaction.messages.join('|').toStdString();
+    ASSERT_TRUE(runToEnd(item) && settled()) << interaction.messages.join('|').toStdString();
+    ASSERT_EQ(item->pathline()->Pathlines.size(), 1);
+    EXPECT_EQ(tip(), (tracedOn() + ".").toStdString());
+    EXPECT_FALSE(sign());
+
+    modelItem->setAsActiveModel();
+    window->modelMenu()->modflowMenu()->packageAction(XEnum::MDT_RCH)->trigger();
+    auto* rch = modelItem->model()->packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+    ASSERT_NE(rch, nullptr);
+    rch->GetCurrentCellValue();
+    rch->currentCellValues[0] = 0.002;
+    ASSERT_TRUE(rch->SetCurrentCellValue());
+    interaction.answers = {UserInteraction::Yes};
+    ToolMenu::instance()->finishEditAction->trigger();
+    ASSERT_TRUE(settled());
+    const std::string changed = (tracedOn() + ".\nThe model has changed since this run: run it again for results of "
+                                              "the model as it is now.")
+                                    .toStdString();
+    EXPECT_EQ(tip(), changed);
+    EXPECT_TRUE(sign());
+    ASSERT_TRUE(runToEnd(item) && settled());
+    EXPECT_EQ(tip(), changed) << "traced again on the same flow";
+
+    ASSERT_TRUE(flowRun());
+    EXPECT_TRUE(item->pathline()->Pathlines.isEmpty());
+    EXPECT_EQ(tip(), "") << "nothing traced";
+    EXPECT_FALSE(sign());
+    ASSERT_TRUE(runToEnd(item) && settled());
+    EXPECT_EQ(tip(), (tracedOn() + ".").toStdString());
+    EXPECT_FALSE(sign());
 }
 
 TEST_F(PathlineItemRunTest, ABareProgramNameRunsTheMatchOnThePath)

@@ -63,7 +63,6 @@ protected:
         evtItem->adoptPackage(evt);
         etsItem = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Evapotranspiration Segment");
         etsItem->adoptPackage(ets);
-        project.model->setSession(&session);
     }
     ~EvapotranspirationDialogs() override
     {
@@ -78,7 +77,7 @@ protected:
     SmallGridProject project;
     testsupport::InstalledKindEditors evtEditors{PackageKind::EVT};
     testsupport::InstalledKindEditors etsEditors{PackageKind::ETS};
-    ProjectSession session;
+    ProjectSession& session = project.session;  // the model's
     ZModflowEVTPackage* evt = nullptr;
     ZModflowETSPackage* ets = nullptr;
     std::unique_ptr<XModflowPackageItem> evtItem;

@@ -34,7 +34,6 @@ class ModflowSFR2PolylineDialogTest : public ::testing::Test
 protected:
     ModflowSFR2PolylineDialogTest()
     {
-        ZBaseline2D::setGeographicMap(false);
         polyline.m_id = "line";
         polyline.properties = {3};
         polyline.AutoLayerMethod = 2;

@@ -58,7 +58,6 @@ protected:
         uzf = new ZModflowUZFPackage(project.model.get(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Unsaturadted-Zone Flow");
         item->adoptPackage(uzf);
-        project.model->setSession(&session);
     }
     ~UZFDialogs() override
     {
@@ -67,7 +66,7 @@ protected:
 
     SmallGridProject project;
     testsupport::InstalledKindEditors uzfEditors{PackageKind::UZF};
-    ProjectSession session;
+    ProjectSession& session = project.session;  // the model's
     ZModflowUZFPackage* uzf = nullptr;
     std::unique_ptr<XModflowPackageItem> item;
 };

@@ -11,6 +11,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "pest/PestData.h"
+#include "runs/EngineProcess.h"
 #include "runs/ModflowOutputDialog.h"
 
 #include <QDeadlineTimer>
@@ -443,6 +444,33 @@ TEST_F(PestRunsTest, TerminatingABeopestRunStopsTheMasterAndItsAgents)
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(readWholeFile(modelFolder() + "pest.stp"), "1\n");
     EXPECT_TRUE(processesLeftIn(folder(), 10000).isEmpty());
+    QFile::remove(hold);
+}
+
+// Agents that never reach their master wait for it for ever: once it has ended they are among the
+// program's engines still running, which a close waits for, and the program's end (what a signal's
+// close asks: EngineProcess::terminateAll) ends them at once, not the grace after the master.
+TEST_F(PestRunsTest, AParallelRunsAgentsEndWithTheProgram)
+{
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 2;
+    appData.engines.pestStop.clear();
+    const QString hold = modelFolder() + "hold-agents";
+    appData.engines.beopest = writeScript(dir.filePath("beopest.sh"), kRecorder + "case \"$(pwd)\" in */PestAgent*) while [ -f '" +
+                                                                          hold.toUtf8() + "' ]; do sleep 0.1; done;; esac\n");
+    ASSERT_TRUE(writeWholeFile(hold, ""));
+    EXPECT_EQ(runPest(), 1);
+    for (const char* agent : {"/PestAgent1/args.txt", "/PestAgent2/args.txt"})
+        ASSERT_TRUE(waitForFile(folder() + agent)) << agent;
+    ASSERT_TRUE(waitForEnd()) << "the master ended";
+    ASSERT_FALSE(processesWorkingIn(folder() + "/PestAgent1").isEmpty()) << "its agent waits";
+    EXPECT_TRUE(EngineProcess::anyRunning()) << "a close waits for the agents";
+    EngineProcess::terminateAll();
+    EXPECT_TRUE(processesLeftIn(folder(), 2000).isEmpty());
+    QDeadlineTimer deadline(5000);
+    while (EngineProcess::anyRunning() && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_FALSE(EngineProcess::anyRunning());
     QFile::remove(hold);
 }
 

@@ -1,7 +1,8 @@
 // Results that say which run they are: a concentration map's legend names its run and the
-// transport time it shows, whose output times can be chosen in any mode; a flow run that
-// replaces the flow takes the concentrations computed from it along, even when it fails; a new
-// project leaves nothing of the last one's periods on the tool bar.
+// transport time it shows, whose output times can be chosen in any mode, and says when the
+// transport or flow model changed since; a flow run that replaces the flow takes the
+// concentrations computed from it along, even when it fails; a new project leaves nothing of the
+// last one's periods on the tool bar.
 #include "gui/model/ImportedModelProject.h"
 #include "gui/runs/RunSupport.h"
 #include "support/TransportSpecies.h"
@@ -13,9 +14,19 @@
 #include "model/ZMt3dData.h"
 #include "shell/FileMenu.h"
 #include "widgets/XComboBox.h"
+#include "app/XEnum.h"
+#include "menus/ModelMenu.h"
+#include "menus/ModflowMenu.h"
+#include "menus/Mt3dmsMenu.h"
+#include "menus/ToolMenu.h"
+#include "packages/ZModflowRCHPackage.h"
+#include "support/OnModal.h"
+#include "transport/Mt3dADVDialog.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +129,66 @@ TEST_F(EarlierRunResultsTest, AFlowRunKeepsTheConcentrationsOnlyWithTheFlowTheyC
     EXPECT_FALSE(QFile::exists(modelFile("MT3D001.UCN")));
     EXPECT_TRUE(map->concentration()->Result2D.isEmpty()) << "no concentrations of a flow that is gone";
     EXPECT_TRUE(map->legendNotes().isEmpty());
+}
+
+// cts1's concentrations from a transport run after a flow run, both built by the program: the
+// map says nothing of a change until the advection scheme is changed in its dialog, and again
+// after the next transport run until the recharge of the flow model is edited.
+TEST_F(EarlierRunResultsTest, AConcentrationMapSaysWhenItsTransportOrFlowModelChangedSinceItsRun)
+{
+    XMt3dConcItem* map = concentrationMapOf("mt3dusgs/cts1");
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
+    modelItem->setAsActiveModel();
+    const auto settled = [this] {
+        QCoreApplication::processEvents();
+        return QTest::qWaitFor([this] { return !modelItem->isRunMarkCheckPending(); });
+    };
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(map->runMarked()) << "no build of the program's led to the copied concentrations";
+
+    appData.engines.modflow2005 = writeScript(dir.filePath("flow.sh"), "echo ' Normal termination of simulation'\n");
+    ASSERT_TRUE(runModflowFromMenu(*window, *modelItem)) << interaction.messages.join('|').toStdString();
+    const QString transportEngine = writeScript(
+        dir.filePath("transport.sh"),
+        QString("cp '%1' MT3D001.UCN\necho ' Program completed.'\n").arg(dir.filePath("source/MT3D001.UCN")).toUtf8());
+    appData.engines.mt3dUsgs = transportEngine;
+    appData.engines.mt3dms = transportEngine;
+    const auto runTransport = [&] {
+        RunDialogClicker clicker;
+        QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
+        modelItem->RunMt3d();
+        return QTest::qWaitFor([&] { return states.count() >= 2 && !modelItem->IsRunning(); }, 60000) && settled();
+    };
+    ASSERT_TRUE(runTransport()) << interaction.messages.join('|').toStdString();
+    ASSERT_FALSE(map->concentration()->resultOrigin().isEmpty()) << interaction.messages.join('|').toStdString();
+    EXPECT_FALSE(map->runMarked());
+
+    auto* transportMenu = qobject_cast<Mt3dmsMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Mt3dms));
+    ASSERT_NE(transportMenu, nullptr);
+    transportMenu->updateMenu(modelItem);
+    ASSERT_TRUE(transportMenu->advectionAction->isEnabled());
+    onModal<Mt3dADVDialog>([](Mt3dADVDialog& dialog) {
+        dialog.cbMIXELM->setCurrentIndex(dialog.cbMIXELM->currentIndex() == 0 ? 1 : 0);
+        dialog.accept();
+    });
+    transportMenu->advectionAction->trigger();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(map->runMarked()) << "the advection scheme changed";
+    EXPECT_EQ(map->legendNotes().value(1).toStdString(), XItem::modelChangedNote().toStdString());
+
+    ASSERT_TRUE(runTransport()) << interaction.messages.join('|').toStdString();
+    EXPECT_FALSE(map->runMarked()) << "the new run's concentrations";
+
+    window->modelMenu()->modflowMenu()->packageAction(XEnum::MDT_RCH)->trigger();
+    auto* rch = model()->packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+    ASSERT_NE(rch, nullptr);
+    rch->GetCurrentCellValue();
+    rch->currentCellValues[0] += 0.001;
+    ASSERT_TRUE(rch->SetCurrentCellValue());
+    interaction.answers = {UserInteraction::Yes};
+    ToolMenu::instance()->finishEditAction->trigger();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(map->runMarked()) << "the flow the concentrations came from is not the model's now";
 }
 
 // A new project after a model with two stress periods: the period and step lists are empty and

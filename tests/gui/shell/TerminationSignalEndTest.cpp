@@ -8,6 +8,9 @@
 #include "project/ProjectFileInspection.h"
 #include "project/ZProjectFile.h"
 #include "runs/EngineProcess.h"
+#include "runs/PestAgents.h"
+#include "runs/PestRunSteps.h"
+#include "support/FolderProcesses.h"
 #include "shell/FileMenu.h"
 #include "shell/Mainform.h"
 #include "shell/Startup.h"
@@ -183,6 +186,48 @@ TEST(TerminationSignalEnd, ASignalWhileAnEngineRunsEndsItBeforeTheWindowCloses)
     EXPECT_EQ(engine.outcome(), EngineProcess::Outcome::Terminated);
     EXPECT_TRUE(visibleAtTheRunsEnd);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A signal during a parallel PEST run ends the master and every agent it started (stand-ins that
+// wait, as agents wait for their master), and the window closes once all of them have ended.
+TEST(TerminationSignalEnd, ASignalDuringAParallelRunEndsTheAgentsWithTheMaster)
+{
+    GAppData appData;
+    Mainform window;
+    QTemporaryDir dir;
+    showAnswering(window, dir.filePath("site.gvproj"), QMessageBox::No);
+    EngineProcess master;
+    EngineProcess::Request request;
+    request.program = "sleep";
+    request.arguments = QStringList{"600"};
+    request.workingFolder = dir.path();
+    ASSERT_TRUE(master.start(request));
+    ASSERT_TRUE(master.waitForStarted());
+    QStringList folders;
+    for (const char* name : {"PestAgent1", "PestAgent2"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+        folders << dir.filePath(name);
+        ASSERT_TRUE(testsupport::writeWholeFile(folders.last() + "/" + PestRunSteps::kAgentShellFile, "exec sleep 600\n"));
+    }
+    PestAgents agents;
+    ASSERT_TRUE(agents.start(folders).isEmpty());
+    ASSERT_TRUE(waitFor([&] { return testsupport::processesWorkingIn(folders[0]).size() == 1 &&
+                                     testsupport::processesWorkingIn(folders[1]).size() == 1; }));
+    int runningAtTheClose = -1;
+
+    int ended = 0;
+    TerminationSignals handlers;
+    ASSERT_TRUE(handlers.isInstalled());
+    Startup::endOnTerminationSignals(handlers, window, [&] {
+        runningAtTheClose = agents.runningCount();
+        ++ended;
+    });
+    ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+    ASSERT_TRUE(waitFor([&] { return ended == 1; }, 30000));
+    EXPECT_EQ(master.outcome(), EngineProcess::Outcome::Terminated);
+    EXPECT_EQ(runningAtTheClose, 0) << "the window closed once the agents had ended";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(testsupport::processesLeftIn(dir.path(), 5000).isEmpty());
 }
 
 // The program itself, started on a project beside a folder of someone else's, ended by each

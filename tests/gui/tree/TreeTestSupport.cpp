@@ -56,6 +56,7 @@ void TreeFixture::SetUp()
     savedEnvironment = ZObjectData::environment();
     const QString path = project;
     ZObjectData::setEnvironment({[path] { return path; }, [] { return 1; }, {}, {}});
+    app->session().coordinateSystemId = 1;  // the models' session, Cartesian as the objects'
     XObjectList::menuHandler() = nullptr;
     buildDocks();
 }

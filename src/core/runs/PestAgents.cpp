@@ -1,0 +1,55 @@
+#include "runs/PestAgents.h"
+
+#include "runs/PestRunSteps.h"
+
+
+#include <algorithm>
+
+PestAgents::PestAgents(QObject* parent) : QObject(parent)
+{
+    m_grace.setSingleShot(true);
+    connect(&m_grace, &QTimer::timeout, this, &PestAgents::stop);
+}
+
+PestAgents::~PestAgents()
+{
+    stop();
+}
+
+QStringList PestAgents::start(const QStringList& folders)
+{
+    stop();
+    m_agents.clear();
+    QStringList notStarted;
+    for (const QString& folder : folders) {
+        EngineProcess::Request request;
+        request.program = QStringLiteral("/bin/sh");
+        request.arguments = QStringList{QLatin1String(PestRunSteps::kAgentShellFile)};
+        request.workingFolder = folder;
+        auto agent = std::make_unique<EngineProcess>();
+        // The agent reads nothing of the program's: its standard input is closed at its start.
+        if (!agent->start(request) || !agent->waitForStarted())
+            notStarted << folder;
+        m_agents.push_back(std::move(agent));
+    }
+    return notStarted;
+}
+
+void PestAgents::stop()
+{
+    m_grace.stop();
+    for (const std::unique_ptr<EngineProcess>& agent : m_agents)
+        agent->terminate();
+}
+
+void PestAgents::stopAfter(int graceMs)
+{
+    if (runningCount() > 0)
+        m_grace.start(graceMs);
+}
+
+int PestAgents::runningCount() const
+{
+    return int(std::count_if(m_agents.cbegin(), m_agents.cend(),
+                             [](const std::unique_ptr<EngineProcess>& agent) { return agent->isRunning(); }));
+}
