@@ -39,6 +39,14 @@ QStringList menuTitles(const Mainform& window)
         titles << action->text();
     return titles;
 }
+
+// The window as a start shows it: on the screen, with the default configuration loaded.
+void showAsStarted(Mainform& window)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.loadDefaultConfiguration();
+}
 }  // namespace
 
 TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
@@ -48,9 +56,7 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     {
         GAppData appData;
         Mainform window;
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.loadDefaultConfiguration();
+        ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
         EXPECT_TRUE(window.isMaximized()) << "no stored geometry: maximised";
         EXPECT_EQ(window.centralWidget(), appData.mapView().canvas());
@@ -82,9 +88,7 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     {
         GAppData appData;
         Mainform window;
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.loadDefaultConfiguration();
+        ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         EXPECT_FALSE(window.isMaximized());
         EXPECT_EQ(window.size(), QSize(820, 610));
         EXPECT_EQ(window.saveState(0), savedState);
@@ -130,9 +134,7 @@ TEST(Mainform, LayoutKeptUnderTheVersionIsTakenOverAndThePreferencesStay)
     {
         GAppData appData;
         Mainform window;
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.loadDefaultConfiguration();
+        ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         EXPECT_FALSE(window.isMaximized());
         EXPECT_EQ(window.size(), QSize(700, 540));
         EXPECT_TRUE(window.tabifiedDockWidgets(window.tocDock()).contains(window.settingsDock()))
@@ -271,9 +273,7 @@ TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
     const QString path = dir.filePath("site.gvproj");
     GAppData appData;
     Mainform window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.loadDefaultConfiguration();
+    ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
     auto prompts = std::make_unique<FixedFilePrompts>(path);
     FixedFilePrompts* answers = prompts.get();
     window.fileMenu()->setPrompts(std::move(prompts));
@@ -357,9 +357,7 @@ TEST(Mainform, AFloatedDockIsShownAgainAfterARestart)
     {
         GAppData appData;
         Mainform window;
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.loadDefaultConfiguration();
+        ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         window.showNormal();
         window.setGeometry(60, 70, 820, 610);
         QDockWidget* dock = window.propertiesDock();
