@@ -22,7 +22,7 @@ set(area_levels app=0 widgets=1 canvas=2 forms=2 tree=3 gsflow=4 runs=4 shapes=4
 
 # Upward includes that are still to be removed: "<file below GUI_DIR>|<included header>", each
 # with why it still waits. Above all the application data reaching the canvas and the canvas
-# reaching the tree, the models and the map styles it drives. An upward include not listed here
+# reaching the tree. An upward include not listed here
 # fails the check, and so does a listed one that is gone: the list cannot grow or go stale.
 set(waiting_includes
   "app/GAppData.cpp|widgets/MessageFunctions.h"  # the application data's wait cursor and messages
@@ -31,13 +31,6 @@ set(waiting_includes
   "app/GAppDataGlobalData.cpp|widgets/MessageFunctions.h"  # a malformed global-data document is shown in a message box
   "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
   "canvas/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
-  "canvas/XCanvas3D.cpp|view/XVtkCommand.h"  # the canvas makes the map's event command
-  "canvas/XCanvas3D.cpp|view/XInteractorStyleRubberBandZoom.h"  # the canvas makes the map's interactor styles
-  "canvas/XCanvas3D.cpp|view/XInteractorStyleTrackball.h"  # the same
-  "canvas/XCanvas3D.cpp|view/XInteractorStyle_MeasureTool.h"  # the same
-  "canvas/XCanvas3D.cpp|view/VPolyline.h"  # the canvas owns the measuring polyline
-  "canvas/XCanvas3D.cpp|tree/XFolder.h"  # the canvas finds the base-map and image folders to redraw
-  "canvas/XCanvas3D.cpp|tree/XObjectList.h"  # the same: through the object tree
   "widgets/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
   "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual
   "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing

@@ -4,6 +4,7 @@
 // chosen at the prompt, then OK. For XModflowFolder::AddImportedModel.
 #include "model/ModflowModelSetup.h"
 #include "model/ZModflowData.h"
+#include "project/ProjectSession.h"
 
 #include <QDialog>
 
@@ -11,7 +12,9 @@ namespace testsupport {
 
 inline bool acceptNameFileSetup(ZModflowData& model)
 {
-    ModflowModelSetup dialog;
+    // Geographic as the model's project is (a project without a session is geographic).
+    const bool geographic = !model.session() || model.session()->coordinateSystemId == 0;
+    ModflowModelSetup dialog(nullptr, geographic);
     dialog.initialize(&model);
     dialog.pbNameFileClicked();
     dialog.pbOKClicked();

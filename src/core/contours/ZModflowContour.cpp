@@ -2,12 +2,12 @@
 
 #include "app/XEnum.h"
 #include "app/Preferences.h"
-#include "model/ZModflowData.h"
 #include "model/ZFDModel.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -60,7 +60,7 @@ ZModflowContour::ZModflowContour(ZModflowData* owner, ZItemLink* item) : ZObject
     if (dis)
         m_currentDateTime = dis->GetTimeStepEndDateTime(stressPeriod, timeStep);
 
-    const Preferences& preferences = Preferences::orDefaults(model ? model->preferences() : nullptr);
+    const Preferences& preferences = Preferences::orDefaults(model ? sessionOf(model)->preferences() : nullptr);
     const int high = int(preferences.contourScale1);
     const int low = int(preferences.contourScale2);
     const int quarter = high / 4;

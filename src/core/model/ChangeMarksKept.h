@@ -1,7 +1,8 @@
 #pragma once
 
 #include "project/ProjectChangeKept.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowPackage.h"
 
 // Puts a package's and its model's session's change marks back as they were when it ends: what is stored
@@ -11,7 +12,7 @@ class ChangeMarksKept
 public:
     explicit ChangeMarksKept(ZModflowPackage& package)
         : m_package(package), m_packageChanged(package.modified),
-          m_projectMark(package.model ? package.model->session() : nullptr)
+          m_projectMark(package.model ? sessionOf(package.model)->session() : nullptr)
     {
     }
     ~ChangeMarksKept() { m_package.modified = m_packageChanged; }

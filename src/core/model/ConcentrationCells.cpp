@@ -1,7 +1,8 @@
 #include "model/ConcentrationCells.h"
 
 #include "values/ModflowCell.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/species.h"
 
 #include <QVector>
@@ -67,5 +68,5 @@ void ConcentrationCells::storeWhenChanged()
 
 int ConcentrationCells::index3D(const ZModflowData& model, const ModflowCell& cell)
 {
-    return cell.Column + (cell.Row + cell.Layer * model.GetNumberOfRows()) * model.GetNumberOfColumns();
+    return cell.Column + (cell.Row + cell.Layer * gridOf(&model)->GetNumberOfRows()) * gridOf(&model)->GetNumberOfColumns();
 }

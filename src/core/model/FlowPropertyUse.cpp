@@ -1,6 +1,8 @@
 #include "model/FlowPropertyUse.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <functional>
@@ -58,9 +60,9 @@ FlowPropertyUse FlowPropertyUse::of(int flowPackage, const QList<Layer>& layers,
 
 FlowPropertyUse FlowPropertyUse::of(const ZModflowData& model)
 {
-    const ZModflowDiscretization* dis = model.discretization;
+    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
     if (!dis)
         return FlowPropertyUse();
     const QList<Layer> layers = dis->layers.mid(0, qMax(0, int(dis->NLAY)));
-    return of(model.PrimaryFlowPackage, layers, dis->hasTransientPeriod());
+    return of(runSettingsOf(&model)->PrimaryFlowPackage, layers, dis->hasTransientPeriod());
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QList>
+
 #include <limits>
 #include <vector>
 
 class QString;
 class ZModflowDiscretization;
 
-// The model's grid as its cells are counted and numbered, the value and IBOUND state of a cell,
-// and the cell, stress period, time step and species the person is at. A file that moves about the grid or counts its cells needs this
+// The model's grid as its cells are counted and numbered, the value and IBOUND state of a cell
+// (the current layer's IBOUND edit buffers among them), and the cell, stress period, time step
+// and species the person is at. A file that moves about the grid or counts its cells needs this
 // and not the whole model object (reach it through gridOf in ModelParts.h).
 class ModelGrid
 {
@@ -19,6 +22,10 @@ public:
     int currentStressPeriod = 0;
     int currentTimeStep = 0;
     int currentSpeciesIndex = 0;
+    // IBOUND and ICBOUND of the current layer while it is edited (empty otherwise): a cell of that
+    // layer takes its IBOUND from here.
+    QList<double> currentLayerIBOUND;
+    QList<double> currentLayerICBOUND;
 
     // NCOL, NROW, NLAY and NPER of the discretization; -1 without one.
     int GetNumberOfColumns() const;

@@ -1,7 +1,11 @@
 #include "model/ModelPackageSet.h"
 
 #include "tree/ZObjectData.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "model/ZMt3dData.h"
+
+#include <QDateTime>
 
 void ModelPackageSet::registerPackage(PackageKind kind, ZModflowPackage* package)
 {
@@ -23,6 +27,20 @@ void ModelPackageSet::forgetPackage(ZModflowPackage* package)
 ZModflowPackage* ModelPackageSet::editedPackage() const
 {
     return ZObjectData::packageOf(editingData);
+}
+
+void ModelPackageSet::MarkPackagesModified(int dataType)
+{
+    for (ZModflowPackage* package : owner.packagesOutdatedBy(dataType))
+        package->Status = ZModflowPackage::DataChanged;
+    for (ZModflowPackage* package : owner.GetMt3dData()->packagesOutdatedBy(dataType))
+        package->Status = ZModflowPackage::DataChanged;
+    for (ZModflowPackage* package : packages) {
+        if (package->dependsOnDataTypes.contains(dataType)) {
+            package->modified = true;
+            package->ModifiedDateTime = QDateTime::currentDateTime();
+        }
+    }
 }
 
 ZModflowPackage* ModelPackageSet::typedPackage(PackageKind kind) const

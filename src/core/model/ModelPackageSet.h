@@ -41,6 +41,10 @@ public:
     ZModflowPackage* GetPackageByKey(const QString& key) const;
     // The package in edit mode; null when the edited object is none or no package.
     ZModflowPackage* editedPackage() const;
+    // After a change of one kind of data (an XEnum::ModelDataType): every package of the model
+    // and of its transport model whose input file holds such data gets status 6 (data changed),
+    // and the packages that list the type in dependsOnDataTypes are marked modified.
+    void MarkPackagesModified(int dataType);
 
     QList<ZModflowPackage*> packages;  // the discretization and every package, owned by the model
     ZObjectData* editingData = nullptr;  // the data object in edit mode

@@ -62,6 +62,16 @@ const ModflowFileModel* fileModelOf(const ZModflowData* model)
     return model;
 }
 
+ModelSessionLink* sessionOf(ZModflowData* model)
+{
+    return model;
+}
+
+const ModelSessionLink* sessionOf(const ZModflowData* model)
+{
+    return model;
+}
+
 ZModelTreeLink* treeItemOf(const ZModflowData* model)
 {
     return model ? model->modelItem : nullptr;
@@ -80,6 +90,11 @@ ZMt3dData* madeTransportOf(const ZModflowData* model)
 GsflowData* gsflowOf(ZModflowData* model)
 {
     return model ? model->GetGsflowData() : nullptr;
+}
+
+ZModflowObservationSet* observationSetOf(const ZModflowData* model)
+{
+    return model ? model->observationSet : nullptr;
 }
 
 QString modelFolderOf(const ZModflowData* model, bool create)

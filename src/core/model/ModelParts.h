@@ -3,12 +3,14 @@
 class ModelGrid;
 class ModelPackageSet;
 class ModelResultHooks;
+class ModelSessionLink;
 class ModflowFileModel;
 class ZFDModel;
 class GsflowData;
 class QString;
 class ZModelTreeLink;
 class ZModflowData;
+class ZModflowObservationSet;
 class ZMt3dData;
 struct ModflowRunSettings;
 
@@ -16,7 +18,8 @@ struct ModflowRunSettings;
 // its identity, folder, units and georeference (ZFDModel), its grid and cursor (ModelGrid), its
 // packages (ModelPackageSet), its run settings, its result readers (ModelResultHooks) and the
 // face the engine-file readers and writers see (ModflowFileModel), its tree item, transport
-// model, GSFLOW data and folder. Each gives null (an empty path) for a null model.
+// model, GSFLOW data, observation set and folder, and the session and preferences it was given
+// (ModelSessionLink). Each gives null (an empty path) for a null model.
 ZFDModel* modelObjectOf(ZModflowData* model);
 const ZFDModel* modelObjectOf(const ZModflowData* model);
 ModelGrid* gridOf(ZModflowData* model);
@@ -29,6 +32,8 @@ ModelResultHooks* resultHooksOf(ZModflowData* model);
 const ModelResultHooks* resultHooksOf(const ZModflowData* model);
 ModflowFileModel* fileModelOf(ZModflowData* model);
 const ModflowFileModel* fileModelOf(const ZModflowData* model);
+ModelSessionLink* sessionOf(ZModflowData* model);
+const ModelSessionLink* sessionOf(const ZModflowData* model);
 // The owning tree item, when there is one.
 ZModelTreeLink* treeItemOf(const ZModflowData* model);
 // The transport model, made on first use.
@@ -37,6 +42,8 @@ ZMt3dData* transportOf(const ZModflowData* model);
 ZMt3dData* madeTransportOf(const ZModflowData* model);
 // The GSFLOW data, made on first use by the installed factory.
 GsflowData* gsflowOf(ZModflowData* model);
+// The observation set, once the observation tree item has set one; null before.
+ZModflowObservationSet* observationSetOf(const ZModflowData* model);
 // The model folder without and with a trailing "/" (made with create), as
 // ZModflowData::GetModelFolder and GetModelFolderPath.
 QString modelFolderOf(const ZModflowData* model, bool create);

@@ -4,7 +4,9 @@
 #include "app/XEnum.h"
 #include "app/Preferences.h"
 #include "tree/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowPackage.h"
 
 #include <QCoreApplication>
@@ -22,7 +24,7 @@ void switchPackage(ZModflowPackage* package, bool on, const std::function<void()
 {
     package->Active = on;
     if (package->m_Type == XEnum::MDT_MNW2 && package->model)
-        if (ZModflowPackage* companion = package->model->GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
+        if (ZModflowPackage* companion = packagesOf(package->model)->GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
             companion->Active = on;
     if (updateMenuChecks)
         updateMenuChecks();
@@ -37,19 +39,19 @@ void startPackageEdit(ZModflowPackage* package, const std::function<void()>& upd
 {
     switchPackage(package, true, updateMenuChecks);
     if (package->model)
-        package->model->editingData = package;
+        packagesOf(package->model)->editingData = package;
 }
 
 void markDependentPackages(ZModflowPackage* package)
 {
     if (package->model)
-        package->model->MarkPackagesModified(package->m_Type);
+        packagesOf(package->model)->MarkPackagesModified(package->m_Type);
 }
 
 // Asked unless the model's preferences say otherwise.
 bool displayPackageOption(const ZModflowPackage& package)
 {
-    return Preferences::orDefaults(package.model ? package.model->preferences() : nullptr).displayPackageOption;
+    return Preferences::orDefaults(package.model ? sessionOf(package.model)->preferences() : nullptr).displayPackageOption;
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "tree/ZItemLink.h"
 
@@ -19,11 +20,11 @@ bool sumLayers(ZModflowPackage& package)
     ZModflowData* model = package.model;
     if (!model || package.currentValues.isEmpty())
         return false;
-    const int period = model->currentStressPeriod;
-    const int species = model->currentSpeciesIndex;
-    const int current = model->currentLayer;
+    const int period = gridOf(model)->currentStressPeriod;
+    const int species = gridOf(model)->currentSpeciesIndex;
+    const int current = gridOf(model)->currentLayer;
     QList<double> sum = package.currentValues;
-    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer) {
         if (layer == current || !package.LoadData(period, layer, species, true, false))
             continue;
         for (int j = 0; j < std::min(sum.size(), package.currentValues.size()); ++j)
@@ -40,10 +41,11 @@ void storeCalculatedLayer(ZModflowPackage& package)
 {
     const ZModflowData* model = package.model;
     ModelDataStore::writeDoubleList(package.modelId(), kSummedRowsTable, package.key,
-                                     package.twoDimensional ? -1 : model->currentLayer,
-                                     package.periodDependent ? model->currentStressPeriod : -1,
-                                     package.speciesDependent ? model->currentSpeciesIndex : -1, package.currentValues);
-    package.UpdateBinaryFile(model->currentLayer);
+                                     package.twoDimensional ? -1 : gridOf(model)->currentLayer,
+                                     package.periodDependent ? gridOf(model)->currentStressPeriod : -1,
+                                     package.speciesDependent ? gridOf(model)->currentSpeciesIndex : -1,
+                                     package.currentValues);
+    package.UpdateBinaryFile(gridOf(model)->currentLayer);
     package.setModifiedFlags();
     if (package.item && package.notifyCellDataChanged)
         package.announceCellDataChanged();
@@ -69,7 +71,7 @@ void PackageLayerSums::AverageOverLayers()
     WaitScope wait;
     ZModflowPackage& package = summedPackage();
     if (sumLayers(package)) {
-        const double layers = package.model->GetNumberOfLayers();
+        const double layers = gridOf(package.model)->GetNumberOfLayers();
         for (double& value : package.currentValues)
             value /= layers;
         storeCalculatedLayer(package);

@@ -1,7 +1,8 @@
 #include "model/PackageRefinement.h"
 
 #include "interaction/ProgressSteps.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 ZModflowPackage& PackageRefinement::refinedPackage()
@@ -12,19 +13,19 @@ ZModflowPackage& PackageRefinement::refinedPackage()
 int PackageRefinement::RefineColumns(const QList<int>&)
 {
     const ZModflowData* model = refinedPackage().model;
-    return model ? model->GetNumberOfColumns() : -1;
+    return model ? gridOf(model)->GetNumberOfColumns() : -1;
 }
 
 int PackageRefinement::RefineRows(const QList<int>&)
 {
     const ZModflowData* model = refinedPackage().model;
-    return model ? model->GetNumberOfRows() : -1;
+    return model ? gridOf(model)->GetNumberOfRows() : -1;
 }
 
 int PackageRefinement::RefineLayers(const QList<int>&)
 {
     const ZModflowData* model = refinedPackage().model;
-    return model ? model->GetNumberOfLayers() : -1;
+    return model ? gridOf(model)->GetNumberOfLayers() : -1;
 }
 
 void PackageRefinement::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,

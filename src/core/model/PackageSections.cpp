@@ -1,6 +1,7 @@
 #include "model/PackageSections.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 ZModflowPackage& PackageSections::sectionsPackage()
@@ -16,7 +17,7 @@ void PackageSections::ResetSectionCache()
 void PackageSections::ChangeRowSection(int period, int species, int oldRow, int newRow)
 {
     const ZModflowData* model = sectionsPackage().model;
-    const int nrow = model ? model->GetNumberOfRows() : 0;
+    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
     if (oldRow >= 0 && oldRow < nrow)
         SaveRowSection(period, species, oldRow, false);
     if (newRow >= 0 && newRow < nrow)
@@ -26,7 +27,7 @@ void PackageSections::ChangeRowSection(int period, int species, int oldRow, int 
 void PackageSections::ChangeColumnSection(int period, int species, int oldColumn, int newColumn)
 {
     const ZModflowData* model = sectionsPackage().model;
-    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
     if (oldColumn >= 0 && oldColumn < ncol)
         SaveColumnSection(period, species, oldColumn, false);
     if (newColumn >= 0 && newColumn < ncol)
@@ -38,7 +39,7 @@ void PackageSections::ShowRowSection(int row, const SectionHighlight& highlight)
     const ZModflowData* model = sectionsPackage().model;
     if (!model || !highlight)
         return;
-    LoadRowSection(model->currentStressPeriod, model->currentSpeciesIndex, row);
+    LoadRowSection(gridOf(model)->currentStressPeriod, gridOf(model)->currentSpeciesIndex, row);
     highlight(sectionsPackage().rowSectionValues);
 }
 
@@ -47,6 +48,6 @@ void PackageSections::ShowColumnSection(int column, const SectionHighlight& high
     const ZModflowData* model = sectionsPackage().model;
     if (!model || !highlight)
         return;
-    LoadColumnSection(model->currentStressPeriod, model->currentSpeciesIndex, column);
+    LoadColumnSection(gridOf(model)->currentStressPeriod, gridOf(model)->currentSpeciesIndex, column);
     highlight(sectionsPackage().columnSectionValues);
 }

@@ -17,7 +17,6 @@
 #include "model/ModelDataStore.h"
 #include "app/AppGlobals.h"
 #include "project/ProjectSession.h"
-#include "app/Preferences.h"
 #include "app/XEnum.h"
 #include "values/Base64ValueCodec.h"
 #include "geometry/MapCoordinates.h"
@@ -189,19 +188,8 @@ void ZModflowData::RemoveModel()
 
 void ZModflowData::RegisterModelFolder()
 {
-    if (m_session && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
-        m_session->pendingFolderDeletions.append(GetModelFolderPath(false));
-}
-
-void ZModflowData::markProjectChanged()
-{
-    if (m_session)
-        m_session->markChanged();
-}
-
-int ZModflowData::displayPrecision() const
-{
-    return Preferences::orDefaults(m_preferences).displayPrecision;
+    if (session() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
+        session()->pendingFolderDeletions.append(GetModelFolderPath(false));
 }
 
 QString ZModflowData::projectFolderPath() const
@@ -384,11 +372,6 @@ PlaneRotation ZModflowData::gridLevelRotation() const
     return PlaneRotation(ActualGridAzimuth - 90.0, centre);
 }
 
-bool ZModflowData::isGeographicProject() const
-{
-    return m_session && m_session->coordinateSystemId == 0;
-}
-
 int ZModflowData::CountTreeItems()
 {
     int count = 1;
@@ -466,20 +449,6 @@ ZMt3dData* ZModflowData::GetMt3dData() const
     if (!mt3dData)
         mt3dData = std::make_unique<ZMt3dData>(const_cast<ZModflowData*>(this));
     return mt3dData.get();
-}
-
-void ZModflowData::MarkPackagesModified(int dataType)
-{
-    for (ZModflowPackage* package : packagesOutdatedBy(dataType))
-        package->Status = ZModflowPackage::DataChanged;
-    for (ZModflowPackage* package : GetMt3dData()->packagesOutdatedBy(dataType))
-        package->Status = ZModflowPackage::DataChanged;
-    for (ZModflowPackage* package : packages) {
-        if (package->dependsOnDataTypes.contains(dataType)) {
-            package->modified = true;
-            package->ModifiedDateTime = QDateTime::currentDateTime();
-        }
-    }
 }
 
 // The BCF input carries layer elevations when a layer computes its transmissivity, storage or

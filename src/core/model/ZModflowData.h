@@ -12,6 +12,7 @@
 #include "model/ModelPackageSet.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZCamera.h"
 #include "model/ZKeptLayerFiles.h"
 #include "model/ZModflowDiscretization.h"
@@ -41,8 +42,6 @@ struct ModflowInputFile;
 struct NameFileOutput;
 class ZMt3dData;
 class ZModflowResultReaders;
-class ProjectSession;
-struct Preferences;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -67,13 +66,15 @@ class ProgressSteps;
 // georeference (ZFDModel), its grid and the cell the person is at (ModelGrid), its packages
 // (ModelPackageSet), its result
 // readers (ModelResultHooks), the settings that shape the engine input files it writes and the
-// runs (ModflowRunSettings), its transport, PEST and GSFLOW set-ups.
+// runs (ModflowRunSettings), the open project's session and preferences it was given
+// (ModelSessionLink), its transport, PEST and GSFLOW set-ups.
 class ZModflowData : public ZFDModel,
                      public ModflowFileModel,
                      public ModelGrid,
                      public ModelPackageSet,
                      public ModelResultHooks,
-                     public ModflowRunSettings
+                     public ModflowRunSettings,
+                     public ModelSessionLink
 {
 public:
     // A model made in code, outside the tree: its id is a fresh key.
@@ -405,10 +406,8 @@ public:
     // The installed progress dialog, or one that shows nothing; never null.
     static std::unique_ptr<ProgressSteps> showProgress(ProgressTask task, int steps);
 
-    // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
-    // file holds such data gets status 6 (data changed), and the packages that list the type in
-    // dependsOnDataTypes are marked modified.
-    void MarkPackagesModified(int dataType);
+    // The packages whose input file holds data of the kind (an XEnum::ModelDataType), those of
+    // the transport model apart (ModelPackageSet::MarkPackagesModified marks both).
     QList<ZModflowPackage*> packagesOutdatedBy(int dataType) const;
 
     // ---- Engine input build (ZModflowInputBuild.cpp) ----
@@ -499,7 +498,6 @@ public:
 
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
-    QList<double> currentLayerIBOUND;  // IBOUND of the current layer while it is edited
     // The model has been changed: the dialogs that change its settings set it, never clear it.
     bool modified = false;
 
@@ -555,27 +553,11 @@ public:
     QMap<QString, bool> settingTableExpanded;
     // A free description per data array, by "MDT_<type>".
     QMap<QString, QString> descriptions;
-    QList<double> currentLayerICBOUND;  // ICBOUND of the current layer while it is edited
     bool stopDrawing = false;
     bool cellByCellMode = true;  // the edited package takes cell-by-cell input (not shapes)
     // Set by readXML for a document older than version 1.01; the model item marks the
     // time-dependent packages and clears it.
     bool oldDataVersion = false;
-
-    // The open project's session and the person's preferences, as the interface's model item
-    // gave them when it adopted the model; its packages reach them through it. A model given
-    // none (tools, tests) marks no change and takes each setting's own default.
-    void setSession(ProjectSession* session) { m_session = session; }
-    ProjectSession* session() const { return m_session; }
-    void setPreferences(const Preferences* preferences) { m_preferences = preferences; }
-    const Preferences* preferences() const { return m_preferences; }
-    // Raises the change mark of the model's session; nothing without one.
-    void markProjectChanged();
-    // The project's coordinate system is geographic, as the model's session says: the one
-    // source of the model, its packages and what they export; false without a session.
-    bool isGeographicProject() const;
-    // The digits values are shown with: the preferences', else their default.
-    int displayPrecision() const;
 
 private:
     // The tree item's child objects in tree order, as the document lists them.
@@ -681,8 +663,6 @@ private:
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;
-    ProjectSession* m_session = nullptr;
-    const Preferences* m_preferences = nullptr;
 };
 
 // A cell of a layer kept in memory is answered here, inline at the caller, in a few instructions

@@ -2,7 +2,11 @@
 
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ZFDModel.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowResultReaders.h"
 
@@ -225,19 +229,19 @@ ZPoint2D along(const ZPoint2D& from, const ZPoint2D& to, double fraction)
 void ZModflowGridData::ExportModelBox(const QString& folder)
 {
     QList<ZPoint2D> c;
-    if (!isModelBoxVisible || !m_model || !modelCorners(m_model->discretization, c))
+    if (!isModelBoxVisible || !m_model || !modelCorners(gridOf(m_model)->discretization, c))
         return;
     GridShapefile file(folder, QStringLiteral("modelbox"), wkbLineString);
     if (!file.isOpen())
         return;
     file.addLine({c[0], c[1], c[2], c[3], c[0]});
-    m_exportedFiles << file.finish(false, m_model->isGeographicProject());
+    m_exportedFiles << file.finish(false, sessionOf(m_model)->isGeographicProject());
 }
 
 void ZModflowGridData::ExportGridLines(const QString& folder)
 {
     QList<ZPoint2D> c;
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     if (GridDrawingOption == DoNotDraw || !modelCorners(dis, c))
         return;
     GridShapefile file(folder, QStringLiteral("grid"), wkbLineString);
@@ -256,12 +260,12 @@ void ZModflowGridData::ExportGridLines(const QString& folder)
         }
     } else {
         const int cells = dis->NCOL * dis->NROW;
-        const QList<double> ibound = layerBuffer(m_model->currentLayerIBOUND, cells);
+        const QList<double> ibound = layerBuffer(gridOf(m_model)->currentLayerIBOUND, cells);
         const bool variableHead = GridDrawingOption == VariableHeadCellsOnly;
         writePerimeterRuns(file, *dis,
                            [&](int i) { return variableHead ? ibound[i] > 0 : ibound[i] == 0; }, atLeastOne);
     }
-    m_exportedFiles << file.finish(false, m_model->isGeographicProject());
+    m_exportedFiles << file.finish(false, sessionOf(m_model)->isGeographicProject());
 }
 
 namespace {
@@ -272,7 +276,7 @@ void exportCellClass(ZModflowGridData& grid, const QString& folder, const QStrin
                      ZModflowGridData::GridCellClass cellClass, const CellTest& inClass)
 {
     ZModflowData* model = grid.model();
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     const ZModflowGridData::CellClassStyle& style = grid.style(cellClass);
     if (!style.visible || !dis || dis->NCOL * dis->NROW < 1)
         return;
@@ -289,23 +293,23 @@ void exportCellClass(ZModflowGridData& grid, const QString& folder, const QStrin
         writeFilledCells(file, *dis, inClass);
     else
         writePerimeterRuns(file, *dis, inClass, exactlyOne);
-    grid.m_exportedFiles << file.finish(true, model->isGeographicProject());
+    grid.m_exportedFiles << file.finish(true, sessionOf(model)->isGeographicProject());
 }
 
 QList<double> iboundOf(const ZModflowData* model)
 {
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
-    return dis ? layerBuffer(model->currentLayerIBOUND, dis->NCOL * dis->NROW) : QList<double>();
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    return dis ? layerBuffer(gridOf(model)->currentLayerIBOUND, dis->NCOL * dis->NROW) : QList<double>();
 }
 
 // ICBOUND with every no-flow cell set to 0.
 QList<double> maskedIcboundOf(const ZModflowData* model)
 {
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (!dis)
         return {};
     const int cells = dis->NCOL * dis->NROW;
-    QList<double> icbound = layerBuffer(model->currentLayerICBOUND, cells);
+    QList<double> icbound = layerBuffer(gridOf(model)->currentLayerICBOUND, cells);
     const QList<double> ibound = iboundOf(model);
     for (int i = 0; i < cells; ++i)
         if (ibound[i] == 0)
@@ -329,13 +333,14 @@ void ZModflowGridData::ExportNoFlowCells(const QString& folder)
 
 void ZModflowGridData::ExportDryCells(const QString& folder)
 {
-    if (!style(DryCell).visible || !m_model || !m_model->discretization)
+    if (!style(DryCell).visible || !m_model || !gridOf(m_model)->discretization)
         return;
-    const int cells = m_model->GetNumberOfColumns() * m_model->GetNumberOfRows();
-    ZModflowResultReaders* results = m_model->resultReaders();
+    const int cells = gridOf(m_model)->GetNumberOfColumns() * gridOf(m_model)->GetNumberOfRows();
+    ZModflowResultReaders* results = resultHooksOf(m_model)->resultReaders();
     if (cells < 1 || !results || !results->scanHeads())
         return;
-    const std::unique_ptr<float[]> values = results->headLayerAt(m_model->m_currentDateTime, m_model->currentLayer);
+    const std::unique_ptr<float[]> values =
+        results->headLayerAt(modelObjectOf(m_model)->m_currentDateTime, gridOf(m_model)->currentLayer);
     if (!values)
         return;
     exportCellClass(*this, folder, QStringLiteral("dry"), DryCell, [&](int i) { return IsDryCell(values[i]); });

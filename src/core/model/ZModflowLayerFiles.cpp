@@ -133,7 +133,7 @@ QString ZModflowData::layerFileName(const QString& typeKey, int layer) const
 
 int ZModflowData::cellCacheLimit() const
 {
-    return Preferences::orDefaults(m_preferences).cellCacheThreshold;
+    return Preferences::orDefaults(preferences()).cellCacheThreshold;
 }
 
 bool ZModflowData::belowCacheLimit() const

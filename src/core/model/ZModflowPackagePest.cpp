@@ -4,7 +4,7 @@
 
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
@@ -87,8 +87,8 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
         return true;
     const bool stored = ModelDataStore::writeDoubleList(id, table, valueKey, layer, valuePeriod, -1, values);
     // A contour map of the array draws it again.
-    if (model->modelItem)
-        model->modelItem->EmitCellDataChanged(valueKey);
+    if (treeItemOf(model))
+        treeItemOf(model)->EmitCellDataChanged(valueKey);
     return stored;
 }
 
@@ -97,7 +97,7 @@ void ZModflowPackage::estimatesTaken()
     Status = DataChanged;
     SetBasicSettingsXML();
     if (model)
-        model->MarkPackagesModified(m_Type);
+        packagesOf(model)->MarkPackagesModified(m_Type);
     // What the map drew of the package is drawn again from the stored values.
     displayCells.clear();
     announceCellDataChanged();

@@ -3,7 +3,8 @@
 #include "formats/ModflowInputReader.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/DrawnShapes.h"
 #include "shapes/ShapeFiles.h"
@@ -340,7 +341,7 @@ void ZModflowPackage::exportPolygonsToShapefile(const QString& fileName)
     for (ZPolygon2D& polygon : polygons)
         list.append(&polygon);
     // Shapes of projects in geographic coordinates are exported with the World Mercator projection.
-    writePolygonsToShapefile(fileName, list, model && model->isGeographicProject());
+    writePolygonsToShapefile(fileName, list, model && sessionOf(model)->isGeographicProject());
 }
 
 void ZModflowPackage::exportPolylinesToShapefile(const QString& fileName)
@@ -348,7 +349,7 @@ void ZModflowPackage::exportPolylinesToShapefile(const QString& fileName)
     QList<ZBaseline2D*> list;
     for (ZBaseline2D& polyline : polylines)
         list.append(&polyline);
-    writePolylinesToShapefile(fileName, list, model && model->isGeographicProject());
+    writePolylinesToShapefile(fileName, list, model && sessionOf(model)->isGeographicProject());
 }
 
 void ZModflowPackage::showContextMenu()

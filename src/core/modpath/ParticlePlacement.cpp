@@ -3,7 +3,11 @@
 #include "geometry/Geodesy.h"
 #include "geometry/MapCoordinates.h"
 #include "values/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ModflowRunSettings.h"
+#include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/AddParticleSetting.h"
 #include "modpath/ZModflowPathline.h"
@@ -29,7 +33,7 @@ double clampFraction(double value)
 ParticlePlacement::ParticlePlacement(ZModflowPathline& instance) : m_instance(instance), m_model(instance.model)
 {
     if (m_model)
-        m_releaseTime = m_instance.getTimeStepTime(m_model->currentStressPeriod, m_model->currentTimeStep);
+        m_releaseTime = m_instance.getTimeStepTime(gridOf(m_model)->currentStressPeriod, gridOf(m_model)->currentTimeStep);
 }
 
 ParticlePlacement::~ParticlePlacement() = default;
@@ -42,8 +46,8 @@ double ParticlePlacement::spacing(int k, int n, bool optimized)
 Particle ParticlePlacement::newParticle(int column, int row, double lx, double ly, double lz, const QColor& color,
                                         const QString& tag) const
 {
-    ZModflowDiscretization& dis = *m_model->discretization;
-    const int layer = m_model->currentLayer;
+    ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
+    const int layer = gridOf(m_model)->currentLayer;
     Particle particle;
     particle.cell = ZCell3D(column, row, layer);
     particle.local = ZPoint3D(lx, ly, lz);
@@ -67,9 +71,9 @@ void ParticlePlacement::insert(Particle particle)
 
 bool ParticlePlacement::placeAt(double x, double y)
 {
-    if (!m_model || !m_model->discretization)
+    if (!m_model || !gridOf(m_model)->discretization)
         return false;
-    ZModflowDiscretization& dis = *m_model->discretization;
+    ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
     int column = -1;
     int row = -1;
     if (!dis.GetColumnRow(x, y, column, row) || column < 0 || row < 0 || column >= dis.NCOL || row >= dis.NROW)
@@ -79,7 +83,7 @@ bool ParticlePlacement::placeAt(double x, double y)
     Particle particle = newParticle(column, row, clampFraction(fraction.x), clampFraction(fraction.y), lz,
                                     m_instance.particleColor, QString());
     // A click keeps the exact point; the top of its range is always the cell top.
-    const int layer = m_model->currentLayer;
+    const int layer = gridOf(m_model)->currentLayer;
     const double bottom = dis.GetCellBottom(column, row, layer);
     particle.global = ZPoint3D(x, y, bottom + (dis.GetCellTop(column, row, layer) - bottom) * lz);
     insert(particle);
@@ -89,43 +93,44 @@ bool ParticlePlacement::placeAt(double x, double y)
 void ParticlePlacement::useCurrentLayerHeads()
 {
     m_heads.reset();
-    if (!m_model || !m_model->discretization)
+    if (!m_model || !gridOf(m_model)->discretization)
         return;
-    const int layer = m_model->currentLayer;
-    const auto& layers = m_model->discretization->layers;
+    const int layer = gridOf(m_model)->currentLayer;
+    const auto& layers = gridOf(m_model)->discretization->layers;
     if (layer < 0 || layer >= layers.size() || layers[layer].LAYTYP == 0)
         return;
-    if (ZModflowHeadResult* reader = m_model->GetHeadResult())
-        m_heads = reader->GetLayerValues(m_model->m_currentDateTime, layer);
+    if (ZModflowHeadResult* reader = resultHooksOf(m_model)->GetHeadResult())
+        m_heads = reader->GetLayerValues(modelObjectOf(m_model)->m_currentDateTime, layer);
 }
 
 bool ParticlePlacement::cellIsActive(int column, int row) const
 {
-    const ZModflowDiscretization& dis = *m_model->discretization;
-    return !m_model->IsInactiveCell(column + row * dis.NCOL + m_model->currentLayer * dis.NCOL * dis.NROW);
+    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
+    return !gridOf(m_model)->IsInactiveCell(column + row * dis.NCOL + gridOf(m_model)->currentLayer * dis.NCOL * dis.NROW);
 }
 
 bool ParticlePlacement::cellIsDry(int column, int row) const
 {
     if (!m_heads)
         return false;
-    const double head = m_heads[column + row * m_model->discretization->NCOL];
-    return isAlmostEqual(head, m_model->HDRY, 1e-4, 0.0, 2) || isAlmostEqual(head, m_model->HNOFLOW, 1e-4, 0.0, 2);
+    const double head = m_heads[column + row * gridOf(m_model)->discretization->NCOL];
+    const ModflowRunSettings* settings = runSettingsOf(m_model);
+    return isAlmostEqual(head, settings->HDRY, 1e-4, 0.0, 2) || isAlmostEqual(head, settings->HNOFLOW, 1e-4, 0.0, 2);
 }
 
 double ParticlePlacement::rangeTop(int column, int row) const
 {
     if (m_heads)
-        return m_heads[column + row * m_model->discretization->NCOL];
-    return m_model->discretization->GetCellTop(column, row, m_model->currentLayer);
+        return m_heads[column + row * gridOf(m_model)->discretization->NCOL];
+    return gridOf(m_model)->discretization->GetCellTop(column, row, gridOf(m_model)->currentLayer);
 }
 
 int ParticlePlacement::placeInCells(const AddParticleSetting& setting,
                                     const std::function<bool(int column, int row)>& cellChosen)
 {
-    if (!m_model || !m_model->discretization)
+    if (!m_model || !gridOf(m_model)->discretization)
         return 0;
-    const ZModflowDiscretization& dis = *m_model->discretization;
+    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
     const int columnStep = std::max(1, setting.columnInterval);
     const int rowStep = std::max(1, setting.rowInterval);
     int placed = 0;
@@ -197,7 +202,7 @@ int ParticlePlacement::placeOnCircles(const AddParticleSetting& s, int column, i
 {
     if (!s.onCircles || s.circleN <= 0 || s.circleLayer <= 0 || s.circleRadius <= 0.0)
         return 0;
-    ZModflowDiscretization& dis = *m_model->discretization;
+    ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
     double cx = 0.0, cy = 0.0;
     if (!dis.GetCellCenter(column, row, cx, cy))
         return 0;
@@ -230,12 +235,12 @@ int ParticlePlacement::placeOnCircles(const AddParticleSetting& s, int column, i
 
 int ParticlePlacement::removeParticles(const std::function<bool(double x, double y)>& inside, bool allLayers)
 {
-    if (!m_model || !m_model->discretization)
+    if (!m_model || !gridOf(m_model)->discretization)
         return 0;
-    ZModflowDiscretization& dis = *m_model->discretization;
+    ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
     QStringList removed;
     for (auto it = m_instance.Particles.cbegin(); it != m_instance.Particles.cend(); ++it) {
-        if (!allLayers && it->cell.layer != m_model->currentLayer)
+        if (!allLayers && it->cell.layer != gridOf(m_model)->currentLayer)
             continue;
         const ZPoint2D point = dis.GetPointInCell(it->cell.column, it->cell.row, it->local.x, it->local.y);
         if (inside(point.x, point.y))

@@ -1,6 +1,5 @@
 #include "packages/BasicPackageFactories.h"
 
-#include "model/ModelParts.h"
 #include "packages/ConstantHeadDryCheck.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowBCFPackage.h"

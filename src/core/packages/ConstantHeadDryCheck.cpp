@@ -9,7 +9,6 @@
 #include "model/PackageKind.h"
 #include "model/PackageKindTable.h"
 #include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowBasicPackage.h"

@@ -6,7 +6,6 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/OutputControlFile.h"
 

@@ -10,7 +10,11 @@
 #include "formats/ParameterCluster.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/PackageKindTable.h"
+#include "model/ModflowRunSettings.h"
 #include "model/PeriodicEvents.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
@@ -84,11 +88,11 @@ void ZModflowArealPackage::writeRealArray(QTextStream& out, int array, int perio
     const ArealArray& written = m_arrays.at(array);
     const int numbers = parameterNumberArray();
     if (asTemplate && array == pestValueArray() && numbers >= 0) {
-        ZModflowUtility::writeTemplateArray(*model, out, written.key, m_arrays.at(numbers).key, pestPrefix(), -1, period, -1,
-                                            ncol, nrow, written.defaultValue, label);
+        ZModflowUtility::writeTemplateArray(*fileModelOf(model), out, written.key, m_arrays.at(numbers).key, pestPrefix(),
+                                            -1, period, -1, ncol, nrow, written.defaultValue, label);
         return;
     }
-    ZModflowUtility::writeRealArrayFromDB(*model, out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
+    ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
                                           written.defaultValue, print, label);
 }
 
@@ -96,7 +100,7 @@ void ZModflowArealPackage::writeLayerArray(QTextStream& out, int array, int peri
                                            const QString& label) const
 {
     const ArealArray& written = m_arrays.at(array);
-    ZModflowUtility::writeIntegerArrayFromDB(*model, out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
+    ZModflowUtility::writeIntegerArrayFromDB(*fileModelOf(model), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
                                              int(written.defaultValue), print, label, false);
 }
 
@@ -105,10 +109,10 @@ int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder
     if (!rebuildInputFile || !model)
         return -1;
     ReadSettings();
-    const int nper = model->GetNumberOfStressPeriods();
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const bool print = model->PrintInputValues();
+    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nrow = gridOf(model)->GetNumberOfRows();
+    const bool print = fileModelOf(model)->PrintInputValues();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         out << inputFileFirstLine() << "\r\n";
         out << optionLine();
@@ -141,10 +145,10 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
         }
         QTextStream out(&file);
         out.setLocale(QLocale::c());
-        const int nper = model->GetNumberOfStressPeriods();
-        const int ncol = model->GetNumberOfColumns();
-        const int nrow = model->GetNumberOfRows();
-        const bool print = model->PrintInputValues();
+        const int nper = gridOf(model)->GetNumberOfStressPeriods();
+        const int ncol = gridOf(model)->GetNumberOfColumns();
+        const int nrow = gridOf(model)->GetNumberOfRows();
+        const bool print = fileModelOf(model)->PrintInputValues();
         out << "ptf !\r\n";
         out << tr("#%1 Template File; Built by %2 %3\r\n")
                    .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
@@ -226,7 +230,7 @@ void ZModflowArealPackage::readParameterDefinitions(ImportFile& file)
         MF2KParameter parameter(line.toUpper(), true);
         if (!parameter.valid)
             ModflowInputReader::refuseAt(in, QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
-        QString problem = model->parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
+        QString problem = fileModelOf(model)->parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
         if (problem.isEmpty())
             problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, {pestPrefix()}, importExtension().toUpper());
         if (!problem.isEmpty())
@@ -294,7 +298,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
     setProgressStep(ProgressStep::Import);
     QString fileName = requestedName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model->LocateInputFile(&log, fileName, unit, importExtension()))
+    if (!fileModelOf(model)->LocateInputFile(&log, fileName, unit, importExtension()))
         return false;
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -303,8 +307,8 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
     }
     QTextStream in(&source);
     const ModflowInputReader lines(in, fileName);
-    ImportFile file{in, log, unit, model->freeFormatInput, withParameters, 0, {}, {}, true};
-    const int nper = model->GetNumberOfStressPeriods();
+    ImportFile file{in, log, unit, runSettingsOf(model)->freeFormatInput, withParameters, 0, {}, {}, true};
+    const int nper = gridOf(model)->GetNumberOfStressPeriods();
     try {
         QString line;
         do
@@ -355,7 +359,7 @@ void ZModflowArealPackage::checkImportRange(ImportFile& file, const ArealArray::
         }
     if (outside == 0)
         return;
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     const double most = std::numeric_limits<double>::max();
     const QString bounds = range.upper == most    ? QStringLiteral("below %1").arg(range.lower)
                            : range.lower == -most ? QStringLiteral("above %1").arg(range.upper)
@@ -403,7 +407,7 @@ void ZModflowArealPackage::importRealRow(ImportFile& file, const QString& key, i
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<double> values = readLogged(file, logged, [&] {
-        return ZModflowUtility::requireRealArray(*model, file.unit, file.in, cellCount(),
+        return ZModflowUtility::requireRealArray(*fileModelOf(model), file.unit, file.in, cellCount(),
                                                  arrayWhat(label, rowPeriod));
     });
     storeImported(file, key, rowPeriod, label, logged, values);
@@ -457,10 +461,10 @@ void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int ar
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<int> layers = readLogged(file, logged, [&] {
-        const QList<int> read = ZModflowUtility::requireIntegerArray(*model, file.unit, file.in, cellCount(),
+        const QList<int> read = ZModflowUtility::requireIntegerArray(*fileModelOf(model), file.unit, file.in, cellCount(),
                                                                      arrayWhat(label, period));
-        requireLayersOfTheModel(file.in, read, m_arrays.at(array).layerRange, model->GetNumberOfLayers(),
-                                model->GetNumberOfColumns(), arrayWhat(label, period));
+        requireLayersOfTheModel(file.in, read, m_arrays.at(array).layerRange, gridOf(model)->GetNumberOfLayers(),
+                                gridOf(model)->GetNumberOfColumns(), arrayWhat(label, period));
         return read;
     });
     QList<double> values;
@@ -493,14 +497,14 @@ void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, in
             name += QLatin1Char('_') + values.at(1);
         names << name;
     }
-    const QString problem = ZModflowUtility::arrayParameterProblem(*model, parameterType, names, file.parameters);
+    const QString problem = ZModflowUtility::arrayParameterProblem(*fileModelOf(model), parameterType, names, file.parameters);
     if (!problem.isEmpty())
         ModflowInputReader::refuseAt(file.in, problem);
-    if (const QString note = ZModflowUtility::clusterOfNoCellNote(*model, parameterType, names, file.parameters);
+    if (const QString note = ZModflowUtility::clusterOfNoCellNote(*fileModelOf(model), parameterType, names, file.parameters);
         !note.isEmpty())
-        model->noteImportWarning(ModflowInputReader::locationAt(file.in) + QStringLiteral(": ") + note);
+        fileModelOf(model)->noteImportWarning(ModflowInputReader::locationAt(file.in) + QStringLiteral(": ") + note);
     storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), label, QStringLiteral("......Read ") + label,
-                  ZModflowUtility::evaluateArrayParameters(*model, -1, parameterType, names, file.parameters));
+                  ZModflowUtility::evaluateArrayParameters(*fileModelOf(model), -1, parameterType, names, file.parameters));
 }
 
 bool ZModflowArealPackage::reuseEarlier(ImportFile& file, int period, int array, const QString& label,

@@ -12,7 +12,6 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 
 

@@ -10,7 +10,11 @@
 #include "values/Utf8XmlDocument.h"
 #include "interaction/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ZFDModel.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/ModelDataStore.h"
@@ -57,7 +61,7 @@ void ZModflowFlowPackage::InitializeData()
 
 void ZModflowFlowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
-    if (model && model->editingData == this)
+    if (model && packagesOf(model)->editingData == this)
         SaveData(oldPeriod, layer, species);
     LoadData(newPeriod, layer, species, true, true);
 }
@@ -67,7 +71,7 @@ void ZModflowFlowPackage::ChangePeriod(int layer, int species, int oldPeriod, in
 void ZModflowFlowPackage::ApplyFeatureList(const QList<cell>& records, int valueIndex)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return;
     const int size = ncol * nrow;
     currentValues = QVector<double>(size, kNoValue).toList();
@@ -81,34 +85,34 @@ void ZModflowFlowPackage::ApplyPolygonData(int code)
 {
     int local = -1;
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (polygon && model && model->discretization)
-        ApplyPolygonIntersections(code, ZModflowShapeCells(*model->discretization).GetCellsInPolygon(*polygon), -1);
+    if (polygon && model && gridOf(model)->discretization)
+        ApplyPolygonIntersections(code, ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(*polygon), -1);
 }
 
 void ZModflowFlowPackage::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
 {
-    if (model && model->discretization)
+    if (model && gridOf(model)->discretization)
         ApplyPolygonIntersections(
-            code, ZModflowShapeCells(*model->discretization).GetCellsInPolygons(polygons, progress), -1);
+            code, ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygons(polygons, progress), -1);
 }
 
 void ZModflowFlowPackage::ApplyPolylineData(bool replace)
 {
     const int picked = display().pickedPolylineVertex();
-    if (picked < 0 || !model || !model->discretization)
+    if (picked < 0 || !model || !gridOf(model)->discretization)
         return;
     int local = -1;
     const ZBaseline2D* polyline = GetPolylineByVertex(picked, local, true);
     if (polyline && local < polyline->vertices.size())
         ApplyPolylineIntersections(replace,
-                                   ZModflowShapeCells(*model->discretization).GetCellsAlongPolyline(*polyline), -1);
+                                   ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(*polyline), -1);
 }
 
 void ZModflowFlowPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (model && model->discretization)
+    if (model && gridOf(model)->discretization)
         ApplyPolylineIntersections(replace,
-                                   ZModflowShapeCells(*model->discretization).GetCellsAlongPolylines(polylines), -1);
+                                   ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolylines(polylines), -1);
 }
 
 void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueIndex, QList<double>& values,
@@ -144,10 +148,10 @@ ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayFormats(bool forImp
 {
     const auto format = forImport ? &ArrayExchangeFormats::forImport : &ArrayExchangeFormats::forExport;
     FilterFormatList formats{format(ExchangeFormat::Matrix2D), format(ExchangeFormat::ModflowArray2D)};
-    if (model && model->discretization && model->discretization->IsUniformGrid())
+    if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
         formats << format(ExchangeFormat::SurferGrid);
     formats << format(ExchangeFormat::PointCsv) << format(ExchangeFormat::AsciiRaster);
-    if (forImport && model && model->isGeographicProject())
+    if (forImport && model && sessionOf(model)->isGeographicProject())
         formats << format(ExchangeFormat::Shapefile);
     return formats;
 }
@@ -176,8 +180,8 @@ bool ZModflowFlowPackage::applySourceToArray(QList<double>& array, const QString
     } else {
         applied = ApplySourceDataAllLayers(sourceKey, name, sourceLayer, sourcePeriod, sourceSpecies, code, area,
                                            destinationPeriod);
-        const int n = model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
-        const int layer = model ? model->currentLayer : 0;
+        const int n = model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
+        const int layer = model ? gridOf(model)->currentLayer : 0;
         if (!ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), name, layer, -1, -1, array)
             || array.size() != n)
             ZModflowUtility::fillDoubleList(array, n, 0.0);
@@ -443,7 +447,7 @@ bool ZModflowFlowPackage::StartEdit()
                                                                    ModelDataStore::NameMatch::Prefix);
             {
                 // Storing the defaults may set a period's status, which counts as a change.
-                const ProjectChangeKept unchanged(model ? model->session() : nullptr);
+                const ProjectChangeKept unchanged(model ? sessionOf(model)->session() : nullptr);
                 InitializeData();
                 modified = false;
             }
@@ -455,12 +459,12 @@ bool ZModflowFlowPackage::StartEdit()
                 m_settingsMadeForEdit = storedSettings();
             }
         }
-        if (model)
-            LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
+        if (const ModelGrid* grid = gridOf(model))
+            LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (model && model->modelItem)
-            model->modelItem->UpdateGridCursor();
+        if (model && treeItemOf(model))
+            treeItemOf(model)->UpdateGridCursor();
     }
     return ZObjectData::StartEdit();
 }
@@ -470,18 +474,18 @@ QString ZModflowFlowPackage::finishEditQuestion() const
     if (!modified)
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
-        .arg(m_qsDisplayName, model ? model->m_qsDisplayName : QString());
+        .arg(m_qsDisplayName, model ? modelObjectOf(model)->m_qsDisplayName : QString());
 }
 
 void ZModflowFlowPackage::saveEditedData()
 {
     ModifiedDateTime = QDateTime::currentDateTimeUtc();
     if (model)
-        SaveData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex);
+        SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, gridOf(model)->currentSpeciesIndex);
     SetBasicSettingsXML();
     Status = DataChanged;
     if (model)
-        model->MarkPackagesModified(getType());
+        packagesOf(model)->MarkPackagesModified(getType());
     markProjectChanged();
     modified = false;
 }
@@ -490,11 +494,11 @@ void ZModflowFlowPackage::discardEditedData()
 {
     RestoreBackup();
     loadedPeriod = -1;
-    if (model)
-        LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
+    if (const ModelGrid* grid = gridOf(model))
+        LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
     modified = false;
-    if (model && model->modelItem && cellDataChangedMark)
-        model->modelItem->EmitCellDataChanged(key);
+    if (model && treeItemOf(model) && cellDataChangedMark)
+        treeItemOf(model)->EmitCellDataChanged(key);
 }
 
 bool ZModflowFlowPackage::settingsStored() const
@@ -524,13 +528,13 @@ bool ZModflowFlowPackage::FinishEdit(EditEnd end)
         // were stored in (an areal package stores its settings with them), which would
         // otherwise read as data to keep at the next edit, and the package as one the next run
         // takes.
-        const ProjectChangeKept unchanged(model ? model->session() : nullptr);
+        const ProjectChangeKept unchanged(model ? sessionOf(model)->session() : nullptr);
         clearData();
         modified = false;
     }
     DeleteBackup();
-    if (model && model->modelItem)
-        model->modelItem->RefreshGridView();
+    if (model && treeItemOf(model))
+        treeItemOf(model)->RefreshGridView();
     display().hideShapes();
     if (arealData)
         UnloadData();

@@ -2,7 +2,6 @@
 // variables and the conductance factor of parameter entries.
 #include "packages/ZModflowGHBPackage.h"
 
-#include "model/ModelParts.h"
 #include "packages/PackageFileSteps.h"
 #include "model/ZMt3dData.h"
 

@@ -5,7 +5,6 @@
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
-#include "model/ZModflowData.h"
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"

@@ -4,7 +4,8 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 ZModflowIBOUND::ZModflowIBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
@@ -48,8 +49,8 @@ void ZModflowIBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCells
 
 void ZModflowIBOUND::RefreshBoundaryDisplay()
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(-1);
 }
 
 void ZModflowIBOUND::RestoreIBOUND()
@@ -57,7 +58,7 @@ void ZModflowIBOUND::RestoreIBOUND()
     if (!model)
         return;
     if (dataType == XEnum::MDT_IBOUND)
-        model->currentLayerIBOUND = currentValues;
-    if (model->discretization)
-        model->discretization->ResetCachedValues();
+        gridOf(model)->currentLayerIBOUND = currentValues;
+    if (gridOf(model)->discretization)
+        gridOf(model)->discretization->ResetCachedValues();
 }

@@ -10,7 +10,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "model/ZModflowData.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
 
@@ -49,7 +49,7 @@ int sum(const QList<int>& counts)
 // import reads (a geographic project's); nothing writes an array as one, so export does not offer it.
 ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
 {
-    return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), model && model->isGeographicProject());
+    return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), model && sessionOf(model)->isGeographicProject());
 }
 
 ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()

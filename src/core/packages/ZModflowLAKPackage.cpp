@@ -8,7 +8,7 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowData.h"
+#include "model/ModelResultHooks.h"
 #include "packages/PackageOutputUnits.h"
 #include "values/SettingTable.h"
 
@@ -478,7 +478,7 @@ QList<QList<ZModflowLAKPackage::LakeGageOutput>> ZModflowLAKPackage::lakeGageOut
 QList<NameFileOutput> ZModflowLAKPackage::outputFiles() const
 {
     const_cast<ZModflowLAKPackage*>(this)->LoadPackageSettings();
-    const QString first = model ? model->poolprobeFileName : QStringLiteral("modflow.poolprobeoutput");
+    const QString first = model ? resultHooksOf(model)->poolprobeFileName : QStringLiteral("modflow.poolprobeoutput");
     QList<NameFileOutput> files;
     for (const QList<LakeGageOutput>& records : lakeGageOutputs())
         for (const LakeGageOutput& record : records) {

@@ -9,9 +9,12 @@
 #include "model/cell.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelParts.h"
+#include "model/PackageKindTable.h"
 #include "model/ZMt3dData.h"
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
@@ -137,7 +140,7 @@ bool ZModflowListPackageBase::PeriodInUse(int period) const
 
 int ZModflowListPackageBase::GetSinkSourceCount()
 {
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     int largest = 0;
     for (int period = 0; period < nper; ++period) {
         if (!PeriodInUse(period))
@@ -178,7 +181,8 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
     otherAuxiliaryNames.clear();
     QByteArray names;
     if (model && keepsOtherAuxiliary() &&
-        ModelDataStore::readByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1, names))
+        ModelDataStore::readByteArray(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key),
+                                      -1, -1, -1, names))
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
@@ -202,7 +206,7 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         log << QStringLiteral("....The auxiliary variable %1 is kept with the records.\r\n").arg(name);
     }
     if (model && keepsOtherAuxiliary())
-        ModelDataStore::writeByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
+        ModelDataStore::writeByteArray(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
                                         otherAuxiliaryNames.join(QLatin1Char(' ')).toLatin1());
     return columns;
 }
@@ -256,7 +260,7 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
 bool ZModflowListPackageBase::writePeriodRecords(QTextStream& out, QTextStream* log, bool templateForm,
                                                  const QStringList& pestNames, int& largestCount)
 {
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     const ProgressStep::Action action = templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(action, ProgressStep::StressPeriod, period + 1, nper);
@@ -349,7 +353,7 @@ bool ZModflowListPackageBase::CheckModelData(QTextStream* log)
     if (!log)
         return false;
     *log << m_qsDescription << "\r\n";
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     bool passed = true;
     for (int period = 0; period < nper; ++period) {
         *log << "- Stress Period " << period + 1 << "\r\n";
@@ -428,7 +432,7 @@ bool ZModflowListPackageBase::ImportModflowFile(QTextStream& log, const QString&
 {
     QString located = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model || !model->LocateInputFile(&log, located, unit, fileType().toLower()))
+    if (!model || !fileModelOf(model)->LocateInputFile(&log, located, unit, fileType().toLower()))
         return false;
     QFile probe(located);
     if (!probe.open(QIODevice::ReadOnly)) {
@@ -649,7 +653,7 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, List
         parsed.auxiliaryValues << value;
     }
     int ncol = 0, nrow = 0, nlay = 0;
-    const bool known = model && model->GetModelSize(ncol, nrow, nlay);
+    const bool known = model && gridOf(model)->GetModelSize(ncol, nrow, nlay);
     if (!known || parsed.layer < 0 || parsed.layer >= nlay || parsed.row < 0 || parsed.row >= nrow || parsed.column < 0
         || parsed.column >= ncol)
         lines.refuse(QStringLiteral("the cell [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows and %6 columns")
@@ -760,7 +764,7 @@ QString ZModflowListPackageBase::conductanceProblem(double conductance, const ch
 int ZModflowListPackageBase::gridSize(int which) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return 0;
     return which == 0 ? ncol : which == 1 ? nrow : nlay;
 }
@@ -769,28 +773,29 @@ void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
 {
     if (!model)
         return;
-    RefreshDisplayCells(model->currentStressPeriod);
-    if (layer == model->currentLayer && item)
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    if (layer == gridOf(model)->currentLayer && item)
         item->updateObject(false);
-    if (model->modelItem && layer == model->currentLayer && row == model->currentRow && column == model->currentColumn)
-        model->modelItem->ShowData(model->GetCellIndex3D(column, row, layer));
+    const ModelGrid* grid = gridOf(model);
+    if (treeItemOf(model) && layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn)
+        treeItemOf(model)->ShowData(grid->GetCellIndex3D(column, row, layer));
 }
 
 double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column,
                                              int row) const
 {
     if (!polyline)
-        return model->discretization->GetCellArea(column, row);
+        return gridOf(model)->discretization->GetCellArea(column, row);
     const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
     if (metres == ModflowCell::NoValue || !inGeographicProject())
         return metres;
-    return metres * lengthUnitFactor(1, model->lengthUnit);
+    return metres * lengthUnitFactor(1, modelObjectOf(model)->lengthUnit);
 }
 
 int ZModflowListPackageBase::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,
                                         int row) const
 {
-    const int current = model->currentLayer;
+    const int current = gridOf(model)->currentLayer;
     if (rules.elevationIndex < 0)
         return current;
     const double elevation = record.values.value(rules.elevationIndex, ModflowCell::NoValue);
@@ -799,7 +804,7 @@ int ZModflowListPackageBase::shapeLayer(const cell& record, bool polyline, const
     auto* self = const_cast<ZModflowListPackageBase*>(this);
     const bool autoLayer = polyline ? (self->GetPolyline(record.id) && self->GetPolyline(record.id)->AutoLayerNumber)
                                     : (self->GetPolygon(record.id) && self->GetPolygon(record.id)->AutoLayerNumber);
-    return autoLayer ? model->discretization->GetLayerAtElevation(column, row, elevation) : current;
+    return autoLayer ? gridOf(model)->discretization->GetLayerAtElevation(column, row, elevation) : current;
 }
 
 bool ZModflowListPackageBase::reportCellFindings(int count, const std::function<const ModflowCell&(int)>& cellAt,

@@ -11,7 +11,8 @@
 #include "model/ImportTargetArea.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
@@ -60,9 +61,9 @@ ZModflowRESCell ZModflowRESPackage::newCell(int layer, int row, int column) cons
     created.IRES = 1;
     created.IRESL = 1;
     if (model) {
-        const int ncol = model->GetNumberOfColumns();
+        const int ncol = gridOf(model)->GetNumberOfColumns();
         created.cellindex2D = row * ncol + column;
-        created.cellindex3D = created.cellindex2D + layer * ncol * model->GetNumberOfRows();
+        created.cellindex3D = created.cellindex2D + layer * ncol * gridOf(model)->GetNumberOfRows();
     }
     return created;
 }
@@ -98,7 +99,7 @@ void ZModflowRESPackage::setVariable(ZModflowRESCell& c, int variable, double va
 
 double ZModflowRESPackage::GetCurrentCellValue()
 {
-    m_currentCells = model ? cellsAt(model->currentColumn, model->currentRow) : QList<ZModflowRESCell>();
+    m_currentCells = model ? cellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow) : QList<ZModflowRESCell>();
     return 0.0;
 }
 
@@ -106,15 +107,15 @@ bool ZModflowRESPackage::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    removeCellsAt(model->currentColumn, model->currentRow);
+    removeCellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow);
     for (ZModflowRESCell placed : qAsConst(m_currentCells)) {
-        placed.Column = model->currentColumn;
-        placed.Row = model->currentRow;
-        placed.Layer = model->currentLayer;
+        placed.Column = gridOf(model)->currentColumn;
+        placed.Row = gridOf(model)->currentRow;
+        placed.Layer = gridOf(model)->currentLayer;
         m_cells.append(placed);
     }
     updateCellIndices();
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -132,7 +133,7 @@ double ZModflowRESPackage::cellValue(int index3D, int variable) const
 QList<double> ZModflowRESPackage::highlightValues() const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return {};
     QVector<double> sums(ncol * nrow, 0.0);
     QVector<int> counts(ncol * nrow, 0);
@@ -159,25 +160,26 @@ void ZModflowRESPackage::afterCellChange(bool showTopLayer)
 {
     if (!model)
         return;
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (model->modelItem)
-        model->modelItem->ShowData(showTopLayer ? model->GetCurrentCellIndex2D() : model->GetCurrentCellIndex3D());
+    if (treeItemOf(model))
+        treeItemOf(model)->ShowData(showTopLayer ? gridOf(model)->GetCurrentCellIndex2D()
+                                                 : gridOf(model)->GetCurrentCellIndex3D());
 }
 
 // ---- Layers ----
 
 void ZModflowRESPackage::AutoLayer(bool)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
     if (!grid)
         return;
     const int nlay = grid->NLAY;
     for (ZModflowRESCell& c : m_cells) {
         if (c.Column < 0 || c.Column >= grid->NCOL || c.Row < 0 || c.Row >= grid->NROW)
             continue;
-        auto active = [&](int layer) { return !model->IsInactiveCell(grid->GetCellIndex3D(c.Column, c.Row, layer)); };
+        auto active = [&](int layer) { return !gridOf(model)->IsInactiveCell(grid->GetCellIndex3D(c.Column, c.Row, layer)); };
         int chosen = -1;
         for (int layer = 0; layer < nlay && chosen < 0; ++layer)
             if (active(layer) && grid->GetCellBottom(c.Column, c.Row, layer) <= c.BRES)
@@ -203,9 +205,9 @@ std::optional<ZModflowRESPackage::CellEditRequest> ZModflowRESPackage::cellEditR
         return std::nullopt;
     CellEditRequest request;
     request.reset = place == CellEditPlace::Reset;
-    request.cells = cellsAt(model->currentColumn, model->currentRow);
+    request.cells = cellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow);
     if (request.cells.isEmpty())
-        request.cells.append(newCell(0, model->currentRow, model->currentColumn));
+        request.cells.append(newCell(0, gridOf(model)->currentRow, gridOf(model)->currentColumn));
     request.includeConcentrations = includeConcInTransportModel;
     return request;
 }
@@ -221,14 +223,14 @@ void ZModflowRESPackage::applyCellEdit(const CellEditRequest& request)
         if (c.IRES > 0)
             m_currentCells.append(c);
     if (!request.reset) {
-        removeCellsAt(model->currentColumn, model->currentRow);
+        removeCellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow);
         m_cells += m_currentCells;
         updateCellIndices();
         afterCellChange(false);
         return;
     }
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nrow = gridOf(model)->GetNumberOfRows();
     m_cells.clear();
     m_cells.reserve(ncol * nrow * m_currentCells.size());
     for (int row = 0; row < nrow; ++row)
@@ -287,7 +289,7 @@ int countSum(const QList<int>& counts)
 int ZModflowRESPackage::RefineColumns(const QList<int>& counts)
 {
     const int sum = countSum(counts);
-    if (!model || sum == model->GetNumberOfColumns())
+    if (!model || sum == gridOf(model)->GetNumberOfColumns())
         return sum;
     m_cells = refinedCells(m_cells, counts, &ModflowCell::Column);
     return sum;
@@ -296,7 +298,7 @@ int ZModflowRESPackage::RefineColumns(const QList<int>& counts)
 int ZModflowRESPackage::RefineRows(const QList<int>& counts)
 {
     const int sum = countSum(counts);
-    if (!model || sum == model->GetNumberOfRows())
+    if (!model || sum == gridOf(model)->GetNumberOfRows())
         return sum;
     m_cells = refinedCells(m_cells, counts, &ModflowCell::Row);
     updateCellIndices();
@@ -305,7 +307,7 @@ int ZModflowRESPackage::RefineRows(const QList<int>& counts)
 
 int ZModflowRESPackage::RefineLayers(const QList<int>&)
 {
-    return model && model->discretization ? model->discretization->NLAY : 0;
+    return model && gridOf(model)->discretization ? gridOf(model)->discretization->NLAY : 0;
 }
 
 // ---- Data tools: modify and copy ----
@@ -313,7 +315,7 @@ int ZModflowRESPackage::RefineLayers(const QList<int>&)
 void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, const QString& area, double value,
                                     double minimum, double maximum, int layer, int period, int, bool allLayers, bool)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
     if (!grid)
         return;
     updateCellIndices();
@@ -355,22 +357,22 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
         lastModifiedMarks.append(int(mark));
     if (changed)
         modified = true;
-    if (!modified || period != model->currentStressPeriod)
+    if (!modified || period != gridOf(model)->currentStressPeriod)
         return;
     setModifiedFlags();
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 
 bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
                                          int sourceSpecies, int code, int allLayers, int variable,
                                          const QString& area, int)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
     if (!grid)
         return false;
     const int ncol = grid->NCOL, nrow = grid->NROW;
@@ -398,7 +400,7 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
         for (int layer = 0; layer < grid->NLAY; ++layer)
             targetLayers.append(layer);
     else
-        targetLayers.append(model->currentLayer);
+        targetLayers.append(gridOf(model)->currentLayer);
 
     if (code == kCreateCellsOperation) {
         for (int layer : qAsConst(targetLayers)) {
@@ -438,8 +440,8 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     }
     SaveCellsToDatabase(-1, m_cells);
     setModifiedFlags();
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
     return true;
 }
 
@@ -514,7 +516,7 @@ QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
 
 void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
     if (!grid || grid->NCOL <= 0)
         return;
     const int ncol = grid->NCOL;
@@ -547,7 +549,7 @@ void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
                 m_cells.append(created);
         }
     } else if (valueIndex >= 0 && valueIndex <= kConcentrationValue) {
-        const int layer = model->currentLayer;
+        const int layer = gridOf(model)->currentLayer;
         QSet<int> removed;
         for (const cell& record : records) {
             if (valueIndex != kConcentrationValue &&
@@ -572,7 +574,7 @@ void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
     }
     updateCellIndices();
     setModifiedFlags();
-    SaveCellsToDatabase(model->currentStressPeriod, m_cells);
+    SaveCellsToDatabase(gridOf(model)->currentStressPeriod, m_cells);
     afterCellChange(true);
 }
 

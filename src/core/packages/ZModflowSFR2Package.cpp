@@ -16,7 +16,7 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/PestParameterNames.h"
 #include "model/ZMt3dData.h"
-#include "model/ZModflowData.h"
+#include "model/ModelResultHooks.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordFieldTable.h"
 #include "project/StoredFileNames.h"
@@ -694,7 +694,7 @@ QList<ZModflowGageSites::StreamGageLine> ZModflowSFR2Package::streamGageLines() 
 QList<NameFileOutput> ZModflowSFR2Package::streamGageFiles() const
 {
     const_cast<ZModflowSFR2Package*>(this)->ReadSettingsXML();
-    const QString gageFile = model ? model->reachprobeFileName : QStringLiteral("modflow.reachprobeoutput");
+    const QString gageFile = model ? resultHooksOf(model)->reachprobeFileName : QStringLiteral("modflow.reachprobeoutput");
     QList<NameFileOutput> files;
     for (const StreamGageLine& line : streamGageLines()) {
         const bool named = std::any_of(files.cbegin(), files.cend(),
@@ -712,7 +712,7 @@ QList<NameFileOutput> ZModflowSFR2Package::outputFiles() const
         return files;
     const int unit = std::abs(writtenISTCB2());
     const bool named = std::any_of(files.cbegin(), files.cend(), [&](const NameFileOutput& file) { return file.unit == unit; });
-    const QString list = model ? model->sfrListFileName : QStringLiteral("modflow.sfr2.list");
+    const QString list = model ? resultHooksOf(model)->sfrListFileName : QStringLiteral("modflow.sfr2.list");
     if (!named && fileISTCB2 > 0)
         files.append({QStringLiteral("DATA"), unit, list});
     else if (!named)

@@ -9,7 +9,9 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelParts.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
@@ -318,12 +320,12 @@ void keepInForce(QList<ZModflowSFR2Segment>& inForce, const ZModflowSFR2Segment&
 // (single precision, as the engine holds them).
 bool streambedBelowCell(const ZModflowData& model, const ZModflowSFR2Cell& reach, int ibound)
 {
-    if (ibound <= 0 || !model.discretization || reach.Layer >= model.discretization->layers.size())
+    if (ibound <= 0 || !gridOf(&model)->discretization || reach.Layer >= gridOf(&model)->discretization->layers.size())
         return false;
-    const int type = model.discretization->layers.at(reach.Layer).LAYTYP;
-    const ZModflowPackage* bcf = model.typedPackage(PackageKind::BCF);
+    const int type = gridOf(&model)->discretization->layers.at(reach.Layer).LAYTYP;
+    const ZModflowPackage* bcf = packagesOf(&model)->typedPackage(PackageKind::BCF);
     const bool headDependent = bcf && !bcf->excludedFromBuild ? type == 1 || type == 3 : type != 0;
-    const double bottom = model.discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer);
+    const double bottom = gridOf(&model)->discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer);
     if (!headDependent || bottom == ZModflowDiscretization::kNoValue || !(std::fabs(bottom) < 1.0e30))  // no elevations
         return false;
     const float streambed = float(reach.strtop) - float(reach.strthick);
@@ -486,8 +488,9 @@ struct ImportedTables
 ImportedTables readTables(SFR2Lines& lines, QTextStream& log, const ZModflowData& model, int numtab, int maxval, int nss)
 {
     ImportedTables tables;
-    const bool nwt = model.GetInputFileByType(QStringLiteral("nwt")) || model.GetInputFileByType(QStringLiteral("upw"));
-    SFR2TabFiles files(model, nwt, log);
+    const ModflowFileModel& fileModel = *fileModelOf(&model);
+    const bool nwt = fileModel.GetInputFileByType(QStringLiteral("nwt")) || fileModel.GetInputFileByType(QStringLiteral("upw"));
+    SFR2TabFiles files(fileModel, nwt, log);
     const QStringList names{QStringLiteral("SEGNUM"), QStringLiteral("NUMVAL"), QStringLiteral("IUNIT")};
     for (int i = 0; i < numtab; ++i) {
         const QString what = QStringLiteral("tab file %1 of the %2 (data set 4f)").arg(i + 1).arg(numtab);
@@ -559,7 +562,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
     fileMaxval = 0;
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model || !model->LocateInputFile(&log, path, unit, QStringLiteral("sfr")))
+    if (!model || !fileModelOf(model)->LocateInputFile(&log, path, unit, QStringLiteral("sfr")))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -662,8 +665,8 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         for (const RecordField<ZModflowSFR2Cell>* field : reachFields().listColumnFields())
             if (field->listedFor(isfropt))
                 listed << field;
-        const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
-        const int layers = model->GetNumberOfLayers();
+        const int columns = gridOf(model)->GetNumberOfColumns(), rows = gridOf(model)->GetNumberOfRows();
+        const int layers = gridOf(model)->GetNumberOfLayers();
         const qint64 reachCount = std::abs(qint64(nstrm));
         QMap<int, QList<double>> ibound;
         QList<int> reachIbound;
@@ -719,7 +722,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                             "its cell (%3) in a convertible layer; the engine stops on it")
                                  .arg(reach.strtop)
                                  .arg(reach.strthick)
-                                 .arg(model->discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer)));
+                                 .arg(gridOf(model)->discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer)));
             updateCellIndices(reach);
             Reaches.append(reach);
         }
@@ -727,7 +730,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
 
         // Data sets 5 and 6 of every stress period. The engine keeps a segment until a period
         // gives it anew, so each stored period holds every segment in force.
-        const int periods = model->GetNumberOfStressPeriods();
+        const int periods = gridOf(model)->GetNumberOfStressPeriods();
         QList<ZModflowSFR2Segment> inForce;
         QList<SFR2Lines::Held> heldFlags;
         for (int p = 1; p <= periods; ++p) {
@@ -956,7 +959,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                                 "THICKM of the segment; the engine stops on it")
                                      .arg(Reaches.at(below).ireach)
                                      .arg(Reaches.at(below).iseg)
-                                     .arg(model->discretization->GetCellBottom(Reaches.at(below).Column, Reaches.at(below).Row,
+                                     .arg(gridOf(model)->discretization->GetCellBottom(Reaches.at(below).Column, Reaches.at(below).Row,
                                                                               Reaches.at(below).Layer)));
                 m_PeriodData.segment_data = inForce;
                 SavePeriodData(p - 1, m_PeriodData, true);

@@ -6,7 +6,9 @@
 #include "app/UnitConversions.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/RecordFieldTable.h"
@@ -29,15 +31,15 @@ enum StreamLayerMethod { CurrentLayer = 0, HighestActiveLayer, StreambedElevatio
 // layer where none does or where the streambed lies above the model's top; -1 without one.
 int activeLayerAtStreambed(const ZModflowData& model, int column, int row, double streambedBottom)
 {
-    const ZModflowDiscretization& grid = *model.discretization;
+    const ZModflowDiscretization& grid = *gridOf(&model)->discretization;
     const int highestActive = grid.GetTopActiveLayer(column, row, false);
     const int index2D = column + row * grid.NCOL;
-    if (model.GetCellValue(index2D, QLatin1String(kStreamCellTop)) < streambedBottom)
+    if (gridOf(&model)->GetCellValue(index2D, QLatin1String(kStreamCellTop)) < streambedBottom)
         return highestActive;
     for (int layer = 0; layer < grid.NLAY; ++layer) {
         const int index3D = index2D + layer * grid.NCOL * grid.NROW;
-        if (int(model.GetCellValue(index3D, QLatin1String(kStreamIbound))) != 0
-            && model.GetCellValue(index3D, QLatin1String(kStreamCellBottom)) < streambedBottom)
+        if (int(gridOf(&model)->GetCellValue(index3D, QLatin1String(kStreamIbound))) != 0
+            && gridOf(&model)->GetCellValue(index3D, QLatin1String(kStreamCellBottom)) < streambedBottom)
             return layer;
     }
     return highestActive;
@@ -45,10 +47,10 @@ int activeLayerAtStreambed(const ZModflowData& model, int column, int row, doubl
 
 int streamReachLayer(const ZModflowData& model, int method, int column, int row, double streambedBottom)
 {
-    const ZModflowDiscretization& grid = *model.discretization;
+    const ZModflowDiscretization& grid = *gridOf(&model)->discretization;
     int layer = 0;
     switch (method) {
-    case CurrentLayer: layer = model.currentLayer; break;
+    case CurrentLayer: layer = gridOf(&model)->currentLayer; break;
     case HighestActiveLayer: layer = grid.GetTopActiveLayer(column, row, false); break;
     case StreambedElevation: layer = grid.GetLayerAtElevation(column, row, streambedBottom); break;
     default: layer = activeLayerAtStreambed(model, column, row, streambedBottom); break;
@@ -60,10 +62,10 @@ int streamReachLayer(const ZModflowData& model, int method, int column, int row,
 
 void ZModflowSFR2Package::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return;
     WaitScope wait;
-    const ZModflowShapeCells shapeCells(*model->discretization);
+    const ZModflowShapeCells shapeCells(*gridOf(model)->discretization);
     for (const ZBaseline2D& polyline : QList<ZBaseline2D>(polylines))
         ApplyPolylineIntersections(replace, shapeCells.GetCellsAlongPolyline(polyline), -1);
 }
@@ -71,9 +73,9 @@ void ZModflowSFR2Package::ApplyAllPolylineData(bool replace, const ZModflowShape
 // SFR2 reaches do not vary in time: they are always replaced, whatever replace and the period.
 void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& records, int)
 {
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return;
-    const ZModflowDiscretization& grid = *model->discretization;
+    const ZModflowDiscretization& grid = *gridOf(model)->discretization;
 
     QSet<int> segments;
     for (const cell& record : records)
@@ -87,7 +89,7 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
         Reaches.removeAt(i);
     }
 
-    const double lengthFactor = inGeographicProject() ? lengthUnitFactor(1, model->lengthUnit) : 1.0;
+    const double lengthFactor = inGeographicProject() ? lengthUnitFactor(1, modelObjectOf(model)->lengthUnit) : 1.0;
     int reachNumber = 1;
     for (const cell& record : records) {
         if (record.values.size() <= 8 || record.values.first() == kNoVertexValue
@@ -122,6 +124,8 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
 
     setModifiedFlags();
     refreshView();
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+    if (treeItemOf(model)) {
+        const ModelGrid* grid = gridOf(model);
+        treeItemOf(model)->ShowData(grid->GetCellIndex3D(grid->currentColumn, grid->currentRow, grid->currentLayer));
+    }
 }

@@ -3,7 +3,9 @@
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "values/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 
@@ -95,14 +97,14 @@ ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item)
     ownModify = true;
     createOperation = true;
     if (model)
-        ISP2 = model->GetNumberOfStressPeriods();
+        ISP2 = gridOf(model)->GetNumberOfStressPeriods();
     joinModel();
 }
 
 ZModflowSUBPackage::~ZModflowSUBPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 // ---- Settings ----
@@ -155,7 +157,7 @@ bool ZModflowSUBPackage::SaveSettingsXML()
 
 int ZModflowSUBPackage::cellsPerLayer() const
 {
-    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
 }
 
 int ZModflowSUBPackage::cellValueCount() const
@@ -262,7 +264,7 @@ QList<double>& ZModflowSUBPackage::sizedArray(ArrayKind kind, int system, int n)
 void ZModflowSUBPackage::applyCellValues(const QList<double>& values, bool whole)
 {
     const int n = cellsPerLayer();
-    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     int position = 0;
     for (const bool delay : {false, true}) {
         const int systems = std::max(0, delay ? NDB : NNDB);
@@ -285,7 +287,7 @@ void ZModflowSUBPackage::applyCellValues(const QList<double>& values, bool whole
 double ZModflowSUBPackage::GetCurrentCellValue()
 {
     CurrentCellValues.clear();
-    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     for (const bool delay : {false, true}) {
         const int systems = std::max(0, delay ? NDB : NNDB);
         for (int system = 0; system < systems; ++system) {
@@ -305,7 +307,7 @@ bool ZModflowSUBPackage::SetCurrentCellValue()
     // Systems not loaded yet keep their stored values beside the pasted cell.
     LoadData(-1, -1, -1, false, false);
     const int n = cellsPerLayer();
-    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     int position = 0;
     for (const bool delay : {false, true}) {
         const int systems = std::max(0, delay ? NDB : NNDB);
@@ -347,7 +349,7 @@ void ZModflowSUBPackage::applyCellEdit(const EditRequest& request)
 
 void ZModflowSUBPackage::showCurrentCell()
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 

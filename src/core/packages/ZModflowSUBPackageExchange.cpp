@@ -5,7 +5,8 @@
 
 #include "model/DataImportRequest.h"
 #include "tree/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "interaction/ProgressSteps.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -16,8 +17,8 @@ constexpr double kNoCellValue = -999999999.0;
 
 void showCurrentCellAgain(ZModflowData* model)
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 
 }  // namespace
@@ -135,8 +136,8 @@ double ZModflowSUBPackage::GetCellValue(int index3D, int variable)
     if (!model || !fieldOf(variable, kind, system))
         return kNoCellValue;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * model->GetNumberOfColumns() + column;
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
     const QList<double> values = m_arrays[kind].value(system);
     return cell >= 0 && cell < values.size() ? values.at(cell) : kNoCellValue;
 }
@@ -177,8 +178,8 @@ QList<CellPropertyRow> ZModflowSUBPackage::CellInfoRows(int index3D)
     if (!model)
         return rows;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * model->GetNumberOfColumns() + column;
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
     const int precision = displayPrecision();
     rows << CellPropertyRow::unnamedHeader(-1, row, column);
     for (const ArrayKindInfo& info : arrayKinds()) {
@@ -201,7 +202,8 @@ QList<double> ZModflowSUBPackage::LayerHighlightValues(int) const
     if (!parseArrayName(FloodFillParameterArrayName, kind, system))
         return {};
     const QList<double> values = m_arrays[kind].value(system);
-    return model && values.size() == model->GetNumberOfColumns() * model->GetNumberOfRows() ? values : QList<double>();
+    const ModelGrid* grid = gridOf(model);
+    return grid && values.size() == grid->GetNumberOfColumns() * grid->GetNumberOfRows() ? values : QList<double>();
 }
 
 // ---- Grid refinement ----
@@ -210,8 +212,8 @@ void ZModflowSUBPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
                                           const QList<int>&, int, ProgressSteps* progress)
 {
     LoadData(-1, -1, -1, true, true);
-    m_refinedColumns = model ? model->GetNumberOfColumns() : 0;
-    m_refinedRows = model ? model->GetNumberOfRows() : 0;
+    m_refinedColumns = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    m_refinedRows = model ? gridOf(model)->GetNumberOfRows() : 0;
     RefineColumns(columnCounts);
     RefineRows(rowCounts);
     SaveData(-1, -1, -1);
@@ -229,7 +231,7 @@ int ZModflowSUBPackage::RefineColumns(const QList<int>& counts)
     int refined = 0;
     for (const int count : counts)
         refined += count;
-    const int old = model ? model->GetNumberOfColumns() : refined;
+    const int old = model ? gridOf(model)->GetNumberOfColumns() : refined;
     if (refined != old)
         for (QMap<int, QList<double>>& byKind : m_arrays)
             for (QList<double>& values : byKind)
@@ -243,7 +245,7 @@ int ZModflowSUBPackage::RefineRows(const QList<int>& counts)
     int refined = 0;
     for (const int count : counts)
         refined += count;
-    const int old = model ? model->GetNumberOfRows() : refined;
+    const int old = model ? gridOf(model)->GetNumberOfRows() : refined;
     if (refined != old)
         for (QMap<int, QList<double>>& byKind : m_arrays)
             for (QList<double>& values : byKind)

@@ -9,7 +9,8 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelParts.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 
@@ -59,8 +60,8 @@ int ZModflowSUBPackage::WriteInputFile(QTextStream* log, const QString& folder)
     if (modified)
         SaveData(-1, -1, -1);
     LoadSettingsXML();
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nrow = gridOf(model)->GetNumberOfRows();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         writeFile(out, ncol, nrow);
         return true;
@@ -69,7 +70,7 @@ int ZModflowSUBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 void ZModflowSUBPackage::writeArray(QTextStream& out, ArrayKind kind, int system, int ncol, int nrow)
 {
-    ZModflowUtility::writeRealArrayFromDB(*model, out, arrayName(kind, system), -1, -1, -1, ncol, nrow, 0.0, false,
+    ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, arrayName(kind, system), -1, -1, -1, ncol, nrow, 0.0, false,
                                           QString::fromLatin1(arrayKind(kind).fileItem).arg(system + 1));
 }
 
@@ -291,7 +292,7 @@ void ZModflowSUBPackage::requireAtDelayBeds(ModflowInputReader& reader, int syst
 {
     const QList<double> rnb = m_arrays[RNB].value(system);
     const QList<double> values = m_arrays[kind].value(system);
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     for (int cell = 0; cell < values.size() && cell < rnb.size(); ++cell)
         if (rnb.at(cell) >= 1.0 && refused(values.at(cell)))
             ZModflowUtility::refuseArrayValue(reader.stream(), cell,
@@ -377,7 +378,7 @@ QList<int> ZModflowSUBPackage::importLayers(ModflowInputReader& reader, int coun
 {
     QTextStream& in = reader.stream();
     const QStringList fields = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, what));
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = gridOf(model)->GetNumberOfLayers();
     // The engine reads the count's layers from this one line and stops at its end.
     if (fields.size() < count)
         ModflowInputReader::refuseAt(in, QStringLiteral("%1 holds %2 of the %3 layers of its interbed systems; the engine "
@@ -407,10 +408,10 @@ void ZModflowSUBPackage::importArray(ModflowInputReader& reader, QTextStream& lo
         // The zones are read as whole numbers (U2DINT), the other arrays as reals.
         QList<double> values;
         if (kind == NZ)
-            for (int zone : ZModflowUtility::requireIntegerArray(*model, unit, reader.stream(), cellsPerLayer(), what))
+            for (int zone : ZModflowUtility::requireIntegerArray(*fileModelOf(model), unit, reader.stream(), cellsPerLayer(), what))
                 values << zone;
         else
-            values = ZModflowUtility::requireRealArray(*model, unit, reader.stream(), cellsPerLayer(), what);
+            values = ZModflowUtility::requireRealArray(*fileModelOf(model), unit, reader.stream(), cellsPerLayer(), what);
         m_arrays[kind].insert(system, values);
     } catch (const ModflowReadError&) {
         log << "[Failed]\r\n";

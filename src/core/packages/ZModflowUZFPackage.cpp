@@ -1,6 +1,5 @@
 #include "packages/ZModflowUZFPackage.h"
 
-#include "model/ZModflowData.h"
 
 #include "exchange/ArrayExchangeFormats.h"
 #include "app/AppGlobals.h"
@@ -11,6 +10,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -323,7 +323,7 @@ ZObjectData::FilterFormatList ZModflowUZFPackage::getImportFormats()
 ZObjectData::FilterFormatList ZModflowUZFPackage::getExportFormats()
 {
     FilterFormatList formats = ZModflowArealPackage::getExportFormats();
-    if (model && model->isGeographicProject())
+    if (model && sessionOf(model)->isGeographicProject())
         formats << ArrayExchangeFormats::forExport(ExchangeFormat::Shapefile);
     return formats;
 }

@@ -6,7 +6,10 @@
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowOCPackage.h"
@@ -37,7 +40,7 @@ QPair<int, int> ZModflowUZFPackage::budgetUnits() const
         const int apart = fileIUZFCB2 < 0 ? -writtenUnit(-fileIUZFCB2) : writtenUnit(fileIUZFCB2);
         return qMakePair(onBudgetFile(fileIUZFCB1), compactBudgetApart() ? apart : onBudgetFile(fileIUZFCB2));
     }
-    const ZModflowPackageOutputs* oc = model ? model->outputControl() : nullptr;
+    const ZModflowPackageOutputs* oc = model ? packagesOf(model)->outputControl() : nullptr;
     const bool compact = oc && oc->compactBudget();
     const int unit = oc && oc->saveUnsaturatedZoneFlows() ? -kBudgetUnit : kBudgetUnit;
     return compact ? qMakePair(0, unit) : qMakePair(unit, 0);
@@ -144,8 +147,8 @@ QList<NameFileOutput> ZModflowUZFPackage::outputFiles() const
 bool ZModflowUZFPackage::thetaInitialWritten() const
 {
     const bool steadyStart =
-        model && model->discretization && !model->discretization->periods.isEmpty() &&
-        model->discretization->periods.constFirst().isSteady;
+        model && gridOf(model)->discretization && !gridOf(model)->discretization->periods.isEmpty() &&
+        gridOf(model)->discretization->periods.constFirst().isSteady;
     return IUZFOPT && (!steadyStart || SPECIFYTHTI);
 }
 
@@ -161,7 +164,7 @@ void ZModflowUZFPackage::writeStaticRecords(QTextStream& out, int ncol, int nrow
     if (std::abs(option) == 1)
         record(VksVariable, "-- [4. Data VKS(NCOL,NROW)]");
     if (SPECIFYSURFK)
-        ZModflowUtility::writeRealArrayFromDB(*model, out, surfaceConductivityKey(), -1, -1, -1, ncol, nrow, 0.0, print,
+        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, surfaceConductivityKey(), -1, -1, -1, ncol, nrow, 0.0, print,
                                               QStringLiteral("-- [4b. Data SURFK(NCOL,NROW)]"));
     if (option > 0) {
         record(EpsVariable, "-- [5. Data EPS(NCOL,NROW)]");
@@ -333,7 +336,7 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
     if (option > 2)
         ModflowInputReader::refuseAt(
             in, QStringLiteral("IUZFOPT is %1; the engine takes at most 2 and otherwise leaves the package out").arg(option));
-    if (std::abs(option) == 2 && model->GetInputFileByType(QStringLiteral("bcf6")))
+    if (std::abs(option) == 2 && fileModelOf(model)->GetInputFileByType(QStringLiteral("bcf6")))
         ModflowInputReader::refuseAt(
             in, QStringLiteral("IUZFOPT is %1; with the BCF package the engine takes only 1 and otherwise leaves the "
                                "package out")
@@ -411,8 +414,8 @@ void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption)
         importRealArray(file, -1, ThtsVariable, QStringLiteral("THTS"), QStringLiteral("......Read 6a. Data THTS"));
         if (SPECIFYTHTR)
             importRealArray(file, -1, ThtrVariable, QStringLiteral("THTR"), QStringLiteral("......Read 6b. Data THTR"));
-        const bool steadyStart = model->discretization && !model->discretization->periods.isEmpty() &&
-                                 model->discretization->periods.constFirst().isSteady;
+        const bool steadyStart = gridOf(model)->discretization && !gridOf(model)->discretization->periods.isEmpty() &&
+                                 gridOf(model)->discretization->periods.constFirst().isSteady;
         if (SPECIFYTHTI || !steadyStart)
             importRealArray(file, -1, ThtiVariable, QStringLiteral("THTI"), QStringLiteral("......Read 7. Data THTI"));
     }
@@ -455,8 +458,8 @@ void ZModflowUZFPackage::readGages(ImportFile& file, int count)
 // The engine reads a gage's cell (IUZOPT below 4) from its grid arrays at every time step.
 void ZModflowUZFPackage::requireGageCell(QTextStream& in, const Gage& gage) const
 {
-    const int nrow = model->GetNumberOfRows();
-    const int ncol = model->GetNumberOfColumns();
+    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     if (gage.IUZOPT >= 4 || (gage.IUZROW >= 1 && gage.IUZROW <= nrow && gage.IUZCOL >= 1 && gage.IUZCOL <= ncol))
         return;
     ModflowInputReader::refuseAt(in, QStringLiteral("the gage's cell, row %1 and column %2, lies outside the model grid "

@@ -1,7 +1,9 @@
 #include "results/ZModflowFlowResult.h"
 
 #include "values/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QFileInfo>
@@ -30,14 +32,14 @@ ZModflowFlowResult::ZModflowFlowResult(ZModflowData* model)
     : m_model(model)
 {
     if (model)
-        m_path = model->resultFiles().budget();
+        m_path = resultHooksOf(model)->resultFiles().budget();
 }
 
 ZModflowFlowResult::~ZModflowFlowResult() = default;
 
-int ZModflowFlowResult::columns() const { return m_model ? m_model->GetNumberOfColumns() : -1; }
-int ZModflowFlowResult::rows() const { return m_model ? m_model->GetNumberOfRows() : -1; }
-int ZModflowFlowResult::layers() const { return m_model ? m_model->GetNumberOfLayers() : -1; }
+int ZModflowFlowResult::columns() const { return m_model ? gridOf(m_model)->GetNumberOfColumns() : -1; }
+int ZModflowFlowResult::rows() const { return m_model ? gridOf(m_model)->GetNumberOfRows() : -1; }
+int ZModflowFlowResult::layers() const { return m_model ? gridOf(m_model)->GetNumberOfLayers() : -1; }
 
 ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
 {
@@ -53,7 +55,7 @@ ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
     m_listing.clear();
     m_indexes.clear();
     m_sharedFile.reset();  // the file may be another one now
-    const ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     ModflowBudgetFile file(m_path, columns(), rows(), layers());
     int number = 0;
     if (!file.open()) {
@@ -81,7 +83,7 @@ QString ZModflowFlowResult::recordSpanText()
         first = std::min(first, listed.entry.period);
         last = std::max(last, listed.entry.period);
     }
-    return ModflowResultTime::spanText(m_path, first, last, m_model->discretization->NPER);
+    return ModflowResultTime::spanText(m_path, first, last, gridOf(m_model)->discretization->NPER);
 }
 
 const QList<ModflowResultTime>& ZModflowFlowResult::indexOf(const QString& label)
@@ -222,7 +224,7 @@ double ZModflowFlowResult::ReadTermCellValue(const QString& label, int period, i
 
 bool ZModflowFlowResult::simulationTime(const QDateTime& date, double& t) const
 {
-    const ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     if (!dis || !date.isValid() || date < dis->GetStartDateTime() || date > dis->GetEndDateTime())
         return false;
     t = dis->GetSimulationTime(date);
@@ -267,7 +269,8 @@ std::unique_ptr<float[]> ZModflowFlowResult::termAtDate(const QString& label, co
     if (pair.earlier < 0 && pair.later < 0)
         return nullptr;
     if (pair.later < 0)
-        return index.at(pair.earlier).coversLaterDate(*m_model->discretization, date) ? read(index.at(pair.earlier)) : nullptr;
+        return index.at(pair.earlier).coversLaterDate(*gridOf(m_model)->discretization, date) ? read(index.at(pair.earlier))
+                                                                                              : nullptr;
     if (pair.earlier < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2))
         return read(index.at(pair.later));
     std::unique_ptr<float[]> before = read(index.at(pair.earlier));
@@ -290,7 +293,7 @@ double ZModflowFlowResult::GetCellValue(const QString& label, const QDateTime& d
         return kNoValue;
     if (pair.earlier < 0 || pair.later < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2)) {
         const ModflowResultTime& entry = index.at(pair.later >= 0 ? pair.later : pair.earlier);
-        if (pair.later < 0 && !entry.coversLaterDate(*m_model->discretization, date))
+        if (pair.later < 0 && !entry.coversLaterDate(*gridOf(m_model)->discretization, date))
             return kNoValue;
         return ReadTermCellValue(label, entry.period, entry.step, cell);
     }
@@ -350,12 +353,12 @@ bool ZModflowFlowResult::isAreal() const
 void ZModflowFlowResult::divideByArea(float* values, int count,
                                       const std::function<void(int, int&, int&)>& cellOf) const
 {
-    if (!values || !isAreal() || !m_model->discretization)
+    if (!values || !isAreal() || !gridOf(m_model)->discretization)
         return;
     for (int i = 0; i < count; ++i) {
         int column = 0, row = 0;
         cellOf(i, column, row);
-        const double area = m_model->discretization->GetCellArea(column, row);
+        const double area = gridOf(m_model)->discretization->GetCellArea(column, row);
         values[i] = area == 0.0 ? 0.0f : static_cast<float>(values[i] / area);
     }
 }
@@ -523,7 +526,7 @@ double ZModflowFlowResult::GetFlowValue(int cell, const QDateTime& date, int kin
     const int ncol = columns(), nrow = rows(), nlay = layers();
     if (ncol <= 0 || nrow <= 0 || nlay <= 0 || cell < 0 || cell >= ncol * nrow * nlay)
         return kNoValue;
-    if (m_model->GetCellValue(cell, QStringLiteral("MDT_IBOUND")) == 0.0)
+    if (gridOf(m_model)->GetCellValue(cell, QStringLiteral("MDT_IBOUND")) == 0.0)
         return 0.0;
     if (kind >= 3)
         return GetCellValue(m_flowTerm, date, cell);

@@ -30,3 +30,13 @@ QString EnginePaths::textEditorProgram() const
 {
     return ModflowRunSteps::resolvedExecutable(textEditor);
 }
+
+EnginePaths EnginePaths::none()
+{
+    EnginePaths none;
+    for (QString* program : {&none.modflow2005, &none.modflowNwt, &none.mt3dUsgs, &none.mt3dms, &none.seawat,
+                             &none.modpath, &none.pest, &none.pestchek, &none.beopest, &none.pestStop,
+                             &none.zoneBudget, &none.gsflow, &none.textEditor})
+        program->clear();
+    return none;
+}

@@ -27,6 +27,10 @@ struct EnginePaths {
     // A run still on after this many seconds is stopped (0: no limit).
     int timeoutSeconds = 0;
 
+    // No program set: what code given no engine paths (outside the shell) has, so that a run is
+    // refused and a text file goes to the desktop's own opener (TextEditorLauncher).
+    static EnginePaths none();
+
     // The flow engine a model runs on: MODFLOW-NWT when its flow package is UPW, else
     // MODFLOW-2005; its name as the messages give it, and its program.
     static QString flowEngineName(const ZModflowData& model);

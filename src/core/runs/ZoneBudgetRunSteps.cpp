@@ -7,7 +7,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "runs/ModflowRunSteps.h"
@@ -56,7 +56,7 @@ QString missingExecutableMessage()
 
 QString budgetFileProblem(const ZModflowData& model)
 {
-    const ZModflowPackageOutputs* outputs = model.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* outputs = packagesOf(&model)->packageOutputs(PackageKind::OC);
     if (!outputs || outputs->saveBudgetFile())
         return QString();
     return QStringLiteral("ZoneBudget reads the cell-by-cell budget file, which the model's output control does not "

@@ -4,7 +4,6 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
-#include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowWELPackage.h"
 

@@ -6,7 +6,8 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "transport/TransportImportSteps.h"
 
@@ -98,8 +99,8 @@ void Mt3dADVPackage::requireParticleRoom(Mt3dRecordReader& in, int mxpart) const
 {
     int dimensions = 3;
     if (model)
-        dimensions = int(model->GetNumberOfColumns() > 1) + int(model->GetNumberOfRows() > 1) +
-                     int(model->GetNumberOfLayers() > 1);
+        dimensions = int(gridOf(model)->GetNumberOfColumns() > 1) + int(gridOf(model)->GetNumberOfRows() > 1) +
+                     int(gridOf(model)->GetNumberOfLayers() > 1);
     const QString room = ModflowInputReader::roomProblem(
         QStringLiteral("MXPART"), mxpart, QStringLiteral("particles of a mobile species"), 8 * dimensions + 8,
         QStringLiteral("a cell index and a place in each of the grid's %1 dimensions and CNPT's 2 values, 4 bytes each")
@@ -179,7 +180,7 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
 // file (the arrays' form is its keyword's then); a file imported alone is read on its own.
 bool Mt3dADVPackage::readsTheBasicFilesKeywords() const
 {
-    return model && model->readingTransportArrays() != ModflowFileModel::TransportArrays::Either;
+    return model && fileModelOf(model)->readingTransportArrays() != ModflowFileModel::TransportArrays::Either;
 }
 
 bool Mt3dADVPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)

@@ -9,7 +9,10 @@
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/TransportFileTable.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
@@ -68,7 +71,7 @@ Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
 
 ZModflowSFR2Package* Mt3dSFTPackage::streams() const
 {
-    return model ? model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    return model ? packagesOf(model)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
 }
 
 ZModflowSFR2Package* Mt3dSFTPackage::requiredStreams(QTextStream* log) const
@@ -112,14 +115,14 @@ int Mt3dSFTPackage::GetNumberOfObservationReaches() const
 
 QString Mt3dSFTPackage::GetNameFileEntry()
 {
-    ZModflowPackage* sfr = model ? model->typedPackage(PackageKind::SFR2) : nullptr;
+    ZModflowPackage* sfr = model ? packagesOf(model)->typedPackage(PackageKind::SFR2) : nullptr;
     if (!sfr || !sfr->Active || !Active || !transport || transport->TransportModel != ZMt3dData::MT3DUSGS)
         return QString();
     sfr->GetBasicSettingsXML();
     GetBasicSettingsXML();
     QString entry = nameFileLine();
     if (const int unit = writtenObservationUnit(); unit > 0)
-        entry += ZModflowData::NameFileLine(QStringLiteral("DATA"), unit, QStringLiteral("mt3d.sft.obs"));
+        entry += ModflowFileModel::NameFileLine(QStringLiteral("DATA"), unit, QStringLiteral("mt3d.sft.obs"));
     return entry;
 }
 
@@ -143,7 +146,7 @@ bool Mt3dSFTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the SFR2 Package: ");
     if (!Active)
         return true;
-    if (!model || !model->typedPackage(PackageKind::SFR2)) {
+    if (!model || !packagesOf(model)->typedPackage(PackageKind::SFR2)) {
         *log << tr("[Failed]") << "\r\n" << tr("  - SFR2 package is required, but is not activated.\r\n");
         return false;
     }
@@ -193,7 +196,7 @@ void Mt3dSFTPackage::writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QText
                .arg(iprtxmd);
     const auto writeVector = [&](const QList<double>& values, const QString& comment) {
         if (transport && transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealVector(*model, out, values.size(), values, false, comment);
+            ZModflowUtility::writeRealVector(*fileModelOf(model), out, values.size(), values, false, comment);
         else
             ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
     };
@@ -213,7 +216,7 @@ void Mt3dSFTPackage::writePeriods(QTextStream& out, ZModflowSFR2Package& sfr,
                                   const QList<const ZModflowSFR2Cell*>& network, QTextStream* log)
 {
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     const auto itmpLine = [](int itmp, int period) {
         return QStringLiteral("%1 -- 7. ITMP for Period %2\r\n").arg(itmp, 10).arg(period + 1);
     };
@@ -312,7 +315,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     const auto readArrays = [&](const char* label, void (ZModflowSFR2Package::*store)(int, const QList<double>&)) {
         for (const species& s : active) {
             const QList<double> values =
-                Mt3dArrayRecords::requireArray(*model, unit, in, reachCount, 1, QString::fromLatin1(label), log);
+                Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, reachCount, 1, QString::fromLatin1(label), log);
             logText(log, QStringLiteral("....Read %1 for Species %2...[OK]\r\n").arg(QString::fromLatin1(label)).arg(s.index + 1));
             (sfr.*store)(s.index, values);
         }
@@ -351,7 +354,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
 
     QMap<QString, int> boundaries;
     QMap<QString, QList<double>> concentrations;
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     for (int p = 0; p < periods; ++p) {
         const QString seventh = records.record(QStringLiteral("NTMP of stress period %1").arg(p + 1));
         const int ntmp = records.integer(seventh, 0, QStringLiteral("NTMP"));

@@ -2,7 +2,6 @@
 
 #include "interaction/ProgressSteps.h"
 #include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowWELPackage.h"
 #include "results/ZModflowFlowResult.h"

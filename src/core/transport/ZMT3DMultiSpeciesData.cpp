@@ -5,7 +5,10 @@
 #include "values/Base64ValueCodec.h"
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ZFDModel.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
@@ -28,7 +31,7 @@ ZMT3DMultiSpeciesData::ZMT3DMultiSpeciesData(ZModflowData* model, ZItemLink* ite
                                              const QString& displayName, const QString& description,
                                              double minimum, double maximum, const QString& hint, bool option)
     : ZModflowAquiferProperty(dataType, model, item, displayName, description, 0.0, 1, minimum, maximum, hint, option)
-    , transport(model ? model->GetMt3dData() : nullptr)
+    , transport(model ? transportOf(model) : nullptr)
 {
     key = modelDataTypeName(dataType);
     GetBasicSettingsXML();
@@ -56,7 +59,7 @@ bool* ZMT3DMultiSpeciesData::sinkSourceFlag(ZMt3dData& t, int dataType)
 bool ZMT3DMultiSpeciesData::storedPeriodStatus(ZModflowData& model, int dataType, QMap<int, StatusNote>& status)
 {
     std::unique_ptr<ZModflowPackage> array;
-    if (sinkSourceFlag(*model.GetMt3dData(), dataType))
+    if (sinkSourceFlag(*transportOf(&model), dataType))
         array = std::make_unique<ZMT3DMultiSpeciesData>(&model, nullptr, dataType, QString(), QString(), -1e30, 1e30,
                                                         QString(), true);
     else if (dataType == XEnum::MDT_MT3DDensity || dataType == XEnum::MDT_MT3DViscosity)
@@ -75,10 +78,10 @@ bool ZMT3DMultiSpeciesData::ChangeSpecies(int from, int to)
 {
     if (!model)
         return false;
-    if (model->editingData == this)
-        SaveData(model->currentStressPeriod, model->currentLayer, from);
-    LoadData(model->currentStressPeriod, model->currentLayer, to, true, true);
-    model->currentSpeciesIndex = to;
+    if (packagesOf(model)->editingData == this)
+        SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, from);
+    LoadData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, to, true, true);
+    gridOf(model)->currentSpeciesIndex = to;
     QString speciesName;
     if (transport)
         for (const species* slot : qAsConst(transport->speciesList))
@@ -102,8 +105,8 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeEndDocument();
     if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
-    if (modified && model && model->modelItem) {
-        model->modelItem->EmitCellDataChanged(key);
+    if (modified && model && treeItemOf(model)) {
+        treeItemOf(model)->EmitCellDataChanged(key);
         cellDataChangedMark = true;
     }
     return true;
@@ -134,7 +137,7 @@ bool ZMT3DMultiSpeciesData::GetBasicSettingsXML()
 
 double ZMT3DMultiSpeciesData::GetCurrentCellValue()
 {
-    const int index = model ? model->GetCurrentCellIndex2D() : -1;
+    const int index = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     currentCellValue = index >= 0 && index < currentValues.size() ? currentValues.at(index) : 0.0;
     return currentCellValue;
 }
@@ -148,12 +151,12 @@ bool ZMT3DMultiSpeciesData::StartEdit()
             key = modelDataTypeName(m_Type);
             BackupData();
         }
-        if (model)
-            LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
+        if (const ModelGrid* grid = gridOf(model))
+            LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (model && model->modelItem)
-            model->modelItem->UpdateGridCursor();
+        if (model && treeItemOf(model))
+            treeItemOf(model)->UpdateGridCursor();
     }
     const bool wasModified = modified;
     ZObjectData::StartEdit();
@@ -165,7 +168,8 @@ QString ZMT3DMultiSpeciesData::finishEditQuestion() const
 {
     if (!modified || !model)
         return QString();
-    return QStringLiteral("Save the changes to %1 of the model '%2'?").arg(m_qsDisplayName, model->m_qsDisplayName);
+    return QStringLiteral("Save the changes to %1 of the model '%2'?")
+        .arg(m_qsDisplayName, modelObjectOf(model)->m_qsDisplayName);
 }
 
 bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
@@ -175,9 +179,9 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
         if (end == EditEnd::Keep) {
             ModifiedDateTime = QDateTime::currentDateTimeUtc();
             Status = DataChanged;
-            SaveData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex);
+            SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, gridOf(model)->currentSpeciesIndex);
             SetBasicSettingsXML();
-            model->MarkPackagesModified(m_Type);
+            packagesOf(model)->MarkPackagesModified(m_Type);
             if (transport) {
                 if (bool* flag = sinkSourceFlag(*transport, m_Type))
                     *flag = true;
@@ -189,14 +193,14 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
             key = modelDataTypeName(m_Type);
             RestoreBackup();
             UnloadData();
-            if (model->modelItem && cellDataChangedMark)
-                model->modelItem->EmitCellDataChanged(key);
+            if (treeItemOf(model) && cellDataChangedMark)
+                treeItemOf(model)->EmitCellDataChanged(key);
         }
         modified = false;
     }
     DeleteBackup();
-    if (model && model->modelItem)
-        model->modelItem->RefreshGridView();
+    if (model && treeItemOf(model))
+        treeItemOf(model)->RefreshGridView();
     display().hideShapes();
     return ZObjectData::FinishEdit(end);
 }
@@ -204,14 +208,14 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
 QList<CellPropertyRow> ZMT3DMultiSpeciesData::CellInfoRows(int index3D)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || index3D < 0 || !model->GetModelSize(ncol, nrow, nlay) || ncol * nrow <= 0)
+    if (!model || index3D < 0 || !gridOf(model)->GetModelSize(ncol, nrow, nlay) || ncol * nrow <= 0)
         return {};
     const int layer = index3D / (ncol * nrow);
     const int index2D = index3D % (ncol * nrow);
     const int row = index2D / ncol, column = index2D % ncol;
     const QList<double>* values = nullptr;
     int at = -1;
-    if (layer == model->currentLayer) {
+    if (layer == gridOf(model)->currentLayer) {
         values = &currentValues;
         at = index2D;
     } else if (row == sectionRow) {

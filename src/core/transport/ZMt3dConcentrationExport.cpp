@@ -7,9 +7,9 @@
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "results/ZModflowHeadResult.h"
@@ -116,7 +116,8 @@ bool ZMt3dConcentrationExport::ExportVolumeWeightedConcentration(ZModflowData& m
                                   .arg(period + 1)
                                   .arg(timeStep + 1);
         const QString layerBase = basePath + QStringLiteral("-Layer-%1").arg(layer + 1);
-        if (!writeConcentrationMatrix(layerBase + ".2dmatrix", title, ncol, nrow, concentrations, model.displayPrecision()))
+        if (!writeConcentrationMatrix(layerBase + ".2dmatrix", title, ncol, nrow, concentrations,
+                                      sessionOf(&model)->displayPrecision()))
             return false;
         writeConcentrationRaster(model, layerBase + ".asc", concentrations, layer);
         // A layer without its arrays or heads holds no water here.
@@ -142,7 +143,7 @@ bool ZMt3dConcentrationExport::ExportVolumeWeightedConcentration(ZModflowData& m
             .arg(species + 1)
             .arg(period + 1)
             .arg(timeStep + 1);
-    if (!writeConcentrationMatrix(basePath + ".2dmatrix", title, ncol, nrow, weighted, model.displayPrecision()))
+    if (!writeConcentrationMatrix(basePath + ".2dmatrix", title, ncol, nrow, weighted, sessionOf(&model)->displayPrecision()))
         return false;
     writeConcentrationRaster(model, basePath + ".asc", weighted, -1);
     return true;

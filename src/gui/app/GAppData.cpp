@@ -32,7 +32,7 @@ GAppData::GAppData()
     gAppData = this;
     installObjectEnvironment();
 
-    updateTimer = new XUpdateTimer(this);
+    updateTimer = new XUpdateTimer(m_session, this);
     m_mapView = std::make_unique<MapView>(m_session, m_preferences);
     m_mapView->animation.outputFolder = m_session.workingFolder() + "/" + "animation";
     adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
@@ -201,7 +201,7 @@ void GAppData::closeProject()
         folderStates = TreeFolderStates();
     }
     m_mapView->clearAfterProjectObjects();
-    if (XToolMenu* menu = XToolMenu::instance())
+    if (XToolMenu* menu = m_mapView->toolMenu())
         menu->resetTools();
 
     if (!m_session.projectPath.isEmpty())

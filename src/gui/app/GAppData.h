@@ -32,8 +32,8 @@ class ZModflowPackage;
 // The one application-data object of the program: the preferences, the open project's session,
 // the object tree's folder states, the map view the interface draws on (MapView, which holds the
 // map's rotation and view state) and borrowed pointers to the main window's parts. main() builds
-// it before the main window; the shell reaches it through gAppData, the rest of the interface the
-// session and the preferences through ShellObjects.h.
+// it before the main window (as a part of the Shell); the shell reaches it through gAppData, the
+// rest of the interface is handed the session, the preferences and the engine paths (ShellParts).
 class GAppData : public QObject
 {
     Q_OBJECT

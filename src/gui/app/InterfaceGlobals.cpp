@@ -3,6 +3,3 @@
 #include "app/GAppData.h"
 
 GAppData* gAppData = nullptr;
-
-QMenu* toolMenuPointer = nullptr;
-QMenu* discretizationMenuPointer = nullptr;

@@ -6,21 +6,14 @@ class QAction;
 
 // The main window's Tools menu as the areas below the menus see it: the actions whose checked
 // and enabled states are the program's record of the current tool, and the two steps the tree
-// items and the application data ask of the menu. The menus' ToolMenu builds the actions.
+// items and the application data ask of the menu. The menus' ToolMenu builds the actions and
+// registers the menu at the map view it works on (MapView::toolMenu, isToolChecked).
 class XToolMenu : public QMenu
 {
     Q_OBJECT
 
 public:
     using QMenu::QMenu;
-
-    // The menu published through toolMenuPointer; null before the main window builds it.
-    static XToolMenu* instance();
-    // Checked states that the map styles and packages ask for; false without a menu.
-    static bool isCellByCellChecked();
-    static bool isPolylineChecked();
-    static bool isPolygonChecked();
-    static bool isPinChecked();
 
     // Disables the Modpath Tool and returns to the Pan Tool when it was the active tool.
     virtual void disableModpathTool() = 0;

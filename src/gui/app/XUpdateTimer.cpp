@@ -1,12 +1,15 @@
 #include "app/XUpdateTimer.h"
 
 #include "project/ProjectChangeKept.h"
-#include "app/ShellObjects.h"
+#include "project/ProjectSession.h"
 
 #include <QTimerEvent>
 #include <QWidget>
 
-XUpdateTimer::XUpdateTimer(QObject* parent) : QTimer(parent), m_LastSize(0, 0) {}
+XUpdateTimer::XUpdateTimer(ProjectSession& session, QObject* parent)
+    : QTimer(parent), m_LastSize(0, 0), m_session(session)
+{
+}
 
 void XUpdateTimer::restart(int milliseconds, bool singleShot)
 {
@@ -23,7 +26,7 @@ void XUpdateTimer::timerEvent(QTimerEvent* event)
     if (m_watched->size() != m_LastSize) {
         // Redrawing for the new size changes no data: the project stays as modified as it was.
         {
-            const ProjectChangeKept kept(shellSession());
+            const ProjectChangeKept kept(&m_session);
             emit viewUpdateNeeded();
         }
         m_LastSize = m_watched->size();

@@ -5,14 +5,16 @@
 #include <QTimer>
 #include <QWidget>
 
+class ProjectSession;
+
 // Refreshes the map view once, a second after the docked panels stopped being resized, and only
-// when the canvas's size really changed.
+// when the canvas's size really changed; that redraw keeps the session's change mark as it was.
 class XUpdateTimer : public QTimer
 {
     Q_OBJECT
 
 public:
-    explicit XUpdateTimer(QObject* parent = nullptr);
+    explicit XUpdateTimer(ProjectSession& session, QObject* parent = nullptr);
     // The widget whose size the timer follows (the map's canvas), given once the main window is
     // set up; while it watches nothing, the timer refreshes nothing.
     void watch(QWidget* widget) { m_watched = widget; }
@@ -29,5 +31,6 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    ProjectSession& m_session;
     QPointer<QWidget> m_watched;
 };

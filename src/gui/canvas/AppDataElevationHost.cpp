@@ -1,53 +1,28 @@
 #include "canvas/AppDataElevationHost.h"
 
-#include "app/Preferences.h"
-#include "app/ShellObjects.h"
-
 #include "app/GAppData.h"
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 #include "widgets/XStatusBarLabels.h"
 
-#include <QPointer>
+bool AppDataElevationHost::servicesReachable() const { return m_parts.online; }
 
-namespace {
+bool AppDataElevationHost::closing() const { return m_parts.session.closing; }
 
-MapView* shownMap = nullptr;
-QPointer<XStatusBarLabels> statusLabels;
-
-}  // namespace
-
-bool AppDataElevationHost::servicesReachable() const
-{
-    return shellOnline();
-}
-
-bool AppDataElevationHost::closing() const
-{
-    const ProjectSession* session = shellSession();
-    return !session || session->closing;
-}
-
-bool AppDataElevationHost::metres() const
-{
-    return Preferences::orDefaults(shellPreferences()).gsElevationUnit == 1;
-}
+bool AppDataElevationHost::metres() const { return m_parts.preferences.gsElevationUnit == 1; }
 
 bool AppDataElevationHost::mouseOverMap() const
 {
-    return shownMap && shownMap->canvas() && shownMap->canvas()->m_mouseInside;
+    const XCanvas3D* canvas = m_parts.mapView.canvas();
+    return canvas && canvas->m_mouseInside;
 }
 
-void AppDataElevationHost::setMapView(MapView* view) { shownMap = view; }
-
-void AppDataElevationHost::setStatusLabels(XStatusBarLabels* labels) { statusLabels = labels; }
-
-ZElevation* AppDataElevationHost::createElevation()
+ZElevation* AppDataElevationHost::createElevation(const ShellParts& parts)
 {
-    auto* elevation = new ZElevation(
-        shellSession() ? ElevationServiceSettings::read(GAppData::settingsFile()) : ElevationServiceSettings(),
-        std::make_shared<AppDataElevationHost>());
-    if (statusLabels)
-        QObject::connect(elevation, &ZElevation::ElevationText, statusLabels.data(), &XStatusBarLabels::SetElevation);
+    auto* elevation = new ZElevation(ElevationServiceSettings::read(GAppData::settingsFile()),
+                                     std::make_shared<AppDataElevationHost>(parts));
+    if (XStatusBarLabels* labels = parts.mapView.canvas() ? parts.mapView.canvas()->statusLabels() : nullptr)
+        QObject::connect(elevation, &ZElevation::ElevationText, labels, &XStatusBarLabels::SetElevation);
     return elevation;
 }

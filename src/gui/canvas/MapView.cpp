@@ -229,8 +229,21 @@ void MapView::updateInteractorStyle()
 {
     if (!m_canvas)
         return;
-    XToolMenu* menu = XToolMenu::instance();
-    m_canvas->updateInteractorStyle(!menu || menu->panAction->isChecked());
+    m_canvas->updateInteractorStyle(!m_toolMenu || m_toolMenu->panAction->isChecked());
+}
+
+void MapView::attachToolMenu(XToolMenu* menu) { m_toolMenu = menu; }
+
+void MapView::detachToolMenu(XToolMenu* menu)
+{
+    if (m_toolMenu == menu)
+        m_toolMenu = nullptr;
+}
+
+bool MapView::isToolChecked(QAction* XToolMenu::*action) const
+{
+    const QAction* tool = m_toolMenu ? m_toolMenu->*action : nullptr;
+    return tool && tool->isChecked();
 }
 
 void MapView::createCursors()

@@ -19,7 +19,9 @@
 
 class VObject;
 class VPushPin;
+class QAction;
 class XCanvas3D;
+class XToolMenu;
 class QWidget;
 class vtkActor;
 class vtkCamera;
@@ -45,17 +47,26 @@ public:
 
     // The closing and busy flags and the coordinate system are the session's.
     MapView(ProjectSession& session, const Preferences& preferences, QObject* parent = nullptr);
-    ~MapView() override;
-    // The run's map view (the one the application data holds), for what is made before it has
-    // a view of its own: a tree item outside an object tree, a visual without an item. Null
-    // before the application data is built and after it goes.
+    // The run's map view (the one the application data holds), for a visual made without an
+    // item (a package of a model the model library made, a test's package). Null before the
+    // application data is built and after it goes.
     static MapView* ofRun();
+    ~MapView() override;
 
     // The canvas registers itself, then its rendering chain, and withdraws when it goes.
     void attachCanvas(XCanvas3D* canvas);
     void attachRendering(vtkCamera* camera, vtkRenderer* mainRenderer, vtkRenderer* overlayRenderer,
                          vtkRenderWindow* renderWindow, vtkRenderWindowInteractor* interactor);
     void detachCanvas(XCanvas3D* canvas);
+    // The main window's Tools menu registers itself as it is made (made with the map view it
+    // works on) and withdraws as it goes: its checked actions are the map's current tool.
+    void attachToolMenu(XToolMenu* menu);
+    void detachToolMenu(XToolMenu* menu);
+    // Null before the main window builds the menu, and for a map without one (tests).
+    XToolMenu* toolMenu() const { return m_toolMenu; }
+    // Whether the Tools menu's `action` (XToolMenu::pinAction, ...) is checked; false without
+    // the menu.
+    bool isToolChecked(QAction* XToolMenu::*action) const;
 
     XCanvas3D* canvas() const { return m_canvas; }
     QWidget* canvasWidget() const;
@@ -194,6 +205,7 @@ private:
     ProjectSession& m_session;
     const Preferences& m_preferences;
     XCanvas3D* m_canvas = nullptr;
+    XToolMenu* m_toolMenu = nullptr;
     vtkCamera* m_camera = nullptr;
     vtkRenderer* m_mainRenderer = nullptr;
     vtkRenderer* m_overlayRenderer = nullptr;

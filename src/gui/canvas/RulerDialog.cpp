@@ -1,7 +1,7 @@
 #include "canvas/RulerDialog.h"
 
 #include "app/Preferences.h"
-#include "app/ShellObjects.h"
+#include "project/ProjectSession.h"
 #include "display/RulerMeasureDisplay.h"
 #include "widgets/StoredWindowGeometry.h"
 #include "values/ValueFunctions.h"
@@ -19,8 +19,6 @@ namespace {
 const QColor kHighlighted(255, 255, 0);
 const QColor kPlain(255, 255, 255);
 
-bool isGeographicProject() { return !shellSession() || shellSession()->coordinateSystemId == 0; }
-
 QLabel* makeValueLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(QStringLiteral("0.00"), parent);
@@ -32,7 +30,9 @@ QLabel* makeValueLabel(QWidget* parent, const char* name)
 
 }  // namespace
 
-RulerDialog::RulerDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+RulerDialog::RulerDialog(const ProjectSession& session, Preferences& preferences, QWidget* parent,
+                         Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_session(session), m_preferences(preferences)
 {
     buildForm();
     connect(tabWidget, &QTabWidget::currentChanged, this, &RulerDialog::tabSelected);
@@ -168,6 +168,8 @@ void RulerDialog::LineUnitChanged(int index) { changeUnit(line(), index); }
 
 void RulerDialog::PathUnitChanged(int index) { changeUnit(path(), index); }
 
+bool RulerDialog::isGeographicProject() const { return m_session.coordinateSystemId == 0; }
+
 void RulerDialog::SetUnit()
 {
     if (!isGeographicProject()) {
@@ -175,8 +177,8 @@ void RulerDialog::SetUnit()
         cbUnit2->hide();
         return;
     }
-    m_nLineUnit = Preferences::orDefaults(shellPreferences()).lineUnit;
-    m_nPathUnit = Preferences::orDefaults(shellPreferences()).pathUnit;
+    m_nLineUnit = m_preferences.lineUnit;
+    m_nPathUnit = m_preferences.pathUnit;
     cbUnit1->setCurrentIndex(m_nLineUnit);
     cbUnit2->setCurrentIndex(m_nPathUnit);
     cbUnit1->show();
@@ -213,9 +215,9 @@ void RulerDialog::initialize()
 void RulerDialog::saveSettings()
 {
     StoredWindowGeometry::ofDialog("RulerDialog").store(this);
-    if (shellSession() && shellSession()->coordinateSystemId == 0) {
-        shellPreferences()->lineUnit = cbUnit1->currentIndex();
-        shellPreferences()->pathUnit = cbUnit2->currentIndex();
+    if (isGeographicProject()) {
+        m_preferences.lineUnit = cbUnit1->currentIndex();
+        m_preferences.pathUnit = cbUnit2->currentIndex();
     }
     if (m_pDisplay)
         m_pDisplay->setMeasureColors(kPlain, kPlain);

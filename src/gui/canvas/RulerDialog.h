@@ -6,6 +6,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class ProjectSession;
+struct Preferences;
 class RulerMeasureDisplay;
 
 // Tool window of the measure tool: the length of the measuring line (tab "Line") and of the
@@ -15,7 +17,10 @@ class RulerDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit RulerDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    // The session's coordinate system decides whether lengths have units to choose; the
+    // preferences keep the chosen units.
+    RulerDialog(const ProjectSession& session, Preferences& preferences, QWidget* parent = nullptr,
+                Qt::WindowFlags flags = Qt::WindowFlags());
 
     // The view that draws the measurements; not owned, may be null.
     void setMeasureDisplay(RulerMeasureDisplay* display) { m_pDisplay = display; }
@@ -61,6 +66,7 @@ private:
     };
 
     void buildForm();
+    bool isGeographicProject() const;
     void showLength(const Measurement& measurement, double metres);
     void changeUnit(const Measurement& measurement, int index);
     Measurement line();
@@ -70,6 +76,8 @@ private:
     QLabel* m_pPathCaption;
     QWidget* m_pLineTab;
     QWidget* m_pPathTab;
+    const ProjectSession& m_session;
+    Preferences& m_preferences;
     RulerMeasureDisplay* m_pDisplay = nullptr;
     int m_nPathUnit = 0;
     int m_nLineUnit = 0;

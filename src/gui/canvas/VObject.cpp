@@ -1,6 +1,5 @@
 #include "canvas/VObject.h"
 
-#include "app/ShellObjects.h"
 
 #include "app/ApplicationInfo.h"
 #include "widgets/DialogParent.h"
@@ -113,10 +112,22 @@ PropMap& VObject::canvasPickMap() const
     return none;
 }
 
+ProjectSession* VObject::session() const { return m_mapView ? &m_mapView->session() : nullptr; }
+
+const Preferences& VObject::preferences() const
+{
+    return m_mapView ? m_mapView->preferences() : Preferences::defaults();
+}
+
+void VObject::markProjectChanged() const
+{
+    if (m_mapView)
+        m_mapView->session().markChanged();
+}
+
 void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window) const
 {
-    const ProjectSession* session = shellSession();
-    if (session && session->closing)
+    if (m_mapView && m_mapView->isClosing())
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();

@@ -7,6 +7,8 @@
 #include <vtkSmartPointer.h>
 
 class MapView;
+class ProjectSession;
+struct Preferences;
 class SectionView;
 class XItem;
 class ZObjectData;
@@ -103,6 +105,11 @@ public:
     virtual void InsertLineCell(vtkPolyData* data, int id0, int id1);
 
     MapView* mapView() const { return m_mapView; }
+    // The session and the preferences of the map the visual draws on: null and the defaults
+    // without a map view; its change mark raised, nothing without one.
+    ProjectSession* session() const;
+    const Preferences& preferences() const;
+    void markProjectChanged() const;
 
     ZObjectData* m_pData;
     XItem* m_pItem;

@@ -1,6 +1,5 @@
 #include "canvas/VScale.h"
 
-#include "app/ShellObjects.h"
 #include "geometry/Geodesy.h"
 #include "canvas/ImageExportSettings.h"
 #include "geometry/MapCoordinates.h"

@@ -2,20 +2,12 @@
 #include "canvas/MapView.h"
 #include "canvas/LayerOrderTranslucentPass.h"
 
-#include "app/ShellObjects.h"
+#include "canvas/CanvasInteraction.h"
 #include "widgets/MessageFunctions.h"
 #include "canvas/VtkFunctions.h"
 #include "widgets/XStatusBarLabels.h"
-#include "view/XVtkCommand.h"
-#include "view/XInteractorStyleRubberBandZoom.h"
-#include "view/XInteractorStyleTrackball.h"
-#include "view/XInteractorStyle_MeasureTool.h"
 #include "canvas/VLogo.h"
-#include "view/VPolyline.h"
 #include "canvas/VScale.h"
-#include "tree/ZObjectData.h"
-#include "tree/XFolder.h"
-#include "tree/XObjectList.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -39,12 +31,6 @@ namespace {
 const double kPi = 3.141592653589793;
 bool animateCamera = true;
 void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-std::function<void()>& extentFollower()
-{
-    static std::function<void()> follower;
-    return follower;
-}
 
 // The map's widget: whatever paints it (the window, a grab of its picture) shows a frame the
 // canvas still owes.
@@ -114,16 +100,6 @@ XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(v
     m_picker = vtkCellPicker::New();
     m_picker->SetTolerance(0.005);
     m_interactor->SetPicker(m_picker);
-    m_trackballStyle = XInteractorStyleTrackball::New();
-    m_trackballStyle->SetCurrentRenderer(m_renderer);
-    m_trackballStyle->setMapView(m_view);
-    m_zoomStyle = XInteractorStyleRubberBandZoom::New();
-    m_zoomStyle->SetCurrentRenderer(m_renderer);
-    m_zoomStyle->setMapView(m_view);
-    m_measureStyle = XInteractorStyle_MeasureTool::New();
-    m_measureStyle->SetCurrentRenderer(m_renderer);
-    m_measureStyle->setMapView(m_view);
-    m_interactor->SetInteractorStyle(m_trackballStyle);
 
     m_lightKit = vtkLightKit::New();
     m_lightKit->SetKeyLightIntensity(0.8);
@@ -135,13 +111,6 @@ XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(v
     m_lightKit->SetBackLightWarmth(0.5);
     m_lightKit->AddLightsToRenderer(m_renderer);
 
-    m_command = XVtkCommand::New();
-    m_command->canvas = this;
-    for (unsigned long event : {unsigned(vtkCommand::EndPickEvent), unsigned(vtkCommand::MouseMoveEvent),
-                                unsigned(vtkCommand::StartPickEvent), unsigned(vtkCommand::UserEvent),
-                                unsigned(vtkCommand::KeyPressEvent), unsigned(vtkCommand::UserEvent + 1)})
-        m_interactor->AddObserver(event, m_command);
-
     m_mainAuxProps = vtkPropCollection::New();
     m_overlayAuxProps = vtkPropCollection::New();
     m_highlightProps = vtkPropCollection::New();
@@ -150,33 +119,23 @@ XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(v
 
     m_scale = new VScale(m_view);
     m_logo = new VLogo(m_view);
-    m_measureLine = new VPolyline(&m_view);
-    m_measureLine->Name = QStringLiteral("VLINE");
-    m_measurePath = new VPolyline(&m_view);
-    m_measurePath->Name = QStringLiteral("VPOLYLINE");
 }
 
 XCanvas3D::~XCanvas3D()
 {
+    m_interaction.reset();
     m_view.detachCanvas(this);
-    m_interactor->RemoveObserver(m_command);
     m_renderWindow->RemoveObserver(m_resizeObserver);
     m_renderWindow->RemoveObserver(m_frameObserver);
-    delete m_measureLine;
-    delete m_measurePath;
     delete m_scale;
     delete m_logo;
     m_lightKit->Delete();
     m_renderer->Delete();
     m_overlayRenderer->Delete();
     m_interactor->SetInteractorStyle(nullptr);
-    m_trackballStyle->Delete();
-    m_zoomStyle->Delete();
-    m_measureStyle->Delete();
     m_interactor->SetPicker(nullptr);
     m_picker->Delete();
     m_camera->Delete();
-    m_command->Delete();
     m_mainAuxProps->Delete();
     m_overlayAuxProps->Delete();
     m_highlightProps->Delete();
@@ -201,11 +160,11 @@ void XCanvas3D::render()
 
 void XCanvas3D::updateInteractorStyle(bool navigating)
 {
-    if (navigating)
-        m_trackballStyle->Update();
-    else
-        m_zoomStyle->Update();
+    if (m_interaction)
+        m_interaction->refreshReadout(navigating);
 }
+
+void XCanvas3D::setInteraction(std::unique_ptr<CanvasInteraction> interaction) { m_interaction = std::move(interaction); }
 
 XCanvas3D::RenderHold::RenderHold(XCanvas3D* canvas) : m_canvas(canvas)
 {
@@ -312,7 +271,7 @@ void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int ste
 {
     const double widthFactor = m_view.worldWidthPerScale();
     const double heightFactor = m_view.worldHeightPerScale();
-    markProjectChanged();
+    m_view.session().markChanged();
     m_view.setBaseMapRefresh(1);
     flushEvents();
     const double cx = (x1 + x2) / 2;
@@ -347,7 +306,7 @@ void XCanvas3D::zoomToLastSavedLocation(int steps)
             ZoomToExtent(saved.cartesianP1.x, saved.cartesianP1.y, saved.cartesianP2.x, saved.cartesianP2.y, steps);
             UpdateView();
         } else {
-            markProjectChanged();
+            m_view.session().markChanged();
             m_view.setBaseMapRefresh(1);
             flushEvents();
             SetCameraView(0, 0, std::max(20000 / m_view.worldHeightPerScale(), 20000 / m_view.worldWidthPerScale()));
@@ -414,20 +373,17 @@ void XCanvas3D::UpdateView()
     clearHighlight(m_view);
     m_view.setBaseMapRefresh(0);
     m_view.viewReady = false;
-    redrawShownObjects();
+    if (m_objectRedraw)
+        m_objectRedraw();
     m_view.viewReady = true;
     requestRender();
-    if (extentFollower())
-        extentFollower()();
+    if (m_interaction)
+        m_interaction->viewUpdated();
     session.busy = wasBusy;
     m_updatingView = false;
     m_view.updateViewScaleFactors();
-    // The measuring lines' vertex squares keep their size in pixels.
-    for (VPolyline* measure : {m_measureLine, m_measurePath})
-        if (!measure->MapPoints.isEmpty()) {
-            measure->Clear(false);
-            measure->Update(false);
-        }
+    if (m_interaction)
+        m_interaction->redrawMeasurements();
     m_scale->Refresh();
 }
 
@@ -456,83 +412,31 @@ QString XCanvas3D::mapNotice() const
 
 void XCanvas3D::clearMeasurements()
 {
-    for (VPolyline* measure : {m_measurePath, m_measureLine}) {
-        measure->ClearPoints();
-        measure->Clear(false);
-    }
-    m_measureLine->Finished = false;
+    if (m_interaction)
+        m_interaction->clearMeasurements();
     requestRender();
 }
 
 void XCanvas3D::setMeasureColors(const QColor& lineColor, const QColor& pathColor)
 {
-    const QPair<VPolyline*, QColor> measures[] = {{m_measureLine, lineColor}, {m_measurePath, pathColor}};
-    for (const auto& measure : measures) {
-        measure.first->Color[0] = measure.second.redF();
-        measure.first->Color[1] = measure.second.greenF();
-        measure.first->Color[2] = measure.second.blueF();
-        if (!measure.first->MapPoints.isEmpty())
-            measure.first->Create();
-    }
+    if (m_interaction)
+        m_interaction->setMeasureColors(lineColor, pathColor);
 }
-
-void XCanvas3D::setExtentFollower(const std::function<void()>& follower) { extentFollower() = follower; }
-
-void XCanvas3D::setObjectTree(XObjectList* tree) { m_objectTree = tree; }
-
-XObjectList* XCanvas3D::objectTree() const { return m_objectTree; }
 
 void XCanvas3D::setStatusLabels(XStatusBarLabels* labels) { m_statusLabels = labels; }
 
 XStatusBarLabels* XCanvas3D::statusLabels() const { return m_statusLabels; }
 
-XFolder* XCanvas3D::topFolder(const QString& name) const
-{
-    if (!m_objectTree)
-        return nullptr;
-    for (XFolder* folder : m_objectTree->folders())
-        if (folder->text(0) == name)
-            return folder;
-    return nullptr;
-}
-
-void XCanvas3D::redrawShownObjects()
-{
-    QList<XItem*> items;
-    for (const char* name : {"Shapefiles", "Models"})
-        if (XFolder* folder = topFolder(QLatin1String(name)))
-            items += folder->getChildItems(true);
-    // Drawn from the bottom layer up: the largest layer number first.
-    std::stable_sort(items.begin(), items.end(), [](XItem* a, XItem* b) {
-        const int layerA = a->getData() ? a->getData()->m_Layer : 0;
-        const int layerB = b->getData() ? b->getData()->m_Layer : 0;
-        return layerA > layerB;
-    });
-    // Drawn again for the new view: nothing stored changes.
-    XItem::RedrawOnly redraw;
-    for (XItem* item : items) {
-        if (m_view.isClosing())
-            return;
-        item->markForRedraw();
-        item->updateObject(false);
-    }
-    for (const char* name : {"Views", "Raster Maps"})
-        if (XFolder* folder = topFolder(QLatin1String(name)))
-            folder->refreshShownChildren();
-}
-
 void XCanvas3D::ResetInteractionState()
 {
-    m_trackballStyle->State = 99;
-    m_zoomStyle->State = 99;
-    m_measureStyle->State = 99;
+    if (m_interaction)
+        m_interaction->resetState();
 }
 
 void XCanvas3D::forgetVisual(VObject* visual)
 {
-    m_trackballStyle->forgetVisual(visual);
-    m_zoomStyle->forgetVisual(visual);
-    m_measureStyle->forgetVisual(visual);
+    if (m_interaction)
+        m_interaction->forgetVisual(visual);
     if (m_view.lastPickedVisual == visual) {
         m_view.lastPickedVisual = nullptr;
         m_view.lastPickedId.clear();

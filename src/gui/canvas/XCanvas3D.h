@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class CanvasInteraction;
 class MapView;
 class QVTKOpenGLNativeWidget;
 class VObject;
@@ -21,21 +23,16 @@ class vtkProp;
 class vtkPropCollection;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
-class XVtkCommand;
-class XInteractorStyleTrackball;
-class XInteractorStyleRubberBandZoom;
-class XInteractorStyle_MeasureTool;
-class XObjectList;
 class XStatusBarLabels;
 class VLogo;
-class VPolyline;
 class VScale;
 
 // The central map and 3-D view: a parallel projection of map coordinates in which every visual
 // object draws. It owns the VTK rendering chain, publishes its camera, renderers, render window
 // and interactor in its map view, and moves the camera (centre and scale, animated zoom
 // to a rectangle, zoom to the saved location, reset). It owns the map furniture (scale bar,
-// notice line) and the measure tool's two lines, which the ruler window clears.
+// notice line) and the interaction it is given (the interactor styles, the event command and
+// the measure tool's lines, which the ruler window clears; CanvasInteraction).
 class XCanvas3D : public QWidget, public RulerMeasureDisplay
 {
     Q_OBJECT
@@ -65,6 +62,10 @@ public:
     // Refreshes the read-outs of the navigation style (navigating) or of the rubber-band zoom
     // style.
     void updateInteractorStyle(bool navigating);
+    // The map's mouse and keyboard handling, made by the shell for the canvas (none: the map
+    // draws and does not answer the mouse); the canvas owns it and deletes it first.
+    void setInteraction(std::unique_ptr<CanvasInteraction> interaction);
+    CanvasInteraction* interaction() const { return m_interaction.get(); }
     // A visual is being destroyed: the styles and the map view forget it.
     void forgetVisual(VObject* visual);
     // Renders the main view now (camera clipping range first).
@@ -93,14 +94,10 @@ public:
     QVTKOpenGLNativeWidget* vtkWidget() const { return m_vtkWidget; }
     MapView& mapView() const { return m_view; }
 
-    // The object tree whose shown objects the canvas redraws and whose folders the map styles
-    // look into, and the status bar's labels the canvas and its styles write the mouse's place
-    // to; the main window gives both. Without them nothing is redrawn and nothing is shown.
-    void setObjectTree(XObjectList* tree);
-    // Draws again, after UpdateView, what of the models keeps its size in pixels (the shapes of
-    // the package in edit, the grid's georeference markers); installed at start-up.
-    static void setExtentFollower(const std::function<void()>& follower);
-    XObjectList* objectTree() const;
+    // What draws the shown objects again for a new view (the object tree's redraw), and the
+    // status bar's labels the canvas and its styles write the mouse's place to; the main window
+    // gives both. Without them nothing is redrawn and nothing is shown.
+    void setObjectRedraw(const std::function<void()>& redraw) { m_objectRedraw = redraw; }
     void setStatusLabels(XStatusBarLabels* labels);
     XStatusBarLabels* statusLabels() const;
 
@@ -117,27 +114,17 @@ public:
     vtkRenderer* m_overlayRenderer;
     vtkGenericOpenGLRenderWindow* m_renderWindow;
     vtkRenderWindowInteractor* m_interactor;
-    XInteractorStyleTrackball* m_trackballStyle;
-    XInteractorStyleRubberBandZoom* m_zoomStyle;
-    XInteractorStyle_MeasureTool* m_measureStyle;
     VScale* m_scale = nullptr;
     VLogo* m_logo = nullptr;
-    // The measure tool's line ("VLINE") and path ("VPOLYLINE").
-    VPolyline* m_measureLine = nullptr;
-    VPolyline* m_measurePath = nullptr;
     vtkLightKit* m_lightKit;
     vtkCellPicker* m_picker;
     vtkCamera* m_camera;
-    XVtkCommand* m_command;
     QHash<vtkProp*, VObject*> m_propToObject;
     bool m_mouseInside = false;
     QMap<QString, QString> m_mapNotices;
     vtkPropCollection* m_mainAuxProps;
     vtkPropCollection* m_overlayAuxProps;
     vtkPropCollection* m_highlightProps;
-
-    // The top-level folder of the object tree with that name; null when there is none.
-    class XFolder* topFolder(const QString& name) const;
 
 signals:
     // The main window shows the note and refreshes what depends on the view's size.
@@ -154,9 +141,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Shapefiles and models redraw from the bottom layer up; views and raster maps refresh.
-    void redrawShownObjects();
-
     // The render window took a new size: the furniture is placed again once the event is done.
     void renderWindowResized();
     // The render window drew a frame: counted, and put on the screen.
@@ -165,8 +149,9 @@ private:
     void zoomToUSA(int steps);
 
     MapView& m_view;
-    // Both may go before the canvas when the main window closes.
-    QPointer<XObjectList> m_objectTree;
+    std::unique_ptr<CanvasInteraction> m_interaction;
+    std::function<void()> m_objectRedraw;
+    // May go before the canvas when the main window closes.
     QPointer<XStatusBarLabels> m_statusLabels;
     QVTKOpenGLNativeWidget* m_vtkWidget;
     bool m_updatingView = false;

@@ -1,7 +1,7 @@
 #include "charts/ChartDialog.h"
+#include "model/ZModflowData.h"
 
 #include "app/Preferences.h"
-#include "app/ShellObjects.h"
 
 #include "app/LastFolder.h"
 #include "app/ApplicationInfo.h"
@@ -75,9 +75,9 @@ const PointColumn kPointTableColumns[kChartPointColumns] = {
     {"ID", 0, "", ""},
 };
 
-QFont enlargedFont(QFont font)
+QFont enlargedFont(QFont font, const Preferences* context)
 {
-    const int enlargement = Preferences::orDefaults(shellPreferences()).chartFontSize;
+    const int enlargement = Preferences::orDefaults(context).chartFontSize;
     if (font.pointSize() > 0)
         font.setPointSize(font.pointSize() + enlargement);
     return font;
@@ -193,6 +193,14 @@ void ChartDialog::buildForm()
         hidden->hide();
 }
 
+const Preferences* ChartDialog::preferences() const { return model ? model->preferences() : nullptr; }
+
+void ChartDialog::markProjectChanged() const
+{
+    if (model)
+        model->markProjectChanged();
+}
+
 void ChartDialog::setupChartWidget()
 {
     chart->setAntialiasedElements(QCP::aeAll);
@@ -201,10 +209,10 @@ void ChartDialog::setupChartWidget()
     chart->setSelectionTolerance(5);
     for (QCPAxis* axis : {chart->xAxis, chart->yAxis}) {
         axis->setSelectableParts(QCPAxis::spAxis);
-        axis->setTickLabelFont(enlargedFont(axis->tickLabelFont()));
-        axis->setLabelFont(enlargedFont(axis->labelFont()));
+        axis->setTickLabelFont(enlargedFont(axis->tickLabelFont(), preferences()));
+        axis->setLabelFont(enlargedFont(axis->labelFont(), preferences()));
     }
-    chart->legend->setFont(enlargedFont(chart->legend->font()));
+    chart->legend->setFont(enlargedFont(chart->legend->font(), preferences()));
     chart->setCursor(Qt::CrossCursor);
 }
 
@@ -326,7 +334,7 @@ void ChartDialog::setNotice(const QString& text)
         noticeText->position->setCoords(0.5, 0.5);
         noticeText->setPositionAlignment(Qt::AlignCenter);
         noticeText->setTextAlignment(Qt::AlignCenter);
-        noticeText->setFont(enlargedFont(font()));
+        noticeText->setFont(enlargedFont(font(), preferences()));
     }
     noticeText->setText(text);
     noticeText->setVisible(!text.isEmpty());

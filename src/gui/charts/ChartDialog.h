@@ -31,6 +31,7 @@ class XCustomPlot;
 class XMenu;
 class XTableWidget;
 class ZModflowData;
+struct Preferences;
 class ZObservation;
 
 // Base of the observation chart windows: a chart above three tabbed tables (the observation
@@ -209,10 +210,14 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-    // The numbers of the tables: the display precision, and 6 digits.
-    static QString precise(double value);
+    // The numbers of the tables: the display precision of the model's preferences, and 6 digits.
+    QString precise(double value) const;
     static QString shortNumber(double value);
     QString dateTimeText(double modelTime) const;
+    // The preferences of the chart's model (null without a model or preferences), and the change
+    // mark of its session raised.
+    const Preferences* preferences() const;
+    void markProjectChanged() const;
     // The notice across the chart (hidden when empty), and the gage kinds' notice while no
     // point of the set is linked to a gage.
     void setNotice(const QString& text);

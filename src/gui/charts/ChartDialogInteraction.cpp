@@ -1,7 +1,6 @@
 #include "charts/ChartDialog.h"
 
 #include "app/Preferences.h"
-#include "app/ShellObjects.h"
 #include "charts/XCustomPlot.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
@@ -222,7 +221,7 @@ void ChartDialog::saveChart_slot()
     } else if (filter == QLatin1String("BMP Files (*.bmp)")) {
         saved = chart->saveBmp(fileName, width, height, scale);
     } else {
-        const int outputWidth = Preferences::orDefaults(shellPreferences()).chartOutputWidth;
+        const int outputWidth = Preferences::orDefaults(preferences()).chartOutputWidth;
         const int outputHeight = width > 0 ? int(double(height) * outputWidth / width) : height;
         saved = chart->savePdf(fileName, outputWidth, outputHeight, QCP::epAllowCosmetic, QString(), QString());
     }

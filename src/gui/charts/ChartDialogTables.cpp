@@ -1,6 +1,6 @@
 #include "charts/ChartDialog.h"
+#include "model/ZModflowData.h"
 
-#include "app/ShellObjects.h"
 
 #include "charts/ChartCsvFile.h"
 #include "charts/ResidualStatistics.h"
@@ -34,9 +34,9 @@ const char* const kSaveDataFilters[] = {
 
 }  // namespace
 
-QString ChartDialog::precise(double value)
+QString ChartDialog::precise(double value) const
 {
-    return QString::number(value, 'g', shellDisplayPrecision());
+    return QString::number(value, 'g', model ? model->displayPrecision() : 8);
 }
 
 QString ChartDialog::shortNumber(double value) { return QString::number(value, 'g', 6); }
@@ -105,7 +105,7 @@ void ChartDialog::populateResidualTable(QTableWidget* table, bool atObservationT
     ResidualStatistics statistics;
     const bool shortValues = !atObservationTimes && m_kind.shortSimTimeValues;
     const bool shortTimes = !atObservationTimes && !m_kind.allNumbersAtDisplayPrecision;
-    const auto valueText = [shortValues](double v) { return shortValues ? shortNumber(v) : precise(v); };
+    const auto valueText = [this, shortValues](double v) { return shortValues ? shortNumber(v) : precise(v); };
     for (ObservationPoint& point : observation->points) {
         const QList<TimeValue>* series = atObservationTimes ? observedSeries(point) : calculatedSeries(point);
         const QList<TimeValue>* calculated = calculatedSeries(point);

@@ -1,6 +1,5 @@
 #include "charts/LineChartDialog.h"
 
-#include "app/ShellObjects.h"
 #include "charts/ChartWorkbookExport.h"
 #include "charts/XCustomPlot.h"
 #include "widgets/MessageFunctions.h"

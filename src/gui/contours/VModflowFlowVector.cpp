@@ -1,7 +1,5 @@
 #include "contours/VModflowFlowVector.h"
 
-#include "app/Preferences.h"
-#include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
 #include "model/ZFDModel.h"
@@ -192,7 +190,7 @@ QString VModflowFlowVector::popupText(int cellId) const
     if (!found)
         return QString();
     const FlowVector& f = *found;
-    const int precision = shellDisplayPrecision();
+    const int precision = preferences().displayPrecision;
     auto number = [precision](double value) { return QString::number(value, 'G', precision); };
     return QStringLiteral("%1 = %2\n   RightFace = %3\n   FrontFace = %4\n   LowerFace = %5\nCell [Layer, Row, Col]: %6")
         .arg(flowVectorTypeLabel(v->VectorType), number(std::sqrt(f.vx * f.vx + f.vy * f.vy + f.vz * f.vz)),
@@ -214,7 +212,7 @@ bool VModflowFlowVector::GetPopupText(int cellId, const QString&)
     int x = 0, y = 0;
     if (canvas->m_interactor)
         canvas->m_interactor->GetLastEventPosition(x, y);
-    const Preferences& context = Preferences::orDefaults(shellPreferences());
+    const Preferences& context = preferences();
     auto label = vtkSmartPointer<vtkActor2D>::New();
     setupTextActor(label, text, context.popupTextFontSize, ZPoint2D(x + 8, y + 8),
                    context.popupTextColor);

@@ -1,6 +1,5 @@
 #include "contours/XContourSettingTableBase.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "tree/XItem.h"
 #include "widgets/QInt32Item.h"
@@ -47,11 +46,12 @@ QMap<double, QColor> rampOf(const ZModflowContour& contour)
     return ramp;
 }
 
-void markTableObjectModified(ZObjectData* data)
+void markTableObjectModified(ZObjectData* data, const XItem* item)
 {
     if (data)
         data->m_bChanged = true;
-    markProjectChanged();
+    if (item)
+        item->markProjectChanged();
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ XComboBox* XContourSettingTableBase::setCombo(Role role, const QStringList& entr
 
 QString XContourSettingTableBase::numberText(double value) const
 {
-    const int precision = shellDisplayPrecision();
+    const int precision = m_item->preferences().displayPrecision;
     return QStringLiteral("%1").arg(value, 0, 'G', precision);
 }
 
@@ -287,7 +287,7 @@ void XContourSettingTableBase::CellClicked(int row, int column)
             continue;
         bool& expanded = m_contour->*group.expanded;
         expanded = !expanded;
-        markTableObjectModified(m_contour);
+        markTableObjectModified(m_contour, m_item);
         showGroup(group, expanded);
         return;
     }
@@ -384,8 +384,8 @@ void XContourSettingTableBase::applyName(int row)
         const QSignalBlocker blocker(this);
         item(row, 1)->setText(m_contour->m_qsDisplayName);
     }
-    if (ModelSelection::instance().activeModel())
-        ModelSelection::instance().activeModel()->ShowData(-1);
+    if (const ModelSelection* selection = m_item->modelSelection(); selection && selection->activeModel())
+        selection->activeModel()->ShowData(-1);
 }
 
 void XContourSettingTableBase::keepLegendBase()
@@ -429,7 +429,7 @@ void XContourSettingTableBase::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_contour || !m_item)
         return;
-    markTableObjectModified(m_contour);
+    markTableObjectModified(m_contour, m_item);
     if (!applyOwnChange(roleOf(row), row))
         applyChange(roleOf(row), row);
 }
@@ -586,5 +586,5 @@ void XContourSettingTableBase::changeColor()
     m_item->updateObject(true);
     m_item->UpdateLegend();
     m_item->UpdateOnMapLegend();
-    markTableObjectModified(m_contour);
+    markTableObjectModified(m_contour, m_item);
 }

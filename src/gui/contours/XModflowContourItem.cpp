@@ -4,7 +4,6 @@
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 
-#include "app/ShellObjects.h"
 #include "model/ZFDModel.h"
 #include "values/GuidKey.h"
 #include "interaction/UserInteraction.h"
@@ -42,11 +41,6 @@
 namespace {
 
 constexpr double kOpenEnd = 1e20;
-
-void markProjectModified()
-{
-    markProjectChanged();
-}
 
 bool isOpenEnd(double value)
 {
@@ -297,7 +291,7 @@ bool XModflowContourItem::isRefreshingAfterRun(const ZModflowData* model)
 // A run is under way, or its results are being taken in: the shown values may be its own.
 bool XModflowContourItem::followsARun() const
 {
-    const ProjectSession* session = shellSession();
+    const ProjectSession* session = this->session();
     return isRefreshingAfterRun(model()) || (session && session->modelRunning);
 }
 
@@ -398,7 +392,7 @@ void XModflowContourItem::fitLevelsToShownValues()
             if (followsARun())
                 markProjectChangedForGood();
             else
-                markProjectModified();
+                markProjectChanged();
         }
         markForRefresh();
         m_pVisual->Update(false);
@@ -431,7 +425,7 @@ void XModflowContourItem::showLevelNotice(bool on)
 
 void XModflowContourItem::showObject(bool render)
 {
-    markProjectModified();
+    markProjectChanged();
     if (m_pData)
         m_pData->m_bChanged = true;
     markForRefresh();
@@ -443,7 +437,7 @@ void XModflowContourItem::showObject(bool render)
 
 void XModflowContourItem::hideObject(bool render)
 {
-    markProjectModified();
+    markProjectChanged();
     if (m_pData)
         m_pData->m_bChanged = true;
     XItem::hideObject(render);
@@ -638,7 +632,7 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
     int column = 0, row = 0, cellLayer = 0;
     grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int index2D = grid->GetCellIndex2D(column, row);
-    const int precision = shellDisplayPrecision();
+    const int precision = preferences().displayPrecision;
     QString text = QStringLiteral("N/A");
     if (index2D >= 0 && index2D < c->Result2D.size()) {
         const bool shownLayer = mode == 0 || cellLayer == grid->currentLayer;

@@ -1,7 +1,6 @@
 // The context-menu commands of a contour map: shapefile export, starting heads and the copies
 // into the sandbox arrays.
 #include "widgets/DialogParent.h"
-#include "app/ShellObjects.h"
 #include "widgets/FileChoices.h"
 #include "contours/XModflowContourItem.h"
 
@@ -55,14 +54,6 @@ bool addField(OGRLayer* layer, const char* name, OGRFieldType type, int width)
     if (width > 0)
         field.SetWidth(width);
     return layer->CreateField(&field, TRUE) == OGRERR_NONE;
-}
-
-int coordinateSystem()
-{
-    const auto& environment = ZObjectData::environment();
-    if (environment.coordinateSystemId)
-        return environment.coordinateSystemId();
-    return shellSession() ? shellSession()->coordinateSystemId : 0;
 }
 
 // Writes the World Mercator projection beside the shapefile unless a projection file is there.
@@ -182,7 +173,7 @@ bool XModflowContourItem::ExportContoursToShapefile(const QString& fileName)
         return false;
     }
     GDALClose(source);
-    if (coordinateSystem() == 0)
+    if (isGeographicProject())
         writeProjectionFile(fileName);
     return true;
 }

@@ -1,6 +1,5 @@
 #include "contours/XModflowContourSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XComboBox.h"
 #include "contours/XModflowContourItem.h"
@@ -202,7 +201,7 @@ void XModflowContourSettingTable::SyncStateChanged(int mode)
 {
     m_contour->Sync = mode;
     m_contour->m_bChanged = true;
-    markProjectChanged();
+    m_item->markProjectChanged();
     ApplySyncMode(mode);
     m_item->updateObject(false);
 }
@@ -217,7 +216,7 @@ void XModflowContourSettingTable::takeManualMode()
     }
     m_contour->Sync = 1;
     m_contour->m_bChanged = true;
-    markProjectChanged();
+    m_item->markProjectChanged();
     ApplySyncMode(1);
 }
 
@@ -356,7 +355,7 @@ void XModflowContourSettingTable::DateTimeEditFinished()
     c.stressPeriod = period;
     c.timeStep = step;
     c.m_bChanged = true;
-    markProjectChanged();
+    m_item->markProjectChanged();
     UpdateTimeRows();
     m_item->updateObject(false);
 }

@@ -5,7 +5,6 @@
 #include "canvas/XCanvas3D.h"
 
 #include "app/GAppData.h"
-#include "app/ShellObjects.h"
 #include "model/ZFDModel.h"
 #include "values/GuidKey.h"
 #include "shapes/ShapefileExport.h"
@@ -45,16 +44,11 @@ ZModflowData* flowVectorModel(XModflowItem* modelItem, ZModflowData* model)
     return model ? model : modelItem ? modelItem->model() : nullptr;
 }
 
-void markFlowVectorProjectModified()
-{
-    markProjectChanged();
-}
-
-QString cellNumber(double value)
+QString cellNumber(double value, int precision)
 {
     if (value == ZModflowFlowResult::kNoValue)
         return QStringLiteral("--");
-    return QString::number(value, 'G', shellDisplayPrecision());
+    return QString::number(value, 'G', precision);
 }
 
 }  // namespace
@@ -278,7 +272,7 @@ void XModflowFlowVectorItem::showModelCellData()
 
 void XModflowFlowVectorItem::showObject(bool render)
 {
-    markFlowVectorProjectModified();
+    markProjectChanged();
     if (m_vectors)
         m_vectors->m_bChanged = true;
     needsRebuild = true;
@@ -290,7 +284,7 @@ void XModflowFlowVectorItem::showObject(bool render)
 
 void XModflowFlowVectorItem::hideObject(bool render)
 {
-    markFlowVectorProjectModified();
+    markProjectChanged();
     if (m_vectors)
         m_vectors->m_bChanged = true;
     XItem::hideObject(render);
@@ -342,15 +336,15 @@ void XModflowFlowVectorItem::AddCellValueRow(bool computeAtCell, QTableWidget* t
     if (computeAtCell) {
         double horizontal = 0.0, vertical = 0.0;
         if (m_vectors->GetCellVelocity(cellIndex3D, horizontal, vertical)) {
-            first = cellNumber(horizontal);
-            second = cellNumber(vertical);
+            first = cellNumber(horizontal, preferences().displayPrecision);
+            second = cellNumber(vertical, preferences().displayPrecision);
         }
     } else {
         int column = 0, row = 0, layer = 0;
         grid->GetColumnRowLayer(column, row, layer, cellIndex3D);
         if (const FlowVector* f = m_vectors->FlowVectors.find(column + row * grid->GetNumberOfColumns())) {
-            first = cellNumber(std::hypot(f->vx, f->vy));
-            second = cellNumber(f->vz);
+            first = cellNumber(std::hypot(f->vx, f->vy), preferences().displayPrecision);
+            second = cellNumber(f->vz, preferences().displayPrecision);
         }
     }
     const int row = table->rowCount();
@@ -370,9 +364,7 @@ bool XModflowFlowVectorItem::WriteShapefile(const QString& fileName)
 {
     if (!m_vectors)
         return false;
-    const ZObjectData::Environment& environment = ZObjectData::environment();
-    const int system = environment.coordinateSystemId ? environment.coordinateSystemId()
-                                                      : shellSession() ? shellSession()->coordinateSystemId : 0;
+    const int system = session() ? session()->coordinateSystemId : 0;
     return writeFlowVectorShapefile(*m_vectors, fileName, system != 1);
 }
 

@@ -1,6 +1,5 @@
 #include "contours/XModflowFlowVectorSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "tree/XItem.h"
 #include "widgets/QInt32Item.h"
@@ -363,7 +362,7 @@ void XModflowFlowVectorSettingTable::CellClicked(int row, int column)
         return;
     *expanded = !*expanded;
     showGroup(row, *expanded);
-    markProjectChanged();
+    m_item->markProjectChanged();
     m_vectors->m_bChanged = true;
 }
 
@@ -372,7 +371,7 @@ void XModflowFlowVectorSettingTable::SyncStateChanged(int mode)
     m_vectors->Sync = mode;
     applySyncPresentation(mode);
     m_item->updateObject(false);
-    markProjectChanged();
+    m_item->markProjectChanged();
     m_vectors->m_bChanged = true;
 }
 
@@ -380,7 +379,7 @@ void XModflowFlowVectorSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_vectors || !m_item)
         return;
-    markProjectChanged();
+    m_item->markProjectChanged();
     ZModflowFlowVector& v = *m_vectors;
     v.m_bChanged = true;
     switch (row) {
@@ -580,6 +579,6 @@ void XModflowFlowVectorSettingTable::DateTimeEditFinished()
     if (differs)
         m_item->needsRebuild = true;
     m_item->updateObject(false);
-    markProjectChanged();
+    m_item->markProjectChanged();
     v.m_bChanged = true;
 }

@@ -1,6 +1,5 @@
 #include "contours/XModflowParameterContourSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/XComboBox.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
@@ -147,7 +146,7 @@ void XModflowParameterContourSettingTable::SyncStateChanged(int mode)
     m_contour->Sync = mode;
     ApplySyncMode(mode);
     m_contour->m_bChanged = true;
-    markProjectChanged();
+    m_item->markProjectChanged();
     m_item->updateObject(false);
 }
 

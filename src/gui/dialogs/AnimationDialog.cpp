@@ -91,8 +91,8 @@ struct AnimationDialog::Playback {
     QDateTime captionTime;
 };
 
-AnimationDialog::AnimationDialog(MapView& view, XModflowFolder* models, QWidget* parent)
-    : XDialog(parent), m_view(view), m_models(models)
+AnimationDialog::AnimationDialog(MapView& view, XModflowFolder* models, XCaptionFolder* captions, QWidget* parent)
+    : XDialog(parent), m_view(view), m_models(models), m_captions(captions)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/AnimationDialog");
     buildForm();
@@ -362,7 +362,7 @@ void AnimationDialog::play(bool forward)
     playback.wasAnimating = m_view.animation.running;
     m_view.animation.running = true;
     playback.cursorSet = setWaitCursor();
-    if (XCaptionFolder* captions = XCaptionFolder::instance())
+    if (XCaptionFolder* captions = m_captions)
         playback.captionTime = captions->dateTime();
     if (m_models)
         m_models->SaveModelTimes();
@@ -405,7 +405,7 @@ bool AnimationDialog::prepareVideo(Playback& playback)
 
 void AnimationDialog::showTime(const QDateTime& when)
 {
-    if (XCaptionFolder* captions = XCaptionFolder::instance())
+    if (XCaptionFolder* captions = m_captions)
         captions->SetDateTime(when);
     if (m_models)
         m_models->SetAllModelsDateTime(when);
@@ -462,7 +462,7 @@ void AnimationDialog::finish(Playback& playback)
     if (m_models)
         m_models->RestoreModelTimes();
     // The captions and the view show the time from before the playback again.
-    if (XCaptionFolder* captions = XCaptionFolder::instance())
+    if (XCaptionFolder* captions = m_captions)
         captions->SetDateTime(playback.captionTime);
     redrawView();
     if (!closed && !playback.failed)

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class MapView;
+class XCaptionFolder;
 class XModflowFolder;
 
 // Plays the models through time from a start to an end date/time in a number of steps and
@@ -28,8 +29,9 @@ class AnimationDialog : public XDialog
 public:
     enum Format { AviFormat = 0, KvfFormat = 1, PngFormat = 2, JpgFormat = 3, Mpeg4Format = 4 };
 
-    // Plays the models of the folder (none: only the captions' time moves) on the map of the view.
-    AnimationDialog(MapView& view, XModflowFolder* models, QWidget* parent = nullptr);
+    // Plays the models of the folder (none: only the captions' time moves) on the map of the view;
+    // the captions of their folder show the time played (none: no caption does).
+    AnimationDialog(MapView& view, XModflowFolder* models, XCaptionFolder* captions, QWidget* parent = nullptr);
 
     // The MPEG-4 format is offered only with both codec libraries in the program's folder.
     static bool mpeg4Available();
@@ -88,6 +90,7 @@ private:
 
     MapView& m_view;
     XModflowFolder* m_models;
+    XCaptionFolder* m_captions;
     bool m_stop = false;
     bool m_playing = false;
 };

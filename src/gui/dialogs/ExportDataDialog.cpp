@@ -2,7 +2,6 @@
 
 #include "forms/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
-#include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
 #include "interaction/UserInteraction.h"
 #include "dialogs/DataToolDialogs.h"

@@ -1,5 +1,7 @@
 #include "dialogs/ImportDataDialog.h"
 
+#include "project/ProjectSession.h"
+
 #include "app/LastFolder.h"
 #include "forms/DataToolVariables.h"
 #include "dialogs/ExchangeFormatTexts.h"
@@ -401,8 +403,8 @@ bool ImportDataDialog::shapefileCompanionsUsable(const QString& fileName) const
     };
     if (!QFileInfo::exists(QDir(dir).filePath(base + QStringLiteral(".dbf"))))
         return missing(QStringLiteral(".dbf"));
-    const auto& environment = ZObjectData::environment();
-    const bool cartesian = environment.coordinateSystemId && environment.coordinateSystemId() != 0;
+    const ProjectSession* session = m_model ? m_model->session() : nullptr;
+    const bool cartesian = session && session->coordinateSystemId != 0;
     if (cartesian)
         return true;
     const QString projection = QDir(dir).filePath(base + QStringLiteral(".prj"));

@@ -1,7 +1,6 @@
 #include "dialogs/LocationDialog.h"
 
 #include "app/GAppData.h"
-#include "app/ShellObjects.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 #include "canvas/MapView.h"
@@ -165,7 +164,7 @@ void LocationDialog::restoreState()
 
 bool LocationDialog::isGeographicProject() const
 {
-    return shellSession() && shellSession()->coordinateSystemId == 0;
+    return m_view && m_view->session().coordinateSystemId == 0;
 }
 
 void LocationDialog::enableUtmControls(bool on)

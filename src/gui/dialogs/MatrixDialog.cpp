@@ -1,18 +1,18 @@
 #include "dialogs/MatrixDialog.h"
+#include "model/ModelSessionLink.h"
 
 #include "model/PackageDataExchange.h"
 #include "forms/DataToolVariables.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 #include "app/GAppData.h"
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XTableView.h"
 #include "dialogs/MatrixModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "tree/ZItemLink.h"
 
@@ -157,8 +157,8 @@ void MatrixDialog::parameterChanged()
         const int ncol = m_model ? gridOf(m_model)->GetNumberOfColumns() : 0;
         const int nrow = m_model ? gridOf(m_model)->GetNumberOfRows() : 0;
         m_matrix = new MatrixModel(values, ncol, nrow, m_minimum, m_maximum, m_zeroAllowed, this);
-        if (shellPreferences())
-            m_matrix->displayPrecision = shellPreferences()->displayPrecision;
+        if (const Preferences* preferences = m_model ? sessionOf(m_model)->preferences() : nullptr)
+            m_matrix->displayPrecision = preferences->displayPrecision;
         table->setModel(m_matrix);
         widthChanged();
     }
@@ -229,7 +229,7 @@ void MatrixDialog::takeEdits()
     m_package->dataExchange()->SetDataMap(m_dataMap);
     m_package->setModifiedFlags();
     m_package->announceCellDataChanged();
-    ZModelTreeLink* modelItem = m_model ? m_model->modelItem : nullptr;
+    ZModelTreeLink* modelItem = treeItemOf(m_model);
     for (auto it = m_dataMap.cbegin(); modelItem && it != m_dataMap.cend(); ++it)
         if (it.key() != m_package->key && it.value() != before.value(it.key()))
             modelItem->EmitCellDataChanged(it.key());

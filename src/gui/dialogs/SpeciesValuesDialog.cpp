@@ -1,6 +1,6 @@
 #include "dialogs/SpeciesValuesDialog.h"
+#include "model/ModelSessionLink.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/MessageFunctions.h"
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"
@@ -208,6 +208,7 @@ void SpeciesValuesDialog::accept()
         m_values.append(values);
     }
     valuesAccepted();
-    markProjectChanged();
+    if (m_model)
+        sessionOf(m_model)->markProjectChanged();
     XTableStateDialog::accept();
 }

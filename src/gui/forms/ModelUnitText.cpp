@@ -1,6 +1,7 @@
 #include "forms/ModelUnitText.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ZFDModel.h"
 
 #include <QRegularExpression>
 
@@ -26,7 +27,7 @@ bool isDimensions(const QString& text)
 
 ModelUnitText ModelUnitText::of(const ZModflowData* model)
 {
-    return model ? ModelUnitText(model->lengthUnit, model->timeUnit) : ModelUnitText();
+    return model ? ModelUnitText(modelObjectOf(model)->lengthUnit, modelObjectOf(model)->timeUnit) : ModelUnitText();
 }
 
 QString ModelUnitText::shown(const char* dimensions) const

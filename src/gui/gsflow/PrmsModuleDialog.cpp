@@ -1,6 +1,5 @@
 #include "gsflow/PrmsModuleDialog.h"
 
-#include "app/ShellObjects.h"
 #include "app/XEnum.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/XPushButton.h"
@@ -122,9 +121,10 @@ void PrmsModuleDialog::updateRowMarks(QTableWidget* table, const QList<Parameter
     }
 }
 
-void PrmsModuleDialog::markProjectModified()
+void PrmsModuleDialog::markProjectModified() const
 {
-    markProjectChanged();
+    if (m_model)
+        m_model->markProjectChanged();
 }
 
 void PrmsModuleDialog::storeSettings(GsflowSettings& settings)

@@ -65,7 +65,7 @@ protected:
     void updateRowMarks(QTableWidget* table, const QList<ParameterRow>& rows);
     // The editing step of a value cell: the project is marked changed before the editor opens,
     // whatever the editor's outcome.
-    static void markProjectModified();
+    void markProjectModified() const;
     // OK of a dialog that changed the settings: the settings document stored (a refusal is
     // reported), the model and the project marked changed.
     void storeSettings(GsflowSettings& settings);

@@ -1,6 +1,5 @@
 #include "maps/RasterMapGeoreferenceDialog.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/DialogParent.h"
 #include "geometry/MapCoordinates.h"
 #include "widgets/MessageFunctions.h"
@@ -36,8 +35,8 @@ double cornerNumber(const QLineEdit* edit)
 }  // namespace
 
 RasterMapGeoreferenceDialog::RasterMapGeoreferenceDialog(QWidget* parent, ZRasterMapData* data,
-                                                         const QList<ZPoint2D>& corners)
-    : XDialog(parent), m_data(data), m_corners(corners), m_geographic(!shellSession() || shellSession()->coordinateSystemId == 0)
+                                                         const QList<ZPoint2D>& corners, bool geographic)
+    : XDialog(parent), m_data(data), m_corners(corners), m_geographic(geographic)
 {
     m_SettingsGroup = "Dialogs/RasterMapGeoreferenceDialog";
     bool waitSet = setWaitCursor();
@@ -47,10 +46,10 @@ RasterMapGeoreferenceDialog::RasterMapGeoreferenceDialog(QWidget* parent, ZRaste
     restoreWaitCursor(waitSet);
 }
 
-bool RasterMapGeoreferenceDialog::edit(ZRasterMapData& data)
+bool RasterMapGeoreferenceDialog::edit(ZRasterMapData& data, bool geographic)
 {
     QWidget* parent = dialogParent() ? dialogParent() : QApplication::activeWindow();
-    RasterMapGeoreferenceDialog dialog(parent, &data, data.corners());
+    RasterMapGeoreferenceDialog dialog(parent, &data, data.corners(), geographic);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QList<ZPoint2D> corners = dialog.corners();

@@ -20,8 +20,9 @@ class RasterMapGeoreferenceDialog : public XDialog
     Q_OBJECT
 
 public:
-    // corners: lower-left, upper-left, upper-right, lower-right in map coordinates.
-    RasterMapGeoreferenceDialog(QWidget* parent, ZRasterMapData* data, const QList<ZPoint2D>& corners);
+    // corners: lower-left, upper-left, upper-right, lower-right in map coordinates; a geographic
+    // project shows them as longitudes and latitudes.
+    RasterMapGeoreferenceDialog(QWidget* parent, ZRasterMapData* data, const QList<ZPoint2D>& corners, bool geographic);
 
     // The corner list: as passed in, or the accepted corners after OK.
     QList<ZPoint2D> corners() const { return m_corners; }
@@ -29,7 +30,7 @@ public:
 
     // Opens the dialog over the main window on the raster map's corners; accepted, the map
     // takes the new corners and the result is true.
-    static bool edit(ZRasterMapData& data);
+    static bool edit(ZRasterMapData& data, bool geographic);
 
     QLineEdit* leLongitudeUL = nullptr;
     QLineEdit* leLatitudeUL = nullptr;

@@ -18,12 +18,6 @@ const int kColumns = 16;
 
 }  // namespace
 
-ShapeLabelFont& ShapeLabelFont::instance()
-{
-    static ShapeLabelFont font;
-    return font;
-}
-
 ShapeLabelFont::ShapeLabelFont() : m_font(ZBitmapFont::fontPath("Arial", 12))
 {
     const QString atlas = QFileInfo(m_font.path).absolutePath() + "/Arial12_0.png";

@@ -1,5 +1,7 @@
 #include "maps/VOSM.h"
 
+#include "app/ShellParts.h"
+
 #include "maps/ZTileCache.h"
 #include "geometry/MapCoordinates.h"
 #include "canvas/MapView.h"
@@ -9,7 +11,6 @@
 #include "maps/ZOSM.h"
 #include "tree/XItem.h"
 #include "project/BusyScope.h"
-#include "app/ShellObjects.h"
 #include "tree/XObjectList.h"
 
 #include <QCoreApplication>
@@ -26,15 +27,16 @@ namespace {
 
 const QString kTileDatum = QStringLiteral("WGE");
 
-bool applicationClosing()
+// Whether the network answered the online check of the shell whose tree holds the layer.
+bool online(const XItem* item)
 {
-    const ProjectSession* session = shellSession();
-    return session && session->closing;
+    const ShellParts* parts = item ? item->shellParts() : nullptr;
+    return parts && parts->online;
 }
 
-void trimSharedTileCache()
+void trimSharedTileCache(bool online)
 {
-    if (shellOnline())
+    if (online)
         if (ZTileCache* cache = ZTileCache::shared())
             cache->trim(true);
 }
@@ -64,7 +66,7 @@ bool VOSM::layerSwitchedOn() const
 bool VOSM::Update(bool)
 {
     stop = true;
-    trimSharedTileCache();
+    trimSharedTileCache(online(m_pItem));
     return UpdateTiles();
 }
 
@@ -72,7 +74,7 @@ bool VOSM::UpdateTiles()
 {
     if (!m_pItem || !m_pItem->isOn())
         return true;
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     try {
         stop = false;
         if (viewWindow() && viewRenderer()) {
@@ -98,14 +100,14 @@ bool VOSM::viewBounds(double& west, double& south, double& east, double& north) 
 
 void VOSM::LoadVisibleTiles()
 {
-    if (applicationClosing() || destroying)
+    if ((m_mapView && m_mapView->isClosing()) || destroying)
         return;
     const int z = m_layer->currentZoom;
     if (z < m_layer->minZoom || z > m_layer->maxZoom)
         return;
     if (m_layer->m_fOpacity < 100)
         RemoveStaleTiles();
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     double west = 0, south = 0, east = 0, north = 0;
     if (!viewBounds(west, south, east, north))
         return;
@@ -149,7 +151,7 @@ void VOSM::LoadVisibleTiles()
     }
 
     loading = false;
-    if (!applicationClosing() && !destroying && m_layer->pendingTiles().isEmpty()) {
+    if (!(m_mapView && m_mapView->isClosing()) && !destroying && m_layer->pendingTiles().isEmpty()) {
         RemoveTiles(false);
         RemoveStaleTiles();
     }
@@ -208,7 +210,7 @@ void VOSM::hideTile(VOSMTile* tile)
 
 void VOSM::RemoveStaleTiles()
 {
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     double west = 0, south = 0, east = 0, north = 0;
     if (!viewBounds(west, south, east, north))
         return;
@@ -263,5 +265,5 @@ void VOSM::DeleteAllTiles()
 void VOSM::StopLoading()
 {
     stop = true;
-    trimSharedTileCache();
+    trimSharedTileCache(online(m_pItem));
 }

@@ -1,6 +1,5 @@
 #include "maps/VRasterMap.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "canvas/VtkFunctions.h"
 #include "canvas/XCanvas3D.h"

@@ -1,6 +1,5 @@
 #include "maps/VShapefile.h"
 
-#include "app/ShellObjects.h"
 
 #include "geometry/Douglas_Peucker.h"
 #include "canvas/MapView.h"
@@ -165,6 +164,13 @@ const double kLabelOpacity = 0.95;
 
 }  // namespace
 
+const ShapeLabelFont& VShapefile::labelFont() const
+{
+    if (!m_labelFont)
+        m_labelFont = std::make_unique<ShapeLabelFont>();
+    return *m_labelFont;
+}
+
 VShapefile::VShapefile(XShapeItem* item, ZShapeData* data) : VObject(item, data, XItem::viewOf(item)), m_layer(data)
 {
     CreateSymbolTextures();
@@ -282,7 +288,7 @@ QString VShapefile::labelText(int feature) const
     if (field >= 0 && field < m_layer->m_fieldDescriptors.size() && !text.isEmpty()) {
         const char type = m_layer->m_fieldDescriptors[field].type;
         if (type == 'F' || type == 'N') {
-            const int precision = shellDisplayPrecision();
+            const int precision = preferences().displayPrecision;
             text = QString("%1").arg(text.toDouble(), 0, 'g', precision, QChar(' '));
         }
     }
@@ -637,7 +643,7 @@ void VShapefile::labelPoints()
     }
     const QColor& c = m_layer->labelColor;
     const double colour[3] = {c.redF(), c.greenF(), c.blueF()};
-    const ShapeLabelFont& font = ShapeLabelFont::instance();
+    const ShapeLabelFont& font = labelFont();
     addBitmapTextLabels(m_props3, texts, anchors, labelFontFactor(m_layer->labelFontSize, p), font.font(),
                         font.texture(), colour, kLabelOpacity);
 }
@@ -651,7 +657,7 @@ void VShapefile::labelPolygons()
     const double f = labelFontFactor(m_layer->labelFontSize, p);
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     viewExtent(xmin, ymin, xmax, ymax);
-    const ShapeLabelFont& font = ShapeLabelFont::instance();
+    const ShapeLabelFont& font = labelFont();
     QStringList texts;
     QList<ZPoint3D> anchors;
     for (int i = 0; i < m_layer->m_shapes.size(); ++i) {
@@ -735,7 +741,7 @@ void VShapefile::labelPolylinePart(const ShapePoly& poly, int part, double spaci
     int start = 0, end = 0;
     partRange(poly, part, start, end);
     const std::vector<ZPoint2D> v = viewPoints(m_mapView, poly, start, end - start);
-    const double width = ShapeLabelFont::instance().font().getTextWidth(text) * f;
+    const double width = labelFont().font().getTextWidth(text) * f;
     if (!(0.3 * boxDiagonal(poly) > width || m_layer->labelingStyle == 2))
         return;
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
@@ -810,7 +816,7 @@ void VShapefile::labelPolylines()
     }
     const QColor& c = m_layer->labelColor;
     const double colour[3] = {c.redF(), c.greenF(), c.blueF()};
-    const ShapeLabelFont& font = ShapeLabelFont::instance();
+    const ShapeLabelFont& font = labelFont();
     addRotatedBitmapTextLabels(m_props3, texts, anchors, f, font.font(), font.texture(), colour, kLabelOpacity);
 }
 
@@ -856,7 +862,7 @@ bool VShapefile::GetPopupText(int, const QString& featureIndex)
     const double f = std::max(0.5, pixelSizeAt(z)) * labelFontFactor(m_layer->labelFontSize, 1.0);
     const ZPoint2D mouse = m_mapView->mapToView(m_mapView->lastMouseMapPosition);
     const double yellow[3] = {1, 1, 0};
-    const ShapeLabelFont& font = ShapeLabelFont::instance();
+    const ShapeLabelFont& font = labelFont();
     addBitmapText(canvas->m_mainAuxProps, text, ZPoint3D(mouse.x + 6 * f, mouse.y + 15 * f, z), f, font.font(),
                   font.texture(), yellow, kLabelOpacity);
     addPropsToRenderer(canvas->mapView(), canvas->m_mainAuxProps, canvas->m_renderer, false);

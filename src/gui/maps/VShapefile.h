@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
+class ShapeLabelFont;
 class XShapeItem;
 class ZPoint4D;
 class ZShapeData;
@@ -66,6 +68,8 @@ public:
     int rebuildCount() const { return m_rebuilds; }
 
 private:
+    // The labels' bitmap font, drawn on the layer's first labelling.
+    const ShapeLabelFont& labelFont() const;
     double displayOrder() const;
     double pixelSizeAt(double z) const;
     double symbolHalfSize(double pixelSize) const;
@@ -95,6 +99,7 @@ private:
     void highlightPolys(int feature, const QString& value, double z);
 
     ZShapeData* m_layer;
+    mutable std::unique_ptr<ShapeLabelFont> m_labelFont;
     vtkPolyDataMapper* m_geometryMapper = nullptr;
     int m_pointCount = 0;
     int m_polylineCount = 0;

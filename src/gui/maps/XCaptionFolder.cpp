@@ -1,6 +1,5 @@
 #include "maps/XCaptionFolder.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "maps/XCaptionItem.h"
 #include "maps/ZCaptionData.h"
@@ -10,26 +9,11 @@
 
 #include <cmath>
 
-namespace {
-
-XCaptionFolder* currentCaptionFolder = nullptr;
-
-}  // namespace
-
 XCaptionFolder::XCaptionFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
 {
     typeName = QStringLiteral("Caption");
     m_stateSlot = 4;
-    currentCaptionFolder = this;
 }
-
-XCaptionFolder::~XCaptionFolder()
-{
-    if (currentCaptionFolder == this)
-        currentCaptionFolder = nullptr;
-}
-
-XCaptionFolder* XCaptionFolder::instance() { return currentCaptionFolder; }
 
 void XCaptionFolder::setVisible(bool on, bool)
 {

@@ -18,11 +18,6 @@ public:
     enum Edge { TopEdge = 0, RightEdge = 1, BottomEdge = 2, LeftEdge = 3 };
 
     XCaptionFolder(XObjectList* tree, const QString& text);
-    ~XCaptionFolder() override;
-
-    // The caption folder of the application's object tree (the last one made while it lives);
-    // null before the tree is built.
-    static XCaptionFolder* instance();
 
     QString getClassName() const override { return QStringLiteral("XCaptionFolder"); }
     void setVisible(bool on, bool render) override;

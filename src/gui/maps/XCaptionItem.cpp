@@ -1,6 +1,5 @@
 #include "maps/XCaptionItem.h"
 
-#include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
 #include "canvas/MapView.h"
@@ -28,14 +27,11 @@
 
 namespace {
 
-void markCaptionsChanged()
+// The model of the active model item of the caption's tree (whose time a caption may show).
+const ZModflowData* activeModelData(const XItem& caption)
 {
-    markProjectChanged();
-}
-
-const ZModflowData* activeModelData()
-{
-    return ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel()->model() : nullptr;
+    const ModelSelection* selection = caption.modelSelection();
+    return selection ? selection->activeData() : nullptr;
 }
 
 }  // namespace
@@ -58,7 +54,7 @@ XCaptionItem::XCaptionItem(XCaptionFolder* folder, const QString& text)
 XCaptionItem::XCaptionItem(XCaptionFolder* folder, const QString& key, const QString& text)
     : XItem(folder, text), m_pFolder(folder), m_pCaptionData(new ZCaptionData(this))
 {
-    markCaptionsChanged();
+    markProjectChanged();
     m_pData = m_pCaptionData;
     m_pCaptionData->m_qsStorageKey = key;
     // A caption whose row is missing keeps the defaults.
@@ -150,11 +146,11 @@ void XCaptionItem::applyInteraction()
 
 void XCaptionItem::updateObject(bool)
 {
-    markCaptionsChanged();
+    markProjectChanged();
     ZCaptionData& c = *m_pCaptionData;
     const bool changed = c.m_qsDescription != m_lastText;
     bool placeholders = false;
-    const QString text = c.processedText(m_dateTime, activeModelData(), placeholders);
+    const QString text = c.processedText(m_dateTime, activeModelData(*this), placeholders);
     const bool resize = placeholders || changed;
 
     double w = 0;
@@ -242,7 +238,7 @@ void XCaptionItem::showSettings()
     } else {
         showDefaultTables();
     }
-    if (XToolMenu* tools = XToolMenu::instance())
+    if (XToolMenu* tools = toolMenu())
         tools->disableModpathTool();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -108,8 +108,9 @@ void XCaptionSettingTable::acceptCaptionText()
         return;
     }
     c->m_qsDescription = text;
-    if (ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->model())
-        m_pCaptionItem->setDateTime(modelObjectOf(ModelSelection::instance().activeModel()->model())->m_currentDateTime);
+    const ModelSelection* selection = m_pCaptionItem->modelSelection();
+    if (ZModflowData* active = selection ? selection->activeData() : nullptr)
+        m_pCaptionItem->setDateTime(modelObjectOf(active)->m_currentDateTime);
     m_pCaptionItem->updateObject(true);
 }
 

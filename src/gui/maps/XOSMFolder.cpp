@@ -10,25 +10,16 @@
 #include "maps/XOSMSettingTable.h"
 #include "maps/ZOSM.h"
 #include "project/BusyScope.h"
-#include "app/ShellObjects.h"
 #include "tree/XObjectList.h"
 
 #include <QMenu>
 
 namespace {
 
-XOSMFolder* currentOsmFolder = nullptr;
-
-bool baseMapsAllowed()
+// Base maps lie under a geographic project's map (and under a map without a session).
+bool baseMapsAllowed(const ProjectSession* session)
 {
-    const ProjectSession* context = shellSession();
-    return !context || context->coordinateSystemId == 0;
-}
-
-bool applicationBusy()
-{
-    const ProjectSession* context = shellSession();
-    return context && context->busy;
+    return !session || session->coordinateSystemId == 0;
 }
 
 }  // namespace
@@ -39,16 +30,7 @@ XOSMFolder::XOSMFolder(XObjectList* tree, const QString& text) : XFolder(tree, t
     m_stateSlot = 3;
     if (mapView())
         connect(mapView(), &MapView::baseMapRefreshChanged, this, [this](int stop) { SetStopLoading(stop != 0); });
-    currentOsmFolder = this;
 }
-
-XOSMFolder::~XOSMFolder()
-{
-    if (currentOsmFolder == this)
-        currentOsmFolder = nullptr;
-}
-
-XOSMFolder* XOSMFolder::instance() { return currentOsmFolder; }
 
 QList<XOSMItem*> XOSMFolder::layers() const
 {
@@ -79,7 +61,7 @@ void XOSMFolder::setVisible(bool on, bool render)
 
 void XOSMFolder::restoreFolderState()
 {
-    if (!baseMapsAllowed()) {
+    if (!baseMapsAllowed(session())) {
         setDisabled(true);
         XItem::setExpanded(false);
         hideObject(true);
@@ -139,7 +121,7 @@ void XOSMFolder::RefreshLayers()
 {
     if (isDisabled() || !isVisibleInTree() || m_bDestroying)
         return;
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     try {
         const QList<XOSMItem*> items = layers();
         for (XOSMItem* item : items)
@@ -154,7 +136,7 @@ void XOSMFolder::RefreshLayers()
 
 void XOSMFolder::ClearLayers()
 {
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     try {
         for (XOSMItem* item : layers())
             if (item->isOn() && item->tiles())
@@ -176,7 +158,7 @@ void XOSMFolder::showContextMenu()
         menu.addSeparator();
         menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
         menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
-        if (!applicationBusy()) {
+        if (!(session() && session()->busy)) {
             menu.addSeparator();
             menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
         }
@@ -186,7 +168,7 @@ void XOSMFolder::showContextMenu()
 
 void XOSMFolder::loadItem(const QString& key)
 {
-    if (!baseMapsAllowed())
+    if (!baseMapsAllowed(session()))
         return;
     adoptNewChild(new XOSMItem(this, key, QStringLiteral("Base Map")), isExpanded());
 }
@@ -207,7 +189,7 @@ XOSMItem* XOSMFolder::addLayer(const QString& id, bool on)
 
 void XOSMFolder::LoadDefaultLayers()
 {
-    if (!mapView() || !baseMapsAllowed())
+    if (!mapView() || !baseMapsAllowed(session()))
         return;
     WaitScope wait;
     const QMap<QString, OSMData> catalogue = mapView()->baseMaps;

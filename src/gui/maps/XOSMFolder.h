@@ -15,7 +15,6 @@ class XOSMFolder : public XFolder
 
 public:
     XOSMFolder(XObjectList* tree, const QString& text);
-    ~XOSMFolder() override;
 
     QString getClassName() const override { return QStringLiteral("XOSMFolder"); }
     void setExpanded(bool open) override;
@@ -38,10 +37,6 @@ public:
     QList<XOSMItem*> layers() const;
     // Brings the layers in line with the catalogue as the catalogue dialog left it.
     void applyCatalogue();
-
-    // The base-map folder of the application's object tree (the last one made while it lives);
-    // null before the tree is built.
-    static XOSMFolder* instance();
 
 public slots:
     void ManageMaps();

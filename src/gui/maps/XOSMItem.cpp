@@ -1,6 +1,5 @@
 #include "maps/XOSMItem.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/DialogParent.h"
 #include "values/OSMData.h"
 #include "widgets/XStatusNotice.h"
@@ -20,16 +19,6 @@
 
 namespace {
 
-void markBaseMapChanged()
-{
-    markProjectChanged();
-}
-
-bool programClosing()
-{
-    return shellSession() && shellSession()->closing;
-}
-
 XStatusNotice* statusNotice()
 {
     return XStatusNotice::of(dialogParent());
@@ -43,9 +32,11 @@ void settleReplies(int milliseconds)
 
 }  // namespace
 
+bool XOSMItem::isClosing() const { return session() && session()->closing; }
+
 XOSMItem::XOSMItem(XOSMFolder* folder, const OSMData& entry) : XItem(folder, entry.name)
 {
-    markBaseMapChanged();
+    markProjectChanged();
     m_layer = new ZOSM(&entry, this);
     m_pData = m_layer;
     m_layer->m_qsDisplayName = entry.name;
@@ -115,7 +106,7 @@ void XOSMItem::watchTileAvailability()
 
 void XOSMItem::askAboutHost(const QString& host)
 {
-    if (m_bDestroying || programClosing())
+    if (m_bDestroying || isClosing())
         return;
     if (TileHostConsentPrompt::ask(host))
         updateObject(true);
@@ -123,7 +114,7 @@ void XOSMItem::askAboutHost(const QString& host)
 
 void XOSMItem::showTileAvailability(bool unavailable)
 {
-    if (m_bDestroying || programClosing())
+    if (m_bDestroying || isClosing())
         return;
     const QString text = m_layer->unavailableTilesText();
     if (XStatusNotice* notice = statusNotice()) {
@@ -151,7 +142,7 @@ OSMData* XOSMItem::catalogueEntry() const
 
 void XOSMItem::updateObject(bool)
 {
-    if (m_tiles && !m_bDestroying && !programClosing() && isVisibleInTree())
+    if (m_tiles && !m_bDestroying && !isClosing() && isVisibleInTree())
         m_tiles->UpdateTiles();
 }
 
@@ -179,9 +170,9 @@ void XOSMItem::hideObject(bool render)
 
 void XOSMItem::setVisible(bool on, bool)
 {
-    if (m_bDestroying || programClosing() || !m_tiles || !m_layer || m_layer->restoring)
+    if (m_bDestroying || isClosing() || !m_tiles || !m_layer || m_layer->restoring)
         return;
-    markBaseMapChanged();
+    markProjectChanged();
     m_bOn = on;
     if (OSMData* entry = catalogueEntry())
         entry->checkState = on ? 2 : 1;
@@ -193,7 +184,7 @@ void XOSMItem::setVisible(bool on, bool)
         hideObject(true);
     }
     settleReplies(3000);
-    if (!m_bDestroying && !programClosing())
+    if (!m_bDestroying && !isClosing())
         updateObject(true);
 }
 
@@ -204,7 +195,7 @@ void XOSMItem::showSettings()
         showOwnTables();
     else
         showDefaultTables();
-    if (XToolMenu* tools = XToolMenu::instance())
+    if (XToolMenu* tools = toolMenu())
         tools->disableModpathTool();
 }
 

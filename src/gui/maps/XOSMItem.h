@@ -44,6 +44,8 @@ public slots:
     void clearCachedMapTiles();
 
 private:
+    // The project is being closed: the tiles are left alone.
+    bool isClosing() const;
     void createTables();
     void watchTileAvailability();
     // Tells of tiles that could not be loaded in the status bar's notice and in the layer's tree

@@ -1,6 +1,5 @@
 #include "maps/XOSMSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "tree/XItem.h"
 #include "widgets/MessageFunctions.h"
@@ -88,7 +87,7 @@ void XOSMSettingTable::acceptName()
     m_osmItem->setText(0, name);
     if (OSMData* entry = m_osmItem->catalogueEntry())
         entry->name = name;
-    markProjectChanged();
+    m_osmItem->markProjectChanged();
 }
 
 void XOSMSettingTable::acceptLayer()

@@ -2,7 +2,6 @@
 
 #include "app/Preferences.h"
 #include "app/LastFolder.h"
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "canvas/XCanvas3D.h"
@@ -103,9 +102,9 @@ XRasterMapItem::~XRasterMapItem()
 bool XRasterMapItem::loadPicture(const QString& fileName)
 {
     LastFolder::remember(QFileInfo(fileName).absolutePath());
-    const bool geographic = shellSession() && shellSession()->coordinateSystemId == 0;
+    const bool geographic = isGeographicProject();
     QString refusal;
-    if (!m_raster->loadPicture(fileName, Preferences::orDefaults(shellPreferences()).imageSizeLimit, geographic,
+    if (!m_raster->loadPicture(fileName, preferences().imageSizeLimit, geographic,
                                &refusal)) {
         UserInteraction::warning(refusal.isEmpty() ? tr("Failed to load the selected file.") : refusal);
         return false;
@@ -132,7 +131,7 @@ void XRasterMapItem::createVisualAndShow()
 
 void XRasterMapItem::showSettings()
 {
-    if (shellSession()) {
+    if (session()) {
         mapView()->lastPickedVisual = nullptr;
         mapView()->lastPickedId.clear();
     }
@@ -142,7 +141,7 @@ void XRasterMapItem::showSettings()
     } else {
         showDefaultTables();
     }
-    if (XToolMenu* tools = XToolMenu::instance())
+    if (XToolMenu* tools = toolMenu())
         tools->disableModpathTool();
 }
 
@@ -152,7 +151,7 @@ void XRasterMapItem::FeaturePicked(const QString& id, int)
         tree->setCurrentItem(this);
         tree->ClickedItem(this, 0);
     }
-    if (shellSession()) {
+    if (session()) {
         mapView()->lastPickedVisual = m_rasterVisual;
         mapView()->lastPickedId = id;
     }

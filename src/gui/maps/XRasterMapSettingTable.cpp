@@ -1,6 +1,5 @@
 #include "maps/XRasterMapSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "tree/XItem.h"
 #include "widgets/QInt32Item.h"
@@ -90,7 +89,7 @@ void XRasterMapSettingTable::OpacityChanged(int percent)
     ZRasterMapData* r = m_rasterItem->rasterData();
     VRasterMap* visual = m_rasterItem->rasterVisual();
     r->m_fOpacity = percent;
-    markProjectChanged();
+    m_rasterItem->markProjectChanged();
     if (!visual)
         return;
     vtkPropCollection* props = visual->m_props1;
@@ -107,7 +106,7 @@ void XRasterMapSettingTable::ValueChanged(int row, int column)
     if (!m_bBuilt || column == 0)
         return;
     ZRasterMapData* r = m_rasterItem->rasterData();
-    markProjectChanged();
+    m_rasterItem->markProjectChanged();
     switch (row) {
     case NameRow:
         renameFromRow(NameRow);
@@ -134,7 +133,7 @@ void XRasterMapSettingTable::ValueChanged(int row, int column)
         break;
     }
     case GeoreferenceRow:
-        if (RasterMapGeoreferenceDialog::edit(*r))
+        if (RasterMapGeoreferenceDialog::edit(*r, m_rasterItem->isGeographicProject()))
             refresh();
         break;
     case OptionsRow:

@@ -1,14 +1,13 @@
 #include "maps/XShapeItem.h"
 
 #include "app/LastFolder.h"
-#include "app/ShellObjects.h"
 #include "geometry/Douglas_Peucker.h"
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "canvas/VtkFunctions.h"
 #include "canvas/XCanvas3D.h"
 #include "geometry/ZComplexPolygon2D.h"
-#include "maps/MapToolActions.h"
+#include "app/XToolMenu.h"
 #include "maps/ShapeLayerKinds.h"
 #include "maps/VShapefile.h"
 #include "maps/XShapeFolder.h"
@@ -104,7 +103,7 @@ bool XShapeItem::acceptFileChoice(const QString& path)
         UserInteraction::error(QStringLiteral("Could not find the required file '%1.dbf' in '%2'").arg(base, folder));
         return false;
     }
-    const ProjectSession* context = shellSession();
+    const ProjectSession* context = session();
     if (!context || context->coordinateSystemId != 0)
         return true;
     const std::string projection = findShapefileCompanion(mainPath, "prj");
@@ -326,7 +325,8 @@ void XShapeItem::showSettings()
             clearHighlight(*mapView());
         showDefaultTables();
     }
-    disableModpathTool();
+    if (XToolMenu* tools = toolMenu())
+        tools->disableModpathTool();
 }
 
 bool XShapeItem::menuRecordIsPolygon() const
@@ -335,10 +335,11 @@ bool XShapeItem::menuRecordIsPolygon() const
            static_cast<const ShapePoly*>(m_menuRecord->geometry)->numPoints > 0;
 }
 
-bool XShapeItem::polygonInputOpen()
+bool XShapeItem::polygonInputOpen() const
 {
-    QAction* polygonTool = toolMenuAction(QStringLiteral("Polygon Tool"));
-    return ModelSelection::instance().activeModel() && ModelSelection::instance().editedPackage() && polygonTool && polygonTool->isEnabled();
+    const XToolMenu* tools = toolMenu();
+    const ModelSelection* selection = modelSelection();
+    return selection && selection->activeModel() && selection->editedPackage() && tools && tools->polygonAction->isEnabled();
 }
 
 void XShapeItem::showFeatureMenu(const QString& featureIndex)
@@ -441,7 +442,7 @@ void XShapeItem::CreateSimplyPolygon()
 {
     if (!viewFolderOf(treeWidget()) || !menuRecordIsPolygon())
         return;
-    ZModflowPackage* package = ModelSelection::instance().editedPackage();
+    ZModflowPackage* package = modelSelection() ? modelSelection()->editedPackage() : nullptr;
     if (package)
         package->AddPolygons(menuRecordPolygons());
 }

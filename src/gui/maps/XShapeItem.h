@@ -55,7 +55,7 @@ public:
     QList<ZPolygon2D> menuRecordPolygons() const;
     // Whether the feature menu offers "Create Polygon": a package open for polygon input with the
     // polygon tool available.
-    static bool polygonInputOpen();
+    bool polygonInputOpen() const;
     // Opens the placement transformation of a layer; installed by the main window's set-up.
     static std::function<void(ZShapeData*)>& transformationEditor();
 

@@ -1,6 +1,5 @@
 #include "maps/XShapeSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "tree/XItem.h"
@@ -155,7 +154,7 @@ void XShapeSettingTable::buildGeneralRows()
     setCellWidget(ColorsRow, 1, m_colorsButton);
     connect(m_colorsButton, &XColorPushButton2::changeColorClicked, this, &XShapeSettingTable::changeColor);
     addCheckRow(PickableRow, tr("Pickable"), l.m_bPickable);
-    const bool geographic = shellSession() && shellSession()->coordinateSystemId == 0;
+    const bool geographic = m_shapeItem->isGeographicProject();
     setSettingLabel(TransformationRow, tr("Transformation"),
                     geographic ? tr("Transformation is disabled when the \nGeographic Coordinate system is used.")
                                : QString());
@@ -328,7 +327,7 @@ void XShapeSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_bInitialized)
         return;
-    markProjectChanged();
+    m_shapeItem->markProjectChanged();
     ZShapeData& l = *m_layer;
     XSliderControl* rowSlider = slider(row);
     XComboBox* rowCombo = combo(row);

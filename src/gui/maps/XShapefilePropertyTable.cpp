@@ -1,7 +1,5 @@
 #include "maps/XShapefilePropertyTable.h"
 
-#include "app/Preferences.h"
-#include "app/ShellObjects.h"
 #include "maps/ShapeLayerKinds.h"
 #include "maps/XShapeItem.h"
 #include "shapes/ZShapeData.h"
@@ -42,7 +40,7 @@ void XShapefilePropertyTable::ShowRecord(int record)
     resizeRowToContents(0);
     if (record < 0)
         return;
-    const int precision = Preferences::orDefaults(shellPreferences()).displayPrecision;
+    const int precision = m_owner->preferences().displayPrecision;
     QPixmap nothing(QStringLiteral(":/images/indicatornothing.png"));
     for (int f = 0; f < fields && f < layer->m_fieldDescriptors.size(); ++f) {
         const DbaseFieldDescriptor& field = layer->m_fieldDescriptors[f];

@@ -1,5 +1,7 @@
 #include "menus/DataMenu.h"
 
+#include "app/ShellParts.h"
+
 #include "widgets/DialogParent.h"
 #include "dialogs/CopyDataDialog.h"
 #include "dialogs/ExportDataDialog.h"
@@ -40,28 +42,28 @@ QHash<int, DataMenu::ToolDialog>& dataToolDialogs()
     return dialogs;
 }
 
-ZModflowData* dataActiveModel()
+ZModflowData* dataActiveModel(const ModelSelection& selection)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = selection.activeModel();
     return item ? item->model() : nullptr;
 }
 
-ZModflowData* dataModelWithEditedObject()
+ZModflowData* dataModelWithEditedObject(const ModelSelection& selection)
 {
-    ZModflowData* model = dataActiveModel();
+    ZModflowData* model = dataActiveModel(selection);
     return model && packagesOf(model)->editingData ? model : nullptr;
 }
 
-ZModflowPackage* dataEditedPackage()
+ZModflowPackage* dataEditedPackage(const ModelSelection& selection)
 {
-    ZModflowData* model = dataActiveModel();
+    ZModflowData* model = dataActiveModel(selection);
     return model ? packagesOf(model)->editedPackage() : nullptr;
 }
 
 // The layer sums of the package edited while the model edits data; null when it has none.
-PackageLayerSums* editedLayerSums()
+PackageLayerSums* editedLayerSums(const ModelSelection& selection)
 {
-    ZModflowPackage* package = dataModelWithEditedObject() ? dataEditedPackage() : nullptr;
+    ZModflowPackage* package = dataModelWithEditedObject(selection) ? dataEditedPackage(selection) : nullptr;
     return package ? package->layerSums() : nullptr;
 }
 
@@ -91,7 +93,8 @@ void DataMenu::registerToolDialog(Tool tool, const ToolDialog& dialog)
 
 bool DataMenu::hasToolDialog(Tool tool) { return dataToolDialogs().contains(int(tool)); }
 
-DataMenu::DataMenu(QWidget* parent) : XMenu(QCoreApplication::translate("DataMenu", "Data"), parent)
+DataMenu::DataMenu(QWidget* parent, ShellParts& parts)
+    : XMenu(QCoreApplication::translate("DataMenu", "Data"), parent), m_parts(parts)
 {
     matrixAction = addDataAction(parent, QStringLiteral("&Matrix..."), QStringLiteral("Ctrl+M"), QString(),
                                  &DataMenu::ViewClicked);
@@ -144,7 +147,7 @@ void DataMenu::setActionsEnabled(bool edit, bool matrix, bool copy)
 
 int DataMenu::runTool(Tool tool)
 {
-    ZModflowData* model = dataModelWithEditedObject();
+    ZModflowData* model = dataModelWithEditedObject(m_parts.selection);
     const auto found = dataToolDialogs().constFind(int(tool));
     if (!model || found == dataToolDialogs().constEnd())
         return -1;
@@ -153,14 +156,14 @@ int DataMenu::runTool(Tool tool)
 
 void DataMenu::switchCellCopyOff()
 {
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = ToolMenu::of(m_parts.mapView);
     if (tools && tools->cellCopyAction->isChecked())
         tools->cellCopyAction->setChecked(false);
 }
 
 void DataMenu::showCurrentCell()
 {
-    if (XModflowItem* item = ModelSelection::instance().activeModel())
+    if (XModflowItem* item = m_parts.selection.activeModel())
         item->ShowData(-1);
 }
 
@@ -172,25 +175,25 @@ void DataMenu::ViewClicked()
 
 void DataMenu::ResetClicked()
 {
-    if (ZModflowPackage* package = dataEditedPackage())
+    if (ZModflowPackage* package = dataEditedPackage(m_parts.selection))
         PackageRecordEdits::reset(*package);
 }
 
 void DataMenu::CalculateSum()
 {
-    if (PackageLayerSums* sums = editedLayerSums())
+    if (PackageLayerSums* sums = editedLayerSums(m_parts.selection))
         sums->SumOverLayers();
 }
 
 void DataMenu::CalculateAverage()
 {
-    if (PackageLayerSums* sums = editedLayerSums())
+    if (PackageLayerSums* sums = editedLayerSums(m_parts.selection))
         sums->AverageOverLayers();
 }
 
 void DataMenu::ModifyClicked()
 {
-    if (!dataEditedPackage())
+    if (!dataEditedPackage(m_parts.selection))
         return;
     if (runTool(Tool::Modify) == QDialog::Accepted)
         showCurrentCell();
@@ -199,7 +202,7 @@ void DataMenu::ModifyClicked()
 
 void DataMenu::ImportClicked()
 {
-    if (!dataModelWithEditedObject())
+    if (!dataModelWithEditedObject(m_parts.selection))
         return;
     switchCellCopyOff();
     runTool(Tool::Import);
@@ -207,7 +210,7 @@ void DataMenu::ImportClicked()
 
 void DataMenu::CopyClicked()
 {
-    if (!dataModelWithEditedObject())
+    if (!dataModelWithEditedObject(m_parts.selection))
         return;
     runTool(Tool::Copy);
     switchCellCopyOff();

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+struct ShellParts;
 class QAction;
 class ZModflowData;
 
@@ -27,7 +28,7 @@ public:
     // Registers the data tools' own dialogs for the five tools (at start-up).
     static void registerToolDialogs();
 
-    explicit DataMenu(QWidget* parent);
+    DataMenu(QWidget* parent, ShellParts& parts);
 
     // "Modify...", "Import...", "Export..." and "Reset..." with edit, "Matrix..." with matrix and
     // "Copy..." with copy; the "Calculate" sub-menu is left as it is.
@@ -57,9 +58,10 @@ private:
     QAction* addDataAction(QWidget* owner, const QString& text, const QString& shortcut, const QString& icon,
                            void (DataMenu::*slot)());
     // Runs a registered dialog for the active model; -1 when nothing ran.
-    static int runTool(Tool tool);
-    static void switchCellCopyOff();
-    static void showCurrentCell();
+    int runTool(Tool tool);
+    void switchCellCopyOff();
+    void showCurrentCell();
 
     XMenu* m_calculateMenu = nullptr;
+    ShellParts& m_parts;
 };

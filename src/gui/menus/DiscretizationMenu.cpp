@@ -1,6 +1,6 @@
 #include "menus/DiscretizationMenu.h"
 
-#include "app/InterfaceGlobals.h"
+#include "app/ShellParts.h"
 #include "app/XEnum.h"
 #include "menus/DataMenu.h"
 #include "menus/ModflowMenu.h"
@@ -28,15 +28,15 @@
 
 namespace {
 
-XModflowItem* discretizationItem()
+XModflowItem* discretizationItem(const ModelSelection& selection)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = selection.activeModel();
     return item && item->model() ? item : nullptr;
 }
 
-ZModflowData* discretizationModel()
+ZModflowData* discretizationModel(const ModelSelection& selection)
 {
-    XModflowItem* item = discretizationItem();
+    XModflowItem* item = discretizationItem(selection);
     return item ? item->model() : nullptr;
 }
 
@@ -56,9 +56,9 @@ void uncheck(QAction* action)
         action->setChecked(false);
 }
 
-void switchCopyToolsOff(bool layerToo)
+void switchCopyToolsOff(ToolMenu* tools, bool layerToo)
 {
-    if (ToolMenu* tools = ToolMenu::instance()) {
+    if (tools) {
         uncheck(tools->cellCopyAction);
         if (layerToo)
             uncheck(tools->layerCopyAction);
@@ -73,9 +73,9 @@ void saveQuietly(ZModflowPackage* package, int period, int layer, int species)
     package->notifyCellDataChanged = true;
 }
 
-void showStatusType(const QString& text)
+void showStatusType(ModelSelection& selection, const QString& text)
 {
-    ModelSelection::instance().announceEditedDataKind(text);
+    selection.announceEditedDataKind(text);
 }
 
 QComboBox* newComboBox(QToolBar* bar, const QString& tip, const QString& first)
@@ -89,9 +89,9 @@ QComboBox* newComboBox(QToolBar* bar, const QString& tip, const QString& first)
 
 }  // namespace
 
-DiscretizationMenu* DiscretizationMenu::instance()
+DiscretizationMenu* DiscretizationMenu::of(const ShellParts& parts)
 {
-    return qobject_cast<DiscretizationMenu*>(discretizationMenuPointer);
+    return qobject_cast<DiscretizationMenu*>(parts.discretizationMenu);
 }
 
 template <typename Slot>
@@ -103,7 +103,9 @@ void DiscretizationMenu::reconnect(QComboBox* combo, Slot slot, bool on)
         disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, slot);
 }
 
-DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent) : XDiscretizationMenu(title, parent)
+DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent, ShellParts& parts,
+                                       XCaptionFolder* captions)
+    : XDiscretizationMenu(title, parent), m_parts(parts), m_captions(captions)
 {
     QWidget* window = parent;
     if (auto* main = qobject_cast<QMainWindow*>(parent))
@@ -127,7 +129,7 @@ DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent) : 
     icbundAction = addMenuAction(QStringLiteral("ICBUND (Transport)"),
                                  QStringLiteral("Cell types for transport simulation."), &DiscretizationMenu::icbund_slot);
     // Without an active model (a new or closed project) the lists show nothing of the last one.
-    connect(&ModelSelection::instance(), &ModelSelection::activeModelChanged, this, [this](XModflowItem* item) {
+    connect(&m_parts.selection, &ModelSelection::activeModelChanged, this, [this](XModflowItem* item) {
         if (!item)
             refillSelectors();
     });
@@ -239,10 +241,9 @@ void DiscretizationMenu::updateMenu(XModflowItem* item)
 
 void DiscretizationMenu::editArray(ZModflowAquiferProperty* array)
 {
-    XModflowItem* item = discretizationItem();
+    XModflowItem* item = discretizationItem(m_parts.selection);
     const bool calculate = array->calculateEnabled;
-    const bool started = item->StartPackageEditing(array, true, [calculate] {
-        ToolMenu* tools = ToolMenu::instance();
+    const bool started = item->StartPackageEditing(array, true, [calculate, tools = ToolMenu::of(m_parts.mapView)] {
         if (DataMenu* data = tools ? tools->getDataMenu() : nullptr) {
             data->setActionsEnabled(true, true, true);
             data->calculateMenu()->setEnabled(calculate);
@@ -256,26 +257,26 @@ void DiscretizationMenu::editArray(ZModflowAquiferProperty* array)
         delete array;
         return;
     }
-    showStatusType(tr("[3D, Time-independent]"));
+    showStatusType(m_parts.selection, tr("[3D, Time-independent]"));
 }
 
 void DiscretizationMenu::ibound_slot()
 {
-    if (ZModflowData* model = discretizationModel())
+    if (ZModflowData* model = discretizationModel(m_parts.selection))
         editArray(new ZModflowIBOUND(model, nullptr, QStringLiteral("IBOUND (Flow Model)"), QStringLiteral("IBOUND [-]"),
                                      -1000, 1000));
 }
 
 void DiscretizationMenu::icbund_slot()
 {
-    if (ZModflowData* model = discretizationModel())
+    if (ZModflowData* model = discretizationModel(m_parts.selection))
         editArray(new ZModflowICBOUND(model, nullptr, QStringLiteral("ICBUND (Transport Model)"),
                                       QStringLiteral("ICBUND [-]"), -1000, 1000));
 }
 
 void DiscretizationMenu::layertopelevation_slot()
 {
-    if (ZModflowData* model = discretizationModel())
+    if (ZModflowData* model = discretizationModel(m_parts.selection))
         editArray(new ZModflowAquiferProperty(XEnum::MDT_CellTop, model, nullptr, QStringLiteral("Top Elevation of Layers"),
                                               QStringLiteral("Layer Top Elevation [L]"), 0.0, 1, -1e20, 1e20, QString(),
                                               true));
@@ -283,7 +284,7 @@ void DiscretizationMenu::layertopelevation_slot()
 
 void DiscretizationMenu::layerbottomelevation_slot()
 {
-    if (ZModflowData* model = discretizationModel())
+    if (ZModflowData* model = discretizationModel(m_parts.selection))
         editArray(new ZModflowAquiferProperty(XEnum::MDT_CellBottom, model, nullptr,
                                               QStringLiteral("Bottom Elevation of Layers"),
                                               QStringLiteral("Layer Bottom Elevation [L]"), 0.0, 1, -1e20, 1e20,
@@ -292,7 +293,7 @@ void DiscretizationMenu::layerbottomelevation_slot()
 
 void DiscretizationMenu::grid_slot()
 {
-    if (XModflowItem* item = discretizationItem())
+    if (XModflowItem* item = discretizationItem(m_parts.selection))
         item->StartGridEditing();
 }
 
@@ -301,40 +302,40 @@ void DiscretizationMenu::grid_slot()
 
 void DiscretizationMenu::time_slot()
 {
-    XModflowItem* item = discretizationItem();
+    XModflowItem* item = discretizationItem(m_parts.selection);
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->discretization)
         return;
     TimeDialog dialog(this, model);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ModelSelection::instance().announceModelMenusChanged(item);
+    m_parts.selection.announceModelMenusChanged(item);
     model->MarkPackagesModified(XEnum::MDT_TIME);
     updatePeriodComboBox();
     updateTimeStepComboBox();
     model->m_currentDateTime =
         model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, model->currentTimeStep);
-    showStatusType(QStringLiteral("Stress Period: %1").arg(model->currentStressPeriod + 1));
+    showStatusType(m_parts.selection, QStringLiteral("Stress Period: %1").arg(model->currentStressPeriod + 1));
     item->ShowData(-1);
     item->refreshShownChildren();
 }
 
 void DiscretizationMenu::layerproperty_slot()
 {
-    XModflowItem* item = discretizationItem();
+    XModflowItem* item = discretizationItem(m_parts.selection);
     if (!item)
         return;
     LayerPropertyDialog dialog(this, item->model());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ModelSelection::instance().announceModelMenusChanged(item);
+    m_parts.selection.announceModelMenusChanged(item);
     updateLayerComboBox();
     item->refreshShownChildren();
 }
 
 void DiscretizationMenu::ManagePeriodData_slot()
 {
-    ZModflowData* model = discretizationModel();
+    ZModflowData* model = discretizationModel(m_parts.selection);
     if (!model || !model->editingData)
         return;
     if (ZModflowPackage* package = discretizationEditedPackage(model))
@@ -348,27 +349,23 @@ void DiscretizationMenu::ManagePeriodData_slot()
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
     periodComboBox->setCurrentIndex(period);
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, true);
-    switchCopyToolsOff(true);
+    switchCopyToolsOff(ToolMenu::of(m_parts.mapView), true);
     setCurrentPeriod(period);
 }
 
-static std::function<void()>& mt3dSettingsCommand()
+static DiscretizationMenu::Mt3dSettingsCommand& mt3dSettingsCommand()
 {
-    static std::function<void()> command;
+    static DiscretizationMenu::Mt3dSettingsCommand command;
     return command;
 }
 
-void DiscretizationMenu::setMt3dSettingsCommand(const std::function<void()>& command)
-{
-    mt3dSettingsCommand() = command;
-    if (DiscretizationMenu* menu = instance())
-        menu->mt3dSettingsAction->setEnabled(bool(command));
-}
+void DiscretizationMenu::setMt3dSettingsCommand(const Mt3dSettingsCommand& command) { mt3dSettingsCommand() = command; }
 
 bool DiscretizationMenu::hasMt3dSettingsCommand() { return bool(mt3dSettingsCommand()); }
 
 void DiscretizationMenu::mt3d_settings_slot()
 {
-    if (discretizationModel() && mt3dSettingsCommand())
-        mt3dSettingsCommand()();
+    XModflowItem* item = discretizationItem(m_parts.selection);
+    if (item && mt3dSettingsCommand())
+        mt3dSettingsCommand()(*item, *this);
 }

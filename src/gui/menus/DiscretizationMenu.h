@@ -4,6 +4,8 @@
 
 #include <functional>
 
+struct ShellParts;
+class XCaptionFolder;
 class QAction;
 class QComboBox;
 class QDateTime;
@@ -22,15 +24,17 @@ class DiscretizationMenu : public XDiscretizationMenu
     Q_OBJECT
 
 public:
-    // Adds itself and its toolbars to the main window (parent when it is one).
-    DiscretizationMenu(const QString& title, QWidget* parent);
+    // Adds itself and its toolbars to the main window (parent when it is one); the captions of
+    // the folder show the time it selects (none: no caption does).
+    DiscretizationMenu(const QString& title, QWidget* parent, ShellParts& parts, XCaptionFolder* captions);
 
     // The transport menu's simulation settings, run by "MT3D Settings" (disabled while none).
-    static void setMt3dSettingsCommand(const std::function<void()>& command);
+    using Mt3dSettingsCommand = std::function<void(XModflowItem& active, XDiscretizationMenu& selectors)>;
+    static void setMt3dSettingsCommand(const Mt3dSettingsCommand& command);
     static bool hasMt3dSettingsCommand();
 
-    // The menu the main window built; null before.
-    static DiscretizationMenu* instance();
+    // The menu the main window built and handed down in the shell's parts; null before.
+    static DiscretizationMenu* of(const ShellParts& parts);
 
     // Check marks for the item's model; all cleared for null or an item without a model.
     void updateMenu(XModflowItem* item);
@@ -112,7 +116,9 @@ private:
     void setStepButtons(int step, int count);
     // After a change of time or layer: the model item's maps and the captions follow and the
     // Properties dock shows the current cell again.
-    static void refreshActiveModelViews(bool showData);
+    void refreshActiveModelViews(bool showData);
     template <typename Slot>
     void reconnect(QComboBox* combo, Slot slot, bool on);
+    ShellParts& m_parts;
+    XCaptionFolder* m_captions;
 };

@@ -6,7 +6,7 @@
 
 #include "project/ProjectChangeKept.h"
 #include "app/XEnum.h"
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "widgets/MessageFunctions.h"
 #include "maps/XCaptionFolder.h"
 #include "menus/ToolMenu.h"
@@ -26,9 +26,9 @@
 
 namespace {
 
-XModflowItem* selectorItem()
+XModflowItem* selectorItem(const ModelSelection& selection)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = selection.activeModel();
     return item && item->model() && item->model()->discretization ? item : nullptr;
 }
 
@@ -43,9 +43,9 @@ void switchOff(QAction* action)
         action->setChecked(false);
 }
 
-void switchCopyDataToolsOff(bool layerToo)
+void switchCopyDataToolsOff(ToolMenu* tools, bool layerToo)
 {
-    if (ToolMenu* tools = ToolMenu::instance()) {
+    if (tools) {
         switchOff(tools->cellCopyAction);
         if (layerToo)
             switchOff(tools->layerCopyAction);
@@ -63,9 +63,9 @@ void saveWithoutNotice(ZModflowPackage* package, int period, int layer, int spec
 // marks the project modified. No data change by it, so the mark is kept (ProjectChangeKept):
 // closing the program then asks to save only where data changed.
 
-void redrawPackageShapes(ZModflowPackage* package)
+void redrawPackageShapes(ZModflowPackage* package, ProjectSession& session)
 {
-    const ProjectChangeKept kept(shellSession());
+    const ProjectChangeKept kept(&session);
     package->DrawPolylines();
     package->DrawPolygons();
 }
@@ -99,12 +99,12 @@ int timeStepCount(const ZModflowData& model)
 
 void DiscretizationMenu::refreshActiveModelViews(bool showData)
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
-    const ProjectChangeKept kept(shellSession());
+    const ProjectChangeKept kept(&m_parts.session);
     item->refreshShownChildren();
-    if (XCaptionFolder* captions = XCaptionFolder::instance())
+    if (XCaptionFolder* captions = m_captions)
         captions->SetDateTime(item->model()->m_currentDateTime);
     if (showData)
         item->ShowData(-1);
@@ -123,7 +123,7 @@ QString DiscretizationMenu::periodItemText(int period, const QDateTime& end)
 
 void DiscretizationMenu::updatePeriodComboBox()
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     ZModflowData* model = item->model();
@@ -134,7 +134,7 @@ void DiscretizationMenu::updatePeriodComboBox()
         periodComboBox->addItem(periodItemText(i, dis->GetPeriodEndDateTime(i)), i);
     periodComboBox->setEnabled(dis->NPER > 1);
     if (model->currentStressPeriod >= dis->NPER)
-        ModelSelection::instance().setPeriod(std::max(0, dis->NPER - 1));
+        m_parts.selection.setPeriod(std::max(0, dis->NPER - 1));
     periodComboBox->setCurrentIndex(model->currentStressPeriod);
     const int p = model->currentStressPeriod;
     previousPeriodAction->setEnabled(p >= 1 && dis->NPER >= 2);
@@ -150,7 +150,7 @@ void DiscretizationMenu::setStepButtons(int step, int count)
 
 void DiscretizationMenu::updateTimeStepComboBox()
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     ZModflowData* model = item->model();
@@ -160,7 +160,7 @@ void DiscretizationMenu::updateTimeStepComboBox()
     for (int i = 0; i < count; ++i)
         timeStepComboBox->addItem(QString::number(i + 1), i);
     if (model->currentTimeStep >= count)
-        ModelSelection::instance().setTimeStep(0);
+        m_parts.selection.setTimeStep(0);
     timeStepComboBox->setCurrentIndex(model->currentTimeStep);
     timeStepComboBox->setEnabled(count > 1);
     setStepButtons(model->currentTimeStep, count);
@@ -169,7 +169,7 @@ void DiscretizationMenu::updateTimeStepComboBox()
 
 void DiscretizationMenu::updateLayerComboBox()
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     ZModflowData* model = item->model();
@@ -183,7 +183,7 @@ void DiscretizationMenu::updateLayerComboBox()
 
 void DiscretizationMenu::updateSpeciesComboBox()
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     ZModflowData* model = item->model();
@@ -193,7 +193,7 @@ void DiscretizationMenu::updateSpeciesComboBox()
         speciesComboBox->addItem(active.displayName, active.index);
     const int found = speciesComboBox->findData(model->currentSpeciesIndex);
     speciesComboBox->setCurrentIndex(found >= 0 ? found : 0);
-    ModelSelection::instance().setSpecies(speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0);
+    m_parts.selection.setSpecies(speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0);
     reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, true);
 }
 
@@ -210,7 +210,7 @@ void DiscretizationMenu::clearSelectors()
 
 void DiscretizationMenu::refillSelectors()
 {
-    if (!selectorItem()) {
+    if (!selectorItem(m_parts.selection)) {
         clearSelectors();
         return;
     }
@@ -225,11 +225,11 @@ void DiscretizationMenu::refillSelectors()
 
 void DiscretizationMenu::PeriodChanged_slot(int period)
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     WaitCursor wait;
-    switchCopyDataToolsOff(true);
+    switchCopyDataToolsOff(ToolMenu::of(m_parts.mapView), true);
     ZModflowData* model = item->model();
     ZModflowPackage* package = packageInEdit(model);
     if (package && package->modified)
@@ -239,7 +239,7 @@ void DiscretizationMenu::PeriodChanged_slot(int period)
 
 void DiscretizationMenu::setCurrentPeriod(int period)
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     WaitCursor wait;
@@ -247,7 +247,7 @@ void DiscretizationMenu::setCurrentPeriod(int period)
     const ZModflowDiscretization* dis = model->discretization;
     for (ZModflowPackage* package : qAsConst(model->packages))
         package->LoadData(period, model->currentLayer, model->currentSpeciesIndex, true, true);
-    ModelSelection::instance().setPeriod(period);
+    m_parts.selection.setPeriod(period);
     ZModflowPackage* edited = packageInEdit(model);
     if (edited) {
         if (isTransientSandbox(edited->m_Type)) {
@@ -259,7 +259,7 @@ void DiscretizationMenu::setCurrentPeriod(int period)
             }
             edited->LoadData(period, model->currentLayer, model->currentSpeciesIndex, true, true);
         }
-        redrawPackageShapes(edited);
+        redrawPackageShapes(edited, m_parts.session);
     }
     for (int type : {XEnum::MDT_TransientSandBox1, XEnum::MDT_TransientSandBox2, XEnum::MDT_TransientSandBox3})
         model->DeleteLayerBinaryFiles(modelDataTypeName(type));
@@ -272,7 +272,7 @@ void DiscretizationMenu::setCurrentPeriod(int period)
     const bool periodData = object && (object->isTimeDependent || (edited && edited->periodDependent));
     const bool plane = object && (object->is2D || (edited && edited->twoDimensional));
     if (periodData)
-        ModelSelection::instance().announceEditedDataKind(
+        m_parts.selection.announceEditedDataKind(
             QStringLiteral("[%1, %2]")
                 .arg(plane ? QStringLiteral("2D") : QStringLiteral("3D"))
                 .arg(QStringLiteral("Stress Period %1").arg(period + 1)));
@@ -280,35 +280,35 @@ void DiscretizationMenu::setCurrentPeriod(int period)
 
 void DiscretizationMenu::TimeStepChanged_slot(int step)
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     WaitCursor wait;
     ZModflowData* model = item->model();
-    ModelSelection::instance().setTimeStep(step);
+    m_parts.selection.setTimeStep(step);
     model->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, step);
-    const ProjectChangeKept kept(shellSession());
+    const ProjectChangeKept kept(&m_parts.session);
     if (XItem* visualization = item->childFolder(QStringLiteral("VisualizationFolder")))
         visualization->refreshShownChildren();
     setStepButtons(step, model->discretization->GetNumberOfTimeSteps(model->currentStressPeriod));
-    if (XCaptionFolder* captions = XCaptionFolder::instance())
+    if (XCaptionFolder* captions = m_captions)
         captions->SetDateTime(model->m_currentDateTime);
     item->ShowData(-1);
 }
 
 void DiscretizationMenu::LayerChanged_slot(int layer)
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
-    switchCopyDataToolsOff(false);
+    switchCopyDataToolsOff(ToolMenu::of(m_parts.mapView), false);
     WaitCursor wait;
     ZModflowData* model = item->model();
     const int old = model->currentLayer;
     const int period = model->currentStressPeriod;
     const int species = model->currentSpeciesIndex;
     if (ZModflowPackage* package = packageInEdit(model)) {
-        ToolMenu* tools = ToolMenu::instance();
+        ToolMenu* tools = ToolMenu::of(m_parts.mapView);
         if (tools && tools->layerCopyAction->isChecked()) {
             package->SaveData(period, old, species);
             package->CopyLayerData(period, species, old, layer);
@@ -316,10 +316,10 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
         } else {
             package->ChangeLayer(period, species, old, layer);
         }
-        ModelSelection::instance().setLayer(layer);
-        redrawPackageShapes(package);
+        m_parts.selection.setLayer(layer);
+        redrawPackageShapes(package, m_parts.session);
     }
-    ModelSelection::instance().setLayer(layer);
+    m_parts.selection.setLayer(layer);
     layerDownAction->setEnabled(layer < model->discretization->NLAY - 1);
     layerUpAction->setEnabled(layer > 0);
     model->LoadCurrentLayerIBOUND();
@@ -327,7 +327,7 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
     refreshActiveModelViews(true);
     MapView* view = item->mapView();
     if (view && view->mainRenderer()) {
-        const ProjectChangeKept kept(shellSession());
+        const ProjectChangeKept kept(&m_parts.session);
         view->mainRenderer()->ResetCameraClippingRange();
         view->render();
     }
@@ -335,7 +335,7 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
 
 void DiscretizationMenu::SpeciesChanged_slot(int)
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     WaitCursor wait;
@@ -343,12 +343,12 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
     const int old = model->currentSpeciesIndex;
     const int species = speciesComboBox->currentData().toInt();
     if (ZModflowPackage* package = packageInEdit(model)) {
-        switchCopyDataToolsOff(true);
+        switchCopyDataToolsOff(ToolMenu::of(m_parts.mapView), true);
         package->ChangeSpecies(old, species);
-        redrawPackageShapes(package);
+        redrawPackageShapes(package, m_parts.session);
     }
-    ModelSelection::instance().setSpecies(species);
-    const ProjectChangeKept kept(shellSession());
+    m_parts.selection.setSpecies(species);
+    const ProjectChangeKept kept(&m_parts.session);
     item->ShowData(model->GetCurrentCellIndex3D());
     item->refreshShownChildren();
 }
@@ -358,43 +358,43 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
 
 void DiscretizationMenu::PeriodNext_slot()
 {
-    if (XModflowItem* item = selectorItem())
+    if (XModflowItem* item = selectorItem(m_parts.selection))
         stepSelector(periodComboBox, item->model()->currentStressPeriod, item->model()->discretization->NPER, 1);
 }
 
 void DiscretizationMenu::PeriodPrevious_slot()
 {
-    if (XModflowItem* item = selectorItem())
+    if (XModflowItem* item = selectorItem(m_parts.selection))
         stepSelector(periodComboBox, item->model()->currentStressPeriod, item->model()->discretization->NPER, -1);
 }
 
 void DiscretizationMenu::TimeStepNext_slot()
 {
-    if (XModflowItem* item = selectorItem())
+    if (XModflowItem* item = selectorItem(m_parts.selection))
         stepSelector(timeStepComboBox, item->model()->currentTimeStep, timeStepCount(*item->model()), 1);
 }
 
 void DiscretizationMenu::TimeStepPrevious_slot()
 {
-    if (XModflowItem* item = selectorItem())
+    if (XModflowItem* item = selectorItem(m_parts.selection))
         stepSelector(timeStepComboBox, item->model()->currentTimeStep, timeStepCount(*item->model()), -1);
 }
 
 void DiscretizationMenu::LayerDown_slot()
 {
-    if (XModflowItem* item = selectorItem())
+    if (XModflowItem* item = selectorItem(m_parts.selection))
         stepSelector(layerComboBox, item->model()->currentLayer, item->model()->discretization->NLAY, 1);
 }
 
 void DiscretizationMenu::LayerUp_slot()
 {
-    if (XModflowItem* item = selectorItem())
+    if (XModflowItem* item = selectorItem(m_parts.selection))
         stepSelector(layerComboBox, item->model()->currentLayer, item->model()->discretization->NLAY, -1);
 }
 
 void DiscretizationMenu::moveToLayer(int layer)
 {
-    if (!selectorItem())
+    if (!selectorItem(m_parts.selection))
         return;
     const int index = layerComboBox->findData(layer);
     if (index >= 0)
@@ -403,10 +403,10 @@ void DiscretizationMenu::moveToLayer(int layer)
 
 void DiscretizationMenu::goToFirstPeriod()
 {
-    if (!selectorItem() || periodComboBox->currentIndex() == 0)
+    if (!selectorItem(m_parts.selection) || periodComboBox->currentIndex() == 0)
         return;
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
-    if (shellPreferences() && shellPreferences()->startInFirstPeriod) {
+    if (m_parts.preferences.startInFirstPeriod) {
         periodComboBox->setCurrentIndex(0);
         setCurrentPeriod(0);
     }
@@ -418,7 +418,7 @@ void DiscretizationMenu::goToFirstPeriod()
 
 void DiscretizationMenu::enterNavigationMode()
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item) {
         setEnabled(false);
         menuAction()->setEnabled(false);
@@ -451,7 +451,7 @@ void DiscretizationMenu::enterNavigationMode()
 
 void DiscretizationMenu::enterDataEditMode()
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     const ZModflowData* model = item->model();
@@ -484,7 +484,7 @@ void DiscretizationMenu::enterDataEditMode()
 
 void DiscretizationMenu::enterGridEditMode()
 {
-    XModflowItem* item = selectorItem();
+    XModflowItem* item = selectorItem(m_parts.selection);
     if (!item)
         return;
     const ZModflowData* model = item->model();

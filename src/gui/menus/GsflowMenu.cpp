@@ -1,7 +1,7 @@
 #include "menus/GsflowMenu.h"
 
 #include "app/XEnum.h"
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "widgets/DialogParent.h"
 #include "forms/ModelUnitText.h"
 #include "gsflow/CascadingFlowLinksDialog.h"
@@ -40,14 +40,14 @@ namespace {
 
 using Process = GsflowModuleMarks::Process;
 
-XModflowItem* activeGsflowItem()
+XModflowItem* activeGsflowItem(const ModelSelection& selection)
 {
-    return ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->model() ? ModelSelection::instance().activeModel() : nullptr;
+    return selection.activeModel() && selection.activeModel()->model() ? selection.activeModel() : nullptr;
 }
 
-ZModflowData* activeGsflowModel()
+ZModflowData* activeGsflowModel(const ModelSelection& selection)
 {
-    XModflowItem* item = activeGsflowItem();
+    XModflowItem* item = activeGsflowItem(selection);
     return item ? item->model() : nullptr;
 }
 
@@ -92,7 +92,7 @@ QMap<QString, QString> hruTypeChoices(bool withLakes)
 
 }  // namespace
 
-GsflowMenu::GsflowMenu(QWidget* parent) : XMenu(QStringLiteral("GSFLOW"), parent)
+GsflowMenu::GsflowMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("GSFLOW"), parent), m_parts(parts)
 {
     settingsAction = addAction(tr("Settings..."), this, &GsflowMenu::SimulationSettings_slot);
     addSeparator();
@@ -143,7 +143,7 @@ void GsflowMenu::addModuleActions()
 void GsflowMenu::registerInModelMenu()
 {
     ModelMenu::EngineMenu menu;
-    menu.create = [](QWidget* parent) -> QMenu* { return new GsflowMenu(parent); };
+    menu.create = [](QWidget* parent, ShellParts& parts) -> QMenu* { return new GsflowMenu(parent, parts); };
     menu.update = [](QMenu* menu, XModflowItem* item) {
         if (auto* gsflow = qobject_cast<GsflowMenu*>(menu))
             gsflow->UpdateActions(item);
@@ -220,12 +220,12 @@ void GsflowMenu::markSurfaceRunoff(ZModflowData* model, const QSet<QString>& sto
 
 void GsflowMenu::markModified()
 {
-    markProjectChanged();
+    m_parts.session.markChanged();
 }
 
 void GsflowMenu::SimulationSettings_slot()
 {
-    XModflowItem* item = activeGsflowItem();
+    XModflowItem* item = activeGsflowItem(m_parts.selection);
     if (!item)
         return;
     GSFLOWSettingsDialog dialog(dialogParent(), item->model());
@@ -244,14 +244,18 @@ void GsflowMenu::settingsAccepted(XModflowItem* item)
 void GsflowMenu::editGrid(int dataType, const QString& displayName, const QString& description, bool realValued,
                           double minimum, double maximum)
 {
-    XModflowItem* item = activeGsflowItem();
+    XModflowItem* item = activeGsflowItem(m_parts.selection);
     if (!item)
         return;
     auto* grid = new ZModflowAquiferProperty(dataType, item->model(), nullptr, displayName,
                                              ModelUnitText::of(item->model()).inBrackets(description), 0.0,
                                              realValued ? 1 : 0, minimum, maximum, QString(), true);
     grid->twoDimensional = true;
-    if (!item->StartPackageEditing(grid, true, [] { ToolMenu::setUpArrayEditing(true); }))
+    ToolMenu* tools = ToolMenu::of(m_parts.mapView);
+    if (!item->StartPackageEditing(grid, true, [tools] {
+            if (tools)
+                tools->setUpArrayEditing(true);
+        }))
         delete grid;
 }
 
@@ -269,7 +273,7 @@ void GsflowMenu::SurfaceElevation_slot()
 
 void GsflowMenu::HRUType_slot()
 {
-    ZModflowData* model = activeGsflowModel();
+    ZModflowData* model = activeGsflowModel(m_parts.selection);
     if (!model)
         return;
     const bool lakes = lakeAvailable(model);
@@ -283,7 +287,7 @@ void GsflowMenu::HRUType_slot()
 
 void GsflowMenu::HRULake_slot()
 {
-    ZModflowData* model = activeGsflowModel();
+    ZModflowData* model = activeGsflowModel(m_parts.selection);
     if (!model)
         return;
     HRUDataSimple editor(model);
@@ -298,7 +302,7 @@ void GsflowMenu::HRULake_slot()
 
 void GsflowMenu::CascadeFlow_slot()
 {
-    XModflowItem* item = activeGsflowItem();
+    XModflowItem* item = activeGsflowItem(m_parts.selection);
     if (!item)
         return;
     CascadingFlowLinksDialog dialog(this, item->model());
@@ -309,7 +313,7 @@ void GsflowMenu::CascadeFlow_slot()
 template <typename Dialog>
 void GsflowMenu::runModuleDialog(Process process)
 {
-    ZModflowData* model = activeGsflowModel();
+    ZModflowData* model = activeGsflowModel(m_parts.selection);
     if (!model)
         return;
     Dialog dialog(this, model);
@@ -367,7 +371,7 @@ void GsflowMenu::Transpiration_slot()
 
 void GsflowMenu::oc_slot()
 {
-    ZModflowData* model = activeGsflowModel();
+    ZModflowData* model = activeGsflowModel(m_parts.selection);
     GsflowData* gsflow = model ? gsflowOf(model) : nullptr;
     if (!gsflow)
         return;
@@ -380,24 +384,24 @@ void GsflowMenu::oc_slot()
 
 void GsflowMenu::Run_slot()
 {
-    if (XModflowItem* item = activeGsflowItem())
+    if (XModflowItem* item = activeGsflowItem(m_parts.selection))
         item->RunGsflow();
 }
 
 void GsflowMenu::RunListing_slot()
 {
-    if (XModflowItem* item = activeGsflowItem())
+    if (XModflowItem* item = activeGsflowItem(m_parts.selection))
         item->ShowRunListingFile();
 }
 
 void GsflowMenu::GsflowLogFile_slot()
 {
-    if (XModflowItem* item = activeGsflowItem())
+    if (XModflowItem* item = activeGsflowItem(m_parts.selection))
         item->ShowModelFile(QStringLiteral("gsflow.out"));
 }
 
 void GsflowMenu::PRMS_WaterBudget_slot()
 {
-    if (XModflowItem* item = activeGsflowItem())
+    if (XModflowItem* item = activeGsflowItem(m_parts.selection))
         item->ShowModelFile(QStringLiteral("gsflow.out.csv"));
 }

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSet>
 
+struct ShellParts;
 class QAction;
 class XModflowItem;
 class ZModflowData;
@@ -20,7 +21,7 @@ class GsflowMenu : public XMenu
     Q_OBJECT
 
 public:
-    explicit GsflowMenu(QWidget* parent);
+    GsflowMenu(QWidget* parent, ShellParts& parts);
 
     void UpdateActions(XModflowItem* item);
     // Every mark and data-dependent state for a model, and the entries a running engine disables.
@@ -69,8 +70,8 @@ private:
     void addModuleActions();
     // Opens a two-dimensional, time-independent array of the active model in the map's data
     // editor until "Finish Edit".
-    static void editGrid(int dataType, const QString& displayName, const QString& description, bool realValued,
-                         double minimum, double maximum);
+    void editGrid(int dataType, const QString& displayName, const QString& description, bool realValued,
+                  double minimum, double maximum);
     // Runs a module dialog; on OK its mark is recomputed and the settings written.
     template <typename Dialog>
     void runModuleDialog(GsflowModuleMarks::Process process);
@@ -80,5 +81,6 @@ private:
     // After the settings or the cascading links: every mark again, the settings written.
     void settingsAccepted(XModflowItem* item);
     static bool lakeAvailable(ZModflowData* model);
-    static void markModified();
+    void markModified();
+    ShellParts& m_parts;
 };

@@ -1,5 +1,7 @@
 #include "menus/ModelMenu.h"
 
+#include "app/ShellParts.h"
+
 #include "widgets/XMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/Pht3dMenu.h"
@@ -27,11 +29,11 @@ void ModelMenu::registerEngineMenu(Engine engine, const EngineMenu& menu)
         engineMenus().remove(int(engine));
 }
 
-ModelMenu::ModelMenu(const QString& title, QWidget* parent) : QMenu(title, parent)
+ModelMenu::ModelMenu(const QString& title, QWidget* parent, ShellParts& parts) : QMenu(title, parent), m_parts(parts)
 {
     if (auto* window = qobject_cast<QMainWindow*>(parent))
         window->menuBar()->addMenu(this);
-    m_modflowMenu = new ModflowMenu(this);
+    m_modflowMenu = new ModflowMenu(this, m_parts);
     m_zoneBudgetMenu = createEngineMenu(Engine::ZoneBudget, QStringLiteral("ZoneBudget"));
     m_mt3dmsMenu = createEngineMenu(Engine::Mt3dms, QStringLiteral("MT3D/SEAWAT"));
     m_pht3dMenu = new Pht3dMenu(this);
@@ -51,7 +53,7 @@ QMenu* ModelMenu::createEngineMenu(Engine engine, const QString& title)
 {
     const auto found = engineMenus().constFind(int(engine));
     if (found != engineMenus().constEnd())
-        if (QMenu* menu = found.value().create(this))
+        if (QMenu* menu = found.value().create(this, m_parts))
             return menu;
     auto* placeholder = new XMenu(title, this);
     placeholder->setEnabled(false);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+struct ShellParts;
 class ModflowMenu;
 class Pht3dMenu;
 class XModflowItem;
@@ -19,14 +20,14 @@ class ModelMenu : public QMenu
 public:
     enum class Engine { ZoneBudget, Mt3dms, Gsflow, Pest };
     struct EngineMenu {
-        std::function<QMenu*(QWidget* parent)> create;
+        std::function<QMenu*(QWidget* parent, ShellParts& parts)> create;
         std::function<void(QMenu* menu, XModflowItem* item)> update;
     };
     // Takes effect for Models menus built afterwards.
     static void registerEngineMenu(Engine engine, const EngineMenu& menu);
 
     // Adds itself to the main window's menu bar (parent when it is one).
-    ModelMenu(const QString& title, QWidget* parent);
+    ModelMenu(const QString& title, QWidget* parent, ShellParts& parts);
 
     // Passes the item to the sub-menus; nothing for null or an item without a model.
     void updateMenu(XModflowItem* item);
@@ -44,4 +45,5 @@ private:
     Pht3dMenu* m_pht3dMenu = nullptr;
     QMenu* m_pestMenu = nullptr;
     QMenu* m_gsflowMenu = nullptr;
+    ShellParts& m_parts;
 };

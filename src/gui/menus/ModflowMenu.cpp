@@ -1,5 +1,7 @@
 #include "menus/ModflowMenu.h"
 
+#include "app/ShellParts.h"
+
 #include "app/XEnum.h"
 #include "menus/DataMenu.h"
 #include "menus/ToolMenu.h"
@@ -56,9 +58,9 @@ std::function<void(const ModflowMenu::PackageMenuState&)>& packageMenuHandlerSto
     return handler;
 }
 
-XModflowItem* modflowActiveItem()
+XModflowItem* modflowActiveItem(const ModelSelection& selection)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = selection.activeModel();
     return item && item->model() ? item : nullptr;
 }
 
@@ -103,7 +105,7 @@ const std::function<void(const ModflowMenu::PackageMenuState&)>& ModflowMenu::pa
     return packageMenuHandlerStore();
 }
 
-ModflowMenu::ModflowMenu(QWidget* parent) : XMenu(QStringLiteral("MODFLOW"), parent)
+ModflowMenu::ModflowMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("MODFLOW"), parent), m_parts(parts)
 {
     auto* packages = new XMenu(QStringLiteral("Packages"), this);
     buildPackagesMenu(packages);
@@ -294,7 +296,7 @@ void ModflowMenu::updateViewers(XModflowItem* item)
 
 void ModflowMenu::editPackage(int dataType)
 {
-    XModflowItem* item = modflowActiveItem();
+    XModflowItem* item = modflowActiveItem(m_parts.selection);
     PackageKind kind;
     if (!item || !modflowPackageBuilt(dataType) || !PackageKindTable::kindOfType(dataType, kind))
         return;
@@ -319,7 +321,7 @@ void ModflowMenu::editPackage(int dataType)
     }
     const PackageEditTools& tools = PackageKindSeenTable::of(kind).editTools;
     item->StartPackageEditing(package, false, [this, &tools, package] { applyTools(tools, package); });
-    ModelSelection& selection = ModelSelection::instance();
+    ModelSelection& selection = m_parts.selection;
     if (tools.status == PackageEditTools::Status::CellLocations)
         selection.announceEditedDataKind(QStringLiteral("[2D, Time-independent cell locations]"));
     else if (tools.status == PackageEditTools::Status::AlwaysPeriod)
@@ -330,7 +332,7 @@ void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* pack
 {
     if (packageMenuHandler())
         packageMenuHandler()(edit.packageMenu);
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = ToolMenu::of(m_parts.mapView);
     if (!tools)
         return;
     if (DataMenu* data = tools->getDataMenu()) {
@@ -370,7 +372,7 @@ void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* pack
 
 void ModflowMenu::oc_slot()
 {
-    XModflowItem* item = modflowActiveItem();
+    XModflowItem* item = modflowActiveItem(m_parts.selection);
     if (!item)
         return;
     item->model()->packageCreatedOnUse(PackageKind::OC);
@@ -381,45 +383,45 @@ void ModflowMenu::oc_slot()
 
 void ModflowMenu::run_slot()
 {
-    XModflowItem* item = modflowActiveItem();
+    XModflowItem* item = modflowActiveItem(m_parts.selection);
     if (item && services().runModflow)
         services().runModflow(item);
 }
 
 void ModflowMenu::RunListing_slot()
 {
-    if (XModflowItem* item = modflowActiveItem())
+    if (XModflowItem* item = modflowActiveItem(m_parts.selection))
         item->ShowRunListingFile();
 }
 
 void ModflowMenu::CheckModelLog_slot()
 {
-    if (XModflowItem* item = modflowActiveItem())
+    if (XModflowItem* item = modflowActiveItem(m_parts.selection))
         item->ShowCheckLogFile();
 }
 
 void ModflowMenu::ReachprobeSlot()
 {
-    if (XModflowItem* item = modflowActiveItem())
+    if (XModflowItem* item = modflowActiveItem(m_parts.selection))
         item->ShowReachprobeFile();
 }
 
 void ModflowMenu::PoolprobeSlot()
 {
-    if (XModflowItem* item = modflowActiveItem())
+    if (XModflowItem* item = modflowActiveItem(m_parts.selection))
         item->ShowPoolprobeFile();
 }
 
 void ModflowMenu::CreateStorageReportSlot()
 {
-    XModflowItem* item = modflowActiveItem();
+    XModflowItem* item = modflowActiveItem(m_parts.selection);
     if (item && services().createStorageReport)
         services().createStorageReport(item);
 }
 
 void ModflowMenu::showChart(const QString& kind, bool scatter)
 {
-    XModflowItem* item = modflowActiveItem();
+    XModflowItem* item = modflowActiveItem(m_parts.selection);
     if (item && services().showChart)
         services().showChart(item, kind, scatter);
 }

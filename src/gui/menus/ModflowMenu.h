@@ -8,6 +8,7 @@
 
 #include <functional>
 
+struct ShellParts;
 class QAction;
 class XModflowItem;
 class ZModflowData;
@@ -47,7 +48,7 @@ public:
     static void setPackageMenuHandler(const std::function<void(const PackageMenuState&)>& handler);
     static const std::function<void(const PackageMenuState&)>& packageMenuHandler();
 
-    explicit ModflowMenu(QWidget* parent);
+    ModflowMenu(QWidget* parent, ShellParts& parts);
 
     // Icons and enabled states for the model item; nothing for null or an item without a model.
     void updateMenu(XModflowItem* item);
@@ -106,4 +107,5 @@ private:
     QList<QAction*> m_solverActions;
     QList<QAction*> m_chartActions;
     QAction* m_wettingAction = nullptr;
+    ShellParts& m_parts;
 };

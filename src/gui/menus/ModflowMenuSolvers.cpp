@@ -1,5 +1,5 @@
 
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "menus/ModflowMenu.h"
 
 #include "app/GAppData.h"
@@ -31,7 +31,7 @@ ZModflowPackage* ModflowMenu::solverPackage(ZModflowData* model, int dataType)
 // accepted dialog stores them and selects the solver.
 void ModflowMenu::editSolver(int dataType)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = m_parts.selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     ZModflowPackage* package = solverPackage(model, dataType);
     if (!package)
@@ -45,7 +45,7 @@ void ModflowMenu::editSolver(int dataType)
         runSettingsOf(model)->SelectedModflowSolver = dataType;
         updateMenu(item);
         modelObjectOf(model)->m_bChanged = true;
-        markProjectChanged();
+        m_parts.session.markChanged();
     }
     if (packagesOf(model)->editingData == package)
         packagesOf(model)->editingData = nullptr;

@@ -1,7 +1,7 @@
 #include "menus/Mt3dmsMenu.h"
 
 #include "widgets/FileOfferPrompt.h"
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "app/XEnum.h"
 #include "runs/EnginePaths.h"
 #include "widgets/FileChoices.h"
@@ -43,9 +43,9 @@
 
 namespace {
 
-XModflowItem* activeTransportItem()
+XModflowItem* activeTransportItem(const ModelSelection& selection)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = selection.activeModel();
     return item && item->model() ? item : nullptr;
 }
 
@@ -81,9 +81,9 @@ const QIcon& storedMark()
     return mark;
 }
 
-void startTextEditor(const ZModflowData& model, const QString& argument)
+void startTextEditor(const EnginePaths& engines, const ZModflowData& model, const QString& argument)
 {
-    const QString editor = shellEnginePaths().textEditorProgram();
+    const QString editor = engines.textEditorProgram();
     if (!editor.isEmpty())
         QProcess::startDetached(editor, {argument}, model.GetModelFolder(false));
 }
@@ -133,7 +133,7 @@ const QList<int>& sourceTypes()
 
 }  // namespace
 
-Mt3dmsMenu::Mt3dmsMenu(QWidget* parent) : XMenu(QStringLiteral("MT3D/SEAWAT"), parent)
+Mt3dmsMenu::Mt3dmsMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("MT3D/SEAWAT"), parent), m_parts(parts)
 {
     settingsAction = addAction(QStringLiteral("Settings..."), this, &Mt3dmsMenu::SimulationSettings_slot);
     settingsAction->setToolTip(QStringLiteral("Configure settings for the transport model."));
@@ -301,7 +301,7 @@ void Mt3dmsMenu::buildViewMenu()
 void Mt3dmsMenu::registerInModelMenu()
 {
     ModelMenu::EngineMenu menu;
-    menu.create = [](QWidget* parent) -> QMenu* { return new Mt3dmsMenu(parent); };
+    menu.create = [](QWidget* parent, ShellParts& parts) -> QMenu* { return new Mt3dmsMenu(parent, parts); };
     menu.update = [](QMenu* menu, XModflowItem* item) {
         if (auto* transport = qobject_cast<Mt3dmsMenu*>(menu))
             transport->updateMenu(item);
@@ -400,7 +400,7 @@ void Mt3dmsMenu::updateSourceEntries(ZModflowData& model)
 
 void Mt3dmsMenu::refresh()
 {
-    updateMenu(activeTransportItem());
+    updateMenu(activeTransportItem(m_parts.selection));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -408,20 +408,20 @@ void Mt3dmsMenu::refresh()
 
 void Mt3dmsMenu::SimulationSettings_slot()
 {
-    XModflowItem* item = activeTransportItem();
+    XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
     TransportDialog dialog(transportDialogParent(), item->model());
     if (dialog.exec() != QDialog::Accepted)
         return;
     updateMenu(item);
-    if (DiscretizationMenu* menu = DiscretizationMenu::instance())
+    if (DiscretizationMenu* menu = DiscretizationMenu::of(m_parts))
         menu->updateSpeciesComboBox();
 }
 
 void Mt3dmsMenu::Advection_slot()
 {
-    XModflowItem* item = activeTransportItem();
+    XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
     ZModflowData& model = *item->model();
@@ -446,7 +446,7 @@ void Mt3dmsMenu::Advection_slot()
 
 void Mt3dmsMenu::GCG_slot()
 {
-    XModflowItem* item = activeTransportItem();
+    XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
     Mt3dGCGDialog dialog(transportDialogParent(), item->model());
@@ -456,7 +456,7 @@ void Mt3dmsMenu::GCG_slot()
 
 void Mt3dmsMenu::oc_slot()
 {
-    XModflowItem* item = activeTransportItem();
+    XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
     Mt3dOCDialog dialog(transportDialogParent(), item->model());
@@ -466,28 +466,28 @@ void Mt3dmsMenu::oc_slot()
 
 void Mt3dmsMenu::run_slot()
 {
-    if (XModflowItem* item = activeTransportItem())
+    if (XModflowItem* item = activeTransportItem(m_parts.selection))
         item->RunMt3d();
 }
 
 void Mt3dmsMenu::RunListing_slot()
 {
-    XModflowItem* item = activeTransportItem();
+    XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
     const bool seawat = item->model()->GetMt3dData()->TransportModel == ZMt3dData::SEAWAT;
-    startTextEditor(*item->model(), seawat ? QStringLiteral("seawat.list") : QStringLiteral("mt3d.list"));
+    startTextEditor(m_parts.engines, *item->model(), seawat ? QStringLiteral("seawat.list") : QStringLiteral("mt3d.list"));
 }
 
 void Mt3dmsMenu::ConcentrationScattered_slot()
 {
-    if (XModflowItem* item = activeTransportItem())
+    if (XModflowItem* item = activeTransportItem(m_parts.selection))
         item->ShowConcScatterChart();
 }
 
 void Mt3dmsMenu::ConcentraionLineChart_slot()
 {
-    if (XModflowItem* item = activeTransportItem())
+    if (XModflowItem* item = activeTransportItem(m_parts.selection))
         item->ShowConcLineChart();
 }
 
@@ -506,7 +506,7 @@ bool Mt3dmsMenu::chooseSpecies(ZModflowData& model, int& number)
 
 void Mt3dmsMenu::MassReport_slot()
 {
-    XModflowItem* item = activeTransportItem();
+    XModflowItem* item = activeTransportItem(m_parts.selection);
     int number = 0;
     if (!item || !chooseSpecies(*item->model(), number))
         return;
@@ -517,12 +517,12 @@ void Mt3dmsMenu::MassReport_slot()
             "Output Control, \n then run the model to generate the file. "));
         return;
     }
-    startTextEditor(*item->model(), path);
+    startTextEditor(m_parts.engines, *item->model(), path);
 }
 
 void Mt3dmsMenu::ConcentrationReport_slot()
 {
-    XModflowItem* item = activeTransportItem();
+    XModflowItem* item = activeTransportItem(m_parts.selection);
     int number = 0;
     if (!item || !chooseSpecies(*item->model(), number))
         return;
@@ -536,12 +536,13 @@ void Mt3dmsMenu::ConcentrationReport_slot()
     }
     const QString report = FileChoices::saveReport(tr("Report File (*.csv)"));
     if (!report.isEmpty())
-        FileOfferPrompt::offerReport(*item->model(), ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report));
+        FileOfferPrompt::offerReport(
+            *item->model(), ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report), m_parts.engines);
 }
 
 void Mt3dmsMenu::ProductionConcentration_Slot()
 {
-    XModflowItem* item = activeTransportItem();
+    XModflowItem* item = activeTransportItem(m_parts.selection);
     auto* wells = item ? item->model()->packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     int number = 0;
     if (!wells || !chooseSpecies(*item->model(), number))
@@ -550,6 +551,7 @@ void Mt3dmsMenu::ProductionConcentration_Slot()
         return;
     const QString fileName = FileChoices::saveReport(tr("Report File (*.csv)"));
     if (!fileName.isEmpty())
-        FileOfferPrompt::offerReport(*item->model(),
-                                     ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName));
+        FileOfferPrompt::offerReport(
+            *item->model(), ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName),
+            m_parts.engines);
 }

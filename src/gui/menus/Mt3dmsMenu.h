@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+struct ShellParts;
 class QAction;
 class XModflowItem;
 class ZModflowData;
@@ -20,7 +21,7 @@ class Mt3dmsMenu : public XMenu
     Q_OBJECT
 
 public:
-    explicit Mt3dmsMenu(QWidget* parent);
+    Mt3dmsMenu(QWidget* parent, ShellParts& parts);
 
     // Marks, visible reaction entries and enabled states for the model item; nothing for null.
     void updateMenu(XModflowItem* item);
@@ -110,4 +111,5 @@ private:
     void refresh();
 
     QHash<int, QAction*> m_arrayActions;
+    ShellParts& m_parts;
 };

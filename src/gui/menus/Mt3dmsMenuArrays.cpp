@@ -5,6 +5,8 @@
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "menus/DataMenu.h"
+
+#include "app/ShellParts.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
@@ -149,7 +151,7 @@ ZModflowPackage* newArrayObject(ZModflowData& model, const TransportArray& array
 
 void Mt3dmsMenu::editTransportArray(int dataType)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = m_parts.selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     const TransportArray* array = transportArrayOf(dataType);
     if (!model || !array)
@@ -180,13 +182,16 @@ void Mt3dmsMenu::editTransportArray(int dataType)
         updateMenu(item);
     ZModflowPackage* object = newArrayObject(*model, *array);
     const bool twoDimensional = array->twoDimensional;
-    if (!item->StartPackageEditing(object, true, [twoDimensional] { ToolMenu::setUpArrayEditing(twoDimensional); })) {
+    if (!item->StartPackageEditing(object, true, [tools = ToolMenu::of(m_parts.mapView), twoDimensional] {
+            if (tools)
+                tools->setUpArrayEditing(twoDimensional);
+        })) {
         delete object;
         return;
     }
-    DiscretizationMenu* selectors = DiscretizationMenu::instance();
+    DiscretizationMenu* selectors = DiscretizationMenu::of(m_parts);
     if (array->perSpecies && selectors && selectors->speciesComboBox)
-        ModelSelection::instance().announceEditedDataName(
+        m_parts.selection.announceEditedDataName(
             QStringLiteral("%1 - %2").arg(QString::fromLatin1(array->displayName),
                                           selectors->speciesComboBox->currentText()));
 }

@@ -1,5 +1,7 @@
 #include "menus/PackageMenu.h"
 
+#include "app/ShellParts.h"
+
 #include "app/LastFolder.h"
 #include "widgets/DialogParent.h"
 #include "widgets/FileChoices.h"
@@ -43,21 +45,21 @@ QString chooseFile(const QString& caption, const QString& filters, QString& sele
     return QFileDialog::getOpenFileName(dialogParent(), caption, LastFolder::path(), filters, &selectedFilter);
 }
 
-XModflowItem* activeItem()
+XModflowItem* activeItem(const ModelSelection& selection)
 {
-    return ModelSelection::instance().activeModel();
+    return selection.activeModel();
 }
 
-void renderActiveModelMap()
+void renderActiveModelMap(const ModelSelection& selection)
 {
-    XModflowItem* item = activeItem();
+    XModflowItem* item = activeItem(selection);
     if (MapView* view = item ? item->mapView() : nullptr)
         view->render();
 }
 
-ZModflowPackage* editedPackage()
+ZModflowPackage* editedPackage(const ModelSelection& selection)
 {
-    XModflowItem* item = activeItem();
+    XModflowItem* item = activeItem(selection);
     ZModflowData* model = item ? item->model() : nullptr;
     return model ? model->editedPackage() : nullptr;
 }
@@ -103,7 +105,7 @@ void PackageMenu::setFileChooser(const FileChooser& chooser)
     fileChooser() = chooser;
 }
 
-PackageMenu::PackageMenu(QWidget* parent) : XMenu(tr("Package"), parent)
+PackageMenu::PackageMenu(QWidget* parent, ShellParts& parts) : XMenu(tr("Package"), parent), m_parts(parts)
 {
     clearAction = addEntry(this, tr("&Clear Package..."), tr("Clear all data of the current package"));
     addSeparator();
@@ -143,7 +145,7 @@ void PackageMenu::AppendPackageClicked() { importPackage(true); }
 
 void PackageMenu::importPackage(bool append)
 {
-    ZModflowPackage* package = editedPackage();
+    ZModflowPackage* package = editedPackage(m_parts.selection);
     if (!package || !package->isBoundaryPackage() || !package->model || !package->model->ModelFolderMayBeWritten())
         return;
     ZModflowData* model = package->model;
@@ -182,8 +184,8 @@ void PackageMenu::importPackage(bool append)
     showInformation(outcome, dialogParent(), QStringLiteral("Import Pacakage"));
     package->LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
     package->modified = true;
-    renderActiveModelMap();
-    if (XModflowItem* item = activeItem())
+    renderActiveModelMap(m_parts.selection);
+    if (XModflowItem* item = activeItem(m_parts.selection))
         item->ShowData(-1);
 }
 
@@ -209,10 +211,10 @@ bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QS
 
 void PackageMenu::AppendFromFileClicked()
 {
-    XModflowItem* item = activeItem();
+    XModflowItem* item = activeItem(m_parts.selection);
     if (!item)
         return;
-    if (ZModflowPackage* package = editedPackage()) {
+    if (ZModflowPackage* package = editedPackage(m_parts.selection)) {
         const QString fileName = FileChoices::openWellFile();
         const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
@@ -224,16 +226,16 @@ void PackageMenu::AppendFromFileClicked()
 
 void PackageMenu::RemoveFeaturesClicked()
 {
-    ZModflowData* model = activeItem() ? activeItem()->model() : nullptr;
+    ZModflowData* model = activeItem(m_parts.selection) ? activeItem(m_parts.selection)->model() : nullptr;
     auto* wells = model ? model->packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     double first = 0.0, second = 0.0;
-    if (wells && wells == editedPackage() && GenericTwoValuesDialog::askWellRateRange(first, second))
+    if (wells && wells == editedPackage(m_parts.selection) && GenericTwoValuesDialog::askWellRateRange(first, second))
         wells->RemoveWellsWithRates(first, second);
 }
 
 void PackageMenu::AutoLayerClicked()
 {
-    ZModflowPackage* package = editedPackage();
+    ZModflowPackage* package = editedPackage(m_parts.selection);
     if (!package)
         return;
     XQuestionDialog question(dialogParent());
@@ -249,7 +251,7 @@ void PackageMenu::AutoLayerClicked()
 
 void PackageMenu::ClearClicked()
 {
-    ZModflowPackage* package = editedPackage();
+    ZModflowPackage* package = editedPackage(m_parts.selection);
     if (!package)
         return;
     if (QMessageBox::question(dialogParent(), QStringLiteral("Clear Package"),
@@ -259,5 +261,5 @@ void PackageMenu::ClearClicked()
         return;
     package->clearData();
     package->modified = true;
-    renderActiveModelMap();
+    renderActiveModelMap(m_parts.selection);
 }

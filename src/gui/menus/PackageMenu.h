@@ -4,6 +4,7 @@
 
 #include <functional>
 
+struct ShellParts;
 class QAction;
 class QTextStream;
 class XProgressBar;
@@ -18,7 +19,7 @@ class PackageMenu : public XMenu
     Q_OBJECT
 
 public:
-    explicit PackageMenu(QWidget* parent);
+    PackageMenu(QWidget* parent, ShellParts& parts);
 
     // Enables the whole menu and shows or hides the entries that only some packages offer.
     void setActionsVisible(bool enabled, bool appendWells, bool removeWells, bool importAppend, bool autoLayer);
@@ -55,4 +56,5 @@ private:
                    const QString& nameFile, int version, bool append);
 
     XProgressBar* m_progressBar = nullptr;
+    ShellParts& m_parts;
 };

@@ -9,7 +9,7 @@
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "forms/ModelUnitText.h"
 #include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"
@@ -100,7 +100,8 @@ const ParameterMenu::ArrayEntry& ParameterMenu::entry(int dataType)
     return table[0];
 }
 
-ParameterMenu::ParameterMenu(const QString& title, QWidget* parent) : XMenu(title, parent)
+ParameterMenu::ParameterMenu(const QString& title, QWidget* parent, ShellParts& parts)
+    : XMenu(title, parent), m_parts(parts)
 {
     auto* staticSandboxes = new XMenu(QStringLiteral("Static Sandboxes"), this);
     staticSandboxes->setToolTip(kStaticSandboxTip);
@@ -189,9 +190,8 @@ QList<QAction*> ParameterMenu::arrayActions() const
 namespace {
 
 // An array in edit takes the Data commands; the Package commands are for packages only.
-void setEditSubMenus()
+void setEditSubMenus(ToolMenu* tools)
 {
-    ToolMenu* tools = ToolMenu::instance();
     if (!tools)
         return;
     if (QMenu* data = tools->getDataMenu())
@@ -213,16 +213,11 @@ int parameterNumberType(int dataType)
     return companions.value(dataType, -1);
 }
 
-int parameterNumberLimit()
-{
-    return Preferences::orDefaults(shellPreferences()).parameterSlotCount;
-}
-
 }  // namespace
 
 void ParameterMenu::openArray(const ArrayEntry& entry)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = m_parts.selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
@@ -239,16 +234,16 @@ void ParameterMenu::openArray(const ArrayEntry& entry)
         delete array;
         return;
     }
-    setEditSubMenus();
+    setEditSubMenus(ToolMenu::of(m_parts.mapView));
     // The sandboxes that vary by period name the period the edit mode has moved the model to.
     if (entry.periodDependent)
-        ModelSelection::instance().announceEditedDataKind(
+        m_parts.selection.announceEditedDataKind(
             QStringLiteral("[3D, Stress Period: %1]").arg(gridOf(model)->currentStressPeriod + 1));
 }
 
 void ParameterMenu::updateActions(XModflowItem* item)
 {
-    XModflowItem* active = ModelSelection::instance().activeModel();
+    XModflowItem* active = m_parts.selection.activeModel();
     const ZModflowData* activeModel = active ? active->model() : nullptr;
     if (!activeModel)
         return;
@@ -301,7 +296,7 @@ void ParameterMenu::TransientSandbox3Slot() { openArray(entry(XEnum::MDT_Transie
 
 void ParameterMenu::openWithParameterNumbers(const ArrayEntry& entry, int numberType)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = m_parts.selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
@@ -311,10 +306,10 @@ void ParameterMenu::openWithParameterNumbers(const ArrayEntry& entry, int number
         ModelUnitText::of(model).inBrackets(QString::fromLatin1(entry.description)), entry.defaultValue(*model), 1, entry.minimum, entry.maximum, QString(),
         false));
     wrapper->AddProperty(new ZModflowAquiferProperty(numberType, model, nullptr, QStringLiteral("Parameter Number"),
-        QStringLiteral("Parameter Number [-]"), 0.0, 0, 0.0, parameterNumberLimit(), QString(), true));
+        QStringLiteral("Parameter Number [-]"), 0.0, 0, 0.0, m_parts.preferences.parameterSlotCount, QString(), true));
     if (!item->StartPackageEditing(wrapper, true)) {
         delete wrapper;
         return;
     }
-    setEditSubMenus();
+    setEditSubMenus(ToolMenu::of(m_parts.mapView));
 }

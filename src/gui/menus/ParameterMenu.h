@@ -4,6 +4,7 @@
 
 #include <QList>
 
+struct ShellParts;
 class QAction;
 class XModflowItem;
 
@@ -18,7 +19,7 @@ class ParameterMenu : public XMenu
 
 public:
     // Adds itself to the menu bar of the main window (parent when it is one).
-    ParameterMenu(const QString& title, QWidget* parent);
+    ParameterMenu(const QString& title, QWidget* parent, ShellParts& parts);
     ~ParameterMenu() override;
 
     // Enabled states from the active model; check icons from the data stored for item's model
@@ -74,10 +75,11 @@ public slots:
 private:
     struct ArrayEntry;
     // Opens the array of the entry for editing on the active model; nothing without one.
-    static void openArray(const ArrayEntry& entry);
+    void openArray(const ArrayEntry& entry);
     // The nine flow properties open with their PEST parameter-number array as one edit.
-    static void openWithParameterNumbers(const ArrayEntry& entry, int numberType);
+    void openWithParameterNumbers(const ArrayEntry& entry, int numberType);
     static const ArrayEntry& entry(int dataType);
     // An entry named after the array's display name.
     QAction* addArrayAction(QMenu* menu, int dataType, void (ParameterMenu::*slot)(), const QString& tip = QString());
+    ShellParts& m_parts;
 };

@@ -1,6 +1,6 @@
 #include "menus/PestMenu.h"
 
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "widgets/DialogParent.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelItemOpeners.h"
@@ -20,14 +20,14 @@
 
 namespace {
 
-XModflowItem* activePestModelItem()
+XModflowItem* activePestModelItem(const ModelSelection& selection)
 {
-    return ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->model() ? ModelSelection::instance().activeModel() : nullptr;
+    return selection.activeModel() && selection.activeModel()->model() ? selection.activeModel() : nullptr;
 }
 
 }  // namespace
 
-PestMenu::PestMenu(QWidget* parent) : XMenu(QStringLiteral("PEST"), parent)
+PestMenu::PestMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("PEST"), parent), m_parts(parts)
 {
     settingsAction = addAction(tr("Settings..."), this, &PestMenu::SimulationSettings_slot);
     settingsAction->setToolTip(tr("Configure the estimable parameters and\nset the PEST input variables."));
@@ -64,7 +64,7 @@ PestMenu::PestMenu(QWidget* parent) : XMenu(QStringLiteral("PEST"), parent)
                         lineChartMenu->addAction(tr("Stage..."), this, &PestMenu::StageLineChart_slot)};
     // Files built, preferences changed or a run ended since the last refresh: the menu shows
     // what holds now.
-    connect(this, &QMenu::aboutToShow, this, [this] { updateActions(activePestModelItem()); });
+    connect(this, &QMenu::aboutToShow, this, [this] { updateActions(activePestModelItem(m_parts.selection)); });
 }
 
 QString PestMenu::pestchekToolTip()
@@ -75,15 +75,15 @@ QString PestMenu::pestchekToolTip()
 void PestMenu::registerInModelMenu()
 {
     ModelMenu::EngineMenu menu;
-    menu.create = [](QWidget* parent) -> QMenu* { return new PestMenu(parent); };
+    menu.create = [](QWidget* parent, ShellParts& parts) -> QMenu* { return new PestMenu(parent, parts); };
     menu.update = [](QMenu* menu, XModflowItem* item) {
         if (auto* pest = qobject_cast<PestMenu*>(menu))
             pest->updateActions(item);
     };
     ModelMenu::registerEngineMenu(ModelMenu::Engine::Pest, menu);
-    ModelItemOpeners::installed().pestRun = [](QWidget* parent, ZModflowData* model, const EnginePaths& engines,
-                                               const PestRunSettings& run) {
-        PestRunDialog dialog(parent, model, engines, run);
+    ModelItemOpeners::installed().pestRun = [](QWidget* parent, ZModflowData* model, Preferences& preferences,
+                                               const EnginePaths& engines, const PestRunSettings& run) {
+        PestRunDialog dialog(parent, model, preferences, engines, run);
         dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         dialog.setModal(true);
         dialog.clearStatus();
@@ -112,7 +112,7 @@ void PestMenu::updateActions(XModflowItem* item)
     runAction->setEnabled(!running);
     buildAction->setEnabled(!running);
     viewMenu->setEnabled(!running);
-    PestchekAction::update(pestchekAction, item, shellEnginePaths().pestchek, pestchekToolTip());
+    PestchekAction::update(pestchekAction, item, m_parts.engines.pestchek, pestchekToolTip());
     const QDir modelFolder(model->GetModelFolder(false));
     for (const auto& entry : fileActions())
         entry.first->setEnabled(modelFolder.exists(entry.second));
@@ -120,7 +120,7 @@ void PestMenu::updateActions(XModflowItem* item)
 
 void PestMenu::SimulationSettings_slot()
 {
-    XModflowItem* item = activePestModelItem();
+    XModflowItem* item = activePestModelItem(m_parts.selection);
     if (!item)
         return;
     PestDialog dialog(dialogParent(), item);
@@ -130,7 +130,7 @@ void PestMenu::SimulationSettings_slot()
 
 void PestMenu::buildFiles_slot()
 {
-    XModflowItem* item = activePestModelItem();
+    XModflowItem* item = activePestModelItem(m_parts.selection);
     if (!item)
         return;
     item->BuildPestFiles();
@@ -139,19 +139,19 @@ void PestMenu::buildFiles_slot()
 
 void PestMenu::run_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->RunPest();
 }
 
 void PestMenu::runPestChek_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->RunPestchek();
 }
 
 void PestMenu::showFile(const QString& fileName)
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->ShowModelFile(fileName);
 }
 
@@ -192,48 +192,48 @@ void PestMenu::InterimResiduals_slot()
 
 void PestMenu::HeadScatterChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->ShowHeadScatterChart();
 }
 
 void PestMenu::DrawdownScatterChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->ShowDrawdownScatterChart();
 }
 
 void PestMenu::HeadLineChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->ShowHeadLineChart();
 }
 
 void PestMenu::DrawdownLineChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->ShowDrawdownLineChart();
 }
 
 void PestMenu::StreamflowScatterChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->ShowStreamflowScatterChart();
 }
 
 void PestMenu::StageScatterChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->ShowStageScatterChart();
 }
 
 void PestMenu::StreamflowLineChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->ShowStreamflowLineChart();
 }
 
 void PestMenu::StageLineChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem())
+    if (XModflowItem* item = activePestModelItem(m_parts.selection))
         item->ShowStageLineChart();
 }

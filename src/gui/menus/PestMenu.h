@@ -2,6 +2,7 @@
 
 #include "widgets/XMenu.h"
 
+struct ShellParts;
 class QAction;
 class XModflowItem;
 
@@ -15,7 +16,7 @@ class PestMenu : public XMenu
     Q_OBJECT
 
 public:
-    explicit PestMenu(QWidget* parent);
+    PestMenu(QWidget* parent, ShellParts& parts);
 
     void updateActions(XModflowItem* item);
     // Enables a "Run PESTCHEK..." entry exactly when the item runs no engine, the model folder
@@ -69,4 +70,5 @@ private:
     void showFile(const QString& fileName);
     // The file entries with the file each opens, in menu order.
     QList<QPair<QAction*, QString>> fileActions() const;
+    ShellParts& m_parts;
 };

@@ -1,5 +1,5 @@
 #include "menus/ToolMenu.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "menus/DataMenu.h"
 
@@ -55,32 +55,28 @@ ToolMenu::SectionWindowOpener& sectionWindowOpener()
     return opener;
 }
 
-ToolMenu::StyleSwitch& installedStyleSwitch()
+ZModflowData* toolModelData(const ModelSelection& selection)
 {
-    static ToolMenu::StyleSwitch styleSwitch;
-    return styleSwitch;
-}
-
-ZModflowData* toolModelData()
-{
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = selection.activeModel();
     return item ? item->model() : nullptr;
 }
 
 }  // namespace
 
-ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, MapView& view)
-    : XToolMenu(title, mainWindow), m_view(view), m_mainWindow(mainWindow)
+ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, ShellParts& parts)
+    : XToolMenu(title, mainWindow), m_parts(parts), m_view(parts.mapView), m_mainWindow(mainWindow)
 {
+    m_view.attachToolMenu(this);
     mainWindow->menuBar()->addMenu(this);
-    m_ruler = new RulerDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    m_ruler = new RulerDialog(parts.session, parts.preferences, mainWindow,
+                              Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     m_ruler->initialize();
     if (m_view.canvas())
         m_ruler->setMeasureDisplay(m_view.canvas());
     createActions(mainWindow);
     // The Data sub-menu's commands come with the data menus; the Package sub-menu is complete.
-    m_dataMenu = new DataMenu(this);
-    m_packageMenu = new PackageMenu(this);
+    m_dataMenu = new DataMenu(this, m_parts);
+    m_packageMenu = new PackageMenu(this, m_parts);
     fillMenu(mainWindow);
     fillToolBars(mainWindow);
     enterNavigationMode();
@@ -104,14 +100,15 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, MapView& view)
     connect(cellCopyAction, &QAction::toggled, this, &ToolMenu::CBC_Copy_slot);
 }
 
+ToolMenu::~ToolMenu() { m_view.detachToolMenu(this); }
+
 void ToolMenu::setSectionWindowOpener(const SectionWindowOpener& opener)
 {
     sectionWindowOpener() = opener;
 }
 
-void ToolMenu::setStyleSwitch(const StyleSwitch& installed) { installedStyleSwitch() = installed; }
 
-ToolMenu* ToolMenu::instance() { return qobject_cast<ToolMenu*>(toolMenuPointer); }
+ToolMenu* ToolMenu::of(const MapView& view) { return qobject_cast<ToolMenu*>(view.toolMenu()); }
 
 void ToolMenu::createActions(QMainWindow* mainWindow)
 {
@@ -226,8 +223,8 @@ void ToolMenu::Polygon_slot() { m_toolMode = PolygonMode; }
 
 void ToolMenu::activateTool(ToolMode mode)
 {
-    if (installedStyleSwitch())
-        installedStyleSwitch()(m_view, mode);
+    if (m_styleSwitch)
+        m_styleSwitch(mode);
     m_toolMode = mode;
 }
 
@@ -279,9 +276,9 @@ void ToolMenu::setSectionToolsEnabled(bool on)
 namespace {
 
 // The model item shows the edited object's cell-by-cell input.
-void showCellByCellInput()
+void showCellByCellInput(const ModelSelection& selection)
 {
-    if (XModflowItem* item = ModelSelection::instance().activeModel())
+    if (XModflowItem* item = selection.activeModel())
         item->setCBCMode();
 }
 
@@ -303,7 +300,7 @@ void ToolMenu::enterNavigationMode()
     clearMaskAction->setEnabled(false);
     m_dataMenu->setEnabled(false);
 
-    const bool modelActive = ModelSelection::instance().activeModel();
+    const bool modelActive = m_parts.selection.activeModel();
     for (QAction* action : {pinAction, rotationAction, locationAction})
         action->setEnabled(modelActive);
     setSectionToolsEnabled(modelActive);
@@ -326,7 +323,7 @@ void ToolMenu::enterDataEditMode()
     cellByCellAction->setChecked(true);
     clearMaskAction->setEnabled(true);
     m_dataMenu->setEnabled(true);
-    showCellByCellInput();
+    showCellByCellInput(m_parts.selection);
 }
 
 void ToolMenu::enterGridEditMode()
@@ -344,7 +341,7 @@ void ToolMenu::enterGridEditMode()
     m_dataMenu->setEnabled(false);
     m_dataMenu->setActionsEnabled(false, false, false);
     cellByCellAction->setChecked(true);
-    showCellByCellInput();
+    showCellByCellInput(m_parts.selection);
 }
 
 void ToolMenu::disableModpathTool()
@@ -364,8 +361,8 @@ void ToolMenu::resetTools()
 
 void ToolMenu::FinishEdit_slot()
 {
-    XModflowItem* model = ActiveModelAccess::item();
-    ZObjectData* edited = ActiveModelAccess::editingData();
+    XModflowItem* model = ActiveModelAccess::item(m_parts.selection);
+    ZObjectData* edited = ActiveModelAccess::editingData(m_parts.selection);
     if (!model || !edited)
         return;
     if (!model->EndPackageEditing(edited, true))
@@ -377,16 +374,16 @@ void ToolMenu::FinishEdit_slot()
         m_view.mainRenderer()->ResetCameraClippingRange();
     if (m_view.canvas())
         m_view.canvas()->render();
-    ModelSelection::instance().announceModelMenusChanged(model);
+    m_parts.selection.announceModelMenusChanged(model);
     emit editModeEndRequested();
-    ModelSelection::instance().announceEditedDataName(QString());
-    ModelSelection::instance().announceEditedDataKind(QString());
+    m_parts.selection.announceEditedDataName(QString());
+    m_parts.selection.announceEditedDataKind(QString());
     finishEditAction->setEnabled(false);
 }
 
 void ToolMenu::ClearMask_Slot()
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = m_parts.selection.activeModel();
     VModflowGridMask* mask = item && item->gridItem() ? item->gridItem()->mask() : nullptr;
     if (!mask)
         return;
@@ -396,7 +393,7 @@ void ToolMenu::ClearMask_Slot()
 
 void ToolMenu::GridSize_Copy_slot(bool on)
 {
-    ZModflowData* model = toolModelData();
+    ZModflowData* model = toolModelData(m_parts.selection);
     ZModflowDiscretization* dis = model ? model->discretization : nullptr;
     if (!dis)
         return;
@@ -410,7 +407,7 @@ void ToolMenu::GridSize_Copy_slot(bool on)
 
 void ToolMenu::GridSplit_Copy_slot(bool on)
 {
-    ZModflowData* model = toolModelData();
+    ZModflowData* model = toolModelData(m_parts.selection);
     ZModflowDiscretization* dis = model ? model->discretization : nullptr;
     if (!dis)
         return;
@@ -424,7 +421,7 @@ void ToolMenu::GridSplit_Copy_slot(bool on)
 
 void ToolMenu::CBC_Copy_slot(bool on)
 {
-    ZModflowData* model = toolModelData();
+    ZModflowData* model = toolModelData(m_parts.selection);
     if (!on || !model)
         return;
     if (auto* package = model->editedPackage())
@@ -433,19 +430,19 @@ void ToolMenu::CBC_Copy_slot(bool on)
 
 void ToolMenu::RowSlice_slot()
 {
-    if (ModelSelection::instance().activeModel() && sectionWindowOpener())
-        sectionWindowOpener()(false);
+    if (m_parts.selection.activeModel() && sectionWindowOpener())
+        sectionWindowOpener()(m_parts.selection, false);
 }
 
 void ToolMenu::ColumnSlice_slot()
 {
-    if (ModelSelection::instance().activeModel() && sectionWindowOpener())
-        sectionWindowOpener()(true);
+    if (m_parts.selection.activeModel() && sectionWindowOpener())
+        sectionWindowOpener()(m_parts.selection, true);
 }
 
 void ToolMenu::Rotation_slot()
 {
-    XModflowItem* active = ModelSelection::instance().activeModel();
+    XModflowItem* active = m_parts.selection.activeModel();
     if (!active || !active->model())
         return;
     const bool waitSet = setWaitCursor();
@@ -467,7 +464,7 @@ void ToolMenu::Rotation_slot()
 
 void ToolMenu::ZoomToLocation_slot()
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
+    XModflowItem* item = m_parts.selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->discretization)
         return;
@@ -495,10 +492,7 @@ void ToolMenu::ZoomToLocation_slot()
 
 void ToolMenu::setUpArrayEditing(bool twoDimensional)
 {
-    ToolMenu* tools = instance();
-    if (!tools)
-        return;
-    if (DataMenu* data = tools->getDataMenu()) {
+    if (DataMenu* data = getDataMenu()) {
         data->setActionsEnabled(true, true, true);
         data->calculateMenu()->setEnabled(true);
     }
@@ -506,7 +500,7 @@ void ToolMenu::setUpArrayEditing(bool twoDimensional)
     packageMenu.enabled = false;
     if (ModflowMenu::packageMenuHandler())
         ModflowMenu::packageMenuHandler()(packageMenu);
-    for (QAction* action : {tools->layerCopyAction, tools->rowSliceAction, tools->columnSliceAction})
+    for (QAction* action : {layerCopyAction, rowSliceAction, columnSliceAction})
         if (action)
             action->setEnabled(!twoDimensional);
 }

@@ -6,6 +6,8 @@
 
 class DataMenu;
 class MapView;
+class ModelSelection;
+struct ShellParts;
 class QAction;
 class QActionGroup;
 class QMainWindow;
@@ -26,11 +28,14 @@ public:
     enum ToolMode { PanMode = 0, ZoomMode = 1, ModpathMode = 3, ObservationMode = 4, MeasureMode = 5,
                     CellByCellMode = 6, PolylineMode = 7, PolygonMode = 8 };
 
-    // The tools work on the map of `view`; the menu, its toolbars and dialogs belong to the window.
-    ToolMenu(const QString& title, QMainWindow* mainWindow, MapView& view);
+    // The tools work on the map of the shell's map view and on the active model of its selection;
+    // the menu, its toolbars and dialogs belong to the window.
+    ToolMenu(const QString& title, QMainWindow* mainWindow, ShellParts& parts);
+    ~ToolMenu() override;
 
-    // The menu published through toolMenuPointer; null before the main window builds it.
-    static ToolMenu* instance();
+    // The Tools menu registered at the map view (MapView::toolMenu); null before the main window
+    // builds it.
+    static ToolMenu* of(const MapView& view);
 
     int toolMode() const { return m_toolMode; }
     RulerDialog* ruler() const { return m_ruler; }
@@ -45,7 +50,7 @@ public:
     // The Tools and Data menus while one array of the model is edited: the Data entries and
     // "Calculate" on, the Package sub-menu off, and for a two-dimensional array "Copy Layer Data"
     // and the two section tools off.
-    static void setUpArrayEditing(bool twoDimensional);
+    void setUpArrayEditing(bool twoDimensional);
     void disableModpathTool() override;
     void resetTools() override;
     // The Data and Package sub-menus (the commands that open an array or a package for editing
@@ -54,13 +59,13 @@ public:
     PackageMenu* getPackageMenu() const { return m_packageMenu; }
     // Opens the row (false) or column (true) cross-section window of the active model, modally;
     // the section tools stay disabled until one is set.
-    using SectionWindowOpener = std::function<void(bool column)>;
+    using SectionWindowOpener = std::function<void(const ModelSelection& selection, bool column)>;
     static void setSectionWindowOpener(const SectionWindowOpener& opener);
     // Makes the map style of a tool (Pan, Zoom, Measure, Modpath or Observation) the interactor
-    // style of the view's map; installed at start-up by the area of the map styles. Without one
-    // the tools only record their mode.
-    using StyleSwitch = std::function<void(MapView& view, ToolMode mode)>;
-    static void setStyleSwitch(const StyleSwitch& styleSwitch);
+    // style of the menu's map; the main window gives the menu the switch of its map's styles
+    // (MapToolStyles). Without one the tools only record their mode.
+    using StyleSwitch = std::function<void(ToolMode mode)>;
+    void setStyleSwitch(const StyleSwitch& styleSwitch) { m_styleSwitch = styleSwitch; }
     QToolBar* navigationToolBar() const { return m_navigationToolBar; }
     QToolBar* modelEditorToolBar() const { return m_modelEditorToolBar; }
 
@@ -105,7 +110,9 @@ private:
     void fillToolBars(QMainWindow* mainWindow);
     void setSectionToolsEnabled(bool on);
 
+    ShellParts& m_parts;
     MapView& m_view;
+    StyleSwitch m_styleSwitch;
     QMainWindow* m_mainWindow;
     RulerDialog* m_ruler = nullptr;
     DataMenu* m_dataMenu = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/Preferences.h"
 #include "app/XEnum.h"
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "menus/DataMenu.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
@@ -24,14 +24,14 @@
 
 namespace {
 
-XModflowItem* activeModelItem()
+XModflowItem* activeModelItem(const ModelSelection& selection)
 {
-    return ModelSelection::instance().activeModel();
+    return selection.activeModel();
 }
 
 }  // namespace
 
-ZoneBudgetMenu::ZoneBudgetMenu(QWidget* parent) : XMenu(QStringLiteral("ZoneBudget"), parent)
+ZoneBudgetMenu::ZoneBudgetMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("ZoneBudget"), parent), m_parts(parts)
 {
     zonesAction = addAction(tr("Zones..."), this, &ZoneBudgetMenu::NumericZone_slot);
     zonesAction->setToolTip(tr("Define the zones for which the water budget is calculated."));
@@ -51,7 +51,7 @@ ZoneBudgetMenu::ZoneBudgetMenu(QWidget* parent) : XMenu(QStringLiteral("ZoneBudg
 void ZoneBudgetMenu::registerInModelMenu()
 {
     ModelMenu::EngineMenu menu;
-    menu.create = [](QWidget* parent) -> QMenu* { return new ZoneBudgetMenu(parent); };
+    menu.create = [](QWidget* parent, ShellParts& parts) -> QMenu* { return new ZoneBudgetMenu(parent, parts); };
     menu.update = [](QMenu* menu, XModflowItem* item) {
         if (auto* zones = qobject_cast<ZoneBudgetMenu*>(menu))
             zones->updateActions(item);
@@ -65,22 +65,21 @@ void ZoneBudgetMenu::updateActions(XModflowItem* item)
     const bool hasZones = model && ModelDataStore::modelDataExists(model, QStringLiteral("MDT_NumericZone"), 0, -1, -1);
     zonesAction->setIcon(hasZones ? QIcon(":/images/check2.png") : QIcon());
     // A run started while another runs (a batch waits between its runs) would share its files.
-    const bool running = (shellSession() && shellSession()->modelRunning) || (item && (item->IsRunning() || item->isZoneBudgetBatchRunning()));
+    const bool running = m_parts.session.modelRunning || (item && (item->IsRunning() || item->isZoneBudgetBatchRunning()));
     runAction->setEnabled(model && !running);
     batchRunAction->setEnabled(model && !running);
 }
 
 void ZoneBudgetMenu::NumericZone_slot()
 {
-    XModflowItem* item = activeModelItem();
+    XModflowItem* item = activeModelItem(m_parts.selection);
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
     auto* zones = new ZModflowZoneBudget(XEnum::MDT_NumericZone, model, nullptr, QStringLiteral("Zone Numbers"),
                                          QStringLiteral("Zone Numbers [-]"), 1, 0, 0, 999);
     const bool calculate = zones->calculateEnabled;
-    const bool started = item->StartPackageEditing(zones, true, [calculate] {
-        ToolMenu* tools = ToolMenu::instance();
+    const bool started = item->StartPackageEditing(zones, true, [calculate, tools = ToolMenu::of(m_parts.mapView)] {
         if (DataMenu* data = tools ? tools->getDataMenu() : nullptr) {
             data->setActionsEnabled(true, true, true);
             data->calculateMenu()->setEnabled(calculate);
@@ -96,25 +95,25 @@ void ZoneBudgetMenu::NumericZone_slot()
 
 void ZoneBudgetMenu::run_slot()
 {
-    if (XModflowItem* item = activeModelItem())
+    if (XModflowItem* item = activeModelItem(m_parts.selection))
         item->RunZoneBudget();
 }
 
 void ZoneBudgetMenu::batch_run_slot()
 {
-    if (XModflowItem* item = activeModelItem())
+    if (XModflowItem* item = activeModelItem(m_parts.selection))
         item->RunZoneBudgetWithZoneFile();
 }
 
 void ZoneBudgetMenu::ZoneList_slot()
 {
-    if (XModflowItem* item = activeModelItem())
+    if (XModflowItem* item = activeModelItem(m_parts.selection))
         item->ShowModelFile(QStringLiteral("zonebudget.zblst"));
 }
 
 void ZoneBudgetMenu::openOutput(const QString& fileName)
 {
-    XModflowItem* item = activeModelItem();
+    XModflowItem* item = activeModelItem(m_parts.selection);
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
@@ -197,7 +196,7 @@ void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLay
     rows->setSpan(*row, 0, 1, 2);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     rows->SetLabelItem(*row + 1, 0, QStringLiteral("Zone Number"), true, &member);
-    const int precision = Preferences::orDefaults(shellPreferences()).displayPrecision;
+    const int precision = zones.model->displayPrecision();
     rows->SetLabelItem(*row + 1, 1, QString::number(values->at(index), 'G', precision));
     *row += 2;
 }

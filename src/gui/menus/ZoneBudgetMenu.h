@@ -2,6 +2,7 @@
 
 #include "widgets/XMenu.h"
 
+struct ShellParts;
 class QAction;
 class QTableWidget;
 class XModflowItem;
@@ -15,7 +16,7 @@ class ZoneBudgetMenu : public XMenu
     Q_OBJECT
 
 public:
-    explicit ZoneBudgetMenu(QWidget* parent);
+    ZoneBudgetMenu(QWidget* parent, ShellParts& parts);
 
     void updateActions(XModflowItem* item);
     // Makes the menu the Models menu's ZoneBudget entry (before the main window is built).
@@ -48,4 +49,5 @@ public slots:
 
 private:
     void openOutput(const QString& fileName);
+    ShellParts& m_parts;
 };

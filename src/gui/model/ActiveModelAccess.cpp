@@ -1,6 +1,5 @@
 #include "model/ActiveModelAccess.h"
 
-#include "app/GAppData.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
@@ -11,30 +10,27 @@
 
 namespace ActiveModelAccess {
 
-XModflowItem* item()
-{
-    return ModelSelection::instance().activeModel();
-}
+XModflowItem* item(const ModelSelection& selection) { return selection.activeModel(); }
 
-ZModflowData* model()
+ZModflowData* model(const ModelSelection& selection)
 {
-    XModflowItem* active = item();
+    XModflowItem* active = item(selection);
     return active ? active->model() : nullptr;
 }
 
-ZObjectData* editingData()
+ZObjectData* editingData(const ModelSelection& selection)
 {
-    ZModflowData* data = model();
+    ZModflowData* data = model(selection);
     return data ? packagesOf(data)->editingData : nullptr;
 }
 
-void redrawExtentMarks()
+void redrawExtentMarks(const ModelSelection& selection)
 {
-    if (ZModflowPackage* package = ZObjectData::packageOf(editingData())) {
+    if (ZModflowPackage* package = ZObjectData::packageOf(editingData(selection))) {
         package->DrawPolylines();
         package->DrawPolygons();
     }
-    if (XModflowItem* active = item(); active && active->IsGeoreferenceEditing())
+    if (XModflowItem* active = item(selection); active && active->IsGeoreferenceEditing())
         if (XModflowGridItem* grid = active->gridItem(); grid && grid->grid()) {
             grid->grid()->DrawShiftedOutline(false, ZPoint2D(0, 0));
             grid->grid()->DrawCornerMarkers();

@@ -62,7 +62,7 @@ bool GeoreferenceDialog::edit(ZModflowData& model)
 }
 
 GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, ZModflowData* model)
-    : XDialog(parent), m_model(model), m_geographic(GeoreferenceFields::geographicMode())
+    : XDialog(parent), m_model(model), m_geographic(model && model->isGeographicProject())
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/GeoreferenceDialog";
@@ -308,5 +308,5 @@ void GeoreferenceDialog::LoadClicked()
 {
     const QString name = openFileName();
     if (!name.isEmpty())
-        fields().load(name, this);
+        fields().load(name, this, m_geographic);
 }

@@ -1,7 +1,6 @@
 #include "model/GeoreferenceFields.h"
 
 #include "app/LastFolder.h"
-#include "app/ShellObjects.h"
 #include "model/ZFDModel.h"
 #include "geometry/Geodesy.h"
 #include "widgets/MessageFunctions.h"
@@ -14,14 +13,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-
-bool GeoreferenceFields::geographicMode()
-{
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    if (env.coordinateSystemId)
-        return env.coordinateSystemId() == 0;
-    return shellSession() && shellSession()->coordinateSystemId == 0;
-}
 
 ZPoint2D GeoreferenceFields::pointOf(const QLineEdit* x, const QLineEdit* y)
 {
@@ -69,14 +60,13 @@ bool GeoreferenceFields::readFile(const QString& fileName, GeoreferenceFile::Fie
     return true;
 }
 
-bool GeoreferenceFields::load(const QString& fileName, QWidget* parent) const
+bool GeoreferenceFields::load(const QString& fileName, QWidget* parent, bool geographic) const
 {
     GeoreferenceFile::Fields f;
     if (!readFile(fileName, f, parent))
         return false;
     // Map coordinates typed into latitude and longitude fields (or the reverse) would put the
     // grid somewhere else entirely.
-    const bool geographic = geographicMode();
     if (f.geographic != -1 && f.geographic != (geographic ? 1 : 0)) {
         showMessageBox(geographic ? "The selected file holds Cartesian (X, Y) coordinates,\nbut the project uses geographic coordinates."
                                   : "The selected file holds geographic (latitude, longitude) coordinates,\nbut the project uses Cartesian coordinates.",

@@ -30,8 +30,6 @@ struct GeoreferenceFields
     QLineEdit* longitudeLR = nullptr;
     QLineEdit* latitudeLR = nullptr;
 
-    // Whether the project enters its georeference as longitudes and latitudes.
-    static bool geographicMode();
     // Renames the panel's axis labels for a Cartesian project: "X:" and "   Y:" beside the
     // lower-left corner, "X" and "Y" over the corner columns (built as longitude and latitude).
     static void labelCartesianAxes(QLabel* x, QLabel* y, const QList<QLabel*>& cornerHeadings);
@@ -51,7 +49,7 @@ struct GeoreferenceFields
 
     // Reads a georeference file into the fields; a value the file leaves out keeps its text.
     // Problems are shown over parent; false when nothing was read.
-    bool load(const QString& fileName, QWidget* parent) const;
+    bool load(const QString& fileName, QWidget* parent, bool geographic) const;
     // Method, azimuth, lower-left corner, the corners (upper-left, upper-right, lower-right,
     // lower-left) and the actual azimuth: with four corners the lower edge's direction measured
     // clockwise from north (or the y axis), as the typed azimuth is.

@@ -144,7 +144,7 @@ void GridSizeDialog::accept()
     QDialog::accept();
 }
 
-void GridSizeDialog::editCurrentCell(ZModflowGridData& grid)
+void GridSizeDialog::editCurrentCell(ZModflowGridData& grid, const XItem& opener)
 {
     GridSizeDialog dialog(dialogParent());
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -165,7 +165,7 @@ void GridSizeDialog::editCurrentCell(ZModflowGridData& grid)
     entry.columnSplit = dialog.sb_ColumnRefinement->value();
     entry.rowSplit = dialog.sb_RowRefinement->value();
     entry.layerSplit = dialog.sb_LayerRefinement->value();
-    XToolMenu* tools = XToolMenu::instance();
+    XToolMenu* tools = opener.toolMenu();
     const bool carryWidths = tools && tools->gridSizeCopyAction->isChecked();
     const bool carrySplits = tools && tools->gridSplitCopyAction->isChecked();
     const QString refused = grid.splitRefusal(entry);
@@ -175,7 +175,8 @@ void GridSizeDialog::editCurrentCell(ZModflowGridData& grid)
     }
     if (!grid.applyCellSize(entry, carryWidths, carrySplits))
         return;
-    if (XModflowItem* item = ModelSelection::instance().activeModel()) {
+    const ModelSelection* selection = opener.modelSelection();
+    if (XModflowItem* item = selection ? selection->activeModel() : nullptr) {
         item->refreshShownChildren();
         item->UpdateGridCursor();
     }

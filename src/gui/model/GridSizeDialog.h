@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class XItem;
 class ZModflowGridData;
 
 // "Grid Size": the width of the current column and row and the split factors of the current
@@ -21,9 +22,9 @@ public:
     ~GridSizeDialog() override;
 
     // The grid edit's cell-size editor: the dialog over the main window for the model's current
-    // cell; OK writes the fields back (with the copy tools' carried values refreshed) and
-    // redraws the grid.
-    static void editCurrentCell(ZModflowGridData& grid);
+    // cell; OK writes the fields back (with the copy tools' carried values of the Tools menu of
+    // `opener`'s tree refreshed) and redraws the grid of its active model.
+    static void editCurrentCell(ZModflowGridData& grid, const XItem& opener);
 
     QGroupBox* groupBox = nullptr;
     QLabel* label = nullptr;

@@ -9,7 +9,12 @@
 #include "widgets/XTableWidget.h"
 #include "model/PackageKindSeenTable.h"
 #include "model/PackageKindTable.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
+#include "model/ZFDModel.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QColorDialog>
@@ -68,7 +73,8 @@ void disableCell(QTableWidget* table, int row, int column)
 }  // namespace
 
 LayerPropertyDialog::LayerPropertyDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, kTableStateVersion), m_model(model), m_flowPackage(model ? model->PrimaryFlowPackage : Flow::LpfFlowPackage)
+    : XTableStateDialog(parent, kTableStateVersion), m_model(model),
+      m_flowPackage(model ? runSettingsOf(model)->PrimaryFlowPackage : Flow::LpfFlowPackage)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/LayerPropertyDialog";
@@ -186,7 +192,7 @@ void LayerPropertyDialog::setUpColumns()
 
 void LayerPropertyDialog::fillTable()
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     const int rows = dis ? dis->layers.size() : 0;
     table->setRowCount(rows);
     for (int row = 0; row < rows; ++row)
@@ -199,7 +205,7 @@ void LayerPropertyDialog::fillTable()
 
 void LayerPropertyDialog::fillRow(int row)
 {
-    const Layer& layer = m_model->discretization->layers[row];
+    const Layer& layer = gridOf(m_model)->discretization->layers[row];
     const bool bcf = m_flowPackage == Flow::BcfFlowPackage;
 
     auto* number = new QTableWidgetItem(QString::number(row + 1));
@@ -224,7 +230,7 @@ void LayerPropertyDialog::fillRow(int row)
     table->setItem(row, ColS, valueItem(layer.LAY_S));
 
     auto* ibs = new QInt32Item(layer.LAY_IBS1 >= 1 ? 1 : 0);
-    ZModflowPackage* ibsPackage = m_model->typedPackage(PackageKind::IBS);
+    ZModflowPackage* ibsPackage = packagesOf(m_model)->typedPackage(PackageKind::IBS);
     const bool ibsActive = ibsPackage && ibsPackage->Active;
     ibs->setFlags(ibsActive ? Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable
                             : Qt::ItemIsUserCheckable);
@@ -259,7 +265,7 @@ QString LayerPropertyDialog::refusal() const
 
 bool LayerPropertyDialog::rowDiffers(int row) const
 {
-    const Layer& layer = m_model->discretization->layers[row];
+    const Layer& layer = gridOf(m_model)->discretization->layers[row];
     auto* t = table;
     return cellValue(t, row, ColType) != layer.LAYTYP || cellValue(t, row, ColMethod) != layer.LAYAVG
         || t->item(row, ColColor)->background().color() != layer.Color
@@ -273,7 +279,7 @@ bool LayerPropertyDialog::rowDiffers(int row) const
 
 void LayerPropertyDialog::writeRow(int row)
 {
-    Layer& layer = m_model->discretization->layers[row];
+    Layer& layer = gridOf(m_model)->discretization->layers[row];
     layer.LAYTYP = cellValue(table, row, ColType);
     layer.LAYAVG = cellValue(table, row, ColMethod);
     layer.Color = table->item(row, ColColor)->background().color();
@@ -294,18 +300,18 @@ void LayerPropertyDialog::accept()
         showMessageBox(problem, this);
         return;
     }
-    if (m_model && m_model->discretization) {
+    if (m_model && gridOf(m_model)->discretization) {
         bool changed = false;
         for (int row = 0; row < table->rowCount() && !changed; ++row)
             changed = rowDiffers(row);
         for (int row = 0; row < table->rowCount(); ++row)
             writeRow(row);
         if (changed) {
-            m_model->m_bChanged = true;
+            modelObjectOf(m_model)->m_bChanged = true;
             if (m_model)
-                m_model->markProjectChanged();
+                sessionOf(m_model)->markProjectChanged();
         }
-        m_model->MarkPackagesModified(XEnum::MDT_LAYER_PROPERTIES);
+        packagesOf(m_model)->MarkPackagesModified(XEnum::MDT_LAYER_PROPERTIES);
     }
     XDialog::accept();
 }

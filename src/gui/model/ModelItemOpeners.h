@@ -3,6 +3,7 @@
 #include <functional>
 
 struct EnginePaths;
+struct Preferences;
 struct PestRunSettings;
 class QString;
 class QWidget;
@@ -17,7 +18,9 @@ struct ModelItemOpeners
     std::function<bool(QWidget* parent, ZObservation* observations, const QString& kind, bool scatter)> chart;
     // The PEST run dialog of the model, which builds its PEST files for the run's programs and
     // settings; true when accepted.
-    std::function<bool(QWidget* parent, ZModflowData* model, const EnginePaths& engines, const PestRunSettings& run)> pestRun;
+    std::function<bool(QWidget* parent, ZModflowData* model, Preferences& preferences, const EnginePaths& engines,
+                       const PestRunSettings& run)>
+        pestRun;
 
     static ModelItemOpeners& installed();
 };

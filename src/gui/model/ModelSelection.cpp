@@ -1,14 +1,12 @@
 
-#include "app/ShellObjects.h"
+#include "project/ProjectSession.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 
-ModelSelection& ModelSelection::instance()
-{
-    static ModelSelection selection;
-    return selection;
-}
+ModelSelection::ModelSelection() = default;
+
+ModelSelection::~ModelSelection() = default;
 
 ZModflowData* ModelSelection::activeData() const { return m_active ? m_active->model() : nullptr; }
 
@@ -20,8 +18,8 @@ ZModflowPackage* ModelSelection::editedPackage() const
 
 void ModelSelection::setActiveModel(XModflowItem* item)
 {
-    if (item && item->model() && shellSession())
-        shellSession()->activeModelId = item->model()->m_id;
+    if (ProjectSession* session = item && item->model() ? item->session() : nullptr)
+        session->activeModelId = item->model()->m_id;
     setActive(item);
 }
 
@@ -31,8 +29,8 @@ void ModelSelection::forget(const XModflowItem* item)
 {
     if (!isActive(item))
         return;
-    if (shellSession())
-        shellSession()->activeModelId.clear();
+    if (ProjectSession* session = item->session())
+        session->activeModelId.clear();
     setActive(nullptr);
 }
 

@@ -11,14 +11,15 @@ class ZModflowPackage;
 // The model the person works on, and the stress period, time step, layer and species the tool
 // bars select in it. Those four are the active model's own cursor (its grid keeps them, as the
 // model's readers and writers use them); they are set here, so that who shows them hears of it.
-// The active model's id in the context follows the active item, for the project document.
+// The active model's id in the item's session follows the active item, for the project document.
+// The shell owns the run's one (Shell) and hands it down with its parts (ShellParts).
 class ModelSelection : public QObject
 {
     Q_OBJECT
 
 public:
-    // The run's selection.
-    static ModelSelection& instance();
+    ModelSelection();
+    ~ModelSelection() override;
 
     XModflowItem* activeModel() const { return m_active; }
     // The active item's model; null without an active model or before the item has one.
@@ -64,7 +65,6 @@ signals:
     void editedDataKindChanged(const QString& kind);
 
 private:
-    ModelSelection() = default;
     void setActive(XModflowItem* item);
     // Writes one of the active model's cursor values; true when it changed.
     bool setCursor(int ModelGrid::*member, int value);

@@ -32,7 +32,8 @@ QString general6(double value)
 
 }  // namespace
 
-ModflowModelSetup::ModflowModelSetup(QWidget* parent, Qt::WindowFlags flags) : NewModelDialog(parent, flags)
+ModflowModelSetup::ModflowModelSetup(QWidget* parent, bool geographic, Qt::WindowFlags flags)
+    : NewModelDialog(parent, geographic, flags)
 {
     setObjectName(QStringLiteral("ModflowModelSetup"));
     setWindowTitle(tr("Import Model"));
@@ -176,7 +177,7 @@ void ModflowModelSetup::finalize(ZModflowData* pData)
         return;
     pData->m_startDateTime = QDateTime(dateEdit->date(), timeEdit->time());
     pData->timeUnit = cbTimeUnit->currentIndex();
-    georeferenceFields().writeTo(*pData, GeoreferenceFields::geographicMode());
+    georeferenceFields().writeTo(*pData, geographic());
     pData->lengthUnit = cbLengthUnit->currentIndex();
     pData->m_qsDisplayName = QFileInfo(pData->importNameFile).fileName().section(QLatin1Char('.'), 0, 0);
     if (pData->discretization)

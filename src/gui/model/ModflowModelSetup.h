@@ -18,7 +18,7 @@ class ModflowModelSetup : public NewModelDialog
     Q_OBJECT
 
 public:
-    explicit ModflowModelSetup(QWidget* parent = nullptr,
+    explicit ModflowModelSetup(QWidget* parent, bool geographic,
                                Qt::WindowFlags flags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowContextHelpButtonHint);
 

@@ -84,8 +84,8 @@ ZPoint2D toGeodetic(const ZPoint2D& mercator)
 
 }  // namespace
 
-NewModelDialog::NewModelDialog(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_geographic(GeoreferenceFields::geographicMode())
+NewModelDialog::NewModelDialog(QWidget* parent, bool geographic, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_geographic(geographic)
 {
     setObjectName("CreateModflowModel");
     setWindowTitle("Create Model");
@@ -610,7 +610,7 @@ QString NewModelDialog::openFileName()
 void NewModelDialog::LoadClicked()
 {
     const QString name = openFileName();
-    if (!name.isEmpty() && georeferenceFields().load(name, this))
+    if (!name.isEmpty() && georeferenceFields().load(name, this, m_geographic))
         stackedWidget->setCurrentIndex(cbGeoreferecingMethod->currentIndex());
 }
 

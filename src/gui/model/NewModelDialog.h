@@ -31,7 +31,8 @@ class NewModelDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit NewModelDialog(QWidget* parent = nullptr,
+    // A geographic project enters the georeference as longitudes and latitudes.
+    explicit NewModelDialog(QWidget* parent, bool geographic,
                             Qt::WindowFlags flags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                 | Qt::WindowContextHelpButtonHint | Qt::WindowStaysOnTopHint);
 
@@ -98,6 +99,7 @@ protected:
     // The georeference file to load; empty when the user cancelled.
     virtual QString openFileName();
     GeoreferenceFields georeferenceFields() const;
+    bool geographic() const { return m_geographic; }
     void warn(const QString& text, QWidget* field, int tab);
 
 private:

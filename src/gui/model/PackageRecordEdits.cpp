@@ -3,7 +3,8 @@
 #include "model/PackageSections.h"
 #include "model/ArrayValueEdits.h"
 #include "model/PackageKindTable.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 
@@ -110,8 +111,8 @@ void PackageRecordEdits::edit(ZModflowPackage& package, CellEditPlace place, int
 
 void PackageRecordEdits::editCurrentCell(ZModflowPackage& package)
 {
-    if (const ZModflowData* model = package.model)
-        edit(package, CellEditPlace::CurrentCell, model->currentLayer, model->currentRow, model->currentColumn);
+    if (const ModelGrid* grid = gridOf(package.model))
+        edit(package, CellEditPlace::CurrentCell, grid->currentLayer, grid->currentRow, grid->currentColumn);
 }
 
 void PackageRecordEdits::editShape(ZModflowPackage& package, bool polygon)

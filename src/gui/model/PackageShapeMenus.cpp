@@ -271,26 +271,26 @@ std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p, PackageShapes& shape
 
 }  // namespace
 
-std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package)
+std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package, const XToolMenu* tools)
 {
     PackageShapes* shapes = package.shapes();
-    if (!shapes)
+    if (!shapes || !tools)
         return nullptr;
-    if (XToolMenu::isPolygonChecked())
+    if (tools->polygonAction->isChecked())
         return polygonMenu(package, *shapes);
-    if (XToolMenu::isPolylineChecked())
+    if (tools->polylineAction->isChecked())
         return polylineMenu(package, *shapes);
     return nullptr;
 }
 
-std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package)
+std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package, const XToolMenu* tools)
 {
     PackageShapes* shapes = package.shapes();
-    if (!shapes || package.pickedText.trimmed().isEmpty())
+    if (!shapes || !tools || package.pickedText.trimmed().isEmpty())
         return nullptr;
-    if (XToolMenu::isPolygonChecked())
+    if (tools->polygonAction->isChecked())
         return polygonPickMenu(package, *shapes);
-    if (XToolMenu::isPolylineChecked())
+    if (tools->polylineAction->isChecked())
         return polylinePickMenu(package, *shapes);
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QMenu;
+class XToolMenu;
 class ZModflowPackage;
 
 // The map's menus of a package while its shapes are edited: the general menu of the checked
@@ -12,12 +13,13 @@ class ZModflowPackage;
 // package, so that a test can read and trigger the entries without a modal loop.
 namespace PackageShapeMenus {
 
-// The polygon menu with the Polygon Tool checked, else the polyline menu with the Polyline Tool
-// checked, else none; none for a package without shapes (ZModflowPackage::shapes).
-std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package);
+// The polygon menu with the Polygon Tool of `tools` checked, else the polyline menu with its
+// Polyline Tool checked, else none (none without the menu); none for a package without shapes
+// (ZModflowPackage::shapes).
+std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package, const XToolMenu* tools);
 
 // The menu of the package's picked vertex (pickedText, pickedVertex) under the checked tool;
 // none when the text is blank or no shown shape holds the vertex. The shape becomes current.
-std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package);
+std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package, const XToolMenu* tools);
 
 }  // namespace PackageShapeMenus

@@ -3,7 +3,6 @@
 #include "app/LastFolder.h"
 #include "app/UnitConversions.h"
 #include "model/ZFDModel.h"
-#include "model/ZModflowData.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/QInt32Item.h"
 #include "values/ValueFunctions.h"
@@ -11,6 +10,7 @@
 #include "widgets/XTableWidget.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ModelTime.h"
 #include "model/TimeFile.h"
 #include "model/ZModflowDiscretization.h"
@@ -536,7 +536,7 @@ void TimeDialog::accept()
             grid->currentStressPeriod = count - 1;
         object->m_bChanged = true;
         if (m_model)
-            m_model->markProjectChanged();
+            sessionOf(m_model)->markProjectChanged();
         dis->UpdateTimeSteps();
     }
     XDialog::accept();

@@ -4,7 +4,11 @@
 #include "canvas/VtkFunctions.h"
 #include "canvas/XCanvas3D.h"
 #include "model/XModflowGridItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "results/ZModflowHeadResult.h"
@@ -238,7 +242,7 @@ vtkPolyData* VModflowGrid::builtData(const QString& name) const
 
 bool VModflowGrid::Create()
 {
-    if (!m_model || !m_model->typedPackage(PackageKind::Basic))
+    if (!m_model || !packagesOf(m_model)->typedPackage(PackageKind::Basic))
         return false;
     return Update(false);
 }
@@ -262,10 +266,10 @@ std::unique_ptr<float[]> VModflowGrid::currentHeads() const
 {
     if (!m_model)
         return nullptr;
-    ZModflowHeadResult* heads = m_model->GetHeadResult();
+    ZModflowHeadResult* heads = resultHooksOf(m_model)->GetHeadResult();
     if (!heads || !heads->ScanFile())
         return nullptr;
-    return heads->GetLayerValues(m_model->m_currentDateTime, m_model->currentLayer);
+    return heads->GetLayerValues(modelObjectOf(m_model)->m_currentDateTime, gridOf(m_model)->currentLayer);
 }
 
 bool VModflowGrid::BuildActors()
@@ -278,18 +282,19 @@ bool VModflowGrid::BuildActors()
     for (const QString& name : {QStringLiteral("GridLines"), QStringLiteral("RefinementLines"),
                                 QStringLiteral("ModelBox")})
         rememberData(name, nullptr);
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     if (!dis)
         return true;
     dis->GetModelCorners(true);
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     if (m_mapView && m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0)) {
-        if (m_model->m_x1 > xmax || m_model->m_y1 > ymax || xmin > m_model->m_x2 || ymin > m_model->m_y2)
+        const ZFDModel* box = modelObjectOf(m_model);
+        if (box->m_x1 > xmax || box->m_y1 > ymax || xmin > box->m_x2 || ymin > box->m_y2)
             return true;
     }
     const int count = dis->NCOL * dis->NROW;
-    const QList<double> ibound = layerOrOnes(m_model->currentLayerIBOUND, count);
-    const QList<double> icbound = layerOrOnes(m_model->currentLayerICBOUND, count);
+    const QList<double> ibound = layerOrOnes(gridOf(m_model)->currentLayerIBOUND, count);
+    const QList<double> icbound = layerOrOnes(gridOf(m_model)->currentLayerICBOUND, count);
     switch (m_settings->GridDrawingOption) {
     case G::AllCells: DrawAllGridLines(); break;
     case G::VariableHeadCellsOnly: DrawVariableHeadGridLines(ibound); break;
@@ -350,7 +355,7 @@ void VModflowGrid::drawPerimeter(int cellClass, const QList<double>& ibound, con
     const G::CellClassStyle& style = m_settings->style(G::GridCellClass(cellClass));
     if (!style.visible || style.drawingOption != G::Perimeter)
         return;
-    ZModflowDiscretization* dis = m_model->discretization;
+    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
     const QVector<ZPoint2D>* nodes = viewNodes(dis);
     const int count = dis ? dis->NCOL * dis->NROW : 0;
     if (!nodes || ibound.size() != count)
@@ -384,9 +389,9 @@ void VModflowGrid::addGridLineActor(vtkPolyData* data, const QString& name)
 
 void VModflowGrid::DrawAllGridLines()
 {
-    if (!m_settings || m_settings->GridDrawingOption != G::AllCells || !m_model || !m_model->discretization)
+    if (!m_settings || m_settings->GridDrawingOption != G::AllCells || !m_model || !gridOf(m_model)->discretization)
         return;
-    ZModflowDiscretization* dis = m_model->discretization;
+    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
     const QList<ZPoint2D> corners = dis->GetModelCorners(true);
     const double width = sumOf(dis->DELR, dis->NCOL);
     const double height = sumOf(dis->DELC, dis->NROW);
@@ -425,7 +430,7 @@ void VModflowGrid::DrawNoFlowGridLines(const QList<double>& ibound)
 
 void VModflowGrid::drawCellLines(bool noFlow, const QList<double>& ibound)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     const QVector<ZPoint2D>* nodes = viewNodes(dis);
     if (!nodes || ibound.size() != dis->NCOL * dis->NROW)
         return;
@@ -443,7 +448,7 @@ void VModflowGrid::DrawFilledCells(int cellClass, const QList<double>& ibound, c
     if (!m_settings || !m_model || cellClass < 0 || cellClass >= G::kCellClassCount)
         return;
     const G::CellClassStyle& style = m_settings->style(G::GridCellClass(cellClass));
-    ZModflowDiscretization* dis = m_model->discretization;
+    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
     const QVector<ZPoint2D>* nodes = viewNodes(dis);
     const int ncol = dis ? dis->NCOL : 0;
     const int nrow = dis ? dis->NROW : 0;
@@ -470,7 +475,7 @@ void VModflowGrid::DrawFilledCells(int cellClass, const QList<double>& ibound, c
         }
         return !(x0 > vx1 || y0 > vy1 || vx0 > x1 || vy0 > y1);
     };
-    const double z = -20.0 * m_model->getDisplayOrder();
+    const double z = -20.0 * modelObjectOf(m_model)->getDisplayOrder();
     auto points = vtkSmartPointer<vtkPoints>::New();
     points->SetDataTypeToDouble();
     auto polygons = vtkSmartPointer<vtkCellArray>::New();
@@ -513,7 +518,7 @@ void VModflowGrid::DrawFilledCells(int cellClass, const QList<double>& ibound, c
 
 void VModflowGrid::DrawRefinementLines()
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     if (!m_settings || !dis)
         return;
     const QList<ZPoint2D> corners = dis->GetModelCorners(true);

@@ -27,9 +27,11 @@ bool gridUnderEdit(const ModelPackageSet* packages)
     return edited && edited->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid);
 }
 
-XModflowItem* activeItemOf(const ZModflowData* model)
+// The active model of the grid item's tree, when it is the model.
+XModflowItem* activeItemOf(const XItem* gridItem, const ZModflowData* model)
 {
-    XModflowItem* active = ModelSelection::instance().activeModel();
+    const ModelSelection* selection = gridItem ? gridItem->modelSelection() : nullptr;
+    XModflowItem* active = selection ? selection->activeModel() : nullptr;
     return active && active->model() == model ? active : nullptr;
 }
 
@@ -58,7 +60,7 @@ bool VModflowGridCursor::UpdateCursor()
 
 bool VModflowGridCursor::DrawCursor(int column, int row)
 {
-    XModflowItem* active = activeItemOf(m_model);
+    XModflowItem* active = activeItemOf(m_gridItem, m_model);
     if (!active) {
         Clear(true);
         return false;

@@ -3,7 +3,6 @@
 #include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "geometry/Geodesy.h"
 #include "geometry/MapCoordinates.h"
@@ -34,9 +33,10 @@ namespace {
 
 const QString kWgs84 = QStringLiteral("WGE");
 
-bool isGeographic()
+// The session of the map the grid is drawn on says the project is geographic.
+bool isGeographic(const MapView* view)
 {
-    return shellSession() && shellSession()->coordinateSystemId == 0;
+    return view && view->session().coordinateSystemId == 0;
 }
 
 ZPoint2D toView(const MapView* view, const ZPoint2D& p)
@@ -64,11 +64,11 @@ vtkSmartPointer<vtkPolyData> outlineData(const MapView* view, const QList<ZPoint
 
 // Map coordinates to the model's corner units (longitude and latitude in geographic projects);
 // false at the first point that does not convert.
-bool toModelCorners(const QList<ZPoint2D>& mapCorners, QList<ZPoint2D>& modelCorners)
+bool toModelCorners(const QList<ZPoint2D>& mapCorners, QList<ZPoint2D>& modelCorners, bool geographic)
 {
     modelCorners.clear();
     for (const ZPoint2D& p : mapCorners) {
-        if (!isGeographic()) {
+        if (!geographic) {
             modelCorners << p;
             continue;
         }
@@ -97,9 +97,12 @@ double worldPerPixel(vtkRenderer* renderer, double z)
     return std::hypot(b[0] - a[0], b[1] - a[1]) / 100.0;
 }
 
-bool activeModelEditsGeoreference()
+// The active model of the grid's tree edits its georeference.
+bool activeModelEditsGeoreference(const XItem* gridItem)
 {
-    return ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->IsGeoreferenceEditing();
+    const ModelSelection* selection = gridItem ? gridItem->modelSelection() : nullptr;
+    const XModflowItem* active = selection ? selection->activeModel() : nullptr;
+    return active && active->IsGeoreferenceEditing();
 }
 
 }  // namespace
@@ -135,7 +138,7 @@ void VModflowGrid::LoadCornersFromModel()
     QList<ZPoint2D> corners;
     for (int i = 0; i < 4; ++i) {
         const ZPoint2D& c = m_model->Corners[i];
-        if (!isGeographic()) {
+        if (!isGeographic(m_mapView)) {
             corners << c;
             continue;
         }
@@ -149,7 +152,7 @@ void VModflowGrid::LoadCornersFromModel()
 
 void VModflowGrid::DrawCornerMarkers()
 {
-    if (m_georeferenceCorners.size() < 4 || !activeModelEditsGeoreference() || !m_settings)
+    if (m_georeferenceCorners.size() < 4 || !activeModelEditsGeoreference(m_gridItem) || !m_settings)
         return;
     const double z = gridDepth();
     const double h = 10.0 * worldPerPixel(m_renderer, z);
@@ -223,7 +226,7 @@ void VModflowGrid::ShowGeoreferenceMarkers()
     if (m_model->GeoreferencingMethod != 1) {
         QList<ZPoint2D> corners;
         const QList<ZPoint2D> placed = m_model->discretization->GetModelCorners(true);
-        if (placed.size() < 4 || !toModelCorners(placed.mid(0, 4), corners))
+        if (placed.size() < 4 || !toModelCorners(placed.mid(0, 4), corners, isGeographic(m_mapView)))
             return;
         m_model->Corners = corners;
         m_model->GeoreferencingMethod = 1;
@@ -273,9 +276,9 @@ void VModflowGrid::ApplyGeoreferenceEdit()
     QList<ZPoint2D> modelCorners;
     // The method changes only with all four corners written: a failed conversion leaves the
     // placement as it was.
-    if (toModelCorners(corners, modelCorners)) {
+    if (toModelCorners(corners, modelCorners, isGeographic(m_mapView))) {
         m_model->Corners = modelCorners;
-        m_model->ActualGridAzimuth = isGeographic() ? computeBearing(modelCorners[3], modelCorners[2])
+        m_model->ActualGridAzimuth = isGeographic(m_mapView) ? computeBearing(modelCorners[3], modelCorners[2])
                                                     : cartesianAzimuth(modelCorners[3], modelCorners[2]);
         m_model->GeoreferencingMethod = 1;
     }
@@ -289,7 +292,7 @@ void VModflowGrid::ApplyGeoreferenceEdit()
         cursor->rotating = false;
         cursor->UpdateCursor();
     }
-    if (activeModelEditsGeoreference()) {
+    if (activeModelEditsGeoreference(m_gridItem)) {
         DrawShiftedOutline(false, ZPoint2D(0, 0));
         DrawCornerMarkers();
     }

@@ -2,7 +2,6 @@
 
 #include "app/Preferences.h"
 #include "app/XMainWindow.h"
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "values/ValueFunctions.h"
 #include "model/XModflowGridItem.h"
@@ -32,11 +31,6 @@ namespace {
 bool equalValue(double value, double reference)
 {
     return isAlmostEqual(value, reference, 1e-5, 0.0, 2);
-}
-
-double maskOpacity()
-{
-    return Preferences::orDefaults(shellPreferences()).maskOpacity;
 }
 
 // Consecutive cells of one row merge into one polygon: the first cell gives its corners 0, 3,
@@ -244,7 +238,7 @@ bool VModflowGridMask::Create()
             quads.append(corners.mid(0, 4));
     }
     const double z = -20.0 * (m_model->getDisplayOrder() - 10);
-    CreateColoredActor(surfaceOf(quads, z), canvasPickMap(), m_props2, markColour, maskOpacity(), 2.0, 0xFFFF,
+    CreateColoredActor(surfaceOf(quads, z), canvasPickMap(), m_props2, markColour, preferences().maskOpacity, 2.0, 0xFFFF,
                        nullptr, false, false);
     if (m_mapView)
         AddActors(m_props2, m_mapView->mainRenderer(), m_mapView->renderWindow(), true);
@@ -291,7 +285,7 @@ int VModflowGridMask::highlightSection(SectionView& window, bool columnSection, 
         run.end();
     }
     if (!polygons.isEmpty())
-        CreateColoredActor(surfaceOf(polygons, 0.0), window.sectionPickMap(), actors, colour, maskOpacity(), 2.0,
+        CreateColoredActor(surfaceOf(polygons, 0.0), window.sectionPickMap(), actors, colour, preferences().maskOpacity, 2.0,
                            0xFFFF, nullptr, false, false);
     vtkRenderer* renderer = window.sectionRenderer();
     AddActors(actors, renderer, renderer ? renderer->GetRenderWindow() : nullptr, true);
@@ -317,7 +311,7 @@ bool VModflowGridMask::drawSectionMarks(SectionView& window, bool columnSection,
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
     if (!dis)
         return false;
-    if (shellPreferences() && shellPreferences()->autoClearHighlight)
+    if (preferences().autoClearHighlight)
         clearSection(window, actors, false);
     const int positions = columnSection ? dis->NROW : dis->NCOL;
     const double e = window.verticalExaggeration();
@@ -335,7 +329,7 @@ bool VModflowGridMask::drawSectionMarks(SectionView& window, bool columnSection,
         quads.append({ZPoint2D(h0, top * e), ZPoint2D(h0, bottom * e), ZPoint2D(h1, bottom * e),
                       ZPoint2D(h1, top * e)});
     }
-    CreateColoredActor(surfaceOf(quads, 300.0), window.sectionPickMap(), actors, markColour, maskOpacity(), 2.0,
+    CreateColoredActor(surfaceOf(quads, 300.0), window.sectionPickMap(), actors, markColour, preferences().maskOpacity, 2.0,
                        0xFFFF, nullptr, false, false);
     vtkRenderer* renderer = window.sectionRenderer();
     AddActors(actors, renderer, renderer ? renderer->GetRenderWindow() : nullptr, true);

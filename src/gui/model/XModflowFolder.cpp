@@ -8,8 +8,8 @@
 #include "model/XModflowItem.h"
 #include "model/ModelMapRotation.h"
 #include "model/ZModflowData.h"
+#include "app/ShellParts.h"
 #include "app/XMainWindow.h"
-#include "app/ShellObjects.h"
 #include "project/BusyScope.h"
 #include "tree/WindowUpdateHold.h"
 #include "widgets/MessageFunctions.h"
@@ -90,7 +90,7 @@ void XModflowFolder::setVisible(bool on, bool render)
     }
     for (XModflowItem* item : GetModelItems()) {
         ZModflowData* model = item->model();
-        if (item->isOn() && ModelSelection::instance().isActive(item) && model && !model->editingData)
+        if (item->isOn() && item->isActiveModel() && model && !model->editingData)
             window->setMenusEnabled(true);
     }
 }
@@ -100,7 +100,7 @@ void XModflowFolder::loadItem(const QString& key)
     auto* item = new XModflowItem(this, key, tr("Loading model..."));
     if (!adoptNewChild(item, false))
         return;
-    if (shellSession() && item->model()->m_id == shellSession()->activeModelId)
+    if (session() && item->model()->m_id == session()->activeModelId)
         SetActiveModel(item);
 }
 
@@ -142,9 +142,10 @@ XModflowItem* XModflowFolder::adoptAddedModel(XModflowItem* item, bool projectMo
 void XModflowFolder::SetActiveModel(XItem* target)
 {
     auto* item = dynamic_cast<XModflowItem*>(target);
-    if (!item || !item->model() || !shellSession())
+    ModelSelection* selection = modelSelection();
+    if (!item || !item->model() || !selection)
         return;
-    XModflowItem* current = ModelSelection::instance().activeModel();
+    XModflowItem* current = selection->activeModel();
     if (current && current != item && current->model() && current->model()->editingData
         && !current->EndPackageEditing(current->model()->editingData, true))
         return;
@@ -152,17 +153,17 @@ void XModflowFolder::SetActiveModel(XItem* target)
     if (current)
         dropHighlight(false);
     item->m_objectId = item->model()->m_id;
-    ModelSelection::instance().setActiveModel(item);
+    selection->setActiveModel(item);
     for (XModflowItem* model : GetModelItems())
         model->setBackground(0, background(0));
     item->setBackground(0, QBrush(Qt::yellow));
     if (XMainWindow* window = mainWindow()) {
         window->endEditMode();
         window->setMenusEnabled(item->isVisibleInTree());
-        ModelSelection::instance().announceModelMenusChanged(item);
+        selection->announceModelMenusChanged(item);
     }
     // The period, step, layer and species lists show the new model's position.
-    if (XDiscretizationMenu* selectors = XDiscretizationMenu::instance()) {
+    if (XDiscretizationMenu* selectors = discretizationMenu()) {
         selectors->refillSelectors();
         if (!item->model()->editingData)
             selectors->enterNavigationMode();
@@ -175,7 +176,7 @@ void XModflowFolder::showContextMenu()
         return;
     QMenu menu(treeWidget());
     addCreateActions(menu);
-    if (childCount() > 0 && !(shellSession() && shellSession()->opening)) {
+    if (childCount() > 0 && !(session() && session()->opening)) {
         menu.addSeparator();
         menu.addAction(QIcon(":/images/remove.png"), "Remove All Models", this, &XModflowFolder::removeAllObjects);
     }
@@ -197,7 +198,7 @@ void XModflowFolder::removeAllObjects()
 {
     if (!confirmed("Do you want to remove all models?", true))
         return;
-    Preferences* preferences = shellPreferences();
+    Preferences* preferences = m_parts ? &m_parts->preferences : nullptr;
     const int option = Preferences::orDefaults(preferences).deleteModelFileOption;
     const bool deleteFiles =
         option == 0 || (option != 1 && confirmed("Do you want to delete the model generated files?", false));
@@ -214,7 +215,7 @@ void XModflowFolder::removeAllObjects()
                 window->endEditMode();
                 window->setMenusEnabled(false);
             }
-            ModelSelection::instance().clear();
+            m_parts->selection.clear();
         }
     } catch (...) {
     }

@@ -3,7 +3,6 @@
 #include "widgets/DialogParent.h"
 #include "model/XModflowFolder.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/MessageFunctions.h"
 #include "model/ModflowModelSetup.h"
 #include "model/NewModelDialog.h"
@@ -17,16 +16,16 @@
 
 namespace {
 
-bool projectIsUntitled()
+bool projectIsUntitled(const ProjectSession* session)
 {
-    return !shellSession() || shellSession()->projectFileName.isEmpty() || shellSession()->projectFileName == "untitled";
+    return !session || session->projectFileName.isEmpty() || session->projectFileName == "untitled";
 }
 
 }  // namespace
 
 bool XModflowFolder::ensureProjectSaved(const QString& request)
 {
-    if (!projectIsUntitled())
+    if (!projectIsUntitled(session()))
         return true;
     // The request offers the save itself: Save opens Save As, Cancel leaves the command.
     QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), request,
@@ -36,7 +35,7 @@ bool XModflowFolder::ensureProjectSaved(const QString& request)
         return false;
     if (XObjectList::saveAsHandler())
         XObjectList::saveAsHandler()();
-    return !projectIsUntitled();
+    return !projectIsUntitled(session());
 }
 
 void XModflowFolder::CreateModel()
@@ -46,7 +45,7 @@ void XModflowFolder::CreateModel()
     // The wait cursor stays on while the grid of the accepted model is built.
     bool waitSet = false;
     AddNewModel([this, &waitSet](ZModflowDiscretization& dis) {
-        NewModelDialog dialog(dialogParent());
+        NewModelDialog dialog(dialogParent(), isGeographicProject());
         dialog.setMapView(mapView());
         dialog.initialize(dis.model);
         if (dialog.exec() != QDialog::Accepted)
@@ -66,7 +65,7 @@ void XModflowFolder::ImportFromNameFile()
     if (!ensureProjectSaved("Please save the project before importing a model"))
         return;
     AddImportedModel([this](ZModflowData& model) {
-        ModflowModelSetup dialog(dialogParent());
+        ModflowModelSetup dialog(dialogParent(), isGeographicProject());
         dialog.setMapView(mapView());
         dialog.initialize(&model);
         if (dialog.exec() != QDialog::Accepted)

@@ -1,5 +1,4 @@
 #include "model/XModflowGridItem.h"
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "model/VModflowGridMask.h"
@@ -115,7 +114,7 @@ void XModflowGridItem::updateObject(bool)
     view->viewReady = false;  // the caller renders
     XItem::updateObject(false);
     view->viewReady = ready;
-    if (m_mask && shellPreferences() && shellPreferences()->autoClearHighlight) {
+    if (m_mask && preferences().autoClearHighlight) {
         m_mask->RemoveHighlight(false);
         m_mask->markedCells.clear();
     }
@@ -147,7 +146,7 @@ void XModflowGridItem::showSettings()
         showOwnTables();
     else
         showDefaultTables();
-    if (XToolMenu* tools = XToolMenu::instance())
+    if (XToolMenu* tools = toolMenu())
         tools->disableModpathTool();
 }
 
@@ -162,7 +161,7 @@ void XModflowGridItem::pickObject(vtkProp*)
 void XModflowGridItem::FeaturePicked(const QString&, int)
 {
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    if (!model || !gridOf(model)->discretization || !shellSession())
+    if (!model || !gridOf(model)->discretization || !session())
         return;
     const int index = gridOf(model)->GetCurrentCellIndex3D();
     mapView()->highlightId = QString::number(index);
@@ -185,7 +184,7 @@ void XModflowGridItem::showPickMenu(const QString&)
     ZObjectData* edited = model ? packagesOf(model)->editingData : nullptr;
     // The grid in edit opens its cell-size dialog on a pick.
     if (edited && edited == model->gridData)
-        GridSizeDialog::editCurrentCell(*model->gridData);
+        GridSizeDialog::editCurrentCell(*model->gridData, *this);
     else if (edited)
         edited->showPickContextMenu(QString(), -1);
 }

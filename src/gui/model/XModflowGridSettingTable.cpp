@@ -1,6 +1,5 @@
 #include "model/XModflowGridSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "tree/XItem.h"
 #include "widgets/QInt32Item.h"
@@ -272,7 +271,7 @@ void XModflowGridSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_settings || !m_gridItem || sectionRows().contains(row))
         return;
-    markProjectChanged();
+    m_gridItem->markProjectChanged();
     G& s = *m_settings;
     int cellClass = 0, place = 0;
     bool update = true;

@@ -1,4 +1,5 @@
 #include "model/XModflowItem.h"
+#include "app/ShellParts.h"
 #include "widgets/FileOfferPrompt.h"
 #include "tree/EditFinishQuestion.h"
 #include "canvas/MapView.h"
@@ -29,7 +30,6 @@
 #include "app/AppGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
-#include "app/ShellObjects.h"
 #include "project/ProjectSession.h"
 #include "widgets/MessageFunctions.h"
 #include "canvas/XCanvas3D.h"
@@ -71,9 +71,9 @@ VModflowPackage* displayOf(const ZModflowPackage* package)
 
 // A refused or cancelled import leaves nothing in the project folder: the folder goes now, unless
 // the person asked to read its log, when it waits for the next save.
-void discardRefusedImportFolder(ZModflowData& model)
+void discardRefusedImportFolder(ZModflowData& model, const ProjectSession* session)
 {
-    const bool awaitsSave = shellSession() && shellSession()->pendingFolderDeletions.contains(model.GetModelFolderPath(false));
+    const bool awaitsSave = session && session->pendingFolderDeletions.contains(model.GetModelFolderPath(false));
     if (!awaitsSave)
         model.removeRefusedImportFolder(false);
 }
@@ -128,7 +128,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
             UserInteraction::current().showTextFile(imported.log.path);
             m_model->removeRefusedImportFolder(true);
         }
-        discardRefusedImportFolder(*m_model);
+        discardRefusedImportFolder(*m_model, session());
         delete m_model;
         m_model = nullptr;
         m_pData = nullptr;
@@ -253,7 +253,8 @@ XModflowItem::~XModflowItem()
     delete m_model;
     m_model = nullptr;
     m_pData = nullptr;
-    ModelSelection::instance().forget(this);
+    if (ModelSelection* selection = modelSelection())
+        selection->forget(this);
 }
 
 void XModflowItem::adoptModel(ZModflowData* model)
@@ -261,10 +262,10 @@ void XModflowItem::adoptModel(ZModflowData* model)
     m_model = model;
     m_pData = model;
     model->setMapRotation(mapView() ? &mapView()->rotation() : nullptr);
-    model->setSession(shellSession());
-    model->setPreferences(shellPreferences());
-    if (ProjectSession* session = shellSession())
-        connect(session, &ProjectSession::changeMarked, &m_runMarkTimer, QOverload<>::of(&QTimer::start),
+    model->setSession(session());
+    model->setPreferences(m_parts ? &m_parts->preferences : nullptr);
+    if (ProjectSession* projectSession = session())
+        connect(projectSession, &ProjectSession::changeMarked, &m_runMarkTimer, QOverload<>::of(&QTimer::start),
                 Qt::UniqueConnection);
     // The result layers of a project just opened show what their stored model says.
     m_runMarkTimer.start();
@@ -371,7 +372,8 @@ void XModflowItem::CreateObservationItem()
 
 bool XModflowItem::isActiveModel() const
 {
-    return ModelSelection::instance().isActive(this);
+    const ModelSelection* selection = modelSelection();
+    return selection && selection->isActive(this);
 }
 
 void XModflowItem::setAsActiveModel()
@@ -434,7 +436,7 @@ void XModflowItem::showSettings()
     if (isActiveModel() && m_model && !m_model->editingData)
         if (XMainWindow* window = mainform())
             window->setMenusEnabled(isVisibleInTree());
-    if (XToolMenu* tools = XToolMenu::instance())
+    if (XToolMenu* tools = toolMenu())
         tools->disableModpathTool();
 }
 
@@ -515,13 +517,15 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
             tree->setCurrentItem(packageItem);
             packageItem->showSettings();
         }
-    ModelSelection& selection = ModelSelection::instance();
-    selection.announceEditedDataName(package->m_qsDisplayName);
+    ModelSelection* selection = modelSelection();
+    if (!selection)
+        return true;
+    selection->announceEditedDataName(package->m_qsDisplayName);
     const QString extent = package->is2D || package->twoDimensional ? QStringLiteral("2D") : QStringLiteral("3D");
     const QString time = package->isTimeDependent || package->periodDependent
                              ? QStringLiteral("Stress Period %1").arg(m_model->currentStressPeriod + 1)
                              : QStringLiteral("Time-independent");
-    selection.announceEditedDataKind(QStringLiteral("[%1, %2]").arg(extent, time));
+    selection->announceEditedDataKind(QStringLiteral("[%1, %2]").arg(extent, time));
     return true;
 }
 

@@ -61,6 +61,8 @@ public:
     void showContextMenu() override;
 
     ZModflowData* model() const { return m_model; }
+    // The item is the active model of its tree's selection.
+    bool isActiveModel() const;
     XModflowFolder* folder() const { return m_folder; }
 
     // Keys of the seven child folders in the model's document, in written order, and the folder
@@ -295,6 +297,9 @@ signals:
     void RunStateChanged(bool running);
 
 private:
+    // A run started or ended: the menus of the active model (this one without an active model)
+    // are out of date.
+    void announceRunStateToMenus();
     // Centres the map on the model's corners (with that many frames of camera move).
     void zoomToModel(int steps);
     bool transportEngineReady(const EnginePaths& engines);
@@ -322,7 +327,6 @@ private:
     void createFolders(bool switchOn);
     void createImportedPackageItems();
     ZModflowPackage* editedPackage() const;
-    bool isActiveModel() const;
     // Shows one of the package's two shape visuals for input and empties the other.
     void showShapeInput(bool polygons, bool polylines);
     void finishModeSwitch();

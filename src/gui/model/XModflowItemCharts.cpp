@@ -2,13 +2,13 @@
 #include "model/XModflowItem.h"
 
 #include "model/ModelItemOpeners.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowObservationSet.h"
 
 bool XModflowItem::ShowChart(const QString& kind, bool scatter)
 {
     const auto& chart = ModelItemOpeners::installed().chart;
-    if (!m_model || !m_model->observationSet || !chart)
+    if (!m_model || !observationSetOf(m_model) || !chart)
         return false;
-    return chart(dialogParent(), m_model->observationSet->observations(), kind, scatter);
+    return chart(dialogParent(), observationSetOf(m_model)->observations(), kind, scatter);
 }

@@ -1,6 +1,5 @@
 // The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
-#include "app/ShellObjects.h"
 #include "runs/EnginePaths.h"
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
@@ -38,17 +37,6 @@
 
 namespace {
 
-bool toolChecked(QAction* XToolMenu::*member)
-{
-    XToolMenu* tools = XToolMenu::instance();
-    return tools && (tools->*member) && (tools->*member)->isChecked();
-}
-
-XDiscretizationMenu* discretizationMenu()
-{
-    return XDiscretizationMenu::instance();
-}
-
 // The edited package's own editor on the current cell.
 bool editCurrentCellOf(ZModflowPackage* package)
 {
@@ -60,10 +48,9 @@ bool editCurrentCellOf(ZModflowPackage* package)
 
 // A text file of the model in the preferences' text editor, else in the program's own viewer,
 // as the import log is shown.
-bool showTextFile(const QString& path)
+bool showTextFile(const QString& path, const QString& textEditor)
 {
-    if (TextFileWindow::showFile(path, shellEnginePaths().textEditor,
-                             dialogParent()))
+    if (TextFileWindow::showFile(path, textEditor, dialogParent()))
         return true;
     UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + path);
     return false;
@@ -96,7 +83,7 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
         m_model->markProjectChanged();
     };
     bool gridChanged = false;
-    if (toolChecked(&XToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
+    if (isToolChecked(&XToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
         && (dis->DELR[column] != dis->currentColumnWidth || dis->DELC[row] != dis->currentRowWidth)) {
         dis->DELR[column] = dis->currentColumnWidth;
         dis->DELC[row] = dis->currentRowWidth;
@@ -107,7 +94,7 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
         followTimer();
         gridChanged = true;
     }
-    if (toolChecked(&XToolMenu::gridSplitCopyAction) && grid && column < grid->columnRefinements.size()
+    if (isToolChecked(&XToolMenu::gridSplitCopyAction) && grid && column < grid->columnRefinements.size()
         && row < grid->rowRefinements.size()
         && (grid->columnRefinements[column] != dis->currentColumnRefinement
             || grid->rowRefinements[row] != dis->currentRowRefinement)) {
@@ -118,7 +105,7 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
             m_gridItem->updateObject(false);
     }
     ZModflowPackage* package = editedPackage();
-    if (toolChecked(&XToolMenu::cellCopyAction) && package) {
+    if (isToolChecked(&XToolMenu::cellCopyAction) && package) {
         const int index2D = column + row * dis->NCOL;
         const auto copyInto = [&](QList<double>& buffer) {
             if (buffer.size() == dis->NCOL * dis->NROW && package->SetCurrentCellValue())
@@ -169,11 +156,11 @@ void XModflowItem::CellPicked(double x, double y)
 
 bool XModflowItem::editCurrentCell()
 {
-    if (!m_model || !XToolMenu::isCellByCellChecked() || !m_model->editingData)
+    if (!m_model || !isToolChecked(&XToolMenu::cellByCellAction) || !m_model->editingData)
         return false;
     // The grid in edit opens its cell-size dialog.
     if (m_model->gridData && m_model->editingData == m_model->gridData) {
-        GridSizeDialog::editCurrentCell(*m_model->gridData);
+        GridSizeDialog::editCurrentCell(*m_model->gridData, *this);
         return true;
     }
     return editCurrentCellOf(m_model->editedPackage());
@@ -306,7 +293,7 @@ bool XModflowItem::ShowModelFile(const QString& fileName)
         UserInteraction::warning(QStringLiteral("The file does not exist:\n%1").arg(path));
         return false;
     }
-    return showTextFile(path);
+    return showTextFile(path, enginePaths().textEditor);
 }
 
 void XModflowItem::ShowCheckLogFile() { ShowModelFile(QStringLiteral("modflow_inspection_log.txt")); }
@@ -326,5 +313,5 @@ void XModflowItem::ShowPoolprobeFile()
 
 void XModflowItem::ShowCheckLogFile(const QString& logPath)
 {
-    showTextFile(logPath);
+    showTextFile(logPath, enginePaths().textEditor);
 }

@@ -14,7 +14,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "app/XMainWindow.h"
-#include "app/ShellObjects.h"
 #include "app/XToolMenu.h"
 #include "model/ZModflowPackage.h"
 #include "model/WorkingFilesPrompt.h"
@@ -84,8 +83,10 @@ bool XModflowItem::StartGridEditing()
     WorkingFilesPrompt::askBeforeEdit(*m_model);
     if (grid->StartEdit())
         ReloadModelData();
-    ModelSelection::instance().announceEditedDataName(QStringLiteral("Grid"));
-    ModelSelection::instance().announceEditedDataKind(QStringLiteral("[Time-independent]"));
+    if (ModelSelection* selection = modelSelection()) {
+        selection->announceEditedDataName(QStringLiteral("Grid"));
+        selection->announceEditedDataKind(QStringLiteral("[Time-independent]"));
+    }
     return true;
 }
 
@@ -106,7 +107,7 @@ bool XModflowItem::ShowEqualValueCells()
     }
     const double reference =
         values.value(dis->GetCellIndex2D(m_model->currentColumn, m_model->currentRow));
-    const double opacity = Preferences::orDefaults(shellPreferences()).maskOpacity;
+    const double opacity = preferences().maskOpacity;
     const VModflowGridMask::Highlight found =
         mask->HighlightEqualValues(values, reference, VModflowGridMask::requestColour(), opacity);
     if (XMainWindow* window = mainWindow())

@@ -1,7 +1,7 @@
 // The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
 // file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
+#include "app/ShellParts.h"
 #include "widgets/DialogParent.h"
-#include "app/ShellObjects.h"
 #include "model/XModflowItem.h"
 
 #include "interaction/UserInteraction.h"
@@ -86,8 +86,8 @@ void XModflowItem::RunPest()
     if (!m_model || IsRunning())
         return;
     // Taken once: the build in the dialog and the run use the same programs.
-    const EnginePaths engines = shellEnginePaths();
-    const PestRunSettings run = shellPestRunSettings();
+    const EnginePaths engines = enginePaths();
+    const PestRunSettings run = PestRunSettings::of(preferences());
     const bool beopest = pestRunIsBeopest(run);
     const QString program = pestRunProgram(engines, beopest);
     const QString folder = m_model->GetModelFolderPath(true);
@@ -100,7 +100,7 @@ void XModflowItem::RunPest()
     }
     // The dialog builds the PEST files; that needs none of the programs a run needs.
     const auto& pestRun = ModelItemOpeners::installed().pestRun;
-    if (!pestRun || !pestRun(dialogParent(), m_model, engines, run))
+    if (!m_parts || !pestRun || !pestRun(dialogParent(), m_model, m_parts->preferences, engines, run))
         return;
     const QStringList problems = pestRunProblems(engines, beopest);
     if (!problems.isEmpty()) {
@@ -167,8 +167,8 @@ void XModflowItem::BuildPestFiles()
     if (!m_model || IsRunning())
         return;
     const QString folder = m_model->GetModelFolderPath(true);
-    const EnginePaths& engines = shellEnginePaths();
-    const PestRunSettings run = shellPestRunSettings();
+    const EnginePaths& engines = enginePaths();
+    const PestRunSettings run = PestRunSettings::of(preferences());
     if (!m_model->GetPestData()->BuildInputFiles(engines, run)) {
         const QString cause = m_model->GetPestData()->estimationProblem();
         UserInteraction::warning(QStringLiteral("Not every PEST file could be built.\n%1Details are stored in the following log file\n%2")
@@ -213,7 +213,7 @@ void XModflowItem::RunPestchek()
 {
     if (!m_model || IsRunning())
         return;
-    const QString program = shellEnginePaths().pestchek;
+    const QString program = enginePaths().pestchek;
     const QString problem = ModflowRunSteps::executableProblem(QStringLiteral("Pestchek"), program);
     if (!problem.isEmpty()) {
         UserInteraction::warning(problem);
@@ -229,7 +229,7 @@ void XModflowItem::RunPestchek()
 void XModflowItem::runPestStarted()
 {
     m_pestRunStart = QDateTime::currentDateTime();
-    m_beopestRun = shellPestRunSettings().beopest();
+    m_beopestRun = PestRunSettings::of(preferences()).beopest();
     engineStarted();
 }
 
@@ -301,7 +301,7 @@ void XModflowItem::startPestStopProgram()
 {
     if (!m_model || !m_beopestRun || !m_console || m_console->engineKind != kPestEngineKind)
         return;
-    const EnginePaths& engines = shellEnginePaths();
+    const EnginePaths& engines = enginePaths();
     const QString folder = m_model->GetModelFolder(true);
     const QString stop = PestRunSteps::stopProgram(engines.pestStop, engines.beopest);
     // Without a stop program (PEST++ has none) the stop file it would write does the same.

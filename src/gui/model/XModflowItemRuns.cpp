@@ -1,6 +1,6 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
-#include "app/InterfaceGlobals.h"
+#include "app/ShellParts.h"
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "model/ModelSelection.h"
@@ -8,7 +8,6 @@
 #include "model/ZModflowResultReaders.h"
 #include "model/XModflowItem.h"
 
-#include "app/ShellObjects.h"
 #include "interaction/UserInteraction.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowModelChildItem.h"
@@ -42,10 +41,6 @@ QWidget* mainWindowWidget()
     return dialogParent();
 }
 
-void updateMenus(XModflowItem* item)
-{
-    ModelSelection::instance().announceModelMenusChanged(item);
-}
 
 // Shows a pre-run dialog modally, its step label cleared; true when it built and was accepted.
 bool preRunDialogAccepted(ModflowRunDialog& dialog)
@@ -97,14 +92,15 @@ bool XModflowItem::IsRunning() const
 
 void XModflowItem::RunModflow()
 {
-    if (!m_model || IsRunning())
+    // An item outside an object tree has no engine programs and no preferences: it runs nothing.
+    if (!m_model || !m_parts || IsRunning())
         return;
-    const EnginePaths& engines = shellEnginePaths();
+    const EnginePaths& engines = enginePaths();
     const QString program = engines.flowEngine(*m_model);
     if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(*m_model), program))
         return;
     {
-        ModflowRunDialog dialog(mainWindowWidget(), m_model);
+        ModflowRunDialog dialog(mainWindowWidget(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -117,9 +113,10 @@ void XModflowItem::RunModflow()
 
 void XModflowItem::RunMt3d()
 {
-    if (!m_model || IsRunning())
+    // An item outside an object tree has no engine programs and no preferences: it runs nothing.
+    if (!m_model || !m_parts || IsRunning())
         return;
-    const EnginePaths& engines = shellEnginePaths();
+    const EnginePaths& engines = enginePaths();
     if (!transportEngineReady(engines))
         return;
     const QString program = Mt3dRunSteps::engineProgram(*m_model, engines);
@@ -129,7 +126,7 @@ void XModflowItem::RunMt3d()
         return;
     }
     {
-        Mt3dRunDialog dialog(mainWindowWidget(), m_model);
+        Mt3dRunDialog dialog(mainWindowWidget(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -144,14 +141,15 @@ void XModflowItem::RunMt3d()
 
 void XModflowItem::RunGsflow()
 {
-    if (!m_model || IsRunning())
+    // An item outside an object tree has no engine programs and no preferences: it runs nothing.
+    if (!m_model || !m_parts || IsRunning())
         return;
-    const EnginePaths& engines = shellEnginePaths();
+    const EnginePaths& engines = enginePaths();
     const QString& program = engines.gsflow;
     if (!flowRunAllowed(*m_model, QStringLiteral("GSFLOW"), program))
         return;
     {
-        GsflowRunDialog dialog(mainWindowWidget(), m_model);
+        GsflowRunDialog dialog(mainWindowWidget(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -223,13 +221,19 @@ void XModflowItem::connectStartHandler(void (XModflowItem::*handler)())
     m_startHandler = connect(&m_engine, &EngineProcess::started, this, handler);
 }
 
+void XModflowItem::announceRunStateToMenus()
+{
+    if (ModelSelection* selection = modelSelection())
+        selection->announceModelMenusChanged(selection->activeModel() ? selection->activeModel() : this);
+}
+
 void XModflowItem::engineStarted()
 {
     disconnect(m_startHandler);
     m_terminateRequested = false;
-    if (ProjectSession* session = shellSession())
+    if (ProjectSession* session = this->session())
         session->modelRunning = true;
-    updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
+    announceRunStateToMenus();
     emit RunStateChanged(true);
 }
 
@@ -248,7 +252,7 @@ void XModflowItem::runZoneBudgetStarted()
 void XModflowItem::runPht3dStarted()
 {
     m_terminateRequested = false;
-    updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
+    announceRunStateToMenus();
 }
 
 void XModflowItem::processStartError(QProcess::ProcessError error)
@@ -272,7 +276,7 @@ void XModflowItem::engineOutput(const QString& line, bool)
 // run: a run ending inside it would lose the mark of what it changed (an "Auto" map's levels).
 bool XModflowItem::runEndWaitsForChangeMark(EngineProcess::Outcome outcome)
 {
-    ProjectSession* session = shellSession();
+    ProjectSession* session = this->session();
     if (!session || !session->keepsChangeMark())
         return false;
     disconnect(m_waitingRunEnd);
@@ -344,12 +348,12 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         resultsNote = ModflowRunSteps::unfinishedRunNote(*m_model, replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    if (ProjectSession* session = shellSession())
+    if (ProjectSession* session = this->session())
         session->modelRunning = false;
     // The results of this run are those of the model as it is; those of earlier runs the run did
     // not replace say whether it changed since.
     refreshRunMarks();
-    updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
+    announceRunStateToMenus();
     emit RunStateChanged(false);
     // A run that did not end well says so; a stop the person asked for needs no message.
     if (outcome != EngineProcess::Outcome::Normal && outcome != EngineProcess::Outcome::Terminated)

@@ -1,6 +1,5 @@
 // The model item's ZONEBUDGET runs: one run on the model's own zones, or a batch of runs on
 // zone-array files, each in a subfolder of the model folder.
-#include "app/ShellObjects.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
@@ -20,12 +19,6 @@
 namespace {
 
 const QString kBuildLog = QStringLiteral("ZoneBudget_build_log.txt");
-
-void refreshModelMenus(XModflowItem* item)
-{
-    ModelSelection& selection = ModelSelection::instance();
-    selection.announceModelMenusChanged(selection.activeModel() ? selection.activeModel() : item);
-}
 
 // False (after the message) when a result file in the folder cannot be replaced; else removes them.
 bool clearResultFiles(const QString& folder)
@@ -66,7 +59,7 @@ bool XModflowItem::startZoneBudget(const QString& folder, const QString& working
     prepareConsole(QStringLiteral("ZoneBudget Output"), 5, QStringLiteral(" Starting ZoneBudget...\r\n"));
     m_zoneFileFlag = zones ? 1 : 0;
     connectStartHandler(&XModflowItem::runZoneBudgetStarted);
-    const EnginePaths& engines = shellEnginePaths();
+    const EnginePaths& engines = enginePaths();
     QString program = ModflowRunSteps::resolvedExecutable(engines.zoneBudget);
     if (program.isEmpty())
         program = engines.zoneBudget;
@@ -81,9 +74,9 @@ namespace {
 
 // The problem that stops a ZONEBUDGET run before it starts: no program, or no budget the
 // model's run saves.
-QString zoneBudgetRunProblem(const ZModflowData& model)
+QString zoneBudgetRunProblem(const ZModflowData& model, const QString& zoneBudget)
 {
-    const QString program = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), shellEnginePaths().zoneBudget);
+    const QString program = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), zoneBudget);
     return program.isEmpty() ? ZoneBudgetRunSteps::budgetFileProblem(model) : program;
 }
 
@@ -93,7 +86,7 @@ void XModflowItem::RunZoneBudget()
 {
     if (!m_model || IsRunning())
         return;
-    const QString problem = zoneBudgetRunProblem(*m_model);
+    const QString problem = zoneBudgetRunProblem(*m_model, enginePaths().zoneBudget);
     if (!problem.isEmpty()) {
         UserInteraction::warning(problem);
         return;
@@ -110,7 +103,7 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
 {
     if (!m_model || IsRunning() || m_zoneBudgetBatch)
         return;
-    const QString problem = zoneBudgetRunProblem(*m_model);
+    const QString problem = zoneBudgetRunProblem(*m_model, enginePaths().zoneBudget);
     if (!problem.isEmpty()) {
         UserInteraction::warning(problem);
         return;
@@ -122,7 +115,7 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
     if (files.isEmpty())
         return;
     m_zoneBudgetBatch = true;
-    refreshModelMenus(this);
+    announceRunStateToMenus();
     const QString modelFolder = m_model->GetModelFolder(true);
     QSet<QString> usedNames;
     for (const QString& file : files) {
@@ -154,5 +147,5 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
             break;
     }
     m_zoneBudgetBatch = false;
-    refreshModelMenus(this);
+    announceRunStateToMenus();
 }

@@ -3,7 +3,6 @@
 
 #include "canvas/MapView.h"
 #include "model/XModflowItem.h"
-#include "app/ShellObjects.h"
 #include "interaction/UserInteraction.h"
 #include "app/XToolMenu.h"
 #include "tree/XObjectList.h"
@@ -31,7 +30,7 @@ void XModflowModelChildItem::showSettings()
     } else {
         showDefaultTables();
     }
-    if (XToolMenu* tools = XToolMenu::instance())
+    if (XToolMenu* tools = toolMenu())
         tools->disableModpathTool();
 }
 
@@ -64,7 +63,7 @@ void XModflowModelChildItem::showContextMenu()
         menu.addSeparator();
         menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
         menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
-        if (!shellSession() || !shellSession()->busy) {
+        if (!session() || !session()->busy) {
             menu.addSeparator();
             menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
         }

@@ -8,7 +8,6 @@
 #include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 #include "project/ProjectChangeKept.h"
-#include "app/ShellObjects.h"
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "canvas/VObject.h"
@@ -74,7 +73,7 @@ void XModflowPackageItem::adoptPackage(ZModflowPackage* package)
     setFlags(flags() | Qt::ItemIsUserCheckable);
     // The item takes the package's state: the check it is given is no change of the project.
     {
-        const ProjectChangeKept kept(shellSession());
+        const ProjectChangeKept kept(session());
         setCheckState(0, package->Active ? Qt::Checked : Qt::Unchecked);
     }
     setDisabled(!package->Active);
@@ -115,7 +114,8 @@ void XModflowPackageItem::applyActive(bool active)
     if (own->m_Type == XEnum::MDT_MNW2 && m_model)
         if (ZModflowPackage* companion = m_model->GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
             companion->Active = active;
-    ModelSelection::instance().announceModelMenusChanged(m_modelItem);
+    if (ModelSelection* selection = modelSelection())
+        selection->announceModelMenusChanged(m_modelItem);
     if (m_model)
         m_model->MarkPackagesModified(own->m_Type);
     setCheckState(0, active ? Qt::Checked : Qt::Unchecked);
@@ -152,7 +152,8 @@ void XModflowPackageItem::removePackage()
     if (m_model)
         m_model->MarkPackagesModified(own->m_Type);
     own->clearData();
-    ModelSelection::instance().announceModelMenusChanged(m_modelItem);
+    if (ModelSelection* selection = modelSelection())
+        selection->announceModelMenusChanged(m_modelItem);
     hideObject(true);
     if (mapView() && mapView()->highlightOwner == static_cast<QObject*>(this))
         dropHighlight(true);

@@ -6,7 +6,6 @@
 #include "app/SettingsFile.h"
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
-#include "app/ShellObjects.h"
 #include "widgets/MessageFunctions.h"
 #include "forms/ModelUnitText.h"
 #include "widgets/XLabelPushButton.h"
@@ -78,12 +77,6 @@ XModflowPropertyTable::ObjectRows& objectRowsHook()
 bool present(double value) { return value < std::numeric_limits<double>::max(); }
 
 QString general(double value, int digits) { return QString::number(value, 'g', digits); }
-
-QString displayValue(double value)
-{
-    const int precision = Preferences::orDefaults(shellPreferences()).displayPrecision;
-    return general(value, precision);
-}
 
 QString iso(const QDateTime& when) { return when.toString(Qt::ISODate); }
 
@@ -304,6 +297,8 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
     const auto valueOf = [&](int type, bool plane) {
         return model->GetCellValue(plane ? index2D : cellIndex, modelDataTypeName(type));
     };
+    const int precision = m_modelItem->preferences().displayPrecision;
+    const auto displayValue = [precision](double value) { return general(value, precision); };
     const double top = valueOf(XEnum::MDT_CellTop, false);
     const double bottom = valueOf(XEnum::MDT_CellBottom, false);
     const double delr = column < dis->DELR.size() ? dis->DELR[column] : 0.0;
@@ -485,7 +480,7 @@ void XModflowPropertyTable::DisplayNotes(int type)
     model->descriptions.insert(key, note);
     // The note is part of the model's document: without these marks a close would drop it.
     model->m_bChanged = true;
-    markProjectChanged();
+    m_modelItem->markProjectChanged();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,7 +23,7 @@
 #include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "app/ShellObjects.h"
+#include "project/ProjectSession.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -95,9 +95,11 @@ int lastMemberOf(int header)
     }
 }
 
-void markModified()
+// A setting changed: the project of the model item's tree changed.
+void markModified(const XItem* item)
 {
-    markProjectChanged();
+    if (item)
+        item->markProjectChanged();
 }
 
 }  // namespace
@@ -322,7 +324,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_model)
         return;
-    markModified();
+    markModified(m_modelItem);
     switch (row) {
     case Name: {
         const QString name = item(Name, 1)->text().simplified();
@@ -353,7 +355,8 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         if (auto* flow = dynamic_cast<XComboBox*>(cellWidget(ActivePackage, 1))) {
             m_model->PrimaryFlowPackage = flow->currentIndex();
             m_model->CreateRequiredPackages();
-            ModelSelection::instance().announceModelMenusChanged(m_modelItem);
+            if (ModelSelection* selection = m_modelItem ? m_modelItem->modelSelection() : nullptr)
+                selection->announceModelMenusChanged(m_modelItem);
             applyFlowPackageEnabling();
         }
         return;
@@ -427,8 +430,8 @@ void XModflowSettingTable::renameModelId()
         showStoredId();
         return;
     }
-    const ZObjectData::Environment& environment = ZObjectData::environment();
-    const QString projectPath = environment.projectPath ? environment.projectPath() : QString();
+    ProjectSession* session = m_model->session();
+    const QString projectPath = session ? session->projectPath : QString();
     if (ModelIdRename::storedRowCount(projectPath, newId) > 0) {
         UserInteraction::warning(QStringLiteral("The Model ID '%1' has already been used.").arg(newId));
         showStoredId();
@@ -463,18 +466,16 @@ void XModflowSettingTable::renameModelId()
     if (moveFolder)
         UserInteraction::information(QStringLiteral("The folder has been renamed."));
     m_model->m_id = newId;
-    ModelSelection& selection = ModelSelection::instance();
-    if (shellSession() && (selection.isActive(m_modelItem) || shellSession()->activeModelId == oldId)) {
-        if (m_modelItem)
-            selection.setActiveModel(m_modelItem);
-        else
-            selection.clear();
-        shellSession()->activeModelId = newId;
+    ModelSelection* selection = m_modelItem ? m_modelItem->modelSelection() : nullptr;
+    if (session && ((selection && selection->isActive(m_modelItem)) || session->activeModelId == oldId)) {
+        if (selection)
+            selection->setActiveModel(m_modelItem);
+        session->activeModelId = newId;
     }
     if (m_modelItem)
         m_modelItem->m_objectId = newId;
     m_model->m_bChanged = true;
-    markModified();
+    markModified(m_modelItem);
 }
 
 void XModflowSettingTable::startDateTimeEditFinished()
@@ -488,7 +489,7 @@ void XModflowSettingTable::startDateTimeEditFinished()
         m_model->discretization->UpdateTimeSteps();
         m_model->m_endDateTime = m_model->discretization->GetEndDateTime();
     }
-    markModified();
+    markModified(m_modelItem);
 }
 
 void XModflowSettingTable::DisplayModelNotes()
@@ -498,7 +499,7 @@ void XModflowSettingTable::DisplayModelNotes()
         return;
     m_model->m_qsDescription = notes;
     m_pNotesWidget->setText(notesSummary(notes));
-    markModified();
+    markModified(m_modelItem);
 }
 
 void XModflowSettingTable::GeorefernceWidgetStateChanged(int state)

@@ -1,7 +1,6 @@
 #include "modpath/AddParticlesDialog.h"
 
 #include "widgets/MessageFunctions.h"
-#include "tree/XViewFolder.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -58,7 +57,7 @@ QGroupBox* checkableGroup(const char* name, const QString& title)
 
 }  // namespace
 
-AddParticlesDialog::AddParticlesDialog(QWidget* parent) : XDialog(parent)
+AddParticlesDialog::AddParticlesDialog(const QStringList& savedViews, QWidget* parent) : XDialog(parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/AddParticlesDialog");
     bool waitSet = setWaitCursor();
@@ -89,7 +88,7 @@ AddParticlesDialog::AddParticlesDialog(QWidget* parent) : XDialog(parent)
     // Any characters but white space, commas, parentheses and the vertical bar.
     m_tagValidator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^(\\s|,)]*")), this);
     leTag->setValidator(m_tagValidator);
-    fillAreasOfInterest();
+    fillAreasOfInterest(savedViews);
 
     QWidget* order[] = {cbAOI,           sbRowInterval,     sbColumnInterval,  cbOptimizeDistribution, buttonFillColor,
                         leTag,           CellFaceGroup,     sbLeftHorizontal,  sbLeftVertical,         sbRightHorizontal,
@@ -107,9 +106,10 @@ AddParticlesDialog::AddParticlesDialog(QWidget* parent) : XDialog(parent)
     restoreWaitCursor(waitSet);
 }
 
-bool AddParticlesDialog::editSetting(AddParticleSetting& setting, int& areaOfInterest, QWidget* parent)
+bool AddParticlesDialog::editSetting(AddParticleSetting& setting, int& areaOfInterest, const QStringList& savedViews,
+                                     QWidget* parent)
 {
-    AddParticlesDialog dialog(parent);
+    AddParticlesDialog dialog(savedViews, parent);
     dialog.setSetting(setting);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -277,15 +277,12 @@ QGroupBox* AddParticlesDialog::buildOnCircleGroup()
     return OnCircleGroup;
 }
 
-void AddParticlesDialog::fillAreasOfInterest()
+void AddParticlesDialog::fillAreasOfInterest(const QStringList& savedViews)
 {
     cbAOI->clear();
     cbAOI->addItem(QStringLiteral("Window"), QString());
-    const XViewFolder* folder = XViewFolder::instance();
-    if (!folder)
-        return;
-    for (XItem* view : folder->getChildItems(false))
-        cbAOI->addItem(view->text(0));
+    for (const QString& view : savedViews)
+        cbAOI->addItem(view);
 }
 
 void AddParticlesDialog::setSwatchColor(const QColor& color)

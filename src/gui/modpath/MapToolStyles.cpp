@@ -1,54 +1,22 @@
 #include "modpath/MapToolStyles.h"
 
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 #include "modpath/XInteractorStyle_Modpath.h"
 #include "modpath/XInteractorStyle_Observation.h"
+#include "view/MapInteraction.h"
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 #include "view/XInteractorStyle_MeasureTool.h"
-
-#include <QHash>
 
 #include <vtkRenderWindowInteractor.h>
 
 namespace {
 
-struct CanvasOwnStyles
-{
-    XInteractorStyleRubberBandZoom* modpath = nullptr;
-    XInteractorStyleRubberBandZoom* observation = nullptr;
-};
-
-QHash<const XCanvas3D*, CanvasOwnStyles>& canvasOwnStyles()
-{
-    static QHash<const XCanvas3D*, CanvasOwnStyles> styles;
-    return styles;
-}
-
 template <class Style>
-XInteractorStyleRubberBandZoom* canvasOwnStyle(XCanvas3D& canvas, XInteractorStyleRubberBandZoom* CanvasOwnStyles::*slot)
+void activateMapStyle(XCanvas3D& canvas, Style* style)
 {
-    QHash<const XCanvas3D*, CanvasOwnStyles>& styles = canvasOwnStyles();
-    if (!styles.contains(&canvas))
-        QObject::connect(&canvas, &QObject::destroyed, [key = &canvas] {
-            const CanvasOwnStyles own = canvasOwnStyles().take(key);
-            for (XInteractorStyleRubberBandZoom* style : {own.modpath, own.observation})
-                if (style)
-                    style->Delete();
-        });
-    XInteractorStyleRubberBandZoom*& style = styles[&canvas].*slot;
-    if (!style) {
-        style = Style::New();
-        style->SetCurrentRenderer(canvas.m_renderer);
-    }
-    return style;
-}
-
-template <class Style>
-void activateMapStyle(MapView& view, XCanvas3D& canvas, Style* style)
-{
-    style->setMapView(view);
     canvas.m_interactor->SetInteractorStyle(style);
     style->State = 99;
     style->OnMouseMove();
@@ -56,28 +24,46 @@ void activateMapStyle(MapView& view, XCanvas3D& canvas, Style* style)
 
 }  // namespace
 
-void MapToolStyles::install() { ToolMenu::setStyleSwitch(&MapToolStyles::activate); }
+MapToolStyles::MapToolStyles(MapInteraction& interaction) : m_interaction(interaction) {}
 
-void MapToolStyles::activate(MapView& view, ToolMenu::ToolMode mode)
+MapToolStyles::~MapToolStyles()
 {
-    XCanvas3D* canvas = view.canvas();
+    for (XInteractorStyleRubberBandZoom* style : {m_modpath, m_observation})
+        if (style)
+            style->Delete();
+}
+
+template <class Style>
+XInteractorStyleRubberBandZoom* MapToolStyles::ownStyle(XInteractorStyleRubberBandZoom*& slot)
+{
+    if (!slot) {
+        slot = Style::New();
+        slot->SetCurrentRenderer(m_interaction.parts().mapView.mainRenderer());
+        slot->setParts(m_interaction.parts());
+    }
+    return slot;
+}
+
+void MapToolStyles::activate(ToolMenu::ToolMode mode)
+{
+    XCanvas3D* canvas = m_interaction.parts().mapView.canvas();
     if (!canvas)
         return;
     switch (mode) {
     case ToolMenu::PanMode:
-        activateMapStyle(view, *canvas, canvas->m_trackballStyle);
+        activateMapStyle(*canvas, m_interaction.trackballStyle());
         break;
     case ToolMenu::ZoomMode:
-        activateMapStyle(view, *canvas, canvas->m_zoomStyle);
+        activateMapStyle(*canvas, m_interaction.zoomStyle());
         break;
     case ToolMenu::MeasureMode:
-        activateMapStyle(view, *canvas, canvas->m_measureStyle);
+        activateMapStyle(*canvas, m_interaction.measureStyle());
         break;
     case ToolMenu::ModpathMode:
-        activateMapStyle(view, *canvas, canvasOwnStyle<XInteractorStyle_Modpath>(*canvas, &CanvasOwnStyles::modpath));
+        activateMapStyle(*canvas, ownStyle<XInteractorStyle_Modpath>(m_modpath));
         break;
     case ToolMenu::ObservationMode:
-        activateMapStyle(view, *canvas, canvasOwnStyle<XInteractorStyle_Observation>(*canvas, &CanvasOwnStyles::observation));
+        activateMapStyle(*canvas, ownStyle<XInteractorStyle_Observation>(m_observation));
         break;
     default:
         break;

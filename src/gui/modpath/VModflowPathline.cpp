@@ -1,7 +1,5 @@
 #include "modpath/VModflowPathline.h"
 
-#include "app/Preferences.h"
-#include "app/ShellObjects.h"
 
 #include "canvas/MapView.h"
 #include "canvas/TextLabels.h"
@@ -545,7 +543,7 @@ bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key
         int x = 0, y = 0;
         if (canvas->m_interactor)
             canvas->m_interactor->GetLastEventPosition(x, y);
-        const Preferences& preferences = Preferences::orDefaults(shellPreferences());
+        const Preferences& preferences = this->preferences();
         auto label = vtkSmartPointer<vtkActor2D>::New();
         setupTextActor(label, text, preferences.popupTextFontSize, ZPoint2D(x + 8, y + 8),
                        preferences.popupTextColor);
@@ -559,7 +557,7 @@ bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key
 
 void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Particle>& vertices)
 {
-    if (!shellSession() || (m_mapView->highlightActor1 && key == m_qsHighlightKey))
+    if (!session() || (m_mapView->highlightActor1 && key == m_qsHighlightKey))
         return;
     const ZModflowPathline& data = *m_pathlineData;
     ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;

@@ -1,6 +1,7 @@
 #include "modpath/XInteractorStyle_Modpath.h"
 
 #include "widgets/DialogParent.h"
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/MapViewGeoreference.h"
 #include "interaction/UserInteraction.h"
@@ -14,6 +15,7 @@
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
 #include "tree/XFolder.h"
+#include "tree/XObjectList.h"
 #include "tree/ZViewData.h"
 #include "view/MapMouseReadout.h"
 #include "view/MapStyleMechanics.h"
@@ -55,13 +57,17 @@ ViewRectangle viewRectangle(const MapView& view, int x0, int y0, int x1, int y1)
 }
 
 // The view data of the k-th saved view (k from 1); null for the window or a missing view.
-ZViewData* savedView(const MapView& view, int k)
+// The saved views of the tree's Views folder.
+QList<XItem*> savedViews(const XObjectList* tree)
 {
-    XFolder* folder = k >= 1 && view.canvas() ? view.canvas()->topFolder(QStringLiteral("Views")) : nullptr;
-    if (!folder)
-        return nullptr;
-    const QList<XItem*> views = folder->getChildItems(false);
-    return k <= views.size() ? dynamic_cast<ZViewData*>(views[k - 1]->getData()) : nullptr;
+    XFolder* folder = tree ? tree->topFolder(QStringLiteral("Views")) : nullptr;
+    return folder ? folder->getChildItems(false) : QList<XItem*>();
+}
+
+ZViewData* savedView(const XObjectList* tree, int k)
+{
+    const QList<XItem*> views = savedViews(tree);
+    return k >= 1 && k <= views.size() ? dynamic_cast<ZViewData*>(views[k - 1]->getData()) : nullptr;
 }
 
 // A cell of the current layer that is active and whose centre (seen in the view) lies in the
@@ -83,19 +89,19 @@ bool rectangleHoldsActiveCell(const MapView& view, ZModflowData& model, const Vi
 
 }  // namespace
 
-XModflowPathlineItem* XInteractorStyle_Modpath::targetItem()
+XModflowPathlineItem* XInteractorStyle_Modpath::targetItem() const
 {
     XModflowPathlineItem* item = XModflowPathlineItem::current();
-    if (!ModelSelection::instance().activeModel() || !item || !item->pathline())
+    if (!activeModel() || !item || !item->pathline())
         return nullptr;
-    return item->modelItem() == ModelSelection::instance().activeModel() ? item : nullptr;
+    return item->modelItem() == activeModel() ? item : nullptr;
 }
 
 void XInteractorStyle_Modpath::UpdateCursor()
 {
     if (!mapView())
         return;
-    const int zone = cursorZone(*mapView(), Interactor, HoverIndex != -1, kParticleState);
+    const int zone = cursorZone(*parts(), Interactor, HoverIndex != -1, kParticleState);
     if (zone < 0 || zone == State)
         return;
     State = zone;
@@ -194,11 +200,15 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
     const MapView& view = *mapView();
     ZModflowPathline& instance = *item->pathline();
     int areaOfInterest = 0;
-    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, dialogParent()))
+    const XObjectList* tree = parts() ? parts()->objectTree : nullptr;
+    QStringList viewNames;
+    for (const XItem* view : savedViews(tree))
+        viewNames << view->text(0);
+    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, viewNames, dialogParent()))
         return false;
     instance.m_bChanged = true;
     ZModflowData& model = *item->modelItem()->model();
-    const ZViewData* area = savedView(view, areaOfInterest);
+    const ZViewData* area = savedView(tree, areaOfInterest);
     const ViewRectangle rectangle{xmin, ymin, xmax, ymax};
     WaitScope wait;
     ParticlePlacement placement(instance);

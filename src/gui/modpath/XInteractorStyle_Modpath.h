@@ -34,7 +34,7 @@ public:
     void releaseBand(int x0, int y0, int x1, int y1, bool shift, bool control);
 
     // The item the tool works on: the current particle-tracking item of the active model.
-    static XModflowPathlineItem* targetItem();
+    XModflowPathlineItem* targetItem() const;
 
 protected:
     XInteractorStyle_Modpath() = default;

@@ -1,7 +1,7 @@
 #include "modpath/XInteractorStyle_Observation.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/DialogParent.h"
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/MapViewGeoreference.h"
 #include "values/GuidKey.h"
@@ -75,18 +75,18 @@ void XInteractorStyle_Observation::setPointDialog(const PointDialog& dialog)
     pointDialog() = dialog;
 }
 
-ZObservation* XInteractorStyle_Observation::activeSet()
+ZObservation* XInteractorStyle_Observation::activeSet() const
 {
-    if (!ModelSelection::instance().activeModel() || !ModelSelection::instance().activeModel()->model())
+    if (!activeModel() || !activeModel()->model())
         return nullptr;
-    return ZObservation::ofModel(ModelSelection::instance().activeModel()->model());
+    return ZObservation::ofModel(activeModel()->model());
 }
 
 void XInteractorStyle_Observation::UpdateCursor()
 {
     if (!mapView())
         return;
-    const int zone = cursorZone(*mapView(), Interactor, HoverIndex != -1, kObservationState);
+    const int zone = cursorZone(*parts(), Interactor, HoverIndex != -1, kObservationState);
     if (zone < 0 || zone == State)
         return;
     State = zone;
@@ -106,7 +106,7 @@ void XInteractorStyle_Observation::OnMouseMove()
             mapView()->lastPickedId = QString::number(HoverIndex);
             double point[3] = {x, y, 0};
             HoverVisual->PickPoint(HoverIndex, point, DragShiftHeld != 0, DragControlHeld);
-        } else if (!ToolMenu::isPinChecked() || DragShiftHeld || DragControlHeld) {
+        } else if (!toolChecked(&XToolMenu::pinAction) || DragShiftHeld || DragControlHeld) {
             vtkInteractorStyleRubberBandZoom::OnMouseMove();
         }
         return;
@@ -130,7 +130,7 @@ void XInteractorStyle_Observation::OnLeftButtonUp()
     LeftButtonDown = false;
     PanDirection = 0;
     PanTimer->stop();
-    if (releaseEndsDoubleClick() || !Interactor || !mapCanvas() || !ModelSelection::instance().activeModel())
+    if (releaseEndsDoubleClick() || !Interactor || !mapCanvas() || !activeModel())
         return;
     DragShiftHeld = Interactor->GetShiftKey();
     DragControlHeld = Interactor->GetControlKey();
@@ -185,7 +185,7 @@ bool XInteractorStyle_Observation::releaseObservationBand(int x0, int y0, int x1
 void XInteractorStyle_Observation::OnRightButtonUp()
 {
     RightButtonDown = false;
-    XModflowItem* modelItem = ModelSelection::instance().activeModel();
+    XModflowItem* modelItem = activeModel();
     if (modelItem && modelItem->model() && pointDialog() && mapView()) {
         const QString name = pointName(mapView()->lastPickedVisual, mapView()->lastPickedId.toInt());
         if (pointDialog()(dialogParent(), modelItem->model(), name))
@@ -210,7 +210,8 @@ ObservationPoint& XInteractorStyle_Observation::addPoint(ZObservation& set, doub
         for (int layer = 0; layer < gridOf(model)->discretization->NLAY; ++layer)
             point.TierBlend << (layer == gridOf(model)->currentLayer ? 1.0 : 0.0);
     }
-    const bool cartesian = !shellSession() || shellSession()->coordinateSystemId != 0;
+    // The coordinate system of the model's session (map coordinates are Cartesian without one).
+    const bool cartesian = !model || !model->session() || model->session()->coordinateSystemId != 0;
     point.geographic = ZPoint2D(x, y);
     if (!cartesian) {
         double latitude = 0.0, longitude = 0.0;

@@ -60,7 +60,7 @@ protected:
 
 private:
     // The observation set of the active model; null without one.
-    static ZObservation* activeSet();
+    ZObservation* activeSet() const;
 
     XInteractorStyle_Observation(const XInteractorStyle_Observation&) = delete;
     void operator=(const XInteractorStyle_Observation&) = delete;

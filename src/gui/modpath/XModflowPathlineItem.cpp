@@ -1,7 +1,7 @@
 #include "modpath/XModflowPathlineItem.h"
 
 #include "app/ApplicationInfo.h"
-#include "app/ShellObjects.h"
+#include "project/ProjectSession.h"
 #include "widgets/DialogParent.h"
 #include "interaction/UserInteraction.h"
 #include "menus/ToolMenu.h"
@@ -45,9 +45,8 @@ QWidget* mainWindowWidget()
     return dialogParent();
 }
 
-void setModpathToolEnabled(bool on)
+void setModpathToolEnabled(XToolMenu* menu, bool on)
 {
-    ToolMenu* menu = ToolMenu::instance();
     if (!menu || !menu->modpathAction)
         return;
     if (on)
@@ -175,16 +174,16 @@ XModflowPathlineItem* XModflowPathlineItem::current()
 void XModflowPathlineItem::showSettings()
 {
     g_currentItem = nullptr;
-    const bool active = isVisibleInTree() && ModelSelection::instance().isActive(m_modelItem);
+    const bool active = isVisibleInTree() && m_modelItem && m_modelItem->isActiveModel();
     if (!active) {
         dropHighlight(true);
         showDefaultTables();
-        setModpathToolEnabled(false);
+        setModpathToolEnabled(toolMenu(), false);
         return;
     }
     showOwnTables();
     g_currentItem = this;
-    setModpathToolEnabled(true);
+    setModpathToolEnabled(toolMenu(), true);
 }
 
 bool XModflowPathlineItem::removeDataFromDatabase()
@@ -393,7 +392,7 @@ QString XModflowPathlineItem::runProblem() const
     const bool modelRuns = m_modelItem && m_modelItem->IsRunning();
     if (modelRuns || m_engine.isRunning())
         return QStringLiteral("Model is running. Please wait until the model run is complete.\n");
-    const QString engineProblem = ModflowRunSteps::executableProblem(QStringLiteral("MODPATH"), shellEnginePaths().modpath);
+    const QString engineProblem = ModflowRunSteps::executableProblem(QStringLiteral("MODPATH"), enginePaths().modpath);
     if (!engineProblem.isEmpty())
         return engineProblem;
     if (m_pathline->Particles.isEmpty())
@@ -433,7 +432,7 @@ void XModflowPathlineItem::runModpath()
     m_pathline->m_bChanged = true;
 
     const QString simulationFile = QStringLiteral("MODPATH-%1.sim").arg(m_pathline->m_id);
-    const EnginePaths& engines = shellEnginePaths();
+    const EnginePaths& engines = enginePaths();
     connect(&m_engine, &EngineProcess::started, this, &XModflowPathlineItem::engineStarted,
             Qt::UniqueConnection);
     m_engine.start(ModpathRunSteps::request(*model(), engines.modpath, simulationFile, engines.timeoutSeconds));
@@ -458,8 +457,8 @@ void XModflowPathlineItem::prepareConsole()
 
 void XModflowPathlineItem::engineStarted()
 {
-    if (shellSession() && m_engine.isRunning())
-        shellSession()->modelRunning = true;
+    if (session() && m_engine.isRunning())
+        session()->modelRunning = true;
 }
 
 void XModflowPathlineItem::engineOutput(const QString& line)
@@ -507,8 +506,8 @@ void XModflowPathlineItem::runFinished(EngineProcess::Outcome outcome)
             m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
         m_console->setRunning(false);
     }
-    if (shellSession())
-        shellSession()->modelRunning = m_modelItem && m_modelItem->IsRunning();
+    if (session())
+        session()->modelRunning = m_modelItem && m_modelItem->IsRunning();
     if (failed)
         UserInteraction::warning(m_engine.outcomeText());
     // An engine that never started wrote nothing: the earlier results stay.

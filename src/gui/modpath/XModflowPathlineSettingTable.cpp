@@ -1,6 +1,5 @@
 #include "modpath/XModflowPathlineSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "tree/XItem.h"
 #include "widgets/QInt32Item.h"
@@ -356,7 +355,7 @@ double XModflowPathlineSettingTable::automaticReferenceTime() const
 void XModflowPathlineSettingTable::markChanged()
 {
     m_pathline->m_bChanged = true;
-    markProjectChanged();
+    m_item->markProjectChanged();
 }
 
 void XModflowPathlineSettingTable::redraw()
@@ -443,8 +442,8 @@ void XModflowPathlineSettingTable::applyName()
         p.m_qsDisplayName = name;
         m_item->setText(0, name);
     }
-    if (ModelSelection::instance().activeModel())
-        ModelSelection::instance().activeModel()->ShowData(-1);
+    if (const ModelSelection* selection = m_item->modelSelection(); selection && selection->activeModel())
+        selection->activeModel()->ShowData(-1);
 }
 
 void XModflowPathlineSettingTable::applyOpacity(int row)

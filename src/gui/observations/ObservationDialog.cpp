@@ -1,6 +1,5 @@
 #include "observations/ObservationDialog.h"
 
-#include "app/ShellObjects.h"
 
 #include "widgets/MessageFunctions.h"
 #include "widgets/StoredSplitterSizes.h"
@@ -10,6 +9,7 @@
 #include "gsflow/HRUDataDialog.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "observations/ObervationPointProxyModel.h"
@@ -325,7 +325,7 @@ void ObservationDialog::SetupModels()
     pointModel = nullptr;
     delete valueModel;
     valueModel = nullptr;
-    pointModel = new ObservationPointModel(workingPoints, model);
+    pointModel = new ObservationPointModel(workingPoints, model, !model || model->isGeographicProject());
     pointProxy->setSourceModel(pointModel);
     pointProxy->m_SortTypes = pointModel->m_SortTypes;
     ObservationPointTable->setModel(pointProxy);
@@ -524,7 +524,8 @@ void ObservationDialog::OKClicked()
         observation->m_bChanged = true;
         observation->RebuildNameIndex();
     }
-    markProjectChanged();
+    if (model)
+        model->markProjectChanged();
     accept();  // saves the state and emits closed
 }
 

@@ -1,14 +1,11 @@
 #include "observations/ObservationPointModel.h"
 
-#include "app/GAppData.h"
 #include "tree/ZObjectData.h"
 #include "values/Base64ValueCodec.h"
 #include "values/GuidKey.h"
 #include "geometry/MapCoordinates.h"
 #include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
-#include "model/ModelSelection.h"
-#include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 
@@ -60,18 +57,14 @@ double numberOf(const QVariant& value)
 
 }  // namespace
 
-ObservationPointModel::ObservationPointModel(const QMap<QString, ObservationPoint>& initial, ZModflowData* model)
-    : XBaseTableModel(nullptr), points(initial), m_model(model)
+ObservationPointModel::ObservationPointModel(const QMap<QString, ObservationPoint>& initial, ZModflowData* model,
+                                             bool geographic)
+    : XBaseTableModel(nullptr), points(initial), m_model(model), m_geographic(geographic)
 {
     SetupModelData();
 }
 
-ZModflowData* ObservationPointModel::activeModel() const
-{
-    if (m_model)
-        return m_model;
-    return ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel()->model() : nullptr;
-}
+ZModflowData* ObservationPointModel::activeModel() const { return m_model; }
 
 int ObservationPointModel::layerCount() const
 {
@@ -79,16 +72,11 @@ int ObservationPointModel::layerCount() const
     return model ? std::max(0, gridOf(model)->GetNumberOfLayers()) : 0;
 }
 
-bool ObservationPointModel::geographic() const
-{
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    return (env.coordinateSystemId ? env.coordinateSystemId() : 0) == 0;
-}
 
 bool ObservationPointModel::SetupModelData()
 {
     bool waiting = setWaitCursor();
-    const bool geo = geographic();
+    const bool geo = m_geographic;
     m_HeaderLabels = QStringList{tr("Active"), tr("Name"), tr("Label"), tr("Layer"), tr("Elevation"),
         geo ? tr("Longitude") : QStringLiteral("X"), geo ? tr("Latitude") : QStringLiteral("Y"), tr("id"),
         tr("isHeadTimeSeriesValid"), tr("isDrawdownTimeSeriesValid"), tr("isConcentrationTimeSeriesValid"),
@@ -158,10 +146,10 @@ QVariant ObservationPointModel::data(const QModelIndex& index, int role) const
     }
     if ((role == Qt::ToolTipRole || role == Qt::WhatsThisRole) && column >= 0 && column <= YColumn) {
         if (column == XColumn)
-            return geographic() ? tr("Longitude (in WGS84) of the observation point.")
+            return m_geographic ? tr("Longitude (in WGS84) of the observation point.")
                                 : tr("X coordinate of the observation point.");
         if (column == YColumn)
-            return geographic() ? tr("Latitude (in WGS84) of the observation point.")
+            return m_geographic ? tr("Latitude (in WGS84) of the observation point.")
                                 : tr("Y coordinates of the observation point.");
         return tr(kCellTips[column]);
     }
@@ -173,10 +161,10 @@ QVariant ObservationPointModel::headerData(int section, Qt::Orientation orientat
     if (orientation == Qt::Horizontal && (role == Qt::ToolTipRole || role == Qt::WhatsThisRole) && section >= 0
         && section <= YColumn) {
         if (section == XColumn)
-            return geographic() ? tr("Longitude (in WGS84) of the observation points.")
+            return m_geographic ? tr("Longitude (in WGS84) of the observation points.")
                                 : tr("X coordinates of the observation points.");
         if (section == YColumn)
-            return geographic() ? tr("Latitude (in WGS84) of the observation points.")
+            return m_geographic ? tr("Latitude (in WGS84) of the observation points.")
                                 : tr("Y coordinates of the observation points.");
         return tr(kHeaderTips[section]);
     }
@@ -220,11 +208,11 @@ bool ObservationPointModel::IsValidValue(const QModelIndex& index, const QVarian
         }
         return true;
     case YColumn:
-        if (geographic() && !simple.isEmpty() && !isValidDouble(simple, -85, 85))
+        if (m_geographic && !simple.isEmpty() && !isValidDouble(simple, -85, 85))
             return refuse("Latitude must be between -85 and +85.\n");
         return true;
     case XColumn:
-        if (geographic() && !simple.isEmpty() && !isValidDouble(simple, -180, 180))
+        if (m_geographic && !simple.isEmpty() && !isValidDouble(simple, -180, 180))
             return refuse("Longitude must be between -180 and +180.\n");
         return true;
     case ElevationColumn:
@@ -253,7 +241,7 @@ bool ObservationPointModel::setData(const QModelIndex& index, const QVariant& va
 bool ObservationPointModel::UpdatePoints()
 {
     points.clear();
-    const bool geo = geographic();
+    const bool geo = m_geographic;
     try {
         for (int row = 0; row < rowCount(); ++row) {
             auto cell = [&](int column) { return getValue(index(row, column)); };

@@ -23,7 +23,8 @@ public:
     };
 
     // model gives the layers of new points (the active model when null).
-    explicit ObservationPointModel(const QMap<QString, ObservationPoint>& points, ZModflowData* model = nullptr);
+    // A geographic project shows the points' longitudes and latitudes, a Cartesian one X and Y.
+    ObservationPointModel(const QMap<QString, ObservationPoint>& points, ZModflowData* model, bool geographic);
 
     QMap<QString, ObservationPoint> GetPoints() const { return points; }
 
@@ -47,7 +48,6 @@ public:
     bool SetLayer(const QList<int>& rows, int layer);
 
 private:
-    bool geographic() const;
     int layerCount() const;
     ZModflowData* activeModel() const;
     void appendRow(const ObservationPoint& point, int status);
@@ -59,4 +59,5 @@ private:
 
     QMap<QString, ObservationPoint> points;
     ZModflowData* m_model;
+    bool m_geographic;
 };

@@ -1,7 +1,5 @@
 #include "observations/VObservation.h"
 
-#include "app/Preferences.h"
-#include "app/ShellObjects.h"
 
 #include "geometry/MapCoordinates.h"
 #include "canvas/MapView.h"
@@ -218,7 +216,7 @@ bool VObservation::GetPopupText(int, const QString& id)
     int x = 0, y = 0;
     if (canvas->m_interactor)
         canvas->m_interactor->GetLastEventPosition(x, y);
-    const Preferences& preferences = Preferences::orDefaults(shellPreferences());
+    const Preferences& preferences = this->preferences();
     auto label = vtkSmartPointer<vtkActor2D>::New();
     setupTextActor(label, point->label, preferences.popupTextFontSize, ZPoint2D(x + 8, y + 8),
                    preferences.popupTextColor);
@@ -242,8 +240,7 @@ bool VObservation::PickPoint(int cellId, double* position, bool, int)
     m_props3->RemoveAllItems();
     point->mercator = ZPoint2D(position[0], position[1]);
     point->local = discretization->GetCellFraction(position[0], position[1]);
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    if ((env.coordinateSystemId ? env.coordinateSystemId() : 0) != 0) {
+    if (session() && session()->coordinateSystemId != 0) {
         point->geographic = point->mercator;
     } else {
         double lat = 0.0, lng = 0.0;

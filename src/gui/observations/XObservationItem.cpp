@@ -1,7 +1,6 @@
 #include "observations/XObservationItem.h"
 
 #include "app/GAppData.h"
-#include "app/ShellObjects.h"
 #include "widgets/DialogParent.h"
 #include "widgets/FileChoices.h"
 #include "shapes/ShapefileExport.h"
@@ -235,7 +234,7 @@ bool XObservationItem::VerifyExcelFile(const QString& fileName)
         UserInteraction::warning(tr("Could not open the following file for writing import log.\n%1\n").arg(logPath));
         return false;
     }
-    if (shellSession())
+    if (session())
         GAppData::registerTemporaryFile(logPath);
     if (passed)
         return true;
@@ -243,7 +242,7 @@ bool XObservationItem::VerifyExcelFile(const QString& fileName)
             tr("The selected Excel workbook contains error(s).\nDo you want to review the error log?"),
             UserInteraction::Yes | UserInteraction::No, UserInteraction::No)
         == UserInteraction::Yes)
-        TextEditorLauncher::openInTextEditor(logPath, shellEnginePaths().textEditor);
+        TextEditorLauncher::openInTextEditor(logPath, enginePaths().textEditor);
     return false;
 }
 

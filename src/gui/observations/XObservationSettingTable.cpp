@@ -1,6 +1,5 @@
 #include "observations/XObservationSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "tree/XItem.h"
 #include "widgets/QInt32Item.h"
@@ -202,7 +201,7 @@ void XObservationSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_set || !m_bInitialized)
         return;
-    markProjectChanged();
+    m_item->markProjectChanged();
     ZObservation& s = *m_set;
     s.m_bChanged = true;
     switch (row) {

@@ -1,11 +1,11 @@
 #include "packages/LayerAssignmentDialog.h"
 
-#include "model/ZModflowData.h"
 #include "values/ValueFunctions.h"
 #include "widgets/XTableWidget.h"
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 
 #include <QInputDialog>
 #include <QPushButton>
@@ -79,6 +79,6 @@ void LayerAssignmentDialog::accept()
     if (m_model)
         modelObjectOf(m_model)->m_bChanged = true;
     if (m_model)
-        m_model->markProjectChanged();
+        sessionOf(m_model)->markProjectChanged();
     CheckedTableDialog::accept();
 }

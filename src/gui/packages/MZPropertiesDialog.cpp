@@ -1,10 +1,10 @@
 #include "packages/MZPropertiesDialog.h"
 
 #include "model/ZFDModel.h"
-#include "model/ZModflowData.h"
 #include "values/ValueFunctions.h"
 #include "widgets/XTableWidget.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 
 #include <QInputDialog>
 #include <QTableWidgetItem>
@@ -103,6 +103,6 @@ void MZPropertiesDialog::accept()
     if (m_model)
         modelObjectOf(m_model)->m_bChanged = true;
     if (m_model)
-        m_model->markProjectChanged();
+        sessionOf(m_model)->markProjectChanged();
     CheckedTableDialog::accept();
 }

@@ -2,7 +2,6 @@
 
 #include "widgets/DialogParent.h"
 #include "forms/ListFieldCheck.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/HFBFieldForms.h"
 

@@ -6,7 +6,6 @@
 
 #include "widgets/DialogParent.h"
 #include "forms/IntegerRecordTable.h"
-#include "app/ShellObjects.h"
 #include "values/Base64ValueCodec.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
@@ -14,7 +13,10 @@
 #include "values/ValueFunctions.h"
 #include "widgets/XPropertyTableWidget.h"
 #include "widgets/XPushButton.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 #include "packages/LakeConcentrationDialog.h"
@@ -159,13 +161,13 @@ ZModflowLake defaultLake()
 ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent)
     : XTableStateDialog(parent, kTableStateVersion),
       m_model(model),
-      m_package(model ? model->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr),
+      m_package(model ? packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr),
       m_CellValues(cellValues)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowLAKDialog");
     m_bSilentClose = true;
-    if (model && model->observationSet)
-        m_ObservationPoints = model->observationSet->observations()->GetStagePoints(true);
+    if (model && observationSetOf(model))
+        m_ObservationPoints = observationSetOf(model)->observations()->GetStagePoints(true);
     else
         m_ObservationPoints.insert(kNoPoint, QStringLiteral("None"));
     buildForm();
@@ -177,7 +179,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     connect(sbNSLMS, &QSpinBox::editingFinished, this, &ModflowLAKDialog::UpdateMultiLakeSystemTable);
     connect(pbOK, &QPushButton::clicked, this, &ModflowLAKDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowLAKDialog::reject);
-    const int parameterLimit = Preferences::orDefaults(shellPreferences()).parameterSlotCount;
+    const int parameterLimit = Preferences::orDefaults(m_model ? m_model->preferences() : nullptr).parameterSlotCount;
     sbParameterNumber->setMaximum(parameterLimit - 1);
     LoadInputData();
     keepTableStateUnder(lakeTable, QStringLiteral("lakeTableState"));
@@ -507,9 +509,9 @@ void ModflowLAKDialog::LoadInputData()
 {
     if (m_model)
         label->setText(QStringLiteral("Cell [Layer, Row, Column] = [%1, %2, %3]")
-                           .arg(m_model->currentLayer + 1)
-                           .arg(m_model->currentRow + 1)
-                           .arg(m_model->currentColumn + 1));
+                           .arg(gridOf(m_model)->currentLayer + 1)
+                           .arg(gridOf(m_model)->currentRow + 1)
+                           .arg(gridOf(m_model)->currentColumn + 1));
     if (m_package) {
         sbNLAKES->setValue(m_package->m_NumberOfLakes);
         sbTheta->setValue(m_package->m_Theta);
@@ -572,8 +574,8 @@ void ModflowLAKDialog::fillLakeRow(int row, const ZModflowLake& lake, bool stead
 void ModflowLAKDialog::nLakesChangedSlot()
 {
     connectLakeTable(false);
-    const ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
-    const int period = m_model ? m_model->currentStressPeriod : -1;
+    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    const int period = m_model ? gridOf(m_model)->currentStressPeriod : -1;
     const bool steady = dis && period >= 0 && period < dis->periods.size() && dis->periods.at(period).isSteady;
     const int before = lakeTable->rowCount();
     lakeTable->setRowCount(sbNLAKES->value());
@@ -626,7 +628,7 @@ void ModflowLAKDialog::EditSublakeSlot(int row, int)
 
 bool ModflowLAKDialog::editSublakes(QList<ZSubLake>& system)
 {
-    SublakesDialog dialog(this, system);
+    SublakesDialog dialog(this, system, m_model ? m_model->session() : nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     system = dialog.GetSublakes();
@@ -672,7 +674,7 @@ QString ModflowLAKDialog::lakeCellProblem(int row, int column) const
 void ModflowLAKDialog::LakeTableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
     if (m_model)
-        m_model->markProjectChanged();
+        sessionOf(m_model)->markProjectChanged();
     TableCellRefusal::leaveCell(lakeTable, currentRow, currentColumn, previousRow, previousColumn,
                                 lakeCellProblem(previousRow, previousColumn), this, m_restoring);
 }

@@ -1,13 +1,13 @@
 #include "packages/ModflowOCDialog.h"
 
 #include "model/ZFDModel.h"
-#include "model/ZModflowData.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
 #include "widgets/XComboBox.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ModflowRunSettings.h"
 #include "packages/ZModflowOCPackage.h"
 
@@ -298,6 +298,6 @@ void ModflowOCDialog::storeToPackage()
     m_oc->SetBasicSettingsXML();
     modelObjectOf(m_model)->m_bChanged = true;
     if (m_model)
-        m_model->markProjectChanged();
+        sessionOf(m_model)->markProjectChanged();
 }
 

@@ -6,8 +6,8 @@
 #include "values/ValueFunctions.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ModflowRunSettings.h"
-#include "model/ZModflowData.h"
 #include "packages/ZModflowPCGPackage.h"
 
 #include <QCheckBox>
@@ -220,7 +220,7 @@ void ModflowPCGDialog::accept()
         pcg->Status = ZModflowPackage::DataChanged;
         modelObjectOf(m_model)->m_bChanged = true;
         if (m_model)
-            m_model->markProjectChanged();
+            sessionOf(m_model)->markProjectChanged();
     }
     XDialog::accept();
 }
@@ -239,7 +239,7 @@ bool ModflowPCGDialog::editModelSolver(QWidget* parent, ZModflowData& model)
         package->SetBasicSettingsXML();
         runSettingsOf(&model)->SelectedModflowSolver = XEnum::MDT_PCG;
         modelObjectOf(&model)->m_bChanged = true;
-        model.markProjectChanged();
+        sessionOf(&model)->markProjectChanged();
     }
     packages->editingData = nullptr;
     return accepted;

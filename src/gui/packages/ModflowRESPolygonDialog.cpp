@@ -2,7 +2,6 @@
 
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
-#include "model/ZModflowData.h"
 #include "packages/RESFieldForms.h"
 #include "packages/ReservoirStageDialog.h"
 #include "packages/ZModflowRESPackage.h"

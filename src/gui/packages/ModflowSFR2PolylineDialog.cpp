@@ -1,12 +1,13 @@
 #include "packages/ModflowSFR2PolylineDialog.h"
 
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
 #include "widgets/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "observations/ZObservation.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -93,8 +94,8 @@ ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowData* model, ZModfl
         m_boundaryIndex = 0;
     if (m_streams)
         m_segments = m_streams->m_PeriodData.segment_data;
-    if (m_model && m_model->observationSet)
-        m_observationPoints = m_model->observationSet->observations()->GetRunoffPoints(true);
+    if (m_model && observationSetOf(m_model))
+        m_observationPoints = observationSetOf(m_model)->observations()->GetRunoffPoints(true);
     m_observationPoints.insert(QString::fromLatin1(kNoVertexObservationPoint), tr("None"));
     buildForm();
     connect(cbISFROPT, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -175,8 +176,9 @@ QWidget* ModflowSFR2PolylineDialog::propertiesTab()
 
 QString ModflowSFR2PolylineDialog::polylineLengthTip() const
 {
-    const double metres = m_polyline ? m_polyline->GetLength(m_model && m_model->isGeographicProject()) : 0.0;
-    const bool inMetres = shellPreferences() && shellPreferences()->gsElevationUnit == 1;
+    const double metres = m_polyline ? m_polyline->GetLength(m_model && sessionOf(m_model)->isGeographicProject()) : 0.0;
+    const bool inMetres =
+        Preferences::orDefaults(m_model ? sessionOf(m_model)->preferences() : nullptr).gsElevationUnit == 1;
     const double shown = inMetres ? metres : metres * kPolylineFeetPerMetre;
     return tr("Length of the polyline = %1 %2")
         .arg(shown, 0, 'g', 6)
@@ -257,7 +259,7 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
     if (sfr2IsValueRow(SFR2Table::Vertex, row)) {
         const QString message = sfr2FieldRefusal(SFR2Table::Vertex, row, getCellText(table, row, 1));
         if (message.isEmpty())
@@ -279,7 +281,7 @@ void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
     if (row == SegmentProperties)
         segmentsClicked();
     else if (row == Concentration)

@@ -3,7 +3,6 @@
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelPackageSet.h"
-#include "model/ZModflowData.h"
 #include "model/ModelParts.h"
 #include "forms/ListFieldCheck.h"
 #include "packages/STRFieldForms.h"
@@ -43,7 +42,7 @@ double vertexNumberOf(const QLineEdit* field)
 ModflowSTRPolylineDialog::ModflowSTRPolylineDialog(ZModflowData* model, const QList<double>& concentrations,
                                                    int calculateStage, int autoLayerNumber,
                                                    const QList<double>& polylineValues, QWidget* parent)
-    : ModflowListShapeDialog(model, model ? model->typedPackage(PackageKind::STR) : nullptr, Shape::Polyline, {},
+    : ModflowListShapeDialog(model, model ? packagesOf(model)->typedPackage(PackageKind::STR) : nullptr, Shape::Polyline, {},
                              concentrations, parent),
       m_AutoLayerNumber(autoLayerNumber), m_CalculateStage(calculateStage)
 {

@@ -1,6 +1,6 @@
 #include "packages/SublakesDialog.h"
 
-#include "app/ShellObjects.h"
+#include "project/ProjectSession.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
 #include "widgets/TableCellRefusal.h"
@@ -26,8 +26,8 @@ const char* const kSillCellTip =
 
 }  // namespace
 
-SublakesDialog::SublakesDialog(QWidget* parent, const QList<ZSubLake>& system)
-    : XTableStateDialog(parent, kTableStateVersion), m_system(system)
+SublakesDialog::SublakesDialog(QWidget* parent, const QList<ZSubLake>& system, ProjectSession* session)
+    : XTableStateDialog(parent, kTableStateVersion), m_system(system), m_session(session)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/SublakesDialog");
     m_bSilentClose = true;
@@ -161,7 +161,8 @@ QString SublakesDialog::cellProblem(int row, int column) const
 
 void SublakesDialog::TableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
-    markProjectChanged();
+    if (m_session)
+        m_session->markChanged();
     TableCellRefusal::leaveCell(table, currentRow, currentColumn, previousRow, previousColumn,
                                 cellProblem(previousRow, previousColumn), this, m_restoring);
 }
@@ -187,6 +188,7 @@ void SublakesDialog::accept()
             }
         }
     SaveSublakes();
-    markProjectChanged();
+    if (m_session)
+        m_session->markChanged();
     XTableStateDialog::accept();
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class ProjectSession;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -22,7 +23,8 @@ public:
     static constexpr int kTableStateVersion = 1;
 
     // system: the center lake first, then the sublakes; empty for a system never defined.
-    SublakesDialog(QWidget* parent, const QList<ZSubLake>& system);
+    // session: the project whose change mark an edit raises (none: nothing is marked).
+    SublakesDialog(QWidget* parent, const QList<ZSubLake>& system, ProjectSession* session = nullptr);
 
     // The system passed in, or after OK the edited one.
     QList<ZSubLake> GetSublakes() const { return m_system; }
@@ -48,5 +50,6 @@ private:
     void SaveSublakes();
 
     QList<ZSubLake> m_system;
+    ProjectSession* m_session = nullptr;
     bool m_restoring = false;
 };

@@ -310,13 +310,13 @@ VModflowPackage* VModflowPackage::of(const ZModflowPackage& package)
 
 void VModflowPackage::drawPolygons()
 {
-    if (XToolMenu::isPolygonChecked())
+    if (m_mapView && m_mapView->isToolChecked(&XToolMenu::polygonAction))
         redrawShapes(polygonVisual);
 }
 
 void VModflowPackage::drawPolylines()
 {
-    if (XToolMenu::isPolylineChecked())
+    if (m_mapView && m_mapView->isToolChecked(&XToolMenu::polylineAction))
         redrawShapes(polylineVisual);
 }
 
@@ -330,17 +330,17 @@ void VModflowPackage::hideShapes()
 
 void VModflowPackage::showContextMenu()
 {
-    showMenu(PackageShapeMenus::generalMenu(m_package));
+    showMenu(PackageShapeMenus::generalMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr));
 }
 
 void VModflowPackage::showPickContextMenu(const QString& text, int vertex)
 {
-    if (XToolMenu::isCellByCellChecked()) {
+    if (m_mapView && m_mapView->isToolChecked(&XToolMenu::cellByCellAction)) {
         if (PackageShapes* shapes = m_package.shapes())
             shapes->showCellContextMenu(text, vertex);
         return;
     }
-    showMenu(PackageShapeMenus::pickMenu(m_package));
+    showMenu(PackageShapeMenus::pickMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr));
 }
 
 // Zooms the main view onto the map rectangle, turned into the view, with a tenth to spare.

@@ -1,6 +1,7 @@
 #include "packages/XModflowListPackageSettingTable.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "widgets/XColorPicker.h"
 #include "widgets/XColorPicker2.h"
 #include "widgets/XComboBox.h"
@@ -123,7 +124,7 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
     if (column != 1 || !m_package)
         return;
     if (m_package->model)
-        m_package->model->markProjectChanged();
+        sessionOf(m_package->model)->markProjectChanged();
     if (row == DisplayLayer) {
         auto* slider = dynamic_cast<XSliderControl*>(cellWidget(row, column));
         if (slider && int(slider->value()) != m_package->m_Layer) {

@@ -1,6 +1,7 @@
 #include "packages/XModflowModelSFR2SettingTable.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "widgets/XComboBox.h"
 #include "model/ZModflowPackage.h"
 #include "packages/RecordFieldTable.h"
@@ -52,13 +53,13 @@ void XModflowModelSFR2SettingTable::ValueChanged(int row, int column)
         // The highlight reads the choice when it is asked for: nothing is redrawn.
         if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
             if (m_package->model)
-                m_package->model->markProjectChanged();
+                sessionOf(m_package->model)->markProjectChanged();
             m_package->FloodFillParameter = highlight->currentIndex();
         }
     } else if (row == VertexLabel) {
         if (auto* label = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
             if (m_package->model)
-                m_package->model->markProjectChanged();
+                sessionOf(m_package->model)->markProjectChanged();
             m_package->VertexLabel = label->currentIndex();
             m_package->DrawPolylines();
         }

@@ -1,10 +1,10 @@
 #include "packages/XModflowPackageHighlightSettingTable.h"
 
-#include "app/ShellObjects.h"
 #include "forms/DataToolVariables.h"
 #include "widgets/XComboBox.h"
 #include "widgets/XLabelPushButton.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XItem.h"
 
@@ -100,7 +100,7 @@ void XModflowPackageHighlightSettingTable::ValueChanged(int row, int column)
     if (column != 1 || !m_package)
         return;
     if (m_package->model)
-        m_package->model->markProjectChanged();
+        sessionOf(m_package->model)->markProjectChanged();
     if (row != HighlightParameter)
         return;
     if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {

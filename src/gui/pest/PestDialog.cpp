@@ -56,6 +56,7 @@ PestDialog::PestDialog(QWidget* parent, XModflowItem* item) : XTableStateDialog(
                                 RegularizationTable, SVDTable, LSQRTable, ControlDataTable})
         keepTableStateUnder(table, table->objectName());
     m_model = item ? item->model() : nullptr;
+    m_session = item ? item->session() : nullptr;
     m_pest = m_model ? m_model->GetPestData() : nullptr;
     if (m_pest) {
         m_parametersAtOpening = m_pest->parameters->parameters;

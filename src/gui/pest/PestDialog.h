@@ -16,6 +16,7 @@ class QTabWidget;
 class QTableWidget;
 class XModflowItem;
 class XTableWidget;
+class ProjectSession;
 class ZModflowData;
 
 // The PEST settings of the active model: operation mode, solver and seven tables (parameters,
@@ -110,6 +111,8 @@ private:
     void StoreLSQRData();
 
     // Cell checks (PestDialogChecks.cpp).
+    // An edit of the settings is a change of the project (of the model's session).
+    void markSettingsEdited();
     // Shows the refusal and puts the stored value back into the cell as an editable text.
     void refuseCell(QTableWidget* table, int row, int column, const QString& message, const QString& storedText);
     void checkGroupChoices(int row, int column);
@@ -128,6 +131,8 @@ private:
     void setParameterRowHeights();
 
     ZModflowData* m_model = nullptr;
+    // The session of the model item's tree; null without one.
+    ProjectSession* m_session = nullptr;
     PestData* m_pest = nullptr;
     QList<PestParameter> m_parametersAtOpening;
     ComboBoxDelegate* m_tiedDelegate = nullptr;

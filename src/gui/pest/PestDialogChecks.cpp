@@ -1,7 +1,6 @@
 // The checks the PEST settings dialog runs on every changed cell: rules the cell editors cannot
 // enforce (typed numbers, pairs of variables, fitting choices) and the ties of parameters that are
 // switched off. A refused value is put back to the stored one at once.
-#include "app/ShellObjects.h"
 #include "pest/PestDialog.h"
 
 #include "widgets/TableCellHelpers.h"
@@ -10,6 +9,7 @@
 #include "widgets/XTableWidget.h"
 #include "pest/PestControlData.h"
 #include "pest/PestData.h"
+#include "project/ProjectSession.h"
 #include "pest/PestLQSRData.h"
 #include "pest/PestParameterData.h"
 #include "pest/PestParameterGroupData.h"
@@ -24,11 +24,6 @@
 namespace {
 
 constexpr double kLargestValue = std::numeric_limits<double>::max();
-
-void markPestSettingsEdited()
-{
-    markProjectChanged();
-}
 
 QString simplifiedCellText(QTableWidget* table, int row, int column)
 {
@@ -63,6 +58,12 @@ void putEditableText(QTableWidget* table, int row, int column, const QString& te
 
 }  // namespace
 
+void PestDialog::markSettingsEdited()
+{
+    if (m_session)
+        m_session->markChanged();
+}
+
 void PestDialog::refuseCell(QTableWidget* table, int row, int column, const QString& message, const QString& storedText)
 {
     UserInteraction::warning(message + QStringLiteral("\n\n"));
@@ -74,7 +75,7 @@ void PestDialog::ControlDataValueChanged(int row, int column)
 {
     if (m_checksPaused || column != 1)
         return;
-    markPestSettingsEdited();
+    markSettingsEdited();
     if (row != RowPhiAbandon)
         return;
     const QString text = simplifiedCellText(ControlDataTable, row, column);
@@ -87,7 +88,7 @@ void PestDialog::LSQRValueChanged(int row, int column)
 {
     if (m_checksPaused || column != 1)
         return;
-    markPestSettingsEdited();
+    markSettingsEdited();
     const QString text = simplifiedCellText(LSQRTable, row, column);
     if (row == RowAtol && !isValidDouble(text, 0.0, kLargestValue))
         refuseCell(LSQRTable, row, column, tr("LSQR_ATOL must be zero or greater."), numberText(m_pest->lsqr->LSQR_ATOL));
@@ -99,7 +100,7 @@ void PestDialog::SVDValueChanged(int row, int column)
 {
     if (m_checksPaused || column != 1)
         return;
-    markPestSettingsEdited();
+    markSettingsEdited();
     if (row != RowEigThresh)
         return;
     const QString text = simplifiedCellText(SVDTable, row, column);
@@ -112,7 +113,7 @@ void PestDialog::RegularizationValueChanged(int row, int column)
 {
     if (m_checksPaused || column != 1)
         return;
-    markPestSettingsEdited();
+    markSettingsEdited();
     const PestRegularizationData& stored = *m_pest->regularization;
     const QString text = simplifiedCellText(RegularizationTable, row, column);
     if (row == RowWfInit) {
@@ -135,7 +136,7 @@ void PestDialog::ParameterGroupValueChanged(int row, int column)
     if (m_checksPaused)
         return;
     const QScopedValueRollback<bool> pause(m_checksPaused, true);
-    markPestSettingsEdited();
+    markSettingsEdited();
     const QList<PestParameterGroup>& groups = m_pest->parameterGroups->groups;
     if (row < 0 || row >= groups.size())
         return;
@@ -197,7 +198,7 @@ void PestDialog::ParameterValueChanged(int row, int column)
     if (m_checksPaused)
         return;
     const QScopedValueRollback<bool> pause(m_checksPaused, true);
-    markPestSettingsEdited();
+    markSettingsEdited();
     switch (column) {
     case ColumnActive:
         rebuildTiedChoices();

@@ -16,7 +16,8 @@ class PestRunDialog : public ModflowRunDialog
     Q_OBJECT
 
 public:
-    PestRunDialog(QWidget* parent, ZModflowData* model, const EnginePaths& engines, const PestRunSettings& run);
+    PestRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences, const EnginePaths& engines,
+                  const PestRunSettings& run);
 
     PestRunModel* pestRunModel() const;
 

@@ -1,7 +1,7 @@
 #include "pest/PestchekAction.h"
 
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "runs/PestRunSteps.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@ void PestchekAction::update(QAction* action, const XModflowItem* item, const QSt
     else if (item->IsRunning())
         problem = QStringLiteral("An engine of this model is running.");
     else
-        problem = PestRunSteps::pestchekProblem(model->GetModelFolder(false), pestchekProgram);
+        problem = PestRunSteps::pestchekProblem(modelFolderOf(model, false), pestchekProgram);
     action->setEnabled(problem.isEmpty());
     const QString reason = problem.isEmpty() ? QString() : QStringLiteral("Not available: ") + problem;
     action->setToolTip(toolTip.isEmpty() ? reason : reason.isEmpty() ? toolTip : toolTip + QStringLiteral("\n\n") + reason);

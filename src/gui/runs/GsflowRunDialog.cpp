@@ -4,8 +4,8 @@
 #include "model/ZModflowData.h"
 #include "runs/GsflowRunModel.h"
 
-GsflowRunDialog::GsflowRunDialog(QWidget* parent, ZModflowData* model)
-    : ModflowRunDialog(parent, model, DeferredSetup())
+GsflowRunDialog::GsflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences)
+    : ModflowRunDialog(parent, model, preferences, DeferredSetup())
 {
     m_SettingsGroup = QStringLiteral("Dialogs/GsflowRunDialog");
     setObjectName(QStringLiteral("GsflowRunDialog"));

@@ -2,7 +2,8 @@
 
 #include "app/Preferences.h"
 #include "widgets/FileOfferPrompt.h"
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
+#include "project/ProjectSession.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XMenu.h"
 #include "model/XModflowItem.h"
@@ -29,13 +30,14 @@ void processEventsWithoutInput()
 
 }  // namespace
 
-ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model)
-    : ModflowRunDialog(parent, model, DeferredSetup())
+ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences)
+    : ModflowRunDialog(parent, model, preferences, DeferredSetup())
 {
     completeSetup();
 }
 
-ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, DeferredSetup) : XDialog(parent), m_model(model)
+ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences, DeferredSetup)
+    : XDialog(parent), m_model(model), m_preferences(preferences)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRunDialog");
     setObjectName(QStringLiteral("ModflowRunDialog"));
@@ -226,12 +228,12 @@ std::function<void()>& ModflowRunDialog::projectSaver()
 
 bool ModflowRunDialog::decideToSaveProject()
 {
-    const int option = Preferences::orDefaults(shellPreferences()).saveProjectFileOption;
+    const int option = m_preferences.saveProjectFileOption;
     if (option == 0)
         return true;
     if (option != 2)
         return false;
-    SaveProjectDialog question(this);
+    SaveProjectDialog question(this, m_preferences);
     return question.exec() == QDialog::Accepted;
 }
 
@@ -248,7 +250,7 @@ void ModflowRunDialog::accept()
     const bool built = buildInputFiles();
     if (built)
         XDialog::accept();
-    if (save && isProjectChanged() && projectSaver())
+    if (save && m_model->session() && m_model->session()->isChanged() && projectSaver())
         projectSaver()();
     setButtonsEnabled(true);
 }

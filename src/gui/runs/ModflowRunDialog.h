@@ -13,16 +13,19 @@ class ModflowRunModel;
 class XMenu;
 class ZModflowData;
 class ZModflowPackage;
+struct Preferences;
 
 // The dialog shown before every MODFLOW run: the packages with their input files and build
 // status, what to (re)build, a data inspection, and Run, which builds the checked files and is
-// accepted only when every one of them was built. Esc stops a build and never closes it.
+// accepted only when every one of them was built. Esc stops a build and never closes it. Whether
+// the project is saved first is the preferences' choice, or asked (and kept there when the person
+// says so).
 class ModflowRunDialog : public XDialog
 {
     Q_OBJECT
 
 public:
-    ModflowRunDialog(QWidget* parent, ZModflowData* model);
+    ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences);
     ~ModflowRunDialog() override;
 
     ModflowRunModel* runModel() const { return m_runModel; }
@@ -55,7 +58,7 @@ public slots:
 protected:
     // The transport run's dialog lays out the same form and completes it with its own table.
     struct DeferredSetup {};
-    ModflowRunDialog(QWidget* parent, ZModflowData* model, DeferredSetup);
+    ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences, DeferredSetup);
     // Makes the table (createRunModel) and restores the stored geometry.
     void completeSetup();
     virtual void createRunModel();
@@ -70,6 +73,7 @@ protected:
     bool finishBuild(bool built, const QString& logName, const QString& cause = QString());
 
     ZModflowData* m_model;
+    Preferences& m_preferences;
     ModflowRunModel* m_runModel = nullptr;
 
 private:

@@ -9,8 +9,8 @@
 
 #include <QCoreApplication>
 
-Mt3dRunDialog::Mt3dRunDialog(QWidget* parent, ZModflowData* model)
-    : ModflowRunDialog(parent, model, DeferredSetup())
+Mt3dRunDialog::Mt3dRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences)
+    : ModflowRunDialog(parent, model, preferences, DeferredSetup())
 {
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dRunDialog");
     setObjectName(QStringLiteral("Mt3dRunDialog"));

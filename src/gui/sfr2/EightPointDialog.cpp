@@ -35,8 +35,8 @@ QString pointText(double value)
 
 }  // namespace
 
-EightPointDialog::EightPointDialog(QWidget* parent, const Points& points)
-    : XTableStateDialog(parent, kEightPointTableStateVersion), m_points(points)
+EightPointDialog::EightPointDialog(QWidget* parent, const Points& points, ProjectSession* session)
+    : XTableStateDialog(parent, kEightPointTableStateVersion), m_points(points), m_session(session)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/EightPointDialog");
     buildForm();
@@ -133,7 +133,7 @@ double EightPointDialog::cellValue(int row, int column, double given) const
 
 void EightPointDialog::TableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_session);
     const bool leftAValueCell = previousRow >= 0 && pointFields().valueField(previousColumn);
     TableCellRefusal::leaveCell(table, currentRow, currentColumn, previousRow, previousColumn,
                                 leftAValueCell ? cellProblem(previousRow, previousColumn) : QString(), this, m_restoring);
@@ -159,6 +159,6 @@ void EightPointDialog::accept()
             pointFields().setValue(point, column, cellValue(row, column, pointFields().value(given.value(row), column)));
         m_points.append(point);
     }
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_session);
     XDialog::accept();
 }

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 
+class ProjectSession;
 class QLabel;
 class QPushButton;
 class XTableWidget;
@@ -20,7 +21,8 @@ class EightPointDialog : public XTableStateDialog
 public:
     using Points = QList<QPair<double, double>>;
 
-    EightPointDialog(QWidget* parent, const Points& points);
+    // session: the project whose change mark an edit raises (none: nothing is marked).
+    EightPointDialog(QWidget* parent, const Points& points, ProjectSession* session = nullptr);
 
     // The pairs passed in, or after OK the edited ones.
     Points getPoints() const { return m_points; }
@@ -42,6 +44,7 @@ private:
     double cellValue(int row, int column, double given) const;
 
     Points m_points;
+    ProjectSession* m_session = nullptr;
     // True while a refused cell is made current again (TableCellRefusal).
     bool m_restoring = false;
 };

@@ -8,7 +8,8 @@
 #include "forms/RecordDialogFrame.h"
 #include "forms/RecordInstanceNavigator.h"
 #include "widgets/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/SFR2OptionsTab.h"
@@ -73,8 +74,8 @@ ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* p
         m_reaches.append(newReachAtCurrentCell());
     if (m_package)
         m_segments = m_package->m_PeriodData.segment_data;
-    if (m_model && m_model->observationSet)
-        m_observationPoints = m_model->observationSet->observations()->GetRunoffPoints(true);
+    if (m_model && observationSetOf(m_model))
+        m_observationPoints = observationSetOf(m_model)->observations()->GetRunoffPoints(true);
     m_observationPoints.insert(QString::fromLatin1(kNoObservationPoint), tr("None"));
 
     buildForm();
@@ -82,7 +83,7 @@ ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* p
         options->showOptions(*m_package);
     ShowInstance(0);
     if (auto* group = qobject_cast<QGroupBox*>(table1->parentWidget()))
-        group->setTitle(tr("Properties of Stress Period %1").arg((m_model ? m_model->currentStressPeriod : 0) + 1));
+        group->setTitle(tr("Properties of Stress Period %1").arg((m_model ? gridOf(m_model)->currentStressPeriod : 0) + 1));
     restoreState();
 
     connect(pbOK, &QPushButton::clicked, this, &ModflowSFR2Dialog::accept);
@@ -209,9 +210,9 @@ void ModflowSFR2Dialog::buildBottomRow(QVBoxLayout* layout)
     instances.remove = [this](int index) { m_reaches.removeAt(index); };
     instances.clear = [this] { m_reaches.clear(); };
     instances.cell = [this](int& layer, int& row, int& column) {
-        layer = m_model ? m_model->currentLayer : 0;
-        row = m_model ? m_model->currentRow : 0;
-        column = m_model ? m_model->currentColumn : 0;
+        layer = m_model ? gridOf(m_model)->currentLayer : 0;
+        row = m_model ? gridOf(m_model)->currentRow : 0;
+        column = m_model ? gridOf(m_model)->currentColumn : 0;
     };
     navigator = new RecordInstanceNavigator(this, instances);
     RecordInstanceWidgets::operator=(*navigator);
@@ -228,9 +229,9 @@ ZModflowSFR2Cell ModflowSFR2Dialog::newReachAtCurrentCell() const
     ZModflowSFR2Cell reach;
     reach.m_id.clear();  // a located reach carries its own reach id only
     if (m_model) {
-        reach.Layer = m_model->currentLayer;
-        reach.Row = m_model->currentRow;
-        reach.Column = m_model->currentColumn;
+        reach.Layer = gridOf(m_model)->currentLayer;
+        reach.Row = gridOf(m_model)->currentRow;
+        reach.Column = gridOf(m_model)->currentColumn;
     }
     return reach;
 }
@@ -308,8 +309,8 @@ void ModflowSFR2Dialog::reject()
 
 QList<ZModflowSFR2Cell> ModflowSFR2Dialog::getReaches() const
 {
-    const int ncol = m_model ? m_model->GetNumberOfColumns() : 0;
-    const int nrow = m_model ? m_model->GetNumberOfRows() : 0;
+    const int ncol = m_model ? gridOf(m_model)->GetNumberOfColumns() : 0;
+    const int nrow = m_model ? gridOf(m_model)->GetNumberOfRows() : 0;
     QList<ZModflowSFR2Cell> kept;
     for (ZModflowSFR2Cell reach : m_reaches) {
         if (reach.iseg <= 0)
@@ -340,7 +341,7 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
 {
     if (column != 1 || !navigator->hasCurrent())
         return;
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
     if (sfr2IsValueRow(SFR2Table::Reach, row)) {
         const QString message = sfr2FieldRefusal(SFR2Table::Reach, row, getCellText(table, row, 1));
         if (message.isEmpty())
@@ -362,7 +363,7 @@ void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
 {
     if (column != 1 || !navigator->hasCurrent())
         return;
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
     if (row == Segments) {
         SFR2SegmentDialog dialog(this, m_model, m_segments);
         if (dialog.exec() == QDialog::Accepted)

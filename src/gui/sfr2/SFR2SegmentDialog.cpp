@@ -1,4 +1,5 @@
 #include "sfr2/SFR2SegmentDialog.h"
+#include "model/ModelSessionLink.h"
 
 #include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
@@ -10,7 +11,9 @@
 #include "widgets/XMenu.h"
 #include "widgets/XTableView.h"
 #include "dialogs/TimeSeriesDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/SFR2SegmentFile.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -62,7 +65,7 @@ SFR2SegmentDialog::SFR2SegmentDialog(QWidget* parent, ZModflowData* model, const
     m_SettingsGroup = QStringLiteral("Dialogs/SFR2SegmentDialog");
     buildForm();
     buildMenu();
-    label->setText(tr("Properties of Stress Period %1").arg((model ? model->currentStressPeriod : 0) + 1));
+    label->setText(tr("Properties of Stress Period %1").arg((model ? gridOf(model)->currentStressPeriod : 0) + 1));
     setUpTable();
     m_stateTable = table;
     m_proxy = new SFR2SegmentProxyModel(this);
@@ -161,7 +164,7 @@ int SFR2SegmentDialog::shadingIsfropt() const
     if (opener && opener->inherits("ModflowSFR2Dialog"))
         if (auto* choice = opener->findChild<QComboBox*>(QStringLiteral("cbISFROPT")))
             return choice->currentIndex();
-    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    auto* package = m_modflow ? packagesOf(m_modflow)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
     return package ? package->isfropt : 0;
 }
 
@@ -188,7 +191,7 @@ void SFR2SegmentDialog::accept()
     m_model->applyToSegments();
     m_segments = m_model->getSegments();
     m_model->setModified(true);
-    markSFR2ProjectModified();
+    markSFR2ProjectModified(m_modflow ? sessionOf(m_modflow)->session() : nullptr);
     XDialog::accept();
 }
 
@@ -229,7 +232,7 @@ void SFR2SegmentDialog::CrossSectionClicked()
     const int row = chosenRow();
     if (row < 0)
         return;
-    EightPointDialog dialog(this, m_model->crossSection(row));
+    EightPointDialog dialog(this, m_model->crossSection(row), m_modflow ? sessionOf(m_modflow)->session() : nullptr);
     dialog.label->setText(tr("Segment Number: %1").arg(m_model->segmentNumber(row)));
     if (dialog.exec() == QDialog::Accepted)
         m_model->setCrossSection(row, dialog.getPoints());
@@ -238,7 +241,7 @@ void SFR2SegmentDialog::CrossSectionClicked()
 // The inflow series goes into the package at once: it stays when this dialog is cancelled.
 void SFR2SegmentDialog::tabClicked()
 {
-    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    auto* package = m_modflow ? packagesOf(m_modflow)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
     if (!package)
         return;
     const int row = chosenRow();

@@ -1,6 +1,7 @@
 #include "sfr2/SFR2VariableTables.h"
 
-#include "app/ShellObjects.h"
+#include "app/GAppData.h"
+#include "project/ProjectSession.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "widgets/StoredSplitterSizes.h"
 #include "widgets/TableCellHelpers.h"
@@ -26,9 +27,10 @@ void setCellEnabledOnly(QTableWidget* table, int row, int column)
 
 }  // namespace
 
-void markSFR2ProjectModified()
+void markSFR2ProjectModified(ProjectSession* session)
 {
-    markProjectChanged();
+    if (session)
+        session->markChanged();
 }
 
 void saveSplitterSizes(const QString& settingsGroup, const QSplitter* splitter)

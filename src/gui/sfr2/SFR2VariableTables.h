@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class ProjectSession;
+
 class QSplitter;
 class ZModflowSFR2Cell;
 class QTableWidget;
@@ -23,8 +25,9 @@ struct SFR2VariableRow {
     QString valueTip;  // tool tip of the value cell's widget, where it has its own
 };
 
-// Every edit in the streamflow-routing dialogs marks the open project modified at once.
-void markSFR2ProjectModified();
+// Every edit in the streamflow-routing dialogs marks the open project modified at once: the
+// change mark of the dialog's session is raised (nothing without one).
+void markSFR2ProjectModified(ProjectSession* session);
 
 // The pane sizes of a dialog's splitter, "spv0" and "spv1" of its settings group (8000 and 3500
 // when none are stored).

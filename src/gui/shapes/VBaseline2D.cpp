@@ -1,7 +1,5 @@
 #include "shapes/VBaseline2D.h"
 
-#include "app/Preferences.h"
-#include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
 #include "canvas/MapView.h"
 #include "canvas/TextLabels.h"
@@ -67,7 +65,7 @@ void VBaseline2D::UpdateLookupTable()
     if (package)
         for (const ZBaseline2D& p : package->polylines)
             on << p.isOn;
-    const QColor colour = Preferences::orDefaults(shellPreferences()).polylineColor;
+    const QColor colour = preferences().polylineColor;
     rebuildLookupTable(on, package ? package->currentPolyline : -1, colour);
 }
 
@@ -86,8 +84,7 @@ void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
                 run.append(v.point);
         runs.append(run);
     }
-    const Preferences& preferences = Preferences::orDefaults(shellPreferences());
-    addShapeLines(runs, false, z, preferences.polylineOpacity, preferences.polylineLineWidth);
+    addShapeLines(runs, false, z, preferences().polylineOpacity, preferences().polylineLineWidth);
 
     vtkSmartPointer<vtkPolyData> markers;
     markers.TakeReference(newMarkerData());

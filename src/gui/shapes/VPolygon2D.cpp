@@ -1,7 +1,5 @@
 #include "shapes/VPolygon2D.h"
 
-#include "app/Preferences.h"
-#include "app/ShellObjects.h"
 #include "tree/ZObjectData.h"
 #include "shapes/ShapeEditing.h"
 #include "shapes/ZShapeCollection.h"
@@ -19,7 +17,7 @@ void VPolygon2D::UpdateLookupTable()
     if (package)
         for (const ZPolygon2D& p : package->polygons)
             on << p.isOn;
-    const QColor colour = Preferences::orDefaults(shellPreferences()).polygonColor;
+    const QColor colour = preferences().polygonColor;
     rebuildLookupTable(on, package ? package->currentPolygon : -1, colour);
 }
 
@@ -30,12 +28,11 @@ int VPolygon2D::shapeCount(const ZShapeCollection& package) const
 
 void VPolygon2D::createShapes(ZShapeCollection& package, double z, double s)
 {
-    const Preferences& preferences = Preferences::orDefaults(shellPreferences());
-    const double opacity = preferences.polygonOpacity;
+    const double opacity = preferences().polygonOpacity;
     QList<QList<ZPoint2D>> rings;
     for (const ZPolygon2D& polygon : package.polygons)
         rings.append(polygon.isOn ? polygon.points : QList<ZPoint2D>());
-    addShapeLines(rings, true, z, opacity, preferences.polygonLineWidth);
+    addShapeLines(rings, true, z, opacity, preferences().polygonLineWidth);
 
     vtkSmartPointer<vtkPolyData> markers;
     markers.TakeReference(newMarkerData());

@@ -1,6 +1,5 @@
 #include "shapes/VShapeVisual.h"
 
-#include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
 #include "tree/ZObjectData.h"
@@ -184,7 +183,7 @@ ZPoint2D VShapeVisual::toView(const ZPoint2D& mapPoint) const
     return m_mapView ? m_mapView->mapToView(mapPoint) : mapPoint;
 }
 
-void VShapeVisual::setProjectModified()
+void VShapeVisual::setProjectModified() const
 {
     markProjectChanged();
 }

@@ -70,7 +70,7 @@ protected:
     static void addMarker(vtkPolyData* data, const ZPoint2D& centre, double z, double h, int cell);
     static vtkPolyData* newMarkerData();
     ZPoint2D toView(const ZPoint2D& mapPoint) const;
-    static void setProjectModified();
+    void setProjectModified() const;
 
 private:
     void renderMap() const;

@@ -1,6 +1,5 @@
 #include "shell/FileMenu.h"
 
-#include "app/ShellObjects.h"
 
 #include "app/LastFolder.h"
 #include "app/InterfaceSettings.h"
@@ -33,6 +32,7 @@
 #include "dialogs/PrintPreviewDialog.h"
 #include "dialogs/SaveImageDialog.h"
 #include "maps/XOSMFolder.h"
+#include "maps/XCaptionFolder.h"
 #include "model/XModflowFolder.h"
 #include "shell/FileMenuPrompts.h"
 #include "tree/XFolder.h"
@@ -301,7 +301,9 @@ bool FileMenu::refusedByRunOrBusy(bool checkRun)
     if (checkRun && gAppData->isModelRunning())
         return true;
     // Project commands wait while a base map is loading its tiles.
-    const XOSMFolder* baseMaps = XOSMFolder::instance();
+    const auto* baseMaps = gAppData->objectTree
+                               ? dynamic_cast<const XOSMFolder*>(gAppData->objectTree->folderOfType(QStringLiteral("Base Map")))
+                               : nullptr;
     return gAppData->session().busy || (baseMaps && baseMaps->IsLoadingTiles());
 }
 
@@ -484,7 +486,7 @@ void FileMenu::openProject(const QString& path)
     emit windowTitleUpdateRequested();
     gAppData->mapView().clearBaseMapStop();
     gAppData->session().busy = false;
-    setProjectChanged(false);
+    gAppData->session().setChanged(false);
     gAppData->session().opening = false;
 
     addRecentFile(path);
@@ -594,7 +596,7 @@ int FileMenu::askBeforeClosing()
 
 int FileMenu::askToSave()
 {
-    if (!isProjectChanged())
+    if (!gAppData->session().isChanged())
         return -1;
     const auto answer = m_prompts->question("Save the changes to the current session?",
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -666,7 +668,7 @@ bool FileMenu::saveProject(const QString& path, bool compact)
     if (result.saved) {
         addRecentFile(path);
         gAppData->deletePendingFiles();
-        setProjectChanged(false);
+        gAppData->session().setChanged(false);
     } else if (result.failedObjects.isEmpty()) {
         // The work is not in the file: it stays marked as modified, so closing asks again.
         m_prompts->message(QString("The project could not be saved to %1.").arg(path));
@@ -777,7 +779,9 @@ void FileMenu::filePreferences()
 void FileMenu::Animation_slot()
 {
     XFolder* models = gAppData->objectTree ? gAppData->objectTree->folderOfType("Modflow Model") : nullptr;
-    AnimationDialog dialog(gAppData->mapView(), dynamic_cast<XModflowFolder*>(models), parentWidget());
+    auto* captions = gAppData->objectTree ? dynamic_cast<XCaptionFolder*>(gAppData->objectTree->folderOfType(QStringLiteral("Caption")))
+                                          : nullptr;
+    AnimationDialog dialog(gAppData->mapView(), dynamic_cast<XModflowFolder*>(models), captions, parentWidget());
     dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
     dialog.exec();
 }

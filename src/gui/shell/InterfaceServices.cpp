@@ -3,7 +3,6 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "charts/ObservationCharts.h"
-#include "canvas/AppDataElevationHost.h"
 #include "widgets/MessageBoxInteraction.h"
 #include "widgets/ProgressStepsDialog.h"
 #include "widgets/ProgressTaskTexts.h"
@@ -21,18 +20,15 @@
 #include "menus/Mt3dmsMenu.h"
 #include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
-#include "model/ActiveModelAccess.h"
 #include "model/species.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZMt3dData.h"
-#include "modpath/MapToolStyles.h"
 #include "modpath/XInteractorStyle_Observation.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "observations/ObservationDialog.h"
 #include "observations/XObservationItem.h"
-#include "observations/ZObservation.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListPackagePropertyRows.h"
 #include "packages/PackageWords.h"
@@ -63,8 +59,6 @@ void install()
                 return std::make_unique<VModflowListPackage>(package);
             return std::make_unique<VModflowPackage>(package);
         });
-    ZObservation::setElevationFactory(
-        [] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation()); });
     GsflowData::setStepCaption(GsflowStepCaptions::caption);
     ZModflowData::setProgressDialogFactory([](ProgressTask task, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), ProgressTaskTexts::caption(task),
@@ -99,10 +93,6 @@ void install()
     // Maps of results, flows and input arrays.
     ContourMapFactories::registerAll();
 
-    // The active model's marks that keep their size in pixels when the map's extent changes.
-    XCanvas3D::setExtentFollower(ActiveModelAccess::redrawExtentMarks);
-    // The map styles of the Tools menu's tools.
-    MapToolStyles::install();
     // Row and column cross-section windows of the Tools menu.
     XSDialog::installToolMenuOpener();
     // The Models menu's ZoneBudget entry.

@@ -1,12 +1,12 @@
 #include "shell/Mainform.h"
 
 #include "app/ApplicationInfo.h"
-#include "app/ShellObjects.h"
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
+#include "app/ShellParts.h"
 #include "app/XUpdateTimer.h"
 #include "widgets/AboutDialog.h"
 #include "canvas/AppDataElevationHost.h"
@@ -17,10 +17,12 @@
 #include "widgets/ToolBarTexts.h"
 #include "canvas/XCanvas3D.h"
 #include "widgets/XMenu.h"
+#include "widgets/MessageBoxInteraction.h"
 #include "widgets/XProgressBar.h"
 #include "widgets/XStatusBarLabels.h"
 #include "widgets/XStatusNotice.h"
 #include "maps/BasemapModel.h"
+#include "maps/XCaptionFolder.h"
 #include "maps/XOSMFolder.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/HelpMenu.h"
@@ -29,9 +31,11 @@
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
+#include "modpath/MapToolStyles.h"
 #include "model/XModflowItem.h"
 #include "runs/ModflowRunDialog.h"
 #include "shell/FileMenu.h"
+#include "shell/Shell.h"
 #include "tree/PreferencesDialog.h"
 #include "tree/XFolder.h"
 #include "tree/XItem.h"
@@ -40,6 +44,8 @@
 #include "tree/XObjectListContents.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
+#include "observations/ZObservation.h"
+#include "view/MapInteraction.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -47,6 +53,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTimerEvent>
@@ -60,14 +67,13 @@ namespace {
 void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 }  // namespace
 
-Mainform::Mainform(QWidget* parent, Qt::WindowFlags flags) : XMainWindow(parent, flags)
+Mainform::Mainform(Shell& shell, QWidget* parent, Qt::WindowFlags flags)
+    : XMainWindow(parent, flags), m_shell(shell), m_data(shell.data())
 {
     setupForm();
     const int textHeight = QFontMetrics(font()).boundingRect(QStringLiteral("X")).height();
     statusBar()->setFixedHeight(std::max(textHeight + 4, 24));
     m_toolMenu = nullptr;
-    toolMenuPointer = nullptr;
-    discretizationMenuPointer = nullptr;
     init();
     m_noteTimerId = 0;
 }
@@ -76,23 +82,29 @@ Mainform::~Mainform()
 {
     XObjectList::saveAsHandler() = nullptr;
     ModflowRunDialog::projectSaver() = nullptr;
-    if (gAppData && gAppData->mainWindow == this) {
-        gAppData->updateTimer->watch(nullptr);
+    if (m_data.mainWindow == this) {
+        m_data.updateTimer->watch(nullptr);
         setDialogParent(nullptr);
         XItem::setMainWindow(nullptr);
         XItem::setDocks(nullptr, nullptr);
-        gAppData->objectTree = nullptr;
-        gAppData->mainWindow = nullptr;
-        gAppData->mainWindowWidget = nullptr;
-        gAppData->mainWindowReady = false;
-        gAppData->progressBar = nullptr;
-        gAppData->statusLabels = nullptr;
-        AppDataElevationHost::setMapView(nullptr);
-        AppDataElevationHost::setStatusLabels(nullptr);
-        gAppData->settingDock = gAppData->propertyDock = nullptr;
+        m_data.objectTree = nullptr;
+        m_data.mainWindow = nullptr;
+        m_data.mainWindowWidget = nullptr;
+        m_data.mainWindowReady = false;
+        m_data.progressBar = nullptr;
+        m_data.statusLabels = nullptr;
+        ZObservation::setElevationFactory({});
+        if (auto* boxes = dynamic_cast<MessageBoxInteraction*>(&UserInteraction::current()))
+            if (boxes->engines() == &m_data.engines)
+                boxes->setEngines(nullptr);
+        m_data.settingDock = m_data.propertyDock = nullptr;
     }
-    toolMenuPointer = nullptr;
-    discretizationMenuPointer = nullptr;
+    if (m_toolMenu)
+        m_toolMenu->setStyleSwitch({});
+    if (m_shell.parts().discretizationMenu == m_discretizationMenu)
+        m_shell.parts().discretizationMenu = nullptr;
+    if (m_tocDock && m_shell.parts().objectTree == m_tocDock->objectList())
+        m_shell.parts().objectTree = nullptr;
 }
 
 void Mainform::setupForm()
@@ -118,12 +130,12 @@ QString Mainform::settingsGroup() { return QStringLiteral("MainWindow"); }
 void Mainform::init()
 {
     vtkObject::GlobalWarningDisplayOff();
-    gAppData->mainWindow = this;
-    gAppData->mainWindowWidget = this;
+    m_data.mainWindow = this;
+    m_data.mainWindowWidget = this;
     setDialogParent(this);
     XItem::setMainWindow(this);
 
-    m_canvas = new XCanvas3D(gAppData->mapView(), this);
+    m_canvas = new XCanvas3D(m_data.mapView(), this);
     setCentralWidget(m_canvas);
     widget = nullptr;
     gridLayout_2 = nullptr;
@@ -132,27 +144,37 @@ void Mainform::init()
             showResolutionNote();
     });
     connect(m_canvas, &XCanvas3D::mouseEntered, this, &Mainform::showNote);
-    gAppData->session().projectFileName = QStringLiteral("untitled");
+    m_data.session().projectFileName = QStringLiteral("untitled");
 
     auto* progress = new XProgressBar(this);
-    gAppData->progressBar = progress;
+    m_data.progressBar = progress;
     statusBar()->addPermanentWidget(progress, 300);
     progress->hide();
     statusBar()->addPermanentWidget(new XStatusNotice(this), 0);
     auto* labels = new XStatusBarLabels(this);
     statusBar()->addPermanentWidget(labels, 0);
-    gAppData->statusLabels = labels;
+    m_data.statusLabels = labels;
     m_canvas->setStatusLabels(labels);
-    AppDataElevationHost::setMapView(&gAppData->mapView());
-    AppDataElevationHost::setStatusLabels(labels);
+    ShellParts& parts = m_shell.parts();
+    if (auto* boxes = dynamic_cast<MessageBoxInteraction*>(&UserInteraction::current()))
+        boxes->setEngines(&m_data.engines);
+    ZObservation::setElevationFactory(
+        [&parts] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation(parts)); });
 
-    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), &gAppData->folderStates, this);
-    m_canvas->setObjectTree(m_tocDock->objectList());
+    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), m_shell.parts(), &m_data.folderStates, this);
+    parts.objectTree = m_tocDock->objectList();
+    m_canvas->setObjectRedraw([tree = QPointer<XObjectList>(m_tocDock->objectList())] {
+        if (tree)
+            tree->redrawShownObjects();
+    });
+    auto interaction = std::make_unique<MapInteraction>(*m_canvas, parts);
+    m_toolStyles = std::make_unique<MapToolStyles>(*interaction);
+    m_canvas->setInteraction(std::move(interaction));
     m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
     m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
-    m_tocDock->setRefreshTimer(gAppData->updateTimer);
-    m_settingsDock->setRefreshTimer(gAppData->updateTimer);
-    m_propertiesDock->setRefreshTimer(gAppData->updateTimer);
+    m_tocDock->setRefreshTimer(m_data.updateTimer);
+    m_settingsDock->setRefreshTimer(m_data.updateTimer);
+    m_propertiesDock->setRefreshTimer(m_data.updateTimer);
     m_tocDock->setObjectName(QStringLiteral("TOC"));
     m_settingsDock->setObjectName(QStringLiteral("Settings"));
     m_propertiesDock->setObjectName(QStringLiteral("Properties"));
@@ -160,23 +182,24 @@ void Mainform::init()
                               static_cast<QDockWidget*>(m_propertiesDock)})
         addDockWidget(Qt::LeftDockWidgetArea, dock);
     resizeDocks({m_tocDock, m_settingsDock, m_propertiesDock}, {280, 280, 280}, Qt::Horizontal);
-    gAppData->settingDock = m_settingsDock;
-    gAppData->propertyDock = m_propertiesDock;
-    gAppData->objectTree = m_tocDock->objectList();
+    m_data.settingDock = m_settingsDock;
+    m_data.propertyDock = m_propertiesDock;
+    m_data.objectTree = m_tocDock->objectList();
     XItem::setDocks(m_settingsDock, m_propertiesDock);
 
     m_fileMenu = new FileMenu(tr("&File"), this);
-    m_toolMenu = new ToolMenu(tr("&Tools"), this, gAppData->mapView());
-    toolMenuPointer = m_toolMenu;
+    m_toolMenu = new ToolMenu(tr("&Tools"), this, parts);
+    m_toolMenu->setStyleSwitch([this](ToolMenu::ToolMode mode) { m_toolStyles->activate(mode); });
     m_toolMenu->getPackageMenu()->setProgressBar(progress);
-    m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this);
-    discretizationMenuPointer = m_discretizationMenu;
-    m_parameterMenu = new ParameterMenu(tr("&Parameters"), this);
-    m_modelMenu = new ModelMenu(tr("&Models"), this);
+    auto* captions = dynamic_cast<XCaptionFolder*>(m_tocDock->objectList()->folderOfType(QStringLiteral("Caption")));
+    m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this, parts, captions);
+    parts.discretizationMenu = m_discretizationMenu;
+    m_parameterMenu = new ParameterMenu(tr("&Parameters"), this, parts);
+    m_modelMenu = new ModelMenu(tr("&Models"), this, parts);
     m_helpMenu = new HelpMenu(tr("&Help"), this);
     // After the menu's own connections: the tool mode is set before the model item shows the
     // edited package's input of that kind.
-    ModelSelection& selection = ModelSelection::instance();
+    ModelSelection& selection = m_shell.selection();
     connect(&selection, &ModelSelection::modelMenusChanged, this, &Mainform::updateModelMenus);
     connect(m_toolMenu, &ToolMenu::editModeEndRequested, this, &Mainform::endEditMode);
     connect(&selection, &ModelSelection::editedDataNameChanged, labels, &XStatusBarLabels::SetDataName);
@@ -199,7 +222,7 @@ void Mainform::init()
     connect(m_fileMenu, &FileMenu::editModeEndRequested, this, &Mainform::endEditMode);
     connect(m_fileMenu, &FileMenu::settingsWriteRequested, this, &Mainform::writeSettings);
     connect(m_fileMenu, &FileMenu::preferencesRequested, this, [this] {
-        PreferencesDialog dialog(gAppData, this);
+        PreferencesDialog dialog(&m_data, this);
         if (dialog.exec() == QDialog::Accepted)
             m_canvas->UpdateView();
     });
@@ -217,18 +240,18 @@ void Mainform::init()
     connect(m_fileMenu, &FileMenu::projectLoaded, objectList, [objectList] { objectList->restoreFolderStates(); });
     connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
     connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
-    connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
+    connect(&m_data, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
     // The window's modified state follows the project's change mark.
-    connect(&gAppData->session(), &ProjectSession::changedStateChanged, this, &QWidget::setWindowModified);
-    connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
+    connect(&m_data.session(), &ProjectSession::changedStateChanged, this, &QWidget::setWindowModified);
+    connect(m_data.updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
 
     for (QToolBar* bar : findChildren<QToolBar*>())
         showTextsWhereNoPicture(*bar);
     m_canvas->render();
     readSettings();
     m_ready = true;
-    gAppData->mainWindowReady = true;
-    gAppData->updateTimer->watch(m_canvas);
+    m_data.mainWindowReady = true;
+    m_data.updateTimer->watch(m_canvas);
     setMenusEnabled(false);
 }
 
@@ -253,7 +276,7 @@ void Mainform::readSettings()
             holdBackFloatingDocks();
         }
     }
-    gAppData->readSettings();
+    m_data.readSettings();
 }
 
 void Mainform::holdBackFloatingDocks()
@@ -287,43 +310,43 @@ void Mainform::writeSettings()
 {
     StoredWindowGeometry(settingsGroup()).store(this);
     SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::mainWindowDocks, saveState(0), settingsGroup());
-    gAppData->writeSettings();
+    m_data.writeSettings();
 }
 
 void Mainform::loadDefaultConfiguration()
 {
     if (!m_ready)
         return;
-    gAppData->session().coordinateSystemId = gAppData->preferences().defaultCoordinateSystemId;
+    m_data.session().coordinateSystemId = m_data.preferences().defaultCoordinateSystemId;
     bool cursorSet = setWaitCursor();
-    gAppData->session().busy = true;
-    gAppData->session().pendingFileDeletions.clear();
-    gAppData->session().pendingFolderDeletions.clear();
-    gAppData->mapView().setRotation(PlaneRotation());
-    gAppData->mapView().rotationToolChecked = false;
-    gAppData->mapView().setBaseMapRefresh(1);
+    m_data.session().busy = true;
+    m_data.session().pendingFileDeletions.clear();
+    m_data.session().pendingFolderDeletions.clear();
+    m_data.mapView().setRotation(PlaneRotation());
+    m_data.mapView().rotationToolChecked = false;
+    m_data.mapView().setBaseMapRefresh(1);
     flushEvents();
     m_canvas->ResetCamera();
     m_canvas->ShowLastSavedLocation();
     applyBaseMapFolderState();
     m_fileMenu->setSaveActionsDisabled(false);
     endEditMode();
-    setProjectChanged(false);
-    gAppData->session().projectPath.clear();
-    gAppData->session().projectFileName = QStringLiteral("untitled");
+    m_data.session().setChanged(false);
+    m_data.session().projectPath.clear();
+    m_data.session().projectFileName = QStringLiteral("untitled");
     updateWindowTitle();
-    gAppData->session().busy = false;
+    m_data.session().busy = false;
     restoreWaitCursor(cursorSet);
 }
 
 void Mainform::applyBaseMapFolderState()
 {
     XFolder* folder = nullptr;
-    if (gAppData->objectTree)
-        for (XFolder* candidate : gAppData->objectTree->folders())
+    if (m_data.objectTree)
+        for (XFolder* candidate : m_data.objectTree->folders())
             if (candidate->text(0) == QLatin1String("Base Maps"))
                 folder = candidate;
-    const bool geographic = gAppData->session().coordinateSystemId == 0;
+    const bool geographic = m_data.session().coordinateSystemId == 0;
     if (folder) {
         // Base maps lie under a georeferenced map only: a Cartesian project has none.
         folder->setOn(geographic);
@@ -331,15 +354,15 @@ void Mainform::applyBaseMapFolderState()
         folder->setDisabled(!geographic);
     }
     if (geographic) {
-        gAppData->mapView().baseMaps = BasemapModel::readOwnMaps();
-        emit gAppData->defaultBaseMapsRequested();
+        m_data.mapView().baseMaps = BasemapModel::readOwnMaps();
+        emit m_data.defaultBaseMapsRequested();
     }
 }
 
 void Mainform::showResolutionNote()
 {
-    gAppData->mapView().updateViewScaleFactors();
-    gAppData->progressBar->ShowText(
+    m_data.mapView().updateViewScaleFactors();
+    m_data.progressBar->ShowText(
         QStringLiteral("Map Viewer Resolution: %1 x %2").arg(m_canvas->width()).arg(m_canvas->height()));
     restartNoteTimer();
 }
@@ -363,14 +386,14 @@ void Mainform::timerEvent(QTimerEvent* event)
     if (event->timerId() == m_noteTimerId) {
         killTimer(m_noteTimerId);
         m_noteTimerId = 0;
-        gAppData->progressBar->hide();
+        m_data.progressBar->hide();
     }
     QMainWindow::timerEvent(event);
 }
 
 void Mainform::showNote(const QString& text)
 {
-    XProgressBar* progress = gAppData->progressBar;
+    XProgressBar* progress = m_data.progressBar;
     // A note never hides a running progress bar, but it takes the place of an older note.
     if (!progress || progress->isShowingProgress())
         return;
@@ -380,7 +403,7 @@ void Mainform::showNote(const QString& text)
 
 void Mainform::hideNote()
 {
-    if (XProgressBar* progress = gAppData->progressBar)
+    if (XProgressBar* progress = m_data.progressBar)
         progress->hide();
 }
 
@@ -401,7 +424,7 @@ void Mainform::beginEditMode()
 {
     if (m_discretizationMenu)
         m_discretizationMenu->goToFirstPeriod();
-    gAppData->mapView().interactionMode = 1;
+    m_data.mapView().interactionMode = 1;
     if (m_toolMenu)
         m_toolMenu->enterDataEditMode();
     if (m_discretizationMenu)
@@ -410,7 +433,7 @@ void Mainform::beginEditMode()
 
 void Mainform::beginGridEditMode()
 {
-    gAppData->mapView().interactionMode = 2;
+    m_data.mapView().interactionMode = 2;
     if (m_toolMenu)
         m_toolMenu->enterGridEditMode();
     if (m_discretizationMenu)
@@ -419,17 +442,18 @@ void Mainform::beginGridEditMode()
 
 void Mainform::endEditMode()
 {
-    gAppData->mapView().interactionMode = 0;
+    m_data.mapView().interactionMode = 0;
     if (m_toolMenu)
         m_toolMenu->enterNavigationMode();
-    const bool modelActive = ModelSelection::instance().activeModel() != nullptr;
+    XModflowItem* active = m_shell.selection().activeModel();
+    const bool modelActive = active != nullptr;
     for (QMenu* menu : modelMenus())
         menu->setEnabled(modelActive);
     if (m_discretizationMenu)
         m_discretizationMenu->enterNavigationMode();
     statusBar()->clearMessage();
-    if (ModelSelection::instance().activeModel())
-        ModelSelection::instance().activeModel()->setCBCMode();
+    if (active)
+        active->setCBCMode();
 }
 
 void Mainform::updateModelMenus(XModflowItem* item)
@@ -444,29 +468,30 @@ void Mainform::updateModelMenus(XModflowItem* item)
 
 void Mainform::updateWindowTitle()
 {
-    const QString name = gAppData->session().projectFileName.isEmpty() ? QStringLiteral("untitled") : gAppData->session().projectFileName;
+    const QString name = m_data.session().projectFileName.isEmpty() ? QStringLiteral("untitled") : m_data.session().projectFileName;
     const QString title = QStringLiteral("%1 - [%2]").arg(ApplicationInfo::applicationName(), name);
     setWindowTitle(title);
-    gAppData->publishWindowTitle(title);
+    m_data.publishWindowTitle(title);
 }
 
 void Mainform::closeEvent(QCloseEvent* event)
 {
-    if (const XOSMFolder* baseMaps = XOSMFolder::instance(); baseMaps && baseMaps->IsLoadingTiles()) {
+    const auto* baseMaps = dynamic_cast<const XOSMFolder*>(m_tocDock->objectList()->folderOfType(QStringLiteral("Base Map")));
+    if (baseMaps && baseMaps->IsLoadingTiles()) {
         event->ignore();
         return;
     }
     const int answer = [this] {
-        gAppData->mapView().setBaseMapRefresh(1);
+        m_data.mapView().setBaseMapRefresh(1);
         return m_fileMenu->askToSave();
     }();
     if (answer == QMessageBox::Cancel) {
         event->ignore();
-        gAppData->mapView().setBaseMapRefresh(0);
+        m_data.mapView().setBaseMapRefresh(0);
         m_canvas->UpdateView();
         return;
     }
-    gAppData->session().closing = true;
+    m_data.session().closing = true;
     flushEvents();
     writeSettings();
     m_fileMenu->discardOrKeep(answer);

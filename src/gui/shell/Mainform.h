@@ -6,11 +6,14 @@
 
 class XObjectListContents;
 class FileMenu;
+class GAppData;
+class Shell;
 class QDockWidget;
 class QGridLayout;
 class QMenuBar;
 class XCanvas3D;
 class ParameterMenu;
+class MapToolStyles;
 class ToolMenu;
 class DiscretizationMenu;
 class HelpMenu;
@@ -31,7 +34,8 @@ class Mainform : public XMainWindow
     Q_OBJECT
 
 public:
-    explicit Mainform(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    // The window works with what the shell owns (its session, preferences, map view, selection).
+    explicit Mainform(Shell& shell, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Mainform() override;
 
     void showNote(const QString& text) override;
@@ -80,6 +84,8 @@ private:
     void holdBackFloatingDocks();
     void showHeldBackDocks();
 
+    Shell& m_shell;
+    GAppData& m_data;
     QWidget* widget = nullptr;
     QGridLayout* gridLayout_2 = nullptr;
     QMenuBar* menubar = nullptr;
@@ -92,6 +98,8 @@ private:
     XCanvas3D* m_canvas = nullptr;
     FileMenu* m_fileMenu = nullptr;
     std::unique_ptr<XObjectListContents> m_projectContents;
+    // The Tools menu's map styles on the canvas's interaction (the canvas owns the interaction).
+    std::unique_ptr<MapToolStyles> m_toolStyles;
     HelpMenu* m_helpMenu = nullptr;
     XSettingDockWindow* m_settingsDock = nullptr;
     bool m_ready = false;

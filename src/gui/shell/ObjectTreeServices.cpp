@@ -12,6 +12,7 @@
 #include "model/XModflowFolder.h"
 #include "tree/XFolder.h"
 #include "tree/XImageFolder.h"
+#include "app/ShellParts.h"
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
@@ -58,7 +59,8 @@ QList<XFolder*> topLevelFolders(XObjectList* tree)
 
 void closeProjectObjects(GAppData& data)
 {
-    ModelSelection::instance().clear();
+    if (data.objectTree)
+        data.objectTree->shellParts().selection.clear();
     if (auto* dock = qobject_cast<XSettingDockWindow*>(data.settingDock))
         dock->setWidget(nullptr);
     if (auto* dock = qobject_cast<XPropertyDockWindow*>(data.propertyDock))

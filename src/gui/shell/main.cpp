@@ -1,4 +1,3 @@
-#include "app/GAppData.h"
 #include "storage/ZDatabase.h"
 #include "widgets/XSplashScreen.h"
 #include "platform/InstanceRegistry.h"
@@ -8,6 +7,7 @@
 #include "shell/FileMenu.h"
 #include "shell/InterfaceServices.h"
 #include "shell/Mainform.h"
+#include "shell/Shell.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -37,9 +37,9 @@ int main(int argc, char** argv)
 
     Startup::configureGeoLibraries(QCoreApplication::applicationDirPath());
 
-    auto appData = std::make_unique<GAppData>();
-    appData->readSettings();
-    appData->determineOnline();
+    auto shell = std::make_unique<Shell>();
+    shell->data().readSettings();
+    shell->data().determineOnline();
     Startup::loadMapSpatialReference();
 
     {
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     }
 
     const bool projectNamed = Startup::isProjectArgument(argument);
-    auto window = std::make_unique<Mainform>(nullptr, Qt::Window);
+    auto window = std::make_unique<Mainform>(*shell, nullptr, Qt::Window);
     window->show();
     if (projectNamed)
         window->fileMenu()->openFromCommandLine(argument);
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     Startup::endOnTerminationSignals(terminationSignals, *window, [] { QCoreApplication::quit(); });
     const int result = app.exec();
     window.reset();
-    appData.reset();
+    shell.reset();
     ZDatabase::setHost(nullptr);
     return result;
 }

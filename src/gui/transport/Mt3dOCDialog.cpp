@@ -1,6 +1,5 @@
 #include "transport/Mt3dOCDialog.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
@@ -330,7 +329,8 @@ void Mt3dOCDialog::storeSettings()
         t.TIMPRS.append(getCellDouble(MT3DOutputTimeTable, row, 0));
     if (t.btn)
         t.btn->setModifiedFlags();
-    else markProjectChanged();
+    else if (m_model)
+        m_model->markProjectChanged();
     t.writeXML();
 }
 

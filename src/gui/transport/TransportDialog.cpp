@@ -2,7 +2,6 @@
 
 #include "widgets/FileOfferPrompt.h"
 #include "widgets/FileChoices.h"
-#include "app/ShellObjects.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/QInt32Item.h"
@@ -141,15 +140,13 @@ TransportDialog::TransportDialog(QWidget* parent, ZModflowData* model) : XTableS
     restoreWaitCursor(waitSet);
 }
 
-void TransportDialog::editActiveModel()
+void TransportDialog::editActiveModel(XModflowItem& active, XDiscretizationMenu& selectors)
 {
-    XModflowItem* item = ModelSelection::instance().activeModel();
-    if (!item || !item->model())
+    if (!active.model())
         return;
-    TransportDialog dialog(dialogParent(), item->model());
+    TransportDialog dialog(dialogParent(), active.model());
     dialog.exec();
-    if (XDiscretizationMenu* menu = XDiscretizationMenu::instance())
-        menu->updateSpeciesComboBox();
+    selectors.updateSpeciesComboBox();
 }
 
 void TransportDialog::createImportActions()
@@ -487,13 +484,13 @@ void TransportDialog::PackageTableValueChanged(int, int column)
 {
     if (column != 1)
         return;
-    markProjectChanged();
+    markModelChanged();
     TransportModelChangedSlot();
 }
 
 void TransportDialog::SpeciesTableValueChanged(int row, int column)
 {
-    markProjectChanged();
+    markModelChanged();
     speciesChanged = true;
     if (column == ActiveColumn) {
         rebuildSpeciesChoices();
@@ -530,7 +527,7 @@ void TransportDialog::ControlTableValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markProjectChanged();
+    markModelChanged();
     controlChanged = true;
     if (row == CINACTRow && !TransportTables::isNumber(getCellText(ControlDataTable, row, 1)))
         refuseCell(ControlDataTable, row, 1, tr("CINACT must be a numeric value."), mt3dData->CINACT);
@@ -561,7 +558,7 @@ void TransportDialog::VDFTableValueChanged(int row, int column)
         refuseCell(VDFTable, row, 1, tr("FIRSTDT must be a number > 0."), t.FIRSTDT);
         return;
     }
-    markProjectChanged();
+    markModelChanged();
 }
 
 void TransportDialog::VSCTableValueChanged(int row, int column)
@@ -586,7 +583,7 @@ void TransportDialog::VSCTableValueChanged(int row, int column)
     }
     if (row == MUTEMPOPTRow)
         showViscosityRows(getCellComboBoxIndex(VSCTable, MUTEMPOPTRow, 1));
-    markProjectChanged();
+    markModelChanged();
 }
 
 void TransportDialog::SelectFileSlot()
@@ -742,7 +739,7 @@ void TransportDialog::writeToTransportModel()
         t.vsc->Status = ZModflowPackage::DataChanged;
 
     t.writeXML();
-    markProjectChanged();
+    markModelChanged();
 }
 
 // ---- Imports ----
@@ -812,3 +809,8 @@ void TransportDialog::import_seawat_slot()
     loadFromTransportModel();
 }
 
+void TransportDialog::markModelChanged() const
+{
+    if (modflowData)
+        modflowData->markProjectChanged();
+}

@@ -16,6 +16,8 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class XComboBox;
+class XDiscretizationMenu;
+class XModflowItem;
 class XTableWidget;
 class ZModflowData;
 class ZMt3dData;
@@ -53,7 +55,7 @@ public:
 
     // The Discretization menu's "MT3D Settings": the dialog on the active model, run modally;
     // the menu's species selector then lists the active species as they are.
-    static void editActiveModel();
+    static void editActiveModel(XModflowItem& active, XDiscretizationMenu& selectors);
 
 
     // The form.
@@ -121,6 +123,8 @@ public slots:
     void SelectFileSlot();
 
 private:
+    // Raises the change mark of the model's session; nothing without a model.
+    void markModelChanged() const;
     // The form (TransportDialogForm.cpp).
     void setupForm();
     QWidget* buildModelPage();

@@ -1,6 +1,6 @@
 #include "tree/SaveProjectDialog.h"
 
-#include "app/ShellObjects.h"
+#include "app/Preferences.h"
 #include "widgets/MessageFunctions.h"
 
 #include <QCheckBox>
@@ -16,7 +16,8 @@ enum SaveOption { SaveAutomatically = 0, DoNotSave = 1, AskEachTime = 2 };
 
 }  // namespace
 
-SaveProjectDialog::SaveProjectDialog(QWidget* parent) : XDialog(parent)
+SaveProjectDialog::SaveProjectDialog(QWidget* parent, Preferences& preferences)
+    : XDialog(parent), m_preferences(preferences)
 {
     bool waitSet = setWaitCursor();
     setObjectName("SaveProjectDialog");
@@ -53,8 +54,7 @@ SaveProjectDialog::SaveProjectDialog(QWidget* parent) : XDialog(parent)
 
 void SaveProjectDialog::setSaveOption(int whenChecked)
 {
-    if (shellPreferences())
-        shellPreferences()->saveProjectFileOption = cbDoNotAsk->isChecked() ? whenChecked : AskEachTime;
+    m_preferences.saveProjectFileOption = cbDoNotAsk->isChecked() ? whenChecked : AskEachTime;
 }
 
 void SaveProjectDialog::accept()

@@ -1,6 +1,5 @@
 #include "tree/VView.h"
 
-#include "app/ShellObjects.h"
 #include "canvas/MapView.h"
 #include "tree/XViewItem.h"
 #include "tree/ZViewData.h"

@@ -3,7 +3,6 @@
 #include "widgets/DialogParent.h"
 #include "project/BusyScope.h"
 
-#include "app/ShellObjects.h"
 #include "app/TreeFolderStates.h"
 #include "tree/ZObjectData.h"
 #include "canvas/VObject.h"
@@ -27,7 +26,7 @@ void XFolder::refreshShownVisuals()
 {
     if (!isVisibleInTree())
         return;
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     try {
         for (int i = 0; i < childCount(); ++i) {
             XItem* child = fromTreeItem(QTreeWidgetItem::child(i));
@@ -89,7 +88,7 @@ void XFolder::showFolderMenu(const QString& addText)
         menu.addSeparator();
         menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
         menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
-        if (!(shellSession() && shellSession()->busy)) {
+        if (!(session() && session()->busy)) {
             menu.addSeparator();
             menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
         }

@@ -1,7 +1,6 @@
 #include "tree/XImageItem.h"
 
 #include "app/LastFolder.h"
-#include "app/ShellObjects.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "tree/ItemNaming.h"
@@ -22,14 +21,6 @@
 #include <QMenu>
 #include <QMessageBox>
 
-namespace {
-
-void markModified()
-{
-    markProjectChanged();
-}
-
-}  // namespace
 
 std::function<QString()>& XImageItem::imageFileChooser()
 {
@@ -60,7 +51,7 @@ XImageItem::XImageItem(XImageFolder* folder, const QString& text)
 XImageItem::XImageItem(XImageFolder* folder, const QString& key, const QString& text)
     : XItem(folder, text), m_pImageData(new ZImageData(this))
 {
-    markModified();
+    markProjectChanged();
     m_pData = m_pImageData;
     m_pImageData->m_qsStorageKey = key;
     m_pImageData->readXML();
@@ -116,7 +107,7 @@ bool XImageItem::updateLegendImage()
 void XImageItem::showObject(bool)
 {
     WaitScope wait;
-    markModified();
+    markProjectChanged();
     // An overlay added under an unchecked folder is marked visible before the folder is checked
     // for it: its picture is put on the map all the same.
     if (isVisibleInTree()) {
@@ -129,7 +120,7 @@ void XImageItem::showObject(bool)
 void XImageItem::hideObject(bool)
 {
     WaitScope wait;
-    markModified();
+    markProjectChanged();
     if (m_pImageData->m_bVisible) {
         showDefaultTables();
         m_pImageData->m_bVisible = false;
@@ -140,7 +131,7 @@ void XImageItem::hideObject(bool)
 
 void XImageItem::updateObject(bool)
 {
-    markModified();
+    markProjectChanged();
     if (!m_pImageData->m_bVisible || !m_pLegendWidget || !m_pLegendRepresentation)
         return;
     const LogoData& logo = m_pImageData->m_LogoData;

@@ -3,7 +3,8 @@
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
+#include "runs/EnginePaths.h"
 #include "tree/ZObjectData.h"
 #include "widgets/MessageFunctions.h"
 #include "canvas/SectionView.h"
@@ -44,11 +45,6 @@ namespace {
 
 constexpr int kMaxLegendRows = 40;
 
-void setModified()
-{
-    markProjectChanged();
-}
-
 vtkSmartPointer<vtkImageData> toVtkImage(const QImage& source)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGBA8888);
@@ -69,7 +65,7 @@ vtkSmartPointer<vtkImageData> toVtkImage(const QImage& source)
 
 XItem::XItem(XItem* parent, const QString& text)
     : QObject(nullptr), QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent), 0), m_pOwner(parent),
-      m_mapView(parent ? parent->mapView() : nullptr)
+      m_parts(parent ? parent->shellParts() : nullptr)
 {
     setText(0, text);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -79,24 +75,14 @@ XItem::XItem(XItem* parent, const QString& text)
 XItem::XItem(QTreeWidget* tree, const QString& text) : QObject(nullptr), QTreeWidgetItem(tree, 0)
 {
     if (auto* list = qobject_cast<XObjectList*>(tree))
-        m_mapView = list->mapView();
+        m_parts = &list->shellParts();
     setText(0, text);
     initialise();
 }
 
-MapView* XItem::viewOf(const XItem* item)
-{
-    if (item)
-        return item->mapView();
-    return MapView::ofRun();
-}
-
 void XItem::initialise()
 {
-    // An item made outside an object tree (an import's model before the tree takes it, a test's
-    // item) draws on the application's map view.
-    if (!m_mapView)
-        m_mapView = MapView::ofRun();
+    m_mapView = m_parts ? &m_parts->mapView : nullptr;
     m_defaultFolder = QDir::homePath();
     setCheckState(0, Qt::Unchecked);
     setVisible(false, true);
@@ -233,10 +219,52 @@ QVariant XItem::data(int column, int role) const
     return QTreeWidgetItem::data(column, role);
 }
 
-void XItem::markRedrawn()
+void XItem::markRedrawn() const
 {
     if (s_redrawOnly == 0)
-        setModified();
+        markProjectChanged();
+}
+
+ProjectSession* XItem::session() const { return m_parts ? &m_parts->session : nullptr; }
+
+MapView* XItem::viewOf(const XItem* item) { return item ? item->mapView() : MapView::ofRun(); }
+
+bool XItem::isGeographicProject() const { return m_parts && m_parts->session.coordinateSystemId == 0; }
+
+const Preferences& XItem::preferences() const { return m_parts ? m_parts->preferences : Preferences::defaults(); }
+
+const EnginePaths& XItem::enginePaths() const
+{
+    static const EnginePaths none = EnginePaths::none();
+    return m_parts ? m_parts->engines : none;
+}
+
+ModelSelection* XItem::modelSelection() const { return m_parts ? &m_parts->selection : nullptr; }
+
+XToolMenu* XItem::toolMenu() const { return m_mapView ? m_mapView->toolMenu() : nullptr; }
+
+bool XItem::isToolChecked(QAction* XToolMenu::*action) const { return m_mapView && m_mapView->isToolChecked(action); }
+
+XDiscretizationMenu* XItem::discretizationMenu() const { return m_parts ? m_parts->discretizationMenu : nullptr; }
+
+void XItem::markProjectChanged() const
+{
+    if (m_parts)
+        m_parts->session.markChanged();
+}
+
+void XItem::markProjectChangedForGood() const
+{
+    if (m_parts)
+        m_parts->session.markChangedForGood();
+}
+
+bool XItem::isProjectChanged() const { return m_parts && m_parts->session.isChanged(); }
+
+void XItem::setProjectChanged(bool changed) const
+{
+    if (m_parts)
+        m_parts->session.setChanged(changed);
 }
 
 void XItem::updateObject(bool)
@@ -299,7 +327,7 @@ QTreeWidgetItem* XItem::firstChild() const
 void XItem::showAll()
 {
     WaitScope wait;
-    setModified();
+    markProjectChanged();
     setCheckState(0, Qt::Checked);
     setVisible(true, true);
     for (XItem* child : childItems()) {
@@ -316,7 +344,7 @@ void XItem::hideAllChildren()
 {
     try {
         WaitScope wait;
-        setModified();
+        markProjectChanged();
         for (XItem* child : childItems()) {
             if (child->m_bIsFolder) {
                 child->hideAllChildren();
@@ -338,7 +366,7 @@ void XItem::removeAllChildren()
         return;
     try {
         WaitScope wait;
-        setModified();
+        markProjectChanged();
         for (XItem* child : childItems()) {
             if (child->m_bIsFolder) {
                 child->removeAllChildren();
@@ -369,7 +397,7 @@ void XItem::removeFilesofAllChildren()
         return;
     try {
         WaitScope wait;
-        setModified();
+        markProjectChanged();
         for (XItem* child : childItems()) {
             if (child->m_bIsFolder)
                 child->removeAllChildren();
@@ -383,7 +411,7 @@ void XItem::removeFilesofAllChildren()
 
 void XItem::resetChildrenFlag()
 {
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     try {
         for (XItem* child : childItems()) {
             std::fill(std::begin(child->m_updateFlags), std::end(child->m_updateFlags), true);
@@ -438,7 +466,7 @@ void XItem::refreshShownChildren()
 {
     if (checkState(0) != Qt::Checked || !isShownUnderOwner())
         return;
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     try {
         for (XItem* child : childItems()) {
             if (child->m_bIsFolder)
@@ -454,7 +482,7 @@ void XItem::refreshShownChildren()
 
 void XItem::deleteAllChildren()
 {
-    BusyScope busy(shellSession());
+    BusyScope busy(session());
     const QList<XItem*> children = childItems();
     try {
         for (XItem* child : children) {
@@ -481,7 +509,7 @@ void XItem::deleteAllChildren()
 void XItem::showObject(bool render)
 {
     WaitScope wait;
-    setModified();
+    markProjectChanged();
     if (m_pData)
         m_pData->m_bChanged = true;
     if (checkState(0) == Qt::Checked && isShownUnderOwner() && m_pVisual && m_pData && !m_pData->m_bVisible) {
@@ -503,7 +531,7 @@ void XItem::showObject(bool render)
 void XItem::hideObject(bool render)
 {
     WaitScope wait;
-    setModified();
+    markProjectChanged();
     if (m_pData)
         m_pData->m_bChanged = true;
     if (m_pVisual && m_pData && m_pData->m_bVisible) {
@@ -705,7 +733,7 @@ void XItem::setVisible(bool on, bool render)
     if (on == m_bOn || m_bDestroying)
         return;
     m_bOn = on;
-    setModified();
+    markProjectChanged();
     if (on)
         showObject(render);
     else
@@ -813,7 +841,7 @@ bool XItem::moveBy(int step)
     QTreeWidgetItem::setExpanded(expanded);
     if (tree)
         tree->setCurrentItem(this);
-    setModified();
+    markProjectChanged();
     return true;
 }
 
@@ -855,7 +883,7 @@ void XItem::removeAllObjects()
     try {
         if (m_mapView)
             m_mapView->setBaseMapRefresh(true);
-        if (ProjectSession* session = shellSession()) {
+        if (ProjectSession* session = this->session()) {
             while (session->busy)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
         }
@@ -871,7 +899,8 @@ void XItem::LogoWidgetOpacityChanged(int percent)
         return;
     m_pData->m_LogoData.opacity = percent;
     if (m_pLegendWidget && m_mapView) {
-        setLogoWidgetOpacity(m_pLegendWidget, percent / 100.0);
+        if (setLogoWidgetOpacity(m_pLegendWidget, percent / 100.0))
+            markProjectChanged();
         m_pLegendWidget->SetCurrentRenderer(m_mapView->overlayRenderer());
         m_pLegendWidget->Render();
     }
@@ -932,7 +961,8 @@ void XItem::CreateOnMapLegend()
     m_pLegendWidget->SetCurrentRenderer(m_mapView->overlayRenderer());
     m_pLegendWidget->SetRepresentation(m_pLegendRepresentation);
     m_pLegendWidget->SetSelectable(false);
-    setLogoWidgetOpacity(m_pLegendWidget, logo.opacity / 100.0);
+    if (setLogoWidgetOpacity(m_pLegendWidget, logo.opacity / 100.0))
+        markProjectChanged();
     EnableOnMapLegendInteraction(logo.isEnabled);
     if (logo.isOn && isVisibleInTree() && m_mapView->interactor())
         m_pLegendWidget->On();
@@ -956,7 +986,7 @@ void XItem::ToggleOnMapLegend()
     } else if (on) {
         CreateOnMapLegend();
     }
-    setModified();
+    markProjectChanged();
     renderOverlay();
 }
 
@@ -967,5 +997,5 @@ void XItem::EnableOnMapLegendInteraction(bool on)
     m_pLegendWidget->SetResizable(on);
     m_pLegendWidget->SetSelectable(!on);
     m_pLegendWidget->SetProcessEvents(on);
-    setModified();
+    markProjectChanged();
 }

@@ -10,18 +10,26 @@
 #include <QTreeWidgetItem>
 
 class MapView;
+class ModelSelection;
+class ProjectSession;
+class QAction;
 class QMenu;
 class QWidget;
 class QTableWidget;
 class QWidget;
 class SectionView;
 class VObject;
+class XDiscretizationMenu;
 class XMainWindow;
 class XPropertyTableWidget;
 class XvtkLogoRepresentation;
+class XToolMenu;
 class XvtkLogoWidget;
 class ZObjectData;
 class vtkProp;
+struct EnginePaths;
+struct Preferences;
+struct ShellParts;
 
 // Entry of the table of contents. It joins the tree entry with its check box, the data object,
 // the visual object whose actors sit in the main renderer, the setting and property tables shown
@@ -127,11 +135,37 @@ public:
     // Kept for the data objects and project code that set the two members directly.
     void setDataObject(ZObjectData* data) { m_pData = data; }
     XItem* owner() const { return m_pOwner; }
+    // What the shell handed down, from the item's owner or its tree: null for an item made
+    // outside an object tree (a test's item), which then has no map view, marks no change, takes
+    // each preference's default and finds no engine program.
+    ShellParts* shellParts() const { return m_parts; }
     // The map the item draws on: its owner's, or its tree's.
     MapView* mapView() const { return m_mapView; }
-    // The map a visual of the item draws on; a visual made without an item draws on the
-    // application's map view.
+    // The map a visual of the item draws on; a visual made without an item draws on the run's
+    // map view (MapView::ofRun).
     static MapView* viewOf(const XItem* item);
+    // The open project's session; null without the shell's parts.
+    ProjectSession* session() const;
+    // The session's coordinate system is geographic; false without a session.
+    bool isGeographicProject() const;
+    // The person's preferences (the defaults without the shell's parts).
+    const Preferences& preferences() const;
+    // The engine and tool programs the runs are handed (none set without the shell's parts).
+    const EnginePaths& enginePaths() const;
+    // The active model and its period, layer and species; null without the shell's parts.
+    ModelSelection* modelSelection() const;
+    // The main window's Tools and Discretization menus; null before the window has built them
+    // and without the shell's parts.
+    XToolMenu* toolMenu() const;
+    XDiscretizationMenu* discretizationMenu() const;
+    // Whether the Tools menu's `action` (XToolMenu::pinAction, ...) is checked; false without it.
+    bool isToolChecked(QAction* XToolMenu::*action) const;
+    // The session's change mark: raised (for good: a redraw keeping the mark does not put it
+    // back down), read and put back; nothing without a session.
+    void markProjectChanged() const;
+    void markProjectChangedForGood() const;
+    bool isProjectChanged() const;
+    void setProjectChanged(bool changed) const;
     XPropertyTableWidget* settingTable() const { return m_pSettingTable; }
     XPropertyTableWidget* propertyTable() const { return m_pPropertyTable; }
     XvtkLogoWidget* legendWidget() const { return m_pLegendWidget; }
@@ -172,7 +206,7 @@ public:
     };
     // What an item's drawing made again (updateObject) says of the project: changed, unless a
     // RedrawOnly lives.
-    static void markRedrawn();
+    void markRedrawn() const;
 
     bool m_bDestroying = false;
     bool m_bIsFolder = false;
@@ -210,6 +244,7 @@ protected:
     XvtkLogoRepresentation* m_pLegendRepresentation = nullptr;
     XvtkLogoWidget* m_pLegendWidget = nullptr;
     XItem* m_pOwner = nullptr;
+    ShellParts* m_parts = nullptr;
     MapView* m_mapView = nullptr;
 
 private:

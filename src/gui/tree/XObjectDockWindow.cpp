@@ -4,12 +4,12 @@
 #include "tree/XTableDockWindow.h"
 #include "tree/XObjectList.h"
 
-XObjectDockWindow::XObjectDockWindow(const QString& title, MapView* view, TreeFolderStates* folderStates,
+XObjectDockWindow::XObjectDockWindow(const QString& title, ShellParts& parts, TreeFolderStates* folderStates,
                                      QWidget* parent)
     : QDockWidget(title, parent)
 {
     XTableDockWindow::setUpDock(this);
-    m_pObjectList = new XObjectList(view, folderStates, this);
+    m_pObjectList = new XObjectList(parts, folderStates, this);
     setWidget(m_pObjectList);
 }
 

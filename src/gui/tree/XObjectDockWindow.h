@@ -2,7 +2,7 @@
 
 #include <QDockWidget>
 
-class MapView;
+struct ShellParts;
 struct TreeFolderStates;
 class XObjectList;
 class XUpdateTimer;
@@ -13,7 +13,7 @@ class XObjectDockWindow : public QDockWidget
     Q_OBJECT
 
 public:
-    XObjectDockWindow(const QString& title, MapView* view, TreeFolderStates* folderStates, QWidget* parent);
+    XObjectDockWindow(const QString& title, ShellParts& parts, TreeFolderStates* folderStates, QWidget* parent);
 
     XObjectList* objectList() const { return m_pObjectList; }
     // The timer that refreshes the map after the dock was resized (the shell's); none: no refresh.

@@ -1,6 +1,6 @@
 #include "tree/XObjectList.h"
 
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "tree/ZObjectData.h"
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
@@ -15,8 +15,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-XObjectList::XObjectList(MapView* view, TreeFolderStates* folderStates, QWidget* parent)
-    : QTreeWidget(parent), m_mapView(view), m_folderStates(folderStates)
+#include <algorithm>
+
+XObjectList::XObjectList(ShellParts& parts, TreeFolderStates* folderStates, QWidget* parent)
+    : QTreeWidget(parent), m_parts(parts), m_mapView(&parts.mapView), m_folderStates(folderStates)
 {
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
     setLineWidth(1);
@@ -69,6 +71,38 @@ void XObjectList::execMenu(QMenu& menu)
         menuHandler()(menu);
     else
         menu.exec(QCursor::pos());
+}
+
+XFolder* XObjectList::topFolder(const QString& caption) const
+{
+    for (XFolder* folder : m_folders)
+        if (folder->text(0) == caption)
+            return folder;
+    return nullptr;
+}
+
+void XObjectList::redrawShownObjects()
+{
+    QList<XItem*> items;
+    for (const char* name : {"Shapefiles", "Models"})
+        if (XFolder* folder = topFolder(QLatin1String(name)))
+            items += folder->getChildItems(true);
+    // Drawn from the bottom layer up: the largest layer number first.
+    std::stable_sort(items.begin(), items.end(), [](XItem* a, XItem* b) {
+        const int layerA = a->getData() ? a->getData()->m_Layer : 0;
+        const int layerB = b->getData() ? b->getData()->m_Layer : 0;
+        return layerA > layerB;
+    });
+    XItem::RedrawOnly redraw;
+    for (XItem* item : items) {
+        if (m_mapView->isClosing())
+            return;
+        item->markForRedraw();
+        item->updateObject(false);
+    }
+    for (const char* name : {"Views", "Raster Maps"})
+        if (XFolder* folder = topFolder(QLatin1String(name)))
+            folder->refreshShownChildren();
 }
 
 XFolder* XObjectList::folderOfType(const QString& typeName) const
@@ -131,7 +165,7 @@ void XObjectList::removeObject()
         item->removeDataFromDatabase();
         item->m_bDestroying = true;
         delete item;
-        markProjectChanged();
+        m_parts.session.markChanged();
     } catch (...) {
     }
 }
@@ -154,20 +188,20 @@ void XObjectList::ClickedItem(QTreeWidgetItem* entry, int)
     if (item && item->isDisabledInTree())
         return;
     setCurrentItem(entry);
-    if (item && !(shellSession() && shellSession()->busy))
+    if (item && !m_parts.session.busy)
         item->showSettings();
 }
 
 void XObjectList::currentItemChanged_Slot(QTreeWidgetItem* current, QTreeWidgetItem*)
 {
     XItem* item = XItem::fromTreeItem(current);
-    if (item && !item->isDisabledInTree() && !item->m_bDestroying && !(shellSession() && shellSession()->closing))
+    if (item && !item->isDisabledInTree() && !item->m_bDestroying && !m_parts.session.closing)
         item->showSettings();
 }
 
 void XObjectList::itemChangedSlot(QTreeWidgetItem* entry, int column)
 {
-    if (column != 0 || (shellSession() && shellSession()->closing))
+    if (column != 0 || m_parts.session.closing)
         return;
     XItem* item = XItem::fromTreeItem(entry);
     if (!item || item->isDisabledInTree() || item->m_bDestroying)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class MapView;
+struct ShellParts;
 struct TreeFolderStates;
 class QMenu;
 class XFolder;
@@ -20,11 +21,13 @@ class XObjectList : public QTreeWidget
     Q_OBJECT
 
 public:
-    // The items of the tree draw on the map view (none in tests that draw nothing); the folders
-    // record and restore their states in folderStates (nowhere without them).
-    XObjectList(MapView* view, TreeFolderStates* folderStates, QWidget* parent = nullptr);
+    // The items of the tree are handed the shell's parts (its session, preferences, map view,
+    // model selection, ...); the folders record and restore their states in folderStates
+    // (nowhere without them).
+    XObjectList(ShellParts& parts, TreeFolderStates* folderStates, QWidget* parent = nullptr);
     ~XObjectList() override;
 
+    ShellParts& shellParts() const { return m_parts; }
     MapView* mapView() const { return m_mapView; }
     TreeFolderStates* folderStates() const { return m_folderStates; }
     XItem* selectedItem() const;
@@ -32,6 +35,11 @@ public:
     void restoreFolderStates();
     const QList<XFolder*>& folders() const { return m_folders; }
     XFolder* folderOfType(const QString& typeName) const;
+    // The top-level folder with that caption ("Base Maps", "Views", ...); null when there is none.
+    XFolder* topFolder(const QString& caption) const;
+    // Draws the shown objects again for a new view of the map: shapefiles and models from the
+    // bottom layer up, views and raster maps refreshed; nothing stored changes.
+    void redrawShownObjects();
     // The data objects of every folder's children in tree order (null where a child has none),
     // as the project save writes them.
     QList<QList<ZObjectData*>> storedObjects() const;
@@ -60,6 +68,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    ShellParts& m_parts;
     MapView* m_mapView;
     TreeFolderStates* m_folderStates;
     QList<XFolder*> m_folders;

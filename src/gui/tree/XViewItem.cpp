@@ -1,6 +1,5 @@
 #include "tree/XViewItem.h"
 
-#include "app/ShellObjects.h"
 #include "widgets/FileChoices.h"
 #include "canvas/MapView.h"
 #include "shapes/ShapefileExport.h"
@@ -145,7 +144,7 @@ void XViewItem::exportToShapefile()
     QList<NamedShape> shapes;
     for (const QList<ZPoint2D>& ring : m_pViewData->toPolygons())
         shapes.append({m_pViewData->m_qsDisplayName, ring});
-    writeNamedShapesToShapefile(fileName, shapes, true, shellSession() && shellSession()->coordinateSystemId == 0);
+    writeNamedShapesToShapefile(fileName, shapes, true, isGeographicProject());
 }
 
 void XViewItem::showContextMenu()

@@ -1,6 +1,5 @@
 #include "tree/XvtkLogoRepresentation.h"
 
-#include "app/ShellObjects.h"
 #include "display/LogoData.h"
 #include "canvas/ImageExportSettings.h"
 #include "display/LegendBoxMotion.h"
@@ -104,7 +103,8 @@ void XvtkLogoRepresentation::WidgetInteraction(double eventPos[2])
     // The legends it snaps to are those of its item's tree.
     XObjectList* tree = Item ? qobject_cast<XObjectList*>(Item->treeWidget()) : nullptr;
     const LegendEdgeSnap snap = [this, tree](int side, double& value) {
-        markProjectChanged();
+        if (Item)
+            Item->markProjectChanged();
         return tree && Item && tree->snapLegendEdge(side, Item, &value, SnapTolerance);
     };
     const LegendBox moved = moveLegendBox(box, handleOf(InteractionState), Moving != 0, ProportionalResize != 0, dX,
@@ -122,5 +122,6 @@ void XvtkLogoRepresentation::WidgetInteraction(double eventPos[2])
     }
     Modified();
     BuildRepresentation();
-    markProjectChanged();
+    if (Item)
+        Item->markProjectChanged();
 }

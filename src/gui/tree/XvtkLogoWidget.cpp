@@ -1,6 +1,5 @@
 #include "tree/XvtkLogoWidget.h"
 
-#include "app/ShellObjects.h"
 #include "tree/XItem.h"
 
 #include <QTreeWidget>
@@ -29,11 +28,11 @@ void XvtkLogoWidget::SetCursor(int state)
     vtkLogoWidget::SetCursor(state);
 }
 
-void setLogoWidgetOpacity(XvtkLogoWidget* widget, double opacity)
+bool setLogoWidgetOpacity(XvtkLogoWidget* widget, double opacity)
 {
     auto* representation = widget ? vtkLogoRepresentation::SafeDownCast(widget->currentRepresentation()) : nullptr;
     if (!representation)
-        return;
-    markProjectChanged();
+        return false;
     representation->GetImageProperty()->SetOpacity(opacity);
+    return true;
 }

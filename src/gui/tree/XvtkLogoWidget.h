@@ -31,6 +31,6 @@ protected:
     ~XvtkLogoWidget() override = default;
 };
 
-// Sets the opacity (0 to 1) of the widget's image and marks the project as changed; nothing when
-// the widget has no representation.
-void setLogoWidgetOpacity(XvtkLogoWidget* widget, double opacity);
+// Sets the opacity (0 to 1) of the widget's image; false (nothing set) when the widget has no
+// representation.
+bool setLogoWidgetOpacity(XvtkLogoWidget* widget, double opacity);

@@ -1,9 +1,11 @@
 #include "view/MapInteractorStyle.h"
 
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/VObject.h"
 #include "canvas/XCanvas3D.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "view/MapMouseReadout.h"
 #include "view/MapStyleMechanics.h"
 
@@ -27,6 +29,33 @@ QTimer* newTimer(QObject* owner, bool singleShot)
 }
 
 }  // namespace
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::setParts(ShellParts& parts)
+{
+    m_parts = &parts;
+    m_view = &parts.mapView;
+    Readout->setParts(parts);
+}
+
+template <class VtkStyle>
+XModflowItem* MapInteractorStyle<VtkStyle>::activeModel() const
+{
+    return m_parts ? m_parts->selection.activeModel() : nullptr;
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::markProjectChanged() const
+{
+    if (m_parts)
+        m_parts->session.markChanged();
+}
+
+template <class VtkStyle>
+bool MapInteractorStyle<VtkStyle>::toolChecked(QAction* XToolMenu::*action) const
+{
+    return m_view && m_view->isToolChecked(action);
+}
 
 template <class VtkStyle>
 MapInteractorStyle<VtkStyle>::MapInteractorStyle(QObject* owner, int overMapState, bool restStopsBasemaps)
@@ -78,7 +107,7 @@ void MapInteractorStyle<VtkStyle>::UpdateCursor()
 {
     if (!m_view)
         return;
-    const int zone = cursorZone(*m_view, this->Interactor, HoverIndex != -1, m_overMapState);
+    const int zone = cursorZone(*m_parts, this->Interactor, HoverIndex != -1, m_overMapState);
     if (zone >= 0 && zone != State)
         setCursorState(zone);
 }
@@ -97,15 +126,15 @@ void MapInteractorStyle<VtkStyle>::OnRightButtonDown()
     removeOverlayHighlight(*m_view);
     RightButtonDown = true;
     const QString name = HoverVisual ? HoverVisual->className() : QString();
-    if (ToolMenu::isCellByCellChecked()) {
+    if (toolChecked(&XToolMenu::cellByCellAction)) {
         StartPick();
-    } else if ((ToolMenu::isPolylineChecked() && name == QLatin1String("VBaseline2D"))
-               || (ToolMenu::isPolygonChecked() && name == QLatin1String("VPolygon2D"))) {
+    } else if ((toolChecked(&XToolMenu::polylineAction) && name == QLatin1String("VBaseline2D"))
+               || (toolChecked(&XToolMenu::polygonAction) && name == QLatin1String("VPolygon2D"))) {
         m_view->lastPickedVisual = HoverVisual;
         m_view->lastPickedId = QString::number(HoverIndex);
         makeShapeCurrent(HoverVisual, HoverIndex, name == QLatin1String("VBaseline2D"));
     }
-    if (!ToolMenu::isPinChecked())
+    if (!toolChecked(&XToolMenu::pinAction))
         VtkStyle::OnRightButtonDown();
 }
 
@@ -145,7 +174,7 @@ void MapInteractorStyle<VtkStyle>::StartPick()
         return;
     firePick(this->Interactor);
     // The grid cursor's drawing belongs to the grid view; the model's current cell moves here.
-    pickModelCell(*m_view, this->Interactor);
+    pickModelCell(*m_parts, this->Interactor);
     State = 99;
     UpdateCursor();
 }
@@ -178,7 +207,7 @@ void MapInteractorStyle<VtkStyle>::UpdateBasemaps()
 {
     BasemapTimer->stop();
     if (m_view)
-        refreshBaseMaps(*m_view);
+        refreshBaseMaps(*m_parts);
 }
 
 template class MapInteractorStyle<vtkInteractorStyleTrackballCamera>;

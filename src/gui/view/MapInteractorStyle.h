@@ -1,27 +1,40 @@
 #pragma once
 
+class QAction;
 class QObject;
 class QTimer;
 class MapView;
+struct ShellParts;
 class VObject;
 class MapMouseReadout;
 class XCanvas3D;
+class XModflowItem;
+class XToolMenu;
 class vtkCellPicker;
 
 // What the map view's navigation and zoom styles keep over their VTK style: the hover picker,
 // the mouse read-out, the timers of the refresh at rest and of border panning, the cursor state,
 // the pick after a click and the right press on a shape. Built for the two VTK styles the map
 // uses (vtkInteractorStyleTrackballCamera, vtkInteractorStyleRubberBandZoom).
-// Whoever installs a style on the map's interactor gives it the map view first; until then the
-// style has no map to work on and its handlers do nothing.
+// Whoever installs a style on the map's interactor gives it the shell's parts first (the map
+// view it works on, the active model, the object tree); until then the style has no map to work
+// on and its handlers do nothing.
 template <class VtkStyle>
 class MapInteractorStyle : public VtkStyle
 {
 public:
-    void setMapView(MapView& view) { m_view = &view; }
+    void setParts(ShellParts& parts);
+    ShellParts* parts() const { return m_parts; }
     MapView* mapView() const { return m_view; }
+    // The active model item of the parts' selection; null without one (or without parts).
+    XModflowItem* activeModel() const;
+    // Raises the change mark of the map's session; nothing without parts.
+    void markProjectChanged() const;
     // The view's canvas; null without a view or while the view has no canvas.
     XCanvas3D* mapCanvas() const;
+    // Whether the Tools menu's `action` (XToolMenu::pinAction, ...) is checked; false without a
+    // view or a menu.
+    bool toolChecked(QAction* XToolMenu::*action) const;
 
     // Cursor and State from the event position: border zones 1-8, else 11 over a pickable
     // element and the style's own over-map state. Nothing while an on-map legend is moved.
@@ -83,6 +96,7 @@ protected:
     bool m_dragElement = false;
 
 private:
+    ShellParts* m_parts = nullptr;
     MapView* m_view = nullptr;
     int m_overMapState;
     bool m_restStopsBasemaps;

@@ -6,8 +6,14 @@
 #include <QTimerEvent>
 
 MapMouseReadout::MapMouseReadout(std::function<void()> probe, QObject* parent)
-    : QObject(parent), Elevation(AppDataElevationHost::createElevation()), m_probe(std::move(probe))
+    : QObject(parent), m_probe(std::move(probe))
 {
+}
+
+void MapMouseReadout::setParts(const ShellParts& parts)
+{
+    delete Elevation;
+    Elevation = AppDataElevationHost::createElevation(parts);
 }
 
 MapMouseReadout::~MapMouseReadout()
@@ -15,14 +21,14 @@ MapMouseReadout::~MapMouseReadout()
     delete Elevation;
 }
 
-void MapMouseReadout::show(MapView& view, double x, double y)
+void MapMouseReadout::show(const ShellParts& parts, double x, double y)
 {
     if (ElevationTimerId) {
         killTimer(ElevationTimerId);
         ElevationTimerId = 0;
     }
     double latitude = 0, longitude = 0;
-    if (!MapStyleMechanics::showMouseCoordinates(view, x, y, latitude, longitude) || Elevation->busy())
+    if (!MapStyleMechanics::showMouseCoordinates(parts, x, y, latitude, longitude) || !Elevation || Elevation->busy())
         return;
     MouseLatitude = latitude;
     MouseLongitude = longitude;
@@ -48,7 +54,8 @@ void MapMouseReadout::timerEvent(QTimerEvent* event)
     killTimer(id);
     if (id == ElevationTimerId) {
         ElevationTimerId = 0;
-        Elevation->requestElevation(MouseLongitude, MouseLatitude);
+        if (Elevation)
+            Elevation->requestElevation(MouseLongitude, MouseLatitude);
     } else if (id == ProbeTimerId) {
         ProbeTimerId = 0;
         if (m_probe)

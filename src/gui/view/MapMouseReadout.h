@@ -6,6 +6,7 @@
 
 class MapView;
 class ZElevation;
+struct ShellParts;
 
 // The part of a map style that follows the resting mouse: the coordinates in the status bar,
 // the ground-elevation look-up 500 ms after the mouse came to rest on a geographic map, and the
@@ -18,8 +19,11 @@ public:
     MapMouseReadout(std::function<void()> probe, QObject* parent);
     ~MapMouseReadout() override;
 
+    // The elevation look-up of the shell's parts (none before: no elevation is looked up).
+    void setParts(const ShellParts& parts);
+
     // Shows the map point's coordinates and schedules the elevation look-up of its position.
-    void show(MapView& view, double x, double y);
+    void show(const ShellParts& parts, double x, double y);
     // Starts the probe delay again; stopProbe cancels it.
     void restartProbe();
     void stopProbe();

@@ -19,6 +19,7 @@
 #include "model/ZModflowPackage.h"
 #include "tree/XFolder.h"
 #include "tree/XItem.h"
+#include "app/ShellParts.h"
 #include "model/ActiveModelAccess.h"
 #include "canvas/VScale.h"
 #include "tree/XObjectList.h"
@@ -72,10 +73,9 @@ void displayToWorld(vtkRenderer* renderer, double x, double y, double world[4])
     vtkInteractorObserver::ComputeDisplayToWorld(renderer, x, y, display[2], world);
 }
 
-XFolder* baseMapFolder(const MapView& view)
+XFolder* baseMapFolder(const ShellParts& parts)
 {
-    XCanvas3D* canvas = view.canvas();
-    return canvas ? canvas->topFolder(QStringLiteral("Base Maps")) : nullptr;
+    return parts.objectTree ? parts.objectTree->topFolder(QStringLiteral("Base Maps")) : nullptr;
 }
 
 }  // namespace
@@ -125,9 +125,10 @@ MapView::CursorId cursorOfState(int state)
     }
 }
 
-int cursorZone(MapView& view, vtkRenderWindowInteractor* interactor, bool hovered, int overMap)
+int cursorZone(ShellParts& parts, vtkRenderWindowInteractor* interactor, bool hovered, int overMap)
 {
-    if (!interactor || !view.canvas() || legendWidgetInUse(view))
+    MapView& view = parts.mapView;
+    if (!interactor || !view.canvas() || legendWidgetInUse(parts))
         return -1;
     const int* position = interactor->GetEventPosition();
     const int* size = interactor->GetSize();
@@ -281,11 +282,11 @@ QStringList hoverClasses(const MapView& view)
 {
     QStringList classes{QStringLiteral("VView"), QStringLiteral("VRasterMap"), QStringLiteral("VModflowGrid"),
                         QStringLiteral("VObservation")};
-    if (ToolMenu::isCellByCellChecked() || view.interactionMode == 2)
+    if (view.isToolChecked(&XToolMenu::cellByCellAction) || view.interactionMode == 2)
         classes << QStringLiteral("VModflowGridCursor");
-    if (ToolMenu::isPolylineChecked())
+    if (view.isToolChecked(&XToolMenu::polylineAction))
         classes << QStringLiteral("VBaseline2D");
-    if (ToolMenu::isPolygonChecked())
+    if (view.isToolChecked(&XToolMenu::polygonAction))
         classes << QStringLiteral("VPolygon2D");
     return classes;
 }
@@ -295,10 +296,11 @@ ZModflowPackage* packageOf(VObject* visual)
     return visual ? ZObjectData::packageOf(visual->m_pData) : nullptr;
 }
 
-bool showMouseCoordinates(MapView& view, double x, double y, double& latitude, double& longitude)
+bool showMouseCoordinates(const ShellParts& parts, double x, double y, double& latitude, double& longitude)
 {
+    MapView& view = parts.mapView;
     view.lastMouseMapPosition = ZPoint2D(x, y);
-    ZModflowData* model = ActiveModelAccess::model();
+    ZModflowData* model = ActiveModelAccess::model(parts.selection);
     XStatusBarLabels* labels = view.canvas() ? view.canvas()->statusLabels() : nullptr;
     if (view.session().coordinateSystemId != 0) {
         if (labels)
@@ -329,10 +331,11 @@ void firePick(vtkRenderWindowInteractor* interactor)
     interactor->InvokeEvent(vtkCommand::StartPickEvent, nullptr);
 }
 
-bool pickModelCell(MapView& view, vtkRenderWindowInteractor* interactor)
+bool pickModelCell(ShellParts& parts, vtkRenderWindowInteractor* interactor)
 {
-    XModflowItem* item = ActiveModelAccess::item();
-    ZModflowData* model = ActiveModelAccess::model();
+    MapView& view = parts.mapView;
+    XModflowItem* item = ActiveModelAccess::item(parts.selection);
+    ZModflowData* model = ActiveModelAccess::model(parts.selection);
     if (!item || !model || !gridOf(model)->discretization || !item->isVisibleInTree() || view.probing
         || view.pickHover)
         return false;
@@ -340,9 +343,9 @@ bool pickModelCell(MapView& view, vtkRenderWindowInteractor* interactor)
     int column = -1, row = -1;
     if (!eventMapPoint(view, interactor, x, y) || !gridOf(model)->discretization->GetColumnRow(x, y, column, row))
         return false;
-    ToolMenu* tools = ToolMenu::instance();
+    const XToolMenu* tools = view.toolMenu();
     const bool gridEditing = tools && tools->gridSizeCopyAction->isEnabled();
-    if (packagesOf(model)->editingData && !ToolMenu::isCellByCellChecked() && !gridEditing)
+    if (packagesOf(model)->editingData && !view.isToolChecked(&XToolMenu::cellByCellAction) && !gridEditing)
         return false;
     item->SetCurrentCell(column, row, true);
     item->UpdateGridCursor();
@@ -428,9 +431,9 @@ ReleaseFollowUp releaseElement(MapView& view, VObject* visual, int& index, bool 
     return ReleaseFollowUp::None;
 }
 
-bool legendWidgetInUse(MapView& view)
+bool legendWidgetInUse(const ShellParts& parts)
 {
-    XObjectList* tree = view.canvas() ? view.canvas()->objectTree() : nullptr;
+    XObjectList* tree = parts.objectTree;
     if (!tree)
         return false;
     for (XFolder* folder : tree->folders())
@@ -439,9 +442,9 @@ bool legendWidgetInUse(MapView& view)
     return false;
 }
 
-int shownBaseMapLayers(MapView& view)
+int shownBaseMapLayers(const ShellParts& parts)
 {
-    XFolder* folder = baseMapFolder(view);
+    XFolder* folder = baseMapFolder(parts);
     return folder ? folder->getChildCount(true) : 0;
 }
 
@@ -458,11 +461,11 @@ void refreshView(MapView& view)
     canvas->UpdateView();
 }
 
-void refreshBaseMaps(MapView& view)
+void refreshBaseMaps(ShellParts& parts)
 {
-    view.setBaseMapRefresh(1);
+    parts.mapView.setBaseMapRefresh(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (XFolder* folder = baseMapFolder(view))
+    if (XFolder* folder = baseMapFolder(parts))
         folder->refreshShownChildren();
 }
 

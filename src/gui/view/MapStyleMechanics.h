@@ -7,6 +7,7 @@
 #include <functional>
 
 class VObject;
+struct ShellParts;
 class XCanvas3D;
 class ZModflowPackage;
 class vtkCellPicker;
@@ -16,7 +17,8 @@ class vtkRenderer;
 // What the map view's interactor styles share: the border pan zones and their cursors, the
 // eight pan directions, zooming about the pointer, hover picking and the refresh after
 // navigation. Display coordinates run from the bottom left of the view. What works on the map
-// takes the style's map view; nothing is done while the view has no canvas.
+// takes the style's map view, what also needs the active model or the object tree the style's
+// shell parts; nothing is done while the view has no canvas.
 namespace MapStyleMechanics {
 
 // Border pan zone 1-8 of a display point in a w x h view: 1 east, 2 south, 3 west, 4 north,
@@ -29,7 +31,7 @@ MapView::CursorId cursorOfState(int state);
 // The state the cursor should show at the interactor's event position: a border zone 1-8, else
 // 11 when an element is hovered or an object was picked, else overMap; -1 while an on-map
 // legend is in use or without an interactor or canvas.
-int cursorZone(MapView& view, vtkRenderWindowInteractor* interactor, bool hovered, int overMap);
+int cursorZone(ShellParts& parts, vtkRenderWindowInteractor* interactor, bool hovered, int overMap);
 void setCanvasCursor(MapView& view, MapView::CursorId cursor);
 // The pan direction of a letter key (d x a w q e c z, either case); 0 for any other key.
 int directionOfKey(char key);
@@ -55,7 +57,7 @@ ZModflowPackage* packageOf(VObject* visual);
 
 // The status-bar read-out of a mouse map point (also kept as the last mouse position); true with
 // its latitude and longitude when the project is geographic and the point converts.
-bool showMouseCoordinates(MapView& view, double x, double y, double& latitude, double& longitude);
+bool showMouseCoordinates(const ShellParts& parts, double x, double y, double& latitude, double& longitude);
 // Runs the pick with the view's probe flag set (the picked object only shows its pop-up text),
 // then restores the flag.
 void runAsProbe(MapView& view, const std::function<void()>& pick);
@@ -74,7 +76,7 @@ void firePick(vtkRenderWindowInteractor* interactor);
 // moves to the cell under the event position, unless an object is in cell editing while neither
 // Cell-By-Cell is checked nor the grid is edited; the model item becomes current with its tables.
 // True when the cell moved.
-bool pickModelCell(MapView& view, vtkRenderWindowInteractor* interactor);
+bool pickModelCell(ShellParts& parts, vtkRenderWindowInteractor* interactor);
 
 // Makes the polyline or polygon that holds vertex `index` of a package's visual current.
 void makeShapeCurrent(VObject* visual, int index, bool polylines);
@@ -90,12 +92,12 @@ enum class ReleaseFollowUp { None, Pick, Refresh };
 ReleaseFollowUp releaseElement(MapView& view, VObject* visual, int& index, bool viewChanged, int shiftHeld);
 
 // An on-map legend is being moved or resized: the styles leave the cursor alone.
-bool legendWidgetInUse(MapView& view);
+bool legendWidgetInUse(const ShellParts& parts);
 // The number of shown base-map layers.
-int shownBaseMapLayers(MapView& view);
+int shownBaseMapLayers(const ShellParts& parts);
 // The refresh after navigation: auxiliary props and highlight off, every shown object redrawn.
 void refreshView(MapView& view);
-void refreshBaseMaps(MapView& view);
+void refreshBaseMaps(ShellParts& parts);
 // The overlay's auxiliary props and the highlight off, with a render.
 void removeOverlayHighlight(MapView& view);
 // The scale bar comes off while the view moves (no render) and is drawn again when it rests.

@@ -1,7 +1,10 @@
 #include "view/VModflowSliceGrid.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "model/ModelDataStore.h"
@@ -60,19 +63,19 @@ VModflowSliceGrid::~VModflowSliceGrid()
 
 int VModflowSliceGrid::positions() const
 {
-    const ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     return dis ? (isColumnSection ? dis->NROW : dis->NCOL) : 0;
 }
 
 void VModflowSliceGrid::readSection(const QString& key, QList<double>& out) const
 {
-    const ZModflowDiscretization* dis = m_model->discretization;
+    const ZModflowDiscretization* dis = gridOf(m_model)->discretization;
     if (isColumnSection)
-        ModelDataStore::readColumnSection(m_model->m_id, "ModelData", key, dis->NLAY, dis->NROW, dis->NCOL,
+        ModelDataStore::readColumnSection(modelObjectOf(m_model)->m_id, "ModelData", key, dis->NLAY, dis->NROW, dis->NCOL,
                                            sectionIndex, -1, -1, out, 0.0);
     else
-        ModelDataStore::readRowSection(m_model->m_id, "ModelData", key, dis->NLAY, dis->NCOL, sectionIndex, -1, -1,
-                                        out, 0.0);
+        ModelDataStore::readRowSection(modelObjectOf(m_model)->m_id, "ModelData", key, dis->NLAY, dis->NCOL, sectionIndex,
+                                        -1, -1, out, 0.0);
 }
 
 bool VModflowSliceGrid::BuildActors()
@@ -82,7 +85,7 @@ bool VModflowSliceGrid::BuildActors()
     RemoveActors(window->pickMap(), m_props1, m_renderer, m_renderWindow, false);
     m_props1->RemoveAllItems();
     m_CellClassActors.clear();
-    ZModflowDiscretization* dis = m_model->discretization;
+    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
     if (!dis || dis->NLAY <= 0)
         return true;
     const int n = positions();
@@ -100,7 +103,7 @@ bool VModflowSliceGrid::BuildActors()
         v *= m_verticalScale;
 
     // Unsaved edits of the current layer show at once.
-    const int cl = m_model->currentLayer;
+    const int cl = gridOf(m_model)->currentLayer;
     auto overrideLayer = [&](const QList<double>& buffer, QList<double>& section) {
         if (cl < 0 || cl >= dis->NLAY || section.size() < dis->NLAY * n)
             return;
@@ -116,8 +119,8 @@ bool VModflowSliceGrid::BuildActors()
                 section[cl * n + p] = buffer[sectionIndex * ncol + p];
         }
     };
-    overrideLayer(m_model->currentLayerIBOUND, ibound);
-    overrideLayer(m_model->currentLayerICBOUND, icbund);
+    overrideLayer(gridOf(m_model)->currentLayerIBOUND, ibound);
+    overrideLayer(gridOf(m_model)->currentLayerICBOUND, icbund);
 
     switch (m_settings->GridDrawingOption) {
     case G::AllCells: DrawAllSectionLines(tops, bottoms); break;
@@ -151,7 +154,7 @@ bool VModflowSliceGrid::BuildActors()
 SG::Section VModflowSliceGrid::geometry(const QList<double>& tops, const QList<double>& bottoms) const
 {
     SG::Section s;
-    ZModflowDiscretization* dis = m_model->discretization;
+    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
     s.edges = isColumnSection ? dis->rowEdges : dis->columnEdges;
     s.layers = dis->NLAY;
     s.positions = positions();
@@ -234,8 +237,8 @@ void VModflowSliceGrid::DrawSectionCellPerimeter(int cellClass, const QList<doub
 
 std::unique_ptr<float[]> VModflowSliceGrid::sectionHeads() const
 {
-    ZModflowHeadResult* heads = m_model->GetHeadResult();
-    ZModflowDiscretization* dis = m_model->discretization;
+    ZModflowHeadResult* heads = resultHooksOf(m_model)->GetHeadResult();
+    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
     if (!heads || !heads->ScanFile() || !dis)
         return nullptr;
     const QDateTime end = dis->GetTimeStepEndDateTime(window->GetCurrentStressPeriod(), window->GetCurrentTimeStep());
@@ -248,7 +251,7 @@ void VModflowSliceGrid::DrawDrySectionCellPerimeter(const QList<double>& ibound,
     const std::unique_ptr<float[]> heads = sectionHeads();
     if (!heads)
         return;
-    const int count = m_model->discretization->NLAY * positions();
+    const int count = gridOf(m_model)->discretization->NLAY * positions();
     const float* h = heads.get();
     auto dry = [&](int i) { return i < count && IsDryCell(h[i], static_cast<int>(ibound.value(i))); };
     const G::CellClassStyle& style = m_settings->style(G::DryCell);
@@ -267,7 +270,7 @@ void VModflowSliceGrid::FillSectionCells(int cellClass, const QList<double>& ibo
         if (!heads)
             return;
     }
-    const int count = m_model->discretization->NLAY * positions();
+    const int count = gridOf(m_model)->discretization->NLAY * positions();
     auto ib = [&ibound](int i) { return ibound.value(i); };
     auto ic = [&icbund](int i) { return icbund.value(i); };
     SG::CellTest member;

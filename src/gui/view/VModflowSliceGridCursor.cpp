@@ -1,7 +1,6 @@
 #include "view/VModflowSliceGridCursor.h"
 
 #include "app/Preferences.h"
-#include "app/ShellObjects.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
@@ -54,8 +53,10 @@ bool VModflowSliceGridCursor::drawSectionCursor(int newLayer, int newRow, int ne
     auto data = vtkSmartPointer<vtkPolyData>::New();
     data->SetPoints(points);
     data->SetPolys(polygons);
-    const Preferences& preferences = Preferences::orDefaults(shellPreferences());
-    CreateColoredActor(data, section->pickMap(), m_props2, preferences.gridCursorColor, preferences.gridCursorOpacity, 2.0, 0xFFFF, nullptr, true, false);
+    const Preferences& preferences = section->preferences();
+    const QColor color = preferences.gridCursorColor;
+    const double opacity = preferences.gridCursorOpacity;
+    CreateColoredActor(data, section->pickMap(), m_props2, color, opacity, 2.0, 0xFFFF, nullptr, true, false);
     AddToRenderer(renderer, renderWindow, true);
     return true;
 }

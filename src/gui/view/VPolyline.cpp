@@ -1,6 +1,5 @@
 #include "view/VPolyline.h"
 
-#include "app/ShellObjects.h"
 #include "geometry/MapCoordinates.h"
 #include "canvas/MapView.h"
 #include "modpath/PathLengths.h"
@@ -34,9 +33,9 @@ vtkSmartPointer<vtkPolyData> filtered(vtkPolyData* data)
 
 VPolyline::VPolyline(MapView* view) : VObject(nullptr, nullptr, view) {}
 
-bool VPolyline::geographicPoint(double x, double y, ZPoint2D& lonLat)
+bool VPolyline::geographicPoint(double x, double y, ZPoint2D& lonLat) const
 {
-    if (shellSession() && shellSession()->coordinateSystemId != 0) {
+    if (session() && session()->coordinateSystemId != 0) {
         lonLat = ZPoint2D(x, y);
         return true;
     }
@@ -77,7 +76,7 @@ void VPolyline::RemoveLastPoint()
 
 double VPolyline::GetLength() const
 {
-    if (shellSession() && shellSession()->coordinateSystemId != 0)
+    if (session() && session()->coordinateSystemId != 0)
         return planePathLength(MapPoints);
     return geodesicPathLength(GeoPoints);
 }
@@ -142,7 +141,7 @@ bool VPolyline::PickPoint(int index, double* xyz, bool, int)
     Clear(false);
     SetPoint(index, xyz[0], xyz[1], lonLat.x, lonLat.y);
     Create();
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = m_mapView ? ToolMenu::of(*m_mapView) : nullptr;
     RulerDialog* ruler = tools ? tools->ruler() : nullptr;
     if (ruler && ruler->isVisible()) {
         if (ruler->tabWidget->currentIndex() == 1)

@@ -33,8 +33,9 @@ public:
     // on the WGS 84 ellipsoid through the geographic points.
     double GetLength() const;
 
-    // Longitude and latitude of a map point for the point lists; false when it does not convert.
-    static bool geographicPoint(double x, double y, ZPoint2D& lonLat);
+    // Longitude and latitude of a map point for the point lists (the map point itself in a
+    // Cartesian project); false when it does not convert.
+    bool geographicPoint(double x, double y, ZPoint2D& lonLat) const;
 
     double Color[3] = {1, 1, 0};
     QString Name;

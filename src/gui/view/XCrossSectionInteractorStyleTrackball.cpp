@@ -1,6 +1,5 @@
 #include "view/XCrossSectionInteractorStyleTrackball.h"
 
-#include "app/ShellObjects.h"
 #include "view/VModflowSliceGridCursor.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -77,7 +76,8 @@ void XCrossSectionInteractorStyleTrackball::PanCamera()
         return;
     ViewChanged = true;
     Zoomed = true;
-    markProjectChanged();
+    if (SectionWindow)
+        SectionWindow->markProjectChanged();
     MapStyleMechanics::panCameraStep(CurrentRenderer, PanDirection);
     CurrentRenderer->ResetCameraClippingRange();
     if (CurrentRenderer->GetRenderWindow())
@@ -120,7 +120,8 @@ void XCrossSectionInteractorStyleTrackball::OnMouseMove()
         SectionView->setFocus();
     if (LeftButtonDown && HoverVisual) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        markProjectChanged();
+        if (SectionWindow)
+            SectionWindow->markProjectChanged();
         ViewChanged = true;
         ShiftHeld = Interactor ? Interactor->GetShiftKey() : 0;
         double world[3];
@@ -137,7 +138,8 @@ void XCrossSectionInteractorStyleTrackball::OnMouseMove()
         ViewChanged = true;
         Zoomed = true;
         State = 13;
-        markProjectChanged();
+        if (SectionWindow)
+            SectionWindow->markProjectChanged();
         vtkInteractorStyleTrackballCamera::OnMouseMove();
         return;
     }
@@ -248,7 +250,8 @@ void XCrossSectionInteractorStyleTrackball::OnRightButtonUp()
 
 void XCrossSectionInteractorStyleTrackball::OnMouseWheelForward()
 {
-    markProjectChanged();
+    if (SectionWindow)
+        SectionWindow->markProjectChanged();
     Zoomed = true;
     UpdateTimer.start(WheelUpdateDelay);
     vtkInteractorStyleTrackballCamera::OnMouseWheelForward();
@@ -257,7 +260,8 @@ void XCrossSectionInteractorStyleTrackball::OnMouseWheelForward()
 void XCrossSectionInteractorStyleTrackball::OnMouseWheelBackward()
 {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    markProjectChanged();
+    if (SectionWindow)
+        SectionWindow->markProjectChanged();
     Zoomed = true;
     UpdateTimer.start(WheelUpdateDelay);
     vtkInteractorStyleTrackballCamera::OnMouseWheelBackward();
@@ -267,7 +271,7 @@ void XCrossSectionInteractorStyleTrackball::Update()
 {
     if (!SectionWindow)
         return;
-    if (shellPreferences() && shellPreferences()->autoClearHighlight)
+    if (SectionWindow->preferences().autoClearHighlight)
         SectionWindow->RemoveHighlight(true);
     SectionWindow->UpdateModpathItems();
     Zoomed = false;

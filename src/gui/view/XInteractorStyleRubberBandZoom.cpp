@@ -1,6 +1,6 @@
 #include "view/XInteractorStyleRubberBandZoom.h"
 
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/VObject.h"
 #include "canvas/XCanvas3D.h"
@@ -73,7 +73,7 @@ void XInteractorStyleRubberBandZoom::OnChar()
 
 void XInteractorStyleRubberBandZoom::OnKeyDown()
 {
-    if (!Interactor || ActiveModelAccess::item())
+    if (!Interactor || activeModel())
         return;
     const char* symbol = Interactor->GetKeySym();
     if (!symbol)
@@ -101,7 +101,7 @@ bool XInteractorStyleRubberBandZoom::beginMouseMove(double& x, double& y)
         ViewChanged = true;
     }
     eventMapPoint(map, Interactor, x, y);
-    Readout->show(map, x, y);
+    Readout->show(*parts(), x, y);
     return true;
 }
 
@@ -116,7 +116,7 @@ void XInteractorStyleRubberBandZoom::OnMouseMove()
             ControlHeld = Interactor->GetControlKey();
             double point[3] = {x, y, 0};
             HoverVisual->PickPoint(HoverIndex, point, ShiftHeld != 0, ControlHeld);
-        } else if (!ToolMenu::isPinChecked()) {
+        } else if (!toolChecked(&XToolMenu::pinAction)) {
             vtkInteractorStyleRubberBandZoom::OnMouseMove();
         }
         return;
@@ -203,7 +203,7 @@ void XInteractorStyleRubberBandZoom::OnRightButtonUp()
 
 void XInteractorStyleRubberBandZoom::wheelStep(double exponent)
 {
-    if (ToolMenu::isPinChecked() || !Interactor || !mapView())
+    if (toolChecked(&XToolMenu::pinAction) || !Interactor || !mapView())
         return;
     MapView& map = *mapView();
     const int* position = Interactor->GetEventPosition();
@@ -219,7 +219,7 @@ void XInteractorStyleRubberBandZoom::wheelStep(double exponent)
     markProjectChanged();
     hideScaleBar(map);
     UpdateTimer->start(WheelUpdateDelay);
-    if (shownBaseMapLayers(map) > 0)
+    if (shownBaseMapLayers(*parts()) > 0)
         BasemapTimer->start(BasemapDelay);
 }
 

@@ -1,6 +1,6 @@
 #include "view/XInteractorStyleTrackball.h"
 
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/VObject.h"
 #include "canvas/XCanvas3D.h"
@@ -95,7 +95,7 @@ void XInteractorStyleTrackball::PanCamera()
     else if (Interactor)
         Interactor->Render();
     if (CurrentRenderer->GetActiveCamera()->GetParallelProjection() && mapView()) {
-        if (const int layers = shownBaseMapLayers(*mapView()))
+        if (const int layers = shownBaseMapLayers(*parts()))
             BasemapTimer->start(BasemapDelay * layers);
     }
 }
@@ -133,7 +133,7 @@ void XInteractorStyleTrackball::OnMouseMove()
         view->vtkWidget()->setFocus();
     double x = 0, y = 0;
     eventMapPoint(map, Interactor, x, y);
-    Readout->show(map, x, y);
+    Readout->show(*parts(), x, y);
 
     if (LeftButtonDown || RightButtonDown) {
         UpdateTimer->stop();
@@ -145,7 +145,7 @@ void XInteractorStyleTrackball::OnMouseMove()
         const bool hovered = HoverIndex != -1 && HoverVisual;
         if (!hovered) {
             UpdateTimer->start(KeyUpdateDelay);
-            if (const int layers = shownBaseMapLayers(map))
+            if (const int layers = shownBaseMapLayers(*parts()))
                 BasemapTimer->start(BasemapDelay * layers);
         }
         if (LeftButtonDown && hovered && m_dragElement) {
@@ -158,7 +158,7 @@ void XInteractorStyleTrackball::OnMouseMove()
             return;
         }
         if (LeftButtonDown) {
-            if (ToolMenu::isPinChecked())
+            if (toolChecked(&XToolMenu::pinAction))
                 return;
             setCursorState(13);
             Zoomed = true;
@@ -199,10 +199,10 @@ void XInteractorStyleTrackball::OnLeftButtonDown()
     OnMouseMove();
     if (HoverVisual) {
         const QString name = HoverVisual->className();
-        if (ToolMenu::isPolylineChecked()) {
+        if (toolChecked(&XToolMenu::polylineAction)) {
             if (name.contains(QLatin1String("VBaseline2D")))
                 makeHoveredShapeCurrent(true);
-        } else if (ToolMenu::isPolygonChecked() && name.contains(QLatin1String("VPolygon2D"))) {
+        } else if (toolChecked(&XToolMenu::polygonAction) && name.contains(QLatin1String("VPolygon2D"))) {
             makeHoveredShapeCurrent(false);
         }
     }
@@ -281,7 +281,7 @@ void XInteractorStyleTrackball::OnRightButtonUp()
 
 bool XInteractorStyleTrackball::startWheelStep()
 {
-    if (ToolMenu::isPinChecked() || !Interactor || !mapView())
+    if (toolChecked(&XToolMenu::pinAction) || !Interactor || !mapView())
         return false;
     BasemapTimer->stop();
     stopBasemapLoading();
@@ -292,7 +292,7 @@ bool XInteractorStyleTrackball::startWheelStep()
     removeOverlayHighlight(*mapView());
     hideScaleBar(*mapView());
     UpdateTimer->start(WheelUpdateDelay);
-    if (shownBaseMapLayers(*mapView()) > 0)
+    if (shownBaseMapLayers(*parts()) > 0)
         BasemapTimer->start(BasemapDelay);
     return true;
 }

@@ -1,10 +1,11 @@
 #include "view/XInteractorStyle_MeasureTool.h"
 
-#include "app/ShellObjects.h"
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/RulerDialog.h"
 #include "canvas/XCanvas3D.h"
 #include "menus/ToolMenu.h"
+#include "view/MapInteraction.h"
 #include "view/MapStyleMechanics.h"
 #include "view/VPolyline.h"
 
@@ -26,41 +27,41 @@ const QString kPolyline = QStringLiteral("VPolyline");
 const QString kPathName = QStringLiteral("VPOLYLINE");
 const QString kLineName = QStringLiteral("VLINE");
 
-RulerDialog* ruler()
+RulerDialog* ruler(const MapView* view)
 {
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = view ? ToolMenu::of(*view) : nullptr;
     return tools ? tools->ruler() : nullptr;
 }
 
 }  // namespace
 
-bool XInteractorStyle_MeasureTool::pathTabCurrent()
+bool XInteractorStyle_MeasureTool::pathTabCurrent() const
 {
-    RulerDialog* dialog = ruler();
+    RulerDialog* dialog = ruler(mapView());
     return dialog && dialog->tabWidget->currentIndex() == 1;
 }
 
 VPolyline* XInteractorStyle_MeasureTool::measureLine() const
 {
-    XCanvas3D* canvas = mapCanvas();
-    return canvas ? canvas->m_measureLine : nullptr;
+    const MapInteraction* interaction = mapCanvas() ? MapInteraction::of(*mapCanvas()) : nullptr;
+    return interaction ? interaction->measureLine() : nullptr;
 }
 
 VPolyline* XInteractorStyle_MeasureTool::measurePath() const
 {
-    XCanvas3D* canvas = mapCanvas();
-    return canvas ? canvas->m_measurePath : nullptr;
+    const MapInteraction* interaction = mapCanvas() ? MapInteraction::of(*mapCanvas()) : nullptr;
+    return interaction ? interaction->measurePath() : nullptr;
 }
 
 void XInteractorStyle_MeasureTool::showLineLength()
 {
-    if (RulerDialog* dialog = ruler())
+    if (RulerDialog* dialog = ruler(mapView()))
         dialog->setLineLength(measureLine()->GetLength());
 }
 
 void XInteractorStyle_MeasureTool::showPathLength()
 {
-    if (RulerDialog* dialog = ruler())
+    if (RulerDialog* dialog = ruler(mapView()))
         dialog->setPathLength(measurePath()->GetLength());
 }
 
@@ -99,14 +100,14 @@ void XInteractorStyle_MeasureTool::OnMouseMove()
     double point[3] = {0, 0, 0};
     eventMapPoint(map, Interactor, point[0], point[1]);
     double latitude = 0, longitude = 0;
-    showMouseCoordinates(map, point[0], point[1], latitude, longitude);
+    showMouseCoordinates(*parts(), point[0], point[1], latitude, longitude);
 
     if (LeftButtonDown) {
         if (HoverIndex != -1 && HoverVisual) {
             HoverVisual->PickPoint(HoverIndex, point, Interactor->GetShiftKey() != 0, Interactor->GetControlKey());
             return;
         }
-        if (ToolMenu::isPinChecked())
+        if (toolChecked(&XToolMenu::pinAction))
             return;
         State = 13;
         setCanvasCursor(map, MapView::GrabOnCursor);
@@ -165,7 +166,7 @@ void XInteractorStyle_MeasureTool::OnLeftButtonUp()
 void XInteractorStyle_MeasureTool::addPoint(double x, double y)
 {
     ZPoint2D lonLat;
-    if (!VPolyline::geographicPoint(x, y, lonLat))
+    if (!measureLine() || !measureLine()->geographicPoint(x, y, lonLat))
         return;
     if (pathTabCurrent()) {
         VPolyline* path = measurePath();

@@ -31,7 +31,7 @@ protected:
 
 private:
     void addPoint(double x, double y);
-    static bool pathTabCurrent();
+    bool pathTabCurrent() const;
     VPolyline* measureLine() const;
     VPolyline* measurePath() const;
     void showLineLength();

@@ -2,7 +2,8 @@
 
 #include "app/Preferences.h"
 #include "model/PackageSections.h"
-#include "app/ShellObjects.h"
+#include "app/GAppData.h"
+#include "app/ShellParts.h"
 #include "app/XEnum.h"
 #include "widgets/DialogParent.h"
 #include "widgets/StoredSplitterSizes.h"
@@ -176,6 +177,30 @@ XModflowItem* XSDialog::modelTreeItem() const
     return m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem) : nullptr;
 }
 
+const Preferences& XSDialog::preferences() const
+{
+    const XModflowItem* item = modelTreeItem();
+    return item ? item->preferences() : Preferences::defaults();
+}
+
+void XSDialog::markProjectChanged() const
+{
+    if (m_model)
+        m_model->markProjectChanged();
+}
+
+ToolMenu* XSDialog::toolMenu() const
+{
+    const XModflowItem* item = modelTreeItem();
+    return item && item->mapView() ? ToolMenu::of(*item->mapView()) : nullptr;
+}
+
+DiscretizationMenu* XSDialog::discretizationMenu() const
+{
+    const XModflowItem* item = modelTreeItem();
+    return item && item->shellParts() ? DiscretizationMenu::of(*item->shellParts()) : nullptr;
+}
+
 // ---- Building ----
 
 void XSDialog::buildWindow(int windowMode)
@@ -194,7 +219,7 @@ void XSDialog::buildWindow(int windowMode)
         timeStep = m_model->currentTimeStep;
         species = m_model->currentSpeciesIndex;
     }
-    if (ToolMenu* tools = ToolMenu::instance()) {
+    if (ToolMenu* tools = toolMenu()) {
         for (QAction* action : {tools->cellCopyAction, tools->layerCopyAction, tools->gridSizeCopyAction,
                                 tools->gridSplitCopyAction})
             if (action && action->isChecked())
@@ -371,7 +396,7 @@ void XSDialog::InitializeView()
     style->SectionWindow = this;
     connect(style, &XCrossSectionInteractorStyleTrackball::CursorMoved, this, &XSDialog::CursorMovedSlot);
     m_renderer = vtkRenderer::New();
-    const QColor background = Preferences::orDefaults(shellPreferences()).backgroundColor;
+    const QColor background = preferences().backgroundColor;
     m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
     m_renderer->SetActiveCamera(camera);
     m_renderWindow = vtkGenericOpenGLRenderWindow::New();
@@ -665,7 +690,7 @@ void XSDialog::timerEvent(QTimerEvent* event)
 void XSDialog::refreshAfterElevationEdit()
 {
     ZModflowPackage* package = editedPackage();
-    if (shellPreferences() && shellPreferences()->autoAdjustLayerElevation && package)
+    if (preferences().autoAdjustLayerElevation && package)
         saveSection(period);
     RemoveHighlight(false);
     UpdateSection();
@@ -677,7 +702,7 @@ void XSDialog::refreshAfterElevationEdit()
 
 void XSDialog::refreshGridViewAfterEdit()
 {
-    if (shellPreferences() && shellPreferences()->autoAdjustLayerElevation && editedPackage())
+    if (preferences().autoAdjustLayerElevation && editedPackage())
         saveSection(period);
     if (m_model && modelTreeItem() && modelTreeItem()->gridItem())
         modelTreeItem()->RefreshGridView();
@@ -775,7 +800,7 @@ void XSDialog::SectionChangedTimeoutSlot()
     if (sectionIndex() == cursorSectionIndex(*this))
         return;
     WaitScope wait;
-    if (shellPreferences() && shellPreferences()->autoClearHighlight)
+    if (preferences().autoClearHighlight)
         RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();
@@ -845,7 +870,7 @@ void XSDialog::StressPeriodChanged()
         saveSection(period);
     period = index;
     fillTimeSteps();
-    if (DiscretizationMenu* menu = DiscretizationMenu::instance()) {
+    if (DiscretizationMenu* menu = discretizationMenu()) {
         menu->PeriodChanged_slot(index);
         menu->updatePeriodComboBox();
     }
@@ -856,7 +881,7 @@ void XSDialog::StressPeriodChanged()
             package->sectionRow = -1;
         loadSection(sectionIndex());
     }
-    if (shellPreferences() && shellPreferences()->autoClearHighlight)
+    if (preferences().autoClearHighlight)
         RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();
@@ -874,9 +899,9 @@ void XSDialog::TimeStepChanged()
         return;
     WaitScope wait;
     timeStep = number - 1;
-    if (DiscretizationMenu* menu = DiscretizationMenu::instance())
+    if (DiscretizationMenu* menu = discretizationMenu())
         menu->TimeStepChanged_slot(timeStep);
-    if (shellPreferences() && shellPreferences()->autoClearHighlight)
+    if (preferences().autoClearHighlight)
         RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();
@@ -1209,7 +1234,7 @@ void XSDialog::closeEvent(QCloseEvent* event)
                     view->renderWindow()->Render();
                 }
             }
-        } else if (DiscretizationMenu* menu = DiscretizationMenu::instance()) {
+        } else if (DiscretizationMenu* menu = discretizationMenu()) {
             menu->moveToLayer(layerList->m_pComboBox->currentIndex());
         }
         if (modelTreeItem() && cursor && cursor->column >= 0 && cursor->row >= 0) {
@@ -1224,8 +1249,8 @@ void XSDialog::closeEvent(QCloseEvent* event)
 
 void XSDialog::installToolMenuOpener()
 {
-    ToolMenu::setSectionWindowOpener([](bool column) {
-        XModflowItem* item = ModelSelection::instance().activeModel();
+    ToolMenu::setSectionWindowOpener([](const ModelSelection& selection, bool column) {
+        XModflowItem* item = selection.activeModel();
         ZModflowData* model = item ? item->model() : nullptr;
         if (!model || !model->discretization)
             return;

@@ -6,6 +6,9 @@
 
 #include <QList>
 
+class DiscretizationMenu;
+class ToolMenu;
+struct Preferences;
 class PackageSections;
 class QAction;
 class QGridLayout;
@@ -53,6 +56,11 @@ public:
 
     // Lets the Tools menu's two section tools open the windows for the active model.
     static void installToolMenuOpener();
+
+    // The preferences of the model's tree (the defaults without one) and the change mark of
+    // the model's session.
+    const Preferences& preferences() const;
+    void markProjectChanged() const;
 
     // ---- What the objects drawn into the section see ----
     virtual int kind() const { return mode; }
@@ -179,6 +187,9 @@ protected:
     // The sections of the package in edit mode; null without one or when it keeps none.
     PackageSections* editedSections() const;
     XModflowItem* modelTreeItem() const;
+    // The main window's menus the model item's tree was handed; null without them.
+    ToolMenu* toolMenu() const;
+    DiscretizationMenu* discretizationMenu() const;
     ZCamera& storedCamera() const;
     double& storedExaggeration() const;
     XLabledComboBox* sectionList() const { return mode == 1 ? columnList : rowList; }

@@ -1,6 +1,7 @@
 #include "view/XVtkCommand.h"
 
 #include "tree/ZObjectData.h"
+#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/VtkFunctions.h"
 #include "canvas/VObject.h"
@@ -25,6 +26,8 @@
 
 vtkStandardNewMacro(XVtkCommand);
 
+XModflowItem* XVtkCommand::activeModel() const { return parts ? ActiveModelAccess::item(parts->selection) : nullptr; }
+
 void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void* callData)
 {
     if (!canvas)
@@ -44,7 +47,7 @@ void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void* callData)
         break;
     case vtkCommand::KeyPressEvent:
         // The map widget hands its key event over; the model moves its current cell.
-        if (XModflowItem* model = ActiveModelAccess::item())
+        if (XModflowItem* model = activeModel())
             if (callData && model->MapKeyPressed(static_cast<QKeyEvent*>(callData)))
                 model->UpdateGridCursor();
         break;
@@ -93,18 +96,18 @@ void XVtkCommand::rightClicked()
             visual->m_pData->showPickContextMenu(text, index);
         return;
     }
-    if (ZObjectData* editing = ActiveModelAccess::editingData()) {
+    if (ZObjectData* editing = (parts ? ActiveModelAccess::editingData(parts->selection) : nullptr)) {
         editing->showContextMenu();
         return;
     }
-    if (XObjectList* tree = canvas->objectTree())
+    if (XObjectList* tree = parts ? parts->objectTree : nullptr)
         if (XItem* item = XItem::fromTreeItem(tree->currentItem()))
             item->showMapContextMenu();
 }
 
 void XVtkCommand::doubleClicked()
 {
-    XModflowItem* item = ActiveModelAccess::item();
+    XModflowItem* item = activeModel();
     if (!item || !canvas->m_interactor)
         return;
     const int* position = canvas->m_interactor->GetEventPosition();

@@ -3,6 +3,8 @@
 #include <vtkCallbackCommand.h>
 
 class XCanvas3D;
+class XModflowItem;
+struct ShellParts;
 
 // Turns the canvas interactor's events into calls on the picked visual's tree item or data object:
 // a pick, the context menu of a right click without drag (the user event) and a double click
@@ -15,11 +17,14 @@ public:
 
     void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
     XCanvas3D* canvas = nullptr;
+    // The active model, the object tree: what the shell handed down (MapInteraction sets it).
+    ShellParts* parts = nullptr;
 
 protected:
     XVtkCommand() = default;
 
 private:
+    XModflowItem* activeModel() const;
     void startPick();
     // The menu of the feature under the mouse, else of the object in edit, else of the current item.
     void rightClicked();

@@ -1,9 +1,9 @@
 #include "widgets/FileOfferPrompt.h"
 
-#include "app/ShellObjects.h"
+#include "runs/EnginePaths.h"
 #include "runs/EnginePaths.h"
 #include "interaction/FileOffer.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "tree/ZItemLink.h"
 
 #include <QDesktopServices>
@@ -20,15 +20,15 @@ bool FileOfferPrompt::accepted(const FileOffer& offer)
 
 void FileOfferPrompt::offerModelLog(const ZModflowData& model, const FileOffer& offer)
 {
-    if (accepted(offer) && model.modelItem)
-        model.modelItem->ShowCheckLogFile(offer.path);
+    if (accepted(offer) && treeItemOf(&model))
+        treeItemOf(&model)->ShowCheckLogFile(offer.path);
 }
 
-void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& offer)
+void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& offer, const EnginePaths& engines)
 {
     if (!accepted(offer) || QDesktopServices::openUrl(QUrl::fromLocalFile(offer.path)))
         return;
-    const QString editor = shellEnginePaths().textEditorProgram();
+    const QString editor = engines.textEditorProgram();
     if (!editor.isEmpty())
-        QProcess::startDetached(editor, {offer.path}, model.GetModelFolder(false));
+        QProcess::startDetached(editor, {offer.path}, modelFolderOf(&model, false));
 }

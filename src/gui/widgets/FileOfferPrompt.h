@@ -1,5 +1,6 @@
 #pragma once
 
+struct EnginePaths;
 struct FileOffer;
 class ZModflowData;
 
@@ -13,6 +14,6 @@ public:
     // item (ShowCheckLogFile).
     static void offerModelLog(const ZModflowData& model, const FileOffer& offer);
     // A report the model wrote: on Yes it opens with the desktop's handler, else with the text
-    // editor of the preferences (started in the model folder).
-    static void offerReport(const ZModflowData& model, const FileOffer& offer);
+    // editor of the engine programs (started in the model folder).
+    static void offerReport(const ZModflowData& model, const FileOffer& offer, const EnginePaths& engines);
 };

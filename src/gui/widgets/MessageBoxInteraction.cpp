@@ -1,7 +1,7 @@
 #include "widgets/MessageBoxInteraction.h"
 
 #include "app/LastFolder.h"
-#include "app/ShellObjects.h"
+#include "runs/EnginePaths.h"
 #include "runs/EnginePaths.h"
 #include "widgets/DialogParent.h"
 #include "widgets/ProgressTaskTexts.h"
@@ -100,7 +100,7 @@ void MessageBoxInteraction::progressNote(const ProgressStep& step)
 
 bool MessageBoxInteraction::showTextFile(const QString& path)
 {
-    return TextFileWindow::showFile(path, shellEnginePaths().textEditor, mainWindow());
+    return TextFileWindow::showFile(path, m_engines ? m_engines->textEditor : QString(), mainWindow());
 }
 
 QString MessageBoxInteraction::openFileName(const QString& caption, const QString& filter)

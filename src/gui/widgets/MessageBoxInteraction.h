@@ -4,11 +4,18 @@
 
 #include <QList>
 
+struct EnginePaths;
+
 // The program's way of telling and asking the person: message boxes over the main window, file
-// dialogs and the wait cursor. Installed at start-up by InterfaceServices.
+// dialogs and the wait cursor. Installed at start-up by InterfaceServices; the main window
+// gives it the engine programs, whose text editor shows a text file (none: the program's own
+// window shows it).
 class MessageBoxInteraction : public UserInteraction
 {
 public:
+    void setEngines(const EnginePaths* engines) { m_engines = engines; }
+    const EnginePaths* engines() const { return m_engines; }
+
     void message(const QString& text, Kind kind, const QString& title = QString()) override;
     Answer question(const QString& text, int answers, Answer defaultAnswer, const QString& title = QString()) override;
     Answer questionWithCaptions(const QString& text, const QString& informativeText, int answers,
@@ -23,6 +30,7 @@ public:
     bool showTextFile(const QString& path) override;
 
 private:
+    const EnginePaths* m_engines = nullptr;
     // For each open wait, whether it set the cursor (an outer one may have set it already).
     QList<bool> m_waits;
 };

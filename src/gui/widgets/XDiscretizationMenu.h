@@ -12,9 +12,6 @@ class XDiscretizationMenu : public XMenu
 public:
     using XMenu::XMenu;
 
-    // The menu published through discretizationMenuPointer; null before the main window builds it.
-    static XDiscretizationMenu* instance();
-
     virtual void updateSpeciesComboBox() = 0;
     // The period, time-step, layer and species lists, as a model becomes active.
     virtual void refillSelectors() = 0;

@@ -1,6 +1,11 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "app/ShellObjects.h"
+#include "runs/PestRunSettings.h"
+#include "shell/Shell.h"
+#include "tree/XItem.h"
+#include "tree/XObjectList.h"
+
+#include <QTreeWidget>
 #include "canvas/MapView.h"
 #include "runs/PestRunSettings.h"
 #include "support/TestSupport.h"
@@ -83,8 +88,8 @@ TEST(GAppData, EnginesDefaultToTheirNamesOnThePath)
     EXPECT_EQ(data.engines.timeoutSeconds, 0);
 }
 
-// What the interface hands to the runs is the shell object's own, read when a run starts; before
-// there is one no program is set, so nothing is started.
+// What the interface hands to the runs is the shell's own, through the tree its items stand in;
+// an item outside a shell's tree has no program set, so nothing is started.
 TEST(GAppData, TheRunsAreHandedTheShellsPrograms)
 {
     const QString EnginePaths::*programs[] = {
@@ -92,21 +97,25 @@ TEST(GAppData, TheRunsAreHandedTheShellsPrograms)
         &EnginePaths::seawat,      &EnginePaths::modpath,    &EnginePaths::pest,     &EnginePaths::pestchek,
         &EnginePaths::beopest,     &EnginePaths::pestStop,   &EnginePaths::zoneBudget, &EnginePaths::gsflow,
         &EnginePaths::textEditor};
-    ASSERT_EQ(gAppData, nullptr);
+    QTreeWidget plain;
+    const XItem* outside = new XItem(&plain, "Outside");
     for (const auto program : programs)
-        EXPECT_EQ(shellEnginePaths().*program, "");
-    EXPECT_EQ(shellPestRunSettings().version, PestRunSettings::kPest);
+        EXPECT_EQ(outside->enginePaths().*program, "");
+    EXPECT_EQ(PestRunSettings::of(outside->preferences()).version, PestRunSettings::kPest);
 
-    GAppData data;
+    Shell shell;
+    GAppData& data = shell.data();
     data.engines.modpath = "/opt/mp7";
     data.engines.timeoutSeconds = 30;
     data.preferences().pestVersion = PestRunSettings::kBeopest;
     data.preferences().numberOfAgents = 5;
     data.preferences().beopestPort = 4711;
-    EXPECT_EQ(&shellEnginePaths(), &data.engines);
-    EXPECT_EQ(shellEnginePaths().modpath, "/opt/mp7");
-    EXPECT_EQ(shellEnginePaths().timeoutSeconds, 30);
-    const PestRunSettings run = shellPestRunSettings();
+    XObjectList tree(shell.parts(), nullptr);
+    const XItem* item = new XItem(new XItem(&tree, "Folder"), "Item");
+    EXPECT_EQ(&item->enginePaths(), &data.engines) << "handed down from the tree through the parent";
+    EXPECT_EQ(item->enginePaths().modpath, "/opt/mp7");
+    EXPECT_EQ(item->enginePaths().timeoutSeconds, 30);
+    const PestRunSettings run = PestRunSettings::of(item->preferences());
     EXPECT_TRUE(run.beopest());
     EXPECT_EQ(run.agents, 5);
     EXPECT_EQ(run.port, 4711);

@@ -34,7 +34,7 @@ struct Ruler : ::testing::Test
 {
     GAppData appData;
     RecordingDisplay display;
-    RulerDialog dialog;
+    RulerDialog dialog{appData.session(), appData.preferences()};
 
     void SetUp() override
     {
@@ -123,7 +123,7 @@ TEST_F(Ruler, CloseSavesPlaceAndUnitsWhichTheNextRunRestores)
     EXPECT_EQ(display.line, QColor(Qt::white));
     EXPECT_EQ(display.path, QColor(Qt::white));
 
-    RulerDialog reopened;
+    RulerDialog reopened(appData.session(), appData.preferences());
     reopened.initialize();
     EXPECT_EQ(reopened.size(), QSize(400, 160));
     EXPECT_EQ(reopened.cbUnit1->currentIndex(), 3);
@@ -144,7 +144,7 @@ TEST_F(Ruler, APlaceKeptUnderTheVersionIsTakenOver)
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/position", QPoint(30, 40));
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/size", QSize(420, 170));
     }
-    RulerDialog earlier;
+    RulerDialog earlier(appData.session(), appData.preferences());
     earlier.initialize();
     EXPECT_EQ(earlier.size(), QSize(420, 170));
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
@@ -159,16 +159,18 @@ TEST_F(Ruler, IncompleteGeometryKeepsTheDefaultPlace)
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/width", 900);
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/x", 5);
     }
-    RulerDialog partial;
+    RulerDialog partial(appData.session(), appData.preferences());
     partial.initialize();
     EXPECT_EQ(partial.size(), QSize(382, 148));
 }
 
-// Without the shell's preferences a geographic project's ruler measures in the preferences'
-// default units (index 3), as the Preferences dialog offers them on a first start.
-TEST(RulerWithoutPreferences, OpensOnTheDefaultUnits)
+// A first start's ruler in a geographic project measures in the preferences' default units
+// (index 3), as the Preferences dialog offers them.
+TEST(RulerOnAFirstStart, OpensOnTheDefaultUnits)
 {
-    RulerDialog dialog;
+    GAppData appData;
+    appData.session().coordinateSystemId = 0;
+    RulerDialog dialog(appData.session(), appData.preferences());
     dialog.initialize();
     EXPECT_EQ(dialog.cbUnit1->currentIndex(), 3);
     EXPECT_EQ(dialog.cbUnit2->currentIndex(), 3);

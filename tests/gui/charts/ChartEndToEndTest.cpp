@@ -42,7 +42,7 @@ protected:
         ChartDialog::setFileOpener([](const QString&) {});
         addPoint("West", 2, 4, Qt::red, 14.0);
         addPoint("East", 6, 1, Qt::blue, 19.5);
-        ModelSelection::instance().setActiveModel(modelItem);
+        selection().setActiveModel(modelItem);
         window->modelMenu()->modflowMenu()->updateMenu(modelItem);
     }
     void TearDown() override

@@ -289,7 +289,7 @@ TEST_F(ConcentrationChartTest, TheTransportMenuOpensTheChartsWhilePointsExist)
     ObservationPoint& p = concentrationPoint("P", speciesA, entries({{1, 1.25, 0}}));
     auto* menu = qobject_cast<Mt3dmsMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Mt3dms));
     ASSERT_NE(menu, nullptr);
-    ModelSelection::instance().setActiveModel(modelItem());
+    selection().setActiveModel(modelItem());
     menu->updateMenu(modelItem());
     QStringList titles;
     QTimer poll;

@@ -59,7 +59,7 @@ protected:
         p.Layer = 0;
         p.mercator = model()->discretization->GetPointInCell(1, 1, 0.5, 0.5);
         set->points.insert(p.id, p);
-        ModelSelection::instance().setActiveModel(modelItem);
+        selection().setActiveModel(modelItem);
         menu()->updateMenu(modelItem);
         return &set->points[p.id];
     }

@@ -24,6 +24,8 @@
 #include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 #include "support/OpenedShapefile.h"
+#include "shell/Shell.h"
+#include "tree/XObjectList.h"
 
 #include <QComboBox>
 #include <QApplication>
@@ -85,7 +87,8 @@ protected:
         ASSERT_TRUE(place("swtex4.hed", model->headFileName));
         model->currentLayer = 0;
         moveTo(0, 0);
-        tree = std::make_unique<QTreeWidget>();
+        // A tree of the shell's parts: its items read the session's coordinate system.
+        tree = std::make_unique<XObjectList>(shell.parts(), nullptr);
         contourFolder = new XItem(tree.get(), "Result Contours");
         contourFolder->setCheckState(0, Qt::Checked);
     }
@@ -175,6 +178,7 @@ protected:
         return qobject_cast<XModflowContourSettingTable*>(item->settingTable());
     }
 
+    Shell shell;
     std::unique_ptr<QTreeWidget> tree;
     XItem* contourFolder = nullptr;
 };
@@ -513,6 +517,7 @@ TEST_F(HeadMapTest, ShapefileOfLinesAndLabels)
     item->head()->m_contourLabelDistance = 10000;
     for (int system : {0, 1}) {
         session.coordinateSystemId = system;
+        shell.data().session().coordinateSystemId = system;  // the item's, the shell's
         const QString file = folder.path() + QStringLiteral("/heads%1.shp").arg(system);
         ASSERT_TRUE(item->ExportContoursToShapefile(file));
         EXPECT_EQ(QFile::exists(folder.path() + QStringLiteral("/heads%1.prj").arg(system)), system == 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/HandedShell.h"
+
 #include "app/GAppData.h"
 #include "core/gsflow/GsflowTestModel.h"
 #include "support/OnModal.h"
@@ -12,6 +14,7 @@ protected:
     void SetUp() override
     {
         makeModel(3, 2);
+        testsupport::handedShell(*model, appData);
         storeHruGrid({1, 2, 10, 1, 2, 0});
     }
 

@@ -1,5 +1,6 @@
 // The Models menu's GSFLOW entry: its entries and the marks of the data they edit.
 #include "gui/gsflow/GsflowEditorTestModel.h"
+#include "shell/Shell.h"
 
 #include "menus/GsflowMenu.h"
 
@@ -39,7 +40,8 @@ protected:
         return !shown.isNull() && shown == QIcon(QStringLiteral(":/images/check2.png")).pixmap(16).toImage();
     }
 
-    GsflowMenu menu{nullptr};
+    Shell shell;
+    GsflowMenu menu{nullptr, shell.parts()};
 };
 
 TEST_F(GsflowMenuTest, EntriesInOrder)

@@ -51,7 +51,7 @@ protected:
         ASSERT_FALSE(folder()->isDisabled());
     }
 
-    XOSMFolder* folder() const { return XOSMFolder::instance(); }
+    XOSMFolder* folder() const { return baseMapFolder(); }
 
     // The view over the middle of the world, at zoom level 2 for the layer.
     void lookAtEquator()

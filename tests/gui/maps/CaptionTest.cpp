@@ -23,7 +23,7 @@
 class CaptionTest : public MainWindowProject
 {
 protected:
-    XCaptionFolder* captions() const { return XCaptionFolder::instance(); }
+    XCaptionFolder* captions() const { return captionFolder(); }
 
     XCaptionItem* addCaption()
     {

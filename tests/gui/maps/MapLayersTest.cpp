@@ -98,8 +98,8 @@ protected:
     {
         const OSMData e = baseMapEntry(id, url);
         appData.mapView().baseMaps.insert(e.id, e);
-        XOSMFolder::instance()->LoadDefaultLayers();
-        return XOSMFolder::instance()->findLayer(e.id);
+        baseMapFolder()->LoadDefaultLayers();
+        return baseMapFolder()->findLayer(e.id);
     }
 
     // The map as the window shows it: what has been drawn, without a render of the test's own.
@@ -262,8 +262,8 @@ TEST_F(MapLayersTest, ATranslucentFillStaysOverATranslucentBaseMapAfterTheDialog
                 if (button->text() == "&OK")
                     button->click();
         });
-        XOSMFolder::instance()->ManageMaps();
-        XOSMItem* streets = XOSMFolder::instance()->findLayer("streets");
+        baseMapFolder()->ManageMaps();
+        XOSMItem* streets = baseMapFolder()->findLayer("streets");
         ASSERT_NE(streets, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return streets->tiles()->tiles().size() >= 4 && !streets->tiles()->loading; }, 20000));
         const QImage picture = shown();

@@ -632,7 +632,7 @@ TEST_F(ShapefileLayerTest, APickedPolygonWithAHoleBecomesOnePolygonPerRingOfTheE
     parameters->initialHeadAction->trigger();
     auto* heads = dynamic_cast<ZModflowAquiferProperty*>(model->model()->editingData);
     ASSERT_NE(heads, nullptr);
-    ASSERT_TRUE(ToolMenu::instance()->polygonAction->isEnabled());
+    ASSERT_TRUE(toolMenu()->polygonAction->isEnabled());
     const int before = heads->polygons.size();
     offered.clear();
     zones->showFeatureMenu("0");
@@ -675,7 +675,7 @@ TEST_F(ShapefileLayerTest, ItemMenuZoomsToTheLayerAndSelectingItSwitchesOffTheMo
     const double fill = std::max(200 / (x1 - x0), 100 / (y1 - y0));
     EXPECT_NEAR(fill, 1 / 1.1, 0.02);
 
-    QAction* modpath = ToolMenu::instance()->modpathAction;
+    QAction* modpath = toolMenu()->modpathAction;
     modpath->setEnabled(true);
     item->showSettings();
     EXPECT_FALSE(modpath->isEnabled());

@@ -1,4 +1,5 @@
 #include "app/GAppData.h"
+#include "shell/Shell.h"
 #include "app/InterfaceGlobals.h"
 #include "menus/PackageMenu.h"
 #include "menus/DataMenu.h"
@@ -29,13 +30,11 @@ class ToolMenuStatesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ToolMenu::setSectionWindowOpener([this](bool column) { openedSections << column; });
-        menu = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
-        toolMenuPointer = menu;
+        ToolMenu::setSectionWindowOpener([this](const ModelSelection&, bool column) { openedSections << column; });
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
     }
     void TearDown() override
     {
-        toolMenuPointer = nullptr;
         ToolMenu::setSectionWindowOpener({});
     }
     void enter(Mode mode)
@@ -47,7 +46,8 @@ protected:
         }
     }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     QMainWindow window;
     ToolMenu* menu = nullptr;
     QList<bool> openedSections;
@@ -118,7 +118,7 @@ TEST_F(ToolMenuStatesTest, NavigationUnchecksCopyToolsAndKeepsPin)
     menu->enterDataEditMode();
     menu->polylineAction->trigger();
     EXPECT_EQ(menu->toolMode(), ToolMenu::PolylineMode);
-    EXPECT_TRUE(ToolMenu::isPolylineChecked());
+    EXPECT_TRUE(ToolMenu::of(appData.mapView())->polylineAction->isChecked());
     menu->rulerClosed();
     EXPECT_TRUE(menu->panAction->isChecked());
     EXPECT_EQ(menu->toolMode(), ToolMenu::PanMode);

@@ -225,7 +225,7 @@ TEST_F(CancelChangesNothingTest, AGridOpenedAndResetCancelledStaysNotGivenAndAsk
     ZModflowData* model = item->model();
     auto* gsflow = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
     ASSERT_NE(gsflow, nullptr);
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = toolMenu();
     saveProject();
 
     gsflow->surfaceElevationAction->trigger();
@@ -381,7 +381,7 @@ TEST_F(MenuEntriesLeftAsTheyWereTest, NoEntryLeavesAChangeOrAQuestionBehind)
             if (auto* edited = dynamic_cast<ZModflowPackage*>(model()->editingData))
                 PackageRecordEdits::editCurrentCell(*edited);
             if (model()->editingData)
-                ToolMenu::instance()->finishEditAction->trigger();
+                toolMenu()->finishEditAction->trigger();
             ASSERT_EQ(model()->editingData, nullptr) << entry.toStdString();
             const QStringList saveQuestions = declining.questions.filter(QStringLiteral("Save the changes"));
             if (!saveQuestions.isEmpty())

@@ -27,7 +27,7 @@ protected:
         MainWindowProject::SetUp();
         item = models()->AddNewModel(uniformGrid(6, 5, 2, 1));
         ASSERT_NE(item, nullptr);
-        data = ToolMenu::instance()->getDataMenu();
+        data = toolMenu()->getDataMenu();
         for (DataMenu::Tool tool : kTools)
             DataMenu::registerToolDialog(tool, [this, tool](QWidget*, ZModflowData* model) {
                 opened << int(tool);
@@ -43,7 +43,7 @@ protected:
         MainWindowProject::TearDown();
     }
 
-    QAction* cellCopy() const { return ToolMenu::instance()->cellCopyAction; }
+    QAction* cellCopy() const { return toolMenu()->cellCopyAction; }
 
     static constexpr DataMenu::Tool kTools[] = {DataMenu::Tool::Matrix, DataMenu::Tool::Modify,
                                                 DataMenu::Tool::Import, DataMenu::Tool::Copy,

@@ -125,7 +125,7 @@ TEST_F(DiscretizationMenuTest, TheSelectionHearsTheToolbarsAndForgetsARemovedMod
 {
     XModflowItem* item = addModel(2, 3);
     ASSERT_NE(item, nullptr);
-    ModelSelection& selection = ModelSelection::instance();
+    ModelSelection& selection = shell.selection();
     ASSERT_EQ(selection.activeModel(), item);
     EXPECT_EQ(appData.session().activeModelId, model->m_id);
     QSignalSpy periods(&selection, &ModelSelection::periodChanged);
@@ -199,7 +199,7 @@ TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)
     EXPECT_TRUE(menu->timeToolBar->isEnabled());
     EXPECT_FALSE(menu->defineTimeAction->isEnabled());
     EXPECT_FALSE(menu->managePeriodDataAction->isEnabled()) << "IBOUND does not vary by period";
-    DataMenu* data = ToolMenu::instance()->getDataMenu();
+    DataMenu* data = toolMenu()->getDataMenu();
     EXPECT_TRUE(data->isEnabled());
     EXPECT_TRUE(data->matrixAction->isEnabled());
     EXPECT_TRUE(data->resetAction->isEnabled());
@@ -209,7 +209,7 @@ TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)
     model->currentColumn = 2;
     ibound->SetCurrentCellValue();
     ASSERT_TRUE(ibound->SaveData(model->currentStressPeriod, model->currentLayer, 0));
-    ToolMenu::instance()->finishEditAction->trigger();
+    toolMenu()->finishEditAction->trigger();
     EXPECT_EQ(model->editingData, nullptr);
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(marked(menu->iboundAction)) << "finishing the edit refreshed the marks";

@@ -56,7 +56,7 @@ TEST_F(EvapotranspirationItemTest, TheMenuEntriesMakeThePackagesWithTheirItems)
         EXPECT_NE(item->getVisual(), nullptr);
         EXPECT_EQ(modelItem->model()->editingData, item->getData());
         EXPECT_EQ(item->checkState(0), Qt::Checked);
-        ToolMenu::instance()->finishEditAction->trigger();
+        toolMenu()->finishEditAction->trigger();
         EXPECT_EQ(modelItem->GetPackageItem(c.type), nullptr) << "a package made and left as it was goes with the edit";
     }
 

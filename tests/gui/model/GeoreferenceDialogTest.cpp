@@ -2,6 +2,7 @@
 #include "model/GeoreferenceDialog.h"
 #include "model/GeoreferenceFile.h"
 #include "model/ZModflowData.h"
+#include "project/ProjectSession.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 
@@ -48,8 +49,10 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previous = ZObjectData::environment();
         ZObjectData::Environment env;
-        env.coordinateSystemId = [this] { return coordinateSystem; };
+        env.coordinateSystemId = [this] { return session.coordinateSystemId; };
         ZObjectData::setEnvironment(env);
+        session.coordinateSystemId = 1;
+        model.setSession(&session);  // the dialog follows the model's coordinate system
     }
     void TearDown() override { ZObjectData::setEnvironment(previous); }
 
@@ -69,7 +72,7 @@ protected:
         }
     }
 
-    int coordinateSystem = 1;
+    ProjectSession session;
     QTemporaryDir folder;
     ZModflowData model;
     ZObjectData::Environment previous;
@@ -181,7 +184,7 @@ TEST_F(GeoreferenceDialogTest, FileLoadsFieldsAsTextsAndChecksItsMarker)
 TEST_F(GeoreferenceDialogTest, SavedFileGivesYBeforeXAndTheModeVersion)
 {
     for (int system : {1, 0}) {
-        coordinateSystem = system;
+        session.coordinateSystemId = system;
         TestGeoreferenceDialog dialog(nullptr, &model);
         dialog.fileName = folder.filePath("saved.txt");
         dialog.leAzimuth->setText("30");
@@ -206,7 +209,7 @@ TEST_F(GeoreferenceDialogTest, SavedFileGivesYBeforeXAndTheModeVersion)
 
 TEST_F(GeoreferenceDialogTest, GeographicModeBoundsLatitudesAndChecksTheProjection)
 {
-    coordinateSystem = 0;
+    session.coordinateSystemId = 0;
     TestGeoreferenceDialog dialog(nullptr, &model);
     type(dialog.leLatitude, "86");
     EXPECT_FALSE(dialog.leLatitude->hasAcceptableInput());

@@ -65,7 +65,7 @@ protected:
         ASSERT_NE(item->gridItem(), nullptr);
         mask = item->gridItem()->mask();
         ASSERT_NE(mask, nullptr);
-        tools = ToolMenu::instance();
+        tools = toolMenu();
     }
 
     // Presses a key in the map view as the user does.

@@ -82,7 +82,7 @@ TEST_F(ImportFailureTest, CancellingTheSetUpAfterReadingANameFileLeavesNoModelFo
     QString modelFolder;
     bool madeWhileSettingUp = false;
     imported = models()->AddImportedModel([&](ZModflowData& model) {
-        ModflowModelSetup dialog;
+        ModflowModelSetup dialog(nullptr, appData.session().coordinateSystemId == 0);
         dialog.initialize(&model);
         dialog.pbNameFileClicked();
         modelFolder = model.GetModelFolder(false);

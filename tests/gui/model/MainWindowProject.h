@@ -4,10 +4,15 @@
 #include "shell/FileMenu.h"
 #include "app/GAppData.h"
 #include "shell/Mainform.h"
+#include "shell/Shell.h"
+#include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 #include "geometry/ZPoint2D.h"
 #include "model/XModflowFolder.h"
+#include "maps/XCaptionFolder.h"
+#include "maps/XOSMFolder.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 
@@ -36,7 +41,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("site.gvproj");
-        window = std::make_unique<Mainform>();
+        window = std::make_unique<Mainform>(shell);
         // Small: every map frame is drawn in software, and with the map in it the whole window is
         // composed anew at each frame, at a cost that follows its area.
         window->resize(480, 400);
@@ -131,7 +136,22 @@ protected:
         window->fileMenu()->openProject(path);
     }
 
-    GAppData appData;
+    // The tree's Captions and Base Maps folders.
+    XCaptionFolder* captionFolder() const
+    {
+        return dynamic_cast<XCaptionFolder*>(window->tocDock()->objectList()->folderOfType("Caption"));
+    }
+    XOSMFolder* baseMapFolder() const
+    {
+        return dynamic_cast<XOSMFolder*>(window->tocDock()->objectList()->folderOfType("Base Map"));
+    }
+
+    // The window's Tools menu and the shell's model selection.
+    ToolMenu* toolMenu() const { return ToolMenu::of(appData.mapView()); }
+    ModelSelection& selection() { return shell.selection(); }
+
+    Shell shell;
+    GAppData& appData = shell.data();
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<Mainform> window;

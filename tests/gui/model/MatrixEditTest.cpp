@@ -55,7 +55,7 @@ protected:
             }
             (ok ? dialog.pbOK : dialog.pbCancel)->click();
         });
-        QAction* matrix = ToolMenu::instance()->getDataMenu()->matrixAction;
+        QAction* matrix = toolMenu()->getDataMenu()->matrixAction;
         ASSERT_TRUE(matrix->isEnabled());
         matrix->trigger();
     }
@@ -73,7 +73,7 @@ TEST_F(MatrixEditTest, ARateTakenWithOKIsAChangeAskedAboutAtTheEditsEndAndThePro
     EXPECT_DOUBLE_EQ(rch->GetDataMap().value("MDT_RCH_RECH").value(cell), 0.0042);
 
     interaction.answers = {UserInteraction::Yes};
-    ToolMenu::instance()->finishEditAction->trigger();
+    toolMenu()->finishEditAction->trigger();
     ASSERT_EQ(model()->editingData, nullptr);
     EXPECT_EQ(editQuestions().size(), 1) << interaction.questions.join('|').toStdString();
     rch->LoadData(0, -1, -1, true, false);
@@ -93,7 +93,7 @@ TEST_F(MatrixEditTest, ACancelledOrUnchangedMatrixChangesNothingAndAsksNothing)
     useMatrix(QString(), true);
     EXPECT_EQ(rch->GetDataMap().value("MDT_RCH_RECH").value(model()->GetCellIndex2D(2, 1)), before);
     EXPECT_FALSE(appData.session().isChanged());
-    ToolMenu::instance()->finishEditAction->trigger();
+    toolMenu()->finishEditAction->trigger();
     ASSERT_EQ(model()->editingData, nullptr);
     EXPECT_EQ(editQuestions().join('|').toStdString(), "");
 

@@ -105,7 +105,7 @@ TEST_F(ModelItemCommandsTest, CopyCellDataWritesTheTruncatedValueIntoTheBoundary
     window->discretizationMenu()->iboundAction->trigger();
     auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
     ASSERT_NE(ibound, nullptr);
-    ToolMenu::instance()->cellCopyAction->setChecked(true);
+    toolMenu()->cellCopyAction->setChecked(true);
 
     const struct {
         double copied;
@@ -182,7 +182,7 @@ TEST_F(ModelItemCommandsTest, CopyGridSizeGivesVisitedCellsTheCopiedWidths)
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     ZModflowDiscretization* dis = model->discretization;
-    ToolMenu::instance()->gridSizeCopyAction->setChecked(true);  // takes the current cell's widths
+    toolMenu()->gridSizeCopyAction->setChecked(true);  // takes the current cell's widths
     dis->currentColumnWidth = 40;
     dis->currentRowWidth = 70;
     model->currentColumn = 0;
@@ -201,7 +201,7 @@ TEST_F(ModelItemCommandsTest, CopyGridSizeGivesVisitedCellsTheCopiedWidths)
     ASSERT_TRUE(QTest::qWaitFor([item] { return !item->isEditRefreshPending(); }, 5000));
     item->SetCurrentCell(3, 3, true);
     EXPECT_FALSE(item->isEditRefreshPending());
-    ToolMenu::instance()->gridSizeCopyAction->setChecked(false);
+    toolMenu()->gridSizeCopyAction->setChecked(false);
 }
 
 TEST_F(ModelItemCommandsTest, DateTimeFindsItsPeriodAndLocationZoomPinsOnlyWhenAsked)
@@ -237,7 +237,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheCurrentCellWithTheCellByCellTool)
     window->discretizationMenu()->iboundAction->trigger();
     auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
     ASSERT_NE(ibound, nullptr);
-    ASSERT_TRUE(ToolMenu::isCellByCellChecked());
+    ASSERT_TRUE(toolMenu()->cellByCellAction->isChecked());
     item->SetCurrentCell(2, 1, false);
     bool asked = false;
     QTimer::singleShot(50, [&asked] {
@@ -260,7 +260,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
     ASSERT_NE(item, nullptr);
     auto* riv = new ZModflowRIVPackage(model);  // owned by the model
     model->editingData = riv;
-    ToolMenu::instance()->cellByCellAction->setChecked(true);
+    toolMenu()->cellByCellAction->setChecked(true);
     item->SetCurrentCell(2, 1, false);
     QList<int> edited;
     PackageRecordEdits::set(PackageKind::RIV, [&edited, riv](ZModflowPackage& package, CellEditPlace place, int layer,
@@ -325,7 +325,7 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     gAppData->mapView().render();
     auto* riv = new ZModflowRIVPackage(model);  // owned by the model
     model->editingData = riv;
-    ToolMenu::instance()->cellByCellAction->setChecked(true);
+    toolMenu()->cellByCellAction->setChecked(true);
     QList<int> edited;
     PackageRecordEdits::set(PackageKind::RIV, [&edited](ZModflowPackage&, CellEditPlace, int layer, int row, int column) {
         edited << layer << row << column;
@@ -338,7 +338,7 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
 
     // Without the cell-by-cell tool Return opens nothing, and neither does a double click.
     edited.clear();
-    ToolMenu::instance()->cellByCellAction->setChecked(false);
+    toolMenu()->cellByCellAction->setChecked(false);
     QTest::qWait(600);  // the two clicks above are no longer a pair with the next ones
     doubleClickCell(item, 1, 1);
     EXPECT_TRUE(edited.isEmpty());
@@ -355,7 +355,7 @@ TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamf
     gAppData->mapView().render();
     auto* sfr = new ZModflowSFR2Package(model, nullptr);  // owned by the model
     model->editingData = sfr;
-    ToolMenu::instance()->cellByCellAction->setChecked(true);
+    toolMenu()->cellByCellAction->setChecked(true);
     QList<QList<int>> asked;
     const PackageRecordEdits::Editor before = PackageRecordEdits::of(PackageKind::SFR2);
     PackageRecordEdits::set(PackageKind::SFR2,
@@ -394,7 +394,7 @@ TEST_F(ModelItemCommandsTest, AnEditKeepsTheShownPeriodAndADoubleClickOpensTheCe
     ASSERT_NE(ibound, nullptr);
     EXPECT_EQ(model->currentStressPeriod, 2) << "the edit starts on the shown period";
     EXPECT_EQ(window->discretizationMenu()->periodComboBox->currentIndex(), 2);
-    ASSERT_TRUE(ToolMenu::isCellByCellChecked());
+    ASSERT_TRUE(toolMenu()->cellByCellAction->isChecked());
 
     QStringList asked;
     testsupport::onModal<ValueInputDialog>([&asked](ValueInputDialog& dialog) {

@@ -55,7 +55,7 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     XModflowItem* second = folder->AddNewModel(uniformGrid(5, 4, 2, 1));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(folder->GetModelIds(), (QStringList{"site_1", "site_2"}));
-    EXPECT_EQ(ModelSelection::instance().activeModel(), second);
+    EXPECT_EQ(selection().activeModel(), second);
     EXPECT_EQ(second->background(0).color(), QColor(Qt::yellow));
     EXPECT_NE(first->background(0).color(), QColor(Qt::yellow));
     EXPECT_TRUE(folder->isOn());
@@ -87,7 +87,7 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     EXPECT_EQ(items[1]->model()->discretization->NCOL, 5);
     EXPECT_EQ(items[1]->model()->discretization->NROW, 4);
     EXPECT_EQ(items[1]->model()->discretization->cellCenters.size(), 20);
-    EXPECT_EQ(ModelSelection::instance().activeModel(), items[0]) << "the stored active model id";
+    EXPECT_EQ(selection().activeModel(), items[0]) << "the stored active model id";
     EXPECT_EQ(items[0]->background(0).color(), QColor(Qt::yellow));
     EXPECT_FALSE(items[1]->childFolder("VisualizationFolder")->isExpanded());
     EXPECT_FALSE(items[1]->childFolder("InputFolder")->isOn());
@@ -95,7 +95,7 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
 
     delete items[0];
-    EXPECT_EQ(ModelSelection::instance().activeModel(), nullptr);
+    EXPECT_EQ(selection().activeModel(), nullptr);
     EXPECT_TRUE(appData.session().activeModelId.isEmpty());
 }
 
@@ -106,15 +106,15 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
     ZModflowDiscretization* package = item->model()->discretization;
     ZPolygon2D polygon(QRectF(100, 100, 200, 150), 5.0, 1);
     package->polygons.append(polygon);
-    EXPECT_EQ(ModelSelection::instance().editedPackage(), nullptr);
+    EXPECT_EQ(selection().editedPackage(), nullptr);
     ASSERT_TRUE(item->StartPackageEditing(package, false));
     EXPECT_EQ(item->model()->editingData, package);
-    EXPECT_EQ(ModelSelection::instance().editedPackage(), package);
+    EXPECT_EQ(selection().editedPackage(), package);
     EXPECT_EQ(appData.mapView().interactionMode, 1);
 
     vtkRenderer* renderer = appData.mapView().mainRenderer();
     const int before = renderer->GetViewProps()->GetNumberOfItems();
-    auto* tools = ToolMenu::instance();
+    auto* tools = toolMenu();
     ASSERT_NE(tools, nullptr);
     ASSERT_TRUE(tools->polygonAction->isEnabled()) << "the data-edit state offers the input tools";
     tools->polygonAction->trigger();
@@ -133,7 +133,7 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
 
     EXPECT_TRUE(item->EndPackageEditing(package, false));
     EXPECT_EQ(item->model()->editingData, nullptr);
-    EXPECT_EQ(ModelSelection::instance().editedPackage(), nullptr);
+    EXPECT_EQ(selection().editedPackage(), nullptr);
     EXPECT_NE(item->model()->discretization, nullptr) << "a package of the model stays after its edit";
 }
 
@@ -186,7 +186,7 @@ TEST_F(ModelTreeTest, EditedCellArrayKeepsItsPolygonThroughTheProject)
     ASSERT_NE(item, nullptr);
     QPointer<ZModflowAquiferProperty> array = conductivity(item->model());
     ASSERT_TRUE(item->StartPackageEditing(array, true));
-    auto* tools = ToolMenu::instance();
+    auto* tools = toolMenu();
     EXPECT_TRUE(tools->finishEditAction->isEnabled()) << "the Tools menu is in its data-edit state";
     tools->polygonAction->trigger();
     vtkRenderer* renderer = appData.mapView().mainRenderer();
@@ -206,7 +206,7 @@ TEST_F(ModelTreeTest, EditedCellArrayKeepsItsPolygonThroughTheProject)
     reopen();
     XModflowItem* reopened = models()->GetModelItems().value(0);
     ASSERT_NE(reopened, nullptr);
-    ASSERT_EQ(ModelSelection::instance().activeModel(), reopened);
+    ASSERT_EQ(selection().activeModel(), reopened);
     array = conductivity(reopened->model());
     ASSERT_TRUE(reopened->StartPackageEditing(array, true));
     EXPECT_EQ(array->polygons.size(), 1) << "the saved polygon of layer 1";
@@ -305,7 +305,7 @@ TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
         EXPECT_EQ(answers.questions.size(), 2);
     }
     EXPECT_EQ(folder->childCount(), 0);
-    EXPECT_EQ(ModelSelection::instance().activeModel(), nullptr);
+    EXPECT_EQ(selection().activeModel(), nullptr);
     EXPECT_TRUE(appData.session().activeModelId.isEmpty());
     EXPECT_TRUE(appData.preferences().deleteModelFiles);
     EXPECT_EQ(appData.session().pendingFolderDeletions, QStringList{dir.filePath(id) + "/"});

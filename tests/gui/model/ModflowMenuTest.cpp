@@ -67,7 +67,7 @@ protected:
     }
 
     QAction* package(int type) const { return menu->packageAction(type); }
-    void finishEdit() { ToolMenu::instance()->finishEditAction->trigger(); }
+    void finishEdit() { toolMenu()->finishEditAction->trigger(); }
 
     XModflowItem* item = nullptr;
     ModelMenu* modelMenu = nullptr;
@@ -111,11 +111,11 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
 TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
 {
     ZModflowData* model = item->model();
-    ModelSelection::instance().clear();
+    selection().clear();
     package(XEnum::MDT_WEL)->trigger();
     menu->solverAction(XEnum::MDT_DE4)->trigger();
     menu->updateMenu(nullptr);
-    ModelSelection::instance().setActiveModel(item);
+    selection().setActiveModel(item);
     EXPECT_EQ(model->typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(model->editingData, nullptr);
     EXPECT_EQ(gAppData->mapView().interactionMode, 0);
@@ -212,7 +212,7 @@ TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
         if (installedHandler)
             installedHandler(state);
     });
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = toolMenu();
     DataMenu* data = tools->getDataMenu();
     int edited = 0;
     for (PackageKind kind : PackageKindSeenTable::packagesMenu()) {
@@ -262,7 +262,7 @@ TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
 // Tool only. The next edit that draws shapes gives both back with their own tips.
 TEST_F(ModflowMenuTest, TheBarrierEditDrawsPolylinesAndTheGreyedToolsSayWhichToolsEdit)
 {
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = toolMenu();
     package(XEnum::MDT_HFB)->trigger();
     ASSERT_EQ(item->model()->editingData, item->model()->typedPackage(PackageKind::HFB));
     EXPECT_TRUE(tools->cellByCellAction->isEnabled());
@@ -311,7 +311,7 @@ TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuest
     EXPECT_EQ(gAppData->mapView().interactionMode, 1);
     EXPECT_EQ(statusType(), "[3D, Stress Period 4]");
     EXPECT_FALSE(modelMenu->isEnabled()) << "the Models menu is locked while editing";
-    DataMenu* data = ToolMenu::instance()->getDataMenu();
+    DataMenu* data = toolMenu()->getDataMenu();
     EXPECT_TRUE(data->isEnabled());
     EXPECT_TRUE(data->resetAction->isEnabled());
     EXPECT_FALSE(data->calculateMenu()->isEnabled()) << "wells take no column sums";
@@ -454,7 +454,7 @@ TEST_F(ModflowMenuTest, TheGsflowGridsOpenAsTwoDimensionalArraysInTheDataEditor)
 {
     auto* gsflow = qobject_cast<GsflowMenu*>(modelMenu->engineMenu(ModelMenu::Engine::Gsflow));
     ASSERT_NE(gsflow, nullptr);
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = toolMenu();
     ZModflowData* model = item->model();
     const struct
     {

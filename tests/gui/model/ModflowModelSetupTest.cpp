@@ -50,7 +50,7 @@ TEST_F(ModflowModelSetupTest, TheIdIsTheFirstFreeOneOfTheNameFilesBaseName)
     const QString nameFile = fixtureCopy("bcf2ss", "Test.old.nam");
     ASSERT_FALSE(nameFile.isEmpty());
     ASSERT_TRUE(QDir(folder.path()).mkdir("Test_1"));
-    ModflowModelSetup dialog;
+    ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
     dialog.initialize(&model);
     recorder.fileNames = QStringList{nameFile};
     dialog.pbNameFileClicked();
@@ -91,7 +91,7 @@ TEST_F(ModflowModelSetupTest, TheIdOfANameFileOfAnyNameIsAPlainName)
     for (const auto& c : cases) {
         const QString nameFile = fixtureCopy("bcf2ss", c.nameFile);
         ASSERT_TRUE(QFileInfo::exists(nameFile)) << c.what;
-        ModflowModelSetup dialog;
+        ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
         dialog.initialize(&model);
         recorder.fileNames = QStringList{nameFile};
         dialog.pbNameFileClicked();
@@ -113,7 +113,7 @@ TEST_F(ModflowModelSetupTest, DefaultValuesFollowTheImportedUnits)
     text.replace("    2    4    0  NLAY", "    2    4    1  NLAY");
     ASSERT_TRUE(writeWholeFile(dis, text.toLatin1()));
 
-    ModflowModelSetup dialog;
+    ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
     dialog.initialize(&model);
     EXPECT_EQ(dialog.defaultValueEdit(NewModelValues::HK)->text(), "0.0001");
     recorder.fileNames = QStringList{nameFile};
@@ -137,7 +137,7 @@ TEST_F(ModflowModelSetupTest, AFailedLaterChoiceLeavesNoNameFileToAccept)
     ASSERT_FALSE(good.isEmpty());
     const QString bad = folder.filePath("bad.nam");
     ASSERT_TRUE(writeWholeFile(bad, "LIST 2 bad.list\n"));
-    ModflowModelSetup dialog;
+    ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
     dialog.initialize(&model);
     recorder.fileNames = QStringList{good, bad};
     dialog.pbNameFileClicked();
@@ -163,7 +163,7 @@ TEST_F(ModflowModelSetupTest, AFailedLaterChoiceLeavesNoNameFileToAccept)
 
 TEST_F(ModflowModelSetupTest, WithoutAModelNothingIsRead)
 {
-    ModflowModelSetup dialog;
+    ModflowModelSetup dialog(nullptr, session.coordinateSystemId == 0);
     recorder.fileNames = QStringList{"unused.nam"};
     dialog.pbNameFileClicked();
     EXPECT_EQ(messages, QStringList{"Model data has not been initialized"});

@@ -65,7 +65,7 @@ protected:
     void finishEdit()
     {
         answers.answers = {UserInteraction::No};  // discard the edit
-        ToolMenu::instance()->finishEditAction->trigger();
+        toolMenu()->finishEditAction->trigger();
         ASSERT_EQ(model->editingData, nullptr);
     }
     QString statusType() const { return gAppData->statusLabels->m_pDataTypeLabel->text(); }

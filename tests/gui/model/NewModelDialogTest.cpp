@@ -1,4 +1,5 @@
 #include "canvas/MapView.h"
+#include "shell/Shell.h"
 #include "core/model/ModelTestProject.h"
 #include "model/ModelSelection.h"
 #include "support/FixedFilePrompts.h"
@@ -127,7 +128,7 @@ protected:
     }
 
     ZModflowData model;
-    NewModelDialog dialog;
+    NewModelDialog dialog{nullptr, false};
 };
 
 TEST_F(NewModelDialogTest, BadInputKeepsTheDialogOpenAtTheFailingField)
@@ -201,7 +202,7 @@ TEST_F(NewModelDialogTest, TypedNumbersStayAsTypedAndBadOnesAreRefusedOnTheirTab
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field + (" " + c.typed).toStdString());
-        NewModelDialog typed;
+        NewModelDialog typed(nullptr, false);
         typed.initialize(&model);
         typed.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&typed));
@@ -239,7 +240,7 @@ TEST_F(NewModelDialogTest, AGridOfMoreCellsThanAModelMayHaveIsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layers);
-        NewModelDialog large;
+        NewModelDialog large(nullptr, false);
         large.initialize(&model);
         large.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
@@ -260,6 +261,7 @@ TEST_F(NewModelDialogTest, AGridOfMoreCellsThanAModelMayHaveIsRefused)
 class CountingNewModelDialog : public NewModelDialog
 {
 public:
+    using NewModelDialog::NewModelDialog;
     int fileDialogs = 0;
 
 protected:
@@ -276,7 +278,7 @@ TEST_F(NewModelDialogTest, EnterOnTheGridTabAcceptsAndNeverOpensAFileDialog)
 {
     for (const char* focus : {"leAzimuth", "sbNumberOfColumns", "pbLoad", "pbFit", "cbLengthUnit"}) {
         SCOPED_TRACE(focus);
-        CountingNewModelDialog enter;
+        CountingNewModelDialog enter(nullptr, false);
         enter.initialize(&model);
         enter.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&enter));
@@ -291,7 +293,7 @@ TEST_F(NewModelDialogTest, EnterOnTheGridTabAcceptsAndNeverOpensAFileDialog)
         EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join("|").toStdString();
     }
 
-    CountingNewModelDialog refused;
+    CountingNewModelDialog refused(nullptr, false);
     refused.initialize(&model);
     refused.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&refused));
@@ -372,7 +374,7 @@ TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)
 TEST_F(NewModelDialogTest, GeographicGridsFollowTheLengthUnitUnlessAutoUpdateIsOff)
 {
     session.coordinateSystemId = 0;
-    NewModelDialog geographic;
+    NewModelDialog geographic(nullptr, true);
     geographic.initialize(&model);
     EXPECT_EQ(geographic.leLongitude->text(), "0.000000") << "no view: the centre defaults to 0, 0";
     geographic.cbLengthUnit->setCurrentIndex(0);
@@ -397,7 +399,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("site.gvproj");
-        window = std::make_unique<Mainform>();
+        window = std::make_unique<Mainform>(shell);
         window->resize(480, 400);  // as MainWindowProject's: a smaller map costs less to draw
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -446,7 +448,8 @@ protected:
         return dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
     }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<Mainform> window;
@@ -481,7 +484,7 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     EXPECT_EQ(dialogsShown, 1);
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     XModflowItem* item = models()->GetModelItems().first();
-    EXPECT_EQ(ModelSelection::instance().activeModel(), item);
+    EXPECT_EQ(shell.selection().activeModel(), item);
     EXPECT_EQ(window->tocDock()->objectList()->currentItem(), item);
     ASSERT_NE(item->model()->discretization, nullptr);
     EXPECT_EQ(item->model()->discretization->NCOL, 7);
@@ -493,7 +496,7 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
     EXPECT_EQ(dialogsShown, 2);
     EXPECT_EQ(models()->GetModelItems().size(), 1);
-    EXPECT_EQ(ModelSelection::instance().activeModel(), item);
+    EXPECT_EQ(shell.selection().activeModel(), item);
 
     ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
     window->fileMenu()->discardOrKeep(-1);
@@ -501,7 +504,7 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     window->fileMenu()->openProject(path);
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     XModflowItem* reopened = models()->GetModelItems().first();
-    EXPECT_EQ(ModelSelection::instance().activeModel(), reopened);
+    EXPECT_EQ(shell.selection().activeModel(), reopened);
     ZModflowDiscretization* dis = reopened->model()->discretization;
     ASSERT_NE(dis, nullptr);
     EXPECT_EQ(dis->NCOL, 7);
@@ -579,7 +582,7 @@ TEST_F(CreateModelTest, CancelledSaveAsCreatesNothing)
     EXPECT_EQ(boxes, QStringList{"Please save the project before creating a model"});
     EXPECT_EQ(dialogsShown, 0);
     EXPECT_TRUE(models()->GetModelItems().isEmpty());
-    EXPECT_EQ(ModelSelection::instance().activeModel(), nullptr);
+    EXPECT_EQ(shell.selection().activeModel(), nullptr);
 }
 
 }  // namespace

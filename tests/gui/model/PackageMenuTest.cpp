@@ -91,7 +91,7 @@ protected:
         model = item->model();
         probe = std::make_unique<ImportProbe>(model);
         model->editingData = probe.get();
-        menu = ToolMenu::instance()->getPackageMenu();
+        menu = toolMenu()->getPackageMenu();
         ASSERT_NE(menu, nullptr);
         PackageMenu::setFileChooser([this](const QString& caption, const QString&, QString& filter) {
             captions << caption;
@@ -218,7 +218,7 @@ protected:
         ASSERT_NE(item, nullptr);
         model = item->model();
         other = std::make_unique<ImportProbe>(model);
-        menu = ToolMenu::instance()->getPackageMenu();
+        menu = toolMenu()->getPackageMenu();
         ASSERT_NE(menu, nullptr);
     }
     void TearDown() override

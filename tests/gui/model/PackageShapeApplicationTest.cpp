@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "shell/Shell.h"
 #include "canvas/MapView.h"
 #include "packages/VModflowPackage.h"
 #include "support/RecordingInteraction.h"
@@ -57,7 +58,6 @@ protected:
     void TearDown() override
     {
         appData.mapView().lastPickedVisual = nullptr;
-        toolMenuPointer = nullptr;
     }
 
     std::unique_ptr<ZModflowAquiferProperty> array(int type, int realValued = 1)
@@ -83,7 +83,8 @@ protected:
         return polyline;
     }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     SmallGridProject project{3};
     ZModflowData& model = *project.model;
     testsupport::RecordingInteraction recorder;
@@ -246,14 +247,13 @@ TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
 TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
-    toolMenuPointer = tools;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
     tools->polygonAction->setChecked(true);
     auto hk = array(XEnum::MDT_HK);
     hk->polygons = {rectangle(0, 0, 30, 20, 1, 2.0)};
     hk->polygons[0].isOn = false;
 
-    auto menu = PackageShapeMenus::generalMenu(*hk);
+    auto menu = PackageShapeMenus::generalMenu(*hk, tools);
     QAction* applyAll = entry(*menu, "Apply All Polygons");
     ASSERT_NE(applyAll, nullptr);
     QMenu* operations = applyAll->menu();
@@ -263,13 +263,13 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     EXPECT_EQ(operations->actions()[3]->toolTip(), "cell data = cell data * polygon data");
     EXPECT_FALSE(operations->actions()[0]->isEnabled()) << "no polygon on";
     hk->polygons[0].isOn = true;
-    menu = PackageShapeMenus::generalMenu(*hk);
+    menu = PackageShapeMenus::generalMenu(*hk, tools);
     entry(*menu, "Apply All Polygons")->menu()->actions()[1]->trigger();  // Add
     EXPECT_EQ(hk->currentValues, QList<double>({3, 3, 3, 3, 3, 3}));
 
     hk->pickedText = QStringLiteral("VPolygon2D");
     hk->pickedVertex = 0;
-    const auto pickMenu = PackageShapeMenus::pickMenu(*hk);
+    const auto pickMenu = PackageShapeMenus::pickMenu(*hk, tools);
     QAction* applyOne = entry(*pickMenu, "Apply Polygon");
     ASSERT_NE(applyOne, nullptr);
     EXPECT_EQ(applyOne->menu()->actions().size(), 8);
@@ -278,16 +278,16 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
 
     tools->polylineAction->setChecked(true);
     hk->polylines = {line(5, {2, 5, 8}, 4)};
-    ASSERT_NE(entry(*PackageShapeMenus::generalMenu(*hk), "Apply all Polylines"), nullptr);
+    ASSERT_NE(entry(*PackageShapeMenus::generalMenu(*hk, tools), "Apply all Polylines"), nullptr);
     hk->pickedText = QStringLiteral("VBaseline2D");
     appData.mapView().lastPickedVisual = VModflowPackage::of(*hk)->polylineVisual;
     appData.mapView().lastPickedId = "0";
-    entry(*PackageShapeMenus::pickMenu(*hk), "Apply Polyline")->trigger();
+    entry(*PackageShapeMenus::pickMenu(*hk, tools), "Apply Polyline")->trigger();
     EXPECT_EQ(hk->currentValues[3], 4);
 
     hk->currentValues.clear();
-    EXPECT_EQ(entry(*PackageShapeMenus::generalMenu(*hk), "Apply all Polylines"), nullptr);
-    EXPECT_EQ(entry(*PackageShapeMenus::pickMenu(*hk), "Apply Polyline"), nullptr);
+    EXPECT_EQ(entry(*PackageShapeMenus::generalMenu(*hk, tools), "Apply all Polylines"), nullptr);
+    EXPECT_EQ(entry(*PackageShapeMenus::pickMenu(*hk, tools), "Apply Polyline"), nullptr);
 }
 
 // A boundary package that records what the flow base passes to its intersection operation.
@@ -305,14 +305,13 @@ public:
 TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithEveryValue)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
-    toolMenuPointer = tools;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
     tools->polygonAction->setChecked(true);
     RecordingFlowPackage river(&model);
     river.currentValues = QList<double>({0, 0, 0, 0, 0, 0});
     river.polygons = {rectangle(0, 0, 20, 20, 1, 2.0)};
 
-    const auto menu = PackageShapeMenus::generalMenu(river);
+    const auto menu = PackageShapeMenus::generalMenu(river, tools);
     EXPECT_EQ(entry(*menu, "Apply All Polygons"), nullptr);
     QAction* apply = entry(*menu, "Apply all Polygons");
     ASSERT_NE(apply, nullptr);
@@ -331,8 +330,7 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
 TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEditors)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
-    toolMenuPointer = tools;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
     const QList<ZModflowListPackageBase*> packages{new ZModflowGHBPackage(&model), new ZModflowWELPackage(&model),
                                                    new ZModflowCHDPackage(&model), new ZModflowRIVPackage(&model),
                                                    new ZModflowDRNPackage(&model)};  // owned by the model
@@ -342,7 +340,7 @@ TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEdi
         package->pickedVertex = 0;
         package->pickedText = QStringLiteral("VPolygon2D");
         tools->polygonAction->setChecked(true);
-        const auto polygonMenu = PackageShapeMenus::pickMenu(*package);
+        const auto polygonMenu = PackageShapeMenus::pickMenu(*package, tools);
         ASSERT_NE(polygonMenu, nullptr);
         EXPECT_NE(entry(*polygonMenu, "Edit Polygon Data"), nullptr);
 
@@ -351,7 +349,7 @@ TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEdi
         appData.mapView().lastPickedVisual = VModflowPackage::of(*package)->polylineVisual;
         appData.mapView().lastPickedId = "0";
         tools->polylineAction->setChecked(true);
-        const auto polylineMenu = PackageShapeMenus::pickMenu(*package);
+        const auto polylineMenu = PackageShapeMenus::pickMenu(*package, tools);
         ASSERT_NE(polylineMenu, nullptr);
         EXPECT_NE(entry(*polylineMenu, "Edit Vertex Data"), nullptr);
     }

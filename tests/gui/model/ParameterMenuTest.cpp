@@ -64,7 +64,7 @@ protected:
     static QImage picture(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
     static bool shows(QAction* a, const char* resource) { return picture(a->icon()) == picture(QIcon(resource)); }
 
-    void finishEdit() { ToolMenu::instance()->finishEditAction->trigger(); }
+    void finishEdit() { toolMenu()->finishEditAction->trigger(); }
 
     ParameterMenu* menu = nullptr;
     testsupport::RecordingInteraction keepChanges;  // "Save the changes ...?" answered Yes
@@ -155,7 +155,7 @@ TEST_F(ParameterMenuTest, WithoutActiveModelTheEntriesAndTheUpdateDoNothing)
     for (QAction* a : menu->arrayActions())
         a->trigger();
     EXPECT_EQ(appData.mapView().interactionMode, 0);
-    EXPECT_FALSE(ToolMenu::instance()->polygonAction->isEnabled());
+    EXPECT_FALSE(toolMenu()->polygonAction->isEnabled());
     menu->updateActions(nullptr);
     for (QAction* a : menu->arrayActions()) {
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
@@ -200,10 +200,10 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     EXPECT_EQ(numbers->currentValues.first(), 0.0);
     EXPECT_FALSE(wrapper->modified) << "the defaults both arrays start from are no change";
     EXPECT_EQ(appData.mapView().interactionMode, 1);
-    EXPECT_TRUE(ToolMenu::instance()->finishEditAction->isEnabled());
+    EXPECT_TRUE(toolMenu()->finishEditAction->isEnabled());
     EXPECT_FALSE(menu->isEnabled()) << "a second array waits for the end of this edit";
-    EXPECT_TRUE(ToolMenu::instance()->getDataMenu()->isEnabled());
-    EXPECT_FALSE(ToolMenu::instance()->getPackageMenu()->isEnabled()) << "arrays have no package commands";
+    EXPECT_TRUE(toolMenu()->getDataMenu()->isEnabled());
+    EXPECT_FALSE(toolMenu()->getPackageMenu()->isEnabled()) << "arrays have no package commands";
     EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Horizontal Hydraulic Conductivity");
     EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
 

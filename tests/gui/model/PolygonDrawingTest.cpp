@@ -69,7 +69,7 @@ protected:
     // array; the flow properties open with their parameter numbers).
     ZModflowAquiferProperty* editArray(XModflowItem* item)
     {
-        EXPECT_EQ(ModelSelection::instance().activeModel(), item);
+        EXPECT_EQ(selection().activeModel(), item);
         auto* menu = window->findChild<ParameterMenu*>();
         if (!menu)
             return nullptr;
@@ -124,7 +124,7 @@ protected:
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
-        EXPECT_TRUE(ToolMenu::isPolygonChecked());
+        EXPECT_TRUE(toolMenu()->polygonAction->isChecked());
         PopupChooser chooser("Add Polygon");
         rightClick(QPoint(mapWidget()->width() / 2, mapWidget()->height() / 2));
         EXPECT_TRUE(chooser.chosen());
@@ -199,7 +199,7 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     ASSERT_NE(heads, nullptr);
     EXPECT_EQ(heads->dataType, XEnum::MDT_StartingHead);
 
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = toolMenu();
     ASSERT_TRUE(tools->polygonAction->isEnabled()) << "the editing tools are on while an array is edited";
     // A right click on the empty map offers the edited array's polygon menu.
     const QStringList offered = addPolygonWithTheMouse();
@@ -307,7 +307,7 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     EXPECT_TRUE(keepChanges.messages[0].startsWith(QString("Number of cells = %1\n").arg(inside.size())))
         << keepChanges.messages[0].toStdString();
 
-    ToolMenu::instance()->finishEditAction->trigger();
+    toolMenu()->finishEditAction->trigger();
     ASSERT_EQ(item->model()->editingData, nullptr);
     QList<double> stored;
     ASSERT_TRUE(ModelDataStore::readDoubleList(item->model()->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, stored));

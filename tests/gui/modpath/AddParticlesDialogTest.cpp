@@ -120,7 +120,7 @@ TEST_F(AddParticlesDialogTest, AreasOfInterestAreTheWindowAndTheSavedViews)
         viewFolder()->AddXItem();
     const QStringList names = childTexts(viewFolder());
     ASSERT_EQ(names.size(), 3);
-    AddParticlesDialog dialog;
+    AddParticlesDialog dialog(names);
     QStringList shown;
     for (int i = 0; i < dialog.cbAOI->count(); ++i)
         shown << dialog.cbAOI->itemText(i);

@@ -38,14 +38,14 @@ protected:
     {
         PathlineItemProject::SetUp();
         ASSERT_NO_FATAL_FAILURE(makeModel(4, 3, 2));
-        ASSERT_EQ(ModelSelection::instance().activeModel(), modelItem);
+        ASSERT_EQ(selection().activeModel(), modelItem);
         item = addInstance();
         ASSERT_NE(item, nullptr);
         item->showSettings();
         style = vtkSmartPointer<XInteractorStyle_Modpath>::New();
         style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
         style->SetInteractor(appData.mapView().canvas()->m_interactor);
-        style->setMapView(appData.mapView());
+        style->setParts(shell.parts());
     }
 
     ZModflowDiscretization& dis() { return *modelItem->model()->discretization; }
@@ -64,20 +64,20 @@ protected:
 TEST_F(ModpathToolTest, TheToolFollowsTheCurrentItemOfTheActiveModel)
 {
     EXPECT_EQ(XModflowPathlineItem::current(), item);
-    EXPECT_EQ(XInteractorStyle_Modpath::targetItem(), item);
-    ASSERT_NE(ToolMenu::instance(), nullptr);
-    EXPECT_TRUE(ToolMenu::instance()->modpathAction->isEnabled());
+    EXPECT_EQ(style->targetItem(), item);
+    ASSERT_NE(toolMenu(), nullptr);
+    EXPECT_TRUE(toolMenu()->modpathAction->isEnabled());
 
-    ToolMenu::instance()->modpathAction->trigger();
-    EXPECT_EQ(ToolMenu::instance()->toolMode(), ToolMenu::ModpathMode);
+    toolMenu()->modpathAction->trigger();
+    EXPECT_EQ(toolMenu()->toolMode(), ToolMenu::ModpathMode);
     EXPECT_NE(dynamic_cast<XInteractorStyle_Modpath*>(appData.mapView().canvas()->m_interactor->GetInteractorStyle()), nullptr);
 
     // Unchecked, the item hands the tool back to the pan tool.
     item->setOn(false);
     item->showSettings();
     EXPECT_EQ(XModflowPathlineItem::current(), nullptr);
-    EXPECT_FALSE(ToolMenu::instance()->modpathAction->isEnabled());
-    EXPECT_EQ(ToolMenu::instance()->toolMode(), ToolMenu::PanMode);
+    EXPECT_FALSE(toolMenu()->modpathAction->isEnabled());
+    EXPECT_EQ(toolMenu()->toolMode(), ToolMenu::PanMode);
 }
 
 TEST_F(ModpathToolTest, ClicksPlaceAndBandsRemoveWithTheirRecords)

@@ -40,13 +40,13 @@ protected:
         appData.session().coordinateSystemId = 1;
         modelItem = models()->AddNewModel(uniformGrid(4, 3, 1, 1));
         ASSERT_NE(modelItem, nullptr);
-        ASSERT_EQ(ModelSelection::instance().activeModel(), modelItem);
+        ASSERT_EQ(selection().activeModel(), modelItem);
         ZModflowData* model = modelItem->model();
         if (!model->observationSet)
             model->observationSet = new ZObservation(model);
         set = ZObservation::ofModel(model);
         modelItem->ZoomTo();
-        ToolMenu* tools = ToolMenu::instance();
+        ToolMenu* tools = toolMenu();
         ASSERT_NE(tools, nullptr);
         ASSERT_TRUE(tools->observationAction->isEnabled()) << "a model is active";
         tools->observationAction->trigger();

@@ -32,7 +32,7 @@ protected:
     {
         PathlineItemProject::SetUp();
         ASSERT_NO_FATAL_FAILURE(makeModel(4, 3, 2));
-        ASSERT_EQ(ModelSelection::instance().activeModel(), modelItem);
+        ASSERT_EQ(selection().activeModel(), modelItem);
         appData.session().coordinateSystemId = 1;
         ZModflowData* model = modelItem->model();
         if (!model->observationSet)
@@ -41,7 +41,7 @@ protected:
         style = vtkSmartPointer<XInteractorStyle_Observation>::New();
         style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
         style->SetInteractor(appData.mapView().canvas()->m_interactor);
-        style->setMapView(appData.mapView());
+        style->setParts(shell.parts());
         // The whole grid in view, so that every cell has its pixels.
         modelItem->ZoomTo();
         appData.mapView().canvas()->m_renderWindow->Render();
@@ -90,10 +90,10 @@ TEST_F(ObservationToolTest, ClicksAddNamedPointsOnTheCurrentLayer)
     EXPECT_NE(names[0], names[1]);
 
     // The tool installs the style.
-    ASSERT_NE(ToolMenu::instance(), nullptr);
-    ToolMenu::instance()->observationAction->setEnabled(true);
-    ToolMenu::instance()->observationAction->trigger();
-    EXPECT_EQ(ToolMenu::instance()->toolMode(), ToolMenu::ObservationMode);
+    ASSERT_NE(toolMenu(), nullptr);
+    toolMenu()->observationAction->setEnabled(true);
+    toolMenu()->observationAction->trigger();
+    EXPECT_EQ(toolMenu()->toolMode(), ToolMenu::ObservationMode);
     EXPECT_NE(dynamic_cast<XInteractorStyle_Observation*>(appData.mapView().canvas()->m_interactor->GetInteractorStyle()), nullptr);
 }
 
@@ -176,10 +176,10 @@ TEST_F(ObservationToolTest, ARightClickOpensTheInstalledPointDialogOnTheActiveMo
     EXPECT_TRUE(opened[0].name.isEmpty()) << "no point was picked";
 
     // Without an active model nothing opens.
-    ModelSelection::instance().clear();
+    selection().clear();
     style->OnRightButtonUp();
     EXPECT_EQ(opened.size(), 1);
-    ModelSelection::instance().setActiveModel(modelItem);
+    selection().setActiveModel(modelItem);
     XInteractorStyle_Observation::setPointDialog({});
 }
 

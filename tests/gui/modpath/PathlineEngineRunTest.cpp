@@ -78,7 +78,7 @@ protected:
         style = vtkSmartPointer<XInteractorStyle_Modpath>::New();
         style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
         style->SetInteractor(appData.mapView().canvas()->m_interactor);
-        style->setMapView(appData.mapView());
+        style->setParts(shell.parts());
     }
 
     // A click of the Modpath Tool in the middle of a cell of the current layer.
@@ -412,7 +412,7 @@ void PathlineEngineRunTest::expectRowWindowAtTheCurrentRow(bool importedModel)
         ASSERT_EQ(contours->childCount(), before + 1);
     }
     modelItem->SetCurrentCell(4, 9, false);
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = toolMenu();
     ASSERT_NE(tools, nullptr);
     ASSERT_TRUE(tools->rowSliceAction->isEnabled());
     int shownRow = -1, sectionRow = -1, sectionProps = -1;

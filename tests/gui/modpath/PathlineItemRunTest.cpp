@@ -335,7 +335,7 @@ TEST_F(PathlineItemRunTest, PathlinesSayWhenTheModelChangedSinceTheFlowTheyWereT
     rch->currentCellValues[0] = 0.002;
     ASSERT_TRUE(rch->SetCurrentCellValue());
     interaction.answers = {UserInteraction::Yes};
-    ToolMenu::instance()->finishEditAction->trigger();
+    toolMenu()->finishEditAction->trigger();
     ASSERT_TRUE(settled());
     const std::string changed = (tracedOn() + ".\nThe model has changed since this run: run it again for results of "
                                               "the model as it is now.")

@@ -36,6 +36,7 @@ protected:
     void SetUp() override
     {
         makeModel(3, 2, 3);
+        model->setSession(&appData.session());  // as its model item hands it the shell's
         set = new ZObservation(model.get());
         model->observationSet = set;  // the model deletes it
         for (const char* name : {"A", "B", "C"}) {

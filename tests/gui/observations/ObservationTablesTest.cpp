@@ -112,7 +112,7 @@ TEST_F(ObservationValueModelTest, ChangedHeadValuesMarkThePointsHeadsOutOfDate)
     ObservationPoint p;
     p.id = "p1";
     p.headComputed = true;
-    ObservationPointModel points({{"p1", p}}, nullptr);
+    ObservationPointModel points({{"p1", p}}, nullptr, true);
     model.SetPointModel(&points);
     auto headValid = [&] { return points.getValue(points.index(0, ObservationPointModel::HeadValidColumn)).toBool(); };
 
@@ -135,15 +135,6 @@ TEST_F(ObservationValueModelTest, ChangedHeadValuesMarkThePointsHeadsOutOfDate)
 class ObservationPointModelTest : public ::testing::Test
 {
 protected:
-    ObservationPointModelTest()
-    {
-        previous = ZObjectData::environment();
-        ZObjectData::Environment env = previous;
-        env.coordinateSystemId = [this] { return coordinateSystem; };
-        ZObjectData::setEnvironment(env);
-    }
-    ~ObservationPointModelTest() override { ZObjectData::setEnvironment(previous); }
-
     static ObservationPoint point(const QString& id, const QString& name, int layer)
     {
         ObservationPoint p;
@@ -160,14 +151,12 @@ protected:
         return m.data(m.index(row, column), Qt::DisplayRole).toString();
     }
 
-    int coordinateSystem = 0;
-    ZObjectData::Environment previous;
     ModalWatcher watcher;
 };
 
 TEST_F(ObservationPointModelTest, EditsAreCheckedWithTheirMessages)
 {
-    ObservationPointModel m({{"a", point("a", "ABC", 0)}, {"b", point("b", "other", 0)}});
+    ObservationPointModel m({{"a", point("a", "ABC", 0)}, {"b", point("b", "other", 0)}}, nullptr, true);
     struct Case
     {
         int row, column;
@@ -193,15 +182,15 @@ TEST_F(ObservationPointModelTest, EditsAreCheckedWithTheirMessages)
     }
     EXPECT_EQ(shown(m, 0, 4), "12.500000");
 
-    coordinateSystem = 1;
+    ObservationPointModel cartesian({{"a", point("a", "ABC", 0)}}, nullptr, false);
     watcher.clear();
-    EXPECT_TRUE(m.setData(m.index(0, 5), "1e7")) << "X has no range";
+    EXPECT_TRUE(cartesian.setData(cartesian.index(0, 5), "1e7")) << "X has no range";
     EXPECT_TRUE(watcher.texts().isEmpty());
 }
 
 TEST_F(ObservationPointModelTest, LayersShowFromOneAndSpreadPointsAsMultiple)
 {
-    ObservationPointModel m({{"a", point("a", "A", -1)}, {"b", point("b", "B", 2)}});
+    ObservationPointModel m({{"a", point("a", "A", -1)}, {"b", point("b", "B", 2)}}, nullptr, true);
     EXPECT_EQ(shown(m, 0, 3), "Multiple");
     EXPECT_EQ(shown(m, 1, 3), "3");
     m.SetLayer({1, -4}, -1);
@@ -214,7 +203,7 @@ TEST_F(ObservationPointModelTest, LayersShowFromOneAndSpreadPointsAsMultiple)
 
 TEST_F(ObservationPointModelTest, MovingAPointClearsItsCalculatedValuesOnlyWhenItMoves)
 {
-    ObservationPointModel m({{"a", point("a", "A", 0)}});
+    ObservationPointModel m({{"a", point("a", "A", 0)}}, nullptr, true);
     auto flags = [&] {
         return QList<bool>{m.getValue(m.index(0, 8)).toBool(), m.getValue(m.index(0, 9)).toBool(),
                            m.getValue(m.index(0, 10)).toBool()};
@@ -227,8 +216,7 @@ TEST_F(ObservationPointModelTest, MovingAPointClearsItsCalculatedValuesOnlyWhenI
 
 TEST_F(ObservationPointModelTest, RowsBecomePointsAgain)
 {
-    coordinateSystem = 1;
-    ObservationPointModel m({{"a", point("a", "A", 1)}, {"b", point("b", "B", 0)}});
+    ObservationPointModel m({{"a", point("a", "A", 1)}, {"b", point("b", "B", 0)}}, nullptr, false);
     m.DeactivatePoints({0, -1});
     ASSERT_TRUE(m.setData(m.index(1, 5), "250"));
     ASSERT_TRUE(m.setData(m.index(1, 4), ""));
@@ -245,7 +233,7 @@ TEST_F(ObservationPointModelTest, RowsBecomePointsAgain)
     EXPECT_EQ(p.mercator, p.geographic) << "Cartesian";
     EXPECT_FALSE(p.headComputed) << "the position changed";
 
-    ObservationPointModel first({{"a", point("a", "A", 1)}});
+    ObservationPointModel first({{"a", point("a", "A", 1)}}, nullptr, true);
     first.DeactivatePoints({0});
     ASSERT_TRUE(first.UpdatePoints());
     EXPECT_FALSE(first.GetPoints()["a"].active);
@@ -253,7 +241,7 @@ TEST_F(ObservationPointModelTest, RowsBecomePointsAgain)
 
 TEST_F(ObservationPointModelTest, AddedPointsGetANameOfTheirOwn)
 {
-    ObservationPointModel m({});
+    ObservationPointModel m({}, nullptr, true);
     m.AppendPoint();
     m.AppendPoint();
     ASSERT_EQ(m.rowCount(), 2);
@@ -273,7 +261,7 @@ TEST_F(ObservationPointModelTest, ElevationsSortAsTheirTextAndLayersAsNumbers)
     ObservationPoint nine = point("a", "A", 1), ten = point("b", "B", -1);
     nine.elevation = 9;
     ten.elevation = 10;
-    ObservationPointModel m({{"a", nine}, {"b", ten}});
+    ObservationPointModel m({{"a", nine}, {"b", ten}}, nullptr, true);
     ObervationPointProxyModel proxy;
     proxy.m_SortTypes = m.m_SortTypes;
     proxy.setSourceModel(&m);

@@ -1,6 +1,7 @@
 // The barrier cell dialog as a person uses it, the setting table's rows, and the drawing of the
 // barriers on the map and in row and column sections.
 #include "packages/ListCellEditors.h"
+#include "shell/Shell.h"
 #include "support/InstalledKindEditors.h"
 #include "canvas/MapView.h"
 #include "packages/ModflowHFBDialog.h"
@@ -100,7 +101,8 @@ protected:
         }
     }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
     ZModflowHFBPackage* hfb = new ZModflowHFBPackage(&model);  // owned by the model
@@ -171,8 +173,7 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
 
     testsupport::InstalledKindEditors editors(PackageKind::HFB);
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
-    toolMenuPointer = tools;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
     tools->polylineAction->setChecked(true);
     const double unset = ModflowCell::NoValue;
     ZBaseline2D line(ZModflowHFBPackage::kShapeValues);
@@ -183,9 +184,8 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
     model.currentLayer = 1;
     project.dis->UpdateGridGeometry();
 
-    const auto pickMenu = PackageShapeMenus::pickMenu(*hfb);
-    const auto generalMenu = PackageShapeMenus::generalMenu(*hfb);
-    toolMenuPointer = nullptr;
+    const auto pickMenu = PackageShapeMenus::pickMenu(*hfb, tools);
+    const auto generalMenu = PackageShapeMenus::generalMenu(*hfb, tools);
     ASSERT_NE(pickMenu, nullptr);
     ASSERT_NE(generalMenu, nullptr);
     QStringList texts;

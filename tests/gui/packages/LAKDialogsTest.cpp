@@ -344,7 +344,7 @@ protected:
 
 TEST_F(SublakesDialogTest, ShowsTheSystemAndGivesItBackUnchanged)
 {
-    SublakesDialog dialog(nullptr, system);
+    SublakesDialog dialog(nullptr, system, &appData.session());
     EXPECT_EQ(dialog.sbCenterLake->value(), 5);
     EXPECT_EQ(dialog.sbNsublakes->value(), 2);
     ASSERT_EQ(dialog.table->rowCount(), 2);
@@ -362,7 +362,7 @@ TEST_F(SublakesDialogTest, ShowsTheSystemAndGivesItBackUnchanged)
 
 TEST_F(SublakesDialogTest, BadCellsAreRefusedOnLeavingAndOnOK)
 {
-    SublakesDialog dialog(nullptr, system);
+    SublakesDialog dialog(nullptr, system, &appData.session());
     EXPECT_EQ(leave(dialog, 0, 0, "-1"), QStringList({"ISUB must be >= 0.\n\n"}));
     EXPECT_EQ(dialog.table->item(0, 0)->text(), "6");
     EXPECT_EQ(leave(dialog, 1, 1, "abc"), QStringList({"SILLVT must be a numeric value."}));

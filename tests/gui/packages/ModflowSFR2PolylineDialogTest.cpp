@@ -1,4 +1,5 @@
 // The stream polyline's vertex dialog, and the stream dialogs the interface installs for the kind.
+#include "support/HandedShell.h"
 #include "packages/ModflowSFR2PolylineDialog.h"
 
 #include "app/GAppData.h"
@@ -66,7 +67,7 @@ protected:
 
     GAppData appData;
     SmallGridProject project{1};
-    ZModflowData& model = *project.model;
+    ZModflowData& model = testsupport::handedShell(*project.model, appData);
     ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
     ZBaseline2D polyline{16};
     const QList<double> values{1.0 / 3.0, 9, 1, 2.5, 0.3, 0.2, 0, 0.01, 2.9};

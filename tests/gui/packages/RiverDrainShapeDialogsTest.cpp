@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "shell/Shell.h"
 #include "canvas/MapView.h"
 #include "model/PackageRecordEdits.h"
 #include "packages/ListCellEditors.h"
@@ -81,7 +82,8 @@ public:
 class RiverDrainShapeDialogs : public ::testing::Test
 {
 protected:
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
     RecordingRiver* riv = new RecordingRiver(&model);  // owned by the model
@@ -255,7 +257,8 @@ protected:
     }
     ~RiverShapeEditing() override { PackageRecordEdits::setShapeEditor(PackageKind::RIV, {}); }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
     ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
@@ -296,11 +299,10 @@ TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues
 TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBlue)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
-    toolMenuPointer = tools;
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
     tools->polygonAction->setChecked(true);
     riv->pickedText = QStringLiteral("VPolygon2D");
-    const auto pickMenu = PackageShapeMenus::pickMenu(*riv);
+    const auto pickMenu = PackageShapeMenus::pickMenu(*riv, tools);
     ASSERT_NE(pickMenu, nullptr);
     QAction* edit = nullptr;
     QAction* apply = nullptr;
@@ -312,7 +314,6 @@ TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBl
         if (action->text() == "Apply Polygon")
             apply = action;
     }
-    toolMenuPointer = nullptr;
     ASSERT_NE(edit, nullptr) << texts.join(", ").toStdString();
     ASSERT_NE(apply, nullptr) << texts.join(", ").toStdString();
     EXPECT_EQ(apply->menu(), nullptr) << "no Add ... Average under it";

@@ -30,7 +30,7 @@ TEST_F(SpeciesArraySelectorTest, ChangingTheSpeciesReachesTheEditedArray)
 {
     XModflowItem* item = models()->AddNewModel(uniformGrid(2, 1, 1, 1));
     ASSERT_NE(item, nullptr);
-    ModelSelection::instance().setActiveModel(item);
+    selection().setActiveModel(item);
     ZModflowData* model = item->model();
     model->GetMt3dData()->speciesList[1]->isActive = true;
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, {1.0, 2.0}));

@@ -132,7 +132,7 @@ protected:
         ASSERT_NE(package, nullptr);
         edit(*package);
         interaction.answers = {UserInteraction::Yes};
-        ToolMenu::instance()->finishEditAction->trigger();
+        toolMenu()->finishEditAction->trigger();
         ASSERT_EQ(model()->editingData, nullptr);
     }
 };

@@ -186,7 +186,7 @@ TEST_F(EarlierRunResultsTest, AConcentrationMapSaysWhenItsTransportOrFlowModelCh
     rch->currentCellValues[0] += 0.001;
     ASSERT_TRUE(rch->SetCurrentCellValue());
     interaction.answers = {UserInteraction::Yes};
-    ToolMenu::instance()->finishEditAction->trigger();
+    toolMenu()->finishEditAction->trigger();
     ASSERT_TRUE(settled());
     EXPECT_TRUE(map->runMarked()) << "the flow the concentrations came from is not the model's now";
 }

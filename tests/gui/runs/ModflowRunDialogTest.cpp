@@ -1,7 +1,6 @@
 // The pre-run dialog: what it proposes to build, what it refuses, and that Run starts nothing
 // unless every checked file was built.
 #include "gui/model/MainWindowProject.h"
-#include "app/ShellObjects.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
@@ -48,7 +47,7 @@ protected:
 
 TEST_F(ModflowRunDialogTest, AMissingFileIsListedNonexistentAndMustBeBuilt)
 {
-    ModflowRunDialog dialog(window.get(), model());
+    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
     ModflowRunModel* table = dialog.runModel();
     ZModflowPackage* basic = model()->typedPackage(PackageKind::Basic);
     ASSERT_NE(basic, nullptr);
@@ -70,7 +69,7 @@ TEST_F(ModflowRunDialogTest, AMissingFileIsListedNonexistentAndMustBeBuilt)
 
 TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
 {
-    ModflowRunDialog dialog(window.get(), model());
+    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
     ModflowRunModel* table = dialog.runModel();
     const QModelIndex name = table->index(rowOf(table, model()->typedPackage(PackageKind::Basic)), ModflowRunModel::ColumnFilename);
     for (const char* refused : {"../escape.bas6", "sub/basic.bas6", "..", "a\"b.bas6", "C:basic", ""}) {
@@ -102,7 +101,7 @@ TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
 TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
 {
     {
-        ModflowRunDialog dialog(window.get(), model());
+        ModflowRunDialog dialog(window.get(), model(), appData.preferences());
         dialog.BuildInputFilesSlot();
         EXPECT_EQ(statusOf(dialog.runModel(), model()->typedPackage(PackageKind::Basic)), "Ready");
     }
@@ -112,7 +111,7 @@ TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     file.close();
 
-    ModflowRunDialog dialog(window.get(), model());
+    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
     ModflowRunModel* table = dialog.runModel();
     EXPECT_EQ(statusOf(table, model()->typedPackage(PackageKind::Basic)), "File Modified since Last Build");
     const int row = rowOf(table, model()->typedPackage(PackageKind::Basic));
@@ -122,7 +121,7 @@ TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
 
 TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
 {
-    ModflowRunDialog dialog(window.get(), model());
+    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -137,7 +136,7 @@ TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
 // is shown as it is.
 TEST_F(ModflowRunDialogTest, TheLineShowsEachBuildStepInWords)
 {
-    ModflowRunDialog dialog(window.get(), model());
+    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
     QStringList shown;
     QObject::connect(item, &XModflowItem::WriteInputFileStart, &dialog,
                      [&](ZModflowPackage*) { shown << dialog.label->text(); });
@@ -161,7 +160,7 @@ TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
     // A folder where the basic file should go: its writer cannot open the file.
     const QString blocked = model()->GetModelFolderPath(true) + model()->typedPackage(PackageKind::Basic)->m_qsOutputFileName;
     ASSERT_TRUE(QDir().mkpath(blocked));
-    ModflowRunDialog dialog(window.get(), model());
+    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
     dialog.show();
     dialog.pbRun->click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -190,12 +189,12 @@ TEST_F(ModflowRunDialogTest, RunSavesTheChangedProjectThroughTheMainWindowOnlyWh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         appData.preferences().saveProjectFileOption = c.option;
-        markProjectChanged();
-        ModflowRunDialog dialog(window.get(), model());
+        appData.session().markChanged();
+        ModflowRunDialog dialog(window.get(), model(), appData.preferences());
         dialog.show();
         dialog.pbRun->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();
-        EXPECT_EQ(isProjectChanged(), !c.saved);
+        EXPECT_EQ(appData.session().isChanged(), !c.saved);
     }
 }
 

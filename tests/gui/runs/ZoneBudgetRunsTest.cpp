@@ -218,7 +218,7 @@ TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATermina
 TEST_F(ZoneBudgetRunsTest, ZonesEntryIsMarkedOnceZonesExist)
 {
     XModflowItem* item = newModel();
-    ZoneBudgetMenu menu(nullptr);
+    ZoneBudgetMenu menu(nullptr, shell.parts());
     menu.updateActions(item);
     EXPECT_TRUE(menu.zonesAction->icon().isNull());
     EXPECT_TRUE(menu.runAction->isEnabled());
@@ -235,7 +235,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
 {
     XModflowItem* item = newModel();
     ZModflowData* model = item->model();
-    ZoneBudgetMenu menu(nullptr);
+    ZoneBudgetMenu menu(nullptr, shell.parts());
     menu.zonesAction->trigger();
     auto* zones = dynamic_cast<ZModflowZoneBudget*>(model->editingData);
     ASSERT_NE(zones, nullptr);

@@ -29,7 +29,7 @@ class EightPointDialogTest : public ::testing::Test
 {
 protected:
     GAppData appData;
-    EightPointDialog dialog{nullptr, eightPairs()};
+    EightPointDialog dialog{nullptr, eightPairs(), &appData.session()};
     testsupport::ModalWatcher watcher{&dialog};
 
     void SetUp() override

@@ -1,6 +1,7 @@
 // The reach dialog: instances of one cell stepped through, added and deleted, the rows ISFROPT
 // locks, the stored choices, the options on OK only, the immediate checks of typed values and
 // the sub-editors; the gage records of test1tr_byreach's reaches shown, edited and written.
+#include "support/HandedShell.h"
 #include "sfr2/ModflowSFR2Dialog.h"
 #include "packages/ModflowSFR2PolylineDialog.h"
 #include "sfr2/SFR2FieldForms.h"
@@ -74,7 +75,7 @@ protected:
 
     GAppData appData;
     SmallGridProject project{2};
-    ZModflowData& model = *project.model;
+    ZModflowData& model = testsupport::handedShell(*project.model, appData);
     ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
     // Closes the message boxes; tests that drive a sub-editor stop it first.
     std::optional<testsupport::ModalWatcher> watcher{std::in_place};

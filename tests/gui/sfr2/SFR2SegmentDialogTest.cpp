@@ -1,6 +1,7 @@
 // The segment editor: rows of the period's segments, added and deleted rows, the result in the
 // order received whatever the sort, the cross section of the chosen row, the shading of unused
 // columns, the tabular inflow stored at once and the segment files.
+#include "support/HandedShell.h"
 #include "sfr2/SFR2SegmentDialog.h"
 
 #include "app/GAppData.h"
@@ -71,7 +72,7 @@ class SFR2SegmentDialogTest : public ::testing::Test
 protected:
     GAppData appData;
     SmallGridProject project{1};
-    ZModflowData& model = *project.model;
+    ZModflowData& model = testsupport::handedShell(*project.model, appData);
     ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
     // Closes the message boxes; tests that drive a sub-editor stop it first.
     std::optional<testsupport::ModalWatcher> watcher{std::in_place};

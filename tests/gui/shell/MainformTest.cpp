@@ -1,4 +1,5 @@
 #include "support/BlankButtons.h"
+#include "shell/Shell.h"
 #include "canvas/MapView.h"
 #include "support/FixedFilePrompts.h"
 #include "shell/FileMenu.h"
@@ -54,8 +55,9 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     QFile::remove(GAppData::settingsFile());
     QByteArray savedState;
     {
-        GAppData appData;
-        Mainform window;
+        Shell shell;
+        GAppData& appData = shell.data();
+        Mainform window(shell);
         ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
         EXPECT_TRUE(window.isMaximized()) << "no stored geometry: maximised";
@@ -86,8 +88,8 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         EXPECT_FALSE(settings.value("MainWindow/maximized").toBool());
     }
     {
-        GAppData appData;
-        Mainform window;
+        Shell shell;
+        Mainform window(shell);
         ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         EXPECT_FALSE(window.isMaximized());
         EXPECT_EQ(window.size(), QSize(820, 610));
@@ -101,8 +103,8 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     EXPECT_TRUE(settings.value("MainWindow/maximized").toBool());
     EXPECT_EQ(settings.value("MainWindow/position").toPoint(), QPoint(60, 70));
     EXPECT_EQ(settings.value("MainWindow/size").toSize(), QSize(820, 610));
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.isMaximized());
@@ -117,8 +119,8 @@ TEST(Mainform, LayoutKeptUnderTheVersionIsTakenOverAndThePreferencesStay)
     QFile::remove(GAppData::settingsFile());
     QByteArray docks;
     {
-        GAppData appData;
-        Mainform window;
+        Shell shell;
+        Mainform window(shell);
         window.tabifyDockWidget(window.tocDock(), window.settingsDock());
         docks = window.saveState(0);
     }
@@ -132,8 +134,9 @@ TEST(Mainform, LayoutKeptUnderTheVersionIsTakenOverAndThePreferencesStay)
         earlier.setValue("11.0.4/MainWindow/NumberofBackups", 6);
     }
     {
-        GAppData appData;
-        Mainform window;
+        Shell shell;
+        GAppData& appData = shell.data();
+        Mainform window(shell);
         ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         EXPECT_FALSE(window.isMaximized());
         EXPECT_EQ(window.size(), QSize(700, 540));
@@ -156,8 +159,9 @@ TEST(Mainform, LayoutKeptUnderTheVersionIsTakenOverAndThePreferencesStay)
 
 TEST(Mainform, NotesAndResolution)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    GAppData& appData = shell.data();
+    Mainform window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     XProgressBar* progress = appData.progressBar;
@@ -184,8 +188,9 @@ TEST(Mainform, NotesAndResolution)
 TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
 {
     QTemporaryDir dir;
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    GAppData& appData = shell.data();
+    Mainform window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     appData.session().projectPath = dir.path() + "/site.gvproj";
@@ -211,8 +216,9 @@ TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
 
 TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    GAppData& appData = shell.data();
+    Mainform window(shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QSignalSpy refreshes(appData.updateTimer, &XUpdateTimer::viewUpdateNeeded);
@@ -230,8 +236,9 @@ TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
 
 TEST(Mainform, CartesianDefaultLeavesBaseMapsSwitchedOff)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    GAppData& appData = shell.data();
+    Mainform window(shell);
     XFolder* baseMaps = nullptr;
     for (XFolder* folder : appData.objectTree->folders())
         if (folder->text(0) == "Base Maps")
@@ -271,8 +278,8 @@ TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("site.gvproj");
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
     auto prompts = std::make_unique<FixedFilePrompts>(path);
     FixedFilePrompts* answers = prompts.get();
@@ -302,8 +309,8 @@ TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
 // would show the action's text. GV_TOOLBAR_PICTURE names a file to save the tool bars in.
 TEST(Mainform, ToolBarButtonsShowTheirPictures)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     window.showNormal();
     window.resize(1200, 700);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -355,8 +362,8 @@ TEST(Mainform, AFloatedDockIsShownAgainAfterARestart)
     QFile::remove(GAppData::settingsFile());
     QRect floated;
     {
-        GAppData appData;
-        Mainform window;
+        Shell shell;
+        Mainform window(shell);
         ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         window.showNormal();
         window.setGeometry(60, 70, 820, 610);
@@ -367,8 +374,8 @@ TEST(Mainform, AFloatedDockIsShownAgainAfterARestart)
         floated = dock->geometry();
         window.close();
     }
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     QDockWidget* dock = window.propertiesDock();
     EXPECT_TRUE(dock->isFloating());
     // Shown before its main window, a window manager may keep it unmapped for good.

@@ -2,6 +2,7 @@
 // SIGHUP) ends as a closed window does: asked to save where the project changed, its lock and
 // its store copy gone, and out of its event loop with exit code 0.
 #include "support/FixedFilePrompts.h"
+#include "shell/Shell.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
 #include "app/GAppData.h"
@@ -75,8 +76,9 @@ TEST(TerminationSignalEnd, TheSignalClosesTheWindowAsAPersonDoesAndTheAnswerCoun
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString path = dir.filePath("site.gvproj");
-        GAppData appData;
-        Mainform window;
+        Shell shell;
+        GAppData& appData = shell.data();
+        Mainform window(shell);
         AnsweringPrompts* prompts = showAnswering(window, path, c.answer);
         ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
         ASSERT_TRUE(QFileInfo::exists(ZProjectLock::lockPath(path)));
@@ -111,8 +113,9 @@ TEST(TerminationSignalEnd, ASignalDuringASaveClosesOnlyOnceTheSaveHasEnded)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("site.gvproj");
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    GAppData& appData = shell.data();
+    Mainform window(shell);
     AnsweringPrompts* prompts = showAnswering(window, path, QMessageBox::No);
     ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
     appData.session().markChanged();
@@ -163,8 +166,8 @@ TEST(TerminationSignalEnd, ASignalDuringASaveClosesOnlyOnceTheSaveHasEnded)
 // A signal while an engine runs ends the engine, and the window closes once the run's end is in.
 TEST(TerminationSignalEnd, ASignalWhileAnEngineRunsEndsItBeforeTheWindowCloses)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     QTemporaryDir dir;
     showAnswering(window, dir.filePath("site.gvproj"), QMessageBox::No);
     EngineProcess engine;
@@ -192,8 +195,8 @@ TEST(TerminationSignalEnd, ASignalWhileAnEngineRunsEndsItBeforeTheWindowCloses)
 // wait, as agents wait for their master), and the window closes once all of them have ended.
 TEST(TerminationSignalEnd, ASignalDuringAParallelRunEndsTheAgentsWithTheMaster)
 {
-    GAppData appData;
-    Mainform window;
+    Shell shell;
+    Mainform window(shell);
     QTemporaryDir dir;
     showAnswering(window, dir.filePath("site.gvproj"), QMessageBox::No);
     EngineProcess master;

@@ -143,7 +143,7 @@ TEST_F(WindowPlacementTest, DialogsComeBackWhereTheyWereClosed)
     const QList<QPoint> runDialog = cornersOfOpenings<ModflowRunDialog>([this] { item->RunModflow(); }, placed, 10);
     EXPECT_EQ(cornersText(runDialog), cornersText(tenTimes)) << "Run Modflow, opened ten times";
 
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = toolMenu();
     tools->enterNavigationMode();
     ASSERT_TRUE(tools->columnSliceAction->isEnabled());
     // A large window: placed where the whole of it is on the screen.
@@ -173,7 +173,7 @@ TEST_F(WindowPlacementTest, TheMainWindowAndAFloatingDockComeBackWhereTheyWereAf
         // The model made for the dialogs is no change the program's end should ask about.
         appData.session().setChanged(false);
         window->close();
-        window = std::make_unique<Mainform>();
+        window = std::make_unique<Mainform>(shell);
         window->show();
         EXPECT_EQ(settledCorner(*window, placed), placed) << "restart " << restart;
         EXPECT_EQ(window->size(), size);

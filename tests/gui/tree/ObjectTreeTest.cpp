@@ -54,20 +54,13 @@ TEST_F(TreeFixture, TreeHoldsTheSevenFoldersInOrder)
     EXPECT_TRUE(imageFolder()->isOn());
 }
 
-TEST_F(TreeFixture, TopLevelFoldersFoundWithoutATreeAreThoseOfTheLivingTree)
+TEST_F(TreeFixture, TheViewFolderFoundWithoutATreeIsThatOfTheLivingTree)
 {
-    const auto folders = [this] {
-        return std::vector<XFolder*>{tree()->folderOfType("View"), tree()->folderOfType("Caption"),
-                                     tree()->folderOfType("Base Map")};
-    };
-    const auto instances = [] {
-        return std::vector<XFolder*>{XViewFolder::instance(), XCaptionFolder::instance(), XOSMFolder::instance()};
-    };
-    EXPECT_EQ(instances(), folders());
+    EXPECT_EQ(XViewFolder::instance(), tree()->folderOfType("View"));
     window.reset();
-    EXPECT_EQ(instances(), std::vector<XFolder*>(3, nullptr)) << "none is left pointing into the removed tree";
+    EXPECT_EQ(XViewFolder::instance(), nullptr) << "none is left pointing into the removed tree";
     buildDocks();
-    EXPECT_EQ(instances(), folders());
+    EXPECT_EQ(XViewFolder::instance(), tree()->folderOfType("View"));
 }
 
 TEST_F(TreeFixture, OverlayNamesFollowTheChildCount)

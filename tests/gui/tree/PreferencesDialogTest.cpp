@@ -209,7 +209,7 @@ TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
     };
     for (const Case& c : cases) {
         app->preferences().saveProjectFileOption = 2;
-        SaveProjectDialog dialog(nullptr);
+        SaveProjectDialog dialog(nullptr, app->preferences());
         EXPECT_FALSE(dialog.cbDoNotAsk->isChecked());
         dialog.cbDoNotAsk->setChecked(c.doNotAsk);
         dialog.show();

@@ -48,8 +48,9 @@ void MessageBoxAnswer::poll()
 
 void TreeFixture::SetUp()
 {
-    app = std::make_unique<GAppData>();
-    gAppData = app.get();
+    shell = std::make_unique<Shell>();
+    app = &shell->data();
+    gAppData = app;
     ASSERT_TRUE(dir.isValid());
     project = dir.filePath("tree.gvproj");
     { ZDatabase database(project); }
@@ -65,11 +66,12 @@ void TreeFixture::buildDocks()
 {
     window = std::make_unique<QMainWindow>();
     window->resize(600, 500);
-    toc = new XObjectDockWindow("Table of Contents", &app->mapView(), &app->folderStates, window.get());
+    toc = new XObjectDockWindow("Table of Contents", shell->parts(), &app->folderStates, window.get());
     settings = new XSettingDockWindow("Settings", window.get());
     properties = new XPropertyDockWindow("Properties", window.get());
     // As the main window gives them.
     app->objectTree = toc->objectList();
+    shell->parts().objectTree = toc->objectList();
     XItem::setDocks(settings, properties);
     toc->setRefreshTimer(app->updateTimer);
     settings->setRefreshTimer(app->updateTimer);
@@ -88,7 +90,8 @@ void TreeFixture::TearDown()
     window.reset();
     ZObjectData::setEnvironment(savedEnvironment);
     gAppData = nullptr;
-    app.reset();
+    app = nullptr;
+    shell.reset();
 }
 
 XObjectList* TreeFixture::tree() const { return toc->objectList(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GAppData.h"
+#include "shell/Shell.h"
 #include "tree/ZObjectData.h"
 
 #include <QMainWindow>
@@ -64,7 +65,8 @@ protected:
     // Texts of the actions of the next context menu shown by `show`; triggers `trigger` if given.
     QStringList menuTexts(const std::function<void()>& show, const QString& trigger = QString());
 
-    std::unique_ptr<GAppData> app;
+    std::unique_ptr<Shell> shell;
+    GAppData* app = nullptr;
     QTemporaryDir dir;
     QString project;
     std::unique_ptr<QMainWindow> window;

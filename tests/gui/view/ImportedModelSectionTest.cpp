@@ -116,7 +116,7 @@ protected:
     // Tools > Row Cross Section on the current row; work runs on the open window.
     void withRowWindow(const std::function<void(RXSDialog&)>& work)
     {
-        ToolMenu* tools = ToolMenu::instance();
+        ToolMenu* tools = toolMenu();
         ASSERT_NE(tools, nullptr);
         tools->enterNavigationMode();
         ASSERT_TRUE(tools->rowSliceAction->isEnabled());

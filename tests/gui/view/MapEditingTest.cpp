@@ -1,3 +1,5 @@
+#include "view/MapInteraction.h"
+#include "shell/Shell.h"
 #include "packages/VModflowPackage.h"
 #include "canvas/MapView.h"
 #include "core/model/ModelTestProject.h"
@@ -59,7 +61,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath("site.gvproj");
-        window = std::make_unique<Mainform>();
+        window = std::make_unique<Mainform>(shell);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->loadDefaultConfiguration();
@@ -69,10 +71,10 @@ protected:
         ASSERT_NE(models, nullptr);
         item = models->AddNewModel(uniformGrid(5, 4, 2, 1));
         ASSERT_NE(item, nullptr);
-        ASSERT_EQ(ModelSelection::instance().activeModel(), item);
+        ASSERT_EQ(shell.selection().activeModel(), item);
         canvas = window->canvas();
         interactor = canvas->m_interactor;
-        tools = ToolMenu::instance();
+        tools = ToolMenu::of(appData.mapView());
     }
     void TearDown() override
     {
@@ -92,7 +94,8 @@ protected:
         y = std::round(display[1]);
     }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     QTemporaryDir dir;
     std::unique_ptr<Mainform> window;
     XModflowItem* item = nullptr;
@@ -126,9 +129,9 @@ TEST_F(MapEditingTest, AnArrayInEditTakesTheMapsMenuAndVertexDragsUntilFinishEdi
     // Its polygon's corner follows a left drag.
     double x, y;
     toDisplay(array->polygons[0].points[0], x, y);
-    canvas->m_trackballStyle->ResetClicks();
+    MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     send(vtkCommand::MouseMoveEvent, x, y);
-    ASSERT_EQ(canvas->m_trackballStyle->HoverVisual, VModflowPackage::of(*array)->polygonVisual);
+    ASSERT_EQ(MapInteraction::of(*canvas)->trackballStyle()->HoverVisual, VModflowPackage::of(*array)->polygonVisual);
     send(vtkCommand::LeftButtonPressEvent, x, y);
     for (int i = 1; i <= 4; ++i)
         send(vtkCommand::MouseMoveEvent, x + 10 * i, y - 5 * i);
@@ -177,7 +180,7 @@ TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedBy
     canvas->SetCameraView(250, 200, 300);
     double x, y;
     toDisplay(ZPoint2D(350, 50), x, y);  // column 4, row 4 (counted from 1, row 1 at the top)
-    canvas->m_trackballStyle->ResetClicks();
+    MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     send(vtkCommand::LeftButtonPressEvent, x, y);
     send(vtkCommand::LeftButtonReleaseEvent, x, y);
     EXPECT_EQ(item->model()->currentColumn, 3);
@@ -185,7 +188,7 @@ TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedBy
 
     // Outside the grid nothing moves.
     toDisplay(ZPoint2D(700, 50), x, y);
-    canvas->m_trackballStyle->ResetClicks();
+    MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     send(vtkCommand::LeftButtonPressEvent, x, y);
     send(vtkCommand::LeftButtonReleaseEvent, x, y);
     EXPECT_EQ(item->model()->currentColumn, 3);
@@ -195,12 +198,12 @@ TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedBy
     ASSERT_TRUE(item->StartPackageEditing(array, true));
     tools->polygonAction->trigger();
     toDisplay(ZPoint2D(50, 350), x, y);
-    canvas->m_trackballStyle->ResetClicks();
+    MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     send(vtkCommand::LeftButtonPressEvent, x, y);
     send(vtkCommand::LeftButtonReleaseEvent, x, y);
     EXPECT_EQ(item->model()->currentColumn, 3);
     tools->cellByCellAction->trigger();
-    canvas->m_trackballStyle->ResetClicks();
+    MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     send(vtkCommand::LeftButtonPressEvent, x, y);
     send(vtkCommand::LeftButtonReleaseEvent, x, y);
     EXPECT_EQ(item->model()->currentColumn, 0);
@@ -216,18 +219,18 @@ TEST_F(MapEditingTest, ADoubleClickMovesTheCurrentCellEvenWhileShapesAreEdited)
     const auto doubleClick = [this](const ZPoint2D& p) {
         double x, y;
         toDisplay(p, x, y);
-        canvas->m_trackballStyle->ResetClicks();
+        MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
         for (int i = 0; i < 2; ++i) {
             send(vtkCommand::LeftButtonPressEvent, x, y);
             send(vtkCommand::LeftButtonReleaseEvent, x, y);
         }
-        canvas->m_trackballStyle->ResetClicks();
+        MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     };
     const int column = item->model()->currentColumn, row = item->model()->currentRow;
     // Without an active model the double click does nothing.
-    ModelSelection::instance().clear();
+    shell.selection().clear();
     doubleClick(ZPoint2D(350, 50));
-    ModelSelection::instance().setActiveModel(item);
+    shell.selection().setActiveModel(item);
     EXPECT_EQ(item->model()->currentColumn, column);
     EXPECT_EQ(item->model()->currentRow, row);
 

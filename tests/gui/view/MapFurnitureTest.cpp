@@ -1,3 +1,6 @@
+#include "view/MapInteraction.h"
+#include "modpath/MapToolStyles.h"
+#include "shell/Shell.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "geometry/Geodesy.h"
@@ -55,9 +58,12 @@ protected:
         appData.preferences().pathUnit = 0;
         window.resize(500, 400);
         canvas = new XCanvas3D(appData.mapView(), &window);
+        auto interaction = std::make_unique<MapInteraction>(*canvas, shell.parts());
+        styles = std::make_unique<MapToolStyles>(*interaction);
+        canvas->setInteraction(std::move(interaction));
         window.setCentralWidget(canvas);
-        menu = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
-        toolMenuPointer = menu;
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+        menu->setStyleSwitch([this](ToolMenu::ToolMode mode) { styles->activate(mode); });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         interactor = canvas->m_interactor;
@@ -65,7 +71,6 @@ protected:
     void TearDown() override
     {
         menu->ruler()->hide();
-        toolMenuPointer = nullptr;
     }
 
     int viewHeight() { return canvas->m_renderer->GetSize()[1]; }
@@ -86,7 +91,7 @@ protected:
         send(vtkCommand::LeftButtonPressEvent, x, y);
         send(vtkCommand::LeftButtonReleaseEvent, x, y);
         // Two clicks in a row are never taken for a double click here.
-        canvas->m_measureStyle->ResetClicks();
+        MapInteraction::of(*canvas)->measureStyle()->ResetClicks();
     }
     ZPoint2D mapPointAt(double dx, double dy)
     {
@@ -132,8 +137,10 @@ protected:
     static bool isRed(const QColor& c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
     static bool isYellow(const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 90; }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     QMainWindow window;
+    std::unique_ptr<MapToolStyles> styles;
     XCanvas3D* canvas = nullptr;
     ToolMenu* menu = nullptr;
     vtkRenderWindowInteractor* interactor = nullptr;
@@ -391,7 +398,7 @@ TEST_F(MapFurnitureTest, PushPinMarksItsPlaceInTheTurnedViewUntilItsTimerFires)
 TEST_F(MapFurnitureTest, MeasureToolSwitchesTheRulerAndTheStyle)
 {
     menu->measureAction->trigger();
-    EXPECT_EQ(interactor->GetInteractorStyle(), canvas->m_measureStyle);
+    EXPECT_EQ(interactor->GetInteractorStyle(), MapInteraction::of(*canvas)->measureStyle());
     EXPECT_TRUE(ruler()->isVisible());
     EXPECT_EQ(ruler()->windowTitle(), QStringLiteral("Measure"));
     menu->zoomAction->trigger();
@@ -409,12 +416,12 @@ TEST_F(MapFurnitureTest, LineTabMeasuresTwoClicksAndAThirdStartsAgain)
     click(300, 250);
     const double expected = vincentyBetween(lonLatAt(100, 100), lonLatAt(300, 250));
     EXPECT_EQ(ruler()->label1->text(), RulerDialog::formatLength(expected));
-    EXPECT_TRUE(canvas->m_measureLine->Finished);
+    EXPECT_TRUE(MapInteraction::of(*canvas)->measureLine()->Finished);
 
     click(200, 200);
     EXPECT_EQ(ruler()->label1->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(canvas->m_measureLine->MapPoints.size(), 2);
-    EXPECT_FALSE(canvas->m_measureLine->Finished);
+    EXPECT_EQ(MapInteraction::of(*canvas)->measureLine()->MapPoints.size(), 2);
+    EXPECT_FALSE(MapInteraction::of(*canvas)->measureLine()->Finished);
 }
 
 TEST_F(MapFurnitureTest, PathTabSumsClicksAndARightClickOnAVertexRemovesTheLast)
@@ -434,18 +441,18 @@ TEST_F(MapFurnitureTest, PathTabSumsClicksAndARightClickOnAVertexRemovesTheLast)
 
     // Away from the vertices a right click keeps every point.
     send(vtkCommand::MouseMoveEvent, 150, 250);
-    EXPECT_EQ(canvas->m_measureStyle->State, 12);
+    EXPECT_EQ(MapInteraction::of(*canvas)->measureStyle()->State, 12);
     send(vtkCommand::RightButtonPressEvent, 150, 250);
     send(vtkCommand::RightButtonReleaseEvent, 150, 250);
-    EXPECT_EQ(canvas->m_measurePath->MapPoints.size(), 3);
+    EXPECT_EQ(MapInteraction::of(*canvas)->measurePath()->MapPoints.size(), 3);
 
     // Over the middle vertex the hand shows; a right click removes the last point and the
     // rest keeps its length (the same method as for clicks).
     send(vtkCommand::MouseMoveEvent, 300, 120);
-    EXPECT_EQ(canvas->m_measureStyle->State, 11);
+    EXPECT_EQ(MapInteraction::of(*canvas)->measureStyle()->State, 11);
     send(vtkCommand::RightButtonPressEvent, 300, 120);
     send(vtkCommand::RightButtonReleaseEvent, 300, 120);
-    EXPECT_EQ(canvas->m_measurePath->MapPoints.size(), 2);
+    EXPECT_EQ(MapInteraction::of(*canvas)->measurePath()->MapPoints.size(), 2);
     EXPECT_EQ(ruler()->label2->text(), RulerDialog::formatLength(vincentyBetween(p0, p1)));
 }
 
@@ -462,7 +469,7 @@ TEST_F(MapFurnitureTest, DraggingAPathVertexMeasuresWithTheSameMethodAsClicks)
 
     // Drag the middle vertex away: the length follows on every move.
     send(vtkCommand::MouseMoveEvent, 300, 120);
-    ASSERT_EQ(canvas->m_measureStyle->State, 11);
+    ASSERT_EQ(MapInteraction::of(*canvas)->measureStyle()->State, 11);
     send(vtkCommand::LeftButtonPressEvent, 300, 120);
     send(vtkCommand::MouseMoveEvent, 330, 160);
     const ZPoint2D moved = lonLatAt(330, 160);
@@ -471,7 +478,7 @@ TEST_F(MapFurnitureTest, DraggingAPathVertexMeasuresWithTheSameMethodAsClicks)
     send(vtkCommand::MouseMoveEvent, 300, 120);
     send(vtkCommand::LeftButtonReleaseEvent, 300, 120);
     EXPECT_EQ(ruler()->label2->text(), clicked);
-    EXPECT_EQ(canvas->m_measurePath->MapPoints.size(), 3);
+    EXPECT_EQ(MapInteraction::of(*canvas)->measurePath()->MapPoints.size(), 3);
 }
 
 TEST_F(MapFurnitureTest, LeftDragOnEmptyMapPansAndAddsNoPoint)
@@ -485,7 +492,7 @@ TEST_F(MapFurnitureTest, LeftDragOnEmptyMapPansAndAddsNoPoint)
     for (int i = 1; i <= 5; ++i)
         send(vtkCommand::MouseMoveEvent, 250 + 12 * i, 200 + 6 * i);
     send(vtkCommand::LeftButtonReleaseEvent, 310, 230);
-    EXPECT_TRUE(canvas->m_measurePath->MapPoints.isEmpty());
+    EXPECT_TRUE(MapInteraction::of(*canvas)->measurePath()->MapPoints.isEmpty());
     // The map followed the pointer.
     const ZPoint2D after = mapPointAt(310, 230);
     EXPECT_NEAR(after.x, before.x, 20 * 1.5);
@@ -505,7 +512,7 @@ TEST_F(MapFurnitureTest, CartesianProjectMeasuresPlaneLengths)
     const ZPoint2D pa = mapPointAt(std::lround(a.x), std::lround(a.y));
     const ZPoint2D pb = mapPointAt(std::lround(b.x), std::lround(b.y));
     EXPECT_EQ(ruler()->label1->text(), RulerDialog::formatLength(std::hypot(pb.x - pa.x, pb.y - pa.y)));
-    EXPECT_NEAR(canvas->m_measureLine->GetLength(), 5000, 15 * 2);
+    EXPECT_NEAR(MapInteraction::of(*canvas)->measureLine()->GetLength(), 5000, 15 * 2);
 
     VPolyline exact(&appData.mapView());
     exact.AddPoint(0, 0, 0, 0);
@@ -529,10 +536,10 @@ TEST_F(MapFurnitureTest, RulerClearEmptiesBothMeasurements)
     ruler()->tabWidget->setCurrentIndex(1);
     click(100, 100);
     click(200, 150);
-    ASSERT_EQ(canvas->m_measurePath->MapPoints.size(), 2);
+    ASSERT_EQ(MapInteraction::of(*canvas)->measurePath()->MapPoints.size(), 2);
     ruler()->buttonClear->click();
-    EXPECT_TRUE(canvas->m_measurePath->MapPoints.isEmpty());
-    EXPECT_TRUE(canvas->m_measureLine->MapPoints.isEmpty());
+    EXPECT_TRUE(MapInteraction::of(*canvas)->measurePath()->MapPoints.isEmpty());
+    EXPECT_TRUE(MapInteraction::of(*canvas)->measureLine()->MapPoints.isEmpty());
     EXPECT_EQ(ruler()->label2->text(), QStringLiteral("0.00"));
 }
 

@@ -1,4 +1,6 @@
 #include "app/GAppData.h"
+#include "view/MapInteraction.h"
+#include "shell/Shell.h"
 #include "display/LogoData.h"
 #include "tree/ZObjectData.h"
 #include "canvas/ImageExportSettings.h"
@@ -69,13 +71,15 @@ protected:
     {
         window.resize(640, 480);
         canvas = new XCanvas3D(appData.mapView(), &window);
+        canvas->setInteraction(std::make_unique<MapInteraction>(*canvas, shell.parts()));
         window.setCentralWidget(canvas);
-        dock = new XObjectDockWindow(QStringLiteral("Table of Contents"), &appData.mapView(), &appData.folderStates, &window);
+        dock = new XObjectDockWindow(QStringLiteral("Table of Contents"), shell.parts(), &appData.folderStates, &window);
         window.addDockWidget(Qt::LeftDockWidgetArea, dock);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        canvas->setObjectTree(dock->objectList());
-        folder = canvas->topFolder(QStringLiteral("Image Overlays"));
+        shell.parts().objectTree = dock->objectList();
+        canvas->setObjectRedraw([this] { dock->objectList()->redrawShownObjects(); });
+        folder = dock->objectList()->topFolder(QStringLiteral("Image Overlays"));
         ASSERT_TRUE(folder);
         folder->setOn(true);
     }
@@ -117,7 +121,8 @@ protected:
         return ZPoint2D(p2[0] * size[0], p2[1] * size[1]);
     }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     QMainWindow window;
     XCanvas3D* canvas = nullptr;
     XObjectDockWindow* dock = nullptr;

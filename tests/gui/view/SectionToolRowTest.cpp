@@ -40,19 +40,19 @@ protected:
             row = window.sectionIndex();
             window.reject();
         });
-        ToolMenu::instance()->rowSliceAction->trigger();
+        toolMenu()->rowSliceAction->trigger();
         testsupport::onModal<CXSDialog>([&](CXSDialog& window) {
             column = window.sectionIndex();
             window.reject();
         });
-        ToolMenu::instance()->columnSliceAction->trigger();
+        toolMenu()->columnSliceAction->trigger();
         return {row, column};
     }
 };
 
 TEST_F(SectionToolRowTest, TheToolsOpenOnTheClickedCell)
 {
-    ASSERT_TRUE(ToolMenu::instance()->rowSliceAction->isEnabled());
+    ASSERT_TRUE(toolMenu()->rowSliceAction->isEnabled());
     const ZModflowDiscretization& dis = *model()->discretization;
     ASSERT_GE(dis.NROW, 6);
     ASSERT_GE(dis.NCOL, 6);

@@ -124,7 +124,7 @@ TEST_F(SectionWindowTest, ToolMenuOpensAFittedColumnWindowAndReopensWithItsCamer
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
     model->currentColumn = 2;
-    ToolMenu* tools = ToolMenu::instance();
+    ToolMenu* tools = toolMenu();
     ASSERT_NE(tools, nullptr);
     tools->enterNavigationMode();
     ASSERT_TRUE(tools->columnSliceAction->isEnabled()) << "an opener is registered";

@@ -1,3 +1,6 @@
+#include "view/MapInteraction.h"
+#include "modpath/MapToolStyles.h"
+#include "shell/Shell.h"
 #include "app/InterfaceGlobals.h"
 #include "canvas/MapView.h"
 #include "packages/VModflowPackage.h"
@@ -51,18 +54,20 @@ protected:
     {
         window.resize(500, 400);
         canvas = new XCanvas3D(appData.mapView(), &window);
+        auto interaction = std::make_unique<MapInteraction>(*canvas, shell.parts());
+        styles = std::make_unique<MapToolStyles>(*interaction);
+        canvas->setInteraction(std::move(interaction));
         window.setCentralWidget(canvas);
-        menu = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
-        toolMenuPointer = menu;
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+        menu->setStyleSwitch([this](ToolMenu::ToolMode mode) { styles->activate(mode); });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         canvas->SetCameraView(0, 0, 100);
         appData.mapView().updateViewScaleFactors();
         interactor = canvas->m_interactor;
-        style = canvas->m_trackballStyle;
+        style = MapInteraction::of(*canvas)->trackballStyle();
         ASSERT_EQ(interactor->GetInteractorStyle(), style);
     }
-    void TearDown() override { toolMenuPointer = nullptr; }
 
     void send(unsigned long event, double x, double y, bool shift = false)
     {
@@ -105,8 +110,10 @@ protected:
     // World length of one pixel: the view shows 2 * scale in its height.
     double pixel() { return 2 * scale() / interactor->GetSize()[1]; }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     QMainWindow window;
+    std::unique_ptr<MapToolStyles> styles;
     XCanvas3D* canvas = nullptr;
     ToolMenu* menu = nullptr;
     vtkRenderWindowInteractor* interactor = nullptr;
@@ -224,7 +231,7 @@ protected:
         TrackballStyleTest::SetUp();
         menu->setEditActionsEnabled(true);
         menu->polygonAction->trigger();
-        ASSERT_TRUE(ToolMenu::isPolygonChecked());
+        ASSERT_TRUE(menu->polygonAction->isChecked());
         VModflowPackage::of(package)->polygonVisual->m_bVerticesPickable = true;
         package.DrawPolygons();
     }
@@ -345,8 +352,8 @@ public:
 
 TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
 {
-    XObjectList tree(&appData.mapView(), &appData.folderStates);
-    canvas->setObjectTree(&tree);
+    XObjectList tree(shell.parts(), &appData.folderStates);
+    shell.parts().objectTree = &tree;
     auto* item = new MapMenuItem(tree.folders().first(), QStringLiteral("Item"));
     tree.setCurrentItem(item);
     send(vtkCommand::MouseMoveEvent, 200, 200);
@@ -379,7 +386,7 @@ protected:
     {
         TrackballStyleTest::SetUp();
         menu->zoomAction->trigger();
-        zoom = canvas->m_zoomStyle;
+        zoom = MapInteraction::of(*canvas)->zoomStyle();
         ASSERT_EQ(interactor->GetInteractorStyle(), zoom);
         ASSERT_EQ(menu->toolMode(), ToolMenu::ZoomMode);
     }

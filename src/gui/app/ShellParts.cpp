@@ -1,0 +1,9 @@
+#include "app/ShellParts.h"
+
+#include "app/GAppData.h"
+
+ShellParts::ShellParts(GAppData& data, ModelSelection& modelSelection)
+    : session(data.session()), preferences(data.preferences()), engines(data.engines), online(data.online),
+      mapView(data.mapView()), selection(modelSelection)
+{
+}
