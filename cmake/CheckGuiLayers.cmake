@@ -25,10 +25,8 @@ set(area_levels app=0 widgets=1 canvas=2 forms=2 tree=3 gsflow=4 runs=4 shapes=4
 # reaching the tree. An upward include not listed here
 # fails the check, and so does a listed one that is gone: the list cannot grow or go stale.
 set(waiting_includes
-  "app/GAppData.cpp|widgets/MessageFunctions.h"  # the application data's wait cursor and messages
   "app/GAppData.cpp|canvas/MapView.h"  # the application data holds the map view until the shell gives it to its users
   "app/GAppDataGlobalData.cpp|canvas/MapView.h"  # the project's global data keeps the map's camera and background
-  "app/GAppDataGlobalData.cpp|widgets/MessageFunctions.h"  # a malformed global-data document is shown in a message box
   "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
   "canvas/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
   "widgets/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item

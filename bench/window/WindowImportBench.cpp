@@ -15,6 +15,7 @@
 #include "shell/FileMenuPrompts.h"
 #include "app/GAppData.h"
 #include "shell/Mainform.h"
+#include "shell/Shell.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZObjectData.h"
 #include "interaction/UserInteraction.h"
@@ -208,7 +209,7 @@ struct ImportBench
         QDir().mkpath(source);
         answers.nameFile = generated.write(source);
         UserInteraction::install(&answers);
-        window = std::make_unique<Mainform>();
+        window = std::make_unique<Mainform>(shell);
         window->resize(900, 700);
         window->show();
         QCoreApplication::processEvents();
@@ -276,7 +277,8 @@ struct ImportBench
         ZObjectData::setEnvironment(windowEnvironment);
     }
 
-    GAppData appData;
+    Shell shell;
+    GAppData& appData = shell.data();
     QTemporaryDir folder;
     GeneratedModflowModel generated;
     NameFileAnswers answers;

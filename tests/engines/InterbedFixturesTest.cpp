@@ -11,6 +11,7 @@
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
+#include "model/ModelResultFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +109,7 @@ TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
         }
     EXPECT_NEAR(stored, 549999.8125, 1e-4 * 549999.8125);
 
-    ZModflowIBSResult result(ibs2k.get());
-    result.setFilePath(ibs2kFolder + "/modflow.interbed");
+    ZModflowIBSResult result(ibs2k.get(), ModelResultFiles(ibs2kFolder).path(ModelResultFiles::interbedName));
     ASSERT_TRUE(result.ScanFile("      SUBSIDENCE")) << result.messages().join('\n').toStdString();
     const std::unique_ptr<float[]> subsidence = result.ReadRecord("      SUBSIDENCE", 1, 10, 1);
     EXPECT_EQ(subsidence[0], 0.0f);

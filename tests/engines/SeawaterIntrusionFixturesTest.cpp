@@ -175,7 +175,7 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QString label = ZModflowSWI2Result::surfaceLabel(1);
     const ZetaRecord record = firstZetaRecord(zetaFile, label.toLatin1());
     ASSERT_EQ(record.values.size(), 61 * 61 * 2);
-    ZModflowSWI2Contour map(model.get(), nullptr, label, "Zeta Surface [L] (SWI2)");
+    ZModflowSWI2Contour map(model.get(), nullptr, label, "Zeta Surface [L] (SWI2)", model->resultFiles());
     map.m_currentDateTime = model->discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
     for (int layer : {0, 1}) {
         map.layer = layer;

@@ -145,8 +145,7 @@ TEST_F(StreamEngineTest, LeakageAndRoutedFlowFollowTheReaches)
         EXPECT_TRUE(line.match(echo).hasMatch()) << "reach " << r.segment << "/" << r.reach;
     }
 
-    ZModflowFlowResult budget(model.get());
-    budget.setFilePath(run + "/" + QFileInfo(model->budgetFileName).fileName());
+    ZModflowFlowResult budget(model.get(), run + "/" + QFileInfo(model->budgetFileName).fileName());
     ASSERT_TRUE(budget.ScanBudgetFile("STREAM FLOW OUT "));
     bool ok = false;
     const auto flowOut = budget.ReadTermRecord("STREAM FLOW OUT ", 1, 1, ok);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageInputImport.h"
 #include "model/ZModflowPackage.h"
 
 #include <QString>
@@ -9,7 +10,7 @@ namespace testsupport {
 
 // The least concrete package: its data operations keep nothing and succeed. Tests derive from
 // it and override what they record.
-class InertPackage : public ZModflowPackage
+class InertPackage : public ZModflowPackage, public PackageInputImport
 {
 public:
     explicit InertPackage(ZModflowData* model = nullptr)

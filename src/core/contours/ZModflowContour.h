@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class ModelResultFiles;
 class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamWriter;
@@ -63,6 +64,9 @@ public:
     virtual bool LoadColumnSectionValues(QList<double>& list, int column, int period, int species);
     virtual QString getResultFileName();
     virtual void setResultFileName(const QString& name);
+    // The result files a map with readers of its own reads from now on (after a run, the run's);
+    // a map that reads the model's readers reads the files the model hands those.
+    virtual void takeResultFiles(const ModelResultFiles& /*files*/) {}
     virtual double GetCellValue(int cellIndex3D);
     // Whether the node grid holds values and all of them lie outside the levels' range, so that
     // the map draws no band and no line; false without levels or values.

@@ -1,12 +1,14 @@
 #include "contours/ZModflowIBSContour.h"
 
 #include "values/ValueFunctions.h"
+#include "model/ModelResultFiles.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 
 ZModflowIBSContour::ZModflowIBSContour(ZModflowData* owner, ZItemLink* item, const QString& label,
-                                       const QString& title, const QString& typeName)
-    : ZModflowContour(owner, item), m_reader(std::make_unique<ZModflowIBSResult>(owner))
+                                       const QString& title, const QString& typeName, const ModelResultFiles& files)
+    : ZModflowContour(owner, item),
+      m_reader(std::make_unique<ZModflowIBSResult>(owner, files.path(ModelResultFiles::interbedName)))
 {
     m_flowTerm = label;
     m_qsObjectType = typeName;
@@ -17,6 +19,11 @@ ZModflowIBSContour::ZModflowIBSContour(ZModflowData* owner, ZItemLink* item, con
 }
 
 ZModflowIBSContour::~ZModflowIBSContour() = default;
+
+void ZModflowIBSContour::takeResultFiles(const ModelResultFiles& files)
+{
+    m_reader->setFilePath(files.path(ModelResultFiles::interbedName));
+}
 
 QString ZModflowIBSContour::latin1Label() const
 {

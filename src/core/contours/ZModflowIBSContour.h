@@ -12,9 +12,10 @@ class ZModflowIBSResult;
 class ZModflowIBSContour : public ZModflowContour
 {
 public:
-    // An empty label reads nothing until the settings are loaded (LoadFromProject).
+    // The interbed file of the result files; an empty label reads nothing until the settings
+    // are loaded (LoadFromProject).
     ZModflowIBSContour(ZModflowData* model, ZItemLink* item, const QString& label, const QString& title,
-                       const QString& typeName);
+                       const QString& typeName, const ModelResultFiles& files);
     ~ZModflowIBSContour() override;
 
     void updateTime() override;
@@ -24,6 +25,7 @@ public:
     void GetColumnSectionValues(QList<double>& list, int column) override;
     // Reads the stored settings, then indexes the stored label's records.
     virtual bool LoadFromProject();
+    void takeResultFiles(const ModelResultFiles& files) override;
 
     ZModflowIBSResult* reader() const { return m_reader.get(); }
 

@@ -2,27 +2,48 @@
 
 #include "app/XEnum.h"
 #include "model/ModelParts.h"
+#include "model/ModelResultFiles.h"
 #include "model/ModelResultHooks.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSubZDisplacementResult.h"
 
 namespace {
 
-std::unique_ptr<ZModflowSubSubsidenceResult> subReaderOf(const QString& typeName, ZModflowData* model)
+bool isCompaction(const QString& typeName)
 {
-    if (typeName == modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour))
-        return std::make_unique<ZModflowSubCompactionResult>(model);
-    if (typeName == modelDataTypeName(XEnum::MDT_SUBLayerZDisplacementContour))
-        return std::make_unique<ZModflowSubZDisplacementResult>(model);
-    return std::make_unique<ZModflowSubSubsidenceResult>(model);
+    return typeName == modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour);
+}
+
+bool isDisplacement(const QString& typeName)
+{
+    return typeName == modelDataTypeName(XEnum::MDT_SUBLayerZDisplacementContour);
+}
+
+// The path of the map kind's file among the result files.
+QString subFileOf(const QString& typeName, const ModelResultFiles& files)
+{
+    return files.path(isCompaction(typeName)     ? ModelResultFiles::compactionName
+                      : isDisplacement(typeName) ? ModelResultFiles::zDisplacementName
+                                                 : ModelResultFiles::subsidenceName);
+}
+
+std::unique_ptr<ZModflowSubSubsidenceResult> subReaderOf(const QString& typeName, ZModflowData* model,
+                                                         const ModelResultFiles& files)
+{
+    const QString path = subFileOf(typeName, files);
+    if (isCompaction(typeName))
+        return std::make_unique<ZModflowSubCompactionResult>(model, path);
+    if (isDisplacement(typeName))
+        return std::make_unique<ZModflowSubZDisplacementResult>(model, path);
+    return std::make_unique<ZModflowSubSubsidenceResult>(model, path);
 }
 
 }  // namespace
 
 ZModflowSUBContour::ZModflowSUBContour(ZModflowData* owner, ZItemLink* item, const QString& label,
-                                       const QString& title, const QString& typeName)
+                                       const QString& title, const QString& typeName, const ModelResultFiles& files)
     : ZModflowLayerResultContour(owner, item),
-      m_reader(subReaderOf(typeName, owner)),
+      m_reader(subReaderOf(typeName, owner, files)),
       m_landSurface(typeName == modelDataTypeName(XEnum::MDT_SUBSubsidenceContour))
 {
     m_flowTerm = label;
@@ -36,6 +57,11 @@ ZModflowSUBContour::ZModflowSUBContour(ZModflowData* owner, ZItemLink* item, con
 }
 
 ZModflowSUBContour::~ZModflowSUBContour() = default;
+
+void ZModflowSUBContour::takeResultFiles(const ModelResultFiles& files)
+{
+    m_reader->setFilePath(subFileOf(m_qsObjectType, files));
+}
 
 ZModflowLayerResult* ZModflowSUBContour::resultReader() const
 {

@@ -14,10 +14,11 @@ class ZModflowSubSubsidenceResult;
 class ZModflowSUBContour : public ZModflowLayerResultContour
 {
 public:
-    // typeName is one of the three SUB map keys ("MDT_SUBSubsidenceContour", ...); an empty
-    // label reads nothing until the stored settings are read (ReloadFromProject).
+    // typeName is one of the three SUB map keys ("MDT_SUBSubsidenceContour", ...), which names
+    // its file among the result files; an empty label reads nothing until the stored settings
+    // are read (ReloadFromProject).
     ZModflowSUBContour(ZModflowData* model, ZItemLink* item, const QString& label, const QString& title,
-                       const QString& typeName);
+                       const QString& typeName, const ModelResultFiles& files);
     ~ZModflowSUBContour() override;
 
     void GetLayerValues(QList<double>& displayValues) override;
@@ -27,6 +28,7 @@ public:
     double GetCellValue(int cellIndex3D) override;
     // Reads the stored settings, then indexes the stored label's records.
     bool ReloadFromProject();
+    void takeResultFiles(const ModelResultFiles& files) override;
 
     ZModflowSubSubsidenceResult* reader() const { return m_reader.get(); }
 

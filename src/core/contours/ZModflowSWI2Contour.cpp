@@ -5,6 +5,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/ModelResultFiles.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
@@ -16,8 +17,8 @@ const QString kZetaRows = QStringLiteral("ModelData");
 }  // namespace
 
 ZModflowSWI2Contour::ZModflowSWI2Contour(ZModflowData* owner, ZItemLink* item, const QString& label,
-                                         const QString& title)
-    : ZModflowContour(owner, item), m_reader(std::make_unique<ZModflowSWI2Result>(owner))
+                                         const QString& title, const ModelResultFiles& files)
+    : ZModflowContour(owner, item), m_reader(std::make_unique<ZModflowSWI2Result>(owner, files.zetas()))
 {
     m_flowTerm = label;
     m_qsObjectType = modelDataTypeName(XEnum::MDT_SWI2ZetaContour);
@@ -28,6 +29,11 @@ ZModflowSWI2Contour::ZModflowSWI2Contour(ZModflowData* owner, ZItemLink* item, c
 }
 
 ZModflowSWI2Contour::~ZModflowSWI2Contour() = default;
+
+void ZModflowSWI2Contour::takeResultFiles(const ModelResultFiles& files)
+{
+    m_reader->setFilePath(files.zetas());
+}
 
 bool ZModflowSWI2Contour::ReloadFromProject()
 {

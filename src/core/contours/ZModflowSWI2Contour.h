@@ -13,8 +13,10 @@ class ZModflowSWI2Result;
 class ZModflowSWI2Contour : public ZModflowContour
 {
 public:
-    // An empty label reads nothing until the stored settings are read (ReloadFromProject).
-    ZModflowSWI2Contour(ZModflowData* model, ZItemLink* item, const QString& label, const QString& title);
+    // The zeta file of the result files; an empty label reads nothing until the stored settings
+    // are read (ReloadFromProject).
+    ZModflowSWI2Contour(ZModflowData* model, ZItemLink* item, const QString& label, const QString& title,
+                        const ModelResultFiles& files);
     ~ZModflowSWI2Contour() override;
 
     void updateTime() override;
@@ -32,6 +34,7 @@ public:
     double GetCellValue(int cellIndex3D) override;
     // Reads the stored settings, then indexes the stored label's records.
     bool ReloadFromProject();
+    void takeResultFiles(const ModelResultFiles& files) override;
 
     ZModflowSWI2Result* reader() const { return m_reader.get(); }
 

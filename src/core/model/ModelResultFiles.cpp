@@ -6,6 +6,9 @@ const QString ModelResultFiles::budgetName = QStringLiteral("modflow.flow");
 const QString ModelResultFiles::interbedName = QStringLiteral("modflow.interbed");
 const QString ModelResultFiles::zetaName = QStringLiteral("modflow.swi2zeta");
 const QString ModelResultFiles::sfrListName = QStringLiteral("modflow.sfr2.list");
+const QString ModelResultFiles::subsidenceName = QStringLiteral("modflow.subsidence");
+const QString ModelResultFiles::compactionName = QStringLiteral("modflow.compaction");
+const QString ModelResultFiles::zDisplacementName = QStringLiteral("modflow.zdisplacement");
 
 ModelResultFiles::ModelResultFiles(const QString& folder)
 {

@@ -4,8 +4,9 @@
 #include <QStringList>
 
 // The files a model's MODFLOW run leaves in the model folder, as one value: the folder and the
-// names the written name file gives them. Readers and maps take their paths from it; nothing
-// else joins a result file's name to a folder.
+// names the written name file gives them. It is made from the model folder in one place
+// (ModelResultHooks::resultFiles) and handed on: readers are made with the path it gives them
+// and maps are handed it; nothing else joins a result file's name to a folder.
 class ModelResultFiles
 {
 public:
@@ -15,6 +16,10 @@ public:
     static const QString interbedName;
     static const QString zetaName;
     static const QString sfrListName;
+    // The subsidence package's files.
+    static const QString subsidenceName;
+    static const QString compactionName;
+    static const QString zDisplacementName;
 
     ModelResultFiles() = default;
     // The folder as the model gives it, with or without its closing separator.

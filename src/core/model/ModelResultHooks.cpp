@@ -18,10 +18,18 @@ ModelResultFiles ModelResultHooks::resultFiles() const
     return ModelResultFiles(modelFolderPathOf(&owner, false));
 }
 
+ModelResultFiles ModelResultHooks::shownResultFiles() const
+{
+    return m_finishedRun ? *m_finishedRun : resultFiles();
+}
+
 ZModflowResultReaders* ModelResultHooks::resultReaders()
 {
+    const ModelResultFiles files = shownResultFiles();
     if (!results)
-        results = makeResultReaders(owner);
+        results = makeResultReaders(owner, files);
+    else
+        results->read(files);
     return results.get();
 }
 

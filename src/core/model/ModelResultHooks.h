@@ -14,7 +14,7 @@ class ZModflowResultReaders;
 class ZModflowSWI2Result;
 
 // The result files of one model and their readers. The readers are made on first use and kept;
-// each call points the reader at its file in the model folder again.
+// each request hands them the files the model shows (shownResultFiles), which they read.
 class ModelResultHooks
 {
 public:
@@ -25,6 +25,9 @@ public:
 
     // The files the model's runs leave, in the model folder.
     ModelResultFiles resultFiles() const;
+    // The files the model's maps and readers show: the run's inside a FinishedRunScope (no
+    // folder is looked up then), the model folder's otherwise.
+    ModelResultFiles shownResultFiles() const;
 
     ZModflowResultReaders* resultReaders();
     ZModflowHeadResult* GetHeadResult();
@@ -37,8 +40,8 @@ public:
     // so in a warning.
     bool CheckFlowResult(const QString& term, bool showMessage);
 
-    // While a scope lives, the model's maps read the files of the run that just ended afresh,
-    // even where period, step and layer stay the same.
+    // While a scope lives, the model's readers read the files of the run that just ended, and
+    // its maps read them afresh, even where period, step and layer stay the same.
     class FinishedRunScope
     {
     public:
@@ -59,9 +62,9 @@ public:
     const QString& drawdownFileName = ModelResultFiles::drawdownName;
     const QString& interbedFileName = ModelResultFiles::interbedName;
     const QString& zetaFileName = ModelResultFiles::zetaName;
-    const QString subsidenceFileName = QStringLiteral("modflow.subsidence");
-    const QString compactionFileName = QStringLiteral("modflow.compaction");
-    const QString zDisplacementFileName = QStringLiteral("modflow.zdisplacement");
+    const QString& subsidenceFileName = ModelResultFiles::subsidenceName;
+    const QString& compactionFileName = ModelResultFiles::compactionName;
+    const QString& zDisplacementFileName = ModelResultFiles::zDisplacementName;
     const QString& sfrListFileName = ModelResultFiles::sfrListName;
     const QString reachprobeFileName = QStringLiteral("modflow.reachprobeoutput");
     const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");

@@ -387,18 +387,6 @@ bool ZModflowDiscretization::CopyLayerData(int, int, int, int)
     return false;
 }
 
-bool ZModflowDiscretization::PeriodHook1(int)
-{
-    UpdateTimeSteps();
-    return true;
-}
-
-bool ZModflowDiscretization::PeriodHook2(int)
-{
-    UpdateTimeSteps();
-    return true;
-}
-
 bool ZModflowDiscretization::RemovePeriodData(int)
 {
     UpdateTimeSteps();

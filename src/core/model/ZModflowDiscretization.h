@@ -6,6 +6,7 @@
 #include "model/StressPeriod.h"
 #include "model/ZModflowPackage.h"
 #include "geometry/ZPoint2D.h"
+#include "model/PackageInputImport.h"
 
 #include <QDateTime>
 #include <QList>
@@ -34,7 +35,7 @@ class SettingTable;
 // georeference) and world coordinates (model coordinates turned by the view rotation).
 // Outside the grid the queries answer -999999999 (cell area), 1e30 (cell top or bottom) and -1
 // (indexes, layers, periods, times).
-class ZModflowDiscretization : public ZModflowPackage, public PackageRefinement
+class ZModflowDiscretization : public ZModflowPackage, public PackageInputImport, public PackageRefinement
 {
     Q_OBJECT
 
@@ -56,8 +57,6 @@ public:
     bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
     bool LoadPeriodData(int period) override;
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
-    bool PeriodHook1(int period) override;
-    bool PeriodHook2(int period) override;
     bool RemovePeriodData(int period) override;
     // The grid is read with its model only (ImportFromModflowFile): the package import reads no
     // DIS file into a model that has one, and says so.

@@ -9,6 +9,7 @@
 #include "values/RecordXml.h"
 #include "values/Utf8XmlDocument.h"
 #include "model/ArrayDataExchange.h"
+#include "model/PackageInputImport.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
@@ -182,6 +183,11 @@ PackageLayerSums* ZModflowPackage::layerSums()
     return dynamic_cast<PackageLayerSums*>(this);
 }
 
+PackageInputImport* ZModflowPackage::inputImport()
+{
+    return dynamic_cast<PackageInputImport*>(this);
+}
+
 namespace {
 
 // The package-kind row of a data type; null for a type of no kind.
@@ -266,16 +272,6 @@ bool ZModflowPackage::StartCheckModelData(QTextStream* report)
 QString ZModflowPackage::GetNameFileEntry()
 {
     return QString();
-}
-
-bool ZModflowPackage::PeriodHook1(int)
-{
-    return true;
-}
-
-bool ZModflowPackage::PeriodHook2(int)
-{
-    return true;
 }
 
 QString ZModflowPackage::modelId() const

@@ -41,6 +41,7 @@ class ZModflowPackageDisplay;
 class ZModflowData;
 struct Preferences;
 class PackageDataExchange;
+class PackageInputImport;
 class PackagePest;
 class PackageRefinement;
 class PackageLayerSums;
@@ -134,6 +135,9 @@ public:
     // The package's own reading of its entry in an imported name file; null for a package that is
     // handed its file name (ImportModflowFile).
     virtual ZModflowFileImport* fileImport() { return nullptr; }
+    // The reading of the package's engine input file that ImportModflowFile is handed, when the
+    // package reads one.
+    PackageInputImport* inputImport();
     // Reads a transport package's engine input file (an empty file name: the package's entry of
     // the imported transport name file; extra: the flow model's name file where needed); false
     // for a package that is no transport package.
@@ -167,12 +171,7 @@ public:
     virtual bool LoadData(int period, int layer, int species, bool force, bool withShapes) = 0;
     virtual bool LoadPeriodData(int period) = 0;
     virtual bool CopyLayerData(int period, int species, int fromLayer, int toLayer) = 0;
-    // Reserved hooks after the period deletion; true in the base.
-    virtual bool PeriodHook1(int period);
-    virtual bool PeriodHook2(int period);
     virtual bool RemovePeriodData(int period);
-    virtual bool ImportModflow1996File(QTextStream& log, const QString& fileName) = 0;
-    virtual bool ImportModflow2000File(QTextStream& log, const QString& fileName) = 0;
 
     // ---- Stored rows, period status, backup and the edit cycle (ZModflowPackageStorage.cpp) ----
     // Every ModelData row of a package is named by its key or begins with the key and "_".
@@ -194,7 +193,8 @@ public:
     bool BackupBeforeImport();
     bool RestoreImportBackup();
     bool DeleteImportBackup();
-    // Reads an engine file: version 0 MODFLOW-96, 1 MODFLOW-2000, negative the model's own form.
+    // Reads an engine file: version 0 MODFLOW-96, 1 MODFLOW-2000, negative the model's own form;
+    // nothing (false) for a package without the input import.
     virtual bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData);
     // PEST parameters of one layer's array (ZModflowPackagePest.cpp): the cells of the value array
     // valueKey carry a parameter number in the array parameterKey (0: none); the result lists

@@ -8,6 +8,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
+#include "model/PackageInputImport.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
@@ -452,10 +453,12 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
     if (ownParameterNames)
         model->importedParameterPlaces.emplace();
     bool result = false;
-    if (form == 0)
-        result = ImportModflow1996File(log, fileName);
-    else if (form == 1)
-        result = ImportModflow2000File(log, fileName);
+    if (PackageInputImport* input = inputImport()) {
+        if (form == 0)
+            result = input->ImportModflow1996File(log, fileName);
+        else if (form == 1)
+            result = input->ImportModflow2000File(log, fileName);
+    }
     if (ownParameterNames)
         model->importedParameterPlaces.reset();
     if ((form == 0 || form == 1) && result) {

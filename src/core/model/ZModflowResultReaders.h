@@ -15,7 +15,7 @@ class ZModflowSWI2Result;
 // The readers of a model's result files as the model sees them: the model owns them and asks
 // them for the few values it reads itself (dry cells, stored volumes, a budget term's presence).
 // The results area makes them (makeResultReaders); the getters give their full types there. Each
-// reader is made on first use and each getter points it at its file in the model's result files.
+// reader is made on first use with its path in the result files the readers were handed last.
 class ZModflowResultReaders
 {
 public:
@@ -27,7 +27,10 @@ public:
     virtual ZModflowSWI2Result* zetas() = 0;
     virtual bool hasHeads() const = 0;
 
-    // Points the head, drawdown and budget readers at a run's files and indexes them afresh.
+    // The files the readers read from now on: a reader made already takes its new path (a path
+    // it reads already keeps its index), one made later is made with it.
+    virtual void read(const ModelResultFiles& files) = 0;
+    // Hands the readers a run's files (read) and indexes the head, drawdown and budget files.
     virtual void scanRun(const ModelResultFiles& run) = 0;
     // Scans the head file; false when it holds no record.
     virtual bool scanHeads() = 0;
@@ -42,4 +45,4 @@ public:
 
 // The readers of that model's result files; defined by the results area, which knows the readers'
 // classes, so that the model makes them without knowing them.
-std::unique_ptr<ZModflowResultReaders> makeResultReaders(ZModflowData& model);
+std::unique_ptr<ZModflowResultReaders> makeResultReaders(ZModflowData& model, const ModelResultFiles& files);

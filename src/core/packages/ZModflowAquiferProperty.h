@@ -72,8 +72,6 @@ public:
     // An array has no engine input file of its own (a flow package's file holds it, or none does):
     // an import of one fails, saying so, and keeps the array.
     bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
     // Editing: StartEdit makes sure the array exists, backs its rows up and loads the model's
     // current layer with its shapes. FinishEdit keeps the changes (stores the loaded layer) or

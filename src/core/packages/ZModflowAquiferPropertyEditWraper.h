@@ -101,8 +101,6 @@ public:
         int destinationMode, int memberIndex, const QString& area, int destinationPeriod) override;
     bool exportToFile(const QString& fileName, int format, int memberIndex, const QList<double>& parameters) override;
 
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
     // Shape values into the members' loaded layers: member i takes value i of each shape.
     void ApplyPolygonData(int code) override;

@@ -202,12 +202,6 @@ ZModflowBCFPackage::~ZModflowBCFPackage()
         model->forgetPackage(this);
 }
 
-void ZModflowBCFPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::BCF,
-                                         [](ZModflowData& model) { return new ZModflowBCFPackage(&model); });
-}
-
 QString ZModflowBCFPackage::layerTypeCode(int layavg, int laytyp)
 {
     return QStringLiteral("%1%2").arg(averagingCode(layavg, laytyp)).arg(laytyp);

@@ -2,6 +2,7 @@
 
 #include "model/PackagePest.h"
 #include "model/ZModflowPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,15 +11,13 @@
 // is BcfFlowPackage. It writes the model's aquifer-property arrays in the BCF6 layout, calculating
 // transmissivity, storage coefficient and vertical leakance from conductivities and layer
 // thickness where the layer records ask for it, and imports MODFLOW-96 BCF and BCF6 files.
-class ZModflowBCFPackage : public ZModflowPackage, public PackagePest
+class ZModflowBCFPackage : public ZModflowPackage, public PackageInputImport, public PackagePest
 {
     Q_OBJECT
 
 public:
     explicit ZModflowBCFPackage(ZModflowData* model);
     ~ZModflowBCFPackage() override;
-
-    static void registerFactory();
 
     QStringList SearchPestParameters(bool filter) override;
     // The estimates taken into the stored arrays the template writes with parameters.

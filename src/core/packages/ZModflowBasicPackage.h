@@ -2,6 +2,7 @@
 
 #include "model/ZModflowPackage.h"
 #include "packages/ConstantHeadDryCheck.h"
+#include "model/PackageInputImport.h"
 
 class ModflowInputReader;
 class QFile;
@@ -9,7 +10,7 @@ class QFile;
 // The basic package (BAS6): writes IBOUND, HNOFLOW and the starting heads that the model keeps
 // as stored per-layer arrays and model settings, checks them before a run, and reads them from
 // an imported BAS or BAS6 file.
-class ZModflowBasicPackage : public ZModflowPackage
+class ZModflowBasicPackage : public ZModflowPackage, public PackageInputImport
 {
     Q_OBJECT
 

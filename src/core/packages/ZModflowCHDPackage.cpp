@@ -14,7 +14,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZMt3dData.h"
 
-
 #include <QHash>
 #include <QTextStream>
 
@@ -56,12 +55,6 @@ ZModflowCHDPackage::~ZModflowCHDPackage()
 {
     if (model)
         packagesOf(model)->forgetPackage(this);
-}
-
-void ZModflowCHDPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::CHD,
-                                         [](ZModflowData& model) { return new ZModflowCHDPackage(&model); });
 }
 
 // ---- Cells ----

@@ -16,9 +16,6 @@ public:
     explicit ZModflowCHDPackage(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowCHDPackage() override;
 
-    // Makes the model create its CHD package with this class.
-    static void registerFactory();
-
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
     // A file imported on its own, outside a model's import, is checked as a model's import checks

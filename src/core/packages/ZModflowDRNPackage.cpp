@@ -37,12 +37,6 @@ ZModflowDRNPackage::~ZModflowDRNPackage()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowDRNPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::DRN,
-                                         [](ZModflowData& model) { return new ZModflowDRNPackage(&model); });
-}
-
 void ZModflowDRNPackage::importStarting()
 {
     setTransportFlag(&ZMt3dData::DRNBELEV, false);

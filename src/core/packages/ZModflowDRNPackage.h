@@ -15,9 +15,6 @@ public:
     explicit ZModflowDRNPackage(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowDRNPackage() override;
 
-    // Makes the model create its drain package with this class.
-    static void registerFactory();
-
     static constexpr int kBudgetUnit = 308;  // IDRNCB, the unit of the cell-by-cell budget file
     static constexpr int kPolylineValues = 4;
 

@@ -50,12 +50,6 @@ ZModflowDRTPackage::~ZModflowDRTPackage()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowDRTPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::DRT,
-                                         [](ZModflowData& model) { return new ZModflowDRTPackage(&model); });
-}
-
 void ZModflowDRTPackage::writeOwnSettings(QXmlStreamWriter& w) const
 {
     drtSettings().write(w, *this);

@@ -19,9 +19,6 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    // Makes the model create its drain-return package with this class.
-    static void registerFactory();
-
     static constexpr int kBudgetUnit = 308;  // IDRTCB
 
     QString getClassName() const override { return QStringLiteral("ZModflowDRTPackage"); }

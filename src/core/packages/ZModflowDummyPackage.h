@@ -17,7 +17,4 @@ public:
     bool LoadData(int, int, int, bool, bool) override { return false; }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    // It has no file to read.
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 };

@@ -11,7 +11,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "model/PackageKindTable.h"
 
 #include <QTextStream>
 #include <QXmlStreamAttributes>
@@ -32,12 +31,6 @@ const char* const kPetmFields[kBoundaries] = {"PETM1", "PETM2", "PETM3", "PETM4"
 constexpr double kMissingProportion = 1.0;
 
 }  // namespace
-
-void ZModflowETSPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::ETS,
-                                         [](ZModflowData& model) { return new ZModflowETSPackage(&model, nullptr); });
-}
 
 QString ZModflowETSPackage::pxdpKey(int boundary)
 {
@@ -295,11 +288,6 @@ void ZModflowETSPackage::writePeriod(QTextStream& out, int period, int ncol, int
 }
 
 // ---- Import ----
-
-bool ZModflowETSPackage::ImportModflow1996File(QTextStream&, const QString&)
-{
-    return false;
-}
 
 bool ZModflowETSPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {

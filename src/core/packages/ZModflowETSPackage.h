@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/ZModflowETPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -13,7 +14,7 @@
 // boundary i (0 ... MaxSegments - 2) the proportions PXDP and PETM, kept under the keys
 // "MDT_ETS_PXDP<i>" and "MDT_ETS_PETM<i>" whatever NETSEG is; NETSEG decides how many reach the
 // file and the variables. NETSOP is kept 0-based. The input file is "modflow.ets".
-class ZModflowETSPackage : public ZModflowETPackage
+class ZModflowETSPackage : public ZModflowETPackage, public PackageInputImport
 {
     Q_OBJECT
 
@@ -26,7 +27,6 @@ public:
     // An edit request holds the 23 values of a cell (the five arrays, then PXDP and PETM of each
     // boundary in turn), NETSOP and NETSEG.
 
-    static void registerFactory();
     static QString pxdpKey(int boundary);
     static QString petmKey(int boundary);
 
@@ -50,8 +50,7 @@ public:
     void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
     void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
 
-    // ETS has no MODFLOW-96 form: false, nothing logged.
-    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    // ETS has no MODFLOW-96 form (the role's false, nothing logged).
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     QMap<QString, QList<double>> PXDP;

@@ -6,17 +6,10 @@
 #include "values/RecordXml.h"
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
-#include "model/PackageKindTable.h"
 
 #include <QTextStream>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
-
-void ZModflowEVTPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::EVT,
-                                         [](ZModflowData& model) { return new ZModflowEVTPackage(&model, nullptr); });
-}
 
 ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowETPackage(model, item,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/ZModflowETPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@
 // (EVTR), the ET surface (SURF), the extinction depth (EXDP), the layer indicator IEVT and a
 // PEST parameter number per cell, and the option NEVTOP, kept 0-based (the file carries
 // NEVTOP + 1). The input file is "modflow.evt", its template "pest.evt".
-class ZModflowEVTPackage : public ZModflowETPackage
+class ZModflowEVTPackage : public ZModflowETPackage, public PackageInputImport
 {
     Q_OBJECT
 
@@ -19,8 +20,6 @@ public:
     static constexpr int kVariableCount = kETArrayCount;
 
     // An edit request holds [EVTR, SURF, EXDP, IEVT, parameter number, NEVTOP].
-
-    static void registerFactory();
 
     ZModflowEVTPackage(ZModflowData* model, ZItemLink* item);
 

@@ -69,12 +69,6 @@ const SettingTable<ZModflowFHBPackage>& fhbSettings()
 
 }  // namespace
 
-void ZModflowFHBPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::FHB,
-                                         [](ZModflowData& model) { return new ZModflowFHBPackage(&model, nullptr); });
-}
-
 ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
     setKindIdentity(PackageKind::FHB);

@@ -10,6 +10,7 @@
 
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
+#include "model/PackageInputImport.h"
 
 #include <QHash>
 #include <QList>
@@ -34,6 +35,7 @@ class ZPolygon2D;
 // settings record; per stress period the cells' concentrations for the transport model, keyed
 // by each cell's FHBCellID.
 class ZModflowFHBPackage : public ZModflowFlowPackage,
+                           public PackageInputImport,
                            public PackageSinkSources,
                            public PackageRefinement,
                            public PackageSections
@@ -42,8 +44,6 @@ class ZModflowFHBPackage : public ZModflowFlowPackage,
 
 public:
     static constexpr int kBudgetUnit = 308;
-
-    static void registerFactory();
 
     // What the interface's dialogs are asked. The cell dialog (roles CurrentCell, Section, Reset)
     // gets the instances of one grid cell and gives back those to keep; a reset also answers

@@ -53,12 +53,6 @@ ZModflowGHBPackage::~ZModflowGHBPackage()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowGHBPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::GHB,
-                                         [](ZModflowData& model) { return new ZModflowGHBPackage(&model); });
-}
-
 ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) const
 {
     ZModflowGHBCell cell(layer, column, row, 0.0, 0.0, 0.0);

@@ -26,9 +26,6 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    // Makes the model create its GHB package with this class.
-    static void registerFactory();
-
     static constexpr int kBudgetUnit = 308;  // IGHBCB
     static constexpr int kParameterLimit = 10000;
 

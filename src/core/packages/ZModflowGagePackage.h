@@ -35,8 +35,6 @@ public:
     bool LoadData(int, int, int, bool, bool) override { return false; }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
     // The records of the file: NUMGAGE, the lake lines, then the stream lines.
     QStringList Records() const;

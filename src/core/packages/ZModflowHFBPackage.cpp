@@ -90,12 +90,6 @@ ZModflowHFBPackage::~ZModflowHFBPackage()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowHFBPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::HFB,
-                                         [](ZModflowData& model) { return new ZModflowHFBPackage(&model); });
-}
-
 // ---- Storage ----
 
 int ZModflowHFBPackage::ReadCellsHeader(int period, bool& found)

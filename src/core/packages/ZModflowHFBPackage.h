@@ -20,8 +20,6 @@ public:
     explicit ZModflowHFBPackage(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowHFBPackage() override;
 
-    static void registerFactory();
-
     // ---- Barriers drawn as polylines ----
     // A polyline vertex carries the hydraulic characteristic of its barriers and the first and
     // last layer (counted from 1) they stand in; its values hold along the line up to the next

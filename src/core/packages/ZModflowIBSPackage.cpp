@@ -41,12 +41,6 @@ QString ZModflowIBSPackage::fieldName(int field)
     return field >= 0 && field < kFieldCount ? modelDataTypeName(fields()[field].dataType) : QString();
 }
 
-void ZModflowIBSPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::IBS,
-                                         [](ZModflowData& model) { return new ZModflowIBSPackage(&model, nullptr); });
-}
-
 ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
 {

@@ -2,11 +2,12 @@
 
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
-#include "model/PackageSections.h"
+#include "model/PackageLineSections.h"
 #include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -27,9 +28,10 @@ class ZPolygon2D;
 // key + "_SettingsXML". One layer is loaded at a time. Which layers hold interbeds is the
 // layer records' flag (Layer::LAY_IBS1); the arrays of the others are kept all the same.
 class ZModflowIBSPackage : public ZModflowFlowPackage,
+                           public PackageInputImport,
                            public PackagePest,
                            public PackageRefinement,
-                           public PackageSections,
+                           public PackageLineSections,
                            public ArrayDataExchange
 {
     Q_OBJECT
@@ -73,7 +75,6 @@ public:
         // The values as offered: an accepted edit that changed none leaves the package unmarked.
         QList<double> offered;
     };
-    static void registerFactory();
 
     ZModflowIBSPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowIBSPackage() override;
@@ -116,19 +117,7 @@ public:
     QList<double> LayerHighlightValues(int layer) const override;
 
     // ---- Sections: the five fields' slices of every layer (ZModflowIBSPackageSections.cpp) ----
-    void LoadRowSection(int period, int species, int row) override;
-    void LoadColumnSection(int period, int species, int column) override;
-    void SaveRowSection(int period, int species, int row, bool allLayers) override;
-    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
-    void GetRowSectionCellValue(int index3D) override;
-    void GetColumnSectionCellValue(int index3D) override;
-    bool SetRowSectionCellValue(int layer, int row, int column) override;
-    bool SetColumnSectionCellValue(int layer, int row, int column) override;
-    void ShowRowSection(int row, const SectionHighlight& highlight) override;
-    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
-    // "Copy Slice Data": the slice of fromRow into toRow of every layer, stored and loaded.
-    void CopyRowSliceData(int period, int species, int fromRow, int toRow);
-    void CopyColumnSliceData(int period, int species, int fromColumn, int toColumn);
+    // "Copy Slice Data": the slice of `from` into `to` of every layer, stored and loaded.
     bool CopySectionData(bool columns, int period, int species, int from, int to) override;
     // The stored rows (shapes and arrays) of one layer copied onto another; always true.
     bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
@@ -208,12 +197,14 @@ private:
     static bool complete(const EditRequest& request) { return request.values.size() >= kFieldCount; }
     EditRequest requestOf(EditRequest::Role role, const QList<double>& values) const;
     void takeSwitches(const EditRequest& request, bool& changed);
-    void loadSection(bool row, int index);
-    void saveSection(bool row, int index, bool allLayers);
+    // The sections hold no period or species.
+    void loadSection(bool row, int period, int species, int index) override;
+    void saveSection(bool row, int period, int species, int index, bool allLayers) override;
+    void copySectionCell(bool row, int index3D) override;
+    bool pasteSectionCell(bool row, int layer, int rowIndex, int column) override;
+    void showSection(bool row, int index, const SectionHighlight& highlight) override;
     std::optional<EditRequest> sectionRequest(bool row, int layer, int rowIndex, int column);
     void applySectionEdit(const EditRequest& request);
-    bool pasteSectionCell(bool row, int layer, int rowIndex, int column);
-    void copySlice(bool row, int from, int to);
     void finishShapeApply();
     void storeReset(bool wholeModel);
 

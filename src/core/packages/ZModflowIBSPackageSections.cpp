@@ -19,7 +19,7 @@ void addOnce(QList<int>& layers, int layer)
 
 }  // namespace
 
-void ZModflowIBSPackage::loadSection(bool row, int index)
+void ZModflowIBSPackage::loadSection(bool row, int, int, int index)
 {
     if (!model || index == (row ? sectionRow : sectionColumn))
         return;
@@ -41,17 +41,7 @@ void ZModflowIBSPackage::loadSection(bool row, int index)
     (row ? sectionRow : sectionColumn) = index;
 }
 
-void ZModflowIBSPackage::LoadRowSection(int, int, int row)
-{
-    loadSection(true, row);
-}
-
-void ZModflowIBSPackage::LoadColumnSection(int, int, int column)
-{
-    loadSection(false, column);
-}
-
-void ZModflowIBSPackage::saveSection(bool row, int index, bool allLayers)
+void ZModflowIBSPackage::saveSection(bool row, int, int, int index, bool allLayers)
 {
     if (!model || packagesOf(model)->editingData != this)
         return;
@@ -80,44 +70,22 @@ void ZModflowIBSPackage::saveSection(bool row, int index, bool allLayers)
     sectionEditedLayers.clear();
 }
 
-void ZModflowIBSPackage::SaveRowSection(int, int, int row, bool allLayers)
+void ZModflowIBSPackage::copySectionCell(bool alongRow, int index3D)
 {
-    saveSection(true, row, allLayers);
-}
-
-void ZModflowIBSPackage::SaveColumnSection(int, int, int column, bool allLayers)
-{
-    saveSection(false, column, allLayers);
-}
-
-void ZModflowIBSPackage::GetRowSectionCellValue(int index3D)
-{
-    rowSectionCellValues.clear();
+    QList<double>& copied = alongRow ? rowSectionCellValues : columnSectionCellValues;
+    copied.clear();
     if (!model)
         return;
+    const ModelGrid* grid = gridOf(model);
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int position = layer * gridOf(model)->GetNumberOfColumns() + column;
-    for (const QList<double>& section : rowSections)
+    grid->GetColumnRowLayer(column, row, layer, index3D);
+    const int position = alongRow ? layer * grid->GetNumberOfColumns() + column : layer * grid->GetNumberOfRows() + row;
+    const auto& sections = alongRow ? rowSections : columnSections;
+    for (const QList<double>& section : sections)
         if (position < 0 || position >= section.size())
             return;
-    for (const QList<double>& section : rowSections)
-        rowSectionCellValues << section.at(position);
-}
-
-void ZModflowIBSPackage::GetColumnSectionCellValue(int index3D)
-{
-    columnSectionCellValues.clear();
-    if (!model)
-        return;
-    int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int position = layer * gridOf(model)->GetNumberOfRows() + row;
-    for (const QList<double>& section : columnSections)
-        if (position < 0 || position >= section.size())
-            return;
-    for (const QList<double>& section : columnSections)
-        columnSectionCellValues << section.at(position);
+    for (const QList<double>& section : sections)
+        copied << section.at(position);
 }
 
 namespace {
@@ -138,7 +106,7 @@ std::optional<ZModflowIBSPackage::EditRequest> ZModflowIBSPackage::sectionReques
     const int index3D = gridOf(model)->GetCellIndex3D(column, rowIndex, layer);
     QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     const QList<double> previous = buffer;
-    row ? GetRowSectionCellValue(index3D) : GetColumnSectionCellValue(index3D);
+    copySectionCell(row, index3D);
     QList<double> shown = buffer;
     buffer = previous;
     while (shown.size() < kFieldCount)
@@ -213,38 +181,21 @@ bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int
     return true;
 }
 
-bool ZModflowIBSPackage::SetRowSectionCellValue(int layer, int row, int column)
-{
-    return pasteSectionCell(true, layer, row, column);
-}
-
-bool ZModflowIBSPackage::SetColumnSectionCellValue(int layer, int row, int column)
-{
-    return pasteSectionCell(false, layer, row, column);
-}
-
-void ZModflowIBSPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+void ZModflowIBSPackage::showSection(bool row, int index, const SectionHighlight& highlight)
 {
     if (!highlight)
         return;
-    LoadRowSection(-1, -1, row);
-    highlight(rowSections[highlightField()]);
+    loadSection(row, -1, -1, index);
+    highlight((row ? rowSections : columnSections)[highlightField()]);
 }
 
-void ZModflowIBSPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
+bool ZModflowIBSPackage::CopySectionData(bool columns, int, int, int from, int to)
 {
-    if (!highlight)
-        return;
-    LoadColumnSection(-1, -1, column);
-    highlight(columnSections[highlightField()]);
-}
-
-void ZModflowIBSPackage::copySlice(bool row, int from, int to)
-{
-    saveSection(row, from, false);
-    saveSection(row, to, true);
+    const bool row = !columns;
+    saveSection(row, -1, -1, from, false);
+    saveSection(row, -1, -1, to, true);
     if (!model)
-        return;
+        return true;
     const int ncol = gridOf(model)->GetNumberOfColumns();
     const int nrow = gridOf(model)->GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field) {
@@ -257,23 +208,5 @@ void ZModflowIBSPackage::copySlice(bool row, int from, int to)
         }
     }
     (row ? sectionRow : sectionColumn) = to;
-}
-
-void ZModflowIBSPackage::CopyRowSliceData(int, int, int fromRow, int toRow)
-{
-    copySlice(true, fromRow, toRow);
-}
-
-void ZModflowIBSPackage::CopyColumnSliceData(int, int, int fromColumn, int toColumn)
-{
-    copySlice(false, fromColumn, toColumn);
-}
-
-bool ZModflowIBSPackage::CopySectionData(bool columns, int period, int species, int from, int to)
-{
-    if (columns)
-        CopyColumnSliceData(period, species, from, to);
-    else
-        CopyRowSliceData(period, species, from, to);
     return true;
 }

@@ -64,12 +64,6 @@ QList<double> zeroLakeArray(int count)
 
 }  // namespace
 
-void ZModflowLAKPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::LAK,
-                                         [](ZModflowData& model) { return new ZModflowLAKPackage(&model, nullptr); });
-}
-
 ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
 {

@@ -3,7 +3,7 @@
 #include "model/PackageSinkSources.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
-#include "model/PackageSections.h"
+#include "model/PackageLineSections.h"
 #include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowPackageOutputs.h"
@@ -12,6 +12,7 @@
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowLake.h"
 #include "packages/ZSubLake.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -30,10 +31,11 @@ class QTextStream;
 // key + "_LakeSettingsXML" (the period's lake values and systems) and the arrays under the key
 // texts of MDT_LAK_LKARR, MDT_LAK_BDLKNC and MDT_LAK_PN.
 class ZModflowLAKPackage : public ZModflowFlowPackage,
+                           public PackageInputImport,
                            public PackageSinkSources,
                            public PackagePest,
                            public PackageRefinement,
-                           public PackageSections,
+                           public PackageLineSections,
                            public ArrayDataExchange,
                            public ZModflowGageSites,
                            public ZModflowPackageOutputs
@@ -52,8 +54,6 @@ public:
     static constexpr int kGageUnit = 324;
     static constexpr int kFirstMovedGageUnit = PackageOutputUnits::kFirstLakeGageUnit;
     static constexpr int kTableRows = 151;  // the engine's rows of a bathymetry table
-
-    static void registerFactory();
 
     ZModflowLAKPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowLAKPackage() override;
@@ -126,18 +126,6 @@ public:
     QList<double> LayerHighlightValues(int layer) const override;
     void ShowEqualValueCells();
     void ResetSectionCache() override;
-    void LoadRowSection(int period, int species, int row) override;
-    void LoadColumnSection(int period, int species, int column) override;
-    void SaveRowSection(int period, int species, int row, bool allLayers) override;
-    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
-    void GetRowSectionCellValue(int index3D) override;
-    void GetColumnSectionCellValue(int index3D) override;
-    bool SetRowSectionCellValue(int layer, int row, int column) override;
-    bool SetColumnSectionCellValue(int layer, int row, int column) override;
-    void ShowRowSection(int row, const SectionHighlight& highlight) override;
-    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
-    void CopyRowSection(int period, int species, int fromRow, int toRow);
-    void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
     bool CopySectionData(bool columns, int period, int species, int from, int to) override;
 
     QList<double> m_CurrentValues;
@@ -190,7 +178,6 @@ public:
     int GetSinkSourceCount() override;
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     // Lake files have no MODFLOW-96 form.
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     // ---- Grid refinement (ZModflowLAKPackage.cpp) ----
@@ -223,11 +210,13 @@ private:
     int m_SectionColumnPeriod = -2;
     // One section form: along a row (cells of the row, index layer * NCOL + column) or a column.
     struct Section;
-    Section rowSection();
-    Section columnSection();
-    void loadSection(const Section& section, int period, int line);
-    void saveSection(const Section& section, int period, int line, bool allLayers);
-    bool setSectionCell(const Section& section, int layer, int row, int column);
+    Section section(bool alongRow);
+    // The sections of the lake arrays hold no species.
+    void loadSection(bool alongRow, int period, int species, int line) override;
+    void saveSection(bool alongRow, int period, int species, int line, bool allLayers) override;
+    void copySectionCell(bool alongRow, int index3D) override;
+    bool pasteSectionCell(bool alongRow, int layer, int row, int column) override;
+    void showSection(bool alongRow, int index, const SectionHighlight& highlight) override;
     void applySectionEdit(const EditRequest& request);
     void showCurrentCell();
     void afterLayerEdit();

@@ -42,14 +42,11 @@ struct ZModflowLAKPackage::Section {
     int copyIndex(int layer, int row, int column) const { return layer * across + (alongRow ? column : row); }
 };
 
-ZModflowLAKPackage::Section ZModflowLAKPackage::rowSection()
+ZModflowLAKPackage::Section ZModflowLAKPackage::section(bool alongRow)
 {
-    return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &sectionRow, &m_SectionRowPeriod,
-            model ? gridOf(model)->GetNumberOfColumns() : 0};
-}
-
-ZModflowLAKPackage::Section ZModflowLAKPackage::columnSection()
-{
+    if (alongRow)
+        return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &sectionRow, &m_SectionRowPeriod,
+                model ? gridOf(model)->GetNumberOfColumns() : 0};
     return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &sectionColumn,
             &m_SectionColumnPeriod, model ? gridOf(model)->GetNumberOfRows() : 0};
 }
@@ -212,8 +209,9 @@ void ZModflowLAKPackage::ResetSectionCache()
     m_SectionRowPeriod = m_SectionColumnPeriod = -2;
 }
 
-void ZModflowLAKPackage::loadSection(const Section& section, int period, int line)
+void ZModflowLAKPackage::loadSection(bool alongRow, int period, int, int line)
 {
+    const Section section = this->section(alongRow);
     if (!model || (line == *section.loadedLine && period == *section.loadedPeriod))
         return;
     const ModelGrid* grid = gridOf(model);
@@ -235,19 +233,10 @@ void ZModflowLAKPackage::loadSection(const Section& section, int period, int lin
     *section.loadedPeriod = period;
 }
 
-void ZModflowLAKPackage::LoadRowSection(int period, int, int row)
-{
-    loadSection(rowSection(), period, row);
-}
-
-void ZModflowLAKPackage::LoadColumnSection(int period, int, int column)
-{
-    loadSection(columnSection(), period, column);
-}
-
 // A layer without stored arrays gets arrays of zeros holding the section's cells.
-void ZModflowLAKPackage::saveSection(const Section& section, int period, int line, bool allLayers)
+void ZModflowLAKPackage::saveSection(bool alongRow, int period, int, int line, bool allLayers)
 {
+    const Section section = this->section(alongRow);
     if (!model || period < 0)
         return;
     const int nlay = gridOf(model)->GetNumberOfLayers();
@@ -276,38 +265,19 @@ void ZModflowLAKPackage::saveSection(const Section& section, int period, int lin
     sectionEditedLayers.clear();
 }
 
-void ZModflowLAKPackage::SaveRowSection(int period, int, int row, bool allLayers)
+void ZModflowLAKPackage::copySectionCell(bool alongRow, int index3D)
 {
-    saveSection(rowSection(), period, row, allLayers);
-}
-
-void ZModflowLAKPackage::SaveColumnSection(int period, int, int column, bool allLayers)
-{
-    saveSection(columnSection(), period, column, allLayers);
-}
-
-void ZModflowLAKPackage::GetRowSectionCellValue(int index3D)
-{
-    const Section section = rowSection();
+    const Section section = this->section(alongRow);
     int column = 0, row = 0, layer = 0;
     if (model)
         gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int index = section.copyIndex(layer, row, column);
-    m_RowSectionValues = {m_RowLKARR.value(index), m_RowBDLKNC.value(index), m_RowPN.value(index)};
+    *section.values = {section.copies[0]->value(index), section.copies[1]->value(index), section.copies[2]->value(index)};
 }
 
-void ZModflowLAKPackage::GetColumnSectionCellValue(int index3D)
+bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int column)
 {
-    const Section section = columnSection();
-    int column = 0, row = 0, layer = 0;
-    if (model)
-        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int index = section.copyIndex(layer, row, column);
-    m_ColumnSectionValues = {m_ColumnLKARR.value(index), m_ColumnBDLKNC.value(index), m_ColumnPN.value(index)};
-}
-
-bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int row, int column)
-{
+    const Section section = this->section(alongRow);
     const ModelGrid* grid = gridOf(model);
     const QList<double> values = *section.values;
     if (!model || values.size() < 3)
@@ -357,21 +327,11 @@ bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int r
     return true;
 }
 
-bool ZModflowLAKPackage::SetRowSectionCellValue(int layer, int row, int column)
-{
-    return setSectionCell(rowSection(), layer, row, column);
-}
-
-bool ZModflowLAKPackage::SetColumnSectionCellValue(int layer, int row, int column)
-{
-    return setSectionCell(columnSection(), layer, row, column);
-}
-
 // The display cells are those of the loaded (current) layer's arrays, whichever layer the
 // section cell lies in.
 void ZModflowLAKPackage::applySectionEdit(const EditRequest& request)
 {
-    const Section section = request.place == CellEditPlace::RowSection ? rowSection() : columnSection();
+    const Section section = this->section(request.place == CellEditPlace::RowSection);
     const int layer = request.layer;
     const int row = request.row;
     const int column = request.column;
@@ -409,58 +369,32 @@ void ZModflowLAKPackage::applySectionEdit(const EditRequest& request)
     }
 }
 
-void ZModflowLAKPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+void ZModflowLAKPackage::showSection(bool alongRow, int index, const SectionHighlight& highlight)
 {
     if (!model || !highlight)
         return;
-    LoadRowSection(gridOf(model)->currentStressPeriod, -1, row);
-    highlight(FloodFillParameter == 1 ? m_RowBDLKNC : FloodFillParameter == 2 ? m_RowPN : m_RowLKARR);
-}
-
-void ZModflowLAKPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
-{
-    if (!model || !highlight)
-        return;
-    LoadColumnSection(gridOf(model)->currentStressPeriod, -1, column);
-    highlight(FloodFillParameter == 1 ? m_ColumnBDLKNC : FloodFillParameter == 2 ? m_ColumnPN : m_ColumnLKARR);
+    loadSection(alongRow, gridOf(model)->currentStressPeriod, -1, index);
+    const Section section = this->section(alongRow);
+    highlight(*section.copies[FloodFillParameter == 1 ? 1 : FloodFillParameter == 2 ? 2 : 0]);
 }
 
 // ---- Copies ----
 
-void ZModflowLAKPackage::CopyRowSection(int period, int species, int fromRow, int toRow)
-{
-    if (!model)
-        return;
-    SaveRowSection(period, species, fromRow, false);
-    SaveRowSection(period, species, toRow, true);
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
-        for (int c = 0; c < ncol; ++c)
-            if (fromRow * ncol + c < array->size())
-                setLakeValueIfInside(*array, toRow * ncol + c, array->at(fromRow * ncol + c));
-    UpdateDisplayCells(period, gridOf(model)->currentLayer);
-}
-
-void ZModflowLAKPackage::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
-{
-    if (!model)
-        return;
-    const ModelGrid* grid = gridOf(model);
-    SaveColumnSection(period, species, fromColumn, false);
-    SaveColumnSection(period, species, toColumn, true);
-    const int ncol = grid->GetNumberOfColumns();
-    for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
-        for (int r = 0; r < grid->GetNumberOfRows(); ++r)
-            if (r * ncol + fromColumn < array->size())
-                setLakeValueIfInside(*array, r * ncol + toColumn, array->at(r * ncol + fromColumn));
-    UpdateDisplayCells(period, grid->currentLayer);
-}
-
 bool ZModflowLAKPackage::CopySectionData(bool columns, int period, int species, int from, int to)
 {
-    if (columns)
-        CopyColumnSection(period, species, from, to);
-    else
-        CopyRowSection(period, species, from, to);
+    if (!model)
+        return true;
+    const ModelGrid* grid = gridOf(model);
+    saveSection(!columns, period, species, from, false);
+    saveSection(!columns, period, species, to, true);
+    const int ncol = grid->GetNumberOfColumns();
+    const int across = columns ? grid->GetNumberOfRows() : ncol;
+    // The k-th cell of the row or column's line in the loaded layer.
+    auto cellOf = [&](int line, int k) { return columns ? k * ncol + line : line * ncol + k; };
+    for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
+        for (int k = 0; k < across; ++k)
+            if (cellOf(from, k) < array->size())
+                setLakeValueIfInside(*array, cellOf(to, k), array->at(cellOf(from, k)));
+    UpdateDisplayCells(period, grid->currentLayer);
     return true;
 }

@@ -71,12 +71,6 @@ ZModflowLPFPackage::~ZModflowLPFPackage()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowLPFPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::LPF,
-                                         [](ZModflowData& model) { return new ZModflowLPFPackage(&model); });
-}
-
 QStringList ZModflowLPFPackage::SearchPestParameters(bool filter)
 {
     return model && gridOf(model)->discretization ? file().searchPestParameters(filter) : QStringList();

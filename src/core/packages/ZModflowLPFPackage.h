@@ -3,6 +3,7 @@
 #include "model/PackagePest.h"
 #include "model/ZModflowPackage.h"
 #include "packages/LayerPropertyFlowFile.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 
@@ -12,7 +13,7 @@ class MF2KParameter;
 // PrimaryFlowPackage is LpfFlowPackage. Its arrays are the model's aquifer-property arrays and its switches
 // the discretization's layer records; it keeps the options of item 1 and each layer's LAYWET
 // as the last import read them.
-class ZModflowLPFPackage : public ZModflowPackage, public PackagePest
+class ZModflowLPFPackage : public ZModflowPackage, public PackageInputImport, public PackagePest
 {
     Q_OBJECT
 
@@ -20,16 +21,12 @@ public:
     explicit ZModflowLPFPackage(ZModflowData* model);
     ~ZModflowLPFPackage() override;
 
-    // The model makes its LPF package with this factory.
-    static void registerFactory();
-
     QStringList SearchPestParameters(bool filter) override;
     PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;
     QString GetNameFileEntry() override;
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
     void DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters, QTextStream* log);
 

@@ -23,6 +23,7 @@
 #include "app/UnitConversions.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
+#include "model/PackageInputImport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -91,6 +92,7 @@ struct RecordStoredAsXml<R, std::void_t<decltype(std::declval<R&>().writeXML(std
 
 template <class Record>
 class ZModflowListPackage : public ZModflowListPackageBase,
+                            public PackageInputImport,
                             public RecordDataExchange,
                             public RecordValuesOf<Record>::type
 {

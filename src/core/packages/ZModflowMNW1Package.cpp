@@ -69,12 +69,6 @@ ZModflowMNW1Package::~ZModflowMNW1Package()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowMNW1Package::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::MNW1,
-                                         [](ZModflowData& model) { return new ZModflowMNW1Package(&model); });
-}
-
 // ---- Settings and wells ----
 
 QList<ZModflowMNW1Well> ZModflowMNW1Package::ReadSettingsAndWells(bool& found)

@@ -24,8 +24,6 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    static void registerFactory();
-
     static constexpr int kBudgetUnit = 308;  // IWL2CB, the unit of the cell-by-cell budget file
     static constexpr int kByNodeUnit = 318;
     static constexpr int kQSumUnit = 319;

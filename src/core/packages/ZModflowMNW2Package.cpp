@@ -13,7 +13,6 @@
 #include "packages/ZModflowMNWIPackage.h"
 #include "project/StoredFileNames.h"
 
-
 #include <algorithm>
 #include <numeric>
 
@@ -23,12 +22,6 @@ const QString kMnw2Table = QStringLiteral("ModelData");
 constexpr int kMnw2SourceType = 27;
 
 }  // namespace
-
-void ZModflowMNW2Package::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::MNW2,
-                                         [](ZModflowData& model) { return new ZModflowMNW2Package(&model, nullptr); });
-}
 
 ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {

@@ -11,6 +11,7 @@
 #include "packages/MNW2Well.h"
 #include "packages/MNWIObservation.h"
 #include "packages/ZModflowFlowPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,7 @@ class ZModflowMNWIPackage;
 // the MNWI companion package, which this package makes and owns. The whole list is one stored
 // record "<key>_Settings" (layer, period and species -1) in stream form.
 class ZModflowMNW2Package : public ZModflowFlowPackage,
+                            public PackageInputImport,
                             public PackageSinkSources,
                             public PackageRefinement,
                             public PackageSections,
@@ -42,8 +44,6 @@ public:
     enum BudgetChoice { BudgetListedToo = -1, BudgetNotSaved = 0, BudgetSaved = 1 };
     // MNWPRNT of a model made in the program: 2 while output control prints the input values.
     static constexpr int kPrintFollowsOutputControl = -1;
-
-    static void registerFactory();
 
     // What the interface's wells dialog is asked: the package (its wells and options) and the
     // name of the well to select; on acceptance the wells to keep.
@@ -171,7 +171,6 @@ public:
     int writtenPrintFlag() const;
     // MNW1 and MNW2 cannot run together: the engine stops. Reported as an error.
     bool CheckModelData(QTextStream* report) override;
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     // Reads an MNW2 file (items 1 to 4b) and then the name file's MNWI file (its switches and
     // observation wells). A line that does not hold what its item needs, in either file, refuses
     // the whole file: nothing is kept.

@@ -3,6 +3,7 @@
 #include "packages/MNWIObservation.h"
 #include "packages/PackageOutputUnits.h"
 #include "packages/ZModflowFlowPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QHash>
 #include <QList>
@@ -15,7 +16,7 @@ class ZModflowMNW2Package;
 // and observation wells are the owner's; this package keeps its own settings document, its build
 // state and its name-file lines, found by its key "MDT_MNWI". It has no tree item, cells or
 // drawing and lives exactly as long as its owner.
-class ZModflowMNWIPackage : public ZModflowFlowPackage
+class ZModflowMNWIPackage : public ZModflowFlowPackage, public PackageInputImport
 {
     Q_OBJECT
 
@@ -66,7 +67,6 @@ public:
     bool LoadData(int, int, int, bool, bool) override { return true; }
     bool LoadPeriodData(int) override { return true; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     // Against the owner's wells.
     bool ImportModflow2000File(QTextStream& log, const QString&) override;
 

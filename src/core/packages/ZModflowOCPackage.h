@@ -53,8 +53,6 @@ public:
     bool LoadData(int, int, int, bool, bool) override { return false; }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
     // The (period, step) pairs, 1-based, at which results are written, in time order.
     QList<QPair<int, int>> OutputSteps() const;

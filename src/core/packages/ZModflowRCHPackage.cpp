@@ -5,7 +5,6 @@
 #include "values/Base64ValueCodec.h"
 #include "values/RecordXml.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/PackageKindTable.h"
 
 #include <QTextStream>
 #include <QXmlStreamAttributes>
@@ -28,12 +27,6 @@ QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) 
         shown << (std::isnan(value) ? arealArrays().at(v).defaultValue : value);
     }
     return shown;
-}
-
-void ZModflowRCHPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::RCH,
-                                         [](ZModflowData& model) { return new ZModflowRCHPackage(&model, nullptr); });
 }
 
 ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/ZModflowArealPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@
 // RECH, the receiving layer IRCH (1-based) and a PEST parameter number per cell (0: none), plus
 // the package-wide option NRCHOP, kept 0-based (the input file carries NRCHOP + 1). Storage,
 // data tools, refinement and the period loops are the areal base's.
-class ZModflowRCHPackage : public ZModflowArealPackage
+class ZModflowRCHPackage : public ZModflowArealPackage, public PackageInputImport
 {
     Q_OBJECT
 
@@ -23,8 +24,6 @@ public:
     static constexpr int kBudgetUnit = 308;
 
     // An edit request holds [RECH, IRCH, parameter number, NRCHOP].
-
-    static void registerFactory();
 
     ZModflowRCHPackage(ZModflowData* model, ZItemLink* item);
 

@@ -50,12 +50,6 @@ const char* const kReservoirCount = "numberofReservoirs";
 
 }  // namespace
 
-void ZModflowRESPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::RES,
-                                         [](ZModflowData& model) { return new ZModflowRESPackage(&model, nullptr); });
-}
-
 ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowFlowPackage(model, item), RecordDataExchange(this)
 {

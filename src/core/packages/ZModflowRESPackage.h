@@ -11,6 +11,7 @@
 
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -29,6 +30,7 @@ class ZPolygon2D;
 // (NRESOP), the stage series, the counts and the reservoirs; the cells follow in chunk rows.
 // Format 1.0 kept the cells as XML elements of the header, 2.0 in one row key + "_cellsBIN".
 class ZModflowRESPackage : public ZModflowFlowPackage,
+                           public PackageInputImport,
                            public PackageSinkSources,
                            public PackagePest,
                            public PackageRefinement,
@@ -43,8 +45,6 @@ public:
     enum Variable { ReservoirNumber = 0, Elevation, VerticalK, BedThickness, ConnectionLayer, ParameterNumber };
     static constexpr int kVariableCount = 6;
     static constexpr int kValuesPerCell = 7;
-
-    static void registerFactory();
 
     // What the interface's cell dialog is asked: the cells of the model's current grid column
     // and row (a new one when there are none) and the transport box; on acceptance the cells

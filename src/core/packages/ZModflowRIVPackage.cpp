@@ -38,12 +38,6 @@ ZModflowRIVPackage::~ZModflowRIVPackage()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowRIVPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::RIV,
-                                         [](ZModflowData& model) { return new ZModflowRIVPackage(&model); });
-}
-
 void ZModflowRIVPackage::importStarting()
 {
     setTransportFlag(&ZMt3dData::RIVDEN, false);

@@ -17,9 +17,6 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    // Makes the model create its river package with this class.
-    static void registerFactory();
-
     static constexpr int kBudgetUnit = 308;  // IRIVCB, the unit of the cell-by-cell budget file
     static constexpr int kPolylineValues = 7;
 

@@ -10,7 +10,6 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
-#include "model/PackageKindTable.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -117,12 +116,6 @@ const SettingTable<ZModflowSFR2Package>& sfr2Settings()
 QString ZModflowSFR2Package::tabFileName(const QString& key)
 {
     return QStringLiteral("modflow.sfr2.tabfile_%1").arg(key.simplified());
-}
-
-void ZModflowSFR2Package::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::SFR2,
-                                         [](ZModflowData& model) { return new ZModflowSFR2Package(&model, nullptr); });
 }
 
 ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)

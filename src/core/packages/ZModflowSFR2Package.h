@@ -9,6 +9,7 @@
 #include "packages/ZModflowStreamPackage.h"
 #include "packages/ZSFR2PeriodData.h"
 #include "shapes/ZBaseline2D.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -27,7 +28,7 @@ class RecordFieldTable;
 // segments and, per reach id, the reach's stream-transport boundary type and source
 // concentrations (row key + "_cellsXML" of the period). A period without its own row takes the
 // data of the latest earlier period that has one.
-class ZModflowSFR2Package : public ZModflowStreamPackage, public RecordDataExchange, public ZModflowPackageOutputs, public ZModflowGageSites
+class ZModflowSFR2Package : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange, public ZModflowPackageOutputs, public ZModflowGageSites
 {
     Q_OBJECT
 
@@ -44,8 +45,6 @@ public:
     static constexpr double kDefaultConst = 1.0;
     static constexpr double kDefaultDleak = 1.0e-4;
     static constexpr int kFirstTabUnit = 3001;
-
-    static void registerFactory();
 
     ZModflowSFR2Package(ZModflowData* model, ZItemLink* item);
 

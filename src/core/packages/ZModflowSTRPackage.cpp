@@ -11,7 +11,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "model/PackageKindTable.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/PestParameterNames.h"
 #include "model/ss.h"
@@ -38,12 +37,6 @@ const SettingTable<ZModflowSTRPackage>& strSettings()
 }
 
 }  // namespace
-
-void ZModflowSTRPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::STR,
-                                         [](ZModflowData& model) { return new ZModflowSTRPackage(&model, nullptr); });
-}
 
 ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,

@@ -6,6 +6,7 @@
 #include "packages/ZModflowStreamPackage.h"
 #include "packages/ZSTRParameter.h"
 #include "packages/ZSTRPeriodData.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +22,7 @@ class QTextStream;
 // the data of the latest earlier period that has one. NSS, NDIV and ICALC are the package's
 // settings (row key + "_SettingsXML"); the package holds the reaches and segments of one period
 // in memory, the loaded period.
-class ZModflowSTRPackage : public ZModflowStreamPackage, public RecordDataExchange
+class ZModflowSTRPackage : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange
 {
     Q_OBJECT
 
@@ -33,8 +34,6 @@ public:
     static constexpr int kReachFileFormat = 100;
     static constexpr int kMatrixFormat = 0;
     static constexpr int kModflowArrayFormat = 1;
-
-    static void registerFactory();
 
     ZModflowSTRPackage(ZModflowData* model, ZItemLink* item);
 

@@ -9,7 +9,6 @@
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 
-
 namespace {
 
 const QString kSubTable = QStringLiteral("ModelData");
@@ -76,12 +75,6 @@ bool ZModflowSUBPackage::parseArrayName(const QString& name, ArrayKind& kind, in
         return true;
     }
     return false;
-}
-
-void ZModflowSUBPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::SUB,
-                                         [](ZModflowData& model) { return new ZModflowSUBPackage(&model, nullptr); });
 }
 
 ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item)

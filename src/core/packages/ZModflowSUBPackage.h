@@ -6,6 +6,7 @@
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -25,6 +26,7 @@ class ModflowInputReader;
 // from 0>" (MDT_SUB_HC.0), layer, period and species -1. The input file is "modflow.sub"; the
 // results go to units 313 to 315, which the name file declares from the three save switches.
 class ZModflowSUBPackage : public ZModflowFlowPackage,
+                           public PackageInputImport,
                            public PackageRefinement,
                            public ArrayDataExchange,
                            public ZModflowPackageOutputs
@@ -68,7 +70,6 @@ public:
         bool reset = false;
         QList<double> cellValues;
     };
-    static void registerFactory();
 
     ZModflowSUBPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowSUBPackage() override;
@@ -109,7 +110,6 @@ public:
     // ---- Input file and import ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     QString GetNameFileEntry() override;
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     // ---- Data tools: a field is a position in getVariables (ZModflowSUBPackageExchange.cpp) ----

@@ -38,12 +38,6 @@ QString ZModflowSWI2Package::zetaName(int surface)
     return modelDataTypeName(XEnum::MDT_SWI2_ZETA) + QString::number(surface);
 }
 
-void ZModflowSWI2Package::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::SWI2,
-                                         [](ZModflowData& model) { return new ZModflowSWI2Package(&model, nullptr); });
-}
-
 ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item)
     : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
 {

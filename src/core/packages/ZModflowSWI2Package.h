@@ -1,12 +1,13 @@
 #pragma once
 
 #include "model/PackageRefinement.h"
-#include "model/PackageSections.h"
+#include "model/PackageLineSections.h"
 #include "model/ArrayDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowFlowPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>
@@ -25,8 +26,9 @@ class ModflowInputReader;
 // go to unit 312 and the zone budgets to the budget file on unit 308. The file's SSZ array is the
 // model's porosity.
 class ZModflowSWI2Package : public ZModflowFlowPackage,
+                            public PackageInputImport,
                             public PackageRefinement,
-                            public PackageSections,
+                            public PackageLineSections,
                             public ArrayDataExchange
 {
     Q_OBJECT
@@ -55,7 +57,6 @@ public:
         int row = 0;
         int column = 0;
     };
-    static void registerFactory();
 
     ZModflowSWI2Package(ZModflowData* model, ZItemLink* item);
     ~ZModflowSWI2Package() override;
@@ -117,22 +118,6 @@ public:
 
     // ---- Sections (ZModflowSWI2PackageSections.cpp): ISOURCE and all ten surfaces of every
     // layer's row (layer * NCOL + column) or column (layer * NROW + row) ----
-    void LoadRowSection(int period, int species, int row) override;
-    void LoadColumnSection(int period, int species, int column) override;
-    // Writes the edited layers' lines (every layer's with allLayers) into the stored arrays,
-    // only while the package is edited and the cache is whole; missing layer arrays are made
-    // zeros first.
-    void SaveRowSection(int period, int species, int row, bool allLayers) override;
-    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
-    void ShowRowSection(int row, const SectionHighlight& highlight) override;
-    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
-    // "Copy Cell Data": the cell's values from the layer held or the stored arrays.
-    void GetRowSectionCellValue(int index3D) override;
-    void GetColumnSectionCellValue(int index3D) override;
-    // Pastes the copied values into the stored arrays and the caches at once; false before any
-    // copy.
-    bool SetRowSectionCellValue(int layer, int row, int column) override;
-    bool SetColumnSectionCellValue(int layer, int row, int column) override;
     // "Copy Slice Data": the section of `from` (its edits stored first) into `to` of every layer;
     // the layer held is read again.
     bool CopySectionData(bool columns, int period, int species, int from, int to) override;
@@ -158,7 +143,6 @@ public:
     // ---- Input file and import ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     QString GetNameFileEntry() override;
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     // ---- Grid refinement: layer by layer, from the bottom up ----
@@ -226,13 +210,20 @@ public:
 private:
     struct Section;
     Section section(bool row);
-    void loadSection(bool row, int index);
-    void saveSection(bool row, int index, bool allLayers);
+    // The sections hold no period or species.
+    void loadSection(bool row, int period, int species, int index) override;
+    // Writes the edited layers' lines (every layer's with allLayers) into the stored arrays,
+    // only while the package is edited and the cache is whole; missing layer arrays are made
+    // zeros first.
+    void saveSection(bool row, int period, int species, int index, bool allLayers) override;
+    // "Copy Cell Data": the cell's values from the layer held or the stored arrays.
+    void copySectionCell(bool row, int index3D) override;
+    // Pastes the copied values into the stored arrays and the caches at once; false before any
+    // copy.
+    bool pasteSectionCell(bool row, int layer, int rowIndex, int column) override;
+    void showSection(bool row, int index, const SectionHighlight& highlight) override;
     std::optional<EditRequest> sectionRequest(bool row, int layer, int rowIndex, int column);
     void applySectionEdit(const EditRequest& request);
-    void copySectionCell(bool row, int index3D);
-    bool pasteSectionCell(bool row, int layer, int rowIndex, int column);
-    void highlightSection(bool row, int index, const SectionHighlight& highlight);
     static void setInside(QList<double>& values, int index, double value);
     // Every missing ISOURCE and zeta array of the layer stored as zeros.
     void createMissingLayerArrays(int layer);

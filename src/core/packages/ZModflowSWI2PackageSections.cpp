@@ -49,7 +49,7 @@ QString ZModflowSWI2Package::fieldName(int field) const
     return field == 0 ? isourceName() : zetaName(field - 1);
 }
 
-void ZModflowSWI2Package::loadSection(bool row, int index)
+void ZModflowSWI2Package::loadSection(bool row, int, int, int index)
 {
     const ModelGrid* grid = gridOf(model);
     Section s = section(row);
@@ -78,16 +78,6 @@ void ZModflowSWI2Package::loadSection(bool row, int index)
     s.cached = index;
 }
 
-void ZModflowSWI2Package::LoadRowSection(int, int, int row)
-{
-    loadSection(true, row);
-}
-
-void ZModflowSWI2Package::LoadColumnSection(int, int, int column)
-{
-    loadSection(false, column);
-}
-
 void ZModflowSWI2Package::createMissingLayerArrays(int layer)
 {
     QStringList names{isourceName()};
@@ -100,7 +90,7 @@ void ZModflowSWI2Package::createMissingLayerArrays(int layer)
             ModelDataStore::writeDoubleList(modelId(), kSectionRows, name, layer, -1, -1, zeros);
 }
 
-void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
+void ZModflowSWI2Package::saveSection(bool row, int, int, int index, bool allLayers)
 {
     if (!model || packagesOf(model)->editingData != this)
         return;
@@ -135,16 +125,6 @@ void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
     for (auto it = s.zeta.cbegin(); it != s.zeta.cend(); ++it)
         write(zetaName(it.key()), it.value());
     sectionEditedLayers.clear();
-}
-
-void ZModflowSWI2Package::SaveRowSection(int, int, int row, bool allLayers)
-{
-    saveSection(true, row, allLayers);
-}
-
-void ZModflowSWI2Package::SaveColumnSection(int, int, int column, bool allLayers)
-{
-    saveSection(false, column, allLayers);
 }
 
 std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::sectionRequest(bool row, int layer, int rowIndex,
@@ -189,25 +169,15 @@ void ZModflowSWI2Package::applySectionEdit(const EditRequest& request)
     emit VariablesChanged();
 }
 
-void ZModflowSWI2Package::highlightSection(bool row, int index, const SectionHighlight& highlight)
+void ZModflowSWI2Package::showSection(bool row, int index, const SectionHighlight& highlight)
 {
     if (!highlight || !model)
         return;
-    loadSection(row, index);
+    loadSection(row, -1, -1, index);
     Section s = section(row);
     const QList<double>& values = FloodFillParameter == 0 ? s.isource : s.zeta.value(FloodFillParameter - 1);
     if (values.size() == gridOf(model)->GetNumberOfLayers() * s.along)
         highlight(values);
-}
-
-void ZModflowSWI2Package::ShowRowSection(int row, const SectionHighlight& highlight)
-{
-    highlightSection(true, row, highlight);
-}
-
-void ZModflowSWI2Package::ShowColumnSection(int column, const SectionHighlight& highlight)
-{
-    highlightSection(false, column, highlight);
 }
 
 // The copy reads the layer held or the stored arrays, never the section cache.
@@ -229,16 +199,6 @@ void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         if (CurrentZeta.contains(surface))
             s.cellValues << (held ? CurrentZeta.value(surface).value(cell, 0.0) : stored(zetaName(surface)));
-}
-
-void ZModflowSWI2Package::GetRowSectionCellValue(int index3D)
-{
-    copySectionCell(true, index3D);
-}
-
-void ZModflowSWI2Package::GetColumnSectionCellValue(int index3D)
-{
-    copySectionCell(false, index3D);
 }
 
 bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, int column)
@@ -270,20 +230,10 @@ bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, in
     return true;
 }
 
-bool ZModflowSWI2Package::SetRowSectionCellValue(int layer, int row, int column)
-{
-    return pasteSectionCell(true, layer, row, column);
-}
-
-bool ZModflowSWI2Package::SetColumnSectionCellValue(int layer, int row, int column)
-{
-    return pasteSectionCell(false, layer, row, column);
-}
-
 bool ZModflowSWI2Package::CopySectionData(bool columns, int, int, int from, int to)
 {
-    saveSection(!columns, from, false);
-    saveSection(!columns, to, true);
+    saveSection(!columns, -1, -1, from, false);
+    saveSection(!columns, -1, -1, to, true);
     section(!columns).cached = to;
     if (model)
         LoadData(-1, gridOf(model)->currentLayer, -1, true, false);

@@ -39,8 +39,6 @@ public:
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
     bool RemovePeriodData(int) override { return true; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
     // The name-file import reads the solver's own file; the settings are kept until it succeeds.
     bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
 

@@ -25,12 +25,6 @@ ZModflowUPWPackage::~ZModflowUPWPackage()
         packagesOf(model)->forgetPackage(this);
 }
 
-void ZModflowUPWPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::UPW,
-                                         [](ZModflowData& model) { return new ZModflowUPWPackage(&model); });
-}
-
 LayerPropertyFlowFile ZModflowUPWPackage::file()
 {
     return LayerPropertyFlowFile(*this, LayerPropertyFlowFile::Form::UPW, m_noOptions, m_noLayerWet);

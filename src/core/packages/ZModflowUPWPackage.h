@@ -3,6 +3,7 @@
 #include "model/PackagePest.h"
 #include "model/ZModflowPackage.h"
 #include "packages/LayerPropertyFlowFile.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 
@@ -10,7 +11,7 @@ class MF2KParameter;
 
 // The Upstream Weighting package (UPW) of MODFLOW-NWT: the flow package of a model whose
 // PrimaryFlowPackage is UpwFlowPackage. It writes the LPF layer data without rewetting and with IPHDRY.
-class ZModflowUPWPackage : public ZModflowPackage, public PackagePest
+class ZModflowUPWPackage : public ZModflowPackage, public PackageInputImport, public PackagePest
 {
     Q_OBJECT
 
@@ -18,15 +19,12 @@ public:
     explicit ZModflowUPWPackage(ZModflowData* model);
     ~ZModflowUPWPackage() override;
 
-    static void registerFactory();
-
     QStringList SearchPestParameters(bool filter) override;
     PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;
     QString GetNameFileEntry() override;
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
     void DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters, QTextStream* log);
 

@@ -11,7 +11,6 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
-#include "model/PackageKindTable.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
 
@@ -30,12 +29,6 @@ bool uzfSwitch(double value)
 }
 
 }  // namespace
-
-void ZModflowUZFPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::UZF,
-                                         [](ZModflowData& model) { return new ZModflowUZFPackage(&model, nullptr); });
-}
 
 ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {

@@ -3,6 +3,7 @@
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/PackageOutputUnits.h"
 #include "packages/ZModflowArealPackage.h"
+#include "model/PackageInputImport.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,7 @@
 // its template "pest.uzf" (markers on FINF). What an imported file gives beyond them is kept
 // and written again: the options of an OPTIONS block with the SURFK array, IUZFOPT -1 and 2, and
 // the gages of item 8 with their files in the name file.
-class ZModflowUZFPackage : public ZModflowArealPackage, public ZModflowPackageOutputs
+class ZModflowUZFPackage : public ZModflowArealPackage, public PackageInputImport, public ZModflowPackageOutputs
 {
     Q_OBJECT
 
@@ -46,8 +47,6 @@ public:
     // NTRAIL2, NSETS2, NOSURFLEAK, SPECIFYTHTI, SPECIFYTHTR, IETFLG, IUZFOPT and IRUNFLG (the
     // switches as 0 or 1).
 
-    static void registerFactory();
-
     ZModflowUZFPackage(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowUZFPackage"); }
@@ -56,7 +55,6 @@ public:
     void ChangeLayer(int, int, int, int) override {}
 
     // Only MODFLOW-2000/2005 files are read.
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
     // The arrays as the base refines them, and SURFK and the gages' cells with those of the
     // whole run.

@@ -14,7 +14,6 @@
 #include <QMap>
 #include <QTextStream>
 
-
 namespace {
 
 void writeCellList(QTextStream& log, const QString& heading, const QList<const ZModflowWell*>& wells)
@@ -44,12 +43,6 @@ ZModflowWELPackage::~ZModflowWELPackage()
 {
     if (model)
         packagesOf(model)->forgetPackage(this);
-}
-
-void ZModflowWELPackage::registerFactory()
-{
-    PackageKindTable::registerFactory(PackageKind::WEL,
-                                         [](ZModflowData& model) { return new ZModflowWELPackage(&model); });
 }
 
 ZModflowWell ZModflowWELPackage::newRecord(int layer, int row, int column) const

@@ -17,9 +17,6 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    // Makes the model create its well package with this class.
-    static void registerFactory();
-
     static constexpr int kBudgetUnit = 308;  // IWELCB, the unit of the cell-by-cell budget file
     static constexpr int kParameterLimit = 10000;
 

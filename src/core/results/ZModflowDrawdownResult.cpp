@@ -1,11 +1,7 @@
 #include "results/ZModflowDrawdownResult.h"
 
-#include "model/ModelParts.h"
-#include "model/ModelResultHooks.h"
 
-ZModflowDrawdownResult::ZModflowDrawdownResult(ZModflowData* model)
-    : ZModflowHeadResult(model)
+ZModflowDrawdownResult::ZModflowDrawdownResult(ZModflowData* model, const QString& path)
+    : ZModflowHeadResult(model, path)
 {
-    if (model)
-        setFilePath(resultHooksOf(model)->resultFiles().drawdowns());
 }

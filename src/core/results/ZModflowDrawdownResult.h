@@ -7,7 +7,7 @@
 class ZModflowDrawdownResult : public ZModflowHeadResult
 {
 public:
-    explicit ZModflowDrawdownResult(ZModflowData* model);
+    ZModflowDrawdownResult(ZModflowData* model, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowDrawdownResult"); }
 };

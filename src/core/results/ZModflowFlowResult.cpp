@@ -3,7 +3,6 @@
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "model/ModelResultHooks.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QFileInfo>
@@ -28,14 +27,24 @@ bool labelMatches(const QString& label, const QByteArray& text)
 
 }  // namespace
 
-ZModflowFlowResult::ZModflowFlowResult(ZModflowData* model)
-    : m_model(model)
+ZModflowFlowResult::ZModflowFlowResult(ZModflowData* model, const QString& path)
+    : m_model(model), m_path(path)
 {
-    if (model)
-        m_path = resultHooksOf(model)->resultFiles().budget();
 }
 
 ZModflowFlowResult::~ZModflowFlowResult() = default;
+
+void ZModflowFlowResult::setFilePath(const QString& path)
+{
+    if (path == m_path)
+        return;
+    m_path = path;
+    m_listing.clear();
+    m_indexes.clear();
+    m_lastScan = QDateTime();
+    m_lastWalk = Walk::Missing;
+    m_sharedFile.reset();
+}
 
 int ZModflowFlowResult::columns() const { return m_model ? gridOf(m_model)->GetNumberOfColumns() : -1; }
 int ZModflowFlowResult::rows() const { return m_model ? gridOf(m_model)->GetNumberOfRows() : -1; }

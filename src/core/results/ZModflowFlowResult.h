@@ -34,7 +34,7 @@ class ZModflowFlowResult : public ZObjectData
 public:
     static constexpr double kNoValue = -1e20;
 
-    explicit ZModflowFlowResult(ZModflowData* model);
+    ZModflowFlowResult(ZModflowData* model, const QString& path);
     ~ZModflowFlowResult() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowFlowResult"); }
@@ -122,7 +122,8 @@ public:
     // (ModflowResultTime::spanText), after bringing the listing up to date; empty without records.
     QString recordSpanText();
 
-    void setFilePath(const QString& path) { m_path = path; }
+    // A new path drops the listing of the old file, so that the next request walks the new one.
+    void setFilePath(const QString& path);
     const QString& filePath() const { return m_path; }
     const QStringList& messages() const { return m_messages; }
     int lastCount() const { return m_lastCount; }

@@ -5,11 +5,10 @@
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 
-ZModflowHeadResult::ZModflowHeadResult(ZModflowData* model)
+ZModflowHeadResult::ZModflowHeadResult(ZModflowData* model, const QString& path)
     : ZModflowLayerResult(model)
 {
-    if (model)
-        setFilePath(resultHooksOf(model)->resultFiles().heads());
+    setFilePath(path);
 }
 
 bool ZModflowHeadResult::isNoData(double value, double tolerance) const

@@ -2,13 +2,15 @@
 
 #include "results/ZModflowLayerResult.h"
 
-// The model's binary head file ("modflow.head" in the model folder). A cell without head holds
-// HNOFLO (inactive) or HDRY (dry): interpolation leaves them out, a cell that neither record
-// gives and a point without value read HDRY, and layers without record read HNOFLO in sections.
+// A binary head file (the model's "modflow.head", at the path the reader is made with). A cell
+// without head holds HNOFLO (inactive) or HDRY (dry): interpolation leaves them out, a cell that
+// neither record gives and a point without value read HDRY, and layers without record read
+// HNOFLO in sections.
 class ZModflowHeadResult : public ZModflowLayerResult
 {
 public:
-    explicit ZModflowHeadResult(ZModflowData* model);
+    // The reader of the file at path, against the model's grid and markers.
+    ZModflowHeadResult(ZModflowData* model, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowHeadResult"); }
 

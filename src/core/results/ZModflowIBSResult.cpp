@@ -20,11 +20,9 @@ bool labelMatches(const QString& label, const QByteArray& text)
 
 }  // namespace
 
-ZModflowIBSResult::ZModflowIBSResult(ZModflowData* model)
-    : m_model(model)
+ZModflowIBSResult::ZModflowIBSResult(ZModflowData* model, const QString& path)
+    : m_model(model), m_path(path)
 {
-    if (model)
-        m_path = resultHooksOf(model)->resultFiles().path(ModelResultFiles::interbedName);
 }
 
 ZModflowIBSResult::~ZModflowIBSResult() = default;

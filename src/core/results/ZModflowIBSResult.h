@@ -23,7 +23,7 @@ class ZModflowData;
 class ZModflowIBSResult : public ZObjectData
 {
 public:
-    explicit ZModflowIBSResult(ZModflowData* model);
+    ZModflowIBSResult(ZModflowData* model, const QString& path);
     ~ZModflowIBSResult() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowIBSResult"); }

@@ -1,67 +1,70 @@
 #include "results/ZModflowRunResults.h"
 
-#include "model/ModelParts.h"
-#include "model/ModelResultHooks.h"
 #include "model/ZModflowResultReaders.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
 
-std::unique_ptr<ZModflowResultReaders> makeResultReaders(ZModflowData& model)
+std::unique_ptr<ZModflowResultReaders> makeResultReaders(ZModflowData& model, const ModelResultFiles& files)
 {
-    return std::make_unique<ZModflowRunResults>(model);
+    return std::make_unique<ZModflowRunResults>(model, files);
 }
 
-ZModflowRunResults::ZModflowRunResults(ZModflowData& model) : m_model(model) {}
+ZModflowRunResults::ZModflowRunResults(ZModflowData& model, const ModelResultFiles& files)
+    : m_model(model), m_files(files)
+{
+}
 
 ZModflowRunResults::~ZModflowRunResults() = default;
-
-ModelResultFiles ZModflowRunResults::files() const
-{
-    return resultHooksOf(&m_model)->resultFiles();
-}
 
 ZModflowHeadResult* ZModflowRunResults::heads()
 {
     if (!m_heads)
-        m_heads = std::make_unique<ZModflowHeadResult>(&m_model);
-    m_heads->setFilePath(files().heads());
+        m_heads = std::make_unique<ZModflowHeadResult>(&m_model, m_files.heads());
     return m_heads.get();
 }
 
 ZModflowDrawdownResult* ZModflowRunResults::drawdowns()
 {
     if (!m_drawdowns)
-        m_drawdowns = std::make_unique<ZModflowDrawdownResult>(&m_model);
-    m_drawdowns->setFilePath(files().drawdowns());
+        m_drawdowns = std::make_unique<ZModflowDrawdownResult>(&m_model, m_files.drawdowns());
     return m_drawdowns.get();
 }
 
 ZModflowFlowResult* ZModflowRunResults::flows()
 {
     if (!m_flows)
-        m_flows = std::make_unique<ZModflowFlowResult>(&m_model);
-    m_flows->setFilePath(files().budget());
+        m_flows = std::make_unique<ZModflowFlowResult>(&m_model, m_files.budget());
     return m_flows.get();
 }
 
 ZModflowSWI2Result* ZModflowRunResults::zetas()
 {
     if (!m_zetas)
-        m_zetas = std::make_unique<ZModflowSWI2Result>(&m_model);
-    m_zetas->setFilePath(files().zetas());
+        m_zetas = std::make_unique<ZModflowSWI2Result>(&m_model, m_files.zetas());
     return m_zetas.get();
+}
+
+void ZModflowRunResults::read(const ModelResultFiles& files)
+{
+    m_files = files;
+    if (m_heads)
+        m_heads->setFilePath(files.heads());
+    if (m_drawdowns)
+        m_drawdowns->setFilePath(files.drawdowns());
+    if (m_flows)
+        m_flows->setFilePath(files.budget());
+    if (m_zetas)
+        m_zetas->setFilePath(files.zetas());
 }
 
 void ZModflowRunResults::scanRun(const ModelResultFiles& run)
 {
-    heads()->setFilePath(run.heads());
-    m_heads->ScanFile();
-    drawdowns()->setFilePath(run.drawdowns());
-    m_drawdowns->ScanFile();
-    flows()->setFilePath(run.budget());
-    m_flows->ScanFlowTerms();
+    read(run);
+    heads()->ScanFile();
+    drawdowns()->ScanFile();
+    flows()->ScanFlowTerms();
 }
 
 bool ZModflowRunResults::scanHeads()

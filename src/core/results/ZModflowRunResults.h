@@ -5,12 +5,12 @@
 
 class ZModflowData;
 
-// The head, drawdown and budget readers of one model, made on first use; what the model owns
-// as its ZModflowResultReaders.
+// The head, drawdown, budget and zeta readers of one model, made on first use with the paths of
+// the files they were handed; what the model owns as its ZModflowResultReaders.
 class ZModflowRunResults : public ZModflowResultReaders
 {
 public:
-    explicit ZModflowRunResults(ZModflowData& model);
+    ZModflowRunResults(ZModflowData& model, const ModelResultFiles& files);
     ~ZModflowRunResults() override;
 
     ZModflowHeadResult* heads() override;
@@ -19,6 +19,7 @@ public:
     ZModflowSWI2Result* zetas() override;
     bool hasHeads() const override { return m_heads != nullptr; }
 
+    void read(const ModelResultFiles& files) override;
     void scanRun(const ModelResultFiles& run) override;
     bool scanHeads() override;
     std::unique_ptr<float[]> headLayerAt(const QDateTime& date, int layer) override;
@@ -26,9 +27,8 @@ public:
     bool hasBudgetTerm(const QString& term) override;
 
 private:
-    ModelResultFiles files() const;
-
     ZModflowData& m_model;
+    ModelResultFiles m_files;
     std::unique_ptr<ZModflowHeadResult> m_heads;
     std::unique_ptr<ZModflowDrawdownResult> m_drawdowns;
     std::unique_ptr<ZModflowFlowResult> m_flows;

@@ -1,12 +1,7 @@
 #include "results/ZModflowSWI2Result.h"
 
-#include "model/ModelParts.h"
-#include "model/ModelResultHooks.h"
-
-ZModflowSWI2Result::ZModflowSWI2Result(ZModflowData* model) : ZModflowFlowResult(model)
+ZModflowSWI2Result::ZModflowSWI2Result(ZModflowData* model, const QString& path) : ZModflowFlowResult(model, path)
 {
-    if (model)
-        setFilePath(resultHooksOf(model)->resultFiles().zetas());
 }
 
 QString ZModflowSWI2Result::surfaceLabel(int surface)

@@ -8,7 +8,7 @@
 class ZModflowSWI2Result : public ZModflowFlowResult
 {
 public:
-    explicit ZModflowSWI2Result(ZModflowData* model);
+    ZModflowSWI2Result(ZModflowData* model, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSWI2Result"); }
 

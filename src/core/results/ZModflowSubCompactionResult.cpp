@@ -1,14 +1,6 @@
 #include "results/ZModflowSubCompactionResult.h"
 
-#include "model/ModelParts.h"
-#include "model/ModelResultHooks.h"
-
-ZModflowSubCompactionResult::ZModflowSubCompactionResult(ZModflowData* model)
-    : ZModflowSubSubsidenceResult(model, model ? resultHooksOf(model)->compactionFileName : QString())
-{
-}
-
-ZModflowSubCompactionResult::ZModflowSubCompactionResult(ZModflowData* model, const QString& fileName)
-    : ZModflowSubSubsidenceResult(model, fileName)
+ZModflowSubCompactionResult::ZModflowSubCompactionResult(ZModflowData* model, const QString& path)
+    : ZModflowSubSubsidenceResult(model, path)
 {
 }

@@ -7,10 +7,7 @@
 class ZModflowSubCompactionResult : public ZModflowSubSubsidenceResult
 {
 public:
-    explicit ZModflowSubCompactionResult(ZModflowData* model);
+    ZModflowSubCompactionResult(ZModflowData* model, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSubCompactionResult"); }
-
-protected:
-    ZModflowSubCompactionResult(ZModflowData* model, const QString& fileName);
 };

@@ -1,18 +1,8 @@
 #include "results/ZModflowSubSubsidenceResult.h"
 
-#include "model/ModelParts.h"
-#include "model/ModelResultHooks.h"
-
-ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(ZModflowData* model)
-    : ZModflowSubSubsidenceResult(model, model ? resultHooksOf(model)->subsidenceFileName : QString())
+ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(ZModflowData* model, const QString& path)
+    : ZModflowHeadResult(model, path)
 {
-}
-
-ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(ZModflowData* model, const QString& fileName)
-    : ZModflowHeadResult(model)
-{
-    if (model)
-        setFilePath(resultHooksOf(model)->resultFiles().path(fileName));
 }
 
 void ZModflowSubSubsidenceResult::setRecordLabel(const QString& label)

@@ -11,7 +11,7 @@
 class ZModflowSubSubsidenceResult : public ZModflowHeadResult
 {
 public:
-    explicit ZModflowSubSubsidenceResult(ZModflowData* model);
+    ZModflowSubSubsidenceResult(ZModflowData* model, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSubSubsidenceResult"); }
 
@@ -22,9 +22,6 @@ public:
     double ReadCellValue(int position, int cell) override;
 
 protected:
-    // The reader of another of the package's files.
-    ZModflowSubSubsidenceResult(ZModflowData* model, const QString& fileName);
-
     double missingLayerValue() const override { return 0.0; }
     bool indexesRecord(const ModflowLayerRecordFile::Header& header) const override;
 

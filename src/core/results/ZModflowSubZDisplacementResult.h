@@ -7,7 +7,7 @@
 class ZModflowSubZDisplacementResult : public ZModflowSubCompactionResult
 {
 public:
-    explicit ZModflowSubZDisplacementResult(ZModflowData* model);
+    ZModflowSubZDisplacementResult(ZModflowData* model, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSubZDisplacementResult"); }
 };

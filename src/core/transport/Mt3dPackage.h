@@ -50,8 +50,6 @@ public:
     bool LoadData(int, int, int, bool, bool) override { return GetBasicSettingsXML(); }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return false; }
 
     ZMt3dData* transport = nullptr;
 

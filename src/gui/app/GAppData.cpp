@@ -7,12 +7,12 @@
 #include "app/ProjectObjectsCloser.h"
 #include "app/XToolMenu.h"
 #include "app/XUpdateTimer.h"
+#include "interaction/UserInteraction.h"
 #include "storage/ZProjectLock.h"
 #include "tree/ZObjectData.h"
 #include "maps/ZTileCache.h"
 #include "files/FileFunctions.h"
 #include "canvas/MapView.h"
-#include "widgets/MessageFunctions.h"
 #include "files/ProjectPaths.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProtectedData.h"
@@ -180,15 +180,14 @@ bool GAppData::isModelRunning()
 {
     if (!m_session.modelRunning)
         return false;
-    showMessageBox(QStringLiteral("A model is currently running.\nPlease wait until the model run is complete."));
+    UserInteraction::warning(QStringLiteral("A model is currently running.\nPlease wait until the model run is complete."));
     return true;
 }
 
 void GAppData::closeProject()
 {
     m_mapView->beginProjectClose();
-    const bool cursorSet = setWaitCursor();
-    bool cursorFlag = cursorSet;
+    WaitScope wait;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15000);
 
     m_mapView->baseMaps.clear();
@@ -209,7 +208,7 @@ void GAppData::closeProject()
     m_session.projectFileName = QStringLiteral("untitled");
     emit projectClosed();
 
-    restoreWaitCursor(cursorFlag);
+    wait.end();
     m_mapView->endProjectClose();
 }
 

@@ -1,12 +1,12 @@
 // The project-wide global data: one XML document in the project file.
 #include "app/GAppData.h"
 
+#include "interaction/UserInteraction.h"
 #include "storage/ZDatabase.h"
 #include "storage/ZProjectFormat.h"
 #include "values/SettingTable.h"
 #include "values/TextElementTable.h"
 #include "canvas/MapView.h"
-#include "widgets/MessageFunctions.h"
 #include "maps/BasemapModel.h"
 
 #include <QXmlStreamReader>
@@ -318,7 +318,7 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
         emit defaultBaseMapsRequested();
     }
     if (xml.hasError()) {
-        showMessageBox(xml.errorString());
+        UserInteraction::warning(xml.errorString());
         return false;
     }
     emit folderStatesChanged();

@@ -241,6 +241,9 @@ void XModflowContourItem::UpdateDisplay(bool refreshTable)
     if (!c || !grid || !grid->discretization)
         return;
     const ZModflowDiscretization& dis = *grid->discretization;
+    // After a run the map reads the files of that run.
+    if (const ModelResultFiles* run = resultHooksOf(m)->finishedRun())
+        c->takeResultFiles(*run);
     bool copied = false;
     if (c->Sync == 2) {
         // A model whose date was never set shows the end of its current step.

@@ -61,10 +61,9 @@ XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folde
     if (!folder || !m)
         return;
     WaitScope wait;
-    ZModflowDrawdownResult* reader = resultHooksOf(m)->GetDrawdownResult();
-    reader->ScanFile();
+    // The reader is scanned when the map first reads it.
     createData(m);
-    m_drawdown->setResultFileName(reader->filePath());
+    m_drawdown->setResultFileName(resultHooksOf(m)->shownResultFiles().drawdowns());
     m_drawdown->m_id = id;
     m_drawdown->readXML();
     m_visual = new VModflowContour(this, m_drawdown);

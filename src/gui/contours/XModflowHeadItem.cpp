@@ -61,10 +61,9 @@ XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const
     if (!folder || !m)
         return;
     WaitScope wait;
-    ZModflowHeadResult* reader = resultHooksOf(m)->GetHeadResult();
-    reader->ScanFile();
+    // The reader is scanned when the map first reads it.
     createData(m);
-    m_head->setResultFileName(reader->filePath());
+    m_head->setResultFileName(resultHooksOf(m)->shownResultFiles().heads());
     m_head->m_id = id;
     m_head->readXML();
     m_visual = new VHeadContour(this, m_head);

@@ -3,6 +3,8 @@
 #include "interaction/UserInteraction.h"
 #include "contours/ZModflowSUBContour.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "results/ZModflowSubSubsidenceResult.h"
 
@@ -24,7 +26,7 @@ XModflowSUBContourItem::XModflowSUBContourItem(XModflowItem* modelItem, XItem* f
     ZModflowData* m = modelOf(modelItem, model);
     if (!folder || !m)
         return;
-    auto* subsidence = new ZModflowSUBContour(m, this, label, title, typeName);
+    auto* subsidence = new ZModflowSUBContour(m, this, label, title, typeName, resultHooksOf(m)->shownResultFiles());
     if (showNewResultMap(subsidence, !subsidence->reader()->index().isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the SUB package\ndoes not "
                                         "exist or does not contain valid data.\n\n"))) {
@@ -42,7 +44,8 @@ XModflowSUBContourItem::XModflowSUBContourItem(XModflowItem* modelItem, XItem* f
     if (!folder || !m)
         return;
     WaitScope wait;
-    m_subsidence = new ZModflowSUBContour(m, this, QString(), QString(), typeName);
+    m_subsidence =
+        new ZModflowSUBContour(m, this, QString(), QString(), typeName, resultHooksOf(m)->shownResultFiles());
     m_subsidence->m_id = id;
     m_subsidence->ReloadFromProject();
     restoreResultMap(m_subsidence);

@@ -324,8 +324,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     // The flow the transport results and pathlines came from is gone unless it was put back.
     if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome) && !previousResultsKept)
         dropResultsComputedFromFlow();
+    // The files the run left, made once: the readers scan them and the maps show them.
+    const ModelResultFiles run = m_model ? m_model->resultFiles() : ModelResultFiles();
     if (m_model && ((engineKind == 0 && EngineProcess::engineStarted(outcome)) || previousResultsKept)) {
-        const ModelResultFiles run = m_model->resultFiles();
         m_model->resultReaders()->scanRun(run);
         if (m_model->typedPackage(PackageKind::SWI2))
             m_model->GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
@@ -335,7 +336,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (engineKind == 1 && m_model && EngineProcess::engineStarted(outcome)) {
         announceConcentrationFiles(true);
         m_model->InvalidateConcentrationValues();
-        refreshResultsAfterRun(m_model->resultFiles());
+        refreshResultsAfterRun(run);
     }
     // A flow run cut short replaced the results of the one before with what it wrote: the
     // console and the message say how far they go.

@@ -84,7 +84,7 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
 {
     ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
     ZModflowIBSContour subsidence(model.get(), nullptr, "      SUBSIDENCE", "Subsidence [L] (IBS)",
-                                  "MDT_IBSSubsidenceContour");
+                                  "MDT_IBSSubsidenceContour", model->resultFiles());
     ASSERT_FALSE(subsidence.reader()->index().isEmpty());
     subsidence.m_currentDateTime = model->discretization->GetTimeStepEndDateTime(1, 59);
     QList<double> shown;
@@ -95,7 +95,7 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
 
     // Locked in an earlier session: the stored values are shown without the file.
     ZModflowIBSContour stored(model.get(), nullptr, "      SUBSIDENCE", "Subsidence [L] (IBS)",
-                              "MDT_IBSSubsidenceContour");
+                              "MDT_IBSSubsidenceContour", model->resultFiles());
     stored.Sync = 0;
     stored.Result2D = subsidence.Result2D;
     removeModelFile(model->interbedFileName);
@@ -104,7 +104,7 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
     EXPECT_NEAR(shown[cell(9, 10)], 0.611, 1e-3);
 
     ZModflowIBSContour compaction(model.get(), nullptr, "      COMPACTION", "Compaction [L] (IBS)",
-                                  "MDT_IBSCompactionContour");
+                                  "MDT_IBSCompactionContour", model->resultFiles());
     EXPECT_TRUE(compaction.reader()->index().isEmpty()) << "the file holds subsidence only";
 }
 

@@ -2,9 +2,12 @@
 #include "app/XEnum.h"
 #include "contours/ZModflowSUBContour.h"
 #include "core/results/BudgetFileWriter.h"
+#include "model/ModelResultFiles.h"
 #include "results/ZModflowSubSubsidenceResult.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 namespace {
 
@@ -42,7 +45,8 @@ protected:
     }
     ZModflowSUBContour* newMap(const char* label, int type, const QString& title)
     {
-        map = std::make_unique<ZModflowSUBContour>(model.get(), nullptr, label, title, modelDataTypeName(type));
+        map = std::make_unique<ZModflowSUBContour>(model.get(), nullptr, label, title, modelDataTypeName(type),
+                                                   model->resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
         return map.get();
     }
@@ -103,11 +107,49 @@ TEST_F(SUBContourTest, CompactionMapsReadTheirLabelAtTheirLayer)
     compaction->m_id = "sub_map";
     ASSERT_TRUE(compaction->writeXML());
     ZModflowSUBContour stored(model.get(), nullptr, QString(), QString(),
-                              modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour));
+                              modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour), model->resultFiles());
     stored.m_id = "sub_map";
     ASSERT_TRUE(stored.ReloadFromProject());
     EXPECT_EQ(stored.m_flowTerm, kLayerCompaction);
     EXPECT_EQ(stored.reader()->index().size(), 4);
+}
+
+// Handed a run's files, each map kind reads its own file among them: the run folder holds all
+// three, each with values of its own, and the model folder another subsidence file.
+TEST_F(SUBContourTest, EachMapKindReadsItsOwnFileAmongTheRunsFiles)
+{
+    BudgetFileWriter folderFile;
+    addRecord(folderFile, kSubsidence, 1, 7000);
+    write(folderFile, model->subsidenceFileName);
+    const ModelResultFiles run(folder.filePath("run"));
+    ASSERT_TRUE(QDir().mkpath(run.folder()));
+    struct Case {
+        int type;
+        const char* label;
+        const QString& fileName;
+        int shift;
+    };
+    const Case cases[] = {
+        {XEnum::MDT_SUBSubsidenceContour, kSubsidence, ModelResultFiles::subsidenceName, 100},
+        {XEnum::MDT_SUBLayerCompactionContour, kLayerCompaction, ModelResultFiles::compactionName, 200},
+        {XEnum::MDT_SUBLayerZDisplacementContour, kLayerCompaction, ModelResultFiles::zDisplacementName, 300},
+    };
+    for (const Case& c : cases) {
+        BudgetFileWriter writer;
+        addRecord(writer, c.label, 1, c.shift);
+        ASSERT_TRUE(testsupport::writeWholeFile(run.path(c.fileName), writer.bytes()));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName.toStdString());
+        ZModflowSUBContour* shownMap = newMap(c.label, c.type, QStringLiteral("SUB map"));
+        shownMap->layer = 0;
+        shownMap->takeResultFiles(run);
+        EXPECT_EQ(shownMap->reader()->filePath(), run.path(c.fileName));
+        QList<double> shown;
+        shownMap->GetLayerValues(shown);
+        ASSERT_EQ(shown.size(), 300);
+        EXPECT_EQ(shown[cell(15, 5)], value(1, cell(15, 5)) + float(c.shift));
+    }
 }
 
 }  // namespace

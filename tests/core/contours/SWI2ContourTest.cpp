@@ -44,7 +44,7 @@ protected:
     ZModflowSWI2Contour* newMap(int surface)
     {
         map = std::make_unique<ZModflowSWI2Contour>(model.get(), nullptr, ZModflowSWI2Result::surfaceLabel(surface),
-                                                    "Zeta Surface [L] (SWI2)");
+                                                    "Zeta Surface [L] (SWI2)", model->resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
         return map.get();
     }
@@ -129,7 +129,7 @@ TEST_F(SWI2ContourTest, TheReaderFollowsANewFileAndAStoredMapComesBack)
     zeta->m_contourLineColor = Qt::red;
     zeta->m_id = "zeta_map";
     ASSERT_TRUE(zeta->writeXML());
-    ZModflowSWI2Contour stored(model.get(), nullptr, QString(), QString());
+    ZModflowSWI2Contour stored(model.get(), nullptr, QString(), QString(), model->resultFiles());
     stored.m_id = "zeta_map";
     ASSERT_TRUE(stored.ReloadFromProject());
     EXPECT_EQ(stored.m_flowTerm, "      ZETASRF  1");

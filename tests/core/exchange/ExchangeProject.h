@@ -33,8 +33,6 @@ public:
     bool LoadData(int, int, int, bool, bool) override { return false; }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
 };
 
 // A Cartesian model of ncol x nrow cells of 10 m (lower-left corner at the origin) and nlay

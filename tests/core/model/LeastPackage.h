@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
+#include "model/PackageInputImport.h"
 #include "model/ZModflowPackage.h"
 
 #include <QList>
@@ -15,7 +16,7 @@
 // The least package of one kind: it registers itself with the model as the package classes do,
 // and its input file is built in `steps` steps, each starting with the build hook, that write
 // one line each into `written`.
-class LeastPackage : public ZModflowPackage
+class LeastPackage : public ZModflowPackage, public PackageInputImport
 {
 public:
     LeastPackage(ZModflowData* model, PackageKind kind, const QString& displayName)

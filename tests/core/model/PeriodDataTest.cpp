@@ -39,8 +39,6 @@ public:
         return true;
     }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
 
     QList<int> loaded;
     QList<int> saved;

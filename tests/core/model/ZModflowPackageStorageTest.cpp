@@ -1,6 +1,7 @@
 #include "support/RecordingInteraction.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
+#include "model/PackageInputImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "core/model/QuietModelTreeLink.h"
@@ -22,12 +23,12 @@
 
 namespace {
 
-// The least package: rows are written by the tests themselves; the import readers report which
-// one ran.
-class RowPackage : public ZModflowPackage
+// The least package: it keeps settings only and reads no engine file of its own; rows are
+// written by the tests themselves.
+class SettingsOnlyPackage : public ZModflowPackage
 {
 public:
-    RowPackage(ZModflowData* model, const QString& packageKey)
+    SettingsOnlyPackage(ZModflowData* model, const QString& packageKey)
         : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)
     {
         key = packageKey;
@@ -47,6 +48,13 @@ public:
     }
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
+};
+
+// The same with the reading of its own engine file: the import readers report which one ran.
+class RowPackage : public SettingsOnlyPackage, public PackageInputImport
+{
+public:
+    using SettingsOnlyPackage::SettingsOnlyPackage;
     bool ImportModflow1996File(QTextStream&, const QString&) override
     {
         reader = 0;
@@ -363,6 +371,30 @@ TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
     EXPECT_TRUE(stored("MDT_RCH", -1, 0).isEmpty());  // cleared first
     EXPECT_FALSE(rch.dataLoaded);
     EXPECT_TRUE(rch.currentValues.isEmpty());
+}
+
+// Without the input import nothing reads the file, in either form: the import fails, stores no
+// settings document and still clears what it was not told to keep.
+TEST_F(PackageStorage, APackageWithoutTheInputImportReadsNoFile)
+{
+    QString text;
+    QTextStream log(&text);
+    SettingsOnlyPackage oc(&model, "MDT_MODFLOW_OC");
+    EXPECT_EQ(oc.inputImport(), nullptr);
+    RowPackage rch(&model, "MDT_RCH");
+    EXPECT_EQ(rch.inputImport(), &rch);
+
+    store("MDT_MODFLOW_OC", -1, 0, {1});
+    for (int version : {0, 1, -1}) {
+        EXPECT_FALSE(oc.ImportModflowFile(log, "x.oc", version, true)) << version;
+        EXPECT_EQ(stored("MDT_MODFLOW_OC", -1, 0), QList<double>{1}) << version;
+        EXPECT_FALSE(oc.dataLoaded) << version;
+    }
+    QByteArray settings;
+    EXPECT_FALSE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", settings));
+    EXPECT_FALSE(oc.ImportModflowFile(log, "x.oc", 1, false));
+    EXPECT_TRUE(stored("MDT_MODFLOW_OC", -1, 0).isEmpty()) << "cleared first";
+    EXPECT_TRUE(text.isEmpty()) << text.toStdString();
 }
 
 TEST_F(PackageStorage, EffectivePeriodNeedsDataThatIsUsed)

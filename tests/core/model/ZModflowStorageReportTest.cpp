@@ -176,8 +176,7 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
 
     // Period 2, step 4 recomputed from the file's heads.
     const int period = 1, step = 3;
-    ZModflowHeadResult reader(model.get());
-    reader.setFilePath(model->GetModelFolderPath(false) + model->headFileName);
+    ZModflowHeadResult reader(model.get(), model->resultFiles().heads());
     ASSERT_TRUE(reader.ScanFile());
     double total = 0;
     for (int layer = 0; layer < 3; ++layer) {

@@ -7,6 +7,7 @@
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "support/TestSupport.h"
+#include "model/PackageInputImport.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,8 @@ TEST_P(ArealOptionLineTest, ReadsTheOptionsAsTheEngineDoes)
     ASSERT_TRUE(testsupport::writeWholeFile(path, fileWith(c.kind, c.optionsLine).toLatin1()));
     QString log;
     QTextStream out(&log);
-    const bool imported = package->ImportModflow2000File(out, path);
+    ASSERT_NE(package->inputImport(), nullptr);
+    const bool imported = package->inputImport()->ImportModflow2000File(out, path);
     out.flush();
     ASSERT_EQ(imported, c.imported) << log.toStdString();
     if (imported)

@@ -8,6 +8,7 @@
 #include "packages/ZModflowSFR2Package.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
+#include "packages/BasicPackageFactories.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -95,7 +96,7 @@ inline std::unique_ptr<ZModflowData> importRegisteredModel(const QString& nameFi
 inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile, const QString& id,
                                                         const QString& projectFolder)
 {
-    ZModflowLAKPackage::registerFactory();
+    registerPackageFactory(PackageKind::LAK);
     PackageKindTable::registerFactory(PackageKind::SFR2, [](ZModflowData& m) { return new PassedOverStreams(&m); });
     auto model = importRegisteredModel(nameFile, id, projectFolder);
     PackageKindTable::registerFactory(PackageKind::SFR2, {});
@@ -106,8 +107,8 @@ inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile,
 inline std::unique_ptr<ZModflowData> importFixtureModelWithStreams(const QString& nameFile, const QString& id,
                                                                    const QString& projectFolder)
 {
-    ZModflowLAKPackage::registerFactory();
-    ZModflowSFR2Package::registerFactory();
+    registerPackageFactory(PackageKind::LAK);
+    registerPackageFactory(PackageKind::SFR2);
     auto model = importRegisteredModel(nameFile, id, projectFolder);
     PackageKindTable::registerFactory(PackageKind::SFR2, {});
     return model;

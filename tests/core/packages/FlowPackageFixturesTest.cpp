@@ -12,6 +12,7 @@
 #include "support/EngineRun.h"
 #include "support/NearlyEqual.h"
 #include "support/TestSupport.h"
+#include "packages/BasicPackageFactories.h"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +148,8 @@ class FlowPackageFixturesTest : public ::testing::Test, public ModelTestProject
 protected:
     FlowPackageFixturesTest() : wetting({{Kind::Wetting, QStringLiteral("Wetting")}})
     {
-        ZModflowBCFPackage::registerFactory();
-        ZModflowLPFPackage::registerFactory();
+        registerPackageFactory(PackageKind::BCF);
+        registerPackageFactory(PackageKind::LPF);
     }
     ~FlowPackageFixturesTest() override
     {

@@ -9,6 +9,7 @@
 #include "formats/ZModflowParameterFiles.h"
 #include "packages/ZModflowUPWPackage.h"
 #include "support/TestSupport.h"
+#include "packages/BasicPackageFactories.h"
 
 #include <QFile>
 #include <QString>
@@ -29,9 +30,9 @@ public:
     explicit FlowPackageTestModel(int layers, bool transient = false)
         : SmallGridProject(layers), wettingKind({{PackageKind::Wetting, QStringLiteral("Wetting")}})
     {
-        ZModflowBCFPackage::registerFactory();
-        ZModflowLPFPackage::registerFactory();
-        ZModflowUPWPackage::registerFactory();
+        registerPackageFactory(PackageKind::BCF);
+        registerPackageFactory(PackageKind::LPF);
+        registerPackageFactory(PackageKind::UPW);
         StressPeriod period;
         period.isSteady = !transient;
         period.Length = 1.0;

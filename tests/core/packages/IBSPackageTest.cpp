@@ -317,11 +317,41 @@ TEST_F(IBSPackageTest, SectionEditOfAnotherLayerStoresThatLayersArraysAtOnce)
     EXPECT_EQ(stored("MDT_IBS_PN", 0).value(3), 5);
 
     // "Copy Slice Data": row 1 of every layer into row 0, stored and in the loaded layer.
-    ibs->CopyRowSliceData(-1, -1, 1, 0);
+    ibs->CopySectionData(false, -1, -1, 1, 0);
     EXPECT_EQ(stored("MDT_IBS_SFE", 2).mid(0, 3), stored("MDT_IBS_SFE", 2).mid(3, 3));
     EXPECT_EQ(stored("MDT_IBS_SFE", 2).value(2), 2);
     EXPECT_EQ(ibs->preconsolidationHead.mid(0, 3), ibs->preconsolidationHead.mid(3, 3));
     EXPECT_EQ(ibs->preconsolidationHead.value(0), 1);
+}
+
+// The column forms do on a column's line what the row forms do on a row's: a section cell's
+// values copied and pasted at another of the column's cells, the outline of the highlighted field.
+TEST_F(IBSPackageTest, AColumnSectionsCellIsCopiedPastedAndOutlinedAlongTheColumn)
+{
+    ibs->InitializeData();
+    model->editingData = ibs.get();
+    model->currentLayer = 0;
+    ibs->LoadData(-1, 0, -1, true, false);
+    ibs->LoadColumnSection(-1, -1, 2);
+    ASSERT_EQ(ibs->columnSections[0].size(), 4 * 2);
+    answerWith({1, 2, 3, 4, 5});
+    edit(CellEditPlace::ColumnSection, 2, 1, 2);
+    ibs->GetColumnSectionCellValue(model->GetCellIndex3D(2, 1, 2));
+    EXPECT_EQ(ibs->columnSectionCellValues, QList<double>({1, 2, 3, 4, 5}));
+    EXPECT_TRUE(ibs->rowSectionCellValues.isEmpty()) << "the row's copy is another";
+
+    ASSERT_TRUE(ibs->SetColumnSectionCellValue(0, 0, 2));
+    for (int field = 0; field < Ibs::kFieldCount; ++field) {
+        EXPECT_EQ(stored(Ibs::fieldName(field), 0).value(2), field + 1) << field;
+        EXPECT_EQ(ibs->columnSections[field].value(0), field + 1) << "layer 0, row 0 of the column";
+        EXPECT_EQ(ibs->fieldArray(field)->value(2), field + 1) << "the loaded layer takes the cell";
+    }
+
+    ibs->FloodFillParameter = 3;
+    QList<double> outlined;
+    ibs->ShowColumnSection(2, [&](const QList<double>& values) { outlined = values; });
+    EXPECT_EQ(outlined, ibs->columnSections[3]);
+    EXPECT_EQ(outlined.value(2 * 2 + 1), 4);
 }
 
 TEST_F(IBSPackageTest, RefinementRepeatsColumnsRowsAndLayers)

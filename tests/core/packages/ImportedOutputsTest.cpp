@@ -14,6 +14,7 @@
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "support/TestSupport.h"
+#include "packages/BasicPackageFactories.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ TEST_F(ImportedOutputsTest, LakeGagesKeepTheirUnitsAndOutputTypes)
 std::unique_ptr<ZModflowData> importStreams(const QString& nameFile, const QString& id, const QString& projectFolder,
                                             const std::function<void(ZModflowData&)>& edit = {})
 {
-    ZModflowSFR2Package::registerFactory();
+    registerPackageFactory(PackageKind::SFR2);
     auto model = importRegisteredModel(nameFile, id, projectFolder);
     PackageKindTable::registerFactory(PackageKind::SFR2, {});
     if (!model)
@@ -283,7 +284,7 @@ TEST_F(ImportedOutputsTest, StreamGagesAndReachFlowsKeepTheirUnitsAndOutputTypes
 // file lists has a unit no other file of it has, whichever package moved it there.
 TEST_F(ImportedOutputsTest, MovedLakeGagesAndObservationWellsShareNoUnit)
 {
-    ZModflowMNW2Package::registerFactory();
+    registerPackageFactory(PackageKind::MNW2);
     auto model = importAndWrite("l1a2k", "lakeAndWell", [](const QString& copy) {
         QByteArray names = testsupport::readWholeFile(copy + "/l1a2k.nam");
         names += "\nMNW2 75 l1a2k.mnw2\nMNWI 79 l1a2k.mnwi\nDATA 45 l1a2k.wa\n";

@@ -693,6 +693,26 @@ TEST_F(LAKEditTest, SectionsReadAgainForAnotherPeriodAndPaintIntoTheStore)
     EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 3, 0, 0}));
 }
 
+// The column forms read, copy, paste and outline the column's line of every layer.
+TEST_F(LAKEditTest, AColumnSectionsCellIsCopiedPastedAndOutlinedAlongTheColumn)
+{
+    lak->LoadData(0, 0, -1, true, false);
+    lak->LoadColumnSection(0, -1, 2);
+    EXPECT_EQ(lak->m_ColumnLKARR, QList<double>({0, 1, 0, 0})) << "layer 0's rows 0 and 1, then layer 1's";
+    lak->GetColumnSectionCellValue(5);
+    EXPECT_EQ(lak->m_ColumnSectionValues, QList<double>({1, 0.1, 0}));
+    EXPECT_EQ(lak->m_RowSectionValues, QList<double>()) << "the row's copy is another";
+
+    EXPECT_TRUE(lak->SetColumnSectionCellValue(1, 0, 2));
+    EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(lak->m_ColumnLKARR, QList<double>({0, 1, 1, 0}));
+
+    lak->FloodFillParameter = 1;
+    QList<double> outlined;
+    lak->ShowColumnSection(2, [&](const QList<double>& values) { outlined = values; });
+    EXPECT_EQ(outlined, lak->m_ColumnBDLKNC);
+}
+
 TEST_F(LAKEditTest, AnUnchangedSectionCellKeepsTheModifiedMarkAndAChangedOneStoresOtherLayers)
 {
     lak->LoadRowSection(0, -1, 1);
@@ -711,12 +731,12 @@ TEST_F(LAKEditTest, AnUnchangedSectionCellKeepsTheModifiedMarkAndAChangedOneStor
 TEST_F(LAKEditTest, CopyingARowCopiesEveryLayerAndTheLoadedArrays)
 {
     lak->LoadRowSection(0, -1, 1);
-    lak->CopyRowSection(0, -1, 1, 0);
+    EXPECT_TRUE(lak->CopySectionData(false, 0, -1, 1, 0));
     EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({0, 0, 1, 0, 0, 1}));
     EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 1, 0, 0, 1}));
     EXPECT_TRUE(hasDisplayCell(2));
     lak->LoadColumnSection(0, -1, 2);
-    lak->CopyColumnSection(0, -1, 2, 0);
+    EXPECT_TRUE(lak->CopySectionData(true, 0, -1, 2, 0));
     EXPECT_EQ(lak->m_LKARR, QList<double>({1, 0, 1, 1, 0, 1}));
     EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({1, 0, 1, 1, 0, 1}));
 }

@@ -112,8 +112,8 @@ TEST_F(PackageKindClassesTest, PrimaryFlowPackageChoosesTheFlowKindOfItsPlace)
 // The roles a kind's package answers are those its row gives it: it is refined with the grid when
 // the row refines it, takes part in PEST only with a template the row names, hands the mixing file
 // its point sources when the row gives it a source type (areal kinds give arrays, solvers have
-// no cells), and
-// every kind's data tools import through its data exchange.
+// no cells), every kind's data tools import through its data exchange, and the model's import
+// reads the file of each kind the row gives import types.
 TEST_F(PackageKindClassesTest, EveryKindsPackageAnswersTheRolesOfItsRow)
 {
     for (Kind kind : allKinds()) {
@@ -134,6 +134,14 @@ TEST_F(PackageKindClassesTest, EveryKindsPackageAnswersTheRolesOfItsRow)
             EXPECT_EQ(package->sinkSources(), nullptr);
         }
         EXPECT_NE(package->dataExchange(), nullptr);
+        // The model's import reads each kind it names import types for: a solver and a package
+        // reading its own entry (output control, gages) through their own reading, any other
+        // kind through its input import.
+        if (row.solver || package->fileImport()) {
+            EXPECT_EQ(package->inputImport(), nullptr);
+        } else if (!row.importTypes.isEmpty()) {
+            EXPECT_NE(package->inputImport(), nullptr);
+        }
     }
 }
 

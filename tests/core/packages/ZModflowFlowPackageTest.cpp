@@ -63,8 +63,6 @@ public:
         return readCells(period, cells);
     }
     bool CopyLayerData(int, int, int, int) override { return false; }
-    bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
-    bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
 
     QList<RateCell> cells;
     int loads = 0;

@@ -134,6 +134,26 @@ protected:
     std::unique_ptr<ZModflowData> model;
 };
 
+// A reader handed another file reads that file, whenever it was written: the listing of the file
+// it read before is dropped with its path.
+TEST_F(FlowSyntheticTest, ANewPathDropsTheListingOfTheOldFile)
+{
+    const QVector<float> values = sparseValues();
+    BudgetFileWriter other;
+    other.full(1, 1, "          DRAINS", kCols, kRows, kLays, values);
+    const QString elsewhere = folder.filePath("elsewhere.cbc");
+    ASSERT_TRUE(testsupport::writeWholeFile(elsewhere, other.bytes()));
+    BudgetFileWriter own;
+    own.full(1, 1, "           WELLS", kCols, kRows, kLays, values);
+    write(own);
+
+    ZModflowFlowResult* reader = model->GetFlowResult();
+    ASSERT_EQ(reader->CountTermRecords("           WELLS"), 1);
+    reader->setFilePath(elsewhere);
+    EXPECT_EQ(reader->CountTermRecords("          DRAINS"), 1) << "the file written before the last scan is read";
+    EXPECT_EQ(reader->CountTermRecords("           WELLS"), 0);
+}
+
 TEST_F(FlowSyntheticTest, EveryMethodGivesTheFullRecordsArray)
 {
     QVector<qint32> layerOfCell;

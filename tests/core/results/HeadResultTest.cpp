@@ -2,8 +2,12 @@
 #include "ListingText.h"
 #include "ResultFixtureModel.h"
 
+#include "model/ModelResultHooks.h"
+#include "model/ZModflowResultReaders.h"
 #include "results/ZModflowDrawdownResult.h"
+#include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
+#include "results/ZModflowSWI2Result.h"
 
 #include <QRegularExpression>
 
@@ -57,6 +61,40 @@ TEST_F(HeadResultTest, EveryPrintedHeadArrayEqualsTheRecordOfItsLayerPeriodAndSt
         }
         EXPECT_EQ(compared, f.expectedRecords);
     }
+}
+
+// The model's readers read the files they are handed: a run's, wherever they lie, while its maps
+// are shown, the model folder's otherwise. Files read already keep their index; another file's
+// index is dropped with its path.
+TEST_F(HeadResultTest, TheModelsReadersReadTheFilesTheyAreHanded)
+{
+    ASSERT_TRUE(importFixture("swtex4"));
+    ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+    const ModelResultFiles own = model->resultFiles();
+    const ModelResultFiles run(folder.filePath("run"));
+    ASSERT_TRUE(QDir().mkpath(run.folder()));
+    ASSERT_TRUE(QFile::copy(fixture + "/swtex4.hed", run.heads()));
+
+    model->resultReaders()->scanRun(own);
+    ZModflowHeadResult* heads = model->GetHeadResult();
+    const int records = heads->index().size();
+    ASSERT_GT(records, 0);
+    model->resultReaders()->read(own);
+    EXPECT_EQ(heads->index().size(), records) << "the same files keep their index";
+    {
+        const ModelResultHooks::FinishedRunScope afterRun(*model, run);
+        EXPECT_EQ(model->shownResultFiles(), run);
+        EXPECT_EQ(model->GetHeadResult(), heads) << "the same readers";
+        EXPECT_TRUE(heads->index().isEmpty()) << "the model folder's index is not the run's";
+        const QStringList read = {heads->filePath(), model->GetDrawdownResult()->filePath(),
+                                  model->GetFlowResult()->filePath(), model->GetSWI2Result()->filePath()};
+        EXPECT_EQ(read, QStringList({run.heads(), run.drawdowns(), run.budget(), run.zetas()}));
+        ASSERT_TRUE(heads->ScanFile());
+        EXPECT_EQ(heads->index().size(), records);
+    }
+    EXPECT_EQ(model->shownResultFiles(), own);
+    EXPECT_EQ(model->GetHeadResult()->filePath(), own.heads());
+    EXPECT_EQ(model->GetFlowResult()->filePath(), own.budget());
 }
 
 TEST_F(HeadResultTest, FhbLayerValuesAtOutputTimesBetweenThemAndOutsideTheSimulation)

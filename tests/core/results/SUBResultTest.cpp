@@ -3,6 +3,7 @@
 #include "results/ModflowLayerRecordFile.h"
 #include "results/ZModflowSubCompactionResult.h"
 #include "results/ZModflowSubSubsidenceResult.h"
+#include "model/ModelResultFiles.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ protected:
 TEST_F(SUBResultTest, Tr2kSubsidenceAtTheLastStepIsTheEnginesRecord)
 {
     ASSERT_TRUE(place("tr2k_s3.sbs", model->subsidenceFileName));
-    ZModflowSubSubsidenceResult reader(model.get());
+    ZModflowSubSubsidenceResult reader(model.get(), model->resultFiles().path(ModelResultFiles::subsidenceName));
     reader.setRecordLabel("      SUBSIDENCE");
     ASSERT_TRUE(reader.ScanFile());
     ASSERT_EQ(reader.index().size(), 31);
@@ -56,7 +57,7 @@ TEST_F(SUBResultTest, CompactionMapsIndexOnlyTheirLabelsRecords)
     const QList<QByteArray> texts = recordTexts("tr2k_s3.cmp");
     ASSERT_GT(texts.count("NDSYS COMPACTION"), 0) << "the file holds the interbed systems' records too";
 
-    ZModflowSubCompactionResult reader(model.get());
+    ZModflowSubCompactionResult reader(model.get(), model->resultFiles().path(ModelResultFiles::compactionName));
     ASSERT_TRUE(reader.ScanFile());
     EXPECT_EQ(reader.index().size(), texts.size()) << "no label: every record";
     reader.setRecordLabel("LAYER COMPACTION");
@@ -81,7 +82,7 @@ TEST_F(SUBResultTest, CompactionMapsIndexOnlyTheirLabelsRecords)
 
 TEST_F(SUBResultTest, AMissingFileIndexesNothing)
 {
-    ZModflowSubSubsidenceResult reader(model.get());
+    ZModflowSubSubsidenceResult reader(model.get(), model->resultFiles().path(ModelResultFiles::subsidenceName));
     EXPECT_FALSE(reader.ScanFile());
     EXPECT_TRUE(reader.index().isEmpty());
     EXPECT_EQ(reader.ReadCellValue(0, 0), 0.0);

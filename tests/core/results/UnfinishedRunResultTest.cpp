@@ -26,8 +26,7 @@ protected:
     QList<ModflowResultTime> headIndexOf(const QString& fixtureFile)
     {
         EXPECT_TRUE(place(fixtureFile, model->headFileName));
-        ZModflowHeadResult scan(model.get());
-        scan.setFilePath(model->GetModelFolderPath(false) + model->headFileName);
+        ZModflowHeadResult scan(model.get(), model->resultFiles().heads());
         EXPECT_TRUE(scan.ScanFile());
         return scan.index();
     }
@@ -72,8 +71,7 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
     heads->clearIndex();
     ASSERT_TRUE(heads->ScanFile());
     // A reader of its own: the cut file may carry the whole one's time.
-    ZModflowFlowResult cutBudget(model.get());
-    cutBudget.setFilePath(budget->filePath());
+    ZModflowFlowResult cutBudget(model.get(), budget->filePath());
     budget = &cutBudget;
     ASSERT_TRUE(budget->ScanBudgetFile(term));
     ASSERT_LT(budget->GetIndex(term).size(), fullBudget.size());

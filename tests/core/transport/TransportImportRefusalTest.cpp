@@ -12,6 +12,7 @@
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dGCGPackage.h"
 #include "transport/Mt3dSSMPackage.h"
+#include "packages/BasicPackageFactories.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,8 @@ protected:
         if (!withFlowModel(c))
             return makeModel("p7", 21, 15, 8, 1);
         flowNameFile = flowNameFileIn(copy);
-        ZModflowLAKPackage::registerFactory();
-        ZModflowSFR2Package::registerFactory();
+        registerPackageFactory(PackageKind::LAK);
+        registerPackageFactory(PackageKind::SFR2);
         auto model = importRegisteredModel(flowNameFile, QLatin1String(c.fixture), folder.path());
         PackageKindTable::registerFactory(PackageKind::SFR2, {});
         return model;

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include "canvas/MapView.h"
 #include "runs/PestRunSettings.h"
+#include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -214,4 +215,18 @@ TEST(GAppData, PendingDeletionsAndProjectNames)
     data.session().projectPath = "/data/site.v2.gvproj";
     EXPECT_EQ(data.session().workingFolder(), "/data");
     EXPECT_EQ(data.session().projectBaseName(), "site");
+}
+
+// A project command asked for while a model runs is refused with a warning; none otherwise.
+TEST(GAppData, AModelRunningRefusesWithAWarning)
+{
+    GAppData data;
+    testsupport::RecordingInteraction answers;
+    EXPECT_FALSE(data.isModelRunning());
+    EXPECT_TRUE(answers.messages.isEmpty());
+    data.session().modelRunning = true;
+    EXPECT_TRUE(data.isModelRunning());
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_EQ(answers.kinds.first(), UserInteraction::Kind::Warning);
+    EXPECT_TRUE(answers.messages.first().startsWith("A model is currently running."));
 }

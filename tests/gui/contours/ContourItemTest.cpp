@@ -668,6 +668,36 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
     EXPECT_EQ(head->timeStep, 30);
 }
 
+// The maps shown after a run read the files of the run they are handed, wherever those lie: the
+// head map through the model's readers, the interbed map through a reader of its own. Outside the
+// run's scope the model's readers read the model folder again.
+TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRun)
+{
+    ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
+    moveTo(1, 59);
+    XModflowHeadItem* heads = newMap();
+    auto* subsidence = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
+                                                  "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model.get());
+    ASSERT_NE(subsidence->interbed(), nullptr);
+    const double head = listedHeads(1, 60, 2)[cell(15, 5)];
+    ASSERT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head, 1e-3);
+
+    const ModelResultFiles run(folder.filePath("run"));
+    ASSERT_TRUE(QDir().mkpath(run.folder()));
+    for (const QString& name : {ModelResultFiles::headName, ModelResultFiles::interbedName})
+        ASSERT_TRUE(QFile::rename(model->resultFiles().path(name), run.path(name)));
+    {
+        const ModelResultHooks::FinishedRunScope afterRun(*model, run);
+        heads->updateObject(false);
+        subsidence->updateObject(false);
+        EXPECT_EQ(heads->head()->getResultFileName(), run.heads());
+        EXPECT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head, 1e-3);
+        EXPECT_EQ(subsidence->interbed()->reader()->filePath(), run.path(ModelResultFiles::interbedName));
+        EXPECT_NEAR(subsidence->interbed()->Result2D.value(cell(9, 10)), 0.611, 1e-3);
+    }
+    EXPECT_EQ(model->GetHeadResult()->filePath(), model->resultFiles().heads());
+}
+
 }  // namespace
 
 namespace {

@@ -9,6 +9,7 @@
 #include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "model/PackageInputImport.h"
 #include "packages/ZModflowFlowPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "dialogs/GenericTwoValuesDialog.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The least boundary package: its data are one stored row; its import writes a row of its own
 // and succeeds or fails as the test says.
-class ImportProbe : public ZModflowFlowPackage
+class ImportProbe : public ZModflowFlowPackage, public PackageInputImport
 {
 public:
     explicit ImportProbe(ZModflowData* model) : ZModflowFlowPackage(model, nullptr)
