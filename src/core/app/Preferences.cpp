@@ -5,3 +5,8 @@ const Preferences& Preferences::defaults()
     static const Preferences values;
     return values;
 }
+
+const Preferences& Preferences::orDefaults(const Preferences* given)
+{
+    return given ? *given : defaults();
+}

@@ -9,6 +9,8 @@
 struct Preferences {
     // The values a fresh installation starts with.
     static const Preferences& defaults();
+    // The preferences given, or the defaults where none are (a model or a window made without them).
+    static const Preferences& orDefaults(const Preferences* given);
 
     int numberOfBackups = 3;
     int exportPrecision = 8;

@@ -60,9 +60,9 @@ ZModflowContour::ZModflowContour(ZModflowData* owner, ZItemLink* item) : ZObject
     if (dis)
         m_currentDateTime = dis->GetTimeStepEndDateTime(stressPeriod, timeStep);
 
-    const Preferences* preferences = model ? sessionOf(model)->preferences() : nullptr;
-    const int high = preferences ? int(preferences->contourScale1) : 150000;
-    const int low = preferences ? int(preferences->contourScale2) : 5000;
+    const Preferences& preferences = Preferences::orDefaults(model ? sessionOf(model)->preferences() : nullptr);
+    const int high = int(preferences.contourScale1);
+    const int low = int(preferences.contourScale2);
     const int quarter = high / 4;
     nodeBudgets[0] = high;
     nodeBudgets[1] = 3 * quarter;

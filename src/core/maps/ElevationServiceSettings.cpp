@@ -1,25 +1,15 @@
 #include "maps/ElevationServiceSettings.h"
 
-#include "app/ApplicationInfo.h"
+#include "app/SettingsFile.h"
 #include "platform/ProtectedData.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
-QString group()
-{
-    return ApplicationInfo::versionText() + "/ElevationServices";
-}
-
 // The key is protected as the proxy password is, with the key of the settings file's folder.
-// An earlier settings file kept it in clear under "MapQuestKey"; that entry is read once and
-// goes with the next write.
-const char* const kProtectedKey = "MapQuestKeyProtected";
-const char* const kClearKey = "MapQuestKey";
-
+// An earlier settings file kept it in clear; that entry is read once and goes with the next
+// write.
 ProtectedData protection(const QString& settingsFile)
 {
     return ProtectedData(QFileInfo(settingsFile).absolutePath(), true);
@@ -30,25 +20,23 @@ ProtectedData protection(const QString& settingsFile)
 ElevationServiceSettings ElevationServiceSettings::read(const QString& settingsFile)
 {
     ElevationServiceSettings s;
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.beginGroup(group());
-    s.nationalMapAddress = settings.value("NationalMapAddress", s.nationalMapAddress).toString();
-    s.mapQuestAddress = settings.value("MapQuestAddress", s.mapQuestAddress).toString();
-    if (settings.contains(kProtectedKey))
-        s.mapQuestKey = protection(settingsFile).unprotect(settings.value(kProtectedKey).toString());
+    SettingsFile settings(settingsFile);
+    s.nationalMapAddress = settings.value(CoreSettings::nationalMapAddress);
+    s.mapQuestAddress = settings.value(CoreSettings::mapQuestAddress);
+    if (settings.contains(CoreSettings::mapQuestKeyProtected))
+        s.mapQuestKey = protection(settingsFile).unprotect(settings.value(CoreSettings::mapQuestKeyProtected));
     else
-        s.mapQuestKey = settings.value(kClearKey, s.mapQuestKey).toString();
-    s.timeoutMilliseconds = settings.value("TimeoutMilliseconds", s.timeoutMilliseconds).toInt();
+        s.mapQuestKey = settings.value(CoreSettings::mapQuestKeyInClear);
+    s.timeoutMilliseconds = settings.value(CoreSettings::elevationTimeoutMilliseconds);
     return s;
 }
 
 void ElevationServiceSettings::write(const QString& settingsFile) const
 {
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.beginGroup(group());
-    settings.setValue("NationalMapAddress", nationalMapAddress);
-    settings.setValue("MapQuestAddress", mapQuestAddress);
-    settings.setValue(kProtectedKey, protection(settingsFile).protect(mapQuestKey));
-    settings.remove(kClearKey);
-    settings.setValue("TimeoutMilliseconds", timeoutMilliseconds);
+    SettingsFile settings(settingsFile);
+    settings.setValue(CoreSettings::nationalMapAddress, nationalMapAddress);
+    settings.setValue(CoreSettings::mapQuestAddress, mapQuestAddress);
+    settings.setValue(CoreSettings::mapQuestKeyProtected, protection(settingsFile).protect(mapQuestKey));
+    settings.remove(CoreSettings::mapQuestKeyInClear);
+    settings.setValue(CoreSettings::elevationTimeoutMilliseconds, timeoutMilliseconds);
 }

@@ -28,8 +28,7 @@ CellValueMask::Summary EqualValueDisplay::showEqualValueCells(ZModflowData* mode
     const int index = model->GetCurrentCellIndex2D();
     if (index < 0 || index >= values.size())
         return {};
-    const Preferences* preferences = model->preferences();
-    const int opacity = preferences ? int(preferences->maskOpacity) : 70;
+    const int opacity = int(Preferences::orDefaults(model->preferences()).maskOpacity);
     const CellValueMask::Summary summary =
         model->cellMask.mark(*model, values, values[index], colorOfThisSecond(), opacity);
     UserInteraction::current().statusNote(

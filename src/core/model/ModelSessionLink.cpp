@@ -14,7 +14,7 @@ bool ModelSessionLink::isGeographicProject() const
     return m_session && m_session->coordinateSystemId == 0;
 }
 
-int ModelSessionLink::displayPrecision(int fallback) const
+int ModelSessionLink::displayPrecision() const
 {
-    return m_preferences ? m_preferences->displayPrecision : fallback;
+    return Preferences::orDefaults(m_preferences).displayPrecision;
 }

@@ -20,8 +20,8 @@ public:
     // The project's coordinate system is geographic, as the session says: the one source of the
     // model, its packages and what they export; false without a session.
     bool isGeographicProject() const;
-    // The digits values are shown with: the preferences', else fallback.
-    int displayPrecision(int fallback = 8) const;
+    // The digits values are shown with: the preferences', else their default.
+    int displayPrecision() const;
 
 protected:
     ModelSessionLink() = default;

@@ -51,8 +51,7 @@ void markDependentPackages(ZModflowPackage* package)
 // Asked unless the model's preferences say otherwise.
 bool displayPackageOption(const ZModflowPackage& package)
 {
-    const Preferences* preferences = package.model ? sessionOf(package.model)->preferences() : nullptr;
-    return !preferences || preferences->displayPackageOption;
+    return Preferences::orDefaults(package.model ? sessionOf(package.model)->preferences() : nullptr).displayPackageOption;
 }
 
 }  // namespace

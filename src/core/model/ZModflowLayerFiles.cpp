@@ -31,7 +31,6 @@ const QString kTable = QStringLiteral("ModelData");
 const QString kCellTop = QStringLiteral("MDT_CellTop");
 const QString kCellBottom = QStringLiteral("MDT_CellBottom");
 const QString kIbound = QStringLiteral("MDT_IBOUND");
-constexpr int kDefaultCellCacheLimit = 40000000;
 constexpr double kMissingLayerValue = 0.0;  // what a layer file without a stored row holds
 
 QSet<ZModflowData*>& liveModels()
@@ -134,7 +133,7 @@ QString ZModflowData::layerFileName(const QString& typeKey, int layer) const
 
 int ZModflowData::cellCacheLimit() const
 {
-    return preferences() ? preferences()->cellCacheThreshold : kDefaultCellCacheLimit;
+    return Preferences::orDefaults(preferences()).cellCacheThreshold;
 }
 
 bool ZModflowData::belowCacheLimit() const

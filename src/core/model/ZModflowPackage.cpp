@@ -1,5 +1,6 @@
 #include "model/ZModflowPackage.h"
 
+#include "app/Preferences.h"
 #include "formats/WrittenFileNames.h"
 #include "project/StoredFileNames.h"
 
@@ -122,9 +123,9 @@ const Preferences* ZModflowPackage::preferences() const
     return model ? model->preferences() : nullptr;
 }
 
-int ZModflowPackage::displayPrecision(int fallback) const
+int ZModflowPackage::displayPrecision() const
 {
-    return model ? model->displayPrecision(fallback) : fallback;
+    return Preferences::orDefaults(preferences()).displayPrecision;
 }
 
 bool ZModflowPackage::inspectedCell(int index3D, int& column, int& row, int& layer) const

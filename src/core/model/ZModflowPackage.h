@@ -538,8 +538,8 @@ protected:
     void markProjectChanged();
     // The preferences the model was given; null without a model or preferences.
     const Preferences* preferences() const;
-    // The digits values are shown with: the model's preferences', else fallback.
-    int displayPrecision(int fallback = 8) const;
+    // The digits values are shown with: the model's preferences', else their default.
+    int displayPrecision() const;
     // The cell a property-table request names; false without a model or a cell.
     bool inspectedCell(int index3D, int& column, int& row, int& layer) const;
     // Makes the display again, for a derived class whose display depends on its own type (the

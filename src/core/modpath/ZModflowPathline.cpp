@@ -125,7 +125,7 @@ void ZModflowPathline::registerFilesForRemoval()
 {
     ProjectSession* session = model ? model->session() : nullptr;
     const Preferences* preferences = model ? model->preferences() : nullptr;
-    if (!session || !preferences || !preferences->deleteModelFiles)
+    if (!session || !Preferences::orDefaults(preferences).deleteModelFiles)
         return;
     session->pendingFileDeletions << instanceFiles(model->GetModelFolderPath(false));
 }

@@ -43,8 +43,7 @@ constexpr int kNoPeriodStored = -2;
 // On without preferences.
 bool autoAdjust(const ZModflowPackage& package)
 {
-    const Preferences* preferences = package.model ? package.model->preferences() : nullptr;
-    return !preferences || preferences->autoAdjustLayerElevation;
+    return Preferences::orDefaults(package.model ? package.model->preferences() : nullptr).autoAdjustLayerElevation;
 }
 
 // A short-lived object of another array type, for the rows of the linked elevation array.

@@ -34,18 +34,18 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
 namespace {
 
 // The package's one stored setting: its option for the cells the flux applies to.
-const char* const kOptionKey = "NEVTOP";
+const char* const kNevtopKey = "NEVTOP";
 
 }  // namespace
 
 void ZModflowEVTPackage::readSettings(const QXmlStreamAttributes& attributes)
 {
-    RecordXml::read(attributes, kOptionKey, NEVTOP);
+    RecordXml::read(attributes, kNevtopKey, NEVTOP);
 }
 
 void ZModflowEVTPackage::writeSettings(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, kOptionKey, NEVTOP);
+    RecordXml::write(writer, kNevtopKey, NEVTOP);
 }
 
 // ---- Input file and template ----

@@ -48,7 +48,6 @@ public:
     using Lakes = QMap<int, ZModflowLake>;              // by lake index (lake number - 1)
     using SublakeSystems = QMap<int, QList<ZSubLake>>;  // by system index; entry 0 the center lake
     static constexpr int kBudgetUnit = 308;
-    static constexpr int kNoPestParameterLimit = 10000;
     static constexpr int kFirstTableUnit = 2001;
     // The lake gage file of the program's own gages, and where an imported gage unit above 100
     // moves to (PackageOutputUnits).

@@ -61,18 +61,18 @@ QList<double>* ZModflowRCHPackage::storedArray(int index)
 namespace {
 
 // The package's one stored setting: its option for the cells the flux applies to.
-const char* const kOptionKey = "NRCHOP";
+const char* const kNrchopKey = "NRCHOP";
 
 }  // namespace
 
 void ZModflowRCHPackage::readSettings(const QXmlStreamAttributes& attributes)
 {
-    RecordXml::read(attributes, kOptionKey, NRCHOP);
+    RecordXml::read(attributes, kNrchopKey, NRCHOP);
 }
 
 void ZModflowRCHPackage::writeSettings(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, kOptionKey, NRCHOP);
+    RecordXml::write(writer, kNrchopKey, NRCHOP);
 }
 
 // ---- Input file and template ----

@@ -180,7 +180,7 @@ QList<CellPropertyRow> ZModflowSUBPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
-    const int precision = displayPrecision(6);
+    const int precision = displayPrecision();
     rows << CellPropertyRow::unnamedHeader(-1, row, column);
     for (const ArrayKindInfo& info : arrayKinds()) {
         QStringList texts;

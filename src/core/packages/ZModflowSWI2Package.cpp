@@ -349,7 +349,7 @@ QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
-    const int precision = displayPrecision(6);
+    const int precision = displayPrecision();
     auto text = [precision](double value) { return QStringLiteral("%1").arg(value, 0, 'G', precision); };
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
     QStringList zeta;

@@ -4,8 +4,6 @@
 
 namespace RecentFileList {
 
-const char* const kSettingsKey = "recentFileList";
-
 QStringList withFileAdded(const QStringList& list, const QString& path)
 {
     QString backslashForm = path;

@@ -8,7 +8,6 @@
 namespace RecentFileList {
 
 constexpr int kMaximum = 10;
-extern const char* const kSettingsKey;  // "recentFileList", outside every group
 
 // The list with path at the front, once, in its "/" form; the oldest entries beyond ten dropped.
 QStringList withFileAdded(const QStringList& list, const QString& path);

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/InterfaceSettings.h"
 #include "app/Preferences.h"
 #include "app/TreeFolderStates.h"
 #include "project/ProjectSession.h"
@@ -111,7 +112,7 @@ public:
     bool online = false;
     OnlineCheck* onlineCheck() const { return m_onlineCheck; }
     // The address whose answer means "web services reachable"; empty turns the check off.
-    QString onlineCheckUrl = QStringLiteral("https://tile.openstreetmap.org/");
+    QString onlineCheckUrl = InterfaceSettings::onlineCheckUrl.defaultValue();
 
     // The engine and tool programs of the preferences, handed to every run.
     EnginePaths engines;

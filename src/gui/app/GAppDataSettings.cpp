@@ -1,13 +1,13 @@
 // The application data's keys in the settings file.
 #include "app/GAppData.h"
 
-#include "app/ApplicationInfo.h"
+#include "app/InterfaceSettings.h"
 #include "app/RememberedLocations.h"
+#include "app/SettingsFile.h"
 #include "platform/ProtectedData.h"
 
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -15,9 +15,8 @@ namespace {
 
 // A text from the settings file that will name a file or a program: control characters (a line
 // break smuggled into an INI value, a NUL) disqualify it, and the current value stays.
-QString checkedText(const QVariant& value, const QString& current)
+QString checkedText(const QString& text, const QString& current)
 {
-    const QString text = value.toString();
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control)
             return current;
@@ -25,122 +24,125 @@ QString checkedText(const QVariant& value, const QString& current)
 }
 
 struct PathKey {
-    const char* key;
+    const SettingsEntry<QString>& key;
     QString EnginePaths::*member;
 };
 
 const PathKey kEngineKeys[] = {
-    {"Modflow2005", &EnginePaths::modflow2005}, {"ModflowNWT", &EnginePaths::modflowNwt},
-    {"Gsflow", &EnginePaths::gsflow},           {"MT3D", &EnginePaths::mt3dUsgs},
-    {"MT3DMS", &EnginePaths::mt3dms},           {"SEAWAT", &EnginePaths::seawat},
-    {"PEST", &EnginePaths::pest},               {"BeoPEST", &EnginePaths::beopest},
-    {"PESTCHEK", &EnginePaths::pestchek},       {"PestStop", &EnginePaths::pestStop},
-    {"MODPATH", &EnginePaths::modpath},         {"TextEditor", &EnginePaths::textEditor},
-    {"ZoneBudget", &EnginePaths::zoneBudget},
+    {InterfaceSettings::modflow2005, &EnginePaths::modflow2005}, {InterfaceSettings::modflowNwt, &EnginePaths::modflowNwt},
+    {InterfaceSettings::gsflow, &EnginePaths::gsflow},           {InterfaceSettings::mt3dUsgs, &EnginePaths::mt3dUsgs},
+    {InterfaceSettings::mt3dms, &EnginePaths::mt3dms},           {InterfaceSettings::seawat, &EnginePaths::seawat},
+    {InterfaceSettings::pest, &EnginePaths::pest},               {InterfaceSettings::beopest, &EnginePaths::beopest},
+    {InterfaceSettings::pestchek, &EnginePaths::pestchek},       {InterfaceSettings::pestStop, &EnginePaths::pestStop},
+    {InterfaceSettings::modpath, &EnginePaths::modpath},         {InterfaceSettings::textEditor, &EnginePaths::textEditor},
+    {InterfaceSettings::zoneBudget, &EnginePaths::zoneBudget},
 };
 
-void readCorners(QSettings& settings, const QString& prefix, ZPoint2D& p1, ZPoint2D& p2)
+// A start extent's corners under the keys named after it ("LastGeographicLocation", ...).
+void readCorners(SettingsFile& settings, const QString& extent, ZPoint2D& p1, ZPoint2D& p2)
 {
-    p1.x = settings.value(prefix + "P1.X", p1.x).toDouble();
-    p1.y = settings.value(prefix + "P1.Y", p1.y).toDouble();
-    p2.x = settings.value(prefix + "P2.X", p2.x).toDouble();
-    p2.y = settings.value(prefix + "P2.Y", p2.y).toDouble();
+    p1.x = settings.valueOr(InterfaceSettings::extentP1X, p1.x, extent);
+    p1.y = settings.valueOr(InterfaceSettings::extentP1Y, p1.y, extent);
+    p2.x = settings.valueOr(InterfaceSettings::extentP2X, p2.x, extent);
+    p2.y = settings.valueOr(InterfaceSettings::extentP2Y, p2.y, extent);
 }
 
-void writeCorners(QSettings& settings, const QString& prefix, const ZPoint2D& p1, const ZPoint2D& p2)
+void writeCorners(SettingsFile& settings, const QString& extent, const ZPoint2D& p1, const ZPoint2D& p2)
 {
-    settings.setValue(prefix + "P1.X", p1.x);
-    settings.setValue(prefix + "P1.Y", p1.y);
-    settings.setValue(prefix + "P2.X", p2.x);
-    settings.setValue(prefix + "P2.Y", p2.y);
+    settings.setValue(InterfaceSettings::extentP1X, p1.x, extent);
+    settings.setValue(InterfaceSettings::extentP1Y, p1.y, extent);
+    settings.setValue(InterfaceSettings::extentP2X, p2.x, extent);
+    settings.setValue(InterfaceSettings::extentP2Y, p2.y, extent);
 }
+
+const QString kGeographicExtent = QStringLiteral("LastGeographicLocation");
+const QString kEarlierExtent = QStringLiteral("LastLocation");
+const QString kCartesianExtent = QStringLiteral("LastCartesianLocation");
 
 }  // namespace
 
 void GAppData::readSettings()
 {
-    QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    settings.beginGroup(ApplicationInfo::versionText() + "/MainWindow");
-    m_preferences.defaultCoordinateSystemId = settings.value("DefaultCoordinateSystemID", m_preferences.defaultCoordinateSystemId).toInt();
-    mostRecentProjectFile = checkedText(settings.value("mostRecentGVPROJFile", QString()), QString());
+    using Keys = InterfaceSettings;
+    SettingsFile settings(settingsFilePath());
+    // A key the file does not hold leaves the value as it is (the default, on a first reading),
+    // but for the few that have always been read with their default.
+    m_preferences.defaultCoordinateSystemId =
+        settings.valueOr(Keys::defaultCoordinateSystemId, m_preferences.defaultCoordinateSystemId);
+    mostRecentProjectFile = checkedText(settings.value(Keys::mostRecentProject), QString());
     for (const PathKey& entry : kEngineKeys)
-        engines.*entry.member = checkedText(settings.value(entry.key, engines.*entry.member), engines.*entry.member);
-    m_preferences.numberOfAgents = settings.value("NumberOfAgents", m_preferences.numberOfAgents).toInt();
-    m_preferences.pestVersion = settings.value("PestVersion", 0).toInt();
-    m_preferences.saveProjectFileOption = settings.value("SaveProjectFileOption", 2).toInt();
-    m_preferences.deleteModelFileOption = settings.value("DeleteModelFileOption", 2).toInt();
-    m_preferences.deleteModelFiles = settings.value("deleteModelFiles", false).toBool();
-    m_preferences.numberOfBackups = settings.value("NumberofBackups", m_preferences.numberOfBackups).toInt();
-    m_preferences.exportPrecision = settings.value("exportPrecision", m_preferences.exportPrecision).toInt();
-    m_preferences.displayPrecision = settings.value("displayPrecision", m_preferences.displayPrecision).toInt();
-    m_preferences.startInFirstPeriod = settings.value("StartInFirstPeriod", m_preferences.startInFirstPeriod).toBool();
-    m_preferences.displayPackageOption = settings.value("DisplayPackageOption", m_preferences.displayPackageOption).toBool();
-    onlineCheckUrl = checkedText(settings.value("OnlineCheckURL", onlineCheckUrl), onlineCheckUrl);
-    engines.timeoutSeconds = std::max(0, settings.value("EngineTimeoutSeconds", engines.timeoutSeconds).toInt());
+        engines.*entry.member = checkedText(settings.valueOr(entry.key, engines.*entry.member), engines.*entry.member);
+    m_preferences.numberOfAgents = settings.valueOr(Keys::numberOfAgents, m_preferences.numberOfAgents);
+    m_preferences.pestVersion = settings.value(Keys::pestVersion);
+    m_preferences.saveProjectFileOption = settings.value(Keys::saveProjectFileOption);
+    m_preferences.deleteModelFileOption = settings.value(Keys::deleteModelFileOption);
+    m_preferences.deleteModelFiles = settings.value(Keys::deleteModelFiles);
+    m_preferences.numberOfBackups = settings.valueOr(Keys::numberOfBackups, m_preferences.numberOfBackups);
+    m_preferences.exportPrecision = settings.valueOr(Keys::exportPrecision, m_preferences.exportPrecision);
+    m_preferences.displayPrecision = settings.valueOr(Keys::displayPrecision, m_preferences.displayPrecision);
+    m_preferences.startInFirstPeriod = settings.valueOr(Keys::startInFirstPeriod, m_preferences.startInFirstPeriod);
+    m_preferences.displayPackageOption =
+        settings.valueOr(Keys::displayPackageOption, m_preferences.displayPackageOption);
+    onlineCheckUrl = checkedText(settings.valueOr(Keys::onlineCheckUrl, onlineCheckUrl), onlineCheckUrl);
+    engines.timeoutSeconds = std::max(0, settings.valueOr(Keys::engineTimeoutSeconds, engines.timeoutSeconds));
 
     RememberedLocations& locations = rememberedLocations();
-    locations.geographicSaved = settings.value("LastGeographicLocationSaved", locations.geographicSaved).toBool();
+    locations.geographicSaved = settings.valueOr(Keys::geographicExtentSaved, locations.geographicSaved);
     if (locations.geographicSaved) {
-        readCorners(settings, "LastGeographicLocation", locations.geographicP1, locations.geographicP2);
+        readCorners(settings, kGeographicExtent, locations.geographicP1, locations.geographicP2);
     } else {
-        locations.geographicSaved = settings.value("LastLocationSaved", false).toBool();
+        locations.geographicSaved = settings.value(Keys::earlierExtentSaved);
         if (locations.geographicSaved)
-            readCorners(settings, "LastLocation", locations.geographicP1, locations.geographicP2);
+            readCorners(settings, kEarlierExtent, locations.geographicP1, locations.geographicP2);
     }
-    locations.cartesianSaved = settings.value("LastCartesianLocationSaved", locations.cartesianSaved).toBool();
+    locations.cartesianSaved = settings.valueOr(Keys::cartesianExtentSaved, locations.cartesianSaved);
     if (locations.cartesianSaved)
-        readCorners(settings, "LastCartesianLocation", locations.cartesianP1, locations.cartesianP2);
-    settings.endGroup();
+        readCorners(settings, kCartesianExtent, locations.cartesianP1, locations.cartesianP2);
 
-    settings.beginGroup(ApplicationInfo::versionText() + "/ProxySettings");
-    m_preferences.proxyType = settings.value("proxyType", 1).toInt();
-    m_preferences.proxyHostname = settings.value("proxyHostname", QString()).toString();
-    m_preferences.proxyPort = settings.value("proxyPort", 4005).toInt();
-    m_preferences.proxyUsername = settings.value("proxyUsername", QString()).toString();
-    m_preferences.proxyPassword = ProtectedData(getSettingsFolder(), true).unprotect(settings.value("proxyPassword", QString()).toString());
-    settings.endGroup();
+    m_preferences.proxyType = settings.value(Keys::proxyType);
+    m_preferences.proxyHostname = settings.value(Keys::proxyHostname);
+    m_preferences.proxyPort = settings.value(Keys::proxyPort);
+    m_preferences.proxyUsername = settings.value(Keys::proxyUsername);
+    m_preferences.proxyPassword = ProtectedData(getSettingsFolder(), true).unprotect(settings.value(Keys::proxyPassword));
 
     applyProxySettings();
 }
 
 void GAppData::writeSettings()
 {
-    QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    settings.beginGroup(ApplicationInfo::versionText() + "/MainWindow");
-    settings.setValue("DefaultCoordinateSystemID", m_preferences.defaultCoordinateSystemId);
-    settings.setValue("mostRecentGVPROJFile", mostRecentProjectFile);
+    using Keys = InterfaceSettings;
+    SettingsFile settings(settingsFilePath());
+    settings.setValue(Keys::defaultCoordinateSystemId, m_preferences.defaultCoordinateSystemId);
+    settings.setValue(Keys::mostRecentProject, mostRecentProjectFile);
     for (const PathKey& entry : kEngineKeys)
         settings.setValue(entry.key, engines.*entry.member);
-    settings.setValue("NumberOfAgents", m_preferences.numberOfAgents);
-    settings.setValue("PestVersion", m_preferences.pestVersion);
-    settings.setValue("SaveProjectFileOption", m_preferences.saveProjectFileOption);
-    settings.setValue("EngineTimeoutSeconds", engines.timeoutSeconds);
-    settings.setValue("DeleteModelFileOption", m_preferences.deleteModelFileOption);
-    settings.setValue("deleteModelFiles", m_preferences.deleteModelFiles);
-    settings.setValue("NumberofBackups", m_preferences.numberOfBackups);
-    settings.setValue("exportPrecision", m_preferences.exportPrecision);
-    settings.setValue("displayPrecision", m_preferences.displayPrecision);
-    settings.setValue("StartInFirstPeriod", m_preferences.startInFirstPeriod);
-    settings.setValue("DisplayPackageOption", m_preferences.displayPackageOption);
-    settings.setValue("OnlineCheckURL", onlineCheckUrl);
+    settings.setValue(Keys::numberOfAgents, m_preferences.numberOfAgents);
+    settings.setValue(Keys::pestVersion, m_preferences.pestVersion);
+    settings.setValue(Keys::saveProjectFileOption, m_preferences.saveProjectFileOption);
+    settings.setValue(Keys::engineTimeoutSeconds, engines.timeoutSeconds);
+    settings.setValue(Keys::deleteModelFileOption, m_preferences.deleteModelFileOption);
+    settings.setValue(Keys::deleteModelFiles, m_preferences.deleteModelFiles);
+    settings.setValue(Keys::numberOfBackups, m_preferences.numberOfBackups);
+    settings.setValue(Keys::exportPrecision, m_preferences.exportPrecision);
+    settings.setValue(Keys::displayPrecision, m_preferences.displayPrecision);
+    settings.setValue(Keys::startInFirstPeriod, m_preferences.startInFirstPeriod);
+    settings.setValue(Keys::displayPackageOption, m_preferences.displayPackageOption);
+    settings.setValue(Keys::onlineCheckUrl, onlineCheckUrl);
     const RememberedLocations& locations = rememberedLocations();
     if (locations.geographicSaved) {
-        settings.setValue("LastGeographicLocationSaved", true);
-        writeCorners(settings, "LastGeographicLocation", locations.geographicP1, locations.geographicP2);
+        settings.setValue(Keys::geographicExtentSaved, true);
+        writeCorners(settings, kGeographicExtent, locations.geographicP1, locations.geographicP2);
     }
     if (locations.cartesianSaved) {
-        settings.setValue("LastCartesianLocationSaved", true);
-        writeCorners(settings, "LastCartesianLocation", locations.cartesianP1, locations.cartesianP2);
+        settings.setValue(Keys::cartesianExtentSaved, true);
+        writeCorners(settings, kCartesianExtent, locations.cartesianP1, locations.cartesianP2);
     }
-    settings.endGroup();
 
-    settings.beginGroup(ApplicationInfo::versionText() + "/ProxySettings");
-    settings.setValue("proxyType", m_preferences.proxyType);
-    settings.setValue("proxyHostname", m_preferences.proxyHostname);
-    settings.setValue("proxyPort", m_preferences.proxyPort);
-    settings.setValue("proxyUsername", m_preferences.proxyUsername);
-    settings.setValue("proxyPassword", ProtectedData(getSettingsFolder(), true).protect(m_preferences.proxyPassword));
-    settings.endGroup();
+    settings.setValue(Keys::proxyType, m_preferences.proxyType);
+    settings.setValue(Keys::proxyHostname, m_preferences.proxyHostname);
+    settings.setValue(Keys::proxyPort, m_preferences.proxyPort);
+    settings.setValue(Keys::proxyUsername, m_preferences.proxyUsername);
+    settings.setValue(Keys::proxyPassword, ProtectedData(getSettingsFolder(), true).protect(m_preferences.proxyPassword));
 }
 
 void GAppData::applyProxySettings()

@@ -1,24 +1,13 @@
 #include "app/LastFolder.h"
 
-#include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-
-namespace {
-
-const char* const kKey = "mostRecentPath";
-
-QString groupKey()
-{
-    return ApplicationInfo::versionText() + QStringLiteral("/MainWindow/") + QLatin1String(kKey);
-}
-
-}  // namespace
 
 QString LastFolder::defaultPath()
 {
@@ -30,8 +19,7 @@ QString LastFolder::defaultPath()
 
 QString LastFolder::path()
 {
-    const QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    const QString kept = settings.value(groupKey()).toString();
+    const QString kept = SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::lastFolder);
     return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : defaultPath();
 }
 
@@ -41,6 +29,5 @@ void LastFolder::remember(const QString& fileOrFolder)
         return;
     const QFileInfo chosen(fileOrFolder);
     const QString folder = chosen.isDir() ? chosen.absoluteFilePath() : chosen.absolutePath();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.setValue(groupKey(), folder);
+    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::lastFolder, folder);
 }

@@ -77,7 +77,7 @@ const PointColumn kPointTableColumns[kChartPointColumns] = {
 
 QFont enlargedFont(QFont font, const Preferences* context)
 {
-    const int enlargement = context ? context->chartFontSize : 0;
+    const int enlargement = Preferences::orDefaults(context).chartFontSize;
     if (font.pointSize() > 0)
         font.setPointSize(font.pointSize() + enlargement);
     return font;

@@ -221,8 +221,7 @@ void ChartDialog::saveChart_slot()
     } else if (filter == QLatin1String("BMP Files (*.bmp)")) {
         saved = chart->saveBmp(fileName, width, height, scale);
     } else {
-        const Preferences* context = preferences();
-        const int outputWidth = context ? context->chartOutputWidth : 2000;
+        const int outputWidth = Preferences::orDefaults(preferences()).chartOutputWidth;
         const int outputHeight = width > 0 ? int(double(height) * outputWidth / width) : height;
         saved = chart->savePdf(fileName, outputWidth, outputHeight, QCP::epAllowCosmetic, QString(), QString());
     }

@@ -2,11 +2,11 @@
 #include "model/ZModflowData.h"
 
 
-#include "app/GAppData.h"
 #include "charts/ChartCsvFile.h"
 #include "charts/ResidualStatistics.h"
 #include "charts/SingleRowBackgroundDelegate.h"
 #include "widgets/MessageFunctions.h"
+#include "widgets/StoredSplitterSizes.h"
 #include "widgets/TableCellHelpers.h"
 #include "widgets/XTableWidget.h"
 #include "model/ModelGrid.h"
@@ -15,7 +15,6 @@
 #include "observations/ZObservation.h"
 
 #include <QHeaderView>
-#include <QSettings>
 #include <QSplitter>
 
 #include <cmath>
@@ -211,23 +210,13 @@ void ChartDialog::saveData_slot()
 void ChartDialog::saveState()
 {
     XTableStateDialog::saveState();
-    QSettings store(GAppData::settingsFile(), QSettings::IniFormat);
-    store.beginGroup(m_SettingsGroup);
-    const QList<int> sizes = splitter->sizes();
-    store.setValue(QStringLiteral("spv0"), sizes.value(0));
-    store.setValue(QStringLiteral("spv1"), sizes.value(1));
-    store.endGroup();
+    StoredSplitterSizes(m_SettingsGroup).store(splitter);
 }
 
 void ChartDialog::restoreState()
 {
     XTableStateDialog::restoreState();
-    QSettings store(GAppData::settingsFile(), QSettings::IniFormat);
-    store.beginGroup(m_SettingsGroup);
-    const QList<int> defaults = defaultSplitterSizes();
-    splitter->setSizes({store.value(QStringLiteral("spv0"), defaults.value(0)).toInt(),
-                        store.value(QStringLiteral("spv1"), defaults.value(1)).toInt()});
-    store.endGroup();
+    StoredSplitterSizes(m_SettingsGroup).restore(splitter, defaultSplitterSizes());
     if (!tableStateSaved())
         FullExtent();
 }

@@ -144,5 +144,5 @@ QString XMt3dConcItem::shownTimeNote() const
 
 bool XMt3dConcItem::modelChangedSinceRun() const
 {
-    return m_conc && m_conc->model && m_conc->model->GetMt3dData()->inputChangedAfter(resultWrittenAt());
+    return m_conc && m_conc->model && transportOf(m_conc->model)->inputChangedAfter(resultWrittenAt());
 }

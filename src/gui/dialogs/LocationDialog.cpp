@@ -1,6 +1,8 @@
 #include "dialogs/LocationDialog.h"
 
 #include "app/GAppData.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -158,10 +159,7 @@ QWidget* LocationDialog::createLocationTab()
 void LocationDialog::restoreState()
 {
     XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    tabWidget->setCurrentIndex(settings.value(QStringLiteral("tabWidget"), 0).toInt());
-    settings.endGroup();
+    tabWidget->setCurrentIndex(SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::locationTab, m_SettingsGroup));
 }
 
 bool LocationDialog::isGeographicProject() const
@@ -341,11 +339,9 @@ void LocationDialog::accept()
         m_Model->lastFindRow = sbRow->value();
     }
     {
-        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        settings.beginGroup(m_SettingsGroup);
-        settings.setValue(QStringLiteral("StateVersion"), 1);
-        settings.setValue(QStringLiteral("tabWidget"), tabWidget->currentIndex());
-        settings.endGroup();
+        SettingsFile settings(GAppData::settingsFile());
+        settings.setValue(InterfaceSettings::locationStateVersion, 1, m_SettingsGroup);
+        settings.setValue(InterfaceSettings::locationTab, tabWidget->currentIndex(), m_SettingsGroup);
     }
     XDialog::accept();
 }

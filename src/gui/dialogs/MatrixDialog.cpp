@@ -3,6 +3,8 @@
 
 #include "model/PackageDataExchange.h"
 #include "forms/DataToolVariables.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "app/GAppData.h"
 #include "app/Preferences.h"
 #include "interaction/UserInteraction.h"
@@ -19,7 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -237,17 +238,11 @@ void MatrixDialog::takeEdits()
 void MatrixDialog::saveState()
 {
     XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue(QStringLiteral("Width"), sbWidth->value());
-    settings.endGroup();
+    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::cellWidth, sbWidth->value(), m_SettingsGroup);
 }
 
 void MatrixDialog::restoreState()
 {
     XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    sbWidth->setValue(settings.value(QStringLiteral("Width"), 80).toInt());
-    settings.endGroup();
+    sbWidth->setValue(SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::cellWidth, m_SettingsGroup));
 }

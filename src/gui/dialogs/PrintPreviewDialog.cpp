@@ -1,9 +1,10 @@
 #include "dialogs/PrintPreviewDialog.h"
 
 #include "app/LastFolder.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/ApplicationInfo.h"
 #include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/StoredWindowGeometry.h"
@@ -29,7 +30,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimerEvent>
@@ -280,7 +280,7 @@ void PrintPreviewDialog::connectControls()
 
 QString PrintPreviewDialog::settingsGroup() const
 {
-    return ApplicationInfo::versionText() + QStringLiteral("/PrintPreviewDialog");
+    return QStringLiteral("PrintPreviewDialog");
 }
 
 void PrintPreviewDialog::selectItemWithData(QComboBox* combo, const QVariant& data)
@@ -292,66 +292,66 @@ void PrintPreviewDialog::selectItemWithData(QComboBox* combo, const QVariant& da
 
 void PrintPreviewDialog::restoreState()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    StoredWindowGeometry(settingsGroup()).restore(this);
-    settings.beginGroup(settingsGroup());
-    const int printer = cbPrinter->findText(settings.value(QStringLiteral("printer")).toString(), Qt::MatchExactly);
+    using Keys = InterfaceSettings;
+    const QString group = settingsGroup();
+    StoredWindowGeometry(group).restore(this);
+    SettingsFile settings(GAppData::settingsFile());
+    const int printer = cbPrinter->findText(settings.value(Keys::printer, group), Qt::MatchExactly);
     if (printer >= 0)
         cbPrinter->setCurrentIndex(printer);
     PrinterChanged(cbPrinter->currentIndex());
-    if (settings.contains(QStringLiteral("papersize")))
-        selectItemWithData(cbPaper, settings.value(QStringLiteral("papersize")).toInt());
-    if (settings.contains(QStringLiteral("orientation")))
-        selectItemWithData(cbOrientation, settings.value(QStringLiteral("orientation")).toInt());
-    cbLogo->setChecked(settings.value(QStringLiteral("LogoOn"), false).toBool());
-    captionEdit->setPlainText(settings.value(QStringLiteral("Caption")).toString());
-    cbPrintMode->setCurrentIndex(settings.value(QStringLiteral("printMode"), 0).toInt() == CropImage ? 1 : 0);
-    if (settings.contains(QStringLiteral("Logo")))
-        m_Logo = BoundedPicture::fromBytes(settings.value(QStringLiteral("Logo")).toByteArray(),
-                                           BoundedPicture::kMostStoredPixels, "PNG");
+    if (settings.contains(Keys::paperSize, group))
+        selectItemWithData(cbPaper, settings.value(Keys::paperSize, group));
+    if (settings.contains(Keys::paperOrientation, group))
+        selectItemWithData(cbOrientation, settings.value(Keys::paperOrientation, group));
+    cbLogo->setChecked(settings.value(Keys::printLogoShown, group));
+    captionEdit->setPlainText(settings.value(Keys::printCaption, group));
+    cbPrintMode->setCurrentIndex(settings.value(Keys::printMode, group) == CropImage ? 1 : 0);
+    if (settings.contains(Keys::printLogo, group))
+        m_Logo = BoundedPicture::fromBytes(settings.value(Keys::printLogo, group), BoundedPicture::kMostStoredPixels, "PNG");
     else
         m_Logo = QImage(QCoreApplication::applicationDirPath() + QStringLiteral("/Vantrel_Logo.png"));
-    if (settings.contains(QStringLiteral("Font"))) {
-        XDataStream stream(settings.value(QStringLiteral("Font")).toByteArray());
+    if (settings.contains(Keys::printFont, group)) {
+        XDataStream stream(settings.value(Keys::printFont, group));
         QFont font;
         stream >> font;
         if (stream.status() == QDataStream::Ok)
             m_Font = font;
     }
-    const double defaultHeight = isImperial() ? 0.5 : 12;
-    sbCaptionHeight->setValue(settings.value(QStringLiteral("CaptionHeight_1"), defaultHeight).toDouble());
+    // The key's default is in millimetres; imperial units start from half an inch.
+    const double defaultHeight = isImperial() ? 0.5 : Keys::printCaptionHeight.defaultValue();
+    sbCaptionHeight->setValue(settings.valueOr(Keys::printCaptionHeight, defaultHeight, group));
     sbCaptionHeight->setSingleStep(isImperial() ? 0.1 : 1);
-    settings.endGroup();
 }
 
 void PrintPreviewDialog::saveState()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    StoredWindowGeometry(settingsGroup()).store(this);
-    settings.beginGroup(settingsGroup());
-    settings.setValue(QStringLiteral("TableStateVersion"), 3);
+    using Keys = InterfaceSettings;
+    const QString group = settingsGroup();
+    StoredWindowGeometry(group).store(this);
+    SettingsFile settings(GAppData::settingsFile());
+    settings.setValue(Keys::tableStateVersion, 3, group);
     if (cbPrinter->currentIndex() >= 0)
-        settings.setValue(QStringLiteral("printer"), cbPrinter->currentText());
-    settings.setValue(QStringLiteral("papersize"), cbPaper->currentData());
-    settings.setValue(QStringLiteral("orientation"), cbOrientation->currentData());
-    settings.setValue(QStringLiteral("LogoOn"), cbLogo->isChecked());
-    settings.setValue(QStringLiteral("CaptionHeight_1"), sbCaptionHeight->value());
-    settings.setValue(QStringLiteral("Caption"), captionEdit->toPlainText());
-    settings.setValue(QStringLiteral("printMode"), cbPrintMode->currentIndex());
+        settings.setValue(Keys::printer, cbPrinter->currentText(), group);
+    settings.setValue(Keys::paperSize, cbPaper->currentData().toInt(), group);
+    settings.setValue(Keys::paperOrientation, cbOrientation->currentData().toInt(), group);
+    settings.setValue(Keys::printLogoShown, cbLogo->isChecked(), group);
+    settings.setValue(Keys::printCaptionHeight, sbCaptionHeight->value(), group);
+    settings.setValue(Keys::printCaption, captionEdit->toPlainText(), group);
+    settings.setValue(Keys::printMode, cbPrintMode->currentIndex(), group);
     if (!m_Logo.isNull()) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         m_Logo.save(&buffer, "PNG");
-        settings.setValue(QStringLiteral("Logo"), png);
+        settings.setValue(Keys::printLogo, png, group);
     }
     QByteArray font;
     {
         XDataStream stream(&font, QIODevice::WriteOnly);
         stream << m_Font;
     }
-    settings.setValue(QStringLiteral("Font"), font);
-    settings.endGroup();
+    settings.setValue(Keys::printFont, font, group);
 }
 
 void PrintPreviewDialog::reject()

@@ -1,6 +1,8 @@
 #include "gsflow/HruTableDialog.h"
 
 #include "app/LastFolder.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "widgets/ComboBoxDelegate.h"
 #include "widgets/DoubleSpinBoxDelegate.h"
 #include "widgets/MessageFunctions.h"
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QSpinBox>
 
@@ -236,9 +237,7 @@ void HruTableDialog::restoreState()
     XTableStateDialog::restoreState();
     if (!sbWidth)
         return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    sbWidth->setValue(settings.value(QStringLiteral("Width"), 80).toInt());
+    sbWidth->setValue(SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::cellWidth, m_SettingsGroup));
 }
 
 void HruTableDialog::saveState()
@@ -246,9 +245,7 @@ void HruTableDialog::saveState()
     XTableStateDialog::saveState();
     if (!sbWidth)
         return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue(QStringLiteral("Width"), sbWidth->value());
+    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::cellWidth, sbWidth->value(), m_SettingsGroup);
 }
 
 QString HruTableDialog::chooseOpenFile()

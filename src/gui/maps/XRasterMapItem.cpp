@@ -1,5 +1,6 @@
 #include "maps/XRasterMapItem.h"
 
+#include "app/Preferences.h"
 #include "app/LastFolder.h"
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"

@@ -1,6 +1,8 @@
 #include "menus/HelpMenu.h"
 
 #include "app/GAppData.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "widgets/AboutDialog.h"
 #include "interaction/UserInteraction.h"
 
@@ -10,14 +12,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QSettings>
 #include <QUrl>
-
-namespace {
-
-const QString kDefaultWebSite = QStringLiteral("https://www.vantrel.com/");
-
-}  // namespace
 
 HelpMenu::HelpMenu(const QString& title, QWidget* parent) : QMenu(title, parent)
 {
@@ -50,8 +45,7 @@ QString HelpMenu::userGuidePath() { return QCoreApplication::applicationDirPath(
 
 QString HelpMenu::webSiteAddress()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    return settings.value(QStringLiteral("HelpMenu/WebSite"), kDefaultWebSite).toString();
+    return SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::webSite);
 }
 
 // The guide opens in the desktop's viewer; a missing file or a viewer that refuses it is told to

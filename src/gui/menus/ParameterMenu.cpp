@@ -1,5 +1,6 @@
 #include "menus/ParameterMenu.h"
 
+#include "app/Preferences.h"
 #include "app/XEnum.h"
 #include "model/FlowPropertyUse.h"
 #include "model/ModelSelection.h"

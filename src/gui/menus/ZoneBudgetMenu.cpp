@@ -1,5 +1,6 @@
 #include "menus/ZoneBudgetMenu.h"
 
+#include "app/Preferences.h"
 #include "app/XEnum.h"
 #include "app/ShellParts.h"
 #include "menus/DataMenu.h"

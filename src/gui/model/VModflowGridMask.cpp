@@ -1,5 +1,6 @@
 #include "model/VModflowGridMask.h"
 
+#include "app/Preferences.h"
 #include "app/XMainWindow.h"
 #include "canvas/MapView.h"
 #include "values/ValueFunctions.h"

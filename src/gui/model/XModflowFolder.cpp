@@ -1,4 +1,5 @@
 #include "model/XModflowFolder.h"
+#include "app/Preferences.h"
 #include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "widgets/XDiscretizationMenu.h"
@@ -198,7 +199,7 @@ void XModflowFolder::removeAllObjects()
     if (!confirmed("Do you want to remove all models?", true))
         return;
     Preferences* preferences = m_parts ? &m_parts->preferences : nullptr;
-    const int option = preferences ? preferences->deleteModelFileOption : 2;
+    const int option = Preferences::orDefaults(preferences).deleteModelFileOption;
     const bool deleteFiles =
         option == 0 || (option != 1 && confirmed("Do you want to delete the model generated files?", false));
     if (preferences) {

@@ -1,6 +1,7 @@
 // The model item's part in the grid view: its grid item, the grid cursor and the georeference
 // editing of the grid on the map.
 #include "canvas/MapView.h"
+#include "app/Preferences.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 

@@ -1,7 +1,9 @@
 #include "model/XModflowPropertyTable.h"
 
-#include "app/ApplicationInfo.h"
+#include "app/Preferences.h"
 #include "app/GAppData.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
 #include "widgets/MessageFunctions.h"
@@ -16,7 +18,6 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 
 #include <limits>
 
@@ -27,7 +28,6 @@ namespace {
 const QColor kHeaderBackground(240, 240, 240);
 constexpr int kModelInfoRows = 9;
 constexpr int kAquiferHeaderRow = 9;
-constexpr int kDefaultColumnWidth = 160;
 
 // One candidate row of "Aquifer Parameters".
 struct ArrayRow {
@@ -125,7 +125,6 @@ XModflowPropertyTable::XModflowPropertyTable(QWidget* parent, XModflowItem* mode
     for (int column = 0; column < 2; ++column)
         horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeaderItem(0)->setToolTip(QStringLiteral("Click to expand or collapse table."));
-    setColumnWidth(0, kDefaultColumnWidth);
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
     setRowCount(0);
@@ -489,19 +488,12 @@ void XModflowPropertyTable::DisplayNotes(int type)
 
 void XModflowPropertyTable::restoreState()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(ApplicationInfo::versionText() + QLatin1Char('/') + QLatin1String(settingsGroupName));
-    if (settings.contains(QStringLiteral("columnWidth"))) {
-        const int width = settings.value(QStringLiteral("columnWidth")).toInt();
-        setColumnWidth(0, width == 0 ? kDefaultColumnWidth : width);
-    }
-    settings.endGroup();
+    // A width of 0 is the default's.
+    const int width = SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::propertyColumnWidth, settingsGroupName);
+    setColumnWidth(0, width == 0 ? InterfaceSettings::propertyColumnWidth.defaultValue() : width);
 }
 
 void XModflowPropertyTable::saveState()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(ApplicationInfo::versionText() + QLatin1Char('/') + QLatin1String(settingsGroupName));
-    settings.setValue(QStringLiteral("columnWidth"), columnWidth(0));
-    settings.endGroup();
+    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::propertyColumnWidth, columnWidth(0), settingsGroupName);
 }

@@ -1,6 +1,8 @@
 #include "modpath/ImportParticlesDialog.h"
 
 #include "app/LastFolder.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "app/GAppData.h"
 #include "canvas/ImageExportSettings.h"
 #include "widgets/MessageFunctions.h"
@@ -22,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -215,39 +216,41 @@ void ImportParticlesDialog::accept()
 void ImportParticlesDialog::saveState()
 {
     XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue("date", dateEdit->date());
-    settings.setValue("time", timeEdit->time());
-    settings.setValue("ReleaseTimeOption", cbReleaseTimeOption->currentIndex());
-    settings.setValue("color", getColor());
-    settings.setValue("ColorOption", cbColorOption->currentIndex());
-    settings.endGroup();
+    using Keys = InterfaceSettings;
+    SettingsFile settings(GAppData::settingsFile());
+    settings.setValue(Keys::particleReleaseDate, dateEdit->date(), m_SettingsGroup);
+    settings.setValue(Keys::particleReleaseTime, timeEdit->time(), m_SettingsGroup);
+    settings.setValue(Keys::particleReleaseTimeOption, cbReleaseTimeOption->currentIndex(), m_SettingsGroup);
+    settings.setValue(Keys::particleColour, getColor(), m_SettingsGroup);
+    settings.setValue(Keys::particleColourOption, cbColorOption->currentIndex(), m_SettingsGroup);
 }
 
 void ImportParticlesDialog::restoreState()
 {
     // The window's place first, as every dialog keeps it.
     XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    if (settings.contains("ReleaseTimeOption")) {
-        cbReleaseTimeOption->setCurrentIndex(settings.value("ReleaseTimeOption").toInt());
+    using Keys = InterfaceSettings;
+    SettingsFile settings(GAppData::settingsFile());
+    if (settings.contains(Keys::particleReleaseTimeOption, m_SettingsGroup)) {
+        cbReleaseTimeOption->setCurrentIndex(settings.value(Keys::particleReleaseTimeOption, m_SettingsGroup));
         ReleaseTimeOptionChanged(cbReleaseTimeOption->currentIndex());
     }
     const QDateTime fallback = defaultReleaseDateTime();
-    dateEdit->setDate(settings.contains("date") ? settings.value("date").toDate() : fallback.date());
-    timeEdit->setTime(settings.contains("time") ? settings.value("time").toTime() : fallback.time());
-    if (settings.contains("ColorOption")) {
-        cbColorOption->setCurrentIndex(settings.value("ColorOption").toInt());
+    dateEdit->setDate(settings.contains(Keys::particleReleaseDate, m_SettingsGroup)
+                          ? settings.value(Keys::particleReleaseDate, m_SettingsGroup)
+                          : fallback.date());
+    timeEdit->setTime(settings.contains(Keys::particleReleaseTime, m_SettingsGroup)
+                          ? settings.value(Keys::particleReleaseTime, m_SettingsGroup)
+                          : fallback.time());
+    if (settings.contains(Keys::particleColourOption, m_SettingsGroup)) {
+        cbColorOption->setCurrentIndex(settings.value(Keys::particleColourOption, m_SettingsGroup));
         ColorOptionChanged(cbColorOption->currentIndex());
     }
-    if (settings.contains("color")) {
-        const QColor stored = settings.value("color").value<QColor>();
+    if (settings.contains(Keys::particleColour, m_SettingsGroup)) {
+        const QColor stored = settings.value(Keys::particleColour, m_SettingsGroup);
         if (stored.isValid())
             setSwatchColor(stored);
     } else if (m_item && m_item->pathline()) {
         setSwatchColor(m_item->pathline()->particleColor);
     }
-    settings.endGroup();
 }

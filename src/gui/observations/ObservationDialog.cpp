@@ -1,8 +1,8 @@
 #include "observations/ObservationDialog.h"
 
 
-#include "app/GAppData.h"
 #include "widgets/MessageFunctions.h"
+#include "widgets/StoredSplitterSizes.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XMenu.h"
 #include "widgets/XTableView.h"
@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -736,19 +735,11 @@ bool ObservationDialog::eventFilter(QObject* watched, QEvent* event)
 void ObservationDialog::restoreState()
 {
     XTableStateDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    splitter->setSizes({settings.value(QStringLiteral("spv0"), 150).toInt(), settings.value(QStringLiteral("spv1"), 250).toInt()});
-    settings.endGroup();
+    StoredSplitterSizes(m_SettingsGroup).restore(splitter);
 }
 
 void ObservationDialog::saveState()
 {
     XTableStateDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    const QList<int> sizes = splitter->sizes();
-    settings.setValue(QStringLiteral("spv0"), sizes.value(0));
-    settings.setValue(QStringLiteral("spv1"), sizes.value(1));
-    settings.endGroup();
+    StoredSplitterSizes(m_SettingsGroup).store(splitter);
 }

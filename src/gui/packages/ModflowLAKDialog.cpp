@@ -1,11 +1,11 @@
 #include "packages/ModflowLAKDialog.h"
 
+#include "app/Preferences.h"
 #include "forms/ModelUnitText.h"
 #include "packages/LAKWords.h"
 
 #include "widgets/DialogParent.h"
 #include "forms/IntegerRecordTable.h"
-#include "app/Preferences.h"
 #include "values/Base64ValueCodec.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -180,8 +179,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     connect(sbNSLMS, &QSpinBox::editingFinished, this, &ModflowLAKDialog::UpdateMultiLakeSystemTable);
     connect(pbOK, &QPushButton::clicked, this, &ModflowLAKDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowLAKDialog::reject);
-    const Preferences* preferences = m_model ? m_model->preferences() : nullptr;
-    const int parameterLimit = preferences ? preferences->parameterSlotCount : ZModflowLAKPackage::kNoPestParameterLimit;
+    const int parameterLimit = Preferences::orDefaults(m_model ? m_model->preferences() : nullptr).parameterSlotCount;
     sbParameterNumber->setMaximum(parameterLimit - 1);
     LoadInputData();
     keepTableStateUnder(lakeTable, QStringLiteral("lakeTableState"));

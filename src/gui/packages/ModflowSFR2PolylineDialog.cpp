@@ -177,8 +177,8 @@ QWidget* ModflowSFR2PolylineDialog::propertiesTab()
 QString ModflowSFR2PolylineDialog::polylineLengthTip() const
 {
     const double metres = m_polyline ? m_polyline->GetLength(m_model && sessionOf(m_model)->isGeographicProject()) : 0.0;
-    const Preferences* preferences = m_model ? sessionOf(m_model)->preferences() : nullptr;
-    const bool inMetres = preferences && preferences->gsElevationUnit == 1;
+    const bool inMetres =
+        Preferences::orDefaults(m_model ? sessionOf(m_model)->preferences() : nullptr).gsElevationUnit == 1;
     const double shown = inMetres ? metres : metres * kPolylineFeetPerMetre;
     return tr("Length of the polyline = %1 %2")
         .arg(shown, 0, 'g', 6)

@@ -22,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>

@@ -32,7 +32,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>

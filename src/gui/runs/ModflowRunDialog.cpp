@@ -1,5 +1,6 @@
 #include "runs/ModflowRunDialog.h"
 
+#include "app/Preferences.h"
 #include "widgets/FileOfferPrompt.h"
 #include "app/Preferences.h"
 #include "project/ProjectSession.h"

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "project/ProjectSession.h"
 #include "dialogs/ConcentrationDialog.h"
+#include "widgets/StoredSplitterSizes.h"
 #include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
 #include "widgets/XPushButton.h"
@@ -11,7 +12,6 @@
 #include "sfr2/SFR2FieldForms.h"
 
 #include <QHeaderView>
-#include <QSettings>
 #include <QSplitter>
 #include <QTableWidget>
 
@@ -35,19 +35,13 @@ void markSFR2ProjectModified(ProjectSession* session)
 
 void saveSplitterSizes(const QString& settingsGroup, const QSplitter* splitter)
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(settingsGroup);
-    const QList<int> sizes = splitter->sizes();
-    settings.setValue(QStringLiteral("spv0"), sizes.value(0));
-    settings.setValue(QStringLiteral("spv1"), sizes.value(1));
+    StoredSplitterSizes(settingsGroup).store(splitter);
 }
 
 void restoreSplitterSizes(const QString& settingsGroup, QSplitter* splitter)
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(settingsGroup);
-    splitter->setSizes({settings.value(QStringLiteral("spv0"), 8000).toInt(),
-                        settings.value(QStringLiteral("spv1"), 3500).toInt()});
+    // The stream tables take most of the height.
+    StoredSplitterSizes(settingsGroup).restore(splitter, {8000, 3500});
 }
 
 void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title)

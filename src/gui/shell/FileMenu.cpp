@@ -2,6 +2,8 @@
 
 
 #include "app/LastFolder.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "app/AppGlobals.h"
 #include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
@@ -45,7 +47,6 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QSettings>
 #include <QToolBar>
 
 namespace {
@@ -224,10 +225,9 @@ QString FileMenu::settingsFile() const
 
 void FileMenu::updateRecentFileActions()
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    const QStringList files =
-        RecentFileList::existingFiles(settings.value(RecentFileList::kSettingsKey).toStringList());
-    settings.setValue(RecentFileList::kSettingsKey, files);
+    SettingsFile settings(settingsFile());
+    const QStringList files = RecentFileList::existingFiles(settings.value(InterfaceSettings::recentFiles));
+    settings.setValue(InterfaceSettings::recentFiles, files);
     for (int i = 0; i < int(m_recent.size()); ++i) {
         QAction* action = m_recent[i];
         if (i < files.size()) {
@@ -244,9 +244,9 @@ void FileMenu::updateRecentFileActions()
 void FileMenu::addRecentFile(const QString& path)
 {
     {
-        QSettings settings(settingsFile(), QSettings::IniFormat);
-        const QStringList files = settings.value(RecentFileList::kSettingsKey).toStringList();
-        settings.setValue(RecentFileList::kSettingsKey, RecentFileList::withFileAdded(files, path));
+        SettingsFile settings(settingsFile());
+        const QStringList files = settings.value(InterfaceSettings::recentFiles);
+        settings.setValue(InterfaceSettings::recentFiles, RecentFileList::withFileAdded(files, path));
     }
     updateRecentFileActions();
 }
@@ -254,8 +254,7 @@ void FileMenu::addRecentFile(const QString& path)
 void FileMenu::storeMostRecentProject(const QString& path)
 {
     gAppData->mostRecentProjectFile = path;
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(ApplicationInfo::versionText() + "/MainWindow/mostRecentGVPROJFile", path);
+    SettingsFile(settingsFile()).setValue(InterfaceSettings::mostRecentProject, path);
 }
 
 // ---- Lock file ----

@@ -4,6 +4,8 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "app/ShellParts.h"
 #include "app/XUpdateTimer.h"
 #include "widgets/AboutDialog.h"
@@ -52,7 +54,6 @@
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTimerEvent>
@@ -124,7 +125,7 @@ void Mainform::setupForm()
     languageChange();
 }
 
-QString Mainform::settingsGroup() { return ApplicationInfo::versionText() + "/MainWindow"; }
+QString Mainform::settingsGroup() { return QStringLiteral("MainWindow"); }
 
 void Mainform::init()
 {
@@ -266,15 +267,15 @@ void Mainform::languageChange() { setWindowTitle(tr("Gravale")); }
 
 void Mainform::readSettings()
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     if (!StoredWindowGeometry(settingsGroup()).restore(this))
         setWindowState(windowState() | Qt::WindowMaximized);
-    settings.beginGroup(settingsGroup());
-    if (settings.contains("state")) {
-        restoreState(settings.value("state").toByteArray(), 0);
-        holdBackFloatingDocks();
+    {
+        SettingsFile settings(GAppData::settingsFile());
+        if (settings.contains(InterfaceSettings::mainWindowDocks, settingsGroup())) {
+            restoreState(settings.value(InterfaceSettings::mainWindowDocks, settingsGroup()), 0);
+            holdBackFloatingDocks();
+        }
     }
-    settings.endGroup();
     m_data.readSettings();
 }
 
@@ -307,13 +308,8 @@ void Mainform::showHeldBackDocks()
 
 void Mainform::writeSettings()
 {
-    {
-        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        StoredWindowGeometry(settingsGroup()).store(this);
-        settings.beginGroup(settingsGroup());
-        settings.setValue("state", saveState(0));
-        settings.endGroup();
-    }
+    StoredWindowGeometry(settingsGroup()).store(this);
+    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::mainWindowDocks, saveState(0), settingsGroup());
     m_data.writeSettings();
 }
 

@@ -58,7 +58,8 @@ public:
     DiscretizationMenu* discretizationMenu() const override { return m_discretizationMenu; }
     ModelMenu* modelMenu() const { return m_modelMenu; }
     HelpMenu* helpMenu() const { return m_helpMenu; }
-    // The settings group of the window: the version text, "/", "MainWindow".
+    // The settings group of the window's place and docks, "MainWindow" (under the version's group
+    // in the builds before, taken over from there; the preferences stay in the version's group).
     static QString settingsGroup();
 
 public slots:

@@ -1,10 +1,12 @@
 #include "view/XSDialog.h"
 
+#include "app/Preferences.h"
 #include "model/PackageSections.h"
 #include "app/GAppData.h"
 #include "app/ShellParts.h"
 #include "app/XEnum.h"
 #include "widgets/DialogParent.h"
+#include "widgets/StoredSplitterSizes.h"
 #include "canvas/MapView.h"
 #include "widgets/ToolBarTexts.h"
 #include "interaction/UserInteraction.h"
@@ -39,7 +41,6 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QSettings>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -1167,14 +1168,8 @@ void XSDialog::PrintSlot()
 void XSDialog::saveState()
 {
     XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    if (splitter) {
-        const QList<int> sizes = splitter->sizes();
-        settings.setValue("spv0", sizes.value(0));
-        settings.setValue("spv1", sizes.value(1));
-    }
-    settings.endGroup();
+    if (splitter)
+        StoredSplitterSizes(m_SettingsGroup).store(splitter);
     if (!m_model || !m_renderer)
         return;
     storedExaggeration() = GetExaggeration();
@@ -1195,11 +1190,8 @@ void XSDialog::saveState()
 void XSDialog::restoreState()
 {
     XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
     if (splitter)
-        splitter->setSizes({settings.value("spv0", 150).toInt(), settings.value("spv1", 250).toInt()});
-    settings.endGroup();
+        StoredSplitterSizes(m_SettingsGroup).restore(splitter);
 }
 
 void XSDialog::paintEvent(QPaintEvent* event)

@@ -1,11 +1,11 @@
 #include "widgets/StoredWindowGeometry.h"
 
-#include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "widgets/WindowOnScreen.h"
 
 #include <QEvent>
-#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -13,11 +13,6 @@
 #include <utility>
 
 namespace {
-
-const QString kPosition = QStringLiteral("position");
-const QString kSize = QStringLiteral("size");
-const QString kMaximized = QStringLiteral("maximized");
-const QString kEarlierGeometry = QStringLiteral("geometry");
 
 // Watches a restored window until the window manager has framed it, then moves it once so that
 // its frame stands at the stored corner (brought onto a screen with the frame's real size). A
@@ -91,24 +86,24 @@ StoredWindowGeometry::StoredWindowGeometry(QString group) : m_group(std::move(gr
 
 StoredWindowGeometry StoredWindowGeometry::ofDialog(const QString& dialogName)
 {
-    return StoredWindowGeometry(ApplicationInfo::versionText() + "/" + dialogName + "Geometry");
+    return StoredWindowGeometry(dialogName + "Geometry");
 }
 
 bool StoredWindowGeometry::restore(QWidget* window) const
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_group);
-    if (!settings.contains(kPosition) || !settings.contains(kSize)) {
-        if (!settings.contains(kEarlierGeometry))
+    using Keys = InterfaceSettings;
+    SettingsFile settings(GAppData::settingsFile());
+    if (!settings.contains(Keys::windowPosition, m_group) || !settings.contains(Keys::windowSize, m_group)) {
+        if (!settings.contains(Keys::windowGeometryEarlier, m_group))
             return false;
-        window->restoreGeometry(settings.value(kEarlierGeometry).toByteArray());
+        window->restoreGeometry(settings.value(Keys::windowGeometryEarlier, m_group));
         WindowOnScreen::bringOnto(window);
         return true;
     }
-    window->resize(settings.value(kSize).toSize());
-    window->move(settings.value(kPosition).toPoint());
+    window->resize(settings.value(Keys::windowSize, m_group));
+    window->move(settings.value(Keys::windowPosition, m_group));
     WindowOnScreen::bringOnto(window);
-    if (settings.value(kMaximized, false).toBool())
+    if (settings.value(Keys::windowMaximized, m_group))
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     else
         new FrameCornerCheck(window, window->pos());
@@ -117,12 +112,12 @@ bool StoredWindowGeometry::restore(QWidget* window) const
 
 void StoredWindowGeometry::store(const QWidget* window) const
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_group);
-    settings.remove(kEarlierGeometry);
-    settings.setValue(kMaximized, bool(window->windowState() & Qt::WindowMaximized));
+    using Keys = InterfaceSettings;
+    SettingsFile settings(GAppData::settingsFile());
+    settings.remove(Keys::windowGeometryEarlier, m_group);
+    settings.setValue(Keys::windowMaximized, bool(window->windowState() & Qt::WindowMaximized), m_group);
     if (!isNormal(window))
         return;
-    settings.setValue(kPosition, WindowOnScreen::frameCorner(window));
-    settings.setValue(kSize, window->size());
+    settings.setValue(Keys::windowPosition, WindowOnScreen::frameCorner(window), m_group);
+    settings.setValue(Keys::windowSize, window->size(), m_group);
 }

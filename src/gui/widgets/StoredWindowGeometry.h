@@ -6,7 +6,7 @@ class QWidget;
 
 // A window's place kept in the settings file, in a group of its own: the top left corner of its
 // frame, the title bar and borders the window manager adds ("position"), the size of its contents
-// ("size") and whether it was maximised ("maximized").
+// ("size") and whether it was maximised ("maximized"), keys of InterfaceSettings.
 //
 // The frame's corner is what the person sees and what stays put, but window managers read the
 // place asked of a new window in different ways: some put the frame there, some the contents,
@@ -17,7 +17,8 @@ class StoredWindowGeometry
 {
 public:
     explicit StoredWindowGeometry(QString group);
-    // The group "<version>/<name>Geometry" of the dialogs that keep only their place.
+    // The group "<name>Geometry" of the dialogs that keep only their place (kept under the
+    // version's group by the builds before, and taken over from there).
     static StoredWindowGeometry ofDialog(const QString& dialogName);
 
     // Places and sizes the window as stored, brings it onto a screen (WindowOnScreen) and

@@ -1,9 +1,10 @@
 #include "widgets/XTableStateDialog.h"
 
 #include "app/GAppData.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 
 #include <QHeaderView>
-#include <QSettings>
 #include <QTableView>
 
 XTableStateDialog::XTableStateDialog(QWidget* parent, int tableStateVersion)
@@ -35,18 +36,16 @@ void XTableStateDialog::saveState()
     const auto tables = keptTables();
     if (tables.isEmpty())
         return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue("TableStateVersion", m_tableStateVersion);
+    SettingsFile settings(GAppData::settingsFile());
+    settings.setValue(InterfaceSettings::tableStateVersion, m_tableStateVersion, m_SettingsGroup);
     for (const auto& kept : tables)
-        settings.setValue(kept.first, kept.second->horizontalHeader()->saveState());
+        settings.setValue(InterfaceSettings::tableHeaderState, kept.second->horizontalHeader()->saveState(),
+                          m_SettingsGroup, kept.first);
 }
 
 bool XTableStateDialog::tableStateSaved() const
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    return settings.value("TableStateVersion", 0).toInt() != 0;
+    return SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::tableStateVersion, m_SettingsGroup) != 0;
 }
 
 void XTableStateDialog::restoreState()
@@ -55,12 +54,11 @@ void XTableStateDialog::restoreState()
     const auto tables = keptTables();
     if (tables.isEmpty())
         return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    if (settings.value("TableStateVersion", 0).toInt() != m_tableStateVersion)
+    SettingsFile settings(GAppData::settingsFile());
+    if (settings.value(InterfaceSettings::tableStateVersion, m_SettingsGroup) != m_tableStateVersion)
         return;
     for (const auto& kept : tables) {
-        const QByteArray state = settings.value(kept.first).toByteArray();
+        const QByteArray state = settings.value(InterfaceSettings::tableHeaderState, m_SettingsGroup, kept.first);
         if (!state.isEmpty())
             kept.second->horizontalHeader()->restoreState(state);
     }

@@ -56,7 +56,6 @@ TEST_F(ModelSession, TheModelFolderIsQueuedInTheGivenSession)
 TEST_F(ModelSession, WithoutPreferencesTheDefaultsHold)
 {
     EXPECT_EQ(model.displayPrecision(), Preferences::defaults().displayPrecision);
-    EXPECT_EQ(model.displayPrecision(6), 6) << "a caller's own fallback stands without preferences";
     river->Active = false;
     EXPECT_EQ(PackageActivationQuestion::answerWithoutAsking(*river), std::nullopt) << "the question is asked";
 
@@ -64,7 +63,7 @@ TEST_F(ModelSession, WithoutPreferencesTheDefaultsHold)
     preferences.displayPrecision = 3;
     preferences.displayPackageOption = false;
     model.setPreferences(&preferences);
-    EXPECT_EQ(model.displayPrecision(6), 3);
+    EXPECT_EQ(model.displayPrecision(), 3);
     EXPECT_EQ(PackageActivationQuestion::answerWithoutAsking(*river), std::optional(UserInteraction::Yes)) << "activated unasked";
     model.setPreferences(nullptr);
 }

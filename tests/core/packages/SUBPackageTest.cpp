@@ -2,6 +2,7 @@
 // settings document, arrays per interbed system, the current cell, the editor's acceptance, the
 // input file and its import.
 #include "core/packages/BasicPackagesProject.h"
+#include "app/Preferences.h"
 #include "model/DataImportRequest.h"
 #include "model/PackageDataExchange.h"
 #include "values/Base64ValueCodec.h"
@@ -481,6 +482,16 @@ TEST_F(SUBPackageTest, PropertyRowsDataMapsAndHighlight)
     EXPECT_EQ(rows[3].value, "N/A");
     EXPECT_STREQ(rows[10].fieldKey, "NZ");
     EXPECT_EQ(rows[10].value, "N/A");
+
+    // The values show the preferences' digits, their default's without preferences (8, as every
+    // other package's rows).
+    sub->arrays(Sub::Sfe)[0][5] = 1.0 / 3.0;
+    EXPECT_EQ(sub->CellInfoRows(2 * 6 + 1 * 3 + 2)[2].value, "0.33333333");
+    Preferences preferences;
+    preferences.displayPrecision = 4;
+    model->setPreferences(&preferences);
+    EXPECT_EQ(sub->CellInfoRows(2 * 6 + 1 * 3 + 2)[2].value, "0.3333");
+    model->setPreferences(nullptr);
 
     const QMap<QString, QList<double>> map = sub->GetDataMap();
     EXPECT_EQ(map.keys(), (QStringList{"MDT_SUB_HC.0", "MDT_SUB_HC.1", "MDT_SUB_HC.2", "MDT_SUB_SFE.0"}));

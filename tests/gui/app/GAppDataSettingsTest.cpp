@@ -1,6 +1,9 @@
 #include "app/GAppData.h"
 #include "app/RememberedLocations.h"
+#include "app/InterfaceSettings.h"
 #include "app/LastFolder.h"
+#include "app/SettingsFile.h"
+#include "menus/HelpMenu.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -222,6 +225,123 @@ TEST_F(GAppDataSettings, HostileValuesNeverBecomePathsOrCommands)
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(LastFolder::path(), LastFolder::defaultPath()) << "a kept folder that is gone is not offered";
     EXPECT_EQ(data.preferences().proxyPassword, "") << "a value that cannot be unprotected gives an empty password";
+}
+
+// A settings file as the builds before wrote it, text for text: every preference of it is read.
+TEST_F(GAppDataSettings, AFileOfTheEarlierBuildsReadsTheSame)
+{
+    {
+        QFile file(GAppData().settingsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n"
+                   "recentFileList=/data/a.gvproj, /data/b c.gvproj\n"
+                   "\n"
+                   "[11.0.4]\n"
+                   "MainWindow\\DefaultCoordinateSystemID=1\n"
+                   "MainWindow\\mostRecentGVPROJFile=/data/models/site.gvproj\n"
+                   "MainWindow\\mostRecentPath=" + QDir::tempPath().toUtf8() + "\n"
+                   "MainWindow\\Modflow2005=/opt/e/mf2005\n"
+                   "MainWindow\\ModflowNWT=/opt/e/mfnwt\n"
+                   "MainWindow\\Gsflow=/opt/e/gsflow\n"
+                   "MainWindow\\MT3D=/opt/e/mt3dusgs\n"
+                   "MainWindow\\MT3DMS=/opt/e/mt3dms\n"
+                   "MainWindow\\SEAWAT=/opt/e/swt_v4\n"
+                   "MainWindow\\PEST=/opt/e/pest\n"
+                   "MainWindow\\BeoPEST=/opt/e/beopest\n"
+                   "MainWindow\\PESTCHEK=/opt/e/pestchek\n"
+                   "MainWindow\\PestStop=/opt/e/pstop\n"
+                   "MainWindow\\MODPATH=/opt/e/mp7\n"
+                   "MainWindow\\TextEditor=gedit\n"
+                   "MainWindow\\ZoneBudget=/opt/e/zonbud\n"
+                   "MainWindow\\EngineTimeoutSeconds=600\n"
+                   "MainWindow\\NumberOfAgents=5\n"
+                   "MainWindow\\PestVersion=1\n"
+                   "MainWindow\\SaveProjectFileOption=1\n"
+                   "MainWindow\\DeleteModelFileOption=0\n"
+                   "MainWindow\\deleteModelFiles=true\n"
+                   "MainWindow\\NumberofBackups=9\n"
+                   "MainWindow\\exportPrecision=5\n"
+                   "MainWindow\\displayPrecision=4\n"
+                   "MainWindow\\StartInFirstPeriod=true\n"
+                   "MainWindow\\DisplayPackageOption=false\n"
+                   "MainWindow\\OnlineCheckURL=http://127.0.0.1:9/\n"
+                   "MainWindow\\LastGeographicLocationSaved=true\n"
+                   "MainWindow\\LastGeographicLocationP1.X=-1.5\n"
+                   "MainWindow\\LastGeographicLocationP1.Y=2.25\n"
+                   "MainWindow\\LastGeographicLocationP2.X=3.125\n"
+                   "MainWindow\\LastGeographicLocationP2.Y=-4.0625\n"
+                   "MainWindow\\LastCartesianLocationSaved=true\n"
+                   "MainWindow\\LastCartesianLocationP1.X=10\n"
+                   "MainWindow\\LastCartesianLocationP1.Y=20\n"
+                   "MainWindow\\LastCartesianLocationP2.X=1000.5\n"
+                   "MainWindow\\LastCartesianLocationP2.Y=2000.25\n"
+                   "ProxySettings\\proxyType=2\n"
+                   "ProxySettings\\proxyHostname=gate.local\n"
+                   "ProxySettings\\proxyPort=3128\n"
+                   "ProxySettings\\proxyUsername=hydro\n"
+                   "\n"
+                   "[HelpMenu]\n"
+                   "WebSite=https://example.org/help\n");
+    }
+    GAppData data;
+    data.readSettings();
+    const Preferences& p = data.preferences();
+    const EnginePaths& e = data.engines;
+    EXPECT_EQ(p.defaultCoordinateSystemId, 1);
+    EXPECT_EQ(data.mostRecentProjectFile, "/data/models/site.gvproj");
+    EXPECT_EQ(LastFolder::path(), QDir::tempPath());
+    const QStringList programs{e.modflow2005, e.modflowNwt, e.gsflow, e.mt3dUsgs, e.mt3dms,  e.seawat,    e.pest,
+                               e.beopest,     e.pestchek,   e.pestStop, e.modpath, e.textEditor, e.zoneBudget};
+    EXPECT_EQ(programs, QStringList({"/opt/e/mf2005", "/opt/e/mfnwt", "/opt/e/gsflow", "/opt/e/mt3dusgs",
+                                     "/opt/e/mt3dms", "/opt/e/swt_v4", "/opt/e/pest", "/opt/e/beopest",
+                                     "/opt/e/pestchek", "/opt/e/pstop", "/opt/e/mp7", "gedit", "/opt/e/zonbud"}));
+    EXPECT_EQ(e.timeoutSeconds, 600);
+    EXPECT_EQ(QList<int>({p.numberOfAgents, p.pestVersion, p.saveProjectFileOption, p.deleteModelFileOption,
+                          p.numberOfBackups, p.exportPrecision, p.displayPrecision, p.proxyType, p.proxyPort}),
+              QList<int>({5, 1, 1, 0, 9, 5, 4, 2, 3128}));
+    EXPECT_TRUE(p.deleteModelFiles);
+    EXPECT_TRUE(p.startInFirstPeriod);
+    EXPECT_FALSE(p.displayPackageOption);
+    EXPECT_EQ(data.onlineCheckUrl, "http://127.0.0.1:9/");
+    EXPECT_EQ(p.proxyHostname, "gate.local");
+    EXPECT_EQ(p.proxyUsername, "hydro");
+    const RememberedLocations& kept = data.rememberedLocations();
+    EXPECT_TRUE(kept.geographicSaved && kept.cartesianSaved);
+    EXPECT_EQ(kept.geographicP1, ZPoint2D(-1.5, 2.25));
+    EXPECT_EQ(kept.geographicP2, ZPoint2D(3.125, -4.0625));
+    EXPECT_EQ(kept.cartesianP1, ZPoint2D(10, 20));
+    EXPECT_EQ(kept.cartesianP2, ZPoint2D(1000.5, 2000.25));
+    SettingsFile settings(data.settingsFilePath());
+    EXPECT_EQ(settings.value(InterfaceSettings::recentFiles), QStringList({"/data/a.gvproj", "/data/b c.gvproj"}));
+    EXPECT_EQ(HelpMenu::webSiteAddress(), "https://example.org/help");
+}
+
+// What the preferences write is what the settings file has always held: the same keys, in the
+// version's groups.
+TEST_F(GAppDataSettings, ThePreferencesWriteTheKeysTheFileHasAlwaysHad)
+{
+    GAppData data;
+    data.rememberedLocations().geographicSaved = true;
+    data.rememberedLocations().cartesianSaved = true;
+    data.writeSettings();
+    LastFolder::remember(QDir::tempPath());
+    QStringList expected;
+    for (const char* key :
+         {"DefaultCoordinateSystemID", "mostRecentGVPROJFile", "mostRecentPath", "Modflow2005", "ModflowNWT", "Gsflow",
+          "MT3D", "MT3DMS", "SEAWAT", "PEST", "BeoPEST", "PESTCHEK", "PestStop", "MODPATH", "TextEditor", "ZoneBudget",
+          "EngineTimeoutSeconds", "NumberOfAgents", "PestVersion", "SaveProjectFileOption", "DeleteModelFileOption",
+          "deleteModelFiles", "NumberofBackups", "exportPrecision", "displayPrecision", "StartInFirstPeriod",
+          "DisplayPackageOption", "OnlineCheckURL", "LastGeographicLocationSaved", "LastGeographicLocationP1.X",
+          "LastGeographicLocationP1.Y", "LastGeographicLocationP2.X", "LastGeographicLocationP2.Y",
+          "LastCartesianLocationSaved", "LastCartesianLocationP1.X", "LastCartesianLocationP1.Y",
+          "LastCartesianLocationP2.X", "LastCartesianLocationP2.Y"})
+        expected << QStringLiteral("11.0.4/MainWindow/") + key;
+    for (const char* key : {"proxyType", "proxyHostname", "proxyPort", "proxyUsername", "proxyPassword"})
+        expected << QStringLiteral("11.0.4/ProxySettings/") + key;
+    expected.sort();
+    QStringList written = QSettings(data.settingsFilePath(), QSettings::IniFormat).allKeys();
+    written.sort();
+    EXPECT_EQ(written, expected);
 }
 
 TEST(GAppDataExecutables, OnlyRealProgramsPass)

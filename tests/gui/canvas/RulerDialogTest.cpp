@@ -2,6 +2,8 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/GAppData.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "display/RulerMeasureDisplay.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,28 @@ TEST_F(Ruler, CloseSavesPlaceAndUnitsWhichTheNextRunRestores)
     EXPECT_EQ(reopened.size(), QSize(400, 160));
     EXPECT_EQ(reopened.cbUnit1->currentIndex(), 3);
     EXPECT_EQ(reopened.cbUnit2->currentIndex(), 1);
+    // The place outlives the version: the next version reads it where this one stored it.
+    SettingsFile nextVersion(GAppData::settingsFile(), "12.0.0");
+    EXPECT_EQ(nextVersion.value(InterfaceSettings::windowSize, "RulerDialogGeometry"), QSize(400, 160));
+    EXPECT_FALSE(QSettings(GAppData::settingsFile(), QSettings::IniFormat)
+                     .contains(ApplicationInfo::versionText() + "/RulerDialogGeometry/size"));
+}
+
+// The builds before kept the ruler's place under the version's group: the first opening takes it
+// over.
+TEST_F(Ruler, APlaceKeptUnderTheVersionIsTakenOver)
+{
+    {
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/position", QPoint(30, 40));
+        settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/size", QSize(420, 170));
+    }
+    RulerDialog earlier(appData.session(), appData.preferences());
+    earlier.initialize();
+    EXPECT_EQ(earlier.size(), QSize(420, 170));
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value("RulerDialogGeometry/size").toSize(), QSize(420, 170));
+    EXPECT_FALSE(settings.contains(ApplicationInfo::versionText() + "/RulerDialogGeometry/size"));
 }
 
 TEST_F(Ruler, IncompleteGeometryKeepsTheDefaultPlace)
@@ -138,6 +162,20 @@ TEST_F(Ruler, IncompleteGeometryKeepsTheDefaultPlace)
     RulerDialog partial(appData.session(), appData.preferences());
     partial.initialize();
     EXPECT_EQ(partial.size(), QSize(382, 148));
+}
+
+// A first start's ruler in a geographic project measures in the preferences' default units
+// (index 3), as the Preferences dialog offers them.
+TEST(RulerOnAFirstStart, OpensOnTheDefaultUnits)
+{
+    GAppData appData;
+    appData.session().coordinateSystemId = 0;
+    RulerDialog dialog(appData.session(), appData.preferences());
+    dialog.initialize();
+    EXPECT_EQ(dialog.cbUnit1->currentIndex(), 3);
+    EXPECT_EQ(dialog.cbUnit2->currentIndex(), 3);
+    dialog.setLineLength(1609.344);
+    EXPECT_EQ(dialog.label1->text(), "1.00");
 }
 
 }  // namespace

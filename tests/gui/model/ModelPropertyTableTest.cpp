@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class ModelPropertyTableTest : public MainWindowProject
@@ -209,27 +211,35 @@ TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
     table->DisplayNotes(XEnum::MDT_WEL);  // not an array of the table: no dialog waits here
 }
 
-TEST_F(ModelPropertyTableTest, ColumnWidthIsRestoredPerVersion)
+// The width outlives the version; one the builds before kept under the version's group is taken
+// over once, and a lasting one already there wins over it.
+TEST_F(ModelPropertyTableTest, ColumnWidthOutlivesTheVersion)
 {
-    const QString group = ApplicationInfo::versionText() + "/Dialogs/XModflowPropertyTable";
+    const QString lasting = "Dialogs/XModflowPropertyTable/columnWidth";
+    const QString earlier = ApplicationInfo::versionText() + "/" + lasting;
     const struct {
-        QVariant saved;
+        QVariant lasting;
+        QVariant earlier;
         int width;
-    } cases[] = {{0, 160}, {95, 95}, {QVariant(), 160}};
+    } cases[] = {{0, QVariant(), 160},         {95, QVariant(), 95}, {QVariant(), QVariant(), 160},
+                 {QVariant(), 110, 110},       {120, 110, 120},      {"wide", QVariant(), 160}};
     for (const auto& c : cases) {
+        const std::string what = c.lasting.toString().toStdString() + " / " + c.earlier.toString().toStdString();
         {
             QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-            if (c.saved.isValid())
-                settings.setValue(group + "/columnWidth", c.saved);
-            else
-                settings.remove(group + "/columnWidth");
+            for (const auto& [key, value] : {std::pair(lasting, c.lasting), std::pair(earlier, c.earlier)})
+                if (value.isValid())
+                    settings.setValue(key, value);
+                else
+                    settings.remove(key);
         }
         auto* restored = new XModflowPropertyTable(nullptr, nullptr);
-        EXPECT_EQ(restored->columnWidth(0), c.width) << c.saved.toString().toStdString();
+        EXPECT_EQ(restored->columnWidth(0), c.width) << what;
         restored->setColumnWidth(0, 130);
         delete restored;
         QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        EXPECT_EQ(settings.value(group + "/columnWidth").toInt(), 130);
+        EXPECT_EQ(settings.value(lasting).toInt(), 130) << what;
+        EXPECT_FALSE(settings.contains(earlier)) << what;
     }
 }
 

@@ -40,6 +40,14 @@ QStringList menuTitles(const Mainform& window)
         titles << action->text();
     return titles;
 }
+
+// The window as a start shows it: on the screen, with the default configuration loaded.
+void showAsStarted(Mainform& window)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.loadDefaultConfiguration();
+}
 }  // namespace
 
 TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
@@ -50,9 +58,7 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         Shell shell;
         GAppData& appData = shell.data();
         Mainform window(shell);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.loadDefaultConfiguration();
+        ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
         EXPECT_TRUE(window.isMaximized()) << "no stored geometry: maximised";
         EXPECT_EQ(window.centralWidget(), appData.mapView().canvas());
@@ -77,16 +83,14 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     }
     {
         QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        EXPECT_EQ(settings.value("11.0.4/MainWindow/position").toPoint(), QPoint(60, 70));
-        EXPECT_EQ(settings.value("11.0.4/MainWindow/size").toSize(), QSize(820, 610));
-        EXPECT_FALSE(settings.value("11.0.4/MainWindow/maximized").toBool());
+        EXPECT_EQ(settings.value("MainWindow/position").toPoint(), QPoint(60, 70));
+        EXPECT_EQ(settings.value("MainWindow/size").toSize(), QSize(820, 610));
+        EXPECT_FALSE(settings.value("MainWindow/maximized").toBool());
     }
     {
         Shell shell;
         Mainform window(shell);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.loadDefaultConfiguration();
+        ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         EXPECT_FALSE(window.isMaximized());
         EXPECT_EQ(window.size(), QSize(820, 610));
         EXPECT_EQ(window.saveState(0), savedState);
@@ -96,9 +100,9 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         window.close();
     }
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    EXPECT_TRUE(settings.value("11.0.4/MainWindow/maximized").toBool());
-    EXPECT_EQ(settings.value("11.0.4/MainWindow/position").toPoint(), QPoint(60, 70));
-    EXPECT_EQ(settings.value("11.0.4/MainWindow/size").toSize(), QSize(820, 610));
+    EXPECT_TRUE(settings.value("MainWindow/maximized").toBool());
+    EXPECT_EQ(settings.value("MainWindow/position").toPoint(), QPoint(60, 70));
+    EXPECT_EQ(settings.value("MainWindow/size").toSize(), QSize(820, 610));
     Shell shell;
     Mainform window(shell);
     window.show();
@@ -106,6 +110,51 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     EXPECT_TRUE(window.isMaximized());
     window.showNormal();
     EXPECT_EQ(window.size(), QSize(820, 610)) << "back to its normal size";
+}
+
+// The builds before kept the window's place and docks in the version's group, beside the
+// preferences: the place and docks move out of it once, the preferences stay where they were.
+TEST(Mainform, LayoutKeptUnderTheVersionIsTakenOverAndThePreferencesStay)
+{
+    QFile::remove(GAppData::settingsFile());
+    QByteArray docks;
+    {
+        Shell shell;
+        Mainform window(shell);
+        window.tabifyDockWidget(window.tocDock(), window.settingsDock());
+        docks = window.saveState(0);
+    }
+    {
+        QSettings earlier(GAppData::settingsFile(), QSettings::IniFormat);
+        earlier.clear();
+        earlier.setValue("11.0.4/MainWindow/position", QPoint(90, 80));
+        earlier.setValue("11.0.4/MainWindow/size", QSize(700, 540));
+        earlier.setValue("11.0.4/MainWindow/maximized", false);
+        earlier.setValue("11.0.4/MainWindow/state", docks);
+        earlier.setValue("11.0.4/MainWindow/NumberofBackups", 6);
+    }
+    {
+        Shell shell;
+        GAppData& appData = shell.data();
+        Mainform window(shell);
+        ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
+        EXPECT_FALSE(window.isMaximized());
+        EXPECT_EQ(window.size(), QSize(700, 540));
+        EXPECT_TRUE(window.tabifiedDockWidgets(window.tocDock()).contains(window.settingsDock()))
+            << "the docks as they were kept";
+        EXPECT_EQ(appData.preferences().numberOfBackups, 6);
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        for (const char* key : {"position", "size", "maximized", "state"}) {
+            EXPECT_TRUE(settings.contains(QStringLiteral("MainWindow/") + key)) << key;
+            EXPECT_FALSE(settings.contains(QStringLiteral("11.0.4/MainWindow/") + key)) << key;
+        }
+        EXPECT_EQ(settings.value("11.0.4/MainWindow/NumberofBackups").toInt(), 6);
+        EXPECT_FALSE(settings.contains("MainWindow/NumberofBackups"));
+        window.close();
+    }
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value("MainWindow/size").toSize(), QSize(700, 540));
+    EXPECT_FALSE(settings.contains("11.0.4/MainWindow/size")) << "a close stores the lasting key only";
 }
 
 TEST(Mainform, NotesAndResolution)
@@ -231,9 +280,7 @@ TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
     const QString path = dir.filePath("site.gvproj");
     Shell shell;
     Mainform window(shell);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.loadDefaultConfiguration();
+    ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
     auto prompts = std::make_unique<FixedFilePrompts>(path);
     FixedFilePrompts* answers = prompts.get();
     window.fileMenu()->setPrompts(std::move(prompts));
@@ -317,9 +364,7 @@ TEST(Mainform, AFloatedDockIsShownAgainAfterARestart)
     {
         Shell shell;
         Mainform window(shell);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.loadDefaultConfiguration();
+        ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         window.showNormal();
         window.setGeometry(60, 70, 820, 610);
         QDockWidget* dock = window.propertiesDock();

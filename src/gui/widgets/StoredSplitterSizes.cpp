@@ -1,0 +1,32 @@
+#include "widgets/StoredSplitterSizes.h"
+
+#include "app/GAppData.h"
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
+
+#include <QSplitter>
+
+#include <utility>
+
+StoredSplitterSizes::StoredSplitterSizes(QString group) : m_group(std::move(group)) {}
+
+void StoredSplitterSizes::restore(QSplitter* splitter) const
+{
+    restore(splitter, {InterfaceSettings::splitterFirstSize.defaultValue(),
+                       InterfaceSettings::splitterSecondSize.defaultValue()});
+}
+
+void StoredSplitterSizes::restore(QSplitter* splitter, const QList<int>& defaults) const
+{
+    SettingsFile settings(GAppData::settingsFile());
+    splitter->setSizes({settings.valueOr(InterfaceSettings::splitterFirstSize, defaults.value(0), m_group),
+                        settings.valueOr(InterfaceSettings::splitterSecondSize, defaults.value(1), m_group)});
+}
+
+void StoredSplitterSizes::store(const QSplitter* splitter) const
+{
+    SettingsFile settings(GAppData::settingsFile());
+    const QList<int> sizes = splitter->sizes();
+    settings.setValue(InterfaceSettings::splitterFirstSize, sizes.value(0), m_group);
+    settings.setValue(InterfaceSettings::splitterSecondSize, sizes.value(1), m_group);
+}

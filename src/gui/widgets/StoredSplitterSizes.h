@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QSplitter;
+
+// The sizes of a dialog's two-pane splitter kept in the settings file under the dialog's group
+// ("spv0" and "spv1", keys of InterfaceSettings).
+class StoredSplitterSizes
+{
+public:
+    explicit StoredSplitterSizes(QString group);
+
+    // The stored sizes, a pane the file has none for taking the keys' default.
+    void restore(QSplitter* splitter) const;
+    // The same with the dialog's own starting sizes in place of the keys' defaults.
+    void restore(QSplitter* splitter, const QList<int>& defaults) const;
+    void store(const QSplitter* splitter) const;
+
+private:
+    QString m_group;
+};
