@@ -30,6 +30,16 @@ protected:
         return lines;
     }
 
+    // The model's name file gives its output control as a file of this text (unit 22); its path.
+    QString givenFile(const char* text)
+    {
+        const QString path = project.folder.filePath("imported.oc");
+        EXPECT_TRUE(testsupport::writeWholeFile(path, text));
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("oc", path, "22");
+        return path;
+    }
+
     QList<QPair<int, int>> savedSteps(const QStringList& lines)
     {
         QList<QPair<int, int>> steps;
@@ -388,12 +398,9 @@ TEST_F(OCPackageTest, ImportKeepsThePrintFormatsOfHeadsAndDrawdowns)
          false, {"HEAD PRINT FORMAT 1", "DRAWDOWN PRINT FORMAT 1"}},
     };
     setPeriods(*project.dis, {2, 2});
-    const QString path = project.folder.filePath("imported.oc");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
-        project.model->ClearInputFiles();
-        project.model->AddInputFile("oc", path, "22");
+        const QString path = givenFile(c.text);
         project.model->freeFormatInput = c.freeFormat;
         ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
         ASSERT_TRUE(oc->PrintHead && oc->PrintDrawdown);
@@ -532,12 +539,9 @@ TEST_F(OCPackageTest, ImportKeepsTheDrawdownReferencesAndWritesThem)
         {"none", "DRAWDOWN SAVE UNIT 31\nPERIOD 2 STEP 2\n SAVE DRAWDOWN\n", {}, {"PERIOD 2 STEP 2"}},
     };
     setPeriods(*project.dis, {2, 2});
-    const QString path = project.folder.filePath("imported.oc");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
-        project.model->ClearInputFiles();
-        project.model->AddInputFile("oc", path, "22");
+        const QString path = givenFile(c.text);
         QString log;
         QTextStream logStream(&log);
         ASSERT_TRUE(oc->ImportFromModflowFile(&logStream)) << project.model->importFailure.toStdString();

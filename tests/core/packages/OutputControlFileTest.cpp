@@ -26,7 +26,8 @@ QString stepList(const QList<OutputControlFile::Step>& steps)
     return names.join(QLatin1Char(' '));
 }
 
-OutputControlFile readNumeric(const char* text, bool freeFormat)
+// The file of this text read for two stress periods of two steps each in one layer.
+OutputControlFile readTwoPeriods(const char* text, bool freeFormat)
 {
     QString content = QString::fromLatin1(text);
     QTextStream in(&content);
@@ -44,7 +45,7 @@ class NumericOutputControl : public ::testing::TestWithParam<NumericCase>
 TEST_P(NumericOutputControl, FlagsAreReadAsTheEngineReadsThem)
 {
     const NumericCase& c = GetParam();
-    const OutputControlFile file = readNumeric(c.text, c.freeFormat);
+    const OutputControlFile file = readTwoPeriods(c.text, c.freeFormat);
     EXPECT_EQ(stepList(file.stepsWith(&OutputControlFile::StepOutputs::saveBudget)).toStdString(), c.budgetSteps);
     EXPECT_EQ(stepList(file.stepsWith(&OutputControlFile::StepOutputs::saveHead)).toStdString(), c.headSteps);
 }
@@ -93,7 +94,7 @@ TEST(NumericOutputControlNulls, WithoutAValueBeforeAreRefusedAtTheirLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
-            readNumeric(c.text, true);
+            readTwoPeriods(c.text, true);
             ADD_FAILURE() << "not refused";
         } catch (const ModflowReadError& error) {
             EXPECT_EQ(error.message().toStdString(), c.refusal);
@@ -128,10 +129,7 @@ TEST(WordOutputControl, DrawdownReferencesAreReadAtTheStepsTheBlocksAreAppliedTo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QString content = QString::fromLatin1(c.text);
-        QTextStream in(&content);
-        ModflowInputReader reader(in, QStringLiteral("model.oc"));
-        const OutputControlFile file = OutputControlFile::read(reader, {2, 2}, 1, false);
+        const OutputControlFile file = readTwoPeriods(c.text, false);
         EXPECT_EQ(stepList(file.drawdownReferences).toStdString(), c.references);
         EXPECT_TRUE(file.unkept.filter(QStringLiteral("DDREFERENCE")).isEmpty()) << file.unkept.join('\n').toStdString();
     }
