@@ -79,9 +79,11 @@ TEST_F(ReleaseFaultEngineTest, FiveRunsOfUzftest2InMfnwt120GiveOneAnswerAndSayWh
     ASSERT_EQ(answers.size(), 5);
     for (int run = 1; run < answers.size(); ++run) {
         SCOPED_TRACE(run);
-        EXPECT_EQ(compareHeadFiles(answers[0].headFile, answers[run].headFile, 0.0, 0.0), "");
-        EXPECT_EQ(compareBudgets(answers[0].budgets, answers[run].budgets, 0.0, 0.0), "");
-        EXPECT_EQ(answers[run].gages, answers[0].gages) << "the gages' UZF evapotranspiration is the same";
+        EXPECT_EQ(compareHeadFiles(answers[0].headFile, answers[run].headFile, 0.0, 0.0).toStdString(), "");
+        EXPECT_EQ(compareBudgets(answers[0].budgets, answers[run].budgets, 0.0, 0.0).toStdString(), "");
+        for (auto gage = answers[0].gages.cbegin(); gage != answers[0].gages.cend(); ++gage)
+            EXPECT_TRUE(answers[run].gages.value(gage.key()) == gage.value())
+                << gage.key().toStdString() << " differs: the unsaturated zone's evapotranspiration changed";
     }
 
     // The release that mends it keeps randomisation.
