@@ -103,8 +103,6 @@ bool nameFileLists(const QString& folder, const QString& nameFile, const QString
     return false;
 }
 
-}  // namespace
-
 QString uzfFlagFaultNote(const EngineRelease& release)
 {
     return QStringLiteral("%1 leaves its UZF package's CAPILLARYUZET flag unset, so that the unsaturated zone's "
@@ -113,6 +111,8 @@ QString uzfFlagFaultNote(const EngineRelease& release)
                           "answer. %2 mends this fault.")
         .arg(release.name(), EngineRelease::releaseMendingUzfFlag());
 }
+
+}  // namespace
 
 void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile)
 {

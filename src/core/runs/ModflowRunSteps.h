@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class EngineRelease;
 class ZModflowData;
 
 // The steps of a MODFLOW run that need no window: which result files it replaces, whether they
@@ -45,9 +44,6 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
 // The fixed address space and the note for a request whose program is a release with a known
 // fault and whose name file (of the working folder) lists the package that meets it.
 void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile);
-// "MODFLOW-NWT 1.2.0 leaves its UZF package's CAPILLARYUZET flag unset, ... MODFLOW-NWT 1.3.0
-// mends this fault."
-QString uzfFlagFaultNote(const EngineRelease& release);
 
 // The control file a GSFLOW run starts on, its only argument.
 inline constexpr const char* kGsflowControlFile = "gsflow.control";
