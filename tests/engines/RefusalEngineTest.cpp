@@ -88,7 +88,6 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"MultiNodeWellInLayerZero", "the engine reads the node's head and IBOUND from memory before its arrays, "
                                      "and runs to other answers"},
         {"MultiNodeFlagOnTheFirstNodeAdded", "the engine joins the node to the last well of the period before"},
-        {"UzfInfiltrationBeyondTheReals", "the engine reads 1e+400 as infinity and computes on with it"},
     };
     // Where the engine reads what no file gave it, and so ends one run normally and the next not;
     // the heads of a normal end are not the solved ones.

@@ -113,6 +113,12 @@ inline Edit unchanged()
     return [](const QByteArray& text) { return text; };
 }
 
+// Two edits of one file, `first` made first.
+inline Edit bothEdits(const Edit& first, const Edit& second)
+{
+    return [=](const QByteArray& text) { return second(first(text)); };
+}
+
 // What the import says of a line ended by a carriage return alone where the engine reads on.
 constexpr const char* kReadOnPastACarriageReturn =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it reads "
@@ -124,6 +130,18 @@ constexpr const char* kReadOnPastACarriageReturn =
 constexpr const char* kNoZoneOfRechargeZones =
     "the cluster of zone array RCHZONES gives no zone number (the list ends at the first 0, at a word that is not a "
     "whole number, or at the line's end); the engine stops: \"At least one zone must be specified\"";
+
+// What the import says of an ITMP below 0 in stress period 1 of a list package but CHD.
+inline const char* reusedInTheFirstPeriod(int itmp, const char* records)
+{
+    static std::deque<QByteArray> texts;
+    texts.push_back(QStringLiteral("ITMP is %1 in stress period 1: the engine reuses the %2 of the period before, and "
+                                   "before the first there are none; kept as 0, stress period 1 without %2 of its own")
+                        .arg(itmp)
+                        .arg(QLatin1String(records))
+                        .toLatin1());
+    return texts.back().constData();
+}
 
 // The refusal of an array read from unit 55, which no fixture's name file lists.
 inline const char* unlistedUnit55(const char* what)
@@ -1844,20 +1862,16 @@ inline const RefusalCase kRefusals[] = {
      "node comes before it: the engine takes that well's first node from before the start of its node list, outside "
      "its arrays, and crashes"},
     {"MultiNodeFlagOnTheFirstNodeAdded", "mnw1", "mnw1.mnw",
-     [](const QByteArray& text) {
-         return replaceLine(27, "        17 ADD")(
-             replaceLine(28, "        1         3         3 -.2000E+05  MN 395    0.5     1   DD 50   1.e16   1")(text));
-     },
+     bothEdits(replaceLine(27, "        17 ADD"),
+               replaceLine(28, "        1         3         3 -.2000E+05  MN 395    0.5     1   DD 50   1.e16   1")),
      28,
      "the first node of stress period 2 is flagged MN, which joins it to the well of the last node of the period "
      "before (ADD); the program's wells of a stress period cannot hold a well so joined"},
     // A value beyond the reals of the engine, which reads 1e+400 as infinity: the program holds
     // none (as NaN and the infinities elsewhere).
     {"UzfInfiltrationBeyondTheReals", "UZFtest2", "UZFtest2.uzf",
-     [](const QByteArray& text) {
-         return replaceLine(59, "1e+400 2.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0")(
-             replaceLine(58, "INTERNAL   1.000E-09 (FREE)    0      FINF     STRESS PERIOD  1")(text));
-     },
+     bothEdits(replaceLine(58, "INTERNAL   1.000E-09 (FREE)    0      FINF     STRESS PERIOD  1"),
+               replaceLine(59, "1e+400 2.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0")),
      59,
      "\"1e+400\" is not a finite number (expected value 1 of 150 of the array) (reading FINF of stress period 1)",
      withoutTypes({"SFR", "GAGE"}), true},
@@ -2704,30 +2718,26 @@ inline const TakenCase kTaken[] = {
     // is without records of its own, and the lines after are read as what the engine reads next
     // (a parameter's name where NP is given, else the next period's ITMP and records).
     {"WellsReusedInTheFirstPeriod", "bcf2ss", "bcf2ss.wel", replaceLine(2, "        -1"), 2,
-     "ITMP is -1 in stress period 1: the engine reuses the wells of the period before, and before the first there are "
-     "none; kept as 0, stress period 1 without wells of its own"},
+     reusedInTheFirstPeriod(-1, "wells")},
     {"WellsReusedInTheFirstPeriodWithAParameter", "twrip", "twrip.wel",
-     [](const QByteArray& text) { return removeLine(17)(removeLine(17)(removeLine(17)(replaceLine(16, "        -5         1")(text)))); },
+     // (the period's three wells of its own left out)
+     bothEdits(replaceLine(16, "        -5         1"), bothEdits(removeLine(17), bothEdits(removeLine(17), removeLine(17)))),
      16,
-     "ITMP is -5 in stress period 1: the engine reuses the wells of the period before, and before the first there are "
-     "none; kept as 0, stress period 1 without wells of its own"},
+     reusedInTheFirstPeriod(-5, "wells")},
     {"RiverCellsReusedInTheFirstPeriod", "bcf2ss", "bcf2ss.riv", replaceLine(2, "        -1"), 2,
-     "ITMP is -1 in stress period 1: the engine reuses the river cells of the period before, and before the first "
-     "there are none; kept as 0, stress period 1 without river cells of its own",
+     reusedInTheFirstPeriod(-1, "river cells"),
      {}, false, nullptr, nullptr, nullptr, nullptr, 6,
      "the engine reads no further than line 5, where the file's last item ends; the 8 lines of data from here on (the "
      "first \"2 4 15 0. 10000. -5.\") are not read, by the engine or the import"},
     // (tc2hufv4's HUF flow is not the program's: the engine runs the damaged copy alone.)
     {"DrainsReusedInTheFirstPeriodWithAParameter", "tc2hufv4", "tc2hufv4.drn", replaceLine(9, "        -5         1"), 9,
-     "ITMP is -5 in stress period 1: the engine reuses the drains of the period before, and before the first there "
-     "are none; kept as 0, stress period 1 without drains of its own",
+     reusedInTheFirstPeriod(-5, "drains"),
      {}, true, nullptr, nullptr, nullptr, nullptr, 11,
      "the engine reads no further than line 10, where the file's last item ends; the 2 lines of data from here on (the "
      "first \"0 1\") are not read, by the engine or the import"},
     {"GeneralHeadCellsReusedInTheFirstPeriodWithAParameter", "tc2hufv4", "tc2hufv4.ghb",
      replaceLine(9, "        -1         1"), 9,
-     "ITMP is -1 in stress period 1: the engine reuses the general-head cells of the period before, and before the "
-     "first there are none; kept as 0, stress period 1 without general-head cells of its own",
+     reusedInTheFirstPeriod(-1, "general-head cells"),
      {}, true},
     // Counts whose arrays a machine of the tests' memory gives the room for: the engine allocates
     // them and runs on, and so the import takes them as read.
@@ -2742,7 +2752,7 @@ inline const TakenCase kTaken[] = {
     // Values the engine reads and computes with, where it may fail to solve: a maximum ET flux or
     // a segment's rate proportion below 0 adds water (this model's solver takes the matrix, an
     // outside model's stops on it: "MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT"); an unsaturated
-    // zone's extinction depth below 0, which the engine takes as 0.
+    // zone's extinction depth below 0, which the engine takes as 0 (UZFtest2 then fails to converge).
     {"NegativeEvapotranspirationRate", "l1a2k", "l1a2k.evt", replaceLine(21, "         0   -0.0141"), 21,
      "EVTR is -0.0141 at row 1, column 1 and at 288 more cells, below 0; kept as read, as the engine computes with it: "
      "a maximum ET flux below 0 has its ET add water to the cells there, on which its solver may stop (\"MATRIX IS "
@@ -2756,7 +2766,8 @@ inline const TakenCase kTaken[] = {
      replaceLine(77, "CONSTANT     -15.0                      EXTDPTH  STRESS PERIOD  1"), 77,
      "EXTDP is -15 at row 1, column 1 and at 149 more cells, below 0; kept as read, as the engine reads it, and takes a "
      "depth below 0 as 0",
-     withoutTypes({"SFR", "GAGE"}), true},
+     withoutTypes({"SFR", "GAGE"}), true, nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+     "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
     // A word among a multi-node well's values, which the engine passes over.
     {"MultiNodeWellWordAmongItsValues", "mnw1", "mnw1.mnw",
      replaceLine(5, "        1         3         3      0      abc    0.5        1        SITE:Well-A"), 5,
