@@ -245,9 +245,11 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(endsAsTheCaseSays(theirs[i], c)) << "theirs:\n" << theirs[i].output.right(800).toStdString();
         if (ourRunOf[i] < 0) {
-            std::printf("[ taken ] %s: the engine ends the damaged copy normally; the import keeps part of the model, "
+            std::printf("[ taken ] %s: the engine %s on the damaged copy; the import keeps part of the model, "
                         "which is not run\n",
-                        c.what);
+                        c.what,
+                        c.engineStop ? qPrintable(QStringLiteral("stops (\"%1\")").arg(QLatin1String(c.engineStop)))
+                                     : "ends normally");
             continue;
         }
         const EngineRun& our = ours[ourRunOf[i]];
