@@ -1,5 +1,6 @@
 #include "formats/ModflowInputReader.h"
 
+#include "files/MachineMemory.h"
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
@@ -686,18 +687,34 @@ QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const
                                         const QString& arrays)
 {
     const double bytes = double(count) * double(bytesEach);
-    if (count <= 0 || bytes <= double(kLargestAllocation))
+    const qint64 machine = memoryForRoom();
+    if (count <= 0 || machine <= 0 || bytes <= double(machine))
         return {};
     const auto gigabytes = [](double b) { return QString::number(b / 1e9, 'f', 1); };
     return QStringLiteral("%1 is %2; the engine allocates room for that many %3 at once (%4 bytes each%5), %6 GB in "
-                          "all, and stops without the memory (the import takes at most %7 GB for the arrays of one "
-                          "count)")
+                          "all, and stops without the memory (the machine has %7 GB)")
         .arg(name)
         .arg(count)
         .arg(records)
         .arg(bytesEach)
         .arg(arrays.isEmpty() ? QString() : QStringLiteral(": ") + arrays)
-        .arg(gigabytes(bytes), gigabytes(double(kLargestAllocation)));
+        .arg(gigabytes(bytes), gigabytes(double(machine)));
+}
+
+namespace {
+
+qint64 machineMemoryTaken = 0;
+
+}  // namespace
+
+qint64 ModflowInputReader::memoryForRoom()
+{
+    return machineMemoryTaken > 0 ? machineMemoryTaken : MachineMemory::physicalBytes();
+}
+
+void ModflowInputReader::takeMachineMemoryAs(qint64 bytes)
+{
+    machineMemoryTaken = bytes;
 }
 
 bool ModflowInputReader::roomFarFromRecords(qint64 room, qint64 most)

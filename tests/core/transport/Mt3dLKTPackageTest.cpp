@@ -219,7 +219,7 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         {"1 2147483647 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 1 5 6\n", 1,
          "MXLKBC is 2147483647; the engine allocates room for that many lake boundaries at once (12 bytes each: "
          "ILKBC's, ILKBCTYP's and CBCLK's value of one species, 4 bytes each), 25.8 GB in all, and stops "
-         "without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
+         "without the memory (the machine has 6.4 GB)"},
         {"1 1 0 0\nCONSTANT 1e400\nCONSTANT 0\n1\n1 1 5 6\n", 2, "\"1E400\" is not a finite number"},
         {"1 1 0 0\nCONSTANT 0\nCONSTANT nan\n1\n1 1 5 6\n", 3, "\"NAN\" is not a finite number"},
         {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n0 1 5 6\n", 5, "ILKBC 0 is not one of the 1 lakes"},

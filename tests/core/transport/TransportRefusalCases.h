@@ -268,14 +268,14 @@ inline const RefusalCase kRefusals[] = {
      "DELC of row 1 is 0; the engine computes the cells' volumes from it, and its answer is undefined for a cell "
      "without a positive width"},
     // The engine allocates room for MXSS point sources at once: 60 bytes each for one species.
-    {"PointSourceRoomBeyondMemory", "p7.ssm", replaceLine(2, "  99999999        MXSS"), 2,
-     "MXSS is 99999999; the engine allocates room for that many point sources at once (60 bytes each: SS's 8, SSG's "
-     "5 and SSMC's 1 values and KSSZERO's flag, 4 bytes each), 6.0 GB in all, and stops without the memory (the "
-     "import takes at most 4.3 GB for the arrays of one count)"},
+    {"PointSourceRoomBeyondMemory", "p7.ssm", replaceLine(2, " 199999999        MXSS"), 2,
+     "MXSS is 199999999; the engine allocates room for that many point sources at once (60 bytes each: SS's 8, SSG's "
+     "5 and SSMC's 1 values and KSSZERO's flag, 4 bytes each), 12.0 GB in all, and stops without the memory (the "
+     "machine has 6.4 GB)"},
     {"PointSourceRoomOfAllWholeNumbers", "p7.ssm", replaceLine(2, "2147483647        MXSS"), 2,
      "MXSS is 2147483647; the engine allocates room for that many point sources at once (60 bytes each: SS's 8, "
      "SSG's 5 and SSMC's 1 values and KSSZERO's flag, 4 bytes each), 128.8 GB in all, and stops without the memory "
-     "(the import takes at most 4.3 GB for the arrays of one count)"},
+     "(the machine has 6.4 GB)"},
     // A negative NSS reuses the sources of the period before, of which the first period has none.
     {"PointSourcesReusedInTheFirstPeriod", "p7.ssm", replaceLine(3, "        -2        NSS"), 3,
      "NSS is -2 in stress period 1; the engine reuses the point sources of the period before, and there is none: it "
@@ -404,26 +404,22 @@ inline const RefusalCase kRefusals[] = {
     // to 5 GiB).
     {"SolverInnerIterationsBeyondMemory", "p7.gcg", replaceLine(1, "         1 2147483647         3         0"), 1,
      "MXITER x ITER1 is 2147483647; the engine allocates room for that many iterations' records at once (12 "
-     "bytes each: LRCH's 3 values of 4 bytes), 25.8 GB in all, and stops without the memory (the import takes "
-     "at most 4.3 GB for the arrays of one count)"},
+     "bytes each: LRCH's 3 values of 4 bytes), 25.8 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"ParticlesBeyondMemory", "p7.adv", replaceLine(1, "         1        1.2147483647"), 1,
      "MXPART is 2147483647; the engine allocates room for that many particles of a mobile species at once (32 "
      "bytes each: a cell index and a place in each of the grid's 3 dimensions and CNPT's 2 values, 4 bytes "
-     "each), 68.7 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
-     "one count)"},
+     "each), 68.7 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"PrintTimesBeyondMemory", "p7.btn", replaceLine(44, "2147483647"), 44,
      "NPRS is 2147483647; the engine allocates room for that many output times at once (4 bytes each: TIMPRS's "
-     "value), 8.6 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
-     "one count)"},
+     "value), 8.6 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"ObservationPointsBeyondMemory", "p7.btn", replaceLine(45, "2147483647         1"), 45,
      "NOBS is 2147483647; the engine allocates room for that many observation cells at once (12 bytes each: "
-     "LOCOBS's 3 whole numbers), 25.8 GB in all, and stops without the memory (the import takes at most 4.3 GB "
-     "for the arrays of one count)"},
+     "LOCOBS's 3 whole numbers), 25.8 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"StreamBoundariesBeyondMemory", "uzsft.sft",
      replaceLine(1, "        12 2147483647         0         0         0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"), 1,
      "MXSFBC is 2147483647; the engine allocates room for that many stream boundaries at once (12 bytes each: "
      "ISFNBC's and ISFBCTYP's values and CBCSF's 1, 4 bytes each), 25.8 GB in all, and stops without the memory "
-     "(the import takes at most 4.3 GB for the arrays of one count)",
+     "(the machine has 6.4 GB)",
      "uzsft"},
 };
 
