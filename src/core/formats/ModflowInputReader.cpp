@@ -653,11 +653,19 @@ QString ModflowInputReader::warningLine(const QString& message)
     return QStringLiteral("....Warning: %1\r\n").arg(message);
 }
 
+namespace {
+
+QString shownField(const QString& field)
+{
+    return field.trimmed().isEmpty() ? QStringLiteral("an empty field") :
+                                       QStringLiteral("\"%1\"").arg(field.trimmed().left(40));
+}
+
+}  // namespace
+
 QString ModflowInputReader::notANumber(const QString& field, const QString& what)
 {
-    const QString shown = field.trimmed().isEmpty() ? QStringLiteral("an empty field") :
-                                                      QStringLiteral("\"%1\"").arg(field.trimmed().left(40));
-    return QStringLiteral("%1 is not a finite number (expected %2)").arg(shown, what);
+    return QStringLiteral("%1 is not a finite number (expected %2)").arg(shownField(field), what);
 }
 
 bool ModflowInputReader::isWholeNumberText(QStringView field)
@@ -670,15 +678,13 @@ bool ModflowInputReader::isWholeNumberText(QStringView field)
 
 QString ModflowInputReader::notAWholeNumber(const QString& field, const QString& what)
 {
-    return QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(field.trimmed().left(40), what);
+    return QStringLiteral("%1 is not a whole number (expected %2)").arg(shownField(field), what);
 }
 
 QString ModflowInputReader::wholeNumberProblem(const QString& field, const QString& what)
 {
     double real = 0.0;
-    if (!toReal(field, real))
-        return notANumber(field, what);
-    if (isWholeNumberText(field))
+    if (toReal(field, real) && isWholeNumberText(field))
         return QStringLiteral("\"%1\" is beyond the range of whole numbers (expected %2)").arg(field.trimmed().left(40), what);
     return notAWholeNumber(field, what);
 }

@@ -126,9 +126,9 @@ public:
     // Digits with an optional sign: the only text the engine's integer read converts.
     static bool isWholeNumberText(QStringView field);
     static QString notAWholeNumber(const QString& field, const QString& what);
-    // Why a field where a whole number is expected is refused: a real that is not whole ("1.5",
-    // "1.0", "1E2") is no whole number, digits beyond the range of int are out of range, and
-    // anything else is no number at all.
+    // Why a field where a whole number is expected is refused: digits beyond the range of int are
+    // out of range, and anything else (a real such as "1.5", "1.0" or "1E2", a word, a blank) is
+    // no whole number.
     static QString wholeNumberProblem(const QString& field, const QString& what);
     // Why a count of `records` the engine allocates room for at once cannot be taken: its arrays
     // need more than the machine's memory (memoryForRoom) at `bytesEach` a record (`arrays` says

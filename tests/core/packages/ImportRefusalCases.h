@@ -460,7 +460,7 @@ inline const RefusalCase kRefusals[] = {
     // Basic package (mnw1: free format).
     {"EmptyBasicFile", "mnw1", "mnw1.bas", wholeFile(""), 1, "the file ends before the options line"},
     {"JunkIBOUND", "mnw1", "mnw1.bas", replaceLine(3, "CONSTANT  x1"), 3,
-     "\"X1\" is not a finite number (expected the constant of the array) (reading IBOUND of layer 1)"},
+     "\"X1\" is not a whole number (expected the constant of the array) (reading IBOUND of layer 1)"},
     {"CutBasicFile", "mnw1", "mnw1.bas", keepLines(5), 5,
      "the file ends before the array control record (reading Starting Head of layer 1)"},
     {"NaNStartingHead", "mnw1", "mnw1.bas", replaceLine(7, "CONSTANT  nan"), 7, "\"NAN\" is not a finite number"},
@@ -477,7 +477,7 @@ inline const RefusalCase kRefusals[] = {
     {"NegativeColumnWidth", "mnw1", "mnw1.dis", replaceLine(3, "CONSTANT -500"), 3,
      "DELR(1) is -500; the engine requires every DELR to be greater than 0"},
     {"HundredThousandLayers", "mnw1", "mnw1.dis", replaceLine(1, "100000 21 14 5 4 0"), 2,
-     "\"LAYCBD\" is not a finite number (expected LAYCBD of layer 3)"},
+     "\"LAYCBD\" is not a whole number (expected LAYCBD of layer 3)"},
     // An active cell whose bottom lies above its top, where the engine's flow package (or SWI2, on
     // every cell) stops on its negative thickness.
     {"TopBelowItsBottom", "testsfr2_tab", "testsfr2_tab.dis",
@@ -538,7 +538,7 @@ inline const RefusalCase kRefusals[] = {
      "the file ends before HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMPPCG"},
     {"PcgWithoutInnerIterations", "mnw1", "mnw1.pcg", replaceLine(1, "        98         0         1"), 1,
      "MXITER is 98 and ITER1 is 0; the engine needs at least one outer and one inner iteration"},
-    {"JunkPcg", "mnw1", "mnw1.pcg", wholeFile("junk\n"), 1, "\"junk\" is not a finite number (expected MXITER)"},
+    {"JunkPcg", "mnw1", "mnw1.pcg", wholeFile("junk\n"), 1, "\"junk\" is not a whole number (expected MXITER)"},
     {"SipWithEndlessParameters", "twrip", "twrip.sip", replaceLine(1, "        50 999999999"), 1,
      "NPARM is 999999999; it must be between 1 and 1000"},
     {"NonWholePcgPrintChoice", "mnw1", "mnw1.pcg",
@@ -794,7 +794,7 @@ inline const RefusalCase kRefusals[] = {
      "\"1.0\" is not a whole number (expected ITMP of stress period 1)"},
     // Unsaturated-zone flow (UZFtest2 without its streams, which the import refuses first).
     {"JunkUzfItemOne", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  abc  1  1   0  61 25 20 4  1.0"), 2,
-     "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"}), true},
+     "\"ABC\" is not a whole number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"}), true},
     {"CutInfiltrationArray", "UZFtest2", "UZFtest2.uzf", keepLines(62), 62,
      "the file ends", withoutTypes({"SFR", "GAGE"}), true},
     {"UzfOptionBeyondTwo", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  3  1  1   0  61 25 20 4  1.0"), 2,
@@ -812,7 +812,7 @@ inline const RefusalCase kRefusals[] = {
      "Ifl2 is 2 here, and Iun1 is 13, the unit of the SIP file tr2k_s3.sip, which the engine cannot write the saved "
      "arrays into; it stops on saving them there"},
     {"JunkSubsidenceNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  abc  0.0  0.2  5  -1  -1"), 1,
-     "\"abc\" is not a finite number (expected NN)"},
+     "\"abc\" is not a whole number (expected NN)"},
     {"CutSubsidenceThickness", "tr2k_s3", "tr2k_s3.sub", keepLines(56), 56,
      "the file ends before the array control record (reading 18. DZ(NCOL,NROW) of delay interbed 2)"},
     {"JunkSubsidenceVerticalConductivity", "tr2k_s3", "tr2k_s3.sub",
@@ -822,7 +822,7 @@ inline const RefusalCase kRefusals[] = {
      "LN of system 3 names layer 9, not one of the 3 layers"},
     // Seawater intrusion (swi2ex4sww: 61 x 61 cells, two layers, zeta in 61 lines a layer).
     {"JunkSurfaceCount", "swi2ex4sww", "swi2ex4sww.swi", replaceLine(3, "abc 1 0 55 0 0"), 3,
-     "\"abc\" is not a finite number (expected NSRF)"},
+     "\"abc\" is not a whole number (expected NSRF)"},
     {"CutZeta", "swi2ex4sww", "swi2ex4sww.swi", keepLines(100), 100,
      "the file ends"},
     {"AlphaWithoutBeta", "swi2ex4sww", "swi2ex4sww.swi", replaceLine(7, "  5.000000e-03  5.000000e-03  0.5"), 7,
@@ -959,7 +959,7 @@ inline const RefusalCase kRefusals[] = {
     mnw2Case("InfiniteWellRadius", replaceLine(10, "inf 1.0 10.0"), 10,
              "\"inf\" is not a finite number (expected Rw)"),
     mnw2Case("JunkNodeLayer", replaceLine(15, "x 15 9"), 15,
-             "\"x\" is not a finite number (expected LAY)"),
+             "\"x\" is not a whole number (expected LAY)"),
     mnw2Case("FractionalNodeCount", replaceLine(3, "WELL-A 1.5"), 3,
              "\"1.5\" is not a whole number (expected NNODES)"),
     mnw2Case("NodeInLayerZero", replaceLine(6, "0 3 3"), 6,
@@ -1116,17 +1116,17 @@ inline const RefusalCase kRefusals[] = {
      "set"},
     // A "#" after blanks starts no comment: the engine reads the line as an entry of type "#".
     {"CommentAfterBlanks", "bcf2ss", "bcf2ss.nam", replaceLine(4, "WEL  12 bcf2ss.wel\n  # a comment"), 5,
-     "\"a\" is not a finite number (expected the unit of the entry)"},
+     "\"a\" is not a whole number (expected the unit of the entry)"},
     {"NameFileWithoutLineEnds", "bcf2ss", "bcf2ss.nam", wholeFile(QByteArray(ModflowInputReader::kLongestLine + 10, 'x')), 1,
      "the line is longer than 4194304 characters"},
     // Text where the engine reads a number stops it ("ERROR CONVERTING"), a real where it reads a
     // whole number too; a field the import has no use for is read as the engine reads it all the same.
     {"TextSubsidenceRestartSaveUnit", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  x  -1"),
-     1, "\"x\" is not a finite number (expected IDSAVE)"},
+     1, "\"x\" is not a whole number (expected IDSAVE)"},
     {"TextSubsidenceRestartReadUnit", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  -1  x"),
-     1, "\"x\" is not a finite number (expected IDREST)"},
+     1, "\"x\" is not a whole number (expected IDREST)"},
     mnw2Case("TextMultiNodeWellPrintFlag", replaceLine(2, "3 0 x                 1. MNWMAX IWL2CB MNWPRNT"), 2,
-             "\"x\" is not a finite number (expected MNWPRNT)"),
+             "\"x\" is not a whole number (expected MNWPRNT)"),
     {"RealWellCount", "bcf2ss", "bcf2ss.wel", replaceLine(1, "       2.0        30"), 1,
      "\"2.0\" is not a whole number (expected the counts of item 2)"},
     // The engine converts an integer array's constant and values, a control record's print code
@@ -1138,7 +1138,7 @@ inline const RefusalCase kRefusals[] = {
      "\"1.0\" is not a whole number (expected value 499 of 961 of the array, in a field of whole numbers) (reading IBOUND "
      "of layer 1)"},
     {"RepeatedIboundPrintCode", "mt3dusgs/uzsft", "uzsft.ba6", replaceLine(4, "INTERNAL 1 (FREE) 1*3  IBOUND"), 4,
-     "\"1*3\" is not a finite number (expected the print code of the array) (reading IBOUND of layer 1)"},
+     "\"1*3\" is not a whole number (expected the print code of the array) (reading IBOUND of layer 1)"},
     {"DecimalRechargePrintCode", "test1tr_byreach", "test1tr_byreach.rch",
      replaceLine(3, "INTERNAL   5.000E-10 (10F4.0)  1.0    RECH"), 3,
      "\"1.0\" is not a whole number (expected the print code of the array) (reading RECH of stress period 1)"},
@@ -1402,7 +1402,7 @@ inline const RefusalCase kRefusals[] = {
      "OUTPUT_FILE_UNIT is 99, the unit the engine reads the name file on; the engine stops: \"UNIT NUMBER GIVEN FOR "
      "FLOW-TRANSPORT LINK FILE: 99 ALREADY IN USE\""},
     {"OutputControlFormatsAsARepeat", "fhb", "fhb.oc", replaceLine(1, "2*2 89 89"), 1,
-     "\"2*2 89 89\" is not a finite number (expected IHEDFM)"},
+     "\"2*2 89 89\" is not a whole number (expected IHEDFM)"},
     {"GmgNegativeResidualClosure", "fhb", "fhb.sip", wholeFile("-4 30 0.001 50\n1.0 0 1\n0 0\n"), 1,
      "RCLOSE is -4; the engine's closure test (a change of at most RCLOSE) cannot pass with it", retyped("SIP", "GMG")},
     // Carriage returns alone ending the lines: the engine's fixed and list-directed reads run on to
@@ -1456,14 +1456,14 @@ inline const RefusalCase kRefusals[] = {
     {"ZeroRepeatInLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 0*1 1 1"), 3,
      "\"0*1\" repeats a value 0 times; the engine stops on a repeat count of 0"},
     {"WordInCommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,x,0"), 3,
-     "\"x\" is not a finite number (expected LAYTYP of layer 2)"},
+     "\"x\" is not a whole number (expected LAYTYP of layer 2)"},
     {"NullDrainCount", "mnw1", "mnw1.drn", replaceLine(2, " ,"), 2,
      "the null value \",,\" stands for ITMP, which the engine leaves as it was, and it has given it no value before"},
     {"NullPcgClosure", "mnw1", "mnw1.pcg", replaceLine(2, " ,0.911000        1.         2         1         1    1.0"),
      2, "the null value \",,\" stands for HCLOSE, which the engine leaves as it was, and it has given it no value "
         "before"},
     {"RepeatInPcgItem1", "mnw1", "mnw1.pcg", replaceLine(1, "2*98         1"), 1,
-     "\"2*98\" is not a finite number (expected MXITER)"},
+     "\"2*98\" is not a whole number (expected MXITER)"},
     // A whole number written as a real stops the run-time's list-directed read and the word
     // reader's conversion alike.
     {"RealPcgPolynomialBound", "mnw1", "mnw1.pcg",
@@ -1552,7 +1552,7 @@ inline const RefusalCase kRefusals[] = {
      "the line it has read, where a comma in the columns of a number stops it (reading RECH of stress period 1)"},
     {"InfinitePrintCodeOfAConstantArray", "mnw1", "mnw1.rch",
      replaceLine(9, "         0  0.000000    (6e14.6)         Infinity"), 9,
-     "\"INFINITY\" is not a finite number (expected the print code of the array) (reading RECH of stress period 4)"},
+     "\"INFINITY\" is not a whole number (expected the print code of the array) (reading RECH of stress period 4)"},
     // Recharge flags the engine cannot take: a reuse in the first period, where there is nothing
     // to reuse, and a cluster whose zone list gives no zone (0, or a word its reader gives 0 for).
     {"RechargeReusedInTheFirstPeriod", "l1a2k", "l1a2k.rch", replaceLine(2, "        -1"), 2,
@@ -1604,7 +1604,7 @@ inline const RefusalCase kRefusals[] = {
     {"StreamGageRecordShortOfAnItem", "test1tr_byreach", "test1tr_byreach.gag", replaceLine(3, "8   84 1"), 8,
      "the file ends before gage record 7 of 7"},
     {"GageCountGivenTwice", "l1a2k", "l1a2k.gag", replaceLine(1, "    1        NUMGAGE\n    1        NUMGAGE"), 2,
-     "\"NUMGAGE\" is not a finite number (expected gage record 1 of 1 (GAGERCH))"},
+     "\"NUMGAGE\" is not a whole number (expected gage record 1 of 1 (GAGERCH))"},
     {"GageOfLakeZero", "l1a2k", "l1a2k.gag", replaceLine(2, "    0   37"), 2,
      "gage record 1 of 1 gives the segment or lake 0; the engine stops: \"Expected non-zero value for segment no.\""},
     {"LakeGageWithoutItsSign", "l1a2k", "l1a2k.gag", replaceLine(2, "   99   37"), 2,
@@ -1612,12 +1612,12 @@ inline const RefusalCase kRefusals[] = {
     // A parameter array's print code is read list-directed as a whole number.
     {"InfinitePrintCodeOfAParameterArray", "twrip", "twrip.lpf",
      replaceLine(23, "Infinity                        VKCB layer 2"), 23,
-     "\"Infinity\" is not a finite number (expected the print code of VKCB of layer 2)"},
+     "\"Infinity\" is not a whole number (expected the print code of VKCB of layer 2)"},
     // HK's print code given twice: the second is VK's control record (the constant 0), and VK's
     // record stands where the engine reads VKCB's print code.
     {"PrintCodeOfAParameterArrayGivenTwice", "twrip", "twrip.lpf",
      replaceLine(18, "0                        HK layer   1\n0                        HK layer   1"), 20,
-     "\"CONSTANT\" is not a finite number (expected the print code of VKCB of layer 1)"},
+     "\"CONSTANT\" is not a whole number (expected the print code of VKCB of layer 1)"},
     // A zone file of carriage returns alone: the engine reads the names and the control record
     // whole, and the array's first row, whose (15I2) record ends before the carriage return, on
     // to the next line feed, past the end of the file.

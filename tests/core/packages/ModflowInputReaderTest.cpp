@@ -66,8 +66,8 @@ TEST(ModflowInputReaderTest, ARefusedWholeNumberIsNamedForWhatItIs)
         {"1.5", "\"1.5\" is not a whole number (expected MXACTW)"},
         {"1E2", "\"1E2\" is not a whole number (expected MXACTW)"},
         {"99999999999", "\"99999999999\" is beyond the range of whole numbers (expected MXACTW)"},
-        {"abc", "\"abc\" is not a finite number (expected MXACTW)"},
-        {"nan", "\"nan\" is not a finite number (expected MXACTW)"},
+        {"abc", "\"abc\" is not a whole number (expected MXACTW)"},
+        {"nan", "\"nan\" is not a whole number (expected MXACTW)"},
     };
     for (const auto& [field, refusal] : cases) {
         SCOPED_TRACE(field);

@@ -232,7 +232,7 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n2\n1 1 5 6\n1 2 5 6\n", 4, "NTMP is 2, more than MXLKBC (1)"},
         {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n-1\n", 4,
          "NTMP is -1; the engine takes no negative NTMP in the first stress period"},
-        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1 junk\n1 1 5 6\n", 4, "\"1 junk\" is not a finite number (expected NTMP)"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1 junk\n1 1 5 6\n", 4, "\"1 junk\" is not a whole number (expected NTMP)"},
         {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 1 5 6\n", 5, "the file ends before 3. NTMP of stress period 2"},
     };
     for (const Case& c : cases) {

@@ -94,12 +94,12 @@ TEST_F(AdvectionAndSolverTest, DamagedAdvectionAndSolverFilesAreRefused)
     };
     const Case cases[] = {
         {"empty advection file", false, "", "line 1: the file ends before MIXELM PERCEL MXPART NADVFD"},
-        {"junk MIXELM", false, "       abc      0.75\r\n", "line 1: \"abc\" is not a finite number (expected MIXELM)"},
+        {"junk MIXELM", false, "       abc      0.75\r\n", "line 1: \"abc\" is not a whole number (expected MIXELM)"},
         {"NaN PERCEL", false, "         0       nan\r\n", "line 1: \"nan\" is not a finite number (expected PERCEL)"},
         {"cut after MIXELM 1", false, "         1      0.75      1000         1\r\n",
          "line 1: the file ends before ITRACK WD"},
         {"empty solver file", true, "", "line 1: the file ends before MXITER ITER1 ISOLVE NCRS"},
-        {"junk solver file", true, "junk zz\r\nyy\r\n", "line 1: \"junk\" is not a finite number (expected MXITER)"},
+        {"junk solver file", true, "junk zz\r\nyy\r\n", "line 1: \"junk\" is not a whole number (expected MXITER)"},
         {"solver cut after record 1", true, "1 200 3 0\r\n", "line 1: the file ends before ACCL CCLOSE IPRGCG"},
         {"no outer iteration", true, "0 200 3 0\r\n1 1e-6 0\r\n",
          "line 1: MXITER is 0; the engine stops: \"OUTER ITERATION NUMBER MUST BE > 0.\""},

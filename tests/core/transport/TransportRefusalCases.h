@@ -100,15 +100,15 @@ inline const RefusalCase kRefusals[] = {
      "KEYWORDS\""},
     {"EmptyMixingFile", "p7.ssm", wholeFile(""), 1, "the file ends before FWEL FDRN FRCH FEVT FRIV FGHB"},
     {"EmptyAdvectionFile", "p7.adv", wholeFile(""), 1, "the file ends before MIXELM PERCEL MXPART NADVFD"},
-    {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a finite number (expected MIXELM)"},
+    {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a whole number (expected MIXELM)"},
     {"EmptySolverFile", "p7.gcg", wholeFile(""), 1, "the file ends before MXITER ITER1 ISOLVE NCRS"},
     {"NullSolverPreconditioner", "p7.gcg", replaceLine(1, "         1       200,,3         0"), 1,
      "the null value \",,\" stands for ISOLVE, which the engine leaves as it was, and it has given it no value before"},
-    {"JunkSolverFile", "p7.gcg", wholeFile("\x7f\x01 junk\n"), 1, "\"\x7f\x01\" is not a finite number (expected MXITER)"},
+    {"JunkSolverFile", "p7.gcg", wholeFile("\x7f\x01 junk\n"), 1, "\"\x7f\x01\" is not a whole number (expected MXITER)"},
     // A "#" line is data to the engine's reads after a file's heading lines: its list-directed and
     // formatted reads of a number stop on it.
     {"CommentLineBeforeTheSolverRecords", "p7.gcg", replaceLine(1, "# solver\n         1       200         3         0"), 1,
-     "\"#\" is not a finite number (expected MXITER)"},
+     "\"#\" is not a whole number (expected MXITER)"},
     {"CommentLineBeforeADispersionArray", "p7.dsp", replaceLine(9, "# TRPT\n         0        .3"), 9,
      "\"# TRPT\" is no array control record; the engine reads the line as the control record of TRPT and stops "
      "(\"Bad value during integer read\")"},
@@ -126,7 +126,7 @@ inline const RefusalCase kRefusals[] = {
      "uzsft"},
     {"CommentLineInTheStreamRecords", "uzsft.sft", replaceLine(2, "# solver\n         1       1.0       1.0    1.0E-6"
                                                                    "        10       1.0         0"),
-     2, "\"#\" is not a finite number (expected ISFSOLV)", "uzsft"},
+     2, "\"#\" is not a whole number (expected ISFSOLV)", "uzsft"},
     {"CutSolverFile", "p7.gcg", keepLines(1), 1, "the file ends before ACCL CCLOSE IPRGCG"},
     {"SolverIterationsBeyondWholeNumbers", "p7.gcg", replaceLine(1, "2147483647       200         3         0"), 1,
      "MXITER x ITER1 is 429496729400, beyond the engine's whole numbers: the room it allocates for the iterations' "
@@ -164,9 +164,9 @@ inline const RefusalCase kRefusals[] = {
     {"NameFileUnknownType", "p7_mt.nam", replaceLine(11, "DSPX  0 p7.dsp"), 11,
      "the file type DSPX is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN NAME FILE: DSPX\""},
     {"NameFileEntryWithoutUnit", "p7_mt.nam", replaceLine(6, "LIST  p7.m3d"), 6,
-     "\"p7.m3d\" is not a finite number (expected the unit of the entry)"},
+     "\"p7.m3d\" is not a whole number (expected the unit of the entry)"},
     {"NameFileCommentAfterBlanks", "p7_mt.nam", replaceLine(5, "  # Standard output file"), 5,
-     "\"Standard\" is not a finite number (expected the unit of the entry)"},
+     "\"Standard\" is not a whole number (expected the unit of the entry)"},
     {"NameFileEntryWithoutFileName", "p7_mt.nam", replaceLine(16, "FTL   0"), 16,
      "the entry \"FTL 0\" gives no file name; the engine cannot open its file, and stops"},
     // The engine opens no link file of its own, needs the solver, and reads the advection scheme
