@@ -39,6 +39,7 @@ private:
                           const QString& comment);
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
     bool readDimensions(QTextStream& in, QTextStream* log, int& ncomp);
+    QString unmatchedDimension(int nlay, int nrow, int ncol, int nper) const;
     struct SpeciesCounts
     {
         int ncomp = 1, mcomp = 1, iats = 0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 class BTNPackageTest : public ::testing::Test, public TransportTestProject
@@ -233,10 +235,28 @@ TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
 {
     QString log;
     const QString head = "title\r\n\r\n";
-    EXPECT_FALSE(import(head + "         2         3         3         2         1         1\r\n", &log));
-    EXPECT_TRUE(log.contains("Verify Dimension..    \r\n[Failed] The dimension stored in the BTN Package input file is "
-                             "not the same as the flow model.\r\n"));
-    EXPECT_FALSE(btn.Active);
+    // The dimension the engine cannot run beside the flow model, named with both values.
+    const struct
+    {
+        const char* dimensions;
+        const char* refusal;
+    } unmatched[] = {
+        {"         1         2         3         2", "NLAY is 1 in the BTN Package input file and 2 in the flow model; "
+                                                    "MT3D-USGS stops at the link file's first record: \"INVALID NUMBER OF "
+                                                    "COLUMNS, ROWS OR LAYERS IN FLOW-TRANSPORT LINK FILE\""},
+        {"         2         3         3         2", "NROW is 3 in the BTN Package input file and 2 in the flow model;"},
+        {"         2         2         4         2", "NCOL is 4 in the BTN Package input file and 3 in the flow model;"},
+        {"         2         2         3         3", "NPER is 3 in the BTN Package input file, more than the flow model's 2 "
+                                                    "stress periods"},
+        {"         2         2         3         0", "NPER is 0 in the BTN Package input file; the transport model "
+                                                    "simulates no stress period"},
+    };
+    for (const auto& c : unmatched) {
+        log.clear();
+        EXPECT_FALSE(import(head + c.dimensions + "         1         1\r\n", &log));
+        EXPECT_TRUE(log.contains(QString("Verify Dimension..    \r\n[Failed] ") + c.refusal)) << log.toStdString();
+        EXPECT_FALSE(btn.Active);
+    }
     log.clear();
     EXPECT_FALSE(import(head + "         2         2         3         2       101       101\r\n", &log));
     EXPECT_TRUE(log.contains("has 101 species; the transport model has 100 species slots")) << log.toStdString();
@@ -245,6 +265,30 @@ TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
     EXPECT_FALSE(import(head + " OMITDRYCELLBUDGET\r\n         2         2         3         9         1         1\r\n"));
     EXPECT_TRUE(transport.OmitDryCellBudget);
     EXPECT_FALSE(transport.DryCell);
+}
+
+// A basic transport file of fewer stress periods than the flow model's: MT3D-USGS simulates the
+// first NPER of them, and so the transport model; its file is written with NPER and those periods
+// again, and so are the other transport files' periods.
+TEST_F(BTNPackageTest, FewerPeriodsThanTheFlowModelAreKeptAndWrittenAgain)
+{
+    model->discretization->periods[0].TransportStepSize = 2.5;
+    const QStringList both = writtenLines();
+    const int second = both.indexOf(QRegularExpression(".* -- 21\\. PERLEN NSTP TSMULT SSFlag for Period 2$"));
+    ASSERT_GT(second, 0);
+    QStringList first = both.mid(0, second);
+    first[2] = "         2         2         3         1         1         1";
+    const QString text = first.join("\r\n") + "\r\n";
+    QString log;
+    ASSERT_TRUE(import(text, &log)) << log.toStdString();
+    EXPECT_TRUE(log.contains("NPER is 1: the transport model simulates the first 1 of the flow model's 2 stress periods"));
+    EXPECT_EQ(transport.NPER, 1);
+    EXPECT_EQ(transport.transportPeriodCount(), 1);
+    EXPECT_EQ(writtenLines().join("\r\n"), text);
+
+    ASSERT_TRUE(import(both.join("\r\n"), &log));
+    EXPECT_EQ(transport.NPER, 0) << "every period";
+    EXPECT_EQ(transport.transportPeriodCount(), 2);
 }
 
 // Record 3 as MT3D-USGS reads it: the first line after the headings that does not start with
