@@ -528,8 +528,9 @@ QString Mt3dBTNPackage::unmatchedDimension(int nlay, int nrow, int ncol, int npe
     return {};
 }
 
-// Reads the headings, the options line and the dimension record; false (logged) when the
-// dimensions cannot run beside the flow model or the file names more species than there are slots.
+// Reads the headings, the options line and the dimension record; dimensions that cannot run
+// beside the flow model are refused, and false (logged) when the file names more species than
+// there are slots.
 bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncomp)
 {
     ZMt3dData& t = *transport;
@@ -558,10 +559,8 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     const SpeciesCounts counts = speciesCounts(in, line, log);
     ncomp = counts.ncomp;
     const QString unmatched = unmatchedDimension(nlay, nrow, ncol, nper);
-    if (!unmatched.isEmpty()) {
-        logText(log, QStringLiteral("    \r\n[Failed] %1.\r\n").arg(unmatched));
-        return false;
-    }
+    if (!unmatched.isEmpty())
+        ModflowInputReader::refuseAt(in, unmatched);
     t.NPER = nper < model->GetNumberOfStressPeriods() ? nper : 0;
     if (t.NPER != 0)
         logText(log, QStringLiteral("    NPER is %1: the transport model simulates the first %1 of the flow model's %2 "
@@ -826,6 +825,7 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
             ModflowInputReader::refuseAt(in, QStringLiteral("NSTP is %1; the engine holds at most %2 time steps a period "
                                                             "and stops: \"MAXIMUM NUMBER OF TIME STEPS EXCEEDED!\"")
                                                  .arg(nstp).arg(kMostTimeSteps));
+        requireTheFlowModelsTimeSteps(in, p, nstp);
         if (tsmult <= 0.0) {
             // The engine reads the step lengths, one record at least (a read of no values takes one).
             logText(log, QStringLiteral("....Skip 22. TSLNGH for Stress Period %1\r\n").arg(p + 1));
@@ -836,6 +836,29 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         if (!period.SSFlag)
             requireTransportStepsWithinMXSTRN(in, period, perlen, nstp);
     }
+}
+
+// The engine reads the link file's records for the file's own time steps, each record headed by
+// its period and step, and stops at one of another period or step; a flow model of one steady
+// period it reads once, for every step. The program keeps the flow model's time steps, so fewer
+// in the last period simulated, which the engine runs, are refused too.
+void Mt3dBTNPackage::requireTheFlowModelsTimeSteps(QTextStream& in, int p, int nstp) const
+{
+    const QList<StressPeriod>& flow = model->discretization->periods;
+    if ((flow.size() == 1 && flow.first().isSteady) || nstp == flow.at(p).nTimeSteps)
+        return;
+    const QString unmatched = QStringLiteral("NSTP of stress period %1 is %2 in the BTN Package input file and %3 in the "
+                                             "flow model")
+                                  .arg(p + 1)
+                                  .arg(nstp)
+                                  .arg(flow.at(p).nTimeSteps);
+    if (nstp < flow.at(p).nTimeSteps && p + 1 == transport->transportPeriodCount())
+        ModflowInputReader::refuseAt(in, unmatched + QStringLiteral("; the engine simulates the period's first %1 time "
+                                                                    "steps, and the program keeps the flow model's")
+                                                         .arg(nstp));
+    ModflowInputReader::refuseAt(in, unmatched + QStringLiteral("; the engine stops at the link file's record of another "
+                                                                "period or step: \"INVALID NUMBER OF STRESS PERIOD OR "
+                                                                "TIME STEP IN FLOW-TRANSPORT LINK FILE\""));
 }
 
 // The engine's transport steps are never longer than |DT0| for a negative DT0, than TTSMAX where

@@ -52,6 +52,7 @@ private:
     void readOutputControl(QTextStream& in, QTextStream* log);
     void readObservationCells(QTextStream& in, QTextStream* log);
     void readPeriods(QTextStream& in, QTextStream* log);
+    void requireTheFlowModelsTimeSteps(QTextStream& in, int p, int nstp) const;
     static void readTransportSteps(QTextStream& in, StressPeriod& period, int p);
     static void requireTransportStepsWithinMXSTRN(QTextStream& in, const StressPeriod& period, double perlen, int nstp);
 };

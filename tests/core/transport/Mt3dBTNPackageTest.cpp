@@ -254,7 +254,7 @@ TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
     for (const auto& c : unmatched) {
         log.clear();
         EXPECT_FALSE(import(head + c.dimensions + "         1         1\r\n", &log));
-        EXPECT_TRUE(log.contains(QString("Verify Dimension..    \r\n[Failed] ") + c.refusal)) << log.toStdString();
+        EXPECT_TRUE(log.contains(QString("in.btn, line 3: ") + c.refusal)) << log.toStdString();
         EXPECT_FALSE(btn.Active);
     }
     log.clear();
@@ -289,6 +289,49 @@ TEST_F(BTNPackageTest, FewerPeriodsThanTheFlowModelAreKeptAndWrittenAgain)
     ASSERT_TRUE(import(both.join("\r\n"), &log));
     EXPECT_EQ(transport.NPER, 0) << "every period";
     EXPECT_EQ(transport.transportPeriodCount(), 2);
+}
+
+// NSTP is held to the flow model's time steps as the engine holds it to the link file's records:
+// other steps stop it, fewer in the last period simulated it runs (the program keeps the flow
+// model's steps and refuses them too); a flow model of one steady period it reads once.
+TEST_F(BTNPackageTest, TimeStepsOtherThanTheFlowModelsAreRefusedWhereTheyChangeTheRun)
+{
+    model->discretization->periods[1].nTimeSteps = 3;
+    const QStringList lines = writtenLines();
+    const auto withSteps = [&](const QStringList& file, int period, int nstp) {
+        QStringList edited = file;
+        const int line = edited.indexOf(lineWith(edited, QString("-- 21. PERLEN NSTP TSMULT SSFlag for Period %1").arg(period)));
+        edited[line].replace(10, 10, QString::number(nstp).rightJustified(10));
+        return edited;
+    };
+    const struct
+    {
+        int period, nstp;
+        const char* refusal;
+    } cases[] = {
+        {1, 2, "NSTP of stress period 1 is 2 in the BTN Package input file and 1 in the flow model; the engine stops at "
+               "the link file's record of another period or step"},
+        {2, 4, "NSTP of stress period 2 is 4 in the BTN Package input file and 3 in the flow model; the engine stops"},
+        {2, 2, "NSTP of stress period 2 is 2 in the BTN Package input file and 3 in the flow model; the engine "
+               "simulates the period's first 2 time steps, and the program keeps the flow model's"},
+    };
+    for (const auto& c : cases) {
+        QString log;
+        EXPECT_FALSE(import(withSteps(lines, c.period, c.nstp).join("\r\n"), &log));
+        EXPECT_TRUE(log.contains(c.refusal)) << log.toStdString();
+    }
+    QString log;
+    ASSERT_TRUE(import(lines.join("\r\n"), &log)) << log.toStdString();
+
+    std::unique_ptr<ZModflowData> steady = makeModel("steady", 3, 2, 2, 1);
+    QString text;
+    QTextStream out(&text);
+    steady->GetMt3dData()->btn->writeRecords(out);
+    out.flush();
+    QTextStream logStream(&log);
+    EXPECT_TRUE(steady->GetMt3dData()->btn->ImportFromMt3dFile(
+        &logStream, fileWith("steady.btn", withSteps(text.split("\r\n"), 1, 5).join("\r\n"))))
+        << "one steady flow period serves every step";
 }
 
 // Record 3 as MT3D-USGS reads it: the first line after the headings that does not start with
