@@ -460,6 +460,7 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     // One array of the file in its form, kept under `rows` (none: read, not kept) for the species'
     // slot `index` (-1: none); `record` names it in the log ("2A. RHOB") and `of` its species.
     QStringList takenFromLayerOne;
+    QString firstTakenAt;
     const auto readArray = [&](const QStringList& rows, int index, const QString& record, const QString& of,
                                const QString& what) {
         const auto keep = [&](int layer, const QList<double>& values) {
@@ -483,8 +484,11 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             keep(layer, QVector<double>(ncol * nrow, values.at(layer)).toList());
         static const QStringList kTakenFromLayerOne{"RHOB", "PRSITY2", "SP1", "SP1IM", "SP2", "RC3"};
         if (nlay > 1 && ncol * nrow > 1 && !rows.isEmpty() && kTakenFromLayerOne.contains(what) &&
-            !takenFromLayerOne.contains(what))
+            !takenFromLayerOne.contains(what)) {
+            if (takenFromLayerOne.isEmpty())
+                firstTakenAt = ModflowInputReader::locationAt(in);
             takenFromLayerOne << what;
+        }
     };
     const auto readLayers = [&](const QString& row, const QString& record, const QString& what) {
         readArray({row}, -1, record, QString(), what);
@@ -534,7 +538,7 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                            "layer 1 alone, and layers 2 to %4 other values (what its work array holds at their first "
                            "cell); the file's values are kept and written in this form again, which the engine reads "
                            "to the same answer")
-                .arg(ModflowInputReader::locationAt(in))
+                .arg(firstTakenAt)
                 .arg(Irctop)
                 .arg(takenFromLayerOne.join(QStringLiteral(", ")))
                 .arg(nlay));

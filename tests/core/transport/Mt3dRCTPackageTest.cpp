@@ -229,7 +229,7 @@ TEST_F(Mt3dRCTPackageTest, OneValuePerLayerIsKeptByLayerAndWrittenSoAgain)
     EXPECT_EQ(layerValue("MDT_MT3DRCT_RC11", 0, 1), 0.005);
     EXPECT_TRUE(text.contains("....Read 2A. RHOB(NLAY), one value per layer...[OK]\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("....Read 3A. SP1(NLAY) for Species 2, one value per layer...[OK]\r\n"));
-    EXPECT_TRUE(text.contains("IRCTOP is 1 (one value per layer): MT3D-USGS 1.1.0 gives the file's value of RHOB, SP1 "
+    EXPECT_TRUE(text.contains("layers.rct, line 3: IRCTOP is 1 (one value per layer): MT3D-USGS 1.1.0 gives the file's value of RHOB, SP1 "
                               "to layer 1 alone, and layers 2 to 3 other values"))
         << text.toStdString();
 
