@@ -145,6 +145,38 @@ void writeLargeArrayModel(const QString& folder)
     write("big.gcg", "         1       200         3         0\r\n     1.000     1.E-6         0\r\n");
 }
 
+// The concentrations of two UCN files, record by record and cell by cell within 1e-6 of the
+// expected file's largest, which is returned.
+float expectTheSameConcentrations(const QString& expectedFile, const QString& actualFile)
+{
+    SCOPED_TRACE(QFileInfo(expectedFile).fileName().toStdString());
+    const QList<ConcentrationRecord> expected = concentrationRecords(expectedFile);
+    const QList<ConcentrationRecord> actual = concentrationRecords(actualFile);
+    EXPECT_FALSE(expected.isEmpty());
+    float largest = 0.0f;
+    for (const ConcentrationRecord& record : expected)
+        for (float c : record.values)
+            largest = std::max(largest, std::fabs(c));
+    if (actual.size() != expected.size()) {
+        ADD_FAILURE() << actual.size() << " records, " << expected.size() << " expected";
+        return largest;
+    }
+    for (int r = 0; r < expected.size(); ++r) {
+        EXPECT_FLOAT_EQ(actual[r].time, expected[r].time) << "record " << r;
+        if (actual[r].values.size() != expected[r].values.size()) {
+            ADD_FAILURE() << "record " << r << " of " << actual[r].values.size() << " cells";
+            return largest;
+        }
+        for (int i = 0; i < expected[r].values.size(); ++i)
+            if (std::fabs(actual[r].values[i] - expected[r].values[i]) > 1e-6 * largest) {
+                ADD_FAILURE() << "record " << r << ", cell " << i << ": " << actual[r].values[i] << ", expected "
+                              << expected[r].values[i];
+                return largest;
+            }
+    }
+    return largest;
+}
+
 class TransportRoundTripTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
@@ -277,22 +309,15 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
                                          .filter(QRegularExpression("^MT3D\\d{3}\\.UCN$"));
     ASSERT_FALSE(speciesFiles.isEmpty());
     float cmax = 0.0f;
+    int sorbedFiles = 0;
     for (const QString& ucn : speciesFiles) {
         SCOPED_TRACE(ucn.toStdString());
-        const QList<ConcentrationRecord> expected = concentrationRecords(trip.original + "/" + ucn);
-        const QList<ConcentrationRecord> actual = concentrationRecords(trip.written + "/" + ucn);
-        ASSERT_FALSE(expected.isEmpty());
-        ASSERT_EQ(actual.size(), expected.size());
-        float speciesMax = 0.0f;
-        for (const ConcentrationRecord& record : expected)
-            for (float c : record.values)
-                speciesMax = std::max(speciesMax, std::fabs(c));
-        cmax = std::max(cmax, speciesMax);
-        for (int r = 0; r < expected.size(); ++r) {
-            EXPECT_FLOAT_EQ(actual[r].time, expected[r].time) << "record " << r;
-            ASSERT_EQ(actual[r].values.size(), expected[r].values.size());
-            for (int i = 0; i < expected[r].values.size(); ++i)
-                ASSERT_NEAR(actual[r].values[i], expected[r].values[i], 1e-6 * speciesMax) << "record " << r << ", cell " << i;
+        cmax = std::max(cmax, expectTheSameConcentrations(trip.original + "/" + ucn, trip.written + "/" + ucn));
+        // The sorbed or immobile phase's concentrations where the run saves them (MT3D001S.UCN).
+        const QString sorbed = QString(ucn).replace(".UCN", "S.UCN");
+        if (QFile::exists(trip.original + "/" + sorbed)) {
+            expectTheSameConcentrations(trip.original + "/" + sorbed, trip.written + "/" + sorbed);
+            ++sorbedFiles;
         }
         const QString mas = QString(ucn).replace(".UCN", ".MAS");
         const QList<QList<double>> massExpected = massBudgetRows(trip.original + "/" + mas);
@@ -328,10 +353,11 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
                                        << ": " << reaches.toStdString();
     }
     std::printf("[ round trip ] %s | %s, mt3dusgs | ours: all but %s | outputs compared: flow budgets%s, concentrations "
-                "of %d species at every saved time, mass budgets%s%s\n",
+                "of %d species at every saved time%s, mass budgets%s%s\n",
                 qPrintable(trip.name), qPrintable(trip.flowEngine),
                 trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
-                headFile.isEmpty() ? "" : ", heads", int(speciesFiles.size()), observed ? ", observation points" : "",
+                headFile.isEmpty() ? "" : ", heads", int(speciesFiles.size()),
+                sorbedFiles > 0 ? " (their sorbed phase too)" : "", observed ? ", observation points" : "",
                 theirStreamObservations.isEmpty() ? "" : ", stream observation reaches");
 }
 

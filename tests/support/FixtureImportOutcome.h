@@ -140,6 +140,10 @@ private:
             // The project's own: uzsft over two stress periods, its transport files of MODFLOW's
             // arrays, reused point sources and the stream transport's own observation reaches.
             {"mt3dusgs/uzsft_reuse", "passes over UZT2"},
+            // The project's own: p7 with sorption and decay given one value per layer (IRCTOP 1).
+            {"mt3dusgs/p7_irctop1", whole},
+            // The project's own: cts1's transport model (NPER 2) beside a flow model of 5 periods.
+            {"mt3dusgs/cts1_nper2", "passes over CTS"},
         };
         return outcomes;
     }

@@ -9,6 +9,7 @@
 #include "formats/Mt3dArrayRecords.h"
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
@@ -20,6 +21,8 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +91,7 @@ const SettingTable<ZMt3dData>& transportSettings()
         Setting{"FtlEntryPrint", &ZMt3dData::FtlEntryPrint, false}.omittedAtFallback(),
         Setting{"MCOMP", &ZMt3dData::MCOMP, 0}.omittedAtFallback(),
         Setting{"IATS", &ZMt3dData::IATS, 0}.omittedAtFallback(),
+        Setting{"NPER", &ZMt3dData::NPER, 0}.omittedAtFallback(),
         Setting{"TUNIT", &ZMt3dData::TUNIT, QString()}.omittedAtFallback(),
         Setting{"LUNIT", &ZMt3dData::LUNIT, QString()}.omittedAtFallback(),
         Setting{"MUNIT", &ZMt3dData::MUNIT, QString()}.omittedAtFallback(),
@@ -365,6 +369,12 @@ QList<species> ZMt3dData::getActiveSpecies() const
 int ZMt3dData::mobileSpeciesCount() const
 {
     return MCOMP >= 1 ? MCOMP : int(getActiveSpecies().size());
+}
+
+int ZMt3dData::transportPeriodCount() const
+{
+    const int flowPeriods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    return NPER >= 1 ? std::min(NPER, flowPeriods) : flowPeriods;
 }
 
 QStringList ZMt3dData::activeSpeciesNames() const

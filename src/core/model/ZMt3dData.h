@@ -69,6 +69,8 @@ public:
     // as the file gives it (the dispersion file then holds MCOMP species' coefficients, of which
     // the engine uses those of the active species).
     int mobileSpeciesCount() const;
+    // The stress periods the transport model simulates, the first of the flow model's (NPER).
+    int transportPeriodCount() const;
     // The display names of the active species, in list order.
     QStringList activeSpeciesNames() const;
     ZModflowPackage* getPackageById(const QString& packageId) const;
@@ -209,6 +211,10 @@ public:
     // IATS, the seventh dimension field: 1 or more takes the time steps from the file of the
     // name file's TSO entry (without one the engine turns it off); 0 unless a file gave it.
     int IATS = 0;
+    // NPER of an imported basic transport file where it is fewer than the flow model's stress
+    // periods: MT3D-USGS simulates the first NPER of them (it reads the link file's records in
+    // order and stops after its last period). 0: every period.
+    int NPER = 0;
     double CINACT = -1e20;
     double THKMIN = 0.01;
     bool IFMTCN = false;

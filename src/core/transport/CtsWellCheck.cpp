@@ -340,7 +340,7 @@ void CtsWellCheck::check(ZModflowData& model, const QString& path, QTextStream* 
     const int species = std::max(1, int(model.GetMt3dData()->getActiveSpecies().size()));
     CtsFileReader cts(reader, limits, species);
     WellCheck wells(numbering, path);
-    const int periods = model.GetNumberOfStressPeriods();
+    const int periods = model.GetMt3dData()->transportPeriodCount();
     for (int period = 0; period < periods; ++period) {
         cts.readPeriod(period);
         wells.checkPeriod(cts, period);

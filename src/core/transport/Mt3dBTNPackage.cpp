@@ -289,7 +289,7 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
     }
     const int ncomp = t.getActiveSpecies().size();
     out << integerField(model->GetNumberOfLayers()) << integerField(model->GetNumberOfRows())
-        << integerField(model->GetNumberOfColumns()) << integerField(model->GetNumberOfStressPeriods())
+        << integerField(model->GetNumberOfColumns()) << integerField(t.transportPeriodCount())
         << integerField(ncomp) << integerField(t.mobileSpeciesCount())
         << (t.IATS != 0 ? integerField(t.IATS) : QString()) << "\r\n";
     const auto unit = [](const QString& imported, const QString& fallback) {
@@ -424,7 +424,7 @@ void Mt3dBTNPackage::writeOutputControl(QTextStream& out)
 void Mt3dBTNPackage::writePeriods(QTextStream& out)
 {
     const QList<StressPeriod>& periods = model->discretization->periods;
-    for (int p = 0; p < periods.size(); ++p) {
+    for (int p = 0; p < transport->transportPeriodCount(); ++p) {
         const StressPeriod& period = periods.at(p);
         out << realField(period.transportPeriodLength()) << integerField(period.nTimeSteps) << realField(period.TimeStepMultiplier)
             << (period.SSFlag ? textField(QStringLiteral("SSTATE")) : QString(10, QLatin1Char(' ')))
@@ -495,8 +495,42 @@ Mt3dBTNPackage::SpeciesCounts Mt3dBTNPackage::speciesCounts(QTextStream& in, con
     return counts;
 }
 
-// Reads the headings, the options line and the dimension record; false (logged) when the
-// dimensions are not the flow model's or the file names more species than there are slots.
+// What of the dimension record the engine cannot run beside the flow model (its link file), with
+// both values; empty when it runs. The engine checks the grid of each link-file record against
+// NLAY, NROW and NCOL and stops; it reads the records period by period for its own NPER, so
+// fewer periods than the flow model's are simulated, more run past the link file's end.
+QString Mt3dBTNPackage::unmatchedDimension(int nlay, int nrow, int ncol, int nper) const
+{
+    const struct
+    {
+        const char* name;
+        int file, flow;
+    } grid[] = {{"NLAY", nlay, model->GetNumberOfLayers()},
+                {"NROW", nrow, model->GetNumberOfRows()},
+                {"NCOL", ncol, model->GetNumberOfColumns()}};
+    for (const auto& dimension : grid)
+        if (dimension.file != dimension.flow)
+            return QStringLiteral("%1 is %2 in the BTN Package input file and %3 in the flow model; MT3D-USGS stops at "
+                                  "the link file's first record: \"INVALID NUMBER OF COLUMNS, ROWS OR LAYERS IN "
+                                  "FLOW-TRANSPORT LINK FILE\"")
+                .arg(QLatin1String(dimension.name))
+                .arg(dimension.file)
+                .arg(dimension.flow);
+    const int periods = model->GetNumberOfStressPeriods();
+    if (nper > periods)
+        return QStringLiteral("NPER is %1 in the BTN Package input file, more than the flow model's %2 stress periods; "
+                              "the program keeps the transport periods with the flow model's and cannot hold more")
+            .arg(nper)
+            .arg(periods);
+    if (nper < 1)
+        return QStringLiteral("NPER is %1 in the BTN Package input file; the transport model simulates no stress period")
+            .arg(nper);
+    return {};
+}
+
+// Reads the headings, the options line and the dimension record; dimensions that cannot run
+// beside the flow model are refused, and false (logged) when the file names more species than
+// there are slots.
 bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncomp)
 {
     ZMt3dData& t = *transport;
@@ -524,12 +558,15 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     const int nper = ModflowInputReader::integerAt(in, fixedField(line, 3), QStringLiteral("NPER"));
     const SpeciesCounts counts = speciesCounts(in, line, log);
     ncomp = counts.ncomp;
-    if (nlay != model->GetNumberOfLayers() || nrow != model->GetNumberOfRows() || ncol != model->GetNumberOfColumns() ||
-        nper != model->GetNumberOfStressPeriods()) {
-        logText(log, QStringLiteral("    \r\n[Failed] The dimension stored in the BTN Package input file is not the same "
-                                    "as the flow model.\r\n"));
-        return false;
-    }
+    const QString unmatched = unmatchedDimension(nlay, nrow, ncol, nper);
+    if (!unmatched.isEmpty())
+        ModflowInputReader::refuseAt(in, unmatched);
+    t.NPER = nper < model->GetNumberOfStressPeriods() ? nper : 0;
+    if (t.NPER != 0)
+        logText(log, QStringLiteral("    NPER is %1: the transport model simulates the first %1 of the flow model's %2 "
+                                    "stress periods.\r\n")
+                         .arg(nper)
+                         .arg(model->GetNumberOfStressPeriods()));
     if (ncomp > t.speciesList.size()) {
         logText(log, QStringLiteral("    \r\n[Failed] The BTN Package input file has %1 species; the transport model "
                                     "has %2 species slots.\r\n").arg(ncomp).arg(t.speciesList.size()));
@@ -765,7 +802,7 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
     // With IATS the engine takes each period's length and time steps from the file of the name
     // file's TSO entry: of record 21 it reads SSTATE alone, and no record 22.
     const bool stepsOfTheTimeStepFile = transport->IATS >= 1 && transport->findInputFile(QStringLiteral("tso"));
-    for (int p = 0; p < periods.size(); ++p) {
+    for (int p = 0; p < transport->transportPeriodCount(); ++p) {
         StressPeriod& period = periods[p];
         if (stepsOfTheTimeStepFile) {
             logText(log, QStringLiteral("....Read 21. SSFlag for Stress Period %1 (its steps of the TSO file)\r\n").arg(p + 1));
@@ -788,6 +825,7 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
             ModflowInputReader::refuseAt(in, QStringLiteral("NSTP is %1; the engine holds at most %2 time steps a period "
                                                             "and stops: \"MAXIMUM NUMBER OF TIME STEPS EXCEEDED!\"")
                                                  .arg(nstp).arg(kMostTimeSteps));
+        requireTheFlowModelsTimeSteps(in, p, nstp);
         if (tsmult <= 0.0) {
             // The engine reads the step lengths, one record at least (a read of no values takes one).
             logText(log, QStringLiteral("....Skip 22. TSLNGH for Stress Period %1\r\n").arg(p + 1));
@@ -798,6 +836,29 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         if (!period.SSFlag)
             requireTransportStepsWithinMXSTRN(in, period, perlen, nstp);
     }
+}
+
+// The engine reads the link file's records for the file's own time steps, each record headed by
+// its period and step, and stops at one of another period or step; a flow model of one steady
+// period it reads once, for every step. The program keeps the flow model's time steps, so fewer
+// in the last period simulated, which the engine runs, are refused too.
+void Mt3dBTNPackage::requireTheFlowModelsTimeSteps(QTextStream& in, int p, int nstp) const
+{
+    const QList<StressPeriod>& flow = model->discretization->periods;
+    if ((flow.size() == 1 && flow.first().isSteady) || nstp == flow.at(p).nTimeSteps)
+        return;
+    const QString unmatched = QStringLiteral("NSTP of stress period %1 is %2 in the BTN Package input file and %3 in the "
+                                             "flow model")
+                                  .arg(p + 1)
+                                  .arg(nstp)
+                                  .arg(flow.at(p).nTimeSteps);
+    if (nstp < flow.at(p).nTimeSteps && p + 1 == transport->transportPeriodCount())
+        ModflowInputReader::refuseAt(in, unmatched + QStringLiteral("; the engine simulates the period's first %1 time "
+                                                                    "steps, and the program keeps the flow model's")
+                                                         .arg(nstp));
+    ModflowInputReader::refuseAt(in, unmatched + QStringLiteral("; the engine stops at the link file's record of another "
+                                                                "period or step: \"INVALID NUMBER OF STRESS PERIOD OR "
+                                                                "TIME STEP IN FLOW-TRANSPORT LINK FILE\""));
 }
 
 // The engine's transport steps are never longer than |DT0| for a negative DT0, than TTSMAX where

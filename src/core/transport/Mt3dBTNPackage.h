@@ -39,6 +39,7 @@ private:
                           const QString& comment);
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
     bool readDimensions(QTextStream& in, QTextStream* log, int& ncomp);
+    QString unmatchedDimension(int nlay, int nrow, int ncol, int nper) const;
     struct SpeciesCounts
     {
         int ncomp = 1, mcomp = 1, iats = 0;
@@ -51,6 +52,7 @@ private:
     void readOutputControl(QTextStream& in, QTextStream* log);
     void readObservationCells(QTextStream& in, QTextStream* log);
     void readPeriods(QTextStream& in, QTextStream* log);
+    void requireTheFlowModelsTimeSteps(QTextStream& in, int p, int nstp) const;
     static void readTransportSteps(QTextStream& in, StressPeriod& period, int p);
     static void requireTransportStepsWithinMXSTRN(QTextStream& in, const StressPeriod& period, double perlen, int nstp);
 };

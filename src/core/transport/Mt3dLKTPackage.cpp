@@ -129,7 +129,7 @@ int Mt3dLKTPackage::GetNumberOfLakeBCs(int period)
 int Mt3dLKTPackage::GetMaxNumberOfLakeBCs()
 {
     int largest = 0;
-    for (int p = 0; model && p < gridOf(model)->GetNumberOfStressPeriods(); ++p)
+    for (int p = 0; transport && p < transport->transportPeriodCount(); ++p)
         largest = std::max(largest, GetNumberOfLakeBCs(p));
     return largest;
 }
@@ -159,7 +159,7 @@ int Mt3dLKTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextStream* log)
 {
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = transport ? transport->transportPeriodCount() : 0;
     const int lakes = lak.m_Lakes.size();
     out << QStringLiteral("%1 %2 %3 %4            -- 1. NLKINIT, MXLKBC, ICBCLK, IETLAK\r\n")
                .arg(lakes)
@@ -384,7 +384,7 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
     const int lakes = lak.m_Lakes.size();
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
     const int components = active.size();
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = transport ? transport->transportPeriodCount() : 0;
     ModflowInputReader reader(in);
     LakeTransportFile file;
     int nlkinit = 0, mxlkbc = 0;

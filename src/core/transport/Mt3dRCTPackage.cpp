@@ -17,6 +17,9 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QVector>
+
+#include <algorithm>
 
 using Mt3dArrayRecords::fixedField;
 using Mt3dArrayRecords::integerField;
@@ -115,6 +118,19 @@ SecondRate secondRate(int ireact)
     }
 }
 
+// How many of the first `count` fixed fields convert under the engine's I edit (a blank one reads
+// 0), counted from the first.
+int fieldsConverting(const QString& line, int count)
+{
+    for (int index = 0; index < count; ++index) {
+        const QString text = fixedField(line, index);
+        int value = 0;
+        if (!text.trimmed().isEmpty() && !(ModflowInputReader::isWholeNumberText(text) && ModflowInputReader::toInteger(text, value)))
+            return index;
+    }
+    return count;
+}
+
 bool hasCustomDonorAcceptor(int ireaction, int ireact)
 {
     return ireaction == 1 || ireact == 90 || ireact == 91;
@@ -142,6 +158,7 @@ const SettingTable<Mt3dRCTPackage>& rctSettings()
         {"EA_ID", &Mt3dRCTPackage::EA_ID},
         {"F", &Mt3dRCTPackage::F},
         {"Rec_Filename", &Mt3dRCTPackage::Rec_Filename},
+        SettingTable<Mt3dRCTPackage>::Setting{"Irctop", &Mt3dRCTPackage::Irctop, 2}.omittedAtFallback(),
     };
     return table;
 }
@@ -188,52 +205,113 @@ int Mt3dRCTPackage::WriteInputFile(QTextStream* log, const QString& folder)
     });
 }
 
-void Mt3dRCTPackage::writeLayerArrays(QTextStream& out, const QString& name, const QString& comment) const
+// The arrays of the file in its order: each the model's row (empty: the placeholder of 0s the
+// engine reads and does not use) of a species' slot or of none (-1), and its comment, whose %1 is
+// the layer.
+QList<Mt3dRCTPackage::FileArray> Mt3dRCTPackage::fileArrays(const QList<species>& active) const
+{
+    QList<FileArray> arrays;
+    const auto layered = [&](const QString& row, const QString& comment) { arrays.append({row, -1, comment}); };
+    // `comment`'s %1 is the species' position, %2 the layer.
+    const auto bySpecies = [&](const QString& row, const QString& comment) {
+        for (int position = 0; position < active.size(); ++position)
+            arrays.append({row, active.at(position).index, comment.arg(position + 1).arg(QStringLiteral("%1"))});
+    };
+    if (needsBulkDensity(Isothm, Ireaction))
+        layered(kBulkDensity, QStringLiteral("-- 2A. RHOB(NCOL, NROW) for Layer %1"));
+    if (needsImmobilePorosity(Isothm))
+        layered(kImmobilePorosity, QStringLiteral("-- 2B. PRSITY2(NCOL, NROW) for Layer %1"));
+    if (Igetsc)
+        bySpecies(kSorbedStart, QStringLiteral("-- 2C. SRCONC(NCOL, NROW) for Species %1, Layer %2"));
+    if (hasSorption(Isothm)) {
+        const QString sp1 = firstSorptionName(Isothm);
+        bySpecies(QStringLiteral("MDT_MT3DRCT_") + sp1,
+                  QStringLiteral("-- 3A. SP1(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(sp1, QStringLiteral("%1"), QStringLiteral("%2")));
+        if (Isothm == -6)
+            bySpecies(QStringLiteral("MDT_MT3DRCT_Kdim"), QStringLiteral("-- 3B. SP1IM(NCOL, NROW) -- Kdim for Species %1, Layer %2"));
+        const SecondSorption sp2 = secondSorption(Isothm);
+        bySpecies(sp2.row.isEmpty() ? QStringLiteral("MDT_NOTUSED") : sp2.row,
+                  QStringLiteral("-- 4. SP2(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(sp2.what, QStringLiteral("%1"), QStringLiteral("%2")));
+    }
+    if (Ireact > 0) {
+        const FirstRate rc1 = firstRate(Ireact);
+        if (!rc1.row.isEmpty())
+            bySpecies(rc1.row, QStringLiteral("-- 5. RC1(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(rc1.what, QStringLiteral("%1"), QStringLiteral("%2")));
+        const SecondRate rc2 = secondRate(Ireact);
+        if (rc2.row.isEmpty())
+            bySpecies(QString(), QStringLiteral("-- 6. RC2(NCOL, NROW) -- place holder and not used for Ireact = %1, Species = %2, Layer = %3")
+                                     .arg(Ireact).arg(QStringLiteral("%1"), QStringLiteral("%2")));
+        else
+            bySpecies(rc2.row, QStringLiteral("-- 6. RC2(NCOL, NROW) -- %1 Ireact = %2, Species = %3, Layer = %4")
+                                   .arg(rc2.what).arg(Ireact).arg(QStringLiteral("%1"), QStringLiteral("%2")));
+    }
+    if (Ireact == 2)
+        bySpecies(QStringLiteral("MDT_MT3DRCT_Ks"),
+                  QStringLiteral("-- 7. RC3(NCOL, NROW) -- Half-Saturation constant Ks for Monod kinetics for Species %1, Layer %2"));
+    return arrays;
+}
+
+// A layer's stored values, or the 0s the writer writes without them.
+QList<double> Mt3dRCTPackage::layerValues(const FileArray& array, int layer) const
 {
     const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const int count = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
+    QList<double> values;
+    if (array.row.isEmpty() || !fileModelOf(model)->readStoredReals(array.row, layer, -1, array.species, values) ||
+        values.size() != count)
+        values = QVector<double>(count, 0.0).toList();
+    return values;
+}
+
+// Whether every array holds one value in each layer, as a file of one value per layer (IRCTOP
+// below 2) gives them.
+bool Mt3dRCTPackage::givenPerLayer(const QList<FileArray>& arrays) const
+{
+    for (const FileArray& array : arrays)
+        for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer) {
+            const QList<double> values = layerValues(array, layer);
+            if (std::any_of(values.begin(), values.end(), [&](double v) { return v != values.first(); }))
+                return false;
+        }
+    return true;
+}
+
+void Mt3dRCTPackage::writeArray(QTextStream& out, int ncol, int nrow, const QList<double>& values,
+                                const QString& comment) const
+{
+    if (transport->ModflowStyleArrays)
+        ZModflowUtility::writeRealArray(*fileModelOf(model), out, ncol, nrow, values, false, comment);
+    else
+        ZMt3dData::writeArray(model, out, ncol, nrow, values, false, comment);
+}
+
+// Cell by cell (IRCTOP 2): an array of the grid's cells for each layer; a placeholder is one value.
+void Mt3dRCTPackage::writeCellArrays(QTextStream& out, const FileArray& array) const
+{
+    const ModelGrid* grid = gridOf(model);
     for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
-        const QString text = comment.arg(layer + 1);
-        if (transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, -1, ncol, nrow, 0.0, false,
-                                                  text);
+        const QString comment = array.comment.arg(layer + 1);
+        const int ncol = grid->GetNumberOfColumns(), nrow = grid->GetNumberOfRows();
+        if (array.row.isEmpty())
+            writeArray(out, 1, 1, {0.0}, comment);
+        else if (transport->ModflowStyleArrays)
+            ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, array.row, layer, -1, array.species, ncol,
+                                                  nrow, 0.0, false, comment);
         else
-            ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, -1, ncol, nrow, 0.0, text);
+            ZMt3dData::writeArrayFromModelData(model, out, array.row, layer, -1, array.species, ncol, nrow, 0.0, comment);
     }
 }
 
-// One array per species and layer, species outer; the comment takes the species' position and
-// the layer, both from 1.
-void Mt3dRCTPackage::writeSpeciesArrays(QTextStream& out, const QList<species>& active, const QString& name,
-                                        const QString& comment) const
+// One value per layer (IRCTOP below 2): one array of NLAY values.
+void Mt3dRCTPackage::writeLayerValues(QTextStream& out, const FileArray& array) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
-    for (int position = 0; position < active.size(); ++position)
-        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
-            const QString text = comment.arg(position + 1).arg(layer + 1);
-            const int index = active.at(position).index;
-            if (transport->ModflowStyleArrays)
-                ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, index, ncol, nrow, 0.0,
-                                                      false, text);
-            else
-                ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, index, ncol, nrow, 0.0, text);
-        }
-}
-
-void Mt3dRCTPackage::writePlaceholders(QTextStream& out, const QList<species>& active) const
-{
-    for (int position = 0; position < active.size(); ++position)
-        for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer) {
-            const QString text = QStringLiteral("-- 6. RC2(NCOL, NROW) -- place holder and not used for Ireact = %1, Species = %2, Layer = %3")
-                                     .arg(Ireact).arg(position + 1).arg(layer + 1);
-            if (transport->ModflowStyleArrays)
-                ZModflowUtility::writeRealArray(*fileModelOf(model), out, 1, 1, {0.0}, false, text);
-            else
-                ZMt3dData::writeArray(model, out, 1, 1, {0.0}, false, text);
-        }
+    const int nlay = gridOf(model)->GetNumberOfLayers();
+    QList<double> values;
+    for (int layer = 0; layer < nlay; ++layer)
+        values << layerValues(array, layer).value(0);
+    QString comment = array.comment;
+    comment.replace(QStringLiteral("(NCOL, NROW)"), QStringLiteral("(NLAY)"));
+    writeArray(out, nlay, 1, values, comment.arg(QStringLiteral("1 to %1").arg(nlay)));
 }
 
 void Mt3dRCTPackage::writeCustomReaction(QTextStream& out, const QList<species>& active) const
@@ -247,44 +325,22 @@ void Mt3dRCTPackage::writeCustomReaction(QTextStream& out, const QList<species>&
         out << Rec_Filename << "\r\n";
 }
 
+// A file read with one value per layer is written so again while every array holds one value in
+// each layer: MT3D-USGS reads the two forms differently (see readRecords), and the same form gives
+// its answer again. An array that varies within a layer is written cell by cell (IRCTOP 2).
 void Mt3dRCTPackage::writeRecords(QTextStream& out) const
 {
     const QList<species> active = transport->getActiveSpecies();
-    out << integerField(Isothm) << integerField(Ireact) << integerField(Irctop) << integerField(Igetsc ? 1 : 0)
-        << integerField(Ireaction) << "\r\n";
-    if (needsBulkDensity(Isothm, Ireaction))
-        writeLayerArrays(out, kBulkDensity, QStringLiteral("-- 2A. RHOB(NCOL, NROW) for Layer %1"));
-    if (needsImmobilePorosity(Isothm))
-        writeLayerArrays(out, kImmobilePorosity, QStringLiteral("-- 2B. PRSITY2(NCOL, NROW) for Layer %1"));
-    if (Igetsc)
-        writeSpeciesArrays(out, active, kSorbedStart, QStringLiteral("-- 2C. SRCONC(NCOL, NROW) for Species %1, Layer %2"));
-    if (hasSorption(Isothm)) {
-        const QString sp1 = firstSorptionName(Isothm);
-        writeSpeciesArrays(out, active, QStringLiteral("MDT_MT3DRCT_") + sp1,
-                           QStringLiteral("-- 3A. SP1(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(sp1, QStringLiteral("%1"), QStringLiteral("%2")));
-        if (Isothm == -6)
-            writeSpeciesArrays(out, active, QStringLiteral("MDT_MT3DRCT_Kdim"),
-                               QStringLiteral("-- 3B. SP1IM(NCOL, NROW) -- Kdim for Species %1, Layer %2"));
-        const SecondSorption sp2 = secondSorption(Isothm);
-        writeSpeciesArrays(out, active, sp2.row.isEmpty() ? QStringLiteral("MDT_NOTUSED") : sp2.row,
-                           QStringLiteral("-- 4. SP2(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(sp2.what, QStringLiteral("%1"), QStringLiteral("%2")));
-    }
-    if (Ireact > 0) {
-        const FirstRate rc1 = firstRate(Ireact);
-        if (!rc1.row.isEmpty())
-            writeSpeciesArrays(out, active, rc1.row,
-                               QStringLiteral("-- 5. RC1(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(rc1.what, QStringLiteral("%1"), QStringLiteral("%2")));
-        const SecondRate rc2 = secondRate(Ireact);
-        if (rc2.row.isEmpty())
-            writePlaceholders(out, active);
+    const QList<FileArray> arrays = fileArrays(active);
+    const bool perLayer = Irctop < 2 && givenPerLayer(arrays);
+    out << integerField(Isothm) << integerField(Ireact) << integerField(perLayer || Irctop >= 2 ? Irctop : 2)
+        << integerField(Igetsc ? 1 : 0) << integerField(Ireaction) << "\r\n";
+    for (const FileArray& array : arrays) {
+        if (perLayer)
+            writeLayerValues(out, array);
         else
-            writeSpeciesArrays(out, active, rc2.row,
-                               QStringLiteral("-- 6. RC2(NCOL, NROW) -- %1 Ireact = %2, Species = %3, Layer = %4")
-                                   .arg(rc2.what).arg(Ireact).arg(QStringLiteral("%1"), QStringLiteral("%2")));
+            writeCellArrays(out, array);
     }
-    if (Ireact == 2)
-        writeSpeciesArrays(out, active, QStringLiteral("MDT_MT3DRCT_Ks"),
-                           QStringLiteral("-- 7. RC3(NCOL, NROW) -- Half-Saturation constant Ks for Monod kinetics for Species %1, Layer %2"));
     if (Ireact == 3)
         for (int position = 0; position + 1 < active.size(); ++position)
             out << QStringLiteral("%1 -- 8. YLD for Species %2 \r\n")
@@ -365,6 +421,14 @@ bool Mt3dRCTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
 }
 
+// Record 1 as the engine reads it, (6I10): a blank field, or one the line does not reach, is 0.
+// IRCTOP below 2 gives every array as one value per layer (an array of NLAY values), which the
+// model keeps as each layer's cells' value. MT3D-USGS 1.1.0 reads RHOB, PRSITY2, SP1, SP1IM, SP2
+// and RC3 of that form into the start of a work array and then takes each layer's value from the
+// place of the layer's first cell there: layer 1 is given the file's first value, a later layer
+// what the array holds at that place (on a grid of more than one cell a value of the link file's
+// first record or of an array of this file read before). The import keeps the file's values, says so, and the writer writes the
+// same form again, which the engine reads to the same answer.
 bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     const ModelGrid* grid = gridOf(model);
@@ -377,79 +441,90 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
     Mt3dRecordReader records(in);
     const QString first = records.record(QStringLiteral("ISOTHM IREACT IRCTOP IGETSC IREACTION"));
-    const auto fieldOr = [&](int index, int current, const char* name) {
-        return fixedField(first, index).trimmed().isEmpty() ? current : records.integer(first, index, QLatin1String(name));
+    // Where a field does not convert the engine reads the record again as (4I10), IREACTION 0,
+    // and else as (2I10), IRCTOP 1 and IGETSC 0.
+    const int fields = fieldsConverting(first, 5) == 5 ? 5 : fieldsConverting(first, 4) == 4 ? 4 : 2;
+    const auto field = [&](int index, const char* name, int otherwise) {
+        return index < fields ? records.integer(first, index, QLatin1String(name)) : otherwise;
     };
-    const int isothm = fieldOr(0, Isothm, "ISOTHM");
-    const int ireact = fieldOr(1, Ireact, "IREACT");
-    const int irctop = fieldOr(2, Irctop, "IRCTOP");
-    const bool igetsc = fieldOr(3, Igetsc ? 1 : 0, "IGETSC") != 0;
-    const int ireaction = fieldOr(4, Ireaction, "IREACTION");
-    Isothm = isothm;
-    Ireact = ireact;
-    Igetsc = igetsc;
-    Ireaction = ireaction;
-    const bool accepted = irctop >= 2;
-    logText(log, QStringLiteral("....Read 1. ISOTHM, IREACT, IRCTOP, IGETSC, IREACTION...[%1]\r\n")
-                     .arg(reactionText(accepted ? "OK" : "Failed")));
-    if (!accepted) {
-        logText(log, QStringLiteral("    IRCTOP < 2 is not supported.\r\n"));
-        return false;
-    }
-    Irctop = irctop;
+    Isothm = field(0, "ISOTHM", 0);
+    Ireact = field(1, "IREACT", 0);
+    Irctop = field(2, "IRCTOP", 1);
+    Igetsc = field(3, "IGETSC", 0) != 0;
+    Ireaction = field(4, "IREACTION", 0);
+    const bool perLayer = Irctop < 2;
+    logText(log, QStringLiteral("....Read 1. ISOTHM, IREACT, IRCTOP, IGETSC, IREACTION...[OK]\r\n"));
+    if (perLayer)
+        logText(log, QStringLiteral("    IRCTOP %1: each array is one value per layer.\r\n").arg(Irctop));
 
-    const auto readLayers = [&](const QString& row, const QString& line, const QString& what) {
-        for (int layer = 0; layer < nlay; ++layer) {
-            const QList<double> values =
-                TransportImportSteps::readLoggedArray(*fileModelOf(model), unit, in, ncol, nrow, what, log, QString(),
-                                                      line.arg(layer + 1).arg(QStringLiteral("%1")));
-            fileModelOf(model)->writeStoredReals(row, layer, -1, -1, values);
+    // One array of the file in its form, kept under `rows` (none: read, not kept) for the species'
+    // slot `index` (-1: none); `record` names it in the log ("2A. RHOB") and `of` its species.
+    QStringList takenFromLayerOne;
+    QString firstTakenAt;
+    const auto readArray = [&](const QStringList& rows, int index, const QString& record, const QString& of,
+                               const QString& what) {
+        const auto keep = [&](int layer, const QList<double>& values) {
+            for (const QString& row : rows)
+                fileModelOf(model)->writeStoredReals(row, layer, -1, index, values);
+        };
+        if (!perLayer) {
+            for (int layer = 0; layer < nlay; ++layer)
+                keep(layer, TransportImportSteps::readLoggedArray(
+                                *fileModelOf(model), unit, in, ncol, nrow, what, log, QString(),
+                                QStringLiteral("....Read %1(NCOL,NROW) for %2Layer %3...[%4]\r\n")
+                                    .arg(record, of.isEmpty() ? QString() : of + QStringLiteral(", "),
+                                         QString::number(layer + 1), QStringLiteral("%1"))));
+            return;
+        }
+        const QList<double> values = TransportImportSteps::readLoggedArray(
+            *fileModelOf(model), unit, in, nlay, 1, what, log, QString(),
+            QStringLiteral("....Read %1(NLAY)%2, one value per layer...[%3]\r\n")
+                .arg(record, of.isEmpty() ? QString() : QStringLiteral(" for ") + of, QStringLiteral("%1")));
+        for (int layer = 0; layer < nlay; ++layer)
+            keep(layer, QVector<double>(ncol * nrow, values.at(layer)).toList());
+        static const QStringList kTakenFromLayerOne{"RHOB", "PRSITY2", "SP1", "SP1IM", "SP2", "RC3"};
+        if (nlay > 1 && ncol * nrow > 1 && !rows.isEmpty() && kTakenFromLayerOne.contains(what) &&
+            !takenFromLayerOne.contains(what)) {
+            if (takenFromLayerOne.isEmpty())
+                firstTakenAt = ModflowInputReader::locationAt(in);
+            takenFromLayerOne << what;
         }
     };
-    // Per species and layer; `rows` may be empty (read, not kept). The record 4 line names the
-    // species' position, the others its slot.
-    const auto readSpecies = [&](const QStringList& rows, const QString& line, const QString& what, bool byPosition) {
-        for (int position = 0; position < active.size(); ++position)
-            for (int layer = 0; layer < nlay; ++layer) {
-                const int index = active.at(position).index;
-                const QList<double> values = TransportImportSteps::readLoggedArray(
-                    *fileModelOf(model), unit, in, ncol, nrow, what, log, QString(),
-                    line.arg((byPosition ? position : index) + 1).arg(layer + 1).arg(QStringLiteral("%1")));
-                for (const QString& row : rows)
-                    fileModelOf(model)->writeStoredReals(row, layer, -1, index, values);
-            }
+    const auto readLayers = [&](const QString& row, const QString& record, const QString& what) {
+        readArray({row}, -1, record, QString(), what);
+    };
+    // Per species; `rows` may be empty (read, not kept). Record 4's log names the species'
+    // position, the others its slot.
+    const auto readSpecies = [&](const QStringList& rows, const QString& record, const QString& what, bool byPosition) {
+        for (int position = 0; position < active.size(); ++position) {
+            const int index = active.at(position).index;
+            readArray(rows, index, record, QStringLiteral("Species %1").arg((byPosition ? position : index) + 1), what);
+        }
     };
     const auto kept = [](const QString& row) { return row.isEmpty() ? QStringList() : QStringList{row}; };
 
     if (needsBulkDensity(Isothm, Ireaction))
-        readLayers(kBulkDensity, QStringLiteral("....Read 2A. RHOB(NCOL,NROW) for Layer %1...[%2]\r\n"), QStringLiteral("RHOB"));
+        readLayers(kBulkDensity, QStringLiteral("2A. RHOB"), QStringLiteral("RHOB"));
     if (needsImmobilePorosity(Isothm))
-        readLayers(kImmobilePorosity, QStringLiteral("....Read 2B. PRSITY2(NCOL,NROW) for Layer %1...[%2]\r\n"),
-                   QStringLiteral("PRSITY2"));
+        readLayers(kImmobilePorosity, QStringLiteral("2B. PRSITY2"), QStringLiteral("PRSITY2"));
     if (Igetsc)
-        readSpecies({kSorbedStart, kImmobileStart},
-                    QStringLiteral("....Read 2C. SCONC(NCOL,NROW) for Species %1, Layer %2...[%3]\r\n"), QStringLiteral("SRCONC"), false);
+        readSpecies({kSorbedStart, kImmobileStart}, QStringLiteral("2C. SCONC"), QStringLiteral("SRCONC"), false);
     if (Isothm != 0) {
         const QString sp1 = firstSorptionName(Isothm);
-        readSpecies(kept(sp1.isEmpty() ? QString() : QStringLiteral("MDT_MT3DRCT_") + sp1),
-                    QStringLiteral("....Read 3A. SP1(NCOL, NROW) for Species %1, Layer %2...[%3]\r\n"), QStringLiteral("SP1"), false);
+        readSpecies(kept(sp1.isEmpty() ? QString() : QStringLiteral("MDT_MT3DRCT_") + sp1), QStringLiteral("3A. SP1"),
+                    QStringLiteral("SP1"), false);
     }
     if (Isothm == -6)
-        readSpecies({QStringLiteral("MDT_MT3DRCT_Kdim")},
-                    QStringLiteral("....Read 3B. SP1IM(NCOL,NROW) for Species %1, Layer %2...[%3]\r\n"), QStringLiteral("SP1IM"), false);
+        readSpecies({QStringLiteral("MDT_MT3DRCT_Kdim")}, QStringLiteral("3B. SP1IM"), QStringLiteral("SP1IM"), false);
     if (hasSorption(Isothm))
-        readSpecies(kept(secondSorption(Isothm).row),
-                    QStringLiteral("....Read 4. SP2(NCOL, NROW) for Species %1, Layer %2...[%3]\r\n"), QStringLiteral("SP2"), true);
+        readSpecies(kept(secondSorption(Isothm).row), QStringLiteral("4. SP2"), QStringLiteral("SP2"), true);
     const FirstRate rc1 = firstRate(Ireact);
     if (Ireact > 0 && !rc1.row.isEmpty())
-        readSpecies({rc1.row}, QStringLiteral("....Read 5. RC1(NCOL, NROW) for Species %1, Layer %2...[%3]\r\n"),
-                    QStringLiteral("RC1"), false);
+        readSpecies({rc1.row}, QStringLiteral("5. RC1"), QStringLiteral("RC1"), false);
     if (Ireact > 0)
-        readSpecies(kept(secondRate(Ireact).row),
-                    QStringLiteral("....Read 6. RC2(NCOL, NROW) for Species %1, Layer %2...[%3]\r\n"), QStringLiteral("RC2"), false);
+        readSpecies(kept(secondRate(Ireact).row), QStringLiteral("6. RC2"), QStringLiteral("RC2"), false);
     if (Ireact == 2)
-        readSpecies({QStringLiteral("MDT_MT3DRCT_Ks")},
-                    QStringLiteral("....Read 7. RC3(NCOL, NROW) for Species %1, Layer %2...[%3]\r\n"), QStringLiteral("RC3"), false);
+        readSpecies({QStringLiteral("MDT_MT3DRCT_Ks")}, QStringLiteral("7. RC3"), QStringLiteral("RC3"), false);
     if (Ireact == 3)
         for (int position = 0; position + 1 < active.size(); ++position) {
             const QString line = records.record(QStringLiteral("the yield of species %1 (record 8)").arg(position + 1));
@@ -457,6 +532,16 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                 !ModflowInputReader::givesColumns(line, 1, 10) ? 0.0 : records.real(line, 0, QStringLiteral("YLD"));
         }
     readCustomReaction(records, log, active);
+    if (!takenFromLayerOne.isEmpty() && log)
+        *log << ModflowInputReader::warningLine(
+            QStringLiteral("%1: IRCTOP is %2 (one value per layer): MT3D-USGS 1.1.0 gives the file's value of %3 to "
+                           "layer 1 alone, and layers 2 to %4 other values (what its work array holds at their first "
+                           "cell); the file's values are kept and written in this form again, which the engine reads "
+                           "to the same answer")
+                .arg(firstTakenAt)
+                .arg(Irctop)
+                .arg(takenFromLayerOne.join(QStringLiteral(", ")))
+                .arg(nlay));
     return true;
 }
 

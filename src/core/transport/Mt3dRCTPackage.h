@@ -36,8 +36,9 @@ public:
     QString EA_ID = QString();
     double F = 0.0;
     QString Rec_Filename = QString();
-    // The array option of record 1: never stored, 2 after construction, the file's value after
-    // an accepted import.
+    // The array option of record 1 as an imported file gives it (2 for a package made here): below
+    // 2 every array is one value per layer, and the file is written so again while the arrays
+    // hold one value in each layer.
     qint32 Irctop = 2;
 
 protected:
@@ -49,10 +50,18 @@ protected:
     QString settingsOwner() const override { return QStringLiteral("Mt3dRCTPackage::GetBasicSettingsXML"); }
 
 private:
-    void writeLayerArrays(QTextStream& out, const QString& name, const QString& comment) const;
-    void writeSpeciesArrays(QTextStream& out, const QList<species>& active, const QString& name,
-                            const QString& comment) const;
-    void writePlaceholders(QTextStream& out, const QList<species>& active) const;
+    struct FileArray
+    {
+        QString row;
+        int species;
+        QString comment;
+    };
+    QList<FileArray> fileArrays(const QList<species>& active) const;
+    QList<double> layerValues(const FileArray& array, int layer) const;
+    bool givenPerLayer(const QList<FileArray>& arrays) const;
+    void writeArray(QTextStream& out, int ncol, int nrow, const QList<double>& values, const QString& comment) const;
+    void writeCellArrays(QTextStream& out, const FileArray& array) const;
+    void writeLayerValues(QTextStream& out, const FileArray& array) const;
     void writeCustomReaction(QTextStream& out, const QList<species>& active) const;
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
     void readCustomReaction(Mt3dRecordReader& in, QTextStream* log, const QList<species>& active);

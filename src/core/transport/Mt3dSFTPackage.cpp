@@ -216,7 +216,7 @@ void Mt3dSFTPackage::writePeriods(QTextStream& out, ZModflowSFR2Package& sfr,
                                   const QList<const ZModflowSFR2Cell*>& network, QTextStream* log)
 {
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = transport ? transport->transportPeriodCount() : 0;
     const auto itmpLine = [](int itmp, int period) {
         return QStringLiteral("%1 -- 7. ITMP for Period %2\r\n").arg(itmp, 10).arg(period + 1);
     };
@@ -354,7 +354,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
 
     QMap<QString, int> boundaries;
     QMap<QString, QList<double>> concentrations;
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = transport ? transport->transportPeriodCount() : 0;
     for (int p = 0; p < periods; ++p) {
         const QString seventh = records.record(QStringLiteral("NTMP of stress period %1").arg(p + 1));
         const int ntmp = records.integer(seventh, 0, QStringLiteral("NTMP"));

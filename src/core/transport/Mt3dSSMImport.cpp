@@ -226,7 +226,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
     const int nlay = model->GetNumberOfLayers();
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = transport->transportPeriodCount();
     const int n = ncol * nrow;
     const QList<species> active = transport->getActiveSpecies();
     const int ncomp = active.size();

@@ -147,7 +147,7 @@ int Mt3dSSMPackage::WriteInputFile(QTextStream* log, const QString& folder)
 bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
 {
     const QList<species> active = transport->getActiveSpecies();
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = transport->transportPeriodCount();
     setProgressStep(ProgressStep::BuildInputFile);
     if (treeItemOf(model))
         treeItemOf(model)->EmitWriteInputFileStart(this);
@@ -297,7 +297,7 @@ int Mt3dSSMPackage::GetMXSS(QTextStream* log)
         if (package->Active && sources)
             count += (package->m_Type == XEnum::MDT_LAK ? 3 : 1) * std::max(0, sources->GetSinkSourceCount());
     }
-    const int nper = grid->GetNumberOfStressPeriods();
+    const int nper = transport->transportPeriodCount();
     const auto largestArrayCount = [&](int type, int itype) {
         int largest = 0;
         for (int period = 0; period < nper; ++period)
@@ -325,7 +325,7 @@ int Mt3dSSMPackage::GetMXSS(QTextStream* log)
 int Mt3dSSMPackage::largestPointSourceCount(QTextStream* log)
 {
     int largest = 0;
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = transport->transportPeriodCount();
     for (int period = 0; period < nper; ++period) {
         if (cancelled(log))
             return -1;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 class BTNPackageTest : public ::testing::Test, public TransportTestProject
@@ -233,10 +235,28 @@ TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
 {
     QString log;
     const QString head = "title\r\n\r\n";
-    EXPECT_FALSE(import(head + "         2         3         3         2         1         1\r\n", &log));
-    EXPECT_TRUE(log.contains("Verify Dimension..    \r\n[Failed] The dimension stored in the BTN Package input file is "
-                             "not the same as the flow model.\r\n"));
-    EXPECT_FALSE(btn.Active);
+    // The dimension the engine cannot run beside the flow model, named with both values.
+    const struct
+    {
+        const char* dimensions;
+        const char* refusal;
+    } unmatched[] = {
+        {"         1         2         3         2", "NLAY is 1 in the BTN Package input file and 2 in the flow model; "
+                                                    "MT3D-USGS stops at the link file's first record: \"INVALID NUMBER OF "
+                                                    "COLUMNS, ROWS OR LAYERS IN FLOW-TRANSPORT LINK FILE\""},
+        {"         2         3         3         2", "NROW is 3 in the BTN Package input file and 2 in the flow model;"},
+        {"         2         2         4         2", "NCOL is 4 in the BTN Package input file and 3 in the flow model;"},
+        {"         2         2         3         3", "NPER is 3 in the BTN Package input file, more than the flow model's 2 "
+                                                    "stress periods"},
+        {"         2         2         3         0", "NPER is 0 in the BTN Package input file; the transport model "
+                                                    "simulates no stress period"},
+    };
+    for (const auto& c : unmatched) {
+        log.clear();
+        EXPECT_FALSE(import(head + c.dimensions + "         1         1\r\n", &log));
+        EXPECT_TRUE(log.contains(QString("in.btn, line 3: ") + c.refusal)) << log.toStdString();
+        EXPECT_FALSE(btn.Active);
+    }
     log.clear();
     EXPECT_FALSE(import(head + "         2         2         3         2       101       101\r\n", &log));
     EXPECT_TRUE(log.contains("has 101 species; the transport model has 100 species slots")) << log.toStdString();
@@ -245,6 +265,73 @@ TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
     EXPECT_FALSE(import(head + " OMITDRYCELLBUDGET\r\n         2         2         3         9         1         1\r\n"));
     EXPECT_TRUE(transport.OmitDryCellBudget);
     EXPECT_FALSE(transport.DryCell);
+}
+
+// A basic transport file of fewer stress periods than the flow model's: MT3D-USGS simulates the
+// first NPER of them, and so the transport model; its file is written with NPER and those periods
+// again, and so are the other transport files' periods.
+TEST_F(BTNPackageTest, FewerPeriodsThanTheFlowModelAreKeptAndWrittenAgain)
+{
+    model->discretization->periods[0].TransportStepSize = 2.5;
+    const QStringList both = writtenLines();
+    const int second = both.indexOf(QRegularExpression(".* -- 21\\. PERLEN NSTP TSMULT SSFlag for Period 2$"));
+    ASSERT_GT(second, 0);
+    QStringList first = both.mid(0, second);
+    first[2] = "         2         2         3         1         1         1";
+    const QString text = first.join("\r\n") + "\r\n";
+    QString log;
+    ASSERT_TRUE(import(text, &log)) << log.toStdString();
+    EXPECT_TRUE(log.contains("NPER is 1: the transport model simulates the first 1 of the flow model's 2 stress periods"));
+    EXPECT_EQ(transport.NPER, 1);
+    EXPECT_EQ(transport.transportPeriodCount(), 1);
+    EXPECT_EQ(writtenLines().join("\r\n"), text);
+
+    ASSERT_TRUE(import(both.join("\r\n"), &log));
+    EXPECT_EQ(transport.NPER, 0) << "every period";
+    EXPECT_EQ(transport.transportPeriodCount(), 2);
+}
+
+// NSTP is held to the flow model's time steps as the engine holds it to the link file's records:
+// other steps stop it, fewer in the last period simulated it runs (the program keeps the flow
+// model's steps and refuses them too); a flow model of one steady period it reads once.
+TEST_F(BTNPackageTest, TimeStepsOtherThanTheFlowModelsAreRefusedWhereTheyChangeTheRun)
+{
+    model->discretization->periods[1].nTimeSteps = 3;
+    const QStringList lines = writtenLines();
+    const auto withSteps = [&](const QStringList& file, int period, int nstp) {
+        QStringList edited = file;
+        const int line = edited.indexOf(lineWith(edited, QString("-- 21. PERLEN NSTP TSMULT SSFlag for Period %1").arg(period)));
+        edited[line].replace(10, 10, QString::number(nstp).rightJustified(10));
+        return edited;
+    };
+    const struct
+    {
+        int period, nstp;
+        const char* refusal;
+    } cases[] = {
+        {1, 2, "NSTP of stress period 1 is 2 in the BTN Package input file and 1 in the flow model; the engine stops at "
+               "the link file's record of another period or step"},
+        {2, 4, "NSTP of stress period 2 is 4 in the BTN Package input file and 3 in the flow model; the engine stops"},
+        {2, 2, "NSTP of stress period 2 is 2 in the BTN Package input file and 3 in the flow model; the engine "
+               "simulates the period's first 2 time steps, and the program keeps the flow model's"},
+    };
+    for (const auto& c : cases) {
+        QString log;
+        EXPECT_FALSE(import(withSteps(lines, c.period, c.nstp).join("\r\n"), &log));
+        EXPECT_TRUE(log.contains(c.refusal)) << log.toStdString();
+    }
+    QString log;
+    ASSERT_TRUE(import(lines.join("\r\n"), &log)) << log.toStdString();
+
+    std::unique_ptr<ZModflowData> steady = makeModel("steady", 3, 2, 2, 1);
+    QString text;
+    QTextStream out(&text);
+    steady->GetMt3dData()->btn->writeRecords(out);
+    out.flush();
+    QTextStream logStream(&log);
+    EXPECT_TRUE(steady->GetMt3dData()->btn->ImportFromMt3dFile(
+        &logStream, fileWith("steady.btn", withSteps(text.split("\r\n"), 1, 5).join("\r\n"))))
+        << "one steady flow period serves every step";
 }
 
 // Record 3 as MT3D-USGS reads it: the first line after the headings that does not start with

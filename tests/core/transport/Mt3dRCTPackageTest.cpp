@@ -160,26 +160,98 @@ TEST_F(Mt3dRCTPackageTest, CheckAsksForTheArraysTheChoiceNeeds)
     EXPECT_FALSE(rct->CheckModelData(nullptr));
 }
 
-TEST_F(Mt3dRCTPackageTest, ImportRefusesIrctopBelowTwo)
+// Record 1 as MT3D-USGS reads it, (6I10): a blank field, or one the line does not reach, is 0; a
+// field that does not convert has the record read again as (4I10), IREACTION 0, else as (2I10),
+// IRCTOP 1 and IGETSC 0. IRCTOP below 2 is taken (one value per layer) and kept as read.
+TEST_F(Mt3dRCTPackageTest, RecordOneIsReadAsTheEngineReadsIt)
 {
+    const struct
+    {
+        const char* first;
+        int irctop, ireaction;
+    } cases[] = {
+        {"         0         0         1         0", 1, 0},
+        {"         0         0", 0, 0},
+        {"         0         0         3         0         0", 3, 0},
+        {"         0         0         2         0 IREACTION", 2, 0},
+        {"         0         0 IRCTOP IGETSC", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        QString text;
+        QTextStream log(&text);
+        rct->Ireaction = 1;
+        rct->Irctop = 2;
+        ASSERT_TRUE(rct->ImportFromMt3dFile(&log, fileWith("a.rct", QString(c.first) + "\n"))) << text.toStdString();
+        EXPECT_EQ(rct->Irctop, c.irctop);
+        EXPECT_EQ(rct->Ireaction, c.ireaction) << "the engine's IREACTION, not the one before";
+        EXPECT_FALSE(rct->Igetsc);
+        EXPECT_TRUE(rct->Active);
+    }
+
     QString text;
     QTextStream log(&text);
-    rct->Irctop = 3;
-    EXPECT_FALSE(rct->ImportFromMt3dFile(&log, fileWith("a.rct", "         0         0         1         0\n")));
-    log.flush();
-    EXPECT_TRUE(text.contains("....Read 1. ISOTHM, IREACT, IRCTOP, IGETSC, IREACTION...[Failed]\r\n    IRCTOP < 2 is not supported.\r\n"))
-        << text.toStdString();
-    EXPECT_EQ(rct->Irctop, 3);
-    EXPECT_FALSE(rct->Active);
-
-    // A first line of 40 characters keeps IREACTION.
-    rct->Ireaction = 1;
-    ASSERT_TRUE(rct->ImportFromMt3dFile(&log, fileWith("b.rct", "         0         0         2         0\n         1         1       0.5\n")));
+    ASSERT_TRUE(rct->ImportFromMt3dFile(&log, fileWith("b.rct", "         0         0         2         0         1\n         1         1       0.5\n")));
     EXPECT_EQ(rct->Ireaction, 1);
-    EXPECT_EQ(rct->Irctop, 2);
     EXPECT_EQ(rct->ED_ID, transport->speciesList[1]->id);
     EXPECT_EQ(rct->F, 0.5);
-    EXPECT_TRUE(rct->Active);
+}
+
+// A file of one value per layer (IRCTOP 1) gives each layer's cells its value and is written in
+// that form again, which MT3D-USGS reads as it read the file: it gives RHOB's and SP1's first
+// value to layer 1 alone, which the import says. An array made to vary within a layer is written
+// cell by cell (IRCTOP 2).
+TEST_F(Mt3dRCTPackageTest, OneValuePerLayerIsKeptByLayerAndWrittenSoAgain)
+{
+    const QString file = "         1         1         1         0         0\n"
+                         "       103         1\n1.5 1.6 1.7\n"                   // RHOB
+                         "         0       0.1\n"                               // SP1, species 1
+                         "       100         1             (3F5.2)\n 0.20 0.30 0.40\n"  // SP1, species 2
+                         "         0         0\n         0         0\n"          // SP2, not used
+                         "       103         1\n0.01 0.02 0.03\n"                // RC1, species 1
+                         "         0     0.005\n"                               // RC1, species 2
+                         "         0         0\n         0        0.\n";        // RC2
+    QString text;
+    QTextStream log(&text);
+    ASSERT_TRUE(rct->ImportFromMt3dFile(&log, fileWith("layers.rct", file)));
+    log.flush();
+    EXPECT_EQ(rct->Irctop, 1);
+    const auto layerValue = [&](const char* row, int layer, int species) {
+        QList<double> values;
+        model->readStoredReals(row, layer, -1, species, values);
+        return values == QVector<double>(6, values.value(0)).toList() ? values.value(0) : -1.0;
+    };
+    EXPECT_EQ(layerValue("MDT_BulkDensity", 0, -1), 1.5);
+    EXPECT_EQ(layerValue("MDT_BulkDensity", 2, -1), 1.7);
+    EXPECT_EQ(layerValue("MDT_MT3DRCT_Kd", 2, 0), 0.1);
+    EXPECT_EQ(layerValue("MDT_MT3DRCT_Kd", 1, 1), 0.3);
+    EXPECT_EQ(layerValue("MDT_MT3DRCT_RC11", 2, 0), 0.03);
+    EXPECT_EQ(layerValue("MDT_MT3DRCT_RC11", 0, 1), 0.005);
+    EXPECT_TRUE(text.contains("....Read 2A. RHOB(NLAY), one value per layer...[OK]\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("....Read 3A. SP1(NLAY) for Species 2, one value per layer...[OK]\r\n"));
+    EXPECT_TRUE(text.contains("layers.rct, line 3: IRCTOP is 1 (one value per layer): MT3D-USGS 1.1.0 gives the file's value of RHOB, SP1 "
+                              "to layer 1 alone, and layers 2 to 3 other values"))
+        << text.toStdString();
+
+    const QStringList written = lines();
+    EXPECT_EQ(written.first(), "         1         1         1         0         0");
+    EXPECT_EQ(written.filter("(NCOL, NROW)").size(), 0) << "no array of the grid's cells";
+    EXPECT_EQ(written.filter("(NLAY)").size(), 1 + 4 * 2) << "RHOB, then SP1, SP2, RC1 and RC2 of both species";
+    EXPECT_TRUE(written.contains("       103         1                            -1  -- 2A. RHOB(NLAY) for Layer 1 to 3"))
+        << written.join("\n").toStdString();
+    rct->Irctop = 2;
+    rct->GetBasicSettingsXML();
+    EXPECT_EQ(rct->Irctop, 1) << "stored with the settings";
+    // Read again, the written file gives the same values and is written the same.
+    ASSERT_TRUE(rct->ImportFromMt3dFile(&log, fileWith("again.rct", written.join("\r\n") + "\r\n")));
+    EXPECT_EQ(layerValue("MDT_MT3DRCT_Kd", 1, 1), 0.3);
+    EXPECT_EQ(lines(), written);
+
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DRCT_Kd", 1, -1, 1, {0.3, 0.3, 0.3, 0.3, 0.3, 0.35}));
+    const QStringList cells = lines();
+    EXPECT_EQ(cells.first(), "         1         1         2         0         0");
+    EXPECT_EQ(cells.filter("(NCOL, NROW)").size(), 3 * (1 + 4 * 2)) << "each array for each of the 3 layers";
+    EXPECT_EQ(cells.filter("(NLAY)").size(), 0);
 }
 
 // What the writer writes the import reads back into the same rows; the dual-domain choice keeps

@@ -346,6 +346,23 @@ inline const RefusalCase kRefusals[] = {
     {"LayerTypeThatIsNoNumber", "p7.btn",
      replaceLine(6, " 0 nan 0 0 0 0 0 0                                              !LAYCON"), 6,
      "\"n\" is not a whole number (expected LAYCON of layer 2)"},
+    // The engine checks each link-file record's grid and its period and step against the basic
+    // transport file's, and reads past the link file's end for more periods than it holds.
+    {"TransportGridOfOtherRows", "cts1.btn", replaceLine(3, "         1        30        31         2         1         1"), 3,
+     "NROW is 30 in the BTN Package input file and 31 in the flow model; MT3D-USGS stops at the link file's first "
+     "record: \"INVALID NUMBER OF COLUMNS, ROWS OR LAYERS IN FLOW-TRANSPORT LINK FILE\"",
+     "cts1"},
+    {"MoreTransportPeriodsThanFlowPeriods", "cts1.btn", replaceLine(3, "         1        31        31         3         1         1"),
+     3,
+     "NPER is 3 in the BTN Package input file, more than the flow model's 2 stress periods; the program keeps the "
+     "transport periods with the flow model's and cannot hold more",
+     "cts1"},
+    {"TimeStepsThatAreNotTheFlowModels", "cts1.btn",
+     replaceLine(30, "     912.5         2        1.              !PERLEN,NSTP,TSMULT        (STRESS PERIOD 1)"), 30,
+     "NSTP of stress period 1 is 2 in the BTN Package input file and 1 in the flow model; the engine stops at the link "
+     "file's record of another period or step: \"INVALID NUMBER OF STRESS PERIOD OR TIME STEP IN FLOW-TRANSPORT LINK "
+     "FILE\"",
+     "cts1"},
     // Transport steps of at most DT0 cannot cover the time step within MXSTRN of them.
     {"PeriodBeyondTheTransportSteps", "cts1.btn",
      replaceLine(30, "2147483647         1        1.              !PERLEN,NSTP,TSMULT        (STRESS PERIOD 1)"), 31,
