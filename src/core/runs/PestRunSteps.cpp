@@ -36,6 +36,7 @@ EngineProcess::Request requestOn(const QString& program, const QString& modelFol
     request.files = QStringList{QStringLiteral("pest.*"), QStringLiteral("beopest*"), QStringLiteral("modelrun.bat"),
                                 QStringLiteral("startit"), QStringLiteral("settings.fig")}
                     + EngineProcess::nameFileNames(modelFolder, QStringLiteral("modflow.nam"));
+    request.writtenFiles = EngineProcess::writtenFileNames(modelFolder, QStringLiteral("modflow.nam"));
     return request;
 }
 
