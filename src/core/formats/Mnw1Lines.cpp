@@ -16,7 +16,7 @@ constexpr int kMostRedirections = 8;
 
 // The line as the engine reads it: 256 bytes, cut at "!", without the carriage return of a
 // line end.
-QByteArray engineLine(QByteArray line)
+QByteArray mnw1Line(QByteArray line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
@@ -65,7 +65,7 @@ void collectLines(const QByteArray& text, const std::function<QByteArray(const Q
                   QVector<QByteArray>& lines, QStringList& redirected)
 {
     for (const QByteArray& raw : text.split('\n')) {
-        const QByteArray line = engineLine(raw);
+        const QByteArray line = mnw1Line(raw);
         if (isComment(line))
             continue;
         const QString other = redirection(line);
@@ -90,7 +90,7 @@ QString fileRecord(const QString& name, const char* tag, int unit)
 
 QString fileNameRead(const QByteArray& line)
 {
-    const QByteArray read = engineLine(line);
+    const QByteArray read = mnw1Line(line);
     const int at = read.toUpper().indexOf("FILE:");
     if (at < 0)
         return QString();
@@ -119,7 +119,7 @@ QString siteWord(const QString& label)
 
 QString siteLabelRead(const QByteArray& line)
 {
-    const QByteArray read = engineLine(line);
+    const QByteArray read = mnw1Line(line);
     const int at = read.toUpper().indexOf("SITE");
     if (at < 0)
         return QString();

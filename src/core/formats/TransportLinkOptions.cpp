@@ -64,7 +64,7 @@ QString fileNameField(const QString& name)
 
 // The line as the engine reads it: 200 characters, the last of which its word reader makes a
 // blank.
-QString engineLine(const QString& line)
+QString wordReaderLine(const QString& line)
 {
     return line.left(kLineLength - 1);
 }
@@ -207,7 +207,7 @@ QString TransportLinkOptions::outputFileNameRead(const QString& text, const QStr
     for (const QString& line : lines.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList words = wordsOf(engineLine(line));
+        const QStringList words = wordsOf(wordReaderLine(line));
         if (words.value(0).toUpper() == QLatin1String("OUTPUT_FILE_NAME") && !words.value(1).trimmed().isEmpty())
             name = words.at(1).trimmed();
     }
