@@ -121,6 +121,13 @@ EngineProcess::Request gsflowRequest(const ZModflowData& model, const QString& p
         request.files += EngineProcess::nameFileNames(request.workingFolder, nameFile);
         request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);
     }
+    // The outputs GSFLOW writes by the control file's names, every entry of such a name counted.
+    static const QStringList kOutputs = {QStringLiteral("gsflow_output_file"), QStringLiteral("model_output_file"),
+                                         QStringLiteral("csv_output_file"),    QStringLiteral("stat_var_file"),
+                                         QStringLiteral("var_save_file"),      QStringLiteral("ani_output_file")};
+    for (const PrmsControlFile::Entry& entry : control)
+        if (kOutputs.contains(entry.name, Qt::CaseInsensitive))
+            request.writtenFiles += entry.values;
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolderOf(&model);
     return request;

@@ -394,6 +394,13 @@ TEST_F(HostileStoredNamesTest, AGsflowRunIsRefusedOnAControlFileThatNamesAFileOu
             EXPECT_EQ(outsideTheModelFolder(), before);
         }
     }
+    // An output GSFLOW would write over one of the program's start files.
+    for (const char* entry : {"stat_var_file", "csv_output_file", "model_output_file"}) {
+        SCOPED_TRACE(entry);
+        const auto [outcome, text] = run(controlFile(entry, "modelrun.bat"));
+        EXPECT_EQ(outcome, EngineProcess::Outcome::Refused);
+        EXPECT_TRUE(text.contains("modelrun.bat (a file of the program's own, which the engine would write)")) << text.toStdString();
+    }
     const auto [outcome, text] = run(controlFile("stat_var_file", "gsflow.statvar"));
     EXPECT_NE(outcome, EngineProcess::Outcome::Refused) << text.toStdString();
 }
