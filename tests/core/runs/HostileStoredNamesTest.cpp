@@ -60,8 +60,6 @@ struct StoredName {
     // What the open check names: the stored settings row.
     const char* row;
     std::function<void(ZModflowData&, const QString&)> store;
-    // How the engine reads the line the name is written on.
-    EngineNameReading::Line reading;
     // The build that takes the name (the flow build unless said).
     std::function<bool(ZModflowData&)> build = [](ZModflowData& model) { return model.BuildInputFiles(); };
 };
@@ -112,19 +110,14 @@ void storeLinkFileName(ZModflowData& model, const QString& name)
 }
 
 const StoredName kStoredNames[] = {
-    {"the BYNODE file of MNW1", "MDT_MNW1_SettingsXML", [](ZModflowData& m, const QString& n) { storeMnw1(m, true, n); },
-     Line::Mnw1FileRecord},
-    {"the QSUM file of MNW1", "MDT_MNW1_SettingsXML", [](ZModflowData& m, const QString& n) { storeMnw1(m, false, n); },
-     Line::Mnw1FileRecord},
+    {"the BYNODE file of MNW1", "MDT_MNW1_SettingsXML", [](ZModflowData& m, const QString& n) { storeMnw1(m, true, n); }},
+    {"the QSUM file of MNW1", "MDT_MNW1_SettingsXML", [](ZModflowData& m, const QString& n) { storeMnw1(m, false, n); }},
     {"the MNWI well output file", "MDT_MNW2_Settings",
-     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.WEL1FileName = n; }); },
-     Line::NameFileEntry},
+     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.WEL1FileName = n; }); }},
     {"the MNWI output file by node", "MDT_MNW2_Settings",
-     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.BYNDFileName = n; }); },
-     Line::NameFileEntry},
+     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.BYNDFileName = n; }); }},
     {"the MNWI total flows file", "MDT_MNW2_Settings",
-     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.QSUMFileName = n; }); },
-     Line::NameFileEntry},
+     [](ZModflowData& m, const QString& n) { storeMnw2(m, [&](ZModflowMNW2Package& p) { p.QSUMFileName = n; }); }},
     {"the MNWI file of an observation well", "MDT_MNW2_Settings",
      [](ZModflowData& m, const QString& n) {
          storeMnw2(m, [&](ZModflowMNW2Package& p) {
@@ -133,10 +126,8 @@ const StoredName kStoredNames[] = {
              observation.fileName = n;
              p.observations = {observation};
          });
-     },
-     Line::NameFileEntry},
-    {"the bathymetry table of a lake", "MDT_LAK_SettingsXML", [](ZModflowData& m, const QString& n) { storeLakeTable(m, n); },
-     Line::NameFileEntry},
+     }},
+    {"the bathymetry table of a lake", "MDT_LAK_SettingsXML", [](ZModflowData& m, const QString& n) { storeLakeTable(m, n); }},
     {"the base name of GSFLOW's HRU output files", "MDT_GSFLOW_OC_Settings_BasicSettingsXML",
      [](ZModflowData& m, const QString& n) {
          GsflowOCSettings& oc = *m.GetGsflowData()->GetOCSettings();
@@ -144,8 +135,8 @@ const StoredName kStoredNames[] = {
          oc.nhruOutBaseFileName = n;
          ASSERT_TRUE(oc.writeXML());
      },
-     Line::Whole, [](ZModflowData& m) { return m.GetGsflowData()->BuildInputFiles(); }},
-    {"the flow-transport link file", "MDT_MODFLOW_OC_BasicSettingsXML", storeLinkFileName, Line::TransportLink},
+     [](ZModflowData& m) { return m.GetGsflowData()->BuildInputFiles(); }},
+    {"the flow-transport link file", "MDT_MODFLOW_OC_BasicSettingsXML", storeLinkFileName},
 };
 
 // Names that are one plain name as a whole but that the engine reads only in part on their line,
@@ -405,6 +396,20 @@ TEST_F(HostileStoredNamesTest, AGsflowRunIsRefusedOnAControlFileThatNamesAFileOu
     EXPECT_NE(outcome, EngineProcess::Outcome::Refused) << text.toStdString();
 }
 
+// How the engine reads the line of a stored name, as the owner of its row declares it: none
+// declared fails.
+Line declaredReading(const StoredName& stored)
+{
+    const QString row = QString(stored.row).toUpper();
+    QByteArray bytes;
+    EXPECT_TRUE(ModelDataStore::readByteArray("m1", "ModelData", row, -1, -1, -1, bytes)) << stored.row;
+    for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, bytes))
+        if (name.what == QLatin1String(stored.what))
+            return name.reading;
+    ADD_FAILURE() << stored.what << " has no declaration";
+    return Line::Whole;
+}
+
 // A name that the rule passes as a whole but that its engine reads in part makes the file of that
 // part: the build and the open check hold the part to the rule, so neither the model command nor
 // the engine's answers are ever a file an engine writes. A name the engine reads whole is written.
@@ -414,13 +419,13 @@ TEST_F(HostileStoredNamesTest, ANameTheEngineReadsInPartIsHeldToTheRuleAsTheEngi
         for (const PartlyReadName& hostile : kPartlyReadNames) {
             const QString name = QLatin1String(hostile.name);
             SCOPED_TRACE(std::string(stored.what) + " " + hostile.name);
-            const bool refused = hostile.refusedBy.contains(stored.reading);
             const QString named = QStringLiteral("%1 \"%2\": ").arg(QLatin1String(stored.what), name);
             messages.clear();
             {
                 auto model = strip();
                 ASSERT_TRUE(model);
                 stored.store(*model, name);
+                const bool refused = hostile.refusedBy.contains(declaredReading(stored));
                 const ProjectFileInspection inspection(projectPath);
                 EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, refused) << inspection.unreadable().toStdString();
                 EXPECT_EQ(inspection.unreadable().contains(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"m1\"")
