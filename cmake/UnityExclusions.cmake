@@ -27,6 +27,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/display/ClassificationParameters.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/TimeFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowData.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowRESPackageEdits.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretization.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationBuild.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationFile.cpp

@@ -14,6 +14,7 @@
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowMNWIPackage.h"
+#include "packages/ZModflowOCPackage.h"
 #include "runs/ModflowRunSteps.h"
 #include "storage/ZDatabase.h"
 #include "support/EngineRun.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -324,6 +326,140 @@ TEST_F(HostileStoredNamesEngineTest, MODFLOWWritesAndReadsTheStoredNamesFilesInT
         ZDatabase rows(projectPath);
         ASSERT_TRUE(rows.execute("DELETE FROM ModelData"));
     }
+}
+
+// The program's start files as a PEST run lays them in the model folder: the model command runs
+// the engine on its answers.
+const QMap<QString, QByteArray> kStartFiles = {
+    {"modelrun.bat", "#!/bin/sh\nmf2005 < startit > /dev/null\n"},
+    {"startit", "modflow.nam\n"},
+    {"settings.fig", "colrow=no\ncorner=no\n"},
+};
+
+// The imported MNW1 model writing its well tables and per-well files, every well labelled so, and
+// no binary output (which some builds of MODFLOW-2005 cannot open).
+std::unique_ptr<ZModflowData> mnw1TablesModel(const QString& projectFolder, const QString& label)
+{
+    auto model = mnw1Model(projectFolder);
+    if (!model)
+        return nullptr;
+    auto* oc = model->packageAs<ZModflowOCPackage>(PackageKind::OC);
+    auto* mnw1 = model->packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+    if (!oc || !mnw1)
+        return nullptr;
+    oc->SaveHead = oc->SaveDrawdown = oc->SaveFlow = oc->SaveLinkMT3D = false;
+    bool found = false;
+    mnw1->wells = mnw1->ReadSettingsAndWells(found);
+    mnw1->IsBynodeChecked = mnw1->IsQsumChecked = true;
+    for (ZModflowMNW1Well& well : mnw1->wells) {
+        well.WellName = label;
+        well.exclude = false;
+    }
+    if (!oc->SetBasicSettingsXML() || !mnw1->SaveSettingsAndWells())
+        return nullptr;
+    for (ZModflowPackage* package : model->packages)
+        package->rebuildInputFile = true;
+    return model;
+}
+
+// MNW1's well tables named so that MODFLOW would write them over the program's model command or
+// its answers, every line of them starting with a site label that a shell would run: the build
+// refuses each name the engine reads in part, a folder from someone else whose MNW1 file names
+// one is never run, and a name the engine reads whole ("modelrun.bat,x") is its own file. The
+// model command, run twice by the shell as PEST runs it, is still the program's and runs no label.
+TEST_F(HostileStoredNamesEngineTest, MNW1NeverWritesItsWellTablesOverTheProgramsStartFiles)
+{
+    const QMap<QString, QByteArray> before = victimBytes();
+    auto model = mnw1TablesModel(projectFolder, "touch${IFS}PWNED;#");
+    ASSERT_TRUE(model);
+    const QString modelFolder = model->GetModelFolderPath(false);
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    for (auto it = kStartFiles.cbegin(); it != kStartFiles.cend(); ++it) {
+        ASSERT_TRUE(writeWholeFile(modelFolder + it.key(), it.value()));
+        ASSERT_TRUE(QFile::setPermissions(modelFolder + it.key(), QFile::permissions(modelFolder + it.key()) | QFile::ExeOwner));
+    }
+    const QByteArray built = readWholeFile(modelFolder + "modflow.mnw1");
+    const struct {
+        const char* name;
+        bool byNode;
+        const char* engineWrites;  // empty: refused, else the file MODFLOW writes
+    } cases[] = {
+        {"modelrun.bat x", true, ""},
+        {"startit x", false, ""},
+        {"settings.fig x", true, ""},
+        {"modelrun.bat,x", true, "modelrun.bat,x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        storeMnw1(*model, c.byNode, c.name);
+        rebuildAll(*model);
+        QString told;
+        if (QByteArray(c.engineWrites).isEmpty()) {
+            EXPECT_FALSE(model->BuildInputFiles());
+            EXPECT_TRUE(messages.join('\n').contains(QStringLiteral("MNW1 \"%1\": the engine reads it as").arg(c.name)))
+                << messages.join('\n').toStdString();
+            // As a folder from someone else would bring it.
+            const QByteArray own = c.byNode ? "MNW1_BYNODE.txt" : "MNW1_QSUM.txt";
+            ASSERT_TRUE(writeWholeFile(modelFolder + "modflow.mnw1", QByteArray(built).replace(own, c.name)));
+            EXPECT_EQ(run(*model, &told), EngineProcess::Outcome::Refused);
+            EXPECT_TRUE(told.contains("(a file of the program's own, which the engine would write)")) << told.toStdString();
+        } else {
+            ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+            EXPECT_EQ(run(*model, &told), EngineProcess::Outcome::Normal) << told.toStdString();
+            const QByteArray table = readWholeFile(modelFolder + c.engineWrites);
+            EXPECT_TRUE(table.contains("\ntouch__IFS_PWNED__ ")) << table.toStdString();
+        }
+        for (auto it = kStartFiles.cbegin(); it != kStartFiles.cend(); ++it)
+            EXPECT_EQ(readWholeFile(modelFolder + it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(victimBytes(), before);
+        storeMnw1(*model, c.byNode, c.byNode ? "MNW1_BYNODE.txt" : "MNW1_QSUM.txt");
+    }
+    // PEST's model runs: the shell runs the model command in the model folder.
+    for (int run = 0; run < 2; ++run) {
+        QProcess shell;
+        shell.setWorkingDirectory(modelFolder);
+        shell.setProcessEnvironment([] {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("PATH", QFileInfo(mf2005Path()).absolutePath() + ":" + environment.value("PATH"));
+            return environment;
+        }());
+        shell.start("/bin/sh", {"./modelrun.bat"});
+        ASSERT_TRUE(shell.waitForFinished(kEngineTimeoutMs));
+    }
+    EXPECT_FALSE(QFileInfo::exists(modelFolder + "PWNED"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("PWNED")));
+    EXPECT_EQ(readWholeFile(modelFolder + "modelrun.bat"), kStartFiles.value("modelrun.bat"));
+}
+
+// A site label that leads out of the model folder through a folder the project brings
+// ("MNW1Output.x"): the program writes it as a plain word, so MODFLOW writes the well's file in
+// the model folder and nothing outside changes; the same label in an MNW1 file from someone else
+// refuses the run.
+TEST_F(HostileStoredNamesEngineTest, AnMnw1SiteLabelNeverLeadsTheWellsFileOutOfTheModelFolder)
+{
+    // Four folders up from "MNW1Output.x" in the model folder is "a", beside the project folder.
+    const QString deeper = folder.filePath("a/b/project");
+    const QString victim = folder.filePath("a/victim/s.txt");
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("a/victim")));
+    ASSERT_TRUE(writeWholeFile(victim, "the person's notes\n"));
+    const QString label = "x/../../../../victim/s";
+    auto model = mnw1TablesModel(deeper, label);
+    ASSERT_TRUE(model);
+    const QString modelFolder = model->GetModelFolderPath(false);
+    ASSERT_TRUE(QDir().mkpath(modelFolder + "MNW1Output.x"));
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    QString told;
+    EXPECT_EQ(run(*model, &told), EngineProcess::Outcome::Normal) << told.toStdString();
+    EXPECT_TRUE(QFileInfo(modelFolder + "MNW1Output.x_.._.._.._.._victim_s.txt").isFile());
+    EXPECT_EQ(readWholeFile(victim), "the person's notes\n");
+    EXPECT_TRUE(QDir(modelFolder + "MNW1Output.x").isEmpty());
+
+    const QByteArray built = readWholeFile(modelFolder + "modflow.mnw1");
+    ASSERT_TRUE(writeWholeFile(modelFolder + "modflow.mnw1", QByteArray(built).replace("x_.._.._.._.._victim_s", label.toUtf8())));
+    EXPECT_EQ(run(*model, &told), EngineProcess::Outcome::Refused);
+    EXPECT_TRUE(told.contains("MNW1Output." + label + ".txt (a name that leads out of the model folder)")) << told.toStdString();
+    EXPECT_EQ(readWholeFile(victim), "the person's notes\n");
 }
 
 }  // namespace

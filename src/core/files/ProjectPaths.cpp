@@ -154,7 +154,8 @@ QString plainNameFrom(const QString& text, const QString& fallback, int mostByte
 namespace {
 
 // The names of the wildcard patterns ("*" for any text), letter case ignored, as one expression.
-QRegularExpression anyOfPatterns(std::initializer_list<const char*> patterns)
+template <typename Patterns>
+QRegularExpression anyOfPatterns(const Patterns& patterns)
 {
     QStringList alternatives;
     for (const char* pattern : patterns)
@@ -165,18 +166,63 @@ QRegularExpression anyOfPatterns(std::initializer_list<const char*> patterns)
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kProgramOnlyPatterns[] = {
+    "modelrun.bat", "startit", "settings.fig", "beopest*", "pestchek*", "pest.pst", "pest.bat", "pest.stp", "pest_*",
+    "PestAgent*", "modflow.nam", "mt3d.nam", "seawat.nam", "gsflow.control", "*_build_log.txt", "*_import_log.txt",
+    "*_inspection_log.txt", "binary", "tabfiles"};
+
+// Whether a short name of Windows (a stem of at most six characters, "~", a number, at most three
+// characters of the extension: "MODELR~1.BAT", and the hashed form "MO1A2B~1.BAT") may be the
+// short name of a file of the pattern. Windows opens a file by either of its names. A pattern
+// that begins with "*" (the logs) shares no stem with a short name and is not matched.
+bool mayBeShortNameOf(const QString& stem, const QString& extension, bool hasExtension, const QString& pattern)
+{
+    const int star = pattern.indexOf(QLatin1Char('*'));
+    if (star == 0)
+        return false;
+    const int dot = pattern.lastIndexOf(QLatin1Char('.'));
+    const bool open = star > 0 && (dot < 0 || star < dot);  // "beopest*": any further base and extension
+    QString base = pattern.left(open ? star : (dot < 0 ? pattern.size() : dot)).toUpper();
+    base.remove(QLatin1Char(' '));
+    base.remove(QLatin1Char('.'));
+    static const QRegularExpression hashed(QStringLiteral("^..[0-9A-F]{4}$"));
+    const bool stemMatches = base.startsWith(stem) || (open && stem.startsWith(base)) ||
+                             (hashed.match(stem).hasMatch() && base.startsWith(stem.left(2)));
+    if (!stemMatches)
+        return false;
+    if (open)
+        return true;
+    const QString patternExtension = dot < 0 ? QString() : pattern.mid(dot + 1, 3).toUpper();
+    return hasExtension ? extension == patternExtension : patternExtension.isEmpty();
+}
+
+bool isShortNameOfProgramOnly(const QString& name)
+{
+    static const QRegularExpression shortName(QStringLiteral("^([^~. ]{1,6})~([1-9][0-9]{0,5})(\\.([^.~ ]{1,3}))?$"));
+    const QRegularExpressionMatch match = shortName.match(name);
+    if (!match.hasMatch() || match.capturedLength(1) + 1 + match.capturedLength(2) > 8)
+        return false;
+    const QString stem = match.captured(1).toUpper();
+    for (const char* pattern : kProgramOnlyPatterns)
+        if (mayBeShortNameOf(stem, match.captured(4).toUpper(), match.capturedLength(3) > 0, QLatin1String(pattern)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool isProgramOnlyFileName(const QString& name)
 {
-    static const QRegularExpression programOnly =
-        anyOfPatterns({"modelrun.bat", "startit", "settings.fig", "beopest*", "pestchek*", "pest.pst", "pest.bat", "pest.stp",
-                 "pest_*", "PestAgent*", "modflow.nam", "mt3d.nam", "seawat.nam", "gsflow.control", "*_build_log.txt",
-                 "*_import_log.txt", "*_inspection_log.txt", "binary", "tabfiles"});
-    return programOnly.match(name).hasMatch();
+    static const QRegularExpression programOnly = anyOfPatterns(kProgramOnlyPatterns);
+    return programOnly.match(name).hasMatch() || isShortNameOfProgramOnly(name);
 }
 
 bool isOwnFileName(const QString& name)
 {
-    static const QRegularExpression given = anyOfPatterns({"modflow.*", "mt3d*", "seawat*", "pest.*", "gsflow*", "MODPATH-*", "zonebudget*"});
+    static constexpr const char* kGivenPatterns[] = {"modflow.*", "mt3d*", "seawat*", "pest.*", "gsflow*", "MODPATH-*", "zonebudget*"};
+    static const QRegularExpression given = anyOfPatterns(kGivenPatterns);
     return isProgramOnlyFileName(name) || given.match(name).hasMatch();
 }
 

@@ -33,7 +33,8 @@ QString plainNameFrom(const QString& text, const QString& fallback, int mostByte
 // list the others, which no stored name may ever take: the model command "modelrun.bat", the
 // engine's answers "startit", "settings.fig", BeoPEST's and PESTCHEK's start files, PEST's
 // control file, the name files, the GSFLOW control file, the build, import and inspection logs,
-// the agent folders and the program's own folders ("binary", "tabfiles").
+// the agent folders and the program's own folders ("binary", "tabfiles"), and the short names of
+// Windows that may stand for one of them ("MODELR~1.BAT", "BEOPES~1.SH").
 bool isProgramOnlyFileName(const QString& name);
 // The names the program gives the files whose names it also stores: the package files
 // ("modflow.*", the transport packages' "mt3d*" and "seawat*"), the PEST templates and PEST's own

@@ -54,9 +54,19 @@ QString defaultOutputName(const QString& lmtFileName)
     return (dot >= 1 ? name.left(dot) : name) + QStringLiteral(".FTL");
 }
 
+// A name the word reader would end early (at a blank, a tab or a comma) is written in quotes,
+// which it reads whole.
 QString fileNameField(const QString& name)
 {
-    return name.contains(QLatin1Char(' ')) ? QStringLiteral("'%1'").arg(name) : name;
+    const bool ends = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char('\t')) || name.contains(QLatin1Char(','));
+    return ends ? QStringLiteral("'%1'").arg(name) : name;
+}
+
+// The line as the engine reads it: 200 characters, the last of which its word reader makes a
+// blank.
+QString wordReaderLine(const QString& line)
+{
+    return line.left(kLineLength - 1);
 }
 
 void readOutputName(ModflowInputReader& in, const QString& given, QTextStream* log, TransportLinkOptions& options)
@@ -187,6 +197,21 @@ QString TransportLinkOptions::text() const
         text += QStringLiteral("\r\n");
     }
     return text;
+}
+
+QString TransportLinkOptions::outputFileNameRead(const QString& text, const QString& lmtFileName)
+{
+    QString name = defaultOutputName(lmtFileName);
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& line : lines.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList words = wordsOf(wordReaderLine(line));
+        if (words.value(0).toUpper() == QLatin1String("OUTPUT_FILE_NAME") && !words.value(1).trimmed().isEmpty())
+            name = words.at(1).trimmed();
+    }
+    return name;
 }
 
 bool TransportLinkOptions::names(const QString& package) const

@@ -37,8 +37,14 @@ public:
     static TransportLinkOptions read(ModflowInputReader& in, const QString& lmtFileName, QTextStream* log,
                                      const UnitProblem& unitProblem = {});
 
-    // The file's text: the four options, then PACKAGE_FLOWS where words are given.
+    // The file's text: the four options, then PACKAGE_FLOWS where words are given. A name that
+    // holds a blank, a tab or a comma is written in quotes.
     QString text() const;
+    // The link file MODFLOW writes for an LMT6 file's text, as its link package reads the lines
+    // (200 characters, a carriage return ending one as a line feed does): the word after the last
+    // OUTPUT_FILE_NAME (ended by a blank, a tab or a comma, or in quotes), else the name of
+    // `lmtFileName` with ".FTL" for its extension.
+    static QString outputFileNameRead(const QString& text, const QString& lmtFileName);
     // Whether PACKAGE_FLOWS names the package (SFR, LAK, UZF) or ALL.
     bool names(const QString& package) const;
     bool namesAll() const;

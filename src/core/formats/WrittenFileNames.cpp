@@ -15,9 +15,10 @@ bool isOwnFolder(const QString& part)
 
 }  // namespace
 
-void WrittenFileNames::add(const QString& name, const QString& what, const QString& ownName)
+void WrittenFileNames::add(const QString& name, const QString& what, const QString& ownName,
+                           EngineNameReading::Line reading)
 {
-    m_names.append({name, what, ownName, Kind::Stored});
+    m_names.append({name, what, ownName, Kind::Stored, reading});
 }
 
 void WrittenFileNames::addNameFile(const QString& nameFileName, const QString& text)
@@ -39,7 +40,7 @@ QString WrittenFileNames::problemOf(const Name& name) const
     if (name.kind == Kind::Own)
         return QString();
     if (name.kind == Kind::Stored)
-        return ProjectPaths::fileNameProblem(name.name, name.ownName);
+        return EngineNameReading::problem(name.reading, name.name, name.ownName);
     QStringList parts = name.name.split(QLatin1Char('/'));
     const QString file = parts.takeLast();
     for (const QString& folder : parts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/EngineNameReading.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,10 @@ public:
     // A name the project stores (what names it: "the BYNODE file of MNW1"); ownName is the name
     // the program itself gives that file, where it gives one (a package's file, its template, the
     // transport link file), so that the stored name may be that.
-    void add(const QString& name, const QString& what, const QString& ownName = QString());
+    // `reading` is how the engine reads the line the name is written on: every name it reads of it
+    // is held to the rule too.
+    void add(const QString& name, const QString& what, const QString& ownName = QString(),
+             EngineNameReading::Line reading = EngineNameReading::Line::Whole);
     // The name file's own name and every file its text's entries name, each its own file's name.
     // An entry in a folder of the program's own ("tabfiles/...") names that folder and a plain
     // name in it.
@@ -38,6 +43,7 @@ private:
         QString what;
         QString ownName;
         Kind kind = Kind::Stored;
+        EngineNameReading::Line reading = EngineNameReading::Line::Whole;
     };
     QString problemOf(const Name& name) const;
     QList<Name> m_names;

@@ -297,7 +297,7 @@ QStringList ZModflowData::refusedFileNames(const QString& nameFileName, const QS
     const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
     if (oc && oc->saveTransportLink())
         names.add(transportLinkOptions().outputFileName, QStringLiteral("the flow-transport link file"),
-                  TransportLinkOptions().outputFileName);
+                  TransportLinkOptions().outputFileName, EngineNameReading::Line::TransportLink);
     return names.problems();
 }
 

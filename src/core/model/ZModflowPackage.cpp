@@ -302,7 +302,7 @@ void ZModflowPackage::addWrittenFileNames(WrittenFileNames& names) const
             continue;
         for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored))
             if (!name.rule)
-                names.add(name.name, name.what, name.ownName);
+                names.add(name.name, name.what, name.ownName, name.reading);
     }
 }
 

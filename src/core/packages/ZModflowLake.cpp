@@ -38,9 +38,12 @@ const SettingTable<ZModflowLake>& lakeSettings()
     return table;
 }
 
-// A lake's table's name, which the open check holds to the rule of a file name.
+// A lake's table's name, which the open check holds to the rule of a file name: the program writes
+// the table under it and a DATA entry of the name file names it.
 [[maybe_unused]] const bool kLakeTableNamesRead = StoredFileNames::add(
-    QStringLiteral("MDT_LAK_SettingsXML"), StoredFileNames::attributes({{"TableFileName", "the bathymetry table of a lake"}}));
+    QStringLiteral("MDT_LAK_SettingsXML"),
+    StoredFileNames::attributes(
+        {{"TableFileName", "the bathymetry table of a lake", nullptr, nullptr, StoredFileNames::Line::NameFileEntry}}));
 
 // The values of one stress period, in stored order.
 const SettingTable<ZModflowLake>& lakePeriodSettings()

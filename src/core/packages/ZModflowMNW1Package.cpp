@@ -36,10 +36,14 @@ const SettingTable<ZModflowMNW1Package>& mnw1Settings()
 const char* const kWellCount = "numberofElements";
 
 // The output files' names of the stored settings, which the open check holds to the rule of a
-// file name.
+// file name as the engine reads their FILE: records, and the wells' site labels, of which the
+// engine makes the per-well files' names.
 [[maybe_unused]] const bool kMnw1OutputNamesRead = StoredFileNames::add(
     QStringLiteral("MDT_MNW1_SettingsXML"),
-    StoredFileNames::attributes({{"BYNODE", "the BYNODE file of MNW1"}, {"QSUM", "the QSUM file of MNW1"}}));
+    StoredFileNames::attributes(
+        {{"BYNODE", "the BYNODE file of MNW1", nullptr, nullptr, StoredFileNames::Line::Mnw1FileRecord},
+         {"QSUM", "the QSUM file of MNW1", nullptr, nullptr, StoredFileNames::Line::Mnw1FileRecord},
+         {"WellName", "the site label of an MNW1 well", nullptr, nullptr, StoredFileNames::Line::Mnw1SiteLabel}}));
 
 // Appends the 1-based values of a node list, each only where it differs from the one before.
 void appendChangingValues(QString& name, const QVector<ZModflowMNW1Cell>& nodes, int ZModflowMNW1Cell::*member)

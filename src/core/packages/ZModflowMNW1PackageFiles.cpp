@@ -3,6 +3,7 @@
 #include "packages/WrittenUnitCheck.h"
 
 #include "formats/ModflowInputReader.h"
+#include "formats/Mnw1Lines.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -48,14 +49,6 @@ double skinColumn(const Node& node, int lossType)
     return lossType == ZModflowMNW1Package::Skin ? node.skin : node.B;
 }
 
-// The engine takes the word after "SITE:" for the label: a stored label is written as that word,
-// so that nothing of it ends the line or adds words the engine reads as the node's.
-QString siteLabel(const QString& wellName)
-{
-    static const QRegularExpression word(QStringLiteral("^[^\\s\\x00-\\x1f\\x7f]*"));
-    return word.match(wellName.trimmed()).captured(0);
-}
-
 QString rateLimitField(const Node& node)
 {
     if (!node.IsQLimitOn)
@@ -84,15 +77,13 @@ QString ZModflowMNW1Package::headerLine(int maxCount)
     text += QStringLiteral("%1 %2 1 9999 REFerence SP: %3\r\n").arg(maxCount).arg(kBudgetUnit).arg(kspref);
     text += QStringLiteral("#2. LOSSTYPE (PLossMNW) (Required record)\r\n");
     text += lossTypeRecord(lossType, exponent) + QStringLiteral("\r\n");
-    text += QStringLiteral("PREFIX:MNW1Output\r\n");
+    text += QStringLiteral("PREFIX:%1\r\n").arg(QLatin1String(Mnw1Lines::kWellFilePrefix));
     if (IsBynodeChecked)
-        text += QStringLiteral("#3b. FILE:filename BYNODE:iunby ALLTIME (Optional record)\r\nFILE:%1 BYNODE:%2 ALLTIME\r\n")
-                    .arg(BYNODE)
-                    .arg(kByNodeUnit);
+        text += QStringLiteral("#3b. FILE:filename BYNODE:iunby ALLTIME (Optional record)\r\n") +
+                Mnw1Lines::fileRecord(BYNODE, "BYNODE", kByNodeUnit) + QStringLiteral("\r\n");
     if (IsQsumChecked)
-        text += QStringLiteral("#3c. FILE:filename QSUM:iunqs ALLTIME (Optional record)\r\nFILE:%1 QSUM:%2 ALLTIME\r\n")
-                    .arg(QSUM)
-                    .arg(kQSumUnit);
+        text += QStringLiteral("#3c. FILE:filename QSUM:iunqs ALLTIME (Optional record)\r\n") +
+                Mnw1Lines::fileRecord(QSUM, "QSUM", kQSumUnit) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -164,7 +155,7 @@ QString ZModflowMNW1Package::nodeLine(const ZModflowMNW1Cell& node, const ZModfl
         words << QStringLiteral("Cp: ") + realText(node.C);
     words << rateLimitField(node);
     if (position == 0 && !well.exclude)
-        words << QStringLiteral("SITE:") + siteLabel(well.WellName);
+        words << QStringLiteral("SITE:") + Mnw1Lines::siteWord(well.WellName);
     words.removeAll(QString());
     return words.join(QLatin1Char(' ')).simplified();
 }

@@ -114,15 +114,18 @@ StoredWellsRecord readStoredWellsRecord(const QByteArray& bytes)
 }
 
 // The names of the outputs and of the observation wells' files, which the open check holds to the
-// rule of a file name.
+// rule of a file name; each is written as a DATA entry of the name file.
 [[maybe_unused]] const bool kMnw2OutputNamesRead =
     StoredFileNames::add(QStringLiteral("MDT_MNW2_Settings"), [](const QByteArray& bytes) {
         const StoredWellsRecord record = readStoredWellsRecord(bytes);
-        QList<StoredFileNames::Name> names = {{QStringLiteral("the MNWI well output file"), record.wel1, QString()},
-                                              {QStringLiteral("the MNWI output file by node"), record.bynode, QString()},
-                                              {QStringLiteral("the MNWI total flows file"), record.qsum, QString()}};
+        const auto entry = [](const char* what, const QString& name) {
+            return StoredFileNames::Name{QLatin1String(what), name, QString(), nullptr, StoredFileNames::Line::NameFileEntry};
+        };
+        QList<StoredFileNames::Name> names = {entry("the MNWI well output file", record.wel1),
+                                              entry("the MNWI output file by node", record.bynode),
+                                              entry("the MNWI total flows file", record.qsum)};
         for (const MNWIObservation& observation : record.observations)
-            names.append({QStringLiteral("the MNWI file of an observation well"), observation.fileName, QString()});
+            names.append(entry("the MNWI file of an observation well", observation.fileName));
         return names;
     });
 

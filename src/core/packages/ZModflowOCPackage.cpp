@@ -167,7 +167,8 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
 // program's own name of it is the link file's.
 [[maybe_unused]] const bool kLinkFileNameRead = StoredFileNames::add(
     QStringLiteral("MDT_MODFLOW_OC_BasicSettingsXML"),
-    StoredFileNames::attributes({{"LinkFileName", "the flow-transport link file", "modflow.linkmt3d"}}));
+    StoredFileNames::attributes({{"LinkFileName", "the flow-transport link file", "modflow.linkmt3d", nullptr,
+                                  StoredFileNames::Line::TransportLink}}));
 
 }  // namespace
 

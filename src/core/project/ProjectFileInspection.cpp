@@ -282,7 +282,7 @@ void addRegisteredFileNames(const QString& row, const QString& model, const QByt
                             QStringList& texts)
 {
     for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored)) {
-        const QString problem = name.rule ? name.rule(name.name) : ProjectPaths::fileNameProblem(name.name, name.ownName);
+        const QString problem = StoredFileNames::problemOf(name);
         if (!problem.isEmpty())
             (name.rule ? texts : fileNames)
                 .append(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"%4\": %5")

@@ -39,6 +39,11 @@ QList<Name> namesOf(const QString& rowName, const QByteArray& row)
     return names;
 }
 
+QString problemOf(const Name& name)
+{
+    return name.rule ? name.rule(name.name) : EngineNameReading::problem(name.reading, name.name, name.ownName);
+}
+
 Reader attributes(std::initializer_list<Attribute> read)
 {
     const QVector<Attribute> wanted(read);
@@ -53,7 +58,8 @@ Reader attributes(std::initializer_list<Attribute> read)
                 const QString name = RecordXml::valueOf(attributes.value(QLatin1String(attribute.key)), QString());
                 if (!name.isEmpty())
                     names.append({QLatin1String(attribute.what), name,
-                                  attribute.ownName ? QLatin1String(attribute.ownName) : QString(), attribute.rule});
+                                  attribute.ownName ? QLatin1String(attribute.ownName) : QString(), attribute.rule,
+                                  attribute.reading});
             }
         }
         return names;

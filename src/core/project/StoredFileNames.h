@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/EngineNameReading.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,8 +18,11 @@
 // of its packages' rows so before it writes (ZModflowPackage::addWrittenFileNames). The owner of a
 // row registers how its names are read when the model library loads, beside its own reading of
 // the row, so that both read them as the owner does: the attributes of its documents, or its
-// stream.
+// stream. Each name is declared with how its engine reads the line it is written on
+// (EngineNameReading), so that both checks hold every name the engine reads of it to the rule.
 namespace StoredFileNames {
+
+using EngineNameReading::Line;
 
 // Why a stored text may not be written as it is; empty when it may.
 using TextRule = QString (*)(const QString& text);
@@ -28,6 +33,7 @@ struct Name {
     QString ownName;  // the name the program itself gives that file, where it gives one
     // For a text that names no file (a PEST parameter's name): the rule it is held to instead.
     TextRule rule = nullptr;
+    Line reading = Line::Whole;
 };
 
 using Reader = std::function<QList<Name>(const QByteArray& row)>;
@@ -39,14 +45,19 @@ bool add(const QString& rowName, const Reader& reader);
 QStringList rowNames();
 // The names a stored row holds; none for a row no reader is registered for.
 QList<Name> namesOf(const QString& rowName, const QByteArray& row);
+// Why the name may not be written: its text's rule, or the rule of a file name for the name and
+// each name its engine reads of it on its line; empty when it may.
+QString problemOf(const Name& name);
 
 // A reader of an XML document's attributes: every element's attribute of each of these names,
-// its value in the settings' stored form (RecordXml), as `what` (one per attribute) names it.
+// its value in the settings' stored form (RecordXml), as `what` (one per attribute) names it,
+// read by its engine as `reading` says.
 struct Attribute {
     const char* key;
     const char* what;
     const char* ownName = nullptr;
     TextRule rule = nullptr;
+    Line reading = Line::Whole;
 };
 Reader attributes(std::initializer_list<Attribute> read);
 

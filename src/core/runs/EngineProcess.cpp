@@ -2,13 +2,15 @@
 
 #include "files/FileFunctions.h"
 #include "files/ProjectPaths.h"
+#include "formats/Mnw1Lines.h"
 #include "formats/NameFileEntries.h"
+#include "formats/TransportLinkOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -112,7 +114,10 @@ QStringList EngineProcess::refusedFiles(const Request& request)
     // folder holds.
     const QString folder = QDir::cleanPath(request.filesFolder.isEmpty() ? request.workingFolder : request.filesFolder);
     QStringList outside, engineFiles;
-    for (const QString& name : request.files + request.reportFiles) {
+    for (const QString& name : request.writtenFiles)
+        if (!ProjectPaths::leadsOutOfFolder(name) && ProjectPaths::isProgramOnlyFileName(QFileInfo(name).fileName()))
+            outside << QStringLiteral("%1 (a file of the program's own, which the engine would write)").arg(name);
+    for (const QString& name : request.files + request.reportFiles + request.writtenFiles) {
         const QString written = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString path = QDir::cleanPath(request.workingFolder + QLatin1Char('/') + written);
         if (QDir::isAbsolutePath(written) || !path.startsWith(folder + QLatin1Char('/')))
@@ -120,8 +125,10 @@ QStringList EngineProcess::refusedFiles(const Request& request)
         else
             engineFiles << path.mid(folder.size() + 1);
     }
-    if (!outside.isEmpty())
+    if (!outside.isEmpty()) {
+        outside.removeDuplicates();
         return outside;
+    }
     const QStringList links = ProjectPaths::linksAmong(folder, engineFiles);
     if (!links.isEmpty())
         return links;
@@ -131,41 +138,62 @@ QStringList EngineProcess::refusedFiles(const Request& request)
 
 namespace {
 
-// The files the FILE: records of an MNW1 file (its BYNODE and QSUM outputs) have the engine open
-// itself, as they are written there; none when the file is no regular file.
-QStringList multiNodeWellOutputs(const QString& path)
+// The bytes of a file of the folder that its name names inside it, as a regular file; none
+// otherwise (the run check names a name that leads out).
+QByteArray ownFileBytes(const QString& folder, const QString& name)
 {
-    QFile file(path);
-    if (!openRegularFile(file))
+    if (ProjectPaths::leadsOutOfFolder(name))
         return {};
-    static const QRegularExpression record(QStringLiteral("FILE:\\s*(\\S+)"), QRegularExpression::CaseInsensitiveOption);
-    QStringList names;
+    QFile file(QDir(folder).filePath(name));
+    return openRegularFile(file) ? file.readAll() : QByteArray();
+}
+
+// What a name file's entries have the engine open, as it reads their files: the entries, the
+// files an MNW1 file's lines name (its outputs, its per-well files, the files its reading
+// switches to) and the link file of an LMT6 file.
+struct NamedFiles {
+    QStringList written;
+    QStringList read;  // only read: the files an MNW1 file's reading switches to
+};
+
+NamedFiles namedFiles(const QString& folder, const QString& nameFile)
+{
+    QFile file(QDir(folder).filePath(nameFile));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    NamedFiles named;
+    NameFileEntries::Fields fields;
+    const auto bytesOf = [&folder](const QString& name) { return ownFileBytes(folder, name); };
     while (!file.atEnd()) {
-        const QString line = QString::fromLatin1(file.readLine());
-        const QRegularExpressionMatch match = record.match(line);
-        if (!line.startsWith(QLatin1Char('#')) && match.hasMatch())
-            names << match.captured(1);
+        if (!NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) || !fields.complete)
+            continue;
+        const QString entry = fields.writtenFileName;
+        named.written << entry;
+        if (fields.type == QLatin1String("mnw1")) {
+            const Mnw1Lines::Opened opened = Mnw1Lines::openedBy(QFileInfo(entry).fileName(), bytesOf(entry), bytesOf);
+            named.written << opened.written;
+            named.read << opened.redirected;
+        } else if (fields.type == QLatin1String("lmt6") || fields.type == QLatin1String("lmt7") ||
+                   fields.type == QLatin1String("lmt8")) {
+            named.written << TransportLinkOptions::outputFileNameRead(QString::fromLatin1(bytesOf(entry)), entry);
+        }
     }
-    return names;
+    return named;
 }
 
 }  // namespace
 
 QStringList EngineProcess::nameFileNames(const QString& folder, const QString& nameFile)
 {
-    QFile file(QDir(folder).filePath(nameFile));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!QFileInfo(QDir(folder).filePath(nameFile)).exists())
         return {};
-    QStringList names{nameFile};
-    NameFileEntries::Fields fields;
-    while (!file.atEnd()) {
-        if (!NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) || !fields.complete)
-            continue;
-        names << fields.writtenFileName;
-        if (fields.type == QLatin1String("mnw1") && !ProjectPaths::leadsOutOfFolder(fields.writtenFileName))
-            names << multiNodeWellOutputs(QDir(folder).filePath(fields.writtenFileName));
-    }
-    return names;
+    const NamedFiles named = namedFiles(folder, nameFile);
+    return QStringList{nameFile} + named.written + named.read;
+}
+
+QStringList EngineProcess::writtenFileNames(const QString& folder, const QString& nameFile)
+{
+    return namedFiles(folder, nameFile).written;
 }
 
 bool EngineProcess::isRunning() const
@@ -301,7 +329,8 @@ QString EngineProcess::outcomeVerdict() const
     case Outcome::TimedOut:
         return tr("The run was stopped after the time-out of %1 seconds.").arg(m_request.timeoutSeconds);
     case Outcome::Refused:
-        return tr("The run was not started: the engine would follow these links or names out of the model folder:\n%1\n"
+        return tr("The run was not started: the engine would follow these links or names out of the model folder, or "
+                  "write files of the program's own:\n%1\n"
                   "Remove them and run again.")
             .arg(m_refusedLinks.join(QLatin1Char('\n')));
     }

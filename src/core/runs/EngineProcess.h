@@ -51,6 +51,11 @@ public:
         // a link among them out of the folder, so one refuses the run; one that has other names
         // besides (a hard link) is made a file of the folder's own first, a pipe there removed.
         QStringList files = {};
+        // The files the engine opens by the names its input files give, its outputs among them
+        // (writtenFileNames): the program's own start, control and listing files are never one
+        // (ProjectPaths::isProgramOnlyFileName), so one of them among these refuses the run, as
+        // one that leads out of the folder does. They are held as `files` are too.
+        QStringList writtenFiles = {};
         // The folder the working folder must really lie inside (links followed), the project's;
         // empty: not asked.
         QString insideFolder = {};
@@ -106,9 +111,13 @@ public:
     static bool isShownOutputLine(const QString& line);
     // True when a run of that outcome started the engine (it may have written its outputs).
     static bool engineStarted(Outcome outcome) { return outcome != Outcome::StartFailed && outcome != Outcome::Refused; }
-    // The name file and the files its entries name, as written there, with the outputs an MNW1
-    // file's FILE: records name; empty without the file.
+    // The name file and the files its entries name, as written there, with the files an MNW1
+    // file has the engine open (Mnw1Lines::openedBy) and the link file an LMT6 file names, as the
+    // engine reads them; empty without the file.
     static QStringList nameFileNames(const QString& folder, const QString& nameFile);
+    // The same without the name file itself and the files an MNW1 file's lines only switch the
+    // reading to: the files the engine opens to read or write by the names its inputs give.
+    static QStringList writtenFileNames(const QString& folder, const QString& nameFile);
 
 signals:
     void started();

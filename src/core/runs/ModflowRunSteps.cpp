@@ -134,8 +134,10 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
         request.program = program;
     request.workingFolder = modelFolderOf(&model, true);
     request.standardInput = QByteArray(kNameFileAnswer);
-    request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, QString::fromLatin1(kNameFileAnswer).trimmed());
-    request.files = EngineProcess::nameFileNames(request.workingFolder, QString::fromLatin1(kNameFileAnswer).trimmed());
+    const QString nameFile = QString::fromLatin1(kNameFileAnswer).trimmed();
+    request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, nameFile);
+    request.files = EngineProcess::nameFileNames(request.workingFolder, nameFile);
+    request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolderOf(&model);
@@ -157,8 +159,17 @@ EngineProcess::Request gsflowRequest(const ZModflowData& model, const QString& p
     const QString named = PrmsControlFile::firstValue(control, QStringLiteral("modflow_name"));
     const QString nameFile = named.isEmpty() ? QStringLiteral("modflow.nam") : named;
     request.files = QStringList{QStringLiteral("gsflow*")} + PrmsControlFile::fileNames(control);
-    if (!ProjectPaths::leadsOutOfFolder(nameFile))
+    if (!ProjectPaths::leadsOutOfFolder(nameFile)) {
         request.files += EngineProcess::nameFileNames(request.workingFolder, nameFile);
+        request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);
+    }
+    // The outputs GSFLOW writes by the control file's names, every entry of such a name counted.
+    static const QStringList kOutputs = {QStringLiteral("gsflow_output_file"), QStringLiteral("model_output_file"),
+                                         QStringLiteral("csv_output_file"),    QStringLiteral("stat_var_file"),
+                                         QStringLiteral("var_save_file"),      QStringLiteral("ani_output_file")};
+    for (const PrmsControlFile::Entry& entry : control)
+        if (kOutputs.contains(entry.name, Qt::CaseInsensitive))
+            request.writtenFiles += entry.values;
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolderOf(&model);
     return request;

@@ -77,6 +77,7 @@ EngineProcess::Request transportRequest(const ZModflowData& model, const QString
     // The files of its name file and those of fixed names it writes (MT3D001.UCN, MT3D001.MAS,
     // MT3D.CNF, ...).
     request.files = EngineProcess::nameFileNames(request.workingFolder, nameFile) + QStringList{QStringLiteral("MT3D*")};
+    request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);
     if (!seawat)
         request.successTexts = QStringList{QStringLiteral("Program completed")};
     request.timeoutSeconds = timeoutSeconds;

@@ -23,6 +23,31 @@ const QStringList kModflowOutputs = {
     QStringLiteral("modflow.sfr2.list"),  QStringLiteral("modflow.subsidence"),  QStringLiteral("modflow.compaction"),
     QStringLiteral("modflow.zdisplacement"), QStringLiteral("modflow.interbed")};
 
+// The model files a control file's model input/output section names, its second name of each
+// line: the input files PEST writes from the templates before each model run, the outputs it
+// reads after. A name in quotes is split at its blanks here, so each part is held to the checks.
+QStringList modelFilesOf(const QString& modelFolder)
+{
+    QFile file(QDir(modelFolder).filePath(QLatin1String(PestRunSteps::kControlFile)));
+    if (!openRegularFile(file))
+        return {};
+    QStringList names;
+    bool inSection = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith(QLatin1Char('*'))) {
+            const QString section = line.mid(1).simplified().toLower();
+            inSection = section == QLatin1String("model input/output") || section == QLatin1String("model input") ||
+                        section == QLatin1String("model output");
+            continue;
+        }
+        const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (inSection && words.size() >= 2)
+            names << QString(words.at(1)).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+    }
+    return names;
+}
+
 EngineProcess::Request requestOn(const QString& program, const QString& modelFolder, const QStringList& arguments)
 {
     EngineProcess::Request request;
@@ -36,6 +61,8 @@ EngineProcess::Request requestOn(const QString& program, const QString& modelFol
     request.files = QStringList{QStringLiteral("pest.*"), QStringLiteral("beopest*"), QStringLiteral("modelrun.bat"),
                                 QStringLiteral("startit"), QStringLiteral("settings.fig")}
                     + EngineProcess::nameFileNames(modelFolder, QStringLiteral("modflow.nam"));
+    request.writtenFiles =
+        EngineProcess::writtenFileNames(modelFolder, QStringLiteral("modflow.nam")) + modelFilesOf(modelFolder);
     return request;
 }
 

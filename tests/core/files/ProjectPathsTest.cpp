@@ -192,6 +192,18 @@ TEST(ProjectPaths, AStoredFileNameIsOnePlainNameOfNoneOfTheProgramsFiles)
         {"a template under its own name", "pest.wel", "pest.wel", ""},
         {"another package's template", "pest.lpf", "pest.wel", "it is a name of the program's own files"},
         {"a start file, even as its own name", "modelrun.bat", "modelrun.bat", "it is a name of the program's own files"},
+        // Windows opens a file by its short name too.
+        {"the model command's short name", "MODELR~1.BAT", "", "it is a name of the program's own files"},
+        {"the agent's shell file's short name", "BEOPES~1.SH", "", "it is a name of the program's own files"},
+        {"a short name in small letters", "modelr~2.bat", "", "it is a name of the program's own files"},
+        {"a shorter stem", "MODE~123.BAT", "", "it is a name of the program's own files"},
+        {"a hashed short name", "MO1A2B~1.BAT", "", "it is a name of the program's own files"},
+        {"the answers' short name", "STARTI~1", "", "it is a name of the program's own files"},
+        {"the settings' short name", "SETTIN~1.FIG", "", "it is a name of the program's own files"},
+        {"an agent folder's short name", "PESTAG~1", "", "it is a name of the program's own files"},
+        {"a short name of another extension", "MODELR~1.TXT", "", ""},
+        {"a short name of the person's file", "LAK1B_~1.TXT", "", ""},
+        {"a tilde without a number", "MODELR~X.BAT", "", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProjectPaths::fileNameProblem(c.name, c.ownName), QLatin1String(c.problem)) << c.what;

@@ -13,8 +13,14 @@
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowMNWIPackage.h"
+#include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "files/FileFunctions.h"
+#include "formats/EngineNameReading.h"
+#include "formats/Mnw1Lines.h"
+#include "files/ProjectPaths.h"
+#include "model/ModelDataStore.h"
+#include "project/StoredFileNames.h"
 #include "project/ProjectFileInspection.h"
 #include "project/ZProjectFile.h"
 #include "runs/EngineProcess.h"
@@ -58,6 +64,8 @@ struct StoredName {
     std::function<bool(ZModflowData&)> build = [](ZModflowData& model) { return model.BuildInputFiles(); };
 };
 
+using EngineNameReading::Line;
+
 ZModflowMNW2Package& mnw2Of(ZModflowData& model)
 {
     auto* mnw2 = model.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
@@ -91,6 +99,16 @@ void storeLakeTable(ZModflowData& model, const QString& name, const QString& tex
     ASSERT_TRUE(lakeWithTable(model, name, text));
 }
 
+void storeLinkFileName(ZModflowData& model, const QString& name)
+{
+    auto* oc = model.packageAs<ZModflowOCPackage>(PackageKind::OC);
+    ASSERT_TRUE(oc);
+    oc->SaveLinkMT3D = true;
+    oc->LinkFromFile = true;
+    oc->ImportedLink.outputFileName = name;
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+}
+
 const StoredName kStoredNames[] = {
     {"the BYNODE file of MNW1", "MDT_MNW1_SettingsXML", [](ZModflowData& m, const QString& n) { storeMnw1(m, true, n); }},
     {"the QSUM file of MNW1", "MDT_MNW1_SettingsXML", [](ZModflowData& m, const QString& n) { storeMnw1(m, false, n); }},
@@ -118,6 +136,25 @@ const StoredName kStoredNames[] = {
          ASSERT_TRUE(oc.writeXML());
      },
      [](ZModflowData& m) { return m.GetGsflowData()->BuildInputFiles(); }},
+    {"the flow-transport link file", "MDT_MODFLOW_OC_BasicSettingsXML", storeLinkFileName},
+};
+
+// Names that are one plain name as a whole but that the engine reads only in part on their line,
+// or that Windows opens as one of the program's own files, and the readings that make one of the
+// program's start files of them.
+struct PartlyReadName {
+    const char* name;
+    QList<Line> refusedBy;
+};
+const QList<Line> kEveryReading = {Line::Whole, Line::NameFileEntry, Line::Mnw1FileRecord, Line::TransportLink};
+const PartlyReadName kPartlyReadNames[] = {
+    {"modelrun.bat x", {Line::NameFileEntry, Line::Mnw1FileRecord, Line::TransportLink}},
+    {"startit x", {Line::NameFileEntry, Line::Mnw1FileRecord, Line::TransportLink}},
+    {"settings.fig x", {Line::NameFileEntry, Line::Mnw1FileRecord, Line::TransportLink}},
+    // MNW1 reads a FILE: record's name up to a blank only, a comma included.
+    {"modelrun.bat,x", {Line::NameFileEntry, Line::TransportLink}},
+    {"MODELR~1.BAT", kEveryReading},
+    {"BEOPES~1.SH", kEveryReading},
 };
 
 // <temp>/project holds the project's folders, the model folder "m1" and, beside it, a file
@@ -348,8 +385,225 @@ TEST_F(HostileStoredNamesTest, AGsflowRunIsRefusedOnAControlFileThatNamesAFileOu
             EXPECT_EQ(outsideTheModelFolder(), before);
         }
     }
+    // An output GSFLOW would write over one of the program's start files.
+    for (const char* entry : {"stat_var_file", "csv_output_file", "model_output_file"}) {
+        SCOPED_TRACE(entry);
+        const auto [outcome, text] = run(controlFile(entry, "modelrun.bat"));
+        EXPECT_EQ(outcome, EngineProcess::Outcome::Refused);
+        EXPECT_TRUE(text.contains("modelrun.bat (a file of the program's own, which the engine would write)")) << text.toStdString();
+    }
     const auto [outcome, text] = run(controlFile("stat_var_file", "gsflow.statvar"));
     EXPECT_NE(outcome, EngineProcess::Outcome::Refused) << text.toStdString();
+}
+
+// How the engine reads the line of a stored name, as the owner of its row declares it: none
+// declared fails.
+Line declaredReading(const StoredName& stored)
+{
+    const QString row = QString(stored.row).toUpper();
+    QByteArray bytes;
+    EXPECT_TRUE(ModelDataStore::readByteArray("m1", "ModelData", row, -1, -1, -1, bytes)) << stored.row;
+    for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, bytes))
+        if (name.what == QLatin1String(stored.what))
+            return name.reading;
+    ADD_FAILURE() << stored.what << " has no declaration";
+    return Line::Whole;
+}
+
+// A name that the rule passes as a whole but that its engine reads in part makes the file of that
+// part: the build and the open check hold the part to the rule, so neither the model command nor
+// the engine's answers are ever a file an engine writes. A name the engine reads whole is written.
+TEST_F(HostileStoredNamesTest, ANameTheEngineReadsInPartIsHeldToTheRuleAsTheEngineReadsIt)
+{
+    for (const StoredName& stored : kStoredNames) {
+        for (const PartlyReadName& hostile : kPartlyReadNames) {
+            const QString name = QLatin1String(hostile.name);
+            SCOPED_TRACE(std::string(stored.what) + " " + hostile.name);
+            const QString named = QStringLiteral("%1 \"%2\": ").arg(QLatin1String(stored.what), name);
+            messages.clear();
+            {
+                auto model = strip();
+                ASSERT_TRUE(model);
+                stored.store(*model, name);
+                const bool refused = hostile.refusedBy.contains(declaredReading(stored));
+                const ProjectFileInspection inspection(projectPath);
+                EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, refused) << inspection.unreadable().toStdString();
+                EXPECT_EQ(inspection.unreadable().contains(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"m1\"")
+                                                               .arg(QLatin1String(stored.what), name, QLatin1String(stored.row)),
+                                                           Qt::CaseInsensitive),
+                          refused)
+                    << inspection.unreadable().toStdString();
+                const bool built = stored.build(*model);
+                EXPECT_EQ(messages.join('\n').contains(named), refused) << messages.join('\n').toStdString();
+                EXPECT_TRUE(!refused || !built);
+            }
+            for (const char* own : {"modelrun.bat", "startit", "settings.fig"})
+                EXPECT_FALSE(QFileInfo::exists(projectFolder + "/m1/" + own)) << own;
+            EXPECT_EQ(outsideTheModelFolder(), before);
+            forgetModel();
+        }
+    }
+}
+
+// An MNW1 site label names the per-well file the engine writes ("MNW1Output.<label>.txt") and
+// begins each line of its well tables: it is written as a word of letters, digits and "-_.",
+// which the engine turns into no path and a shell into no command. A label whose line the engine
+// would read as a switch to another input file is refused.
+TEST_F(HostileStoredNamesTest, AnMnw1SiteLabelIsWrittenAsAWordTheEngineTurnsIntoNoPath)
+{
+    const struct {
+        const char* label;
+        const char* written;  // empty: refused
+    } cases[] = {
+        {"Well-A", "SITE:Well-A"},
+        {"x/../../../../victim/s", "SITE:x_.._.._.._.._victim_s"},
+        {"touch${IFS}PWNED;#", "SITE:touch__IFS_PWNED__"},
+        {"a\\b`c`'d\"e|f&g", "SITE:a_b_c__d_e_f_g"},
+        {"Redirect-1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        messages.clear();
+        {
+            auto model = strip();
+            ASSERT_TRUE(model);
+            auto* mnw1 = new ZModflowMNW1Package(model.get());  // owned by the model
+            mnw1->Active = true;
+            mnw1->IsBynodeChecked = mnw1->IsQsumChecked = true;
+            ZModflowMNW1Well& well = mnw1->wells.first();
+            well.WellName = c.label;
+            well.exclude = false;
+            ZModflowMNW1Cell node(0, 5, 0);
+            node.WellGUID = well.GUID;
+            node.Q = -10.0;
+            ASSERT_TRUE(mnw1->SaveSettingsAndWells());
+            ASSERT_TRUE(mnw1->SaveCells(0, {node}, true));
+            const ProjectFileInspection inspection(projectPath);
+            const bool refused = QByteArray(c.written).isEmpty();
+            EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, refused) << inspection.unreadable().toStdString();
+            EXPECT_EQ(model->BuildInputFiles(), !refused) << messages.join('\n').toStdString();
+            const QByteArray written = readWholeFile(projectFolder + "/m1/modflow.mnw1");
+            if (!refused) {
+                EXPECT_TRUE(written.contains(QByteArray(c.written) + "\r\n")) << written.toStdString();
+                for (const char shell : QByteArray("$;{}`'\"|&\\/"))
+                    EXPECT_FALSE(written.mid(written.indexOf("SITE:")).contains(shell)) << shell;
+            } else {
+                EXPECT_TRUE(messages.join('\n').contains("the site label of an MNW1 well \"Redirect-1\": MODFLOW's MNW1 reader"))
+                    << messages.join('\n').toStdString();
+            }
+        }
+        EXPECT_EQ(outsideTheModelFolder(), before);
+        forgetModel();
+    }
+}
+
+// The run check reads the files the engine reads, as it reads them, for the files it will write:
+// a folder from someone else whose MNW1 file, LMT6 file or name file has the engine write one of
+// the program's start files, or a file outside the model folder, is never run.
+TEST_F(HostileStoredNamesTest, ARunIsRefusedWhereTheEngineWouldWriteTheProgramsOwnFilesOrOutside)
+{
+    auto model = strip();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    const QString modelFolder = projectFolder + "/m1/";
+    const QByteArray names = readWholeFile(modelFolder + "modflow.nam");
+    const auto run = [&](const QByteArray& nameFile) {
+        EXPECT_TRUE(writeWholeFile(modelFolder + "modflow.nam", nameFile));
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EXPECT_TRUE(process.start(ModflowRunSteps::modflowRequest(*model, "/bin/true", 0)));
+        EXPECT_TRUE(finished.count() == 1 || finished.wait(10000));
+        return std::make_pair(process.outcome(), process.outcomeText());
+    };
+    const QByteArray mnw1Header = "2 318 1 9999\nSKIN\nPREFIX:MNW1Output\n";
+    const QByteArray node = "1\n1 1 3 -10 0.5 0 1 1 SITE:";
+    const struct {
+        const char* what;
+        QMap<QString, QByteArray> files;  // written into the model folder beside the name file
+        QByteArray entries;
+        const char* named;                // what the refusal names
+    } cases[] = {
+        {"an MNW1 output at the model command", {{"w.mnw1", mnw1Header + "FILE:modelrun.bat BYNODE:318 ALLTIME\n"}},
+         "MNW1 52 w.mnw1\n", "modelrun.bat (a file of the program's own, which the engine would write)"},
+        {"an MNW1 output at the engine's answers, in a file the reading switches to",
+         {{"w.mnw1", mnw1Header + "REDIRECT: more.txt\n"}, {"more.txt", "FILE:startit QSUM:319 ALLTIME\n"}},
+         "MNW1 52 w.mnw1\n", "startit (a file of the program's own, which the engine would write)"},
+        {"a per-well file that leads out",
+         {{"w.mnw1", mnw1Header + "FILE:a.txt BYNODE:318\nFILE:b.txt QSUM:319\n" + node + "x/../../../victim/s\n"}},
+         "MNW1 52 w.mnw1\n", "MNW1Output.x/../../../victim/s.txt (a name that leads out of the model folder)"},
+        {"a link file at the model command", {{"w.lmt6", "OUTPUT_FILE_NAME modelrun.bat,x\n"}}, "LMT6 307 w.lmt6\n",
+         "modelrun.bat (a file of the program's own, which the engine would write)"},
+        {"a link file of an absolute path", {{"w.lmt6", "OUTPUT_FILE_NAME a.ftl\rOUTPUT_FILE_NAME /abs/victim\n"}},
+         "LMT6 307 w.lmt6\n", "/abs/victim (a name that leads out of the model folder)"},
+        {"a data file at the settings", {}, "DATA 50 settings.fig\n",
+         "settings.fig (a file of the program's own, which the engine would write)"},
+        {"a data file at a short name of the model command", {}, "DATA 50 MODELR~1.BAT\n",
+         "MODELR~1.BAT (a file of the program's own, which the engine would write)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto it = c.files.cbegin(); it != c.files.cend(); ++it)
+            ASSERT_TRUE(writeWholeFile(modelFolder + it.key(), it.value()));
+        const auto [outcome, text] = run(names + c.entries);
+        EXPECT_EQ(outcome, EngineProcess::Outcome::Refused);
+        EXPECT_TRUE(text.contains(QLatin1String(c.named))) << text.toStdString();
+        for (auto it = c.files.cbegin(); it != c.files.cend(); ++it)
+            QFile::remove(modelFolder + it.key());
+    }
+    // The same files naming plain files of the folder's own run.
+    ASSERT_TRUE(writeWholeFile(modelFolder + "w.mnw1",
+                               mnw1Header + "FILE:a.txt BYNODE:318\nFILE:b,c.txt QSUM:319\n" + node + "Well-A\n"));
+    ASSERT_TRUE(writeWholeFile(modelFolder + "w.lmt6", "OUTPUT_FILE_NAME 'flows, all.ftl'\n"));
+    const auto [outcome, text] = run(names + "MNW1 52 w.mnw1\nLMT6 307 w.lmt6\n");
+    EXPECT_NE(outcome, EngineProcess::Outcome::Refused) << text.toStdString();
+    const QStringList written = EngineProcess::writtenFileNames(modelFolder, "modflow.nam");
+    EXPECT_EQ(written.mid(written.indexOf("w.mnw1")).join('|'),
+              (QStringList{"w.mnw1", "a.txt", "b,c.txt", "MNW1Output.Well-A.txt", "w.lmt6", "flows, all.ftl"}).join('|'));
+    EXPECT_EQ(outsideTheModelFolder(), before);
+}
+
+// Every file a built model has the engine open is either one the program names itself or one a
+// declared stored name gives (StoredFileNames, read as its engine reads its line): a stored field
+// that lands in a file's name without a declaration (which the open and build checks would not
+// see) fails here.
+TEST_F(HostileStoredNamesTest, EveryFileTheEngineIsToldToOpenComesFromADeclaredStoredName)
+{
+    auto model = strip();
+    ASSERT_TRUE(model);
+    storeLakeTable(*model, "lak1b_bath.txt");
+    storeMnw2(*model, [](ZModflowMNW2Package& p) {
+        p.WEL1FileName = "wells.txt";
+        p.BYNDFileName = "by node.txt";
+        p.QSUMFileName = "sums.txt";
+    });
+    auto* mnw1 = new ZModflowMNW1Package(model.get());  // owned by the model
+    mnw1->Active = true;
+    mnw1->IsBynodeChecked = mnw1->IsQsumChecked = true;
+    mnw1->BYNODE = "node table.txt";
+    mnw1->QSUM = "sum table.txt";
+    mnw1->wells.first().WellName = "Well-A";
+    mnw1->wells.first().exclude = false;
+    ZModflowMNW1Cell node(0, 8, 0);
+    node.WellGUID = mnw1->wells.first().GUID;
+    node.Q = -10.0;
+    ASSERT_TRUE(mnw1->SaveSettingsAndWells());
+    ASSERT_TRUE(mnw1->SaveCells(0, {node}, true));
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+
+    QStringList declared;
+    for (const QString& row : StoredFileNames::rowNames()) {
+        QByteArray stored;
+        if (!ModelDataStore::readByteArray("m1", "ModelData", row, -1, -1, -1, stored))
+            continue;
+        for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored))
+            declared += EngineNameReading::namesRead(name.reading, name.name);
+    }
+    const QStringList opened = EngineProcess::writtenFileNames(projectFolder + "/m1", "modflow.nam");
+    for (const QString name : {"lak1b_bath.txt", "wells.txt", "by", "node", "sum", "MNW1Output.Well-A.txt"})
+        EXPECT_TRUE(opened.contains(name)) << name.toStdString() << " among " << opened.join(", ").toStdString();
+    for (const QString& name : opened)
+        EXPECT_TRUE(ProjectPaths::isOwnFileName(name) || declared.contains(name))
+            << name.toStdString() << " has no declaration among " << declared.join(", ").toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QDir>
@@ -370,6 +371,38 @@ TEST_F(PestRunStepsTest, TheStopFileGoesAndResultFilesAreNamed)
     EXPECT_EQ(PestRunSteps::unwritableResultsMessage(results),
               "Could not write to one or more of the following result files:\n/m/modflow.head\n/m/modflow.drawdown\n"
               "/m/modflow.flow\nAre they read-only or opened by other applications?");
+}
+
+// PEST writes the model input files of its control file from the templates before every model
+// run, and the model command runs the flow engine, which writes what the model's files name: a
+// folder from someone else whose control file or MNW1 file has either write one of the program's
+// start files is never run. The files of a build of the program's own run.
+TEST_F(PestRunStepsTest, ARunIsRefusedWherePestOrTheModelWouldWriteTheStartFiles)
+{
+    const QByteArray control = "pcf\n* model command line\n./modelrun.bat\n* model input/output\n";
+    const auto run = [&](const QByteArray& pst) {
+        writeModelFile("pest.pst", pst);
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EXPECT_TRUE(process.start(PestRunSteps::pestRequest("/bin/true", model)));
+        EXPECT_TRUE(finished.count() == 1 || finished.wait(10000));
+        return std::make_pair(process.outcome(), process.outcomeText());
+    };
+    for (const char* line : {"pest.wel modelrun.bat\n", "pest.wel\t startit\n", "pest.wel 'settings.fig'\n",
+                             "pest.ins MODELR~1.BAT\n"}) {
+        SCOPED_TRACE(line);
+        const auto [outcome, text] = run(control + line);
+        EXPECT_EQ(outcome, EngineProcess::Outcome::Refused);
+        EXPECT_TRUE(text.contains("(a file of the program's own, which the engine would write)")) << text.toStdString();
+    }
+    writeModelFile("modflow.nam", "LIST 101 modflow.list\nMNW1 52 modflow.mnw1\n");
+    writeModelFile("modflow.mnw1", "1 318 1\nSKIN\nFILE:modelrun.bat BYNODE:318 ALLTIME\n");
+    auto [outcome, text] = run(control + "pest.wel modflow.wel\n");
+    EXPECT_EQ(outcome, EngineProcess::Outcome::Refused);
+    EXPECT_TRUE(text.contains("modelrun.bat (a file of the program's own")) << text.toStdString();
+    writeModelFile("modflow.mnw1", "1 318 1\nSKIN\nFILE:MNW1_BYNODE.txt BYNODE:318 ALLTIME\n");
+    std::tie(outcome, text) = run(control + "pest.wel modflow.wel\nbores.ins bores.txt\n");
+    EXPECT_NE(outcome, EngineProcess::Outcome::Refused) << text.toStdString();
 }
 
 }  // namespace
