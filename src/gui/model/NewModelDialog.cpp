@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -426,6 +427,23 @@ void NewModelDialog::initialize(ZModflowData* pData)
     connect(cbLengthUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &NewModelDialog::UnitChanged);
     connect(cbGeoreferecingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NewModelDialog::GeoreferencingMethodChanged);
+    watchTypedFields();
+}
+
+void NewModelDialog::watchTypedFields()
+{
+    for (QLineEdit* edit : m_defaults)
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { markTyped(edit); });
+    for (XTypedDoubleSpinBox* box : {dsbModelWidthLayers, dsbModelWidthRows, dsbModelWidthColumns, dsbModelTopElevation}) {
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this, box] { markTyped(box); });
+        connect(box->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this, box] { markTyped(box); });
+    }
+}
+
+void NewModelDialog::markTyped(QObject* field)
+{
+    if (!m_fillingIn)
+        m_typedFields.insert(field);
 }
 
 NewModelValues::Texts NewModelDialog::defaultTexts() const
@@ -534,24 +552,25 @@ void NewModelDialog::OK_Clicked()
 void NewModelDialog::scaleGridGeometry(double factor)
 {
     for (QDoubleSpinBox* box : {dsbModelWidthLayers, dsbModelWidthRows, dsbModelWidthColumns, dsbModelTopElevation})
-        box->setValue(box->value() * factor);
+        if (!typed(box))
+            box->setValue(box->value() * factor);
 }
 
+// The simulation length is a number of the time unit shown beside it, whoever wrote it; a
+// default value or grid size the person typed stays as typed too. Only what the dialog filled in
+// itself is re-expressed in the new units.
 void NewModelDialog::UnitChanged()
 {
     if (!cbAutoUpdate->isChecked())
         return;
     const int time = cbTimeUnit->currentIndex();
     const int length = cbLengthUnit->currentIndex();
+    const QScopedValueRollback<bool> filling(m_fillingIn, true);
     NewModelValues::Texts texts = defaultTexts();
     NewModelValues::convertDefaults(texts, m_timeUnit, time, m_lengthUnit, length);
     for (int field = 0; field < NewModelValues::FieldCount; ++field)
-        m_defaults[field]->setText(texts[field]);
-    if (time != m_timeUnit) {
-        const double f = timeUnitFactor(m_timeUnit, time);
-        if (f != 0.0 && f != -1.0)
-            leSimulationLength->setText(NewModelValues::scaled(leSimulationLength->text(), f));
-    }
+        if (!typed(m_defaults[field]))
+            m_defaults[field]->setText(texts[field]);
     if (length != m_lengthUnit && m_geographic) {
         const double g = lengthUnitFactor(m_lengthUnit, length);
         if (g != 0.0 && g != -1.0)
@@ -565,6 +584,10 @@ void NewModelDialog::Fit_Clicked()
 {
     if (!m_mapView)
         return;
+    // The widths measured on the map are the dialog's: a later length unit re-expresses them.
+    const QScopedValueRollback<bool> filling(m_fillingIn, true);
+    m_typedFields.remove(dsbModelWidthColumns);
+    m_typedFields.remove(dsbModelWidthRows);
     cbGeoreferecingMethod->setCurrentIndex(1);
     stackedWidget->setCurrentIndex(1);
     // Lower-left, upper-left, upper-right, lower-right.

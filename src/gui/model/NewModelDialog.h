@@ -5,6 +5,7 @@
 #include "model/NewModelValues.h"
 
 #include <QDialog>
+#include <QSet>
 
 #include <array>
 
@@ -114,6 +115,11 @@ private:
     bool numberFieldsAccepted();
     bool coordinatesAccepted();
     void scaleGridGeometry(double factor);
+    // A value the person typed (or stepped) stays as typed when a unit is picked after it; only
+    // the values the dialog filled in itself follow a unit change (UnitChanged).
+    void watchTypedFields();
+    void markTyped(QObject* field);
+    bool typed(const QObject* field) const { return m_typedFields.contains(field); }
 
     bool m_geographic;
     MapView* m_mapView = nullptr;
@@ -124,4 +130,6 @@ private:
     QLabel* m_labelX = nullptr;
     QLabel* m_labelY = nullptr;
     QList<QLabel*> m_cornerHeadings;
+    QSet<const QObject*> m_typedFields;
+    bool m_fillingIn = false;  // the dialog sets a value: no field becomes typed
 };

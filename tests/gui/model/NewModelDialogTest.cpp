@@ -318,7 +318,7 @@ TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)
     EXPECT_EQ(dialog.defaultValueEdit(V::HNOFLOW)->text(), "-1e+20");
 
     dialog.cbTimeUnit->setCurrentIndex(3);
-    EXPECT_EQ(dialog.leSimulationLength->text(), "1.15741e-05");
+    EXPECT_EQ(dialog.leSimulationLength->text(), "1") << "a length in the unit beside it";
     EXPECT_EQ(dialog.defaultValueEdit(V::HK)->text(), "8.64");
     dialog.cbLengthUnit->setCurrentIndex(0);
     EXPECT_DOUBLE_EQ(dialog.dsbModelWidthColumns->value(), 1000) << "Cartesian grids keep their size";
@@ -387,7 +387,42 @@ TEST_F(NewModelDialogTest, GeographicGridsFollowTheLengthUnitUnlessAutoUpdateIsO
     EXPECT_EQ(geographic.leSimulationLength->text(), "1");
     geographic.cbAutoUpdate->setChecked(true);
     geographic.cbTimeUnit->setCurrentIndex(2);
-    EXPECT_EQ(geographic.leSimulationLength->text(), "0.000277778") << "converted from second, not from day";
+    EXPECT_EQ(geographic.leSimulationLength->text(), "1");
+    EXPECT_EQ(geographic.defaultValueEdit(V::HK)->text(), "1.1811") << "converted from second, not from day";
+}
+
+// What the person typed is a number of the unit they pick next: Second, 10, then Day makes ten
+// days; only the values the dialog filled in itself follow the units.
+TEST_F(NewModelDialogTest, TypedValuesKeepTheirNumberWhenAUnitIsPickedAfterThem)
+{
+    session.coordinateSystemId = 0;
+    NewModelDialog typing(nullptr, true);
+    typing.initialize(&model);
+    typing.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&typing));
+    auto type = [&typing](QWidget* field, int tab, const QString& text) {
+        typing.tabWidget->setCurrentIndex(tab);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    };
+    type(typing.leSimulationLength, 0, "10");
+    type(typing.defaultValueEdit(V::HK), 2, "5");
+    type(typing.dsbModelWidthLayers, 1, "30");
+    typing.cbTimeUnit->setCurrentIndex(3);
+    typing.cbLengthUnit->setCurrentIndex(0);
+
+    EXPECT_EQ(typing.leSimulationLength->text(), "10");
+    EXPECT_EQ(typing.defaultValueEdit(V::HK)->text(), "5");
+    EXPECT_DOUBLE_EQ(typing.dsbModelWidthLayers->value(), 30);
+    EXPECT_EQ(typing.defaultValueEdit(V::VK)->text(), "2.83465") << "the dialog's own default follows";
+    EXPECT_DOUBLE_EQ(typing.dsbModelWidthColumns->value(), 3280.8399) << "the dialog's own width follows";
+
+    typing.finalize(&model);
+    EXPECT_EQ(model.timeUnit, 3);
+    EXPECT_DOUBLE_EQ(model.discretization->newSimulationLength, 10);
+    EXPECT_DOUBLE_EQ(model.defaultValues.HK, 5);
 }
 
 // The main window with an untitled project; the new-model dialog is answered by `answer` and
@@ -513,6 +548,27 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     EXPECT_DOUBLE_EQ(dis->DELR.value(0), 100);
     EXPECT_DOUBLE_EQ(dis->DELC.value(2), 100);
     EXPECT_DOUBLE_EQ(reopened->model()->GetCellValue(0, "MDT_CellTop"), 25);
+}
+
+// The length typed while the unit still said Second is the model's length in the unit picked
+// after it: its one period lasts ten days, as the written discretization says.
+TEST_F(CreateModelTest, TheLengthTypedBeforeTheUnitIsTheModelsLength)
+{
+    answer = [](NewModelDialog& dialog) {
+        dialog.leSimulationLength->setFocus();
+        QTest::keyClick(dialog.leSimulationLength, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.leSimulationLength, "10");
+        dialog.cbTimeUnit->setFocus();
+        QTest::keyClicks(dialog.cbTimeUnit, "Day");
+        EXPECT_EQ(dialog.cbTimeUnit->currentText(), "Day");
+        dialog.pbOK->click();
+    };
+    window->fileMenu()->createModelAction()->trigger();
+    ASSERT_EQ(models()->GetModelItems().size(), 1);
+    ZModflowData* model = models()->GetModelItems().first()->model();
+    EXPECT_EQ(model->timeUnit, 3);
+    ASSERT_EQ(model->discretization->periods.size(), 1);
+    EXPECT_DOUBLE_EQ(model->discretization->periods[0].Length, 10);
 }
 
 TEST_F(CreateModelTest, FolderMenuOffersCreationOnlyOutsideEditing)
