@@ -89,6 +89,7 @@ bool EngineProcess::start(const Request& request)
     m_timedOut = false;
     m_successSeen = false;
     m_message.clear();
+    m_warnings.clear();
     m_active = true;
     emit runningChanged(true);
     m_refusedLinks = refusedFiles(request);
@@ -230,8 +231,20 @@ void EngineProcess::processFinished(int exitCode, bool crashed)
         end(Outcome::Crashed);
     else if (failed)
         end(Outcome::Failed);
-    else
+    else {
+        lookForWarningsInTheReportFiles();
         end(Outcome::Normal);
+    }
+}
+
+void EngineProcess::lookForWarningsInTheReportFiles()
+{
+    const QDir folder(m_request.workingFolder);
+    for (const QString& name : qAsConst(m_request.reportFiles)) {
+        QFile file(folder.filePath(name));
+        if (openRegularFile(file))
+            m_warnings.takeReport(file, name);
+    }
 }
 
 void EngineProcess::lookForTheCauseInTheReportFiles()
@@ -275,7 +288,7 @@ QString EngineProcess::outcomeText() const
     case Outcome::None:
         return QString();
     case Outcome::Normal:
-        return tr("The run ended normally.");
+        return tr("The run ended normally.") + m_warnings.text();
     case Outcome::Failed:
         if (m_exitCode != 0)
             return withEngineMessage(tr("The run failed: the engine ended with exit code %1.").arg(m_exitCode));
