@@ -13,6 +13,8 @@
 #include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "model/ModelParts.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
@@ -72,6 +74,18 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
     return true;
 }
 
+// A lake MODFLOW joins to no cell below it seldom keeps its water: the person hears of it before
+// the run and may go back to the model (No, the default) or run it as it is.
+bool lakesMayRun(ZModflowData& model)
+{
+    auto* lakes = packagesOf(&model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    if (!lakes || !lakes->Active || lakes->excludedFromBuild)
+        return true;
+    const QString warning = lakes->nothingBelowWarning();
+    return warning.isEmpty()
+           || UserInteraction::askYesNo(warning + QStringLiteral("\n\nRun the model anyway?"), UserInteraction::No);
+}
+
 // The old result files are set aside until the run has ended (settlePreviousResults); the readers
 // index the files there are then.
 ResultFilesAside setFlowResultsAside(ZModflowData& model)
@@ -104,6 +118,8 @@ void XModflowItem::RunModflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
+    if (!lakesMayRun(*m_model))
+        return;
     m_previousResults = setFlowResultsAside(*m_model);
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
@@ -153,6 +169,8 @@ void XModflowItem::RunGsflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
+    if (!lakesMayRun(*m_model))
+        return;
     m_previousResults = setFlowResultsAside(*m_model);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
