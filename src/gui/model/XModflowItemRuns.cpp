@@ -86,6 +86,26 @@ bool lakesMayRun(ZModflowData& model)
            || UserInteraction::askYesNo(warning + QStringLiteral("\n\nRun the model anyway?"), UserInteraction::No);
 }
 
+// The newest time one of the files was written at, as the result maps name their runs.
+QString newestWriteTime(const QStringList& paths)
+{
+    QDateTime newest;
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        if (file.isFile() && (!newest.isValid() || file.lastModified() > newest))
+            newest = file.lastModified();
+    }
+    return newest.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+// Why a concentration map shows nothing after a flow run removed its files.
+QString replacedFlowNote(const QStringList& concentrationFiles, const QStringList& flowResultFiles)
+{
+    return QStringLiteral("No concentrations: they were from the transport run of %1; a flow run of %2 replaced its "
+                          "flow. Run the transport model again for concentrations of this flow.")
+        .arg(newestWriteTime(concentrationFiles), newestWriteTime(flowResultFiles));
+}
+
 // The old result files are set aside until the run has ended (settlePreviousResults); the readers
 // index the files there are then.
 ResultFilesAside setFlowResultsAside(ZModflowData& model)
@@ -388,7 +408,7 @@ void XModflowItem::dropResultsComputedFromFlow()
 {
     const QStringList concentrations = Mt3dRunSteps::concentrationFiles(*m_model);
     if (std::any_of(concentrations.begin(), concentrations.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
-        announceConcentrationFiles(false);
+        announceConcentrationFiles(false, replacedFlowNote(concentrations, ModflowRunSteps::resultFiles(*m_model)));
         ModflowRunSteps::removeFiles(concentrations);
         m_model->InvalidateConcentrationValues();
     }
@@ -407,14 +427,14 @@ bool XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
     return false;
 }
 
-void XModflowItem::announceConcentrationFiles(bool written) const
+void XModflowItem::announceConcentrationFiles(bool written, const QString& goneNote) const
 {
     const auto& concentrationFiles = ResultMapHooks::installed().concentrationFiles;
     if (!m_contourFolder || !concentrationFiles)
         return;
     for (int i = 0; i < m_contourFolder->childCount(); ++i)
         if (XItem* map = XItem::fromTreeItem(m_contourFolder->child(i)))
-            concentrationFiles(*map, written);
+            concentrationFiles(*map, written, goneNote);
 }
 
 // Every shown result reads the new files, even where period, step and layer stay the same. The

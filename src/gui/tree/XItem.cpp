@@ -193,7 +193,7 @@ QString XItem::getClassName() const { return QStringLiteral("XItem"); }
 
 bool XItem::refreshRunMark()
 {
-    const bool marked = !runOfResults().isEmpty() && modelChangedSinceRun();
+    const bool marked = (!runOfResults().isEmpty() && modelChangedSinceRun()) || !resultsGoneNote().isEmpty();
     if (marked == m_runMarked)
         return false;
     m_runMarked = marked;
@@ -209,6 +209,9 @@ QVariant XItem::data(int column, int role) const
     if (column == 0 && role == Qt::DecorationRole && m_runMarked)
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     if (column == 0 && role == Qt::ToolTipRole) {
+        const QString gone = resultsGoneNote();
+        if (!gone.isEmpty())
+            return gone;
         const QString run = runOfResults();
         if (!run.isEmpty() && !m_runMarked)
             return run + QLatin1Char('.');
