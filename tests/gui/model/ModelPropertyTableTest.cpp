@@ -193,18 +193,26 @@ TEST_F(ModelPropertyTableTest, TheButtonBesideAValueOpensTheValueEditorOfTheCell
         EXPECT_TRUE(editor->toolTip().endsWith(
             "\nClick the [...] button to edit the value of this cell; right-click for the notes of the array"))
             << editor->toolTip().toStdString();
+        // The first window that opens modally over the table is answered: the value editor takes
+        // the typed value, any other is recorded and closed.
         QString shownDialog;
-        QTimer::singleShot(50, [&shownDialog, &c] {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            shownDialog = modal ? modal->metaObject()->className() : "none";
+            if (!modal)
+                return;
+            answer.stop();
+            shownDialog = modal->metaObject()->className();
             if (auto* values = qobject_cast<ValueInputDialog*>(modal)) {
                 values->le0->setText(c.typed);
                 values->accept();
-            } else if (modal) {
+            } else {
                 modal->close();
             }
         });
+        answer.start(20);
         editor->m_pButton->click();
+        answer.stop();
         EXPECT_EQ(shownDialog, "ValueInputDialog");
         ASSERT_NE(model->editingData, nullptr) << "the array is in edit";
         EXPECT_EQ(XEnum::modelDataTypeFromKey(model->editingData->m_qsObjectType), c.type);
@@ -219,11 +227,20 @@ TEST_F(ModelPropertyTableTest, TheButtonBesideAValueOpensTheValueEditorOfTheCell
     auto* ibound = qobject_cast<XLabelPushButton*>(table->cellWidget(rowOf("IBOUND (flow) [-]"), 1));
     ASSERT_NE(ibound, nullptr);
     QStringList entries;
-    XObjectList::menuHandler() = [&entries](QMenu& shown) {
+    QTimer noteAnswer;
+    QObject::connect(&noteAnswer, &QTimer::timeout, [&noteAnswer] {
+        if (auto* dialog = qobject_cast<XNoteDialog*>(QApplication::activeModalWidget())) {
+            noteAnswer.stop();
+            dialog->text->setPlainText("Boundaries from the 2026 survey");
+            dialog->accept();
+        }
+    });
+    XObjectList::menuHandler() = [&](QMenu& shown) {
         for (QAction* action : shown.actions())
             entries << action->text();
-        answerNextDialog(true, "Boundaries from the 2026 survey");
+        noteAnswer.start(20);
         shown.actions().value(0)->trigger();
+        noteAnswer.stop();
     };
     emit ibound->m_pLineEdit->customContextMenuRequested(QPoint(2, 2));
     XObjectList::menuHandler() = nullptr;
