@@ -116,6 +116,12 @@ NewModelDialog::NewModelDialog(QWidget* parent, bool geographic, Qt::WindowFlags
     tabWidget->setCurrentIndex(TimeTab);
     layout->addWidget(tabWidget);
 
+    conversionNote = new QLabel(this);
+    conversionNote->setObjectName("conversionNote");
+    conversionNote->setWordWrap(true);
+    conversionNote->hide();
+    layout->addWidget(conversionNote);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     pbOK = new QPushButton("&OK", this);
@@ -137,6 +143,31 @@ NewModelDialog::NewModelDialog(QWidget* parent, bool geographic, Qt::WindowFlags
     connect(pbLoad, &QPushButton::clicked, this, &NewModelDialog::LoadClicked);
     connect(pbOK, &QPushButton::clicked, this, &NewModelDialog::OK_Clicked);
     connect(pbCancel, &QPushButton::clicked, this, &NewModelDialog::reject);
+    clearConversionNoteOnTyping();
+}
+
+// The note speaks of the texts the pass wrote: once the person types in a field a pass
+// converts, it no longer holds.
+void NewModelDialog::clearConversionNoteOnTyping()
+{
+    QList<QLineEdit*> edits{leSimulationLength};
+    for (QLineEdit* edit : m_defaults)
+        edits << edit;
+    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{
+             dsbModelWidthColumns, dsbModelWidthRows, dsbModelWidthLayers, dsbModelTopElevation})
+        edits << box->findChild<QLineEdit*>();
+    for (QLineEdit* edit : edits)
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            m_note.clear();
+            showConversionNote();
+        });
+}
+
+void NewModelDialog::showConversionNote()
+{
+    conversionNote->setText(m_note.text());
+    conversionNote->setToolTip(m_note.fullText());
+    conversionNote->setVisible(!m_note.isEmpty());
 }
 
 QWidget* NewModelDialog::buildTimeTab()
@@ -427,23 +458,6 @@ void NewModelDialog::initialize(ZModflowData* pData)
     connect(cbLengthUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &NewModelDialog::UnitChanged);
     connect(cbGeoreferecingMethod, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NewModelDialog::GeoreferencingMethodChanged);
-    watchTypedFields();
-}
-
-void NewModelDialog::watchTypedFields()
-{
-    for (QLineEdit* edit : m_defaults)
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { markTyped(edit); });
-    for (XTypedDoubleSpinBox* box : {dsbModelWidthLayers, dsbModelWidthRows, dsbModelWidthColumns, dsbModelTopElevation}) {
-        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this, box] { markTyped(box); });
-        connect(box->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this, box] { markTyped(box); });
-    }
-}
-
-void NewModelDialog::markTyped(QObject* field)
-{
-    if (!m_fillingIn)
-        m_typedFields.insert(field);
 }
 
 NewModelValues::Texts NewModelDialog::defaultTexts() const
@@ -549,45 +563,92 @@ void NewModelDialog::OK_Clicked()
         accept();
 }
 
-void NewModelDialog::scaleGridGeometry(double factor)
+void NewModelDialog::scaleGridGeometry(double factor, int fromLength, int toLength, UnitConversionNote& note)
 {
-    for (QDoubleSpinBox* box : {dsbModelWidthLayers, dsbModelWidthRows, dsbModelWidthColumns, dsbModelTopElevation})
-        if (!typed(box))
-            box->setValue(box->value() * factor);
+    const std::pair<QDoubleSpinBox*, const char*> boxes[] = {
+        {dsbModelWidthColumns, "Total Width of Columns"},
+        {dsbModelWidthRows, "Total Width of Rows"},
+        {dsbModelWidthLayers, "Total Thickness of Layers"},
+        {dsbModelTopElevation, "Top Elevation of the Model Grid"},
+    };
+    for (const auto& [box, name] : boxes) {
+        const double before = box->value();
+        box->setValue(before * factor);
+        if (box->value() != before)
+            note.add({name, QString::number(before, 'g', 12), lengthUnitName(fromLength),
+                      QString::number(box->value(), 'g', 12), lengthUnitName(toLength)});
+    }
 }
 
-// The simulation length is a number of the time unit shown beside it, whoever wrote it; a
-// default value or grid size the person typed stays as typed too. Only what the dialog filled in
-// itself is re-expressed in the new units.
+void NewModelDialog::convertOwnFields(int fromTime, int toTime, int fromLength, int toLength, UnitConversionNote& note)
+{
+    if (toTime != fromTime) {
+        const double f = timeUnitFactor(fromTime, toTime);
+        const QString before = leSimulationLength->text();
+        if (f != 0.0 && f != -1.0) {
+            leSimulationLength->setText(NewModelValues::scaled(before, f));
+            if (leSimulationLength->text() != before)
+                note.add({"Length of Simulation", before, timeUnitName(fromTime), leSimulationLength->text(),
+                          timeUnitName(toTime)});
+        }
+    }
+    if (toLength != fromLength && m_geographic) {
+        const double g = lengthUnitFactor(fromLength, toLength);
+        if (g != 0.0 && g != -1.0)
+            scaleGridGeometry(g, fromLength, toLength, note);
+    }
+}
+
+// With auto update on, the values are re-expressed in the new units and the note says which
+// ones changed, from what to what; with it off nothing is converted and the remembered units
+// stay, so that a later pass converts from them.
 void NewModelDialog::UnitChanged()
 {
-    if (!cbAutoUpdate->isChecked())
-        return;
-    const int time = cbTimeUnit->currentIndex();
-    const int length = cbLengthUnit->currentIndex();
-    const QScopedValueRollback<bool> filling(m_fillingIn, true);
-    NewModelValues::Texts texts = defaultTexts();
-    NewModelValues::convertDefaults(texts, m_timeUnit, time, m_lengthUnit, length);
-    for (int field = 0; field < NewModelValues::FieldCount; ++field)
-        if (!typed(m_defaults[field]))
-            m_defaults[field]->setText(texts[field]);
-    if (length != m_lengthUnit && m_geographic) {
-        const double g = lengthUnitFactor(m_lengthUnit, length);
-        if (g != 0.0 && g != -1.0)
-            scaleGridGeometry(g);
+    if (!m_mergeNote)
+        m_note.clear();
+    if (cbAutoUpdate->isChecked()) {
+        const int time = cbTimeUnit->currentIndex();
+        const int length = cbLengthUnit->currentIndex();
+        convertOwnFields(m_timeUnit, time, m_lengthUnit, length, m_note);
+        const NewModelValues::Texts before = defaultTexts();
+        NewModelValues::Texts after = before;
+        NewModelValues::convertDefaults(after, m_timeUnit, time, m_lengthUnit, length);
+        for (int i = 0; i < NewModelValues::FieldCount; ++i) {
+            const auto field = NewModelValues::Field(i);
+            m_defaults[field]->setText(after[field]);
+            if (after[field] != before[field])
+                m_note.add({NewModelValues::nameOf(field), before[field],
+                            NewModelValues::unitOf(field, m_timeUnit, m_lengthUnit), after[field],
+                            NewModelValues::unitOf(field, time, length)});
+        }
+        if (time != m_timeUnit)
+            m_note.addTarget(timeUnitName(time));
+        if (length != m_lengthUnit)
+            m_note.addTarget(lengthUnitName(length));
+        m_timeUnit = time;
+        m_lengthUnit = length;
     }
-    m_timeUnit = time;
-    m_lengthUnit = length;
+    showConversionNote();
+}
+
+void NewModelDialog::setUnitsTogether(int timeUnit, int lengthUnit)
+{
+    m_note.clear();
+    {
+        const QScopedValueRollback<bool> merge(m_mergeNote, true);
+        cbTimeUnit->setCurrentIndex(timeUnit);
+        cbLengthUnit->setCurrentIndex(lengthUnit);
+    }
+    showConversionNote();
 }
 
 void NewModelDialog::Fit_Clicked()
 {
     if (!m_mapView)
         return;
-    // The widths measured on the map are the dialog's: a later length unit re-expresses them.
-    const QScopedValueRollback<bool> filling(m_fillingIn, true);
-    m_typedFields.remove(dsbModelWidthColumns);
-    m_typedFields.remove(dsbModelWidthRows);
+    // The widths measured here replace any the note speaks of.
+    m_note.clear();
+    showConversionNote();
     cbGeoreferecingMethod->setCurrentIndex(1);
     stackedWidget->setCurrentIndex(1);
     // Lower-left, upper-left, upper-right, lower-right.
