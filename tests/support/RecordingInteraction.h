@@ -42,6 +42,8 @@ public:
         fileNames.clear();
         return all;
     }
+    // The steps the status bar was to name, an empty one clearing it.
+    void progressNote(const ProgressStep& step) override { progressSteps << step; }
     // Text files the program asked to show, kept instead of opened.
     bool showTextFile(const QString& path) override
     {
@@ -66,6 +68,7 @@ public:
     QStringList shownTextFiles;
     QList<Answer> answers;
     QStringList fileNames;
+    QList<ProgressStep> progressSteps;
     // The title and filter of each file dialog asked for (openFileName, saveFileName).
     struct FileDialog
     {

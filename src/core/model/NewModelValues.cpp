@@ -82,6 +82,37 @@ QString NewModelValues::scaled(const QString& text, double factor)
     return QString::number(text.toDouble() * factor, 'g', 6);
 }
 
+QString NewModelValues::nameOf(Field field)
+{
+    static const char* const names[FieldCount] = {"HK", "T",  "VK", "VCONT", "HANI", "VANI",    "Ss",
+                                                  "S",  "R",  "Sy", "ne",    "BD",   "HNOFLOW", "HDRY"};
+    return QString::fromLatin1(names[field]);
+}
+
+QString NewModelValues::unitOf(Field field, int timeUnit, int lengthUnit)
+{
+    const QString time = timeUnitName(timeUnit);
+    const QString length = lengthUnitName(lengthUnit);
+    switch (field) {
+    case HK:
+    case VK:
+        return length + QLatin1Char('/') + time;
+    case T:
+        return length + QString::fromUtf8("²/") + time;
+    case VCONT:
+        return QStringLiteral("1/") + time;
+    case Ss:
+        return QStringLiteral("1/") + length;
+    case BD:
+        return QStringLiteral("mass/") + length + QString::fromUtf8("³");
+    case HNOFLOW:
+    case HDRY:
+        return length;
+    default:
+        return QString();
+    }
+}
+
 void NewModelValues::convertDefaults(Texts& texts, int fromTime, int toTime, int fromLength, int toLength)
 {
     if (fromTime != toTime) {

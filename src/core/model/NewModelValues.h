@@ -31,6 +31,11 @@ public:
     static void convertDefaults(Texts& texts, int fromTime, int toTime, int fromLength, int toLength);
     // factor × the number in text, in general notation with 6 significant digits.
     static QString scaled(const QString& text, double factor);
+    // The field's short name as its label gives it ("HK", "Ss").
+    static QString nameOf(Field field);
+    // The unit of a field's value in the given time and length units ("Meter/Day", "1/Foot"),
+    // empty for a value without one.
+    static QString unitOf(Field field, int timeUnit, int lengthUnit);
 
     // Writes the values (value of each field) into the model: the default property values,
     // porosity, bulk density, HNOFLOW and HDRY, and the retardation factor only when asked (the

@@ -277,6 +277,11 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         UserInteraction::current().progressNote(
             ProgressStep::of(ProgressStep::Import, type.toUpper() + QStringLiteral(" Package")));
     };
+    // The status bar names the package being read until the import ends, however it ends.
+    struct NoteCleared
+    {
+        ~NoteCleared() { UserInteraction::current().progressNote(ProgressStep()); }
+    } noteCleared;
     for (const Mt3dInputFile* entry : qAsConst(inputFiles)) {
         if (entry->fileType != QLatin1String("btn"))
             continue;

@@ -150,6 +150,16 @@ QList<double> ZModflowLAKPackage::storedArray(int dataType, int layer, int perio
     return values;
 }
 
+QList<double> ZModflowLAKPackage::storedLayerArray(int dataType, int layer) const
+{
+    QList<double> values;
+    if (!ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), modelDataTypeName(dataType), layer, -1,
+                                        -1, values) ||
+        values.size() != cellCount())
+        return {};
+    return values;
+}
+
 bool ZModflowLAKPackage::storeArray(int dataType, int layer, int period, const QList<double>& values) const
 {
     return ModelDataStore::writeDoubleList(modelId(), kLakeTable, arrayName(dataType), layer, period, -1, values);

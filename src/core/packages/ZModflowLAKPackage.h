@@ -10,6 +10,7 @@
 #include "packages/PackageOutputUnits.h"
 #include "packages/ZModflowFlowPackage.h"
 #include "packages/ZModflowGageSites.h"
+#include "packages/LakeCoupling.h"
 #include "packages/ZModflowLake.h"
 #include "packages/ZSubLake.h"
 #include "model/PackageInputImport.h"
@@ -167,6 +168,17 @@ public:
     QStringList lakeGageNames() const override;
     QList<double> lakeGageWeights() const override;
 
+    // ---- How the lakes join the aquifer (ZModflowLAKPackageFiles.cpp) ----
+    // A lake with cells but no active cell below them (LakeCoupling), in the first period of
+    // arrays of its own where it has none.
+    struct LakeWithNothingBelow {
+        int lakeNumber = 0;
+        int period = 0;
+    };
+    QList<LakeWithNothingBelow> lakesWithNothingBelow();
+    // The words that name those lakes and what follows for them; empty when there are none.
+    QString nothingBelowWarning();
+
     // ---- Input file, check, template, import (ZModflowLAKPackageFiles.cpp) ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
@@ -228,6 +240,15 @@ private:
     bool periodInUse(int period) const;
     bool firstPeriodSteady() const;
     bool periodSteady(int period) const;
+    // The lake numbers and IBOUND of every layer of the arrays a period runs with (its own, else
+    // those of the last period before it that has some).
+    LakeCoupling couplingOf(int period) const;
+    // A layer array of the model's own (IBOUND, the cells' elevations); empty when missing or of
+    // another size.
+    QList<double> storedLayerArray(int dataType, int layer) const;
+    // A lake's SSMN and SSMX as written for a steady period: as given, or when both were left at
+    // 0 the bounds the engine takes in a transient period, which a lake can reach.
+    QPair<double, double> writtenStageLimits(const ZModflowLake& lake, int lakeIndex, int period) const;
     // The file after its header: items 1b to 9a, with template markers in item 6 when asTemplate.
     bool writeLakeItems(QTextStream& out, QTextStream* log, bool asTemplate);
     bool writeTableFiles(QTextStream* log, const QString& folder) const;

@@ -170,8 +170,10 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
     for (int i = 0; i < nlakes; ++i) {
         const ZModflowLake lake = lakes.value(i);
         QString values = lakeNumber(lake.m_InitialStage);
-        if (steady)
-            values += QStringLiteral(" %1 %2").arg(lakeNumber(lake.m_SSMN), lakeNumber(lake.m_SSMX));
+        if (steady) {
+            const QPair<double, double> limits = writtenStageLimits(lake, i, 0);
+            values += QStringLiteral(" %1 %2").arg(lakeNumber(limits.first), lakeNumber(limits.second));
+        }
         if (tables)
             values += QStringLiteral(" %1").arg(tableFiles.value(lake.m_TableUnit).first);
         QString comment;
@@ -259,8 +261,10 @@ void ZModflowLAKPackage::writeLakeRates(QTextStream& out, int period, const Lake
         out << QStringLiteral("%1 %2 %3 %4")
                    .arg(lakeNumber(lake.m_Precipitation), lakeNumber(lake.m_Evaporation), lakeNumber(lake.m_Runoff),
                         lakeNumber(lake.m_Withdraw));
-        if (withLimits)
-            out << QStringLiteral(" %1 %2").arg(lakeNumber(lake.m_SSMN), lakeNumber(lake.m_SSMX));
+        if (withLimits) {
+            const QPair<double, double> limits = writtenStageLimits(lake, i, period);
+            out << QStringLiteral(" %1 %2").arg(lakeNumber(limits.first), lakeNumber(limits.second));
+        }
         const QString comment = withLimits ? QStringLiteral(" -- 9a. PRCPLK EVAPLK RNF WTHDRW SSMN SSMX")
                                            : QStringLiteral(" -- 9a. PRCPLK EVAPLK RNF WTHDRW");
         out << ' ' << (i == 0 ? comment : QString()) << "\r\n";
@@ -353,9 +357,7 @@ bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
             const QList<double> parameters = storedArray(XEnum::MDT_LAK_PN, layer, i);
             if (numbers.isEmpty() || leakances.isEmpty() || parameters.isEmpty())
                 continue;
-            QList<double> ibound;
-            ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), modelDataTypeName(XEnum::MDT_IBOUND),
-                                            layer, -1, -1, ibound);
+            const QList<double> ibound = storedLayerArray(XEnum::MDT_IBOUND, layer);
             for (int j = 0; j < count; ++j) {
                 if (storedWhole(numbers.at(j)) <= 0)
                     continue;
@@ -412,10 +414,87 @@ bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
             for (int k : qAsConst(applying))
                 *report << QStringLiteral("  [%1, %2, %3]\r\n").arg(cells.at(k).Layer + 1).arg(cells.at(k).Row + 1).arg(cells.at(k).Column + 1);
         }
+        for (int lake : couplingOf(i).lakesWithNothingBelow()) {
+            anyFlag = true;
+            *report << tr("  [Warning] Lake %1 has no active cell below it: MODFLOW joins it to the aquifer only "
+                          "beside its cells, and it may go dry.").arg(lake) << "\r\n";
+        }
         if (!anyFlag)
             *report << "  [Pass]\r\n";
     }
     return passed;
+}
+
+// ---- How the lakes join the aquifer ----
+
+LakeCoupling ZModflowLAKPackage::couplingOf(int period) const
+{
+    int arrays = period;
+    while (arrays > 0 && !periodInUse(arrays))
+        --arrays;
+    const int nlay = model ? model->GetNumberOfLayers() : 0;
+    QList<QList<double>> numbers, ibound;
+    for (int layer = 0; layer < nlay; ++layer) {
+        numbers << storedArray(XEnum::MDT_LAK_LKARR, layer, arrays);
+        ibound << storedLayerArray(XEnum::MDT_IBOUND, layer);
+    }
+    return LakeCoupling(cellCount(), numbers, ibound);
+}
+
+QPair<double, double> ZModflowLAKPackage::writtenStageLimits(const ZModflowLake& lake, int lakeIndex, int period) const
+{
+    if (lake.m_SSMN != 0.0 || lake.m_SSMX != 0.0 || !model)
+        return {lake.m_SSMN, lake.m_SSMX};
+    QList<QList<double>> bottoms;
+    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+        bottoms << storedLayerArray(XEnum::MDT_CellBottom, layer);
+    const auto bounds = couplingOf(period).stageBounds(lakeIndex + 1, storedLayerArray(XEnum::MDT_CellTop, 0), bottoms);
+    if (!bounds)
+        return {lake.m_SSMN, lake.m_SSMX};
+    return {bounds->minimum, bounds->maximum};
+}
+
+QList<ZModflowLAKPackage::LakeWithNothingBelow> ZModflowLAKPackage::lakesWithNothingBelow()
+{
+    QList<LakeWithNothingBelow> found;
+    QSet<int> named;
+    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int period = 0; period < nper; ++period) {
+        if (period > 0 && !periodInUse(period))
+            continue;
+        for (int lake : couplingOf(period).lakesWithNothingBelow())
+            if (!named.contains(lake)) {
+                named.insert(lake);
+                found.append({lake, period});
+            }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const LakeWithNothingBelow& a, const LakeWithNothingBelow& b) { return a.lakeNumber < b.lakeNumber; });
+    return found;
+}
+
+QString ZModflowLAKPackage::nothingBelowWarning()
+{
+    const QList<LakeWithNothingBelow> lakes = lakesWithNothingBelow();
+    if (lakes.isEmpty())
+        return QString();
+    LoadPackageSettings();
+    const bool periods = model && model->GetNumberOfStressPeriods() > 1;
+    QStringList names;
+    for (const LakeWithNothingBelow& lake : lakes) {
+        const QString name = m_Lakes.value(lake.lakeNumber - 1).m_LakeName.trimmed();
+        QString words = name.isEmpty() ? tr("Lake %1").arg(lake.lakeNumber)
+                                       : tr("Lake %1 \"%2\"").arg(lake.lakeNumber).arg(name);
+        if (periods)
+            words += tr(" (from stress period %1)").arg(lake.period + 1);
+        names << words;
+    }
+    return tr("%1 %2 no active cell below %3.\n"
+              "MODFLOW joins a lake to the aquifer through the active cell under the deepest lake cell of each "
+              "column whose top cell is a lake cell, and through the active cells beside its cells; a lake with no "
+              "cell below it, such as one drawn in the bottom layer, seldom gets the water it loses and goes dry.")
+        .arg(names.join(QStringLiteral("; ")), lakes.size() == 1 ? tr("has") : tr("have"),
+             lakes.size() == 1 ? tr("it") : tr("them"));
 }
 
 // ---- Sink/source cells ----

@@ -91,6 +91,7 @@ bool EngineProcess::start(const Request& request)
     m_timedOut = false;
     m_successSeen = false;
     m_message.clear();
+    m_warnings.clear();
     m_active = true;
     emit runningChanged(true);
     m_refusedLinks = refusedFiles(request);
@@ -261,8 +262,20 @@ void EngineProcess::processFinished(int exitCode, bool crashed)
         end(Outcome::Crashed);
     else if (failed)
         end(Outcome::Failed);
-    else
+    else {
+        lookForWarningsInTheReportFiles();
         end(Outcome::Normal);
+    }
+}
+
+void EngineProcess::lookForWarningsInTheReportFiles()
+{
+    const QDir folder(m_request.workingFolder);
+    for (const QString& name : qAsConst(m_request.reportFiles)) {
+        QFile file(folder.filePath(name));
+        if (openRegularFile(file))
+            m_warnings.takeReport(file, name);
+    }
 }
 
 void EngineProcess::lookForTheCauseInTheReportFiles()
@@ -314,7 +327,7 @@ QString EngineProcess::outcomeVerdict() const
     case Outcome::None:
         return QString();
     case Outcome::Normal:
-        return tr("The run ended normally.");
+        return tr("The run ended normally.") + m_warnings.text();
     case Outcome::Failed:
         if (m_exitCode != 0)
             return withEngineMessage(tr("The run failed: the engine ended with exit code %1.").arg(m_exitCode));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runs/EngineMessage.h"
+#include "runs/EngineWarnings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -88,8 +89,9 @@ public:
     int exitCode() const { return m_exitCode; }
     // One line that says how the last run ended (empty while none ended); a failed run adds the
     // engine's own message on a second line: its error line (with the file it was read from,
-    // when it came from one), else its last words. A run of a release with a known fault ends
-    // with the request's note of it.
+    // when it came from one), else its last words. A normal end adds the warnings of the
+    // engine's report files (EngineWarnings: a lake gone dry, a stage outside its limits ...). A
+    // run of a release with a known fault ends with the request's note of it.
     QString outcomeText() const;
     // The line of the engine's output that names the cause (EngineMessage); empty when it
     // printed nothing.
@@ -144,6 +146,7 @@ private:
     QString outcomeVerdict() const;
     QString withEngineMessage(const QString& verdict) const;
     void lookForTheCauseInTheReportFiles();
+    void lookForWarningsInTheReportFiles();
 
     SpawnedProcess m_process;
     QTimer m_timeout;
@@ -155,5 +158,6 @@ private:
     bool m_timedOut = false;
     bool m_successSeen = false;
     EngineMessage m_message;
+    EngineWarnings m_warnings;
     QStringList m_refusedLinks;
 };

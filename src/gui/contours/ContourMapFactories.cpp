@@ -14,12 +14,13 @@
 void ContourMapFactories::registerAll()
 {
     ResultMapHooks& hooks = ResultMapHooks::installed();
-    hooks.concentrationFiles = [](XItem& item, bool written) {
+    hooks.concentrationFiles = [](XItem& item, bool written, const QString& goneNote) {
         if (auto* map = dynamic_cast<XMt3dConcItem*>(&item)) {
             if (written)
                 map->UpdateResultFile();
             else
                 map->clearResultIndex();
+            map->setConcentrationsGone(written ? QString() : goneNote);
         }
     };
     XModflowHeadItem::registerFactory();

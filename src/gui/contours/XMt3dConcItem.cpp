@@ -110,6 +110,12 @@ void XMt3dConcItem::clearResultIndex()
         m_conc->reader()->clearIndex();
 }
 
+void XMt3dConcItem::setConcentrationsGone(const QString& note)
+{
+    m_goneNote = note;
+    refreshRunMark();
+}
+
 void XMt3dConcItem::updateObject(bool rescan)
 {
     if (!m_conc)

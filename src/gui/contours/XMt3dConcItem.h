@@ -31,6 +31,10 @@ public:
     void UpdateResultFile();
     // Drops the reader's record index, so that the first request after a run reads the file anew.
     void clearResultIndex();
+    // The files were removed for the reason the note gives (a flow run replaced their flow); an
+    // empty note: the map has its files, or a transport run is writing them.
+    void setConcentrationsGone(const QString& note);
+    QString resultsGoneNote() const override { return m_goneNote; }
     ZMt3dConc* concentration() const { return m_conc; }
 
     // The factories of the model tree: new maps from "Result Contours", stored maps when a
@@ -51,4 +55,5 @@ private:
     ZMt3dConc* m_conc = nullptr;
     VModflowContour* m_visual = nullptr;
     ZMt3dData* m_transport = nullptr;
+    QString m_goneNote;
 };

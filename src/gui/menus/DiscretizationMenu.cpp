@@ -10,6 +10,7 @@
 #include "model/StressPeriodDataDialog.h"
 #include "model/TimeDialog.h"
 #include "model/XModflowItem.h"
+#include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -128,6 +129,10 @@ DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent, Sh
                                  &DiscretizationMenu::ibound_slot);
     icbundAction = addMenuAction(QStringLiteral("ICBUND (Transport)"),
                                  QStringLiteral("Cell types for transport simulation."), &DiscretizationMenu::icbund_slot);
+    XModflowPropertyTable::setArrayEditAction(XEnum::MDT_CellTop, topElevationAction);
+    XModflowPropertyTable::setArrayEditAction(XEnum::MDT_CellBottom, bottomElevationAction);
+    XModflowPropertyTable::setArrayEditAction(XEnum::MDT_IBOUND, iboundAction);
+    XModflowPropertyTable::setArrayEditAction(XEnum::MDT_ICBOUND, icbundAction);
     // Without an active model (a new or closed project) the lists show nothing of the last one.
     connect(&m_parts.selection, &ModelSelection::activeModelChanged, this, [this](XModflowItem* item) {
         if (!item)

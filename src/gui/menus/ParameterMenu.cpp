@@ -5,6 +5,7 @@
 #include "model/FlowPropertyUse.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
+#include "model/XModflowPropertyTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
@@ -162,6 +163,8 @@ ParameterMenu::ParameterMenu(const QString& title, QWidget* parent, ShellParts& 
                                              &ParameterMenu::TransientSandbox2Slot, kTransientSandboxTip);
     transientSandbox3Action = addArrayAction(transientSandboxes, XEnum::MDT_TransientSandBox3,
                                              &ParameterMenu::TransientSandbox3Slot, kTransientSandboxTip);
+    for (QAction* action : arrayActions())
+        XModflowPropertyTable::setArrayEditAction(action->data().toInt(), action);
 
 }
 

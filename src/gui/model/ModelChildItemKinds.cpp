@@ -111,7 +111,8 @@ std::optional<ModelChildItemRow> modelChildItemRow(const QString& typeKey)
         return parameterMapRow(XEnum::MDT_SUB);
     const int type = XEnum::modelDataTypeFromKey(typeKey);
     switch (type) {
-    case XEnum::MDT_Grid: return ModelChildItemRow{ChildKind::Grid, kInputFolder, "Model Grid"};
+    // The name the grid was made with: a reopened project shows the tree the person left.
+    case XEnum::MDT_Grid: return ModelChildItemRow{ChildKind::Grid, kInputFolder, "Grid"};
     case XEnum::MDT_ObservationPoint:
         return ModelChildItemRow{ChildKind::ObservationPoints, kInputFolder, "Observation Points"};
     case XEnum::MDT_FlowVector:

@@ -145,9 +145,9 @@ void ModflowModelSetup::showReadValues()
 {
     defaultValueEdit(NewModelValues::HNOFLOW)->setText(general6(m_model->HNOFLOW));
     defaultValueEdit(NewModelValues::HDRY)->setText(general6(m_model->HDRY));
-    // The units go through the conversion of the default values, as a person's choice would.
-    cbTimeUnit->setCurrentIndex(m_model->timeUnit);
-    cbLengthUnit->setCurrentIndex(m_model->lengthUnit);
+    // The units go through the conversion of the default values, as a person's choice would;
+    // one note says what both converted.
+    setUnitsTogether(m_model->timeUnit, m_model->lengthUnit);
     ZModflowDiscretization* dis = m_model->discretization;
     if (!dis)
         return;

@@ -36,6 +36,9 @@ public slots:
 protected:
     // The name file to read; empty when the person cancelled.
     virtual QString nameFileToOpen();
+    // The simulation length and the grid are shown as read: a unit change converts only the
+    // default values.
+    void convertOwnFields(int, int, int, int, UnitConversionNote&) override {}
 
 private:
     void hideRow(QWidget* field, const QString& labelText);

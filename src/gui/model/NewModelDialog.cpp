@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -115,6 +116,12 @@ NewModelDialog::NewModelDialog(QWidget* parent, bool geographic, Qt::WindowFlags
     tabWidget->setCurrentIndex(TimeTab);
     layout->addWidget(tabWidget);
 
+    conversionNote = new QLabel(this);
+    conversionNote->setObjectName("conversionNote");
+    conversionNote->setWordWrap(true);
+    conversionNote->hide();
+    layout->addWidget(conversionNote);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     pbOK = new QPushButton("&OK", this);
@@ -136,6 +143,31 @@ NewModelDialog::NewModelDialog(QWidget* parent, bool geographic, Qt::WindowFlags
     connect(pbLoad, &QPushButton::clicked, this, &NewModelDialog::LoadClicked);
     connect(pbOK, &QPushButton::clicked, this, &NewModelDialog::OK_Clicked);
     connect(pbCancel, &QPushButton::clicked, this, &NewModelDialog::reject);
+    clearConversionNoteOnTyping();
+}
+
+// The note speaks of the texts the pass wrote: once the person types in a field a pass
+// converts, it no longer holds.
+void NewModelDialog::clearConversionNoteOnTyping()
+{
+    QList<QLineEdit*> edits{leSimulationLength};
+    for (QLineEdit* edit : m_defaults)
+        edits << edit;
+    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{
+             dsbModelWidthColumns, dsbModelWidthRows, dsbModelWidthLayers, dsbModelTopElevation})
+        edits << box->findChild<QLineEdit*>();
+    for (QLineEdit* edit : edits)
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            m_note.clear();
+            showConversionNote();
+        });
+}
+
+void NewModelDialog::showConversionNote()
+{
+    conversionNote->setText(m_note.text());
+    conversionNote->setToolTip(m_note.fullText());
+    conversionNote->setVisible(!m_note.isEmpty());
 }
 
 QWidget* NewModelDialog::buildTimeTab()
@@ -531,40 +563,92 @@ void NewModelDialog::OK_Clicked()
         accept();
 }
 
-void NewModelDialog::scaleGridGeometry(double factor)
+void NewModelDialog::scaleGridGeometry(double factor, int fromLength, int toLength, UnitConversionNote& note)
 {
-    for (QDoubleSpinBox* box : {dsbModelWidthLayers, dsbModelWidthRows, dsbModelWidthColumns, dsbModelTopElevation})
-        box->setValue(box->value() * factor);
+    const std::pair<QDoubleSpinBox*, const char*> boxes[] = {
+        {dsbModelWidthColumns, "Total Width of Columns"},
+        {dsbModelWidthRows, "Total Width of Rows"},
+        {dsbModelWidthLayers, "Total Thickness of Layers"},
+        {dsbModelTopElevation, "Top Elevation of the Model Grid"},
+    };
+    for (const auto& [box, name] : boxes) {
+        const double before = box->value();
+        box->setValue(before * factor);
+        if (box->value() != before)
+            note.add({name, QString::number(before, 'g', 12), lengthUnitName(fromLength),
+                      QString::number(box->value(), 'g', 12), lengthUnitName(toLength)});
+    }
 }
 
+void NewModelDialog::convertOwnFields(int fromTime, int toTime, int fromLength, int toLength, UnitConversionNote& note)
+{
+    if (toTime != fromTime) {
+        const double f = timeUnitFactor(fromTime, toTime);
+        const QString before = leSimulationLength->text();
+        if (f != 0.0 && f != -1.0) {
+            leSimulationLength->setText(NewModelValues::scaled(before, f));
+            if (leSimulationLength->text() != before)
+                note.add({"Length of Simulation", before, timeUnitName(fromTime), leSimulationLength->text(),
+                          timeUnitName(toTime)});
+        }
+    }
+    if (toLength != fromLength && m_geographic) {
+        const double g = lengthUnitFactor(fromLength, toLength);
+        if (g != 0.0 && g != -1.0)
+            scaleGridGeometry(g, fromLength, toLength, note);
+    }
+}
+
+// With auto update on, the values are re-expressed in the new units and the note says which
+// ones changed, from what to what; with it off nothing is converted and the remembered units
+// stay, so that a later pass converts from them.
 void NewModelDialog::UnitChanged()
 {
-    if (!cbAutoUpdate->isChecked())
-        return;
-    const int time = cbTimeUnit->currentIndex();
-    const int length = cbLengthUnit->currentIndex();
-    NewModelValues::Texts texts = defaultTexts();
-    NewModelValues::convertDefaults(texts, m_timeUnit, time, m_lengthUnit, length);
-    for (int field = 0; field < NewModelValues::FieldCount; ++field)
-        m_defaults[field]->setText(texts[field]);
-    if (time != m_timeUnit) {
-        const double f = timeUnitFactor(m_timeUnit, time);
-        if (f != 0.0 && f != -1.0)
-            leSimulationLength->setText(NewModelValues::scaled(leSimulationLength->text(), f));
+    if (!m_mergeNote)
+        m_note.clear();
+    if (cbAutoUpdate->isChecked()) {
+        const int time = cbTimeUnit->currentIndex();
+        const int length = cbLengthUnit->currentIndex();
+        convertOwnFields(m_timeUnit, time, m_lengthUnit, length, m_note);
+        const NewModelValues::Texts before = defaultTexts();
+        NewModelValues::Texts after = before;
+        NewModelValues::convertDefaults(after, m_timeUnit, time, m_lengthUnit, length);
+        for (int i = 0; i < NewModelValues::FieldCount; ++i) {
+            const auto field = NewModelValues::Field(i);
+            m_defaults[field]->setText(after[field]);
+            if (after[field] != before[field])
+                m_note.add({NewModelValues::nameOf(field), before[field],
+                            NewModelValues::unitOf(field, m_timeUnit, m_lengthUnit), after[field],
+                            NewModelValues::unitOf(field, time, length)});
+        }
+        if (time != m_timeUnit)
+            m_note.addTarget(timeUnitName(time));
+        if (length != m_lengthUnit)
+            m_note.addTarget(lengthUnitName(length));
+        m_timeUnit = time;
+        m_lengthUnit = length;
     }
-    if (length != m_lengthUnit && m_geographic) {
-        const double g = lengthUnitFactor(m_lengthUnit, length);
-        if (g != 0.0 && g != -1.0)
-            scaleGridGeometry(g);
+    showConversionNote();
+}
+
+void NewModelDialog::setUnitsTogether(int timeUnit, int lengthUnit)
+{
+    m_note.clear();
+    {
+        const QScopedValueRollback<bool> merge(m_mergeNote, true);
+        cbTimeUnit->setCurrentIndex(timeUnit);
+        cbLengthUnit->setCurrentIndex(lengthUnit);
     }
-    m_timeUnit = time;
-    m_lengthUnit = length;
+    showConversionNote();
 }
 
 void NewModelDialog::Fit_Clicked()
 {
     if (!m_mapView)
         return;
+    // The widths measured here replace any the note speaks of.
+    m_note.clear();
+    showConversionNote();
     cbGeoreferecingMethod->setCurrentIndex(1);
     stackedWidget->setCurrentIndex(1);
     // Lower-left, upper-left, upper-right, lower-right.

@@ -3,6 +3,7 @@
 #include "widgets/TypedNumberBox.h"
 #include "model/GeoreferenceFields.h"
 #include "model/NewModelValues.h"
+#include "model/UnitConversionNote.h"
 
 #include <QDialog>
 
@@ -83,6 +84,10 @@ public:
     QPushButton* pbFit = nullptr;
     // Default values.
     QCheckBox* cbAutoUpdate = nullptr;
+    // Above the buttons, seen from every tab: what the last change of unit converted, until the
+    // person types in a field it can convert or Fit measures the grid; hidden when it converted
+    // nothing.
+    QLabel* conversionNote = nullptr;
 
 public slots:
     virtual void OK_Clicked();
@@ -101,6 +106,12 @@ protected:
     GeoreferenceFields georeferenceFields() const;
     bool geographic() const { return m_geographic; }
     void warn(const QString& text, QWidget* field, int tab);
+    // Both units set by the program at once: the passes they cause are said in one note.
+    void setUnitsTogether(int timeUnit, int lengthUnit);
+    // Besides the default values, a unit change re-expresses the simulation length (on a time
+    // change) and, in geographic mode, the grid geometry (on a length change); each field it
+    // converts is added to the note. The import dialog shows these as read and converts none.
+    virtual void convertOwnFields(int fromTime, int toTime, int fromLength, int toLength, UnitConversionNote& note);
 
 private:
     QWidget* buildTimeTab();
@@ -113,7 +124,9 @@ private:
     // number in its range: warned about with the field named, on its tab; false then.
     bool numberFieldsAccepted();
     bool coordinatesAccepted();
-    void scaleGridGeometry(double factor);
+    void scaleGridGeometry(double factor, int fromLength, int toLength, UnitConversionNote& note);
+    void clearConversionNoteOnTyping();
+    void showConversionNote();
 
     bool m_geographic;
     MapView* m_mapView = nullptr;
@@ -124,4 +137,6 @@ private:
     QLabel* m_labelX = nullptr;
     QLabel* m_labelY = nullptr;
     QList<QLabel*> m_cornerHeadings;
+    UnitConversionNote m_note;
+    bool m_mergeNote = false;  // the units are set together: a pass adds to the note
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class XItem;
@@ -10,7 +12,9 @@ struct ResultMapHooks
 {
     // A transport run is about to rewrite the concentration files (false) or has written them
     // (true): a concentration map among the folder's children forgets or reads again its index.
-    std::function<void(XItem& map, bool written)> concentrationFiles;
+    // Files a flow run removes for good come with the words of why (goneNote), which the map
+    // shows until a transport run writes them again.
+    std::function<void(XItem& map, bool written, const QString& goneNote)> concentrationFiles;
 
     static ResultMapHooks& installed();
 };

@@ -19,7 +19,7 @@ class XModflowGridItem : public XItem
 public:
     // A new or imported model's grid ("Grid"): defaults, no grid lines above 300 columns or rows.
     XModflowGridItem(XModflowItem* modelItem, XItem* parent, const QString& text);
-    // A grid stored with a loaded model ("Model Grid"): the stored settings and on state.
+    // A grid stored with a loaded model ("Grid"): the stored settings and on state.
     XModflowGridItem(XModflowItem* modelItem, XItem* parent, const QString& unused, const QString& text);
     ~XModflowGridItem() override;
 

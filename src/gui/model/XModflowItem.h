@@ -238,7 +238,7 @@ public slots:
     void refreshResultsAfterRun(const ModelResultFiles& run);
     // Tells the concentration maps that a transport run is about to rewrite (false) or has
     // written (true) their files.
-    void announceConcentrationFiles(bool written) const;
+    void announceConcentrationFiles(bool written, const QString& goneNote = QString()) const;
     // The transport results and the particle-tracking outputs go once a flow run replaced the
     // flow they were computed from (not when the run's end put the earlier flow back).
     void dropResultsComputedFromFlow();

@@ -14,6 +14,8 @@
 #include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "model/ModelParts.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
@@ -86,6 +88,38 @@ void showReleaseNotice(const QString& note)
         notice->note(key, note);
 }
 
+// A lake MODFLOW joins to no cell below it seldom keeps its water: the person hears of it before
+// the run and may go back to the model (No, the default) or run it as it is.
+bool lakesMayRun(ZModflowData& model)
+{
+    auto* lakes = packagesOf(&model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    if (!lakes || !lakes->Active || lakes->excludedFromBuild)
+        return true;
+    const QString warning = lakes->nothingBelowWarning();
+    return warning.isEmpty()
+           || UserInteraction::askYesNo(warning + QStringLiteral("\n\nRun the model anyway?"), UserInteraction::No);
+}
+
+// The newest time one of the files was written at, as the result maps name their runs.
+QString newestWriteTime(const QStringList& paths)
+{
+    QDateTime newest;
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        if (file.isFile() && (!newest.isValid() || file.lastModified() > newest))
+            newest = file.lastModified();
+    }
+    return newest.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+// Why a concentration map shows nothing after a flow run removed its files.
+QString replacedFlowNote(const QStringList& concentrationFiles, const QStringList& flowResultFiles)
+{
+    return QStringLiteral("No concentrations: they were from the transport run of %1; a flow run of %2 replaced its "
+                          "flow. Run the transport model again for concentrations of this flow.")
+        .arg(newestWriteTime(concentrationFiles), newestWriteTime(flowResultFiles));
+}
+
 // The old result files are set aside until the run has ended (settlePreviousResults); the readers
 // index the files there are then.
 ResultFilesAside setFlowResultsAside(ZModflowData& model)
@@ -118,6 +152,8 @@ void XModflowItem::RunModflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
+    if (!lakesMayRun(*m_model))
+        return;
     m_previousResults = setFlowResultsAside(*m_model);
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
@@ -169,6 +205,8 @@ void XModflowItem::RunGsflow()
         if (!preRunDialogAccepted(dialog))
             return;
     }
+    if (!lakesMayRun(*m_model))
+        return;
     m_previousResults = setFlowResultsAside(*m_model);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
@@ -386,7 +424,7 @@ void XModflowItem::dropResultsComputedFromFlow()
 {
     const QStringList concentrations = Mt3dRunSteps::concentrationFiles(*m_model);
     if (std::any_of(concentrations.begin(), concentrations.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
-        announceConcentrationFiles(false);
+        announceConcentrationFiles(false, replacedFlowNote(concentrations, ModflowRunSteps::resultFiles(*m_model)));
         ModflowRunSteps::removeFiles(concentrations);
         m_model->InvalidateConcentrationValues();
     }
@@ -405,14 +443,14 @@ bool XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
     return false;
 }
 
-void XModflowItem::announceConcentrationFiles(bool written) const
+void XModflowItem::announceConcentrationFiles(bool written, const QString& goneNote) const
 {
     const auto& concentrationFiles = ResultMapHooks::installed().concentrationFiles;
     if (!m_contourFolder || !concentrationFiles)
         return;
     for (int i = 0; i < m_contourFolder->childCount(); ++i)
         if (XItem* map = XItem::fromTreeItem(m_contourFolder->child(i)))
-            concentrationFiles(*map, written);
+            concentrationFiles(*map, written, goneNote);
 }
 
 // Every shown result reads the new files, even where period, step and layer stay the same. The

@@ -13,9 +13,17 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelParts.h"
+#include "model/PackageRecordEdits.h"
+#include "tree/XObjectList.h"
+#include "model/ZModflowPackage.h"
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QHeaderView>
+#include <QPointer>
+#include <QMap>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -74,6 +82,18 @@ XModflowPropertyTable::ObjectRows& objectRowsHook()
     return rows;
 }
 
+// A window's menus go with it: an entry of a closed window is no longer there.
+QMap<int, QPointer<QAction>>& arrayEditActions()
+{
+    static QMap<int, QPointer<QAction>> actions;
+    return actions;
+}
+
+bool editableArray(int type)
+{
+    return !arrayEditActions().value(type).isNull();
+}
+
 bool present(double value) { return value < std::numeric_limits<double>::max(); }
 
 QString general(double value, int digits) { return QString::number(value, 'g', digits); }
@@ -109,6 +129,11 @@ bool isNoteType(int type)
 }  // namespace
 
 void XModflowPropertyTable::setObjectRows(const ObjectRows& rows) { objectRowsHook() = rows; }
+
+void XModflowPropertyTable::setArrayEditAction(int dataType, QAction* action)
+{
+    arrayEditActions().insert(dataType, action);
+}
 
 XModflowPropertyTable::ObjectRows XModflowPropertyTable::objectRows() { return objectRowsHook(); }
 
@@ -313,7 +338,10 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
     const ModelUnitText units = ModelUnitText::of(model);
     for (const ArrayRow& candidate : kArrayRows) {
         const QString caption = units.inBrackets(QString::fromLatin1(candidate.caption));
-        const QString noteTip = QStringLiteral("\nClick the [...] button to edit notes");
+        const QString noteTip = editableArray(candidate.type)
+                                    ? QStringLiteral("\nClick the [...] button to edit the value of this cell; "
+                                                     "right-click for the notes of the array")
+                                    : QStringLiteral("\nClick the [...] button to edit notes");
         if (candidate.type == XEnum::MDT_CELLGEOMETRY) {
             const QString thickness = present(top) && present(bottom) ? displayValue(top - bottom) : QStringLiteral("--");
             rows.append({&candidate, QStringLiteral("%1, %2, %3").arg(thickness, displayValue(delc), displayValue(delr)),
@@ -359,7 +387,12 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
         editor->setToolTip(written.tip);
         setCellWidget(tableRow, 1, editor);
         resizeRowToContents(tableRow);
-        connect(editor, &XLabelPushButton::buttonClicked2, this, &XModflowPropertyTable::DisplayNotes);
+        if (editableArray(written.row->type)) {
+            connect(editor, &XLabelPushButton::buttonClicked2, this, &XModflowPropertyTable::EditValue);
+            offerNotes(editor, written.row->type, caption);
+        } else {
+            connect(editor, &XLabelPushButton::buttonClicked2, this, &XModflowPropertyTable::DisplayNotes);
+        }
         if (written.row->type == editedType && editedType != XEnum::MDT_CELLGEOMETRY) {
             item(tableRow, 0)->setBackground(QColor(Qt::yellow));
             editor->setAutoFillBackground(true);
@@ -461,6 +494,49 @@ void XModflowPropertyTable::DisplayModelInfo()
     dialog.text->setReadOnly(true);
     dialog.pbCancel->hide();
     dialog.exec();
+}
+
+void XModflowPropertyTable::offerNotes(XLabelPushButton* editor, int type, const QString& caption)
+{
+    const auto offer = [this, type, caption](QWidget* on) {
+        QMenu menu(on);
+        menu.addAction(QStringLiteral("Notes of %1...").arg(caption), this, [this, type] { DisplayNotes(type); });
+        XObjectList::execMenu(menu);
+    };
+    for (QWidget* part : {static_cast<QWidget*>(editor), static_cast<QWidget*>(editor->m_pLineEdit)}) {
+        part->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(part, &QWidget::customContextMenuRequested, this, [offer, part] { offer(part); });
+    }
+}
+
+bool XModflowPropertyTable::editsArray(int type) const
+{
+    const ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
+    return model && model->editingData && XEnum::modelDataTypeFromKey(model->editingData->m_qsObjectType) == type;
+}
+
+void XModflowPropertyTable::EditValue(int type)
+{
+    ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
+    if (!model)
+        return;
+    if (!editsArray(type)) {
+        QAction* start = arrayEditActions().value(type);
+        if (!start) {
+            DisplayNotes(type);
+            return;
+        }
+        if (start->isEnabled())
+            start->trigger();
+        if (!editsArray(type))
+            return;
+    }
+    if (m_shownCellEditor) {
+        m_shownCellEditor();
+        return;
+    }
+    if (ZModflowPackage* edited = packagesOf(model)->editedPackage())
+        PackageRecordEdits::editCurrentCell(*edited);
 }
 
 void XModflowPropertyTable::DisplayNotes(int type)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAction;
 class QTableWidget;
 class XLabelPushButton;
 class XModflowItem;
@@ -26,6 +27,9 @@ public:
     static void setObjectRows(const ObjectRows& rows);
     // The rows registered so far (to pass on the objects a newer registration does not handle).
     static ObjectRows objectRows();
+    // The menu entry that starts the edit of the array of a data type: the menus name one for
+    // each array they edit, and an array row's [...] button edits its value at the cell through it.
+    static void setArrayEditAction(int dataType, QAction* action);
 
     XModflowPropertyTable(QWidget* parent, XModflowItem* modelItem);
     ~XModflowPropertyTable() override;
@@ -38,6 +42,9 @@ public:
     virtual void restoreState();
 
     void setModelItem(XModflowItem* item) { m_modelItem = item; }
+    // How the shown cell's value is edited once its array is in edit: the model's current cell by
+    // default; a section window edits the cell of its cursor.
+    void setShownCellEditor(const std::function<void()>& editor) { m_shownCellEditor = editor; }
     // The text of "Model Statistics".
     QString modelStatistics() const;
 
@@ -56,6 +63,9 @@ public slots:
     void HorizontalHeaderClicked(int column) override;
     void DisplayModelInfo();
     void DisplayNotes(int type);
+    // The [...] button of an array row: the array's edit starts (unless it is on) and the value
+    // editor opens for the shown cell. An array without an edit of its own opens its notes.
+    void EditValue(int type);
 
 private:
     struct Group {
@@ -71,6 +81,9 @@ private:
     void writeHeaderRow(int row, const QString& text, bool open, const QString& toolTip = QString());
     void writeTimeRow(int row, const QString& caption, const QDateTime& when, double modelTime);
     int appendFolderGroup(const QString& folderKey, const char* flag, int anyLayer, int cellIndex);
+    // The notes of an array row stay a right click away.
+    void offerNotes(XLabelPushButton* editor, int type, const QString& caption);
+    bool editsArray(int type) const;
 
     XModflowItem* m_modelItem = nullptr;
     QIcon m_openIcon;
@@ -78,6 +91,7 @@ private:
     QIcon m_memberIcon;
     QPixmap m_memberPixmap;
     XLabelPushButton* m_sizeEditor = nullptr;
+    std::function<void()> m_shownCellEditor;
     int m_aquiferEnd = 10;
     int m_objectFirst = -1;
     int m_objectEnd = -1;

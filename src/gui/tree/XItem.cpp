@@ -192,7 +192,7 @@ QString XItem::getClassName() const { return QStringLiteral("XItem"); }
 
 bool XItem::refreshRunMark()
 {
-    const bool marked = !runOfResults().isEmpty() && modelChangedSinceRun();
+    const bool marked = (!runOfResults().isEmpty() && modelChangedSinceRun()) || !resultsGoneNote().isEmpty();
     if (marked == m_runMarked)
         return false;
     m_runMarked = marked;
@@ -208,6 +208,9 @@ QVariant XItem::data(int column, int role) const
     if (column == 0 && role == Qt::DecorationRole && m_runMarked)
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     if (column == 0 && role == Qt::ToolTipRole) {
+        const QString gone = resultsGoneNote();
+        if (!gone.isEmpty())
+            return gone;
         const QString run = runOfResults();
         if (!run.isEmpty() && !m_runMarked)
             return run + QLatin1Char('.');
@@ -758,15 +761,18 @@ bool XItem::updateLegendImage()
             rows.append(child);
     const QString title = m_pData->m_qsDisplayName.simplified();
     const QStringList notes = legendNotes();
+    // The picture is drawn at twice its size: notes of 22 pixels, 28 apart, in near black read as
+    // 11-pixel lines on the map, as large as the rows below them.
     QFont noteFont("arial");
-    noteFont.setPixelSize(18);
+    noteFont.setPixelSize(22);
+    const int noteStep = 28;
     // The notes' lines are not cut: the legend is as wide as its longest.
     int noteWidth = 0;
     for (const QString& note : notes)
         noteWidth = std::max(noteWidth, QFontMetrics(noteFont).horizontalAdvance(note));
     const int w = std::max(10 * m_pData->m_LogoData.width, (noteWidth + 40) / 2);
     const int noteLines = int(notes.size());
-    const int h = 22 * rows.size() + 5 + (title.isEmpty() && notes.isEmpty() ? 0 : 30) + 11 * noteLines;
+    const int h = 22 * rows.size() + 5 + (title.isEmpty() && notes.isEmpty() ? 0 : 30) + noteStep / 2 * noteLines;
 
     QPixmap pixmap(2 * w, 2 * h);
     pixmap.fill(QColor(255, 255, 255, 0));
@@ -790,11 +796,12 @@ bool XItem::updateLegendImage()
     if (!title.isEmpty() || !notes.isEmpty()) {
         // The notes under the title (pixel rows of the doubled picture), then the rule.
         painter.setFont(noteFont);
-        painter.setPen(QPen(Qt::darkGray, 2));
+        painter.setPen(QPen(QColor(50, 50, 50), 2));
         for (int i = 0; i < noteLines; ++i)
-            painter.drawText(16, 62 + 22 * i, notes[i]);
-        painter.drawLine(8, 60 + 22 * noteLines, 2 * (w - 4), 60 + 22 * noteLines);
-        y0 = 45 + 11 * noteLines;
+            painter.drawText(16, 66 + noteStep * i, notes[i]);
+        painter.setPen(QPen(Qt::darkGray, 2));
+        painter.drawLine(8, 60 + noteStep * noteLines, 2 * (w - 4), 60 + noteStep * noteLines);
+        y0 = 45 + noteStep / 2 * noteLines;
     }
     QFont font("arial");
     font.setBold(true);

@@ -126,6 +126,10 @@ public:
     // its name and says so in its tool tip (and, for a map, in its legend). True when the mark
     // came or went.
     bool refreshRunMark();
+    // Why the item shows nothing although it is on: the results it showed were removed (the
+    // concentrations of a transport run whose flow a newer flow run replaced). Such an item
+    // carries the same mark, with these words as its tool tip; empty while it has its results.
+    virtual QString resultsGoneNote() const { return QString(); }
     bool runMarked() const { return m_runMarked; }
     // The words of the mark, as every place that shows it says them.
     static QString modelChangedNote();

@@ -231,6 +231,58 @@ TEST_F(LAKPackageTest, ASteadyFirstPeriodWritesStageLimitsAndALaterSteadyPeriodI
     EXPECT_TRUE(lines.contains("0 0 0 0  -- 9a. PRCPLK EVAPLK RNF WTHDRW")) << "period 1 without limits";
 }
 
+// Limits left at 0 0 in a steady period are no range a lake can keep: the engine would warn at
+// every step that its stage lies above 0. They are written as the lake's own bounds.
+TEST_F(LAKPackageTest, SteadyStageLimitsLeftAtZeroAreWrittenAsTheLakesBounds)
+{
+    dis->periods[0].isSteady = true;
+    dis->periods[1].isSteady = true;
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_CellTop", 0, -1, -1, filled(6, 100)));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_CellBottom", 0, -1, -1, filled(6, 90)));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_CellBottom", 1, -1, -1, filled(6, 0)));
+    ZModflowLake given = lakeAt(95);
+    given.m_SSMN = 91;
+    given.m_SSMX = 99;
+    lak->m_Lakes = {{0, lakeAt(95)}, {1, given}};
+    storeLayer(0, 0, {1, 0, 0, 0, 0, 2}, filled(6, 0.1));
+    storeLayer(0, 1, filled(6, 0), filled(6, 0));
+    lak->SaveLakesToDatabaseXML(1, true);
+    ASSERT_EQ(build(), 1);
+    const QStringList lines = built();
+    EXPECT_EQ(lines.at(3), "95 90 130.266666666667 -- 3. STAGES [SSMN SSMX]") << "the bottom and the table's top";
+    EXPECT_EQ(lines.at(4), "95 91 99 ") << "limits given are kept";
+    EXPECT_TRUE(lines.contains("0 0 0 0 90 130.266666666667  -- 9a. PRCPLK EVAPLK RNF WTHDRW SSMN SSMX"))
+        << lines.join('|').toStdString();
+}
+
+// A lake with no active cell below it is named, with the period it is so from; the data check
+// warns of it too.
+TEST_F(LAKPackageTest, ALakeWithNoActiveCellBelowIsNamed)
+{
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 0, -1, -1, {0, 1, 1, 1, 1, 0}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 1, 1, 1, 1, 0}));
+    ZModflowLake north = lakeAt(95);
+    north.m_LakeName = "North";
+    lak->m_Lakes = {{0, north}, {1, lakeAt(95)}};
+    lak->SavePackageSettings();
+    // Lake 1 over an active cell, lake 2 over an inactive one.
+    storeLayer(0, 0, {1, 0, 0, 0, 0, 2}, filled(6, 0.1));
+    storeLayer(0, 1, filled(6, 0), filled(6, 0));
+    EXPECT_EQ(lak->nothingBelowWarning().section('\n', 0, 0), "Lake 2 (from stress period 1) has no active cell below it.");
+    EXPECT_TRUE(check().contains("  [Warning] Lake 2 has no active cell below it"));
+
+    // In period 2 lake 1 is drawn in the bottom layer.
+    storeLayer(1, 0, {0, 0, 0, 0, 0, 2}, filled(6, 0.1));
+    storeLayer(1, 1, {1, 0, 0, 0, 0, 0}, filled(6, 0.1));
+    EXPECT_EQ(lak->nothingBelowWarning().section('\n', 0, 0),
+              "Lake 1 \"North\" (from stress period 2); Lake 2 (from stress period 1) have no active cell below them.");
+
+    storeLayer(0, 0, {1, 0, 0, 0, 0, 0}, filled(6, 0.1));
+    storeLayer(1, 0, {1, 0, 0, 0, 0, 0}, filled(6, 0.1));
+    storeLayer(1, 1, filled(6, 0), filled(6, 0));
+    EXPECT_EQ(lak->nothingBelowWarning(), "");
+}
+
 TEST_F(LAKPackageTest, AFirstPeriodWithoutDataFailsTheBuild)
 {
     QString log;

@@ -165,6 +165,38 @@ TEST_F(EngineProcessTest, AFailedRunQuotesTheFirstOwnFileThatNamesTheCauseWhenTh
     }
 }
 
+// A run that ends normally still says so, and quotes what its listing warns of: a lake gone dry
+// is no normal result to pass over. A listing without warnings adds nothing, and a failed run
+// quotes its cause, not the warnings.
+TEST_F(EngineProcessTest, ANormalEndQuotesTheWarningsOfTheListing)
+{
+    const QByteArray listing = "printf '     0  LAKE CELLS ARE DRY.\\n ..........LAKE  1 IS DRY..........\\n' > run.lst\n";
+    const struct {
+        const char* what;
+        QByteArray script;
+        EngineProcess::Outcome outcome;
+        QString text;
+    } cases[] = {
+        {"a dry lake", listing + "echo ' Normal termination of simulation'\n", EngineProcess::Outcome::Normal,
+         "The run ended normally.\nThe engine warned in \"run.lst\":\n  ..........LAKE 1 IS DRY.........."},
+        {"no warnings", "printf '     0  LAKE CELLS ARE DRY.\\n' > run.lst\necho ' Normal termination of simulation'\n",
+         EngineProcess::Outcome::Normal, "The run ended normally."},
+        {"a failure", listing + "exit 3\n", EngineProcess::Outcome::Failed,
+         "The run failed: the engine ended with exit code 3."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EngineProcess::Request request{engine(c.script), {}, folder.path(), {}, {"Normal termination"}, 0};
+        request.reportFiles = QStringList{"run.lst"};
+        ASSERT_TRUE(process.start(request));
+        ASSERT_TRUE(finished.wait(kRunLimitMs));
+        EXPECT_EQ(process.outcome(), c.outcome);
+        EXPECT_EQ(process.outcomeText(), c.text);
+    }
+}
+
 // The engine opens a name file's files by the names as written, on a file system that tells
 // letter cases apart: those names are the ones looked at for links, so a link inside a folder of
 // capitals refuses the run as one at the top does.

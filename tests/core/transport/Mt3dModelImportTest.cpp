@@ -180,6 +180,11 @@ TEST_F(Mt3dModelImportTest, BasicTransportComesFirstThenNameFileOrder)
     ASSERT_EQ(al.size(), 21 * 15);
     EXPECT_DOUBLE_EQ(al.first(), 10.0);
     EXPECT_TRUE(transport.btn->Active && transport.adv->Active && transport.dsp->Active && transport.gcg->Active);
+
+    // The status bar named each package while it was read, and names none once the import ended.
+    ASSERT_GE(interaction.progressSteps.size(), 2);
+    EXPECT_EQ(interaction.progressSteps.at(interaction.progressSteps.size() - 2).package, "GCG Package");
+    EXPECT_EQ(interaction.progressSteps.last().action, ProgressStep::None);
 }
 
 // Both shared MT3D-USGS models import whole without their flow models: the point sources of

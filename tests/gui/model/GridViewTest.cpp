@@ -306,16 +306,18 @@ TEST_F(GridViewTest, SettingTableSectionsAndDirectOpacity)
     EXPECT_EQ(settingsOf(item)->style(G::InactiveCell).opacity, 100.0);
 }
 
-TEST_F(GridViewTest, StoredGridComesBackAsModelGrid)
+TEST_F(GridViewTest, StoredGridComesBackUnderTheNameItWasMadeWith)
 {
     XModflowItem* item = addModel(301, 1);
+    ASSERT_TRUE(item->gridItem());
+    EXPECT_EQ(item->gridItem()->text(0), "Grid");
     settingsOf(item)->GridDrawingOption = G::AllCells;
     settingsOf(item)->style(G::FixedHeadCell).color = QColor(1, 2, 3);
     reopen();
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     XModflowItem* loaded = models()->GetModelItems().first();
     ASSERT_TRUE(loaded->gridItem());
-    EXPECT_EQ(loaded->gridItem()->text(0), "Model Grid");
+    EXPECT_EQ(loaded->gridItem()->text(0), "Grid") << "as a new model names it";
     EXPECT_EQ(settingsOf(loaded)->GridDrawingOption, int(G::AllCells));
     EXPECT_EQ(settingsOf(loaded)->style(G::FixedHeadCell).color, QColor(1, 2, 3));
     EXPECT_EQ(loaded->model()->gridData, settingsOf(loaded));

@@ -8,6 +8,7 @@
 #include "app/XEnum.h"
 #include "widgets/XLabelPushButton.h"
 #include "widgets/XNoteDialog.h"
+#include "widgets/ValueInputDialog.h"
 #include "app/XUpdateTimer.h"
 #include "menus/DiscretizationMenu.h"
 #include "model/XModflowFolder.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
@@ -166,6 +168,84 @@ TEST_F(ModelPropertyTableTest, EditedArrayRowIsYellow)
     EXPECT_EQ(table->item(ibound, 0)->background().color(), QColor(Qt::yellow));
     const int geometry = rowOf("Cell Geometry [m]");
     EXPECT_NE(table->item(geometry, 0)->background().color(), QColor(Qt::yellow));
+}
+
+// The [...] beside a cell's value opens that value's editor, its array put in edit as its menu
+// entry does; the notes of the array are a right click away and named so.
+TEST_F(ModelPropertyTableTest, TheButtonBesideAValueOpensTheValueEditorOfTheCell)
+{
+    XModflowItem* item = addModel(6, 5, 1);
+    ASSERT_NE(item, nullptr);
+    const struct {
+        const char* caption;
+        int type;
+        const char* typed;
+        double value;
+    } cases[] = {
+        {"IBOUND (flow) [-]", XEnum::MDT_IBOUND, "0", 0},
+        {"Top of Layer [m]", XEnum::MDT_CellTop, "12.5", 12.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        table->UpdateCellValues(0, model->GetCurrentCellIndex3D());
+        auto* editor = qobject_cast<XLabelPushButton*>(table->cellWidget(rowOf(c.caption), 1));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->toolTip().endsWith(
+            "\nClick the [...] button to edit the value of this cell; right-click for the notes of the array"))
+            << editor->toolTip().toStdString();
+        // The first window that opens modally over the table is answered: the value editor takes
+        // the typed value, any other is recorded and closed.
+        QString shownDialog;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            answer.stop();
+            shownDialog = modal->metaObject()->className();
+            if (auto* values = qobject_cast<ValueInputDialog*>(modal)) {
+                values->le0->setText(c.typed);
+                values->accept();
+            } else {
+                modal->close();
+            }
+        });
+        answer.start(20);
+        editor->m_pButton->click();
+        answer.stop();
+        EXPECT_EQ(shownDialog, "ValueInputDialog");
+        ASSERT_NE(model->editingData, nullptr) << "the array is in edit";
+        EXPECT_EQ(XEnum::modelDataTypeFromKey(model->editingData->m_qsObjectType), c.type);
+        auto* array = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+        ASSERT_NE(array, nullptr);
+        EXPECT_DOUBLE_EQ(array->currentValues.value(model->GetCurrentCellIndex2D()), c.value);
+        ASSERT_TRUE(item->EndPackageEditing(model->editingData, false));
+    }
+
+    // The notes, from the row's menu.
+    table->UpdateCellValues(0, model->GetCurrentCellIndex3D());
+    auto* ibound = qobject_cast<XLabelPushButton*>(table->cellWidget(rowOf("IBOUND (flow) [-]"), 1));
+    ASSERT_NE(ibound, nullptr);
+    QStringList entries;
+    QTimer noteAnswer;
+    QObject::connect(&noteAnswer, &QTimer::timeout, [&noteAnswer] {
+        if (auto* dialog = qobject_cast<XNoteDialog*>(QApplication::activeModalWidget())) {
+            noteAnswer.stop();
+            dialog->text->setPlainText("Boundaries from the 2026 survey");
+            dialog->accept();
+        }
+    });
+    XObjectList::menuHandler() = [&](QMenu& shown) {
+        for (QAction* action : shown.actions())
+            entries << action->text();
+        noteAnswer.start(20);
+        shown.actions().value(0)->trigger();
+        noteAnswer.stop();
+    };
+    emit ibound->m_pLineEdit->customContextMenuRequested(QPoint(2, 2));
+    XObjectList::menuHandler() = nullptr;
+    EXPECT_EQ(entries, QStringList{"Notes of IBOUND (flow) [-]..."});
+    EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "Boundaries from the 2026 survey");
 }
 
 TEST_F(ModelPropertyTableTest, GroupsCollapseFromTheirHeaderInColumnZeroOnly)

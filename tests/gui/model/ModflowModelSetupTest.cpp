@@ -121,6 +121,13 @@ TEST_F(ModflowModelSetupTest, DefaultValuesFollowTheImportedUnits)
     EXPECT_EQ(dialog.cbTimeUnit->currentIndex(), 3) << "days";
     EXPECT_EQ(dialog.cbLengthUnit->currentIndex(), 0) << "feet";
     EXPECT_EQ(dialog.defaultValueEdit(NewModelValues::HK)->text(), "28.3465");
+    // Both units' conversions in one note; the length and the grid are shown as read.
+    EXPECT_EQ(dialog.conversionNote->text(),
+              QString::fromUtf8("Converted to Day and Foot: HK 0.0001 Meter/Second → 28.3465 Foot/Day; "
+                                "T 0.001 Meter²/Second → 930.002 Foot²/Day; "
+                                "VK 0.00001 Meter/Second → 2.83465 Foot/Day; and 3 more."));
+    EXPECT_FALSE(dialog.conversionNote->toolTip().contains("Length of Simulation"));
+    EXPECT_FALSE(dialog.conversionNote->toolTip().contains("Width"));
 
     dialog.pbOKClicked();
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << messages.join('|').toStdString();

@@ -18,6 +18,7 @@
 #include "tree/XObjectList.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -390,6 +391,113 @@ TEST_F(NewModelDialogTest, GeographicGridsFollowTheLengthUnitUnlessAutoUpdateIsO
     EXPECT_EQ(geographic.leSimulationLength->text(), "0.000277778") << "converted from second, not from day";
 }
 
+// Types `text` into a field on its tab as a person does, then leaves it.
+void typeInto(NewModelDialog& dialog, QWidget* field, int tab, const QString& text)
+{
+    dialog.tabWidget->setCurrentIndex(tab);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// Picks a unit from the combo box's list on its tab, with the keys a person uses there.
+void pickUnit(NewModelDialog& dialog, QComboBox* units, int tab, const QString& unit)
+{
+    dialog.tabWidget->setCurrentIndex(tab);
+    units->showPopup();
+    QAbstractItemView* list = units->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int row = 0; row < units->findText(unit); ++row)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(units->currentText(), unit);
+}
+
+// A length typed under Second is converted when Day is picked after it, and the dialog says so
+// where it is seen from every tab: the field, its old and new value and both units.
+TEST_F(NewModelDialogTest, ALengthTypedBeforeTheUnitIsConvertedAndTheDialogSaysSo)
+{
+    NewModelDialog typing(nullptr, false);
+    typing.initialize(&model);
+    typing.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&typing));
+    EXPECT_FALSE(typing.conversionNote->isVisible()) << "nothing converted yet";
+
+    typeInto(typing, typing.leSimulationLength, 0, "10");
+    pickUnit(typing, typing.cbTimeUnit, 0, "Day");
+    EXPECT_EQ(typing.leSimulationLength->text(), "0.000115741");
+    EXPECT_EQ(typing.defaultValueEdit(V::HK)->text(), "8.64");
+    EXPECT_TRUE(typing.conversionNote->isVisible());
+    EXPECT_EQ(typing.conversionNote->text(),
+              QString::fromUtf8("Converted to Day: Length of Simulation 10 Second → 0.000115741 Day; "
+                                "HK 0.0001 Meter/Second → 8.64 Meter/Day; "
+                                "T 0.001 Meter²/Second → 86.4 Meter²/Day; and 2 more."));
+    EXPECT_TRUE(typing.conversionNote->toolTip().contains(QString::fromUtf8("VCONT 0.000001 1/Second → 0.0864 1/Day")))
+        << typing.conversionNote->toolTip().toStdString();
+    typing.tabWidget->setCurrentIndex(2);
+    EXPECT_TRUE(typing.conversionNote->isVisible()) << "seen from the other tabs too";
+
+    // Typing again in a converted field: the note no longer holds.
+    typeInto(typing, typing.defaultValueEdit(V::HK), 2, "5");
+    EXPECT_FALSE(typing.conversionNote->isVisible());
+    EXPECT_TRUE(typing.conversionNote->text().isEmpty());
+
+    // A pass that changes nothing leaves no note.
+    pickUnit(typing, typing.cbTimeUnit, 0, "Hour");
+    EXPECT_TRUE(typing.conversionNote->isVisible());
+    EXPECT_TRUE(typing.conversionNote->text().startsWith(
+        QString::fromUtf8("Converted to Hour: Length of Simulation 0.000115741 Day → 0.00277778 Hour; HK 5 Meter/Day")))
+        << typing.conversionNote->text().toStdString();
+    typing.cbAutoUpdate->setChecked(false);
+    pickUnit(typing, typing.cbTimeUnit, 0, "Minute");
+    EXPECT_EQ(typing.leSimulationLength->text(), "0.00277778");
+    EXPECT_FALSE(typing.conversionNote->isVisible());
+}
+
+// With the auto update box off a unit picked after a value converts nothing and says nothing.
+TEST_F(NewModelDialogTest, WithAutoUpdateOffNothingIsConvertedAndNoNoteShows)
+{
+    session.coordinateSystemId = 0;
+    NewModelDialog off(nullptr, true);
+    off.initialize(&model);
+    off.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&off));
+    off.tabWidget->setCurrentIndex(2);
+    QTest::mouseClick(off.cbAutoUpdate, Qt::LeftButton, {}, QPoint(8, off.cbAutoUpdate->height() / 2));
+    ASSERT_FALSE(off.cbAutoUpdate->isChecked());
+    typeInto(off, off.leSimulationLength, 0, "10");
+    pickUnit(off, off.cbTimeUnit, 0, "Day");
+    pickUnit(off, off.cbLengthUnit, 1, "Foot");
+
+    EXPECT_EQ(off.leSimulationLength->text(), "10");
+    EXPECT_EQ(off.defaultValueEdit(V::HK)->text(), "0.0001");
+    EXPECT_DOUBLE_EQ(off.dsbModelWidthColumns->value(), 1000);
+    EXPECT_FALSE(off.conversionNote->isVisible());
+    EXPECT_TRUE(off.conversionNote->text().isEmpty());
+}
+
+// In geographic mode the grid follows the length unit, and the note names the grid first.
+TEST_F(NewModelDialogTest, TheNoteNamesTheConvertedGridOfAGeographicModel)
+{
+    session.coordinateSystemId = 0;
+    NewModelDialog geographic(nullptr, true);
+    geographic.initialize(&model);
+    geographic.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&geographic));
+    typeInto(geographic, geographic.dsbModelWidthLayers, 1, "30");
+    pickUnit(geographic, geographic.cbLengthUnit, 1, "Foot");
+    EXPECT_DOUBLE_EQ(geographic.dsbModelWidthLayers->value(), 98.4252);
+    EXPECT_EQ(geographic.conversionNote->text(),
+              QString::fromUtf8("Converted to Foot: Total Width of Columns 1000 Meter → 3280.8399 Foot; "
+                                "Total Width of Rows 1000 Meter → 3280.8399 Foot; "
+                                "Total Thickness of Layers 30 Meter → 98.4252 Foot; and 5 more."));
+    EXPECT_TRUE(geographic.conversionNote->toolTip().contains(QString::fromUtf8("BD 2000 mass/Meter³ → 56.6337 mass/Foot³")))
+        << geographic.conversionNote->toolTip().toStdString();
+    EXPECT_FALSE(geographic.conversionNote->toolTip().contains("Top Elevation")) << "0 stays 0";
+}
+
 // The main window with an untitled project; the new-model dialog is answered by `answer` and
 // every other modal box is recorded and closed.
 class CreateModelTest : public ::testing::Test
@@ -513,6 +621,28 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     EXPECT_DOUBLE_EQ(dis->DELR.value(0), 100);
     EXPECT_DOUBLE_EQ(dis->DELC.value(2), 100);
     EXPECT_DOUBLE_EQ(reopened->model()->GetCellValue(0, "MDT_CellTop"), 25);
+}
+
+// 10 typed while the time unit says Second, then Day: the dialog shows the converted length and
+// says so, and the model made is that long.
+TEST_F(CreateModelTest, TheModelHasTheLengthTheDialogShowedConverted)
+{
+    QString note;
+    answer = [&note](NewModelDialog& dialog) {
+        typeInto(dialog, dialog.leSimulationLength, 0, "10");
+        pickUnit(dialog, dialog.cbTimeUnit, 0, "Day");
+        EXPECT_EQ(dialog.leSimulationLength->text(), "0.000115741");
+        note = dialog.conversionNote->isVisible() ? dialog.conversionNote->text() : QString();
+        dialog.pbOK->click();
+    };
+    window->fileMenu()->createModelAction()->trigger();
+    EXPECT_TRUE(note.contains(QString::fromUtf8("Length of Simulation 10 Second → 0.000115741 Day")))
+        << note.toStdString();
+    ASSERT_EQ(models()->GetModelItems().size(), 1);
+    ZModflowData* created = models()->GetModelItems().first()->model();
+    EXPECT_EQ(created->timeUnit, 3);
+    ASSERT_EQ(created->discretization->periods.size(), 1);
+    EXPECT_DOUBLE_EQ(created->discretization->periods[0].Length, 0.000115741);
 }
 
 TEST_F(CreateModelTest, FolderMenuOffersCreationOnlyOutsideEditing)

@@ -25,6 +25,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -129,6 +131,46 @@ TEST_F(EarlierRunResultsTest, AFlowRunKeepsTheConcentrationsOnlyWithTheFlowTheyC
     EXPECT_FALSE(QFile::exists(modelFile("MT3D001.UCN")));
     EXPECT_TRUE(map->concentration()->Result2D.isEmpty()) << "no concentrations of a flow that is gone";
     EXPECT_TRUE(map->legendNotes().isEmpty());
+}
+
+// The map a flow run emptied stays on, and says why it is empty: the warning sign of a result
+// older than the model, and a tip naming the transport run it came from and the flow run that
+// replaced that run's flow. The next transport run takes the sign away.
+TEST_F(EarlierRunResultsTest, AConcentrationMapEmptiedByAFlowRunCarriesTheSignAndSaysWhy)
+{
+    XMt3dConcItem* map = concentrationMapOf("mt3dusgs/p7");
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
+    const QString transportRun = QFileInfo(modelFile("MT3D001.UCN")).lastModified().toString("yyyy-MM-dd hh:mm:ss");
+    EXPECT_FALSE(map->runMarked());
+    appData.preferences().saveProjectFileOption = 1;
+    ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([](int, int) { return 12.0f; })));
+    appData.engines.modflow2005 = writeScript(dir.filePath("flow.sh"),
+                                          QString("cp '%1' '%2'\necho ' Normal termination of simulation'\n")
+                                              .arg(dir.filePath("next.head"), modelFile(model()->headFileName))
+                                              .toUtf8());
+    ASSERT_TRUE(runModflowFromMenu(*window, *modelItem)) << interaction.messages.join('|').toStdString();
+    ASSERT_FALSE(QFile::exists(modelFile("MT3D001.UCN")));
+    const QString flowRun = QFileInfo(modelFile(model()->headFileName)).lastModified().toString("yyyy-MM-dd hh:mm:ss");
+
+    EXPECT_EQ(map->checkState(0), Qt::Checked) << "the map stays on";
+    EXPECT_TRUE(map->runMarked());
+    EXPECT_FALSE(map->data(0, Qt::DecorationRole).value<QIcon>().isNull()) << "the warning sign";
+    EXPECT_EQ(map->data(0, Qt::ToolTipRole).toString(),
+              QString("No concentrations: they were from the transport run of %1; a flow run of %2 replaced its flow. "
+                      "Run the transport model again for concentrations of this flow.")
+                  .arg(transportRun, flowRun));
+
+    const QString transportEngine = writeScript(
+        dir.filePath("transport.sh"),
+        QString("cp '%1' MT3D001.UCN\necho ' Program completed.'\n").arg(dir.filePath("source/MT3D001.UCN")).toUtf8());
+    appData.engines.mt3dUsgs = transportEngine;
+    appData.engines.mt3dms = transportEngine;
+    RunDialogClicker clicker;
+    QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
+    modelItem->RunMt3d();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 2 && !modelItem->IsRunning(); }, 60000));
+    EXPECT_TRUE(map->resultsGoneNote().isEmpty()) << "the transport run wrote the concentrations again";
+    EXPECT_FALSE(map->data(0, Qt::ToolTipRole).toString().startsWith("No concentrations"));
 }
 
 // cts1's concentrations from a transport run after a flow run, both built by the program: the

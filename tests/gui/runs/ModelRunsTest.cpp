@@ -18,6 +18,7 @@
 #include "runs/ModflowRunModel.h"
 #include "widgets/XStatusNotice.h"
 #include "model/ZModflowPackage.h"
+#include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowUZFPackage.h"
 
 #include <QApplication>
@@ -65,6 +66,45 @@ protected:
     static QString consoleText(XModflowItem* item)
     {
         return item->console() ? item->console()->textBox->toPlainText() : QString();
+    }
+
+    // A lake drawn over the middle cell of a one-layer model (1 x 7 cells, 0 to 10 high; fewer
+    // cells leave the engine too little room for the lake's interfaces), between constant heads
+    // of 1, its stage starting at 9.5: nothing lies below it, and it loses to evaporation more
+    // than its sides can give.
+    static void addLakeInTheBottomLayer(ZModflowData& model)
+    {
+        model.discretization->layers[0].LAYTYP = 0;
+        ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {-1, 1, 1, 0, 1, 1, -1});
+        ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(7, 1).toList());
+        auto* lakes = new ZModflowLAKPackage(&model, nullptr);  // owned by the model
+        ZModflowLake lake;
+        lake.m_InitialStage = 9.5;
+        lake.m_Evaporation = 0.01;
+        lakes->m_Lakes = {{0, lake}};
+        ASSERT_TRUE(lakes->SavePackageSettings());
+        lakes->m_LKARR = {0, 0, 0, 1, 0, 0, 0};
+        lakes->m_BDLKNC = QVector<double>(7, 0.1).toList();
+        lakes->m_PN = QVector<double>(7, 0).toList();
+        ASSERT_TRUE(lakes->SaveData(0, 0, -1));
+        ASSERT_TRUE(lakes->SaveLakesToDatabaseXML(0, true));
+    }
+
+    // The lake is named before the run; No goes back to the model, Yes runs it.
+    void expectTheLakeNamedThenRun(XModflowItem* item)
+    {
+        RunDialogClicker clicker;
+        interaction.answers = {UserInteraction::No};
+        item->RunModflow();
+        ASSERT_EQ(interaction.questions.size(), 1);
+        EXPECT_TRUE(interaction.questions.first().startsWith("Lake 1 has no active cell below it.\nMODFLOW joins"))
+            << interaction.questions.first().toStdString();
+        EXPECT_TRUE(interaction.questions.first().endsWith("\n\nRun the model anyway?"));
+        EXPECT_FALSE(item->IsRunning());
+        EXPECT_EQ(item->console(), nullptr) << "No starts nothing";
+        interaction.answers = {UserInteraction::Yes};
+        ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+        EXPECT_EQ(clicker.opened, 2);
     }
 
 };
@@ -269,6 +309,41 @@ TEST_F(ModelRunsTest, AfterARunSavedBeforehandLeavingAsksNothing)
     prompts->questions.clear();
     window->close();
     EXPECT_EQ(prompts->questions, QStringList());
+}
+
+// A dry lake is no normal result to pass over: the run that ends normally quotes the lines of the
+// listing that say so.
+TEST_F(ModelRunsTest, ALakeWithNothingBelowIsNamedBeforeTheRunAndItsDryLakeQuotedAfterIt)
+{
+    XModflowItem* item = newModel(7);
+    ASSERT_NE(item, nullptr);
+    addLakeInTheBottomLayer(*item->model());
+    appData.engines.modflow2005 = writeScript(dir.filePath("engine.sh"),
+                                          "cat > /dev/null\n"
+                                          "printf '     0  LAKE CELLS ARE DRY.\\n ..........LAKE  1 IS DRY..........\\n' > modflow.list\n"
+                                          "echo ' Normal termination of simulation'\n");
+    expectTheLakeNamedThenRun(item);
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    EXPECT_TRUE(consoleText(item).contains(" Run Finished or Terminated.\n The run ended normally.\n"
+                                           "The engine warned in \"modflow.list\":\n  ..........LAKE 1 IS DRY.........."))
+        << consoleText(item).toStdString();
+}
+
+TEST_F(ModelRunsTest, ALakeWithNothingBelowGoesDryOnTheRealEngineAndTheRunSaysSo)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    XModflowItem* item = newModel(7);
+    ASSERT_NE(item, nullptr);
+    addLakeInTheBottomLayer(*item->model());
+    appData.engines.modflow2005 = testsupport::enginePath("mf2005");
+    expectTheLakeNamedThenRun(item);
+    const QString listing = QString::fromLatin1(readWholeFile(item->model()->GetModelFolderPath(false) + "modflow.list"));
+    ASSERT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << listing.right(3000).toStdString();
+    ASSERT_TRUE(listing.contains("LAKE  1 IS DRY")) << listing.right(3000).toStdString();
+    EXPECT_TRUE(consoleText(item).contains(" The run ended normally.\nThe engine warned in \"modflow.list\":\n"))
+        << consoleText(item).toStdString();
+    EXPECT_TRUE(consoleText(item).contains("\n  ..........LAKE 1 IS DRY.........."));
+    EXPECT_FALSE(consoleText(item).contains("IS GREATER THAN SPECIFIED MAXIMUM")) << "the stage limits are the lake's own";
 }
 
 TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)

@@ -1,0 +1,69 @@
+// The warnings of an engine's listing that a normal end quotes: which lines they are, and how
+// they are quoted.
+#include "runs/EngineWarnings.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EngineWarningsTest, LinesOfDryLakesDryBoundariesAndConvergenceAreWarningsRoutineLinesAreNot)
+{
+    const struct {
+        const char* line;
+        bool warning;
+    } cases[] = {
+        {" ..........LAKE  1 IS DRY..........", true},
+        {" ..........LAKE 12 JUST GONE DRY..........", true},
+        {"     SECTIONS OF THE LAKE BOTTOM HAVE BECOME DRY.  THE DRY SECTIONS", true},
+        {" WARNING-- COMPUTED STAGE OF      95.00 IS GREATER THAN SPECIFIED MAXIMUM       0.00 FOR LAKE     1", true},
+        {"     **WARNING** CELL BENEATH STREAM REACH IS INACTIVE", true},
+        {" ***WARNING***  FOR CHD CELL (  1,    2,    3)", true},
+        {" Note-- the following MNW2 well went dry: WELL1", true},
+        {" CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED", true},
+        {"   LAKE   1 DID NOT CONVERGE-- PREVIOUS INTERNAL ITERATION STAGE", true},
+        {" FAILURE TO MEET SOLVER CONVERGENCE CRITERIA", true},
+        {"     0  LAKE CELLS ARE DRY.", false},
+        {" HEAD AT CELLS THAT CONVERT TO DRY= -999.00", false},
+        {"   DRY(  9,  7)   DRY(  9,  8)", false},
+        {" CONVERGENCE CRITERION OF 0.100000E-05 FOR HEAD SOLUTION", false},
+        {"                 WETDRY PARAMETER FOR LAYER   1", false},
+        {" fixing all ERROR and WARNING messages", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EngineWarnings::isWarningLine(QString::fromLatin1(c.line).simplified()), c.warning) << c.line;
+}
+
+TEST(EngineWarningsTest, EachDistinctLineIsQuotedOnceUnderItsFileAndTheRestCounted)
+{
+    QByteArray listing = "     0  LAKE CELLS ARE DRY.\r\n";
+    for (int step = 0; step < 3; ++step)
+        listing += " ..........LAKE  1 IS DRY..........\r\n";
+    for (int lake = 2; lake <= 9; ++lake)
+        listing += " ..........LAKE  " + QByteArray::number(lake) + " JUST GONE DRY..........\n";
+    QBuffer file(&listing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EngineWarnings warnings;
+    EXPECT_TRUE(warnings.isEmpty());
+    warnings.takeReport(file, "modflow.list");
+    EXPECT_EQ(warnings.text(),
+              "\nThe engine warned in \"modflow.list\":"
+              "\n  ..........LAKE 1 IS DRY.........."
+              "\n  ..........LAKE 2 JUST GONE DRY.........."
+              "\n  ..........LAKE 3 JUST GONE DRY.........."
+              "\n  ..........LAKE 4 JUST GONE DRY.........."
+              "\n  ..........LAKE 5 JUST GONE DRY.........."
+              "\n  ..........LAKE 6 JUST GONE DRY.........."
+              "\n  (and 3 more warning lines there)");
+
+    QByteArray quiet = "     0  LAKE CELLS ARE DRY.\n Normal termination\n";
+    QBuffer quietFile(&quiet);
+    ASSERT_TRUE(quietFile.open(QIODevice::ReadOnly));
+    warnings.clear();
+    warnings.takeReport(quietFile, "modflow.list");
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_EQ(warnings.text(), "");
+}
+
+}  // namespace
