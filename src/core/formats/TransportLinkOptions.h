@@ -37,7 +37,21 @@ public:
     static TransportLinkOptions read(ModflowInputReader& in, const QString& lmtFileName, QTextStream* log,
                                      const UnitProblem& unitProblem = {});
 
-    // The file's text: the four options, then PACKAGE_FLOWS where words are given.
+    // Why a stored option would not be read by the engine as the import read it, empty where it
+    // would: each is written as a word of its own line, which the engine ends at a blank, a comma or
+    // a line end, so a header other than EXTENDED or STANDARD (in any case) or words of
+    // PACKAGE_FLOWS other than SFR, LAK, UZF and ALL (stored separated by blanks) would give it
+    // other words or lines of their own (a second OUTPUT_FILE_NAME, which it takes over the first).
+    static QString headerProblem(const QString& header);
+    static QString packageFlowsProblem(const QString& words);
+    // Both, each naming its option ("the link file's OUTPUT_FILE_HEADER \"...\": ..."); empty when
+    // the engine reads every option as it is held.
+    QStringList problems() const;
+
+    // The file's text: the four options, then PACKAGE_FLOWS where words are given. Only what the
+    // engine reads as held is written: a header it would not read is left to its default
+    // (EXTENDED), a word of PACKAGE_FLOWS it would not read is left out, and the line with it
+    // where no word is left.
     QString text() const;
     // Whether PACKAGE_FLOWS names the package (SFR, LAK, UZF) or ALL.
     bool names(const QString& package) const;
