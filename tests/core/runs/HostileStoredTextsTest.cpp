@@ -1,14 +1,15 @@
-// The options of an imported model's link file (LMT6) that a project stores and a build writes as
-// words of the link file's lines: a stored text that holds a line end would give the link file a
-// line of its own, and MODFLOW takes the last OUTPUT_FILE_NAME it reads. Such a project is refused
-// when it is opened, its build writes nothing, and the writer writes no line the engine would read
-// as another option.
+// Texts a project stores that a build writes as words or fields of an engine file's lines: the
+// options of an imported model's link file (LMT6), where a line end would give the link file a line
+// of its own and MODFLOW takes the last OUTPUT_FILE_NAME it reads, and the units of an imported
+// basic transport file. Such a project is refused when it is opened, its build writes nothing, and
+// the writer writes no line the engine would read as another option.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/StripModel.h"
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/TransportLinkOptions.h"
+#include "model/ZMt3dData.h"
 #include "packages/ZModflowOCPackage.h"
 #include "project/ProjectFileInspection.h"
 #include "project/ZProjectFile.h"
@@ -181,6 +182,42 @@ TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsRefusedAtOpenAn
     EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     EXPECT_TRUE(readAsTheEngine(QString::fromUtf8(readWholeFile(model->GetModelFolderPath(false) + "modflow.lmt"))) ==
                 oc->ImportedLink);
+}
+
+// An imported basic transport file's units, written in fields of four characters of one record.
+TEST_F(HostileLinkOptionsTest, AStoredTransportUnitThatWouldLeaveItsFieldIsRefusedAtOpen)
+{
+    const struct {
+        const char* key;
+        QString ZMt3dData::*unit;
+        const char* what;
+    } units[] = {
+        {"TUNIT", &ZMt3dData::TUNIT, "the transport model's time unit TUNIT"},
+        {"LUNIT", &ZMt3dData::LUNIT, "the transport model's length unit LUNIT"},
+        {"MUNIT", &ZMt3dData::MUNIT, "the transport model's mass unit MUNIT"},
+    };
+    for (const auto& unit : units) {
+        for (const QString& text : {QStringLiteral("D\r\nX"), QStringLiteral("DAYSX"), QStringLiteral("D")}) {
+            SCOPED_TRACE(std::string(unit.key) + " " + text.toStdString());
+            {
+                auto model = makeStripModel("m1", projectFolder(), 5);
+                ASSERT_TRUE(model);
+                model->GetMt3dData()->*unit.unit = text;
+                ASSERT_TRUE(model->GetMt3dData()->writeXML());
+                const ProjectFileInspection inspection(projectPath);
+                const bool refused = text != "D";
+                EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, refused) << inspection.unreadable().toStdString();
+                if (refused) {
+                    EXPECT_TRUE(inspection.unreadable().contains(
+                        QStringLiteral("%1 \"%2\" in the stored settings \"MDT_MT3DControlData_BasicSettingsXML\" of model \"m1\"")
+                            .arg(QLatin1String(unit.what), text),
+                        Qt::CaseInsensitive))
+                        << inspection.unreadable().toStdString();
+                }
+            }
+            ASSERT_TRUE(ZDatabase(projectPath).execute("DELETE FROM ModelData"));
+        }
+    }
 }
 
 }  // namespace
