@@ -47,6 +47,8 @@ private:
         QStringList texts;           // texts written into files that their rules refuse
         QStringList grids;           // models whose grids have more cells than a model may have
         quint64 documentBytes = 0;  // what the documents inflated to so far
+        quint64 pictureBytes = 0;   // what their pictures would decode to
+        QStringList pictures;       // each picture, as the refusal of their sum names it
     };
     QStringList storedDataRefusals(CppSQLite3DB& database) const;
     // Documents of the query's rows (name, data, model or ''): each inflated once, within its cap.
