@@ -291,11 +291,10 @@ quint64 modelRowCap(const DeclaredGrid& grid)
     return std::max(kMostDocumentBytes, quint64(4 + 8 * cells));
 }
 
-QString largeGrid(const QString& model, const DeclaredGrid& grid)
+QString largeGrid(const QString& model, const DeclaredGrid& grid, const QString& problem)
 {
-    return QStringLiteral("model \"%1\" declares a grid of NLAY %2, NROW %3 and NCOL %4, more than the %5 cells a "
-                          "model may have")
-        .arg(model).arg(grid.layers).arg(grid.rows).arg(grid.columns).arg(GridCellLimit::kMostCells);
+    return QStringLiteral("model \"%1\" declares a grid of NLAY %2, NROW %3 and NCOL %4, which %5")
+        .arg(model).arg(grid.layers).arg(grid.rows).arg(grid.columns).arg(problem);
 }
 
 // The names a registered row holds (StoredFileNames) that the rule of a file name refuses, and its
@@ -331,7 +330,7 @@ QString picturesBeyondTheirSum(quint64 bytes, const QStringList& pictures)
 
 }  // namespace
 
-ProjectFileInspection::ProjectFileInspection(const QString& path)
+ProjectFileInspection::ProjectFileInspection(const QString& path, quint64 memoryBytes) : m_memory(memoryBytes)
 {
     // Opening a foreign file as a database at all is left to files that claim to be one.
     if (!hasSQLiteHeader(path))
@@ -575,8 +574,9 @@ void ProjectFileInspection::checkModelRows(CppSQLite3DB& database, const QByteAr
         const unsigned char* bytes = q.blob(1, length);
         const QString model = QString::fromUtf8(q.text(0, ""));
         const DeclaredGrid grid = declaredGrid(StoredBlob::uncompress(bytes, length, kMostDocumentBytes));
-        if (!GridCellLimit::fits(grid.layers, grid.rows, grid.columns))
-            found.grids.append(largeGrid(model, grid));
+        const QString problem = GridCellLimit::problem(grid.layers, grid.rows, grid.columns, m_memory);
+        if (!problem.isEmpty())
+            found.grids.append(largeGrid(model, grid, problem));
         caps.insert(model, modelRowCap(grid));
     }
     CppSQLite3Query q = database.query(("SELECT ModelID, Name, Layer, Period, Species, Data" + from + ";").constData());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/GridCellLimit.h"
 #include "project/ZProjectFile.h"
 
 #include <QString>
@@ -15,7 +16,9 @@ class CppSQLite3Exception;
 class ProjectFileInspection
 {
 public:
-    explicit ProjectFileInspection(const QString& path);
+    // A model's grid is weighed against the memory given (GridCellLimit), the machine's unless
+    // said.
+    explicit ProjectFileInspection(const QString& path, quint64 memoryBytes = GridCellLimit::physicalMemory());
 
     ZProjectFile::Format format() const { return m_format; }
     // Why a file of the Damaged format cannot be read, or a Refused one is not opened.
@@ -58,6 +61,7 @@ private:
     // The names of the settings rows whose owners read file names from them (StoredFileNames).
     void checkStoredFileNames(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const;
 
+    quint64 m_memory = 0;
     ZProjectFile::Format m_format = ZProjectFile::Format::NotProject;
     QString m_unreadable;
     QStringList m_damage;

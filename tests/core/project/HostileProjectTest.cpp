@@ -193,7 +193,7 @@ TEST_F(HostileProjectTest, StoredDataThatInflatesPastWhatTheModelHoldsIsRefusedB
         {"a grid of 16384 × 16384 cells whose row records 2 GiB", "text", {}, {16384, 1},
          testsupport::framedZeros(2 * kGiB - 128, quint32(2 * kGiB - 128)),
          "its grid is larger than Gravale takes (model \"m1\" declares a grid of NLAY 1, NROW 16384 and NCOL 16384, "
-         "more than the 100000000 cells a model may have)"},
+         "which has 268435456 cells, more than the 100000000 a model may have)"},
         {"the same row of the largest grid a model may have, 10^8 cells, past its cap", "text", {}, {10000, 1},
          testsupport::framedZeros(2 * kGiB - 128, quint32(2 * kGiB - 128)),
          "the stored row \"MDT_HK\" (layer 0, period -1, species -1) of model \"m1\" would inflate to 2048.0 MiB, "
@@ -230,6 +230,23 @@ TEST_F(HostileProjectTest, StoredDataThatInflatesPastWhatTheModelHoldsIsRefusedB
         EXPECT_TRUE(run.output.startsWith(refused.toUtf8())) << c.what << ": " << run.output.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named.arg(key))) << c.what << ": " << run.output.toStdString();
     }
+}
+
+// A grid within the most cells a model may have that takes more than half the machine's memory
+// is refused with its bytes before the project opens: its points alone would take gigabytes.
+TEST_F(HostileProjectTest, AGridLargerThanTheMachineHoldsIsRefusedWithItsBytes)
+{
+    saveNote([](NoteObject&) {});
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "Discretization_ModelSizeXML",
+                                                     modelSizeDocument(10000, 10000, 1)));
+    const ProjectFileInspection small(project, 16 * kGiB);
+    EXPECT_EQ(small.format(), ZProjectFile::Format::Refused);
+    EXPECT_TRUE(small.unreadable().contains(
+        "its grid is larger than Gravale takes (model \"m1\" declares a grid of NLAY 1, NROW 10000 and NCOL 10000, "
+        "which takes about 9600000000 bytes (8.9 GiB) of memory, more than the 8589934592 bytes (8.0 GiB) a grid may "
+        "take on this computer (half of its memory))"))
+        << small.unreadable().toStdString();
+    EXPECT_NE(ProjectFileInspection(project, 32 * kGiB).format(), ZProjectFile::Format::Refused);
 }
 
 // Every document is inflated as a project opens: together they may record four times what one
