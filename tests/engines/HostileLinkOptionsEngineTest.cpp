@@ -12,11 +12,11 @@
 #include "runs/ModflowRunSteps.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
+#include "OutsideVictims.h"
 #include "StripModel.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMap>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -31,19 +31,7 @@ protected:
     void SetUp() override
     {
         GV_SKIP_WITHOUT_ENGINE(GetParam());
-        ASSERT_TRUE(QDir().mkpath(folder.filePath("abs")) && QDir().mkpath(projectFolder));
-        for (const QString& victim : victims())
-            ASSERT_TRUE(writeWholeFile(victim, "the person's notes\n"));
-    }
-
-    QStringList victims() const { return {projectFolder + "/victim", folder.filePath("victim"), folder.filePath("abs/victim")}; }
-    QStringList hostileNames() const { return {"../victim", "../../victim", folder.filePath("abs/victim")}; }
-    QMap<QString, QByteArray> victimBytes() const
-    {
-        QMap<QString, QByteArray> bytes;
-        for (const QString& victim : victims())
-            bytes.insert(victim, readWholeFile(victim));
-        return bytes;
+        ASSERT_TRUE(outside.write());
     }
 
     // The program's own run of the engine on the model folder.
@@ -59,7 +47,8 @@ protected:
     }
 
     BasicPackageClasses classes;
-    const QString projectFolder = folder.filePath("project");
+    const OutsideVictims outside{folder.path()};
+    const QString projectFolder = outside.projectFolder();
 };
 
 TEST_P(HostileLinkOptionsEngineTest, ALineEndInAStoredOptionNeverNamesTheLinkFile)
@@ -83,7 +72,7 @@ TEST_P(HostileLinkOptionsEngineTest, ALineEndInAStoredOptionNeverNamesTheLinkFil
     ASSERT_EQ(run(*model, &told), EngineProcess::Outcome::Normal) << told.toStdString();
     ASSERT_TRUE(QFileInfo(linkFile).size() > 0) << "the engine writes the link file in the model folder";
     const QByteArray built = readWholeFile(modelFolder + "modflow.lmt");
-    const QMap<QString, QByteArray> before = victimBytes();
+    const QMap<QString, QByteArray> before = outside.bytes();
 
     // The engine takes the last name: the lines a writer that took the header as stored would write
     // send the link data into a file of the test's own.
@@ -105,7 +94,7 @@ TEST_P(HostileLinkOptionsEngineTest, ALineEndInAStoredOptionNeverNamesTheLinkFil
         {"PACKAGE_FLOWS", [](TransportLinkOptions& o, const QString& t) { o.packageFlows = QStringList{t}; }, "SFR"},
     };
     for (const auto& option : options) {
-        for (const QString& name : hostileNames()) {
+        for (const QString& name : outside.hostileNames()) {
             const QString text = option.word + "\r\nOUTPUT_FILE_NAME " + name;
             SCOPED_TRACE(text.toStdString());
             oc->ImportedLink = TransportLinkOptions();
@@ -118,7 +107,7 @@ TEST_P(HostileLinkOptionsEngineTest, ALineEndInAStoredOptionNeverNamesTheLinkFil
                 << messages.join('\n').toStdString();
             EXPECT_EQ(readWholeFile(modelFolder + "modflow.lmt"), built) << "the files built before stay";
             EXPECT_EQ(run(*model, &told), EngineProcess::Outcome::Normal) << told.toStdString();
-            EXPECT_EQ(victimBytes(), before);
+            EXPECT_EQ(outside.bytes(), before);
 
             // What the writer writes of the options, given them directly.
             ASSERT_TRUE(QFile::remove(linkFile));
@@ -127,7 +116,7 @@ TEST_P(HostileLinkOptionsEngineTest, ALineEndInAStoredOptionNeverNamesTheLinkFil
             ASSERT_TRUE(writeWholeFile(modelFolder + "modflow.lmt", written.toUtf8()));
             EXPECT_EQ(run(*model, &told), EngineProcess::Outcome::Normal) << told.toStdString();
             EXPECT_GT(QFileInfo(linkFile).size(), 0) << "the link data in the model folder";
-            EXPECT_EQ(victimBytes(), before);
+            EXPECT_EQ(outside.bytes(), before);
         }
     }
 }

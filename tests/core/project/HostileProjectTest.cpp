@@ -151,6 +151,21 @@ QByteArray modelSizeDocument(int columns, int rows, int layers)
            toBase64Value(layers).toUtf8() + "\" NPER=\"" + toBase64Value(1).toUtf8() + "\"/></ObjectData>";
 }
 
+// The check of the project in a child whose memory may grow by `cap` at most: its format and
+// what it refuses, one text.
+testsupport::CappedRun inspectedInChild(const QString& project, quint64 cap, int seconds)
+{
+    return testsupport::runWithMemoryCap(cap, seconds, [&] {
+        const ProjectFileInspection inspection(project);
+        return QByteArray::number(int(inspection.format())) + '\n' + inspection.unreadable().toUtf8();
+    });
+}
+
+bool refusedIn(const testsupport::CappedRun& run)
+{
+    return run.output.startsWith(QByteArray::number(int(ZProjectFile::Format::Refused)) + '\n');
+}
+
 // A picture as the value streams store one (a null marker, then PNG bytes), as attribute text.
 QString storedPicture(const QByteArray& png)
 {
@@ -277,14 +292,10 @@ TEST_F(HostileProjectTest, DocumentsThatInflatePastTheirSumAreRefusedWithinAFewM
         ASSERT_TRUE(rawsqlite::setData(project, "Objects", "1",
                                        testsupport::framedZeros(250 * kMiB, quint32(250 * kMiB + document.size()), document)))
             << c.what;
-        const testsupport::CappedRun run = testsupport::runWithMemoryCap(400 * kMiB, 120, [&] {
-            const ProjectFileInspection inspection(project);
-            return QByteArray::number(int(inspection.format())) + '\n' + inspection.unreadable().toUtf8();
-        });
+        const testsupport::CappedRun run = inspectedInChild(project, 400 * kMiB, 120);
         ASSERT_TRUE(run.ended) << c.what << " (status " << run.status << ")";
         EXPECT_LT(run.peakGrowthBytes, qint64(300 * kMiB)) << c.what;
-        const QByteArray refused = QByteArray::number(int(ZProjectFile::Format::Refused)) + '\n';
-        EXPECT_EQ(run.output.startsWith(refused), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
+        EXPECT_EQ(refusedIn(run), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
         if (!c.named.isEmpty()) {
             EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named)) << c.what << ": " << run.output.toStdString();
         }
@@ -380,14 +391,10 @@ TEST_F(HostileProjectTest, PicturesPastTheirSumAreRefusedByNameBeforeAnyIsDecode
             pictures.addImageOverlay(small.data());
         pictures.save(project);
         // The check, in a child that may take no more than 500 MB: it decodes no picture.
-        const testsupport::CappedRun run = testsupport::runWithMemoryCap(500 * kMiB, 60, [&] {
-            const ProjectFileInspection inspection(project);
-            return QByteArray::number(int(inspection.format())) + '\n' + inspection.unreadable().toUtf8();
-        });
+        const testsupport::CappedRun run = inspectedInChild(project, 500 * kMiB, 60);
         ASSERT_TRUE(run.ended) << c.what << " (status " << run.status << ")";
         EXPECT_LT(run.peakGrowthBytes, qint64(100 * kMiB)) << c.what;
-        const QByteArray refused = QByteArray::number(int(ZProjectFile::Format::Refused)) + '\n';
-        EXPECT_EQ(run.output.startsWith(refused), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
+        EXPECT_EQ(refusedIn(run), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named)) << c.what << ": " << run.output.toStdString();
     }
 }
