@@ -176,9 +176,9 @@ QByteArray decodedStart(QStringView attribute, qint64 capacity)
 QSize storedPictureSize(QStringView attribute)
 {
     static const unsigned char kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    const QByteArray head = decodedStart(attribute.left(64), 4 + sizeof kPngStart);
-    if (head.size() < int(4 + sizeof kPngStart) || head.startsWith(QByteArray(4, '\0')) ||
-        std::memcmp(head.constData() + 4, kPngStart, sizeof kPngStart) != 0)
+    unsigned char head[4 + sizeof kPngStart];
+    if (base64bytes::decodeInto(attribute.left(64), head, int(sizeof head)) < int(sizeof head) ||
+        (head[0] | head[1] | head[2] | head[3]) == 0 || std::memcmp(head + 4, kPngStart, sizeof kPngStart) != 0)
         return {};
     for (qint64 characters = 128;; characters *= 16) {
         const QStringView part = attribute.left(int(std::min<qint64>(characters, attribute.size())));
