@@ -82,7 +82,8 @@ TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
         const ImportedBoundary imported = boundaryOf(*model);
-        if (name == "fhb") {
+        // fhb_ddref carries fhb's FHB file under its own name.
+        if (name == "fhb" || name == "fhb_ddref") {
             EXPECT_EQ(fhb->NBDTIM, 4);
             EXPECT_EQ(fhb->NFLW, 1);
             EXPECT_EQ(fhb->NHED, 3);

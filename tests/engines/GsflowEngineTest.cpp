@@ -18,13 +18,45 @@
 
 namespace {
 
+// Each test runs in the GSFLOW of GV_ENGINE_DIR (or PATH) and in a second release from
+// GV_ENGINE_DIR_ALT: the releases read the files differently (GSFLOW 1.2.2 takes the HRU
+// summary's warm-up from the parameter files, 2.x from the control file).
+enum class Release { First, Second };
+
+std::string releaseName(Release release)
+{
+    return release == Release::First ? "first" : "second";
+}
+
+void PrintTo(Release release, std::ostream* out)
+{
+    *out << releaseName(release) << " release";
+}
+
+// The days an HRU summary file holds (its lines after the header), or -1 when its first line is
+// not the header of the date and the three HRUs ("Date,1,2,3"; GSFLOW 1.2.2 "Date ,     1,...").
+int hruSummaryDays(const QString& path)
+{
+    static const QRegularExpression header(R"(^Date\s*(,\s*\d+){3}\s*$)");
+    const QStringList lines = QString::fromLatin1(readWholeFile(path)).split('\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty() || !header.match(lines.first().trimmed()).hasMatch())
+        return -1;
+    return lines.size() - 1;
+}
+
 // Three HRUs of one hectare each.
-class GsflowEngine : public GsflowTestModel
+class GsflowEngineModel : public GsflowTestModel
 {
 protected:
-    void SetUp() override
+    void setUpIn(Release release)
     {
-        GV_SKIP_WITHOUT_ENGINE("gsflow");
+        if (release == Release::First) {
+            GV_SKIP_WITHOUT_ENGINE("gsflow");
+            program = testsupport::enginePath("gsflow");
+        } else {
+            GV_SKIP_WITHOUT_SECOND_RELEASE("gsflow");
+            program = testsupport::secondReleasePath("gsflow");
+        }
         makeModel(3, 1);
         storeHruGrid({1, 2, 3});
         storeSurface({100, 110, 120});
@@ -46,7 +78,7 @@ protected:
     QString runToBudget()
     {
         EXPECT_TRUE(gsflow().BuildInputFiles()) << fileLines(modelFolder() + "gsflow_build_log.txt").join('\n').toStdString();
-        const auto runs = testsupport::runEngine("gsflow", {{modelFolder(), prmsControlFile()}}, 120000);
+        const auto runs = testsupport::runEngine(program, {{modelFolder(), prmsControlFile()}}, 120000);
         if (runs.size() != 1 || !runs.first().started)
             return QString();
         const testsupport::EngineRun& run = runs.first();
@@ -91,6 +123,7 @@ protected:
         return modules;
     }
 
+    QString program;  // the release's engine
     QString engineOutput;
     QString prmsControlFile()
     {
@@ -103,10 +136,16 @@ protected:
     }
 };
 
-TEST_F(GsflowEngine, ReadsEveryFileOfABuildAndEchoesTheModel)
+class GsflowEngine : public GsflowEngineModel, public ::testing::WithParamInterface<Release>
+{
+protected:
+    void SetUp() override { setUpIn(GetParam()); }
+};
+
+TEST_P(GsflowEngine, ReadsEveryFileOfABuildAndEchoesTheModel)
 {
     ASSERT_TRUE(gsflow().BuildInputFiles()) << fileLines(modelFolder() + "gsflow_build_log.txt").join('\n').toStdString();
-    const auto runs = testsupport::runEngine("gsflow", {{modelFolder(), prmsControlFile()}}, 120000);
+    const auto runs = testsupport::runEngine(program, {{modelFolder(), prmsControlFile()}}, 120000);
     ASSERT_EQ(runs.size(), 1);
     const testsupport::EngineRun& run = runs.first();
     ASSERT_TRUE(run.started);
@@ -126,7 +165,7 @@ TEST_F(GsflowEngine, ReadsEveryFileOfABuildAndEchoesTheModel)
 // ("<base><variable>.csv"). A folder from someone else may hold a control file whose base leads out
 // of the model folder: the engine would write there (shown on a copy in a folder of its own), and
 // the program's run refuses it before the engine starts, so the victims' bytes stay as they were.
-TEST_F(GsflowEngine, AnHruOutputBaseNameOutsideTheModelFolderIsNeverWritten)
+TEST_P(GsflowEngine, AnHruOutputBaseNameOutsideTheModelFolderIsNeverWritten)
 {
     GsflowOCSettings& oc = *gsflow().GetOCSettings();
     oc.nhruOutON_OFF = true;
@@ -141,14 +180,16 @@ TEST_F(GsflowEngine, AnHruOutputBaseNameOutsideTheModelFolderIsNeverWritten)
     const auto runProgramsWay = [&] {
         EngineProcess process;
         QSignalSpy finished(&process, &EngineProcess::finished);
-        EXPECT_TRUE(process.start(ModflowRunSteps::gsflowRequest(*model, testsupport::enginePath("gsflow"), 0)));
+        EXPECT_TRUE(process.start(ModflowRunSteps::gsflowRequest(*model, program, 0)));
         EXPECT_TRUE(finished.count() == 1 || finished.wait(testsupport::kEngineTimeoutMs));
         return std::make_pair(process.outcome(), process.outcomeText());
     };
     // The program's own name: the engine writes it in the model folder.
     const auto [ownOutcome, ownText] = runProgramsWay();
     ASSERT_EQ(ownOutcome, EngineProcess::Outcome::Normal) << ownText.toStdString();
-    EXPECT_TRUE(readWholeFile(modelFolder() + "hru_hru_ppt.csv").startsWith("Date,")) << "the engine takes the base name";
+    // Every day of the run, the warm-up being none.
+    EXPECT_EQ(hruSummaryDays(modelFolder() + "hru_hru_ppt.csv"), gsflowengine::kDays)
+        << "the engine takes the base name: " << readWholeFile(modelFolder() + "hru_hru_ppt.csv").toStdString();
 
     // Beside the model folder, and by an absolute path; each victim at the name the engine would write.
     const QTemporaryDir outside;
@@ -173,21 +214,62 @@ TEST_F(GsflowEngine, AnHruOutputBaseNameOutsideTheModelFolderIsNeverWritten)
     for (const QString& name : QDir(modelFolder()).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(modelFolder() + name, sandbox.filePath("m/" + name)));
     ASSERT_TRUE(writeWholeFile(sandbox.filePath("m/gsflow.control"), QByteArray(built).replace("\nhru_\n", "\n../victim_\n")));
-    const auto runs = testsupport::runEngine("gsflow", {{sandbox.filePath("m"), "gsflow.control"}}, 120000);
+    const auto runs = testsupport::runEngine(program, {{sandbox.filePath("m"), "gsflow.control"}}, 120000);
     ASSERT_EQ(runs.size(), 1);
-    EXPECT_TRUE(readWholeFile(sandbox.filePath("victim_hru_ppt.csv")).startsWith("Date,"))
+    EXPECT_EQ(hruSummaryDays(sandbox.filePath("victim_hru_ppt.csv")), gsflowengine::kDays)
         << "the engine writes where the base name leads: " << runs.first().output.toStdString();
+}
+
+// The HRU summary's warm-up is the person's in every release (GSFLOW 1.2.2 reads it from the
+// parameter files, 2.x from the control file): on a run of ten days across a year's end, a
+// warm-up of a year leaves the summary without a day, none writes every day, and one that
+// outlasts the run is refused by the build, as the engine stops on it.
+TEST_P(GsflowEngine, TheHruSummaryTakesTheWarmUpThePersonSet)
+{
+    model->m_startDateTime = QDateTime(QDate(1999, 12, 27), QTime(0, 0), Qt::UTC);
+    settings().start_time = model->m_startDateTime;
+    settings().end_time = model->m_startDateTime.addDays(gsflowengine::kDays);
+    GsflowOCSettings& oc = *gsflow().GetOCSettings();
+    oc.nhruOutON_OFF = true;
+    oc.nhruOutBaseFileName = "hru_";
+    oc.HRUVariables["hru_ppt"].selected = true;
+    const struct {
+        int warmUp;
+        int days;  // -1: refused
+    } cases[] = {{0, gsflowengine::kDays}, {1, 0}, {2, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warmUp);
+        oc.prms_warmup = c.warmUp;
+        ASSERT_TRUE(oc.writeXML());
+        QFile::remove(modelFolder() + "hru_hru_ppt.csv");
+        EXPECT_EQ(gsflow().BuildInputFiles(), c.days >= 0);
+        EXPECT_EQ(gsflow().warmUpProblem().isEmpty(), c.days >= 0) << gsflow().warmUpProblem().toStdString();
+        const auto runs = testsupport::runEngine(program, {{modelFolder(), prmsControlFile()}}, 120000);
+        ASSERT_EQ(runs.size(), 1);
+        const QString& output = runs.first().output;
+        if (c.days < 0) {
+            EXPECT_TRUE(gsflow().warmUpProblem().startsWith(
+                "The HRU summary's warm-up of 2 years outlasts the run, whose days lie in the years 1999 to 2000"))
+                << gsflow().warmUpProblem().toStdString();
+            EXPECT_TRUE(output.contains("prms_warmup > than simulation time period")) << output.toStdString();
+            EXPECT_FALSE(output.contains("Normal completion of GSFLOW"));
+            continue;
+        }
+        EXPECT_TRUE(output.contains("Normal completion of GSFLOW")) << output.toStdString();
+        EXPECT_EQ(hruSummaryDays(modelFolder() + "hru_hru_ppt.csv"), c.days)
+            << readWholeFile(modelFolder() + "hru_hru_ppt.csv").toStdString();
+    }
 }
 
 // potet_pan without a pan evaporation station: the build refuses and says why, and the engine,
 // given the files all the same, stops on exactly that, which a failed run quotes.
-TEST_F(GsflowEngine, PanEvaporationWithoutAStationIsWhatTheBuildRefusesAndTheEngineStopsOn)
+TEST_P(GsflowEngine, PanEvaporationWithoutAStationIsWhatTheBuildRefusesAndTheEngineStopsOn)
 {
     settings().PotetModule = 3;
     ASSERT_EQ(gsflow().setUpProblems().size(), 1);
     EXPECT_TRUE(gsflow().setUpProblems().first().contains("potet_pan needs pan evaporation data"));
     EXPECT_FALSE(gsflow().BuildInputFiles());
-    const auto runs = testsupport::runEngine("gsflow", {{modelFolder(), prmsControlFile()}}, 120000);
+    const auto runs = testsupport::runEngine(program, {{modelFolder(), prmsControlFile()}}, 120000);
     ASSERT_EQ(runs.size(), 1);
     ASSERT_TRUE(runs.first().started);
     EngineMessage message;
@@ -198,7 +280,7 @@ TEST_F(GsflowEngine, PanEvaporationWithoutAStationIsWhatTheBuildRefusesAndTheEng
 
 // temp_1sta without a temperature station: the build refuses and says what is missing and where
 // to give it, and the engine, given the files all the same, stops on its station array.
-TEST_F(GsflowEngine, TemperatureWithoutAStationIsWhatTheBuildRefusesAndTheEngineStopsOn)
+TEST_P(GsflowEngine, TemperatureWithoutAStationIsWhatTheBuildRefusesAndTheEngineStopsOn)
 {
     ObservationPoint& station = ZObservation::ofModel(model.get())->points["P1"];
     for (int kind : {ZObservation::Tmax, ZObservation::Tmin}) {
@@ -210,12 +292,15 @@ TEST_F(GsflowEngine, TemperatureWithoutAStationIsWhatTheBuildRefusesAndTheEngine
     EXPECT_TRUE(gsflow().setUpProblems().first().startsWith(
         "The temperature module temp_1sta needs a temperature station, but no observation point holds air temperatures"));
     EXPECT_FALSE(gsflow().BuildInputFiles());
-    const auto runs = testsupport::runEngine("gsflow", {{modelFolder(), prmsControlFile()}}, 120000);
+    const auto runs = testsupport::runEngine(program, {{modelFolder(), prmsControlFile()}}, 120000);
     ASSERT_EQ(runs.size(), 1);
     ASSERT_TRUE(runs.first().started);
     EXPECT_TRUE(stopsOnTemperatureStations(runs.first().output)) << runs.first().output.toStdString();
     EXPECT_FALSE(runs.first().output.contains("Normal completion of GSFLOW"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Releases, GsflowEngine, ::testing::Values(Release::First, Release::Second),
+                         [](const ::testing::TestParamInfo<Release>& info) { return releaseName(info.param); });
 
 // Each module choice the engine reads with what one or two stations record, run once: the
 // engine takes every file, ends normally and its basin balance closes.
@@ -234,23 +319,28 @@ void PrintTo(const ModuleChoice& choice, std::ostream* out)
     *out << choice.name;
 }
 
-class GsflowModuleChoice : public GsflowEngine, public ::testing::WithParamInterface<ModuleChoice>
+class GsflowModuleChoice : public GsflowEngineModel,
+                           public ::testing::WithParamInterface<std::tuple<Release, ModuleChoice>>
 {
 public:
-    using GsflowEngine::model;
-    using GsflowEngine::storePerHru;
-    using GsflowEngine::storeStations;
+    using GsflowEngineModel::model;
+    using GsflowEngineModel::storePerHru;
+    using GsflowEngineModel::storeStations;
+
+protected:
+    void SetUp() override { setUpIn(std::get<0>(GetParam())); }
+    const ModuleChoice& choice() const { return std::get<1>(GetParam()); }
 };
 
 TEST_P(GsflowModuleChoice, RunsToANormalEndWithAClosedBasinBalance)
 {
-    GetParam().choose(*this, settings());
+    choice().choose(*this, settings());
     const QString budget = runToBudget();
     const QStringList active = activeModules();
-    for (const QString& module : GetParam().modules)
+    for (const QString& module : choice().modules)
         EXPECT_TRUE(active.contains(module)) << module.toStdString() << " not in " << active.join(' ').toStdString();
-    if (GetParam().notice) {
-        EXPECT_TRUE(engineOutput.contains(GetParam().notice)) << engineOutput.toStdString();
+    if (choice().notice) {
+        EXPECT_TRUE(engineOutput.contains(choice().notice)) << engineOutput.toStdString();
     }
     // A file of the choice's parameters is read, not passed over.
     EXPECT_FALSE(engineOutput.contains(QRegularExpression("not required; file is gsflow\\.(surfacedepressionstorage|cascade|temperature|precipitation|potentialevapotranspiration|solarradiation)")))
@@ -322,7 +412,11 @@ const ModuleChoice kModuleChoices[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Choices, GsflowModuleChoice, ::testing::ValuesIn(kModuleChoices),
-                         [](const ::testing::TestParamInfo<ModuleChoice>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, GsflowModuleChoice,
+                         ::testing::Combine(::testing::Values(Release::First, Release::Second),
+                                            ::testing::ValuesIn(kModuleChoices)),
+                         [](const ::testing::TestParamInfo<std::tuple<Release, ModuleChoice>>& info) {
+                             return std::string(std::get<1>(info.param).name) + "_" + releaseName(std::get<0>(info.param));
+                         });
 
 }  // namespace

@@ -87,11 +87,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
                                        "0, its array's before the read"},
         {"MultiNodeWellInLayerZero", "the engine reads the node's head and IBOUND from memory before its arrays, "
                                      "and runs to other answers"},
-        {"NegativeEvapotranspirationRate", "the engine's ET adds water; this model's solver takes the matrix, an "
-                                           "outside model's stops on it"},
-        {"NegativeSegmentRate", "the engine's ET adds water; this model's solver takes the matrix, an outside model's "
-                                "stops on it"},
-
+        {"MultiNodeFlagOnTheFirstNodeAdded", "the engine joins the node to the last well of the period before"},
     };
     // Where the engine reads what no file gave it, and so ends one run normally and the next not;
     // the heads of a normal end are not the solved ones.
@@ -249,9 +245,11 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(endsAsTheCaseSays(theirs[i], c)) << "theirs:\n" << theirs[i].output.right(800).toStdString();
         if (ourRunOf[i] < 0) {
-            std::printf("[ taken ] %s: the engine ends the damaged copy normally; the import keeps part of the model, "
+            std::printf("[ taken ] %s: the engine %s on the damaged copy; the import keeps part of the model, "
                         "which is not run\n",
-                        c.what);
+                        c.what,
+                        c.engineStop ? qPrintable(QStringLiteral("stops (\"%1\")").arg(QLatin1String(c.engineStop)))
+                                     : "ends normally");
             continue;
         }
         const EngineRun& our = ours[ourRunOf[i]];

@@ -240,6 +240,9 @@ struct RoundTrip {
     // Name-file types the import is not given, run from the original's files in ours (a package
     // whose file layout the import refuses, and the files that name its parts).
     QStringList fromOriginal = {};
+    // Both runs keep their own output control (the original's, the one the program wrote) in
+    // place of the test's: their heads and drawdowns are compared as the other outputs are.
+    bool ownOutputControl = false;
 };
 
 // A copy of the name file beside it without the given types: what the import of a trip reads.
@@ -433,8 +436,10 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         for (const StressPeriod& period : model->discretization->periods)
             steps << period.nTimeSteps;
         removeBinaryOutputs(trip.original, trip.nameFile);
-        useTestOutputControl(trip.original, trip.nameFile, steps);
-        useTestOutputControl(trip.written, trip.written + "/modflow.nam", steps);
+        if (!trip.ownOutputControl) {
+            useTestOutputControl(trip.original, trip.nameFile, steps);
+            useTestOutputControl(trip.written, trip.written + "/modflow.nam", steps);
+        }
         compared.append(trip);
         theirRuns.append({trip.original, QFileInfo(trip.nameFile).fileName()});
         ourRuns.append({trip.written, "modflow.nam"});
@@ -462,7 +467,9 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         EXPECT_FALSE(expected.isEmpty());
         const QString budgets = compareBudgets(expected, actual);
         EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
-        const QString heads = compareHeadFiles(trip.original + "/roundtrip.hds", trip.written + "/roundtrip.hds", 1e-4, 1e-3);
+        const QString heads = trip.ownOutputControl ? QString()
+                                                    : compareHeadFiles(trip.original + "/roundtrip.hds",
+                                                                       trip.written + "/roundtrip.hds", 1e-4, 1e-3);
         EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
         const OutputComparison others = compareOtherOutputs(trip, listing, runsStarted);
         if (outputs)
@@ -525,6 +532,11 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
                   streams});
     trips.append({"l1a2k with gages on units of their own", "l1a2k", {}, {}, {}, {}, {}, 0,
                   [](const QString& original, const QString&) { l1a2kgagevariants::withGagesOfTheirOwn(original); }});
+    // The drawdowns of the output control the program wrote, which must reset the reference where
+    // the original's does (DDREFERENCE at the end of period 1 and of step 2 of period 3).
+    const QString ownDrawdowns = QStringLiteral("fhb_ddref with its own output control");
+    if (fixtureModelNames().contains("fhb_ddref"))
+        trips.append({ownDrawdowns, "fhb_ddref", {}, {}, {}, {}, {}, 0, {}, {}, true});
     QMap<QString, OutputComparison> outputs;
     EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips, &outputs), 6) << "the variants are always compared";
     // The streams read by reach (CONST 1.486, DLEAK 1e-5, the reach flows on unit 81 and seven
@@ -544,6 +556,18 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
         for (const QString& file : expected)
             EXPECT_TRUE(streams.identical.contains(file)) << file.toStdString() << " not the same bytes; compared "
                                                           << streams.compared.join(", ").toStdString();
+    }
+    // Every head and drawdown record of fhb_ddref, saved at every step by both output controls,
+    // is the original's: its drawdowns after period 1 are measured from the heads it names.
+    if (outputs.contains(ownDrawdowns)) {
+        const OutputComparison own = outputs.value(ownDrawdowns);
+        EXPECT_TRUE(own.theirsOnly.isEmpty()) << own.theirsOnly.join(", ").toStdString();
+        EXPECT_TRUE(own.differing.isEmpty()) << own.differing.join(", ").toStdString();
+        for (const QString& file : {QStringLiteral("fhb_ddref.hds/modflow.head"), QStringLiteral("fhb_ddref.ddn/modflow.drawdown")})
+            EXPECT_TRUE(own.compared.contains(file)) << file.toStdString() << " not compared; compared "
+                                                     << own.compared.join(", ").toStdString();
+    } else {
+        EXPECT_FALSE(fixtureModelNames().contains("fhb_ddref")) << "fhb_ddref's own output control was not run";
     }
 }
 

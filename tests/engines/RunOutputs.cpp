@@ -65,13 +65,26 @@ QStringList linesOf(const QString& path)
     return lines;
 }
 
-// What a file looks like apart from its numbers: a binary file its size, a text file its lines
-// with every number in place of a "#".
+// The label of a binary head file's first record (KSTP, KPER, PERTIM, TOTIM, then the text:
+// "HEAD", "DRAWDOWN", ...); empty where the bytes there are no text, as in a budget file.
+QString headRecordLabel(const QByteArray& bytes)
+{
+    constexpr int at = 16, length = 16;
+    if (bytes.size() < at + length)
+        return {};
+    const QByteArray label = bytes.mid(at, length);
+    const bool text = std::all_of(label.cbegin(), label.cend(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    return text ? QString::fromLatin1(label).trimmed() : QString();
+}
+
+// What a file looks like apart from its numbers: a binary file its size (and a head file's
+// label, so that heads and drawdowns saved at the same steps pair with their own kind), a text
+// file its lines with every number in place of a "#".
 QString formOf(const QString& path)
 {
     const QByteArray bytes = testsupport::readWholeFile(path);
     if (bytes.contains('\0'))
-        return QString("binary %1").arg(bytes.size());
+        return QString("binary %1 %2").arg(bytes.size()).arg(headRecordLabel(bytes));
     QStringList form;
     for (const QString& line : linesOf(path)) {
         QStringList words;

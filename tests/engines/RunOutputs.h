@@ -20,8 +20,9 @@ struct OutputPair {
 
 // Pairs each of their outputs with one of ours: the file of the same name, else the file our
 // name file lists on the unit their name file gives it, else (the program names its outputs and
-// units its own way) a file of the same form: a binary file of the same size, a text file of the
-// same lines in which only the numbers may differ. Their outputs without a partner are `unpaired`.
+// units its own way) a file of the same form: a binary file of the same size (and the same label
+// of its first record where it is a head file: heads, drawdowns), a text file of the same lines in
+// which only the numbers may differ. Their outputs without a partner are `unpaired`.
 QVector<OutputPair> pairOutputs(const QString& theirFolder, const QString& theirNameFile, const QStringList& theirOutputs,
                                 const QString& ourFolder, const QString& ourNameFile, const QStringList& ourOutputs,
                                 QStringList& unpaired);

@@ -59,12 +59,18 @@ struct EngineLimits {
     qint64 fileBytes = 0;
 };
 
+// The memory the tests' imports take the machine to have (ModflowInputReader::takeMachineMemoryAs,
+// set by the tests' mains), whatever the machine running them has: a damaged count is taken or
+// refused alike everywhere.
+constexpr qint64 kTestMachineMemory = qint64(6) << 30;
+
 // The limits of the runs of damaged copies, which may ask the engine for tens of gigabytes or
-// print a table for ever: the machine's memory and disk stay the other tests'. 5 GiB is above the
-// 4 GiB the import takes for the arrays of one count, with room for the engine's other arrays,
+// print a table for ever: the machine's memory and disk stay the other tests'. 7 GiB is above the
+// 6 GiB the tests' import takes the machine to have, with room for the engine's other arrays,
 // so that the engine stops on what the import refuses as it stops on a machine without that
-// memory, and runs what it takes.
-constexpr EngineLimits kDamagedCopyLimits = {qint64(5) << 30, qint64(1) << 30};
+// memory, and runs what it takes (it allocates the room of a count, and touches only what the
+// records fill).
+constexpr EngineLimits kDamagedCopyLimits = {kTestMachineMemory + (qint64(1) << 30), qint64(1) << 30};
 
 // Starts the engine on every (folder, name file) pair at once and waits for all of them.
 // `program` is a name enginePath looks up, or the absolute path of the program. Each run starts

@@ -109,6 +109,8 @@ private:
         static const QMap<QString, QString> outcomes = {
             {"mf2005/bcf2ss", whole},
             {"mf2005/fhb", whole},
+            // The project's own: fhb with drawdowns measured from the heads of chosen steps.
+            {"mf2005/fhb_ddref", whole},
             {"mf2005/ibs2k", whole},
             {"mf2005/l1a2k", whole},
             {"mf2005/l1b2k_bath", whole},

@@ -2,7 +2,10 @@
 // program's interface services installed, the C locale, the organisation and application names,
 // a private settings folder, the map's OpenGL as the program starts it, and camera moves without
 // their in-between frames.
+#include "support/EngineRun.h"
 #include "support/PrivateHome.h"
+
+#include "formats/ModflowInputReader.h"
 
 #include "shell/InterfaceServices.h"
 #include "shell/Startup.h"
@@ -20,6 +23,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("Vantrel Software");
     QApplication::setApplicationName("Gravale");
     QLocale::setDefault(QLocale::c());
+    // Damaged counts are taken or refused as on one machine, that of the engine runs' limit.
+    ModflowInputReader::takeMachineMemoryAs(testsupport::kTestMachineMemory);
     InterfaceServices::install();
     // Camera moves draw their last frame only: each in-between frame is a software render.
     XCanvas3D::setCameraAnimation(false);

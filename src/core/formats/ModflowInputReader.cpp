@@ -1,5 +1,6 @@
 #include "formats/ModflowInputReader.h"
 
+#include "files/MachineMemory.h"
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
@@ -652,11 +653,19 @@ QString ModflowInputReader::warningLine(const QString& message)
     return QStringLiteral("....Warning: %1\r\n").arg(message);
 }
 
+namespace {
+
+QString shownField(const QString& field)
+{
+    return field.trimmed().isEmpty() ? QStringLiteral("an empty field") :
+                                       QStringLiteral("\"%1\"").arg(field.trimmed().left(40));
+}
+
+}  // namespace
+
 QString ModflowInputReader::notANumber(const QString& field, const QString& what)
 {
-    const QString shown = field.trimmed().isEmpty() ? QStringLiteral("an empty field") :
-                                                      QStringLiteral("\"%1\"").arg(field.trimmed().left(40));
-    return QStringLiteral("%1 is not a finite number (expected %2)").arg(shown, what);
+    return QStringLiteral("%1 is not a finite number (expected %2)").arg(shownField(field), what);
 }
 
 bool ModflowInputReader::isWholeNumberText(QStringView field)
@@ -669,15 +678,13 @@ bool ModflowInputReader::isWholeNumberText(QStringView field)
 
 QString ModflowInputReader::notAWholeNumber(const QString& field, const QString& what)
 {
-    return QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(field.trimmed().left(40), what);
+    return QStringLiteral("%1 is not a whole number (expected %2)").arg(shownField(field), what);
 }
 
 QString ModflowInputReader::wholeNumberProblem(const QString& field, const QString& what)
 {
     double real = 0.0;
-    if (!toReal(field, real))
-        return notANumber(field, what);
-    if (isWholeNumberText(field))
+    if (toReal(field, real) && isWholeNumberText(field))
         return QStringLiteral("\"%1\" is beyond the range of whole numbers (expected %2)").arg(field.trimmed().left(40), what);
     return notAWholeNumber(field, what);
 }
@@ -686,18 +693,34 @@ QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const
                                         const QString& arrays)
 {
     const double bytes = double(count) * double(bytesEach);
-    if (count <= 0 || bytes <= double(kLargestAllocation))
+    const qint64 machine = memoryForRoom();
+    if (count <= 0 || machine <= 0 || bytes <= double(machine))
         return {};
     const auto gigabytes = [](double b) { return QString::number(b / 1e9, 'f', 1); };
     return QStringLiteral("%1 is %2; the engine allocates room for that many %3 at once (%4 bytes each%5), %6 GB in "
-                          "all, and stops without the memory (the import takes at most %7 GB for the arrays of one "
-                          "count)")
+                          "all, and stops without the memory (the machine has %7 GB)")
         .arg(name)
         .arg(count)
         .arg(records)
         .arg(bytesEach)
         .arg(arrays.isEmpty() ? QString() : QStringLiteral(": ") + arrays)
-        .arg(gigabytes(bytes), gigabytes(double(kLargestAllocation)));
+        .arg(gigabytes(bytes), gigabytes(double(machine)));
+}
+
+namespace {
+
+qint64 machineMemoryTaken = 0;
+
+}  // namespace
+
+qint64 ModflowInputReader::memoryForRoom()
+{
+    return machineMemoryTaken > 0 ? machineMemoryTaken : MachineMemory::physicalBytes();
+}
+
+void ModflowInputReader::takeMachineMemoryAs(qint64 bytes)
+{
+    machineMemoryTaken = bytes;
 }
 
 bool ModflowInputReader::roomFarFromRecords(qint64 room, qint64 most)

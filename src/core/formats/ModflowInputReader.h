@@ -26,12 +26,16 @@ public:
     static constexpr int kLongestLine = 1 << 22;
     // The engines allocate the arrays a file's counts size at once (the most records of a list,
     // of stream reaches, of lake boundaries, of a solver's iterations): the import takes no count
-    // whose arrays need more bytes than this. A real model's counts size arrays of megabytes (a
-    // million wells take 24 MB); 4 GiB is a billion values, which any machine a modeller runs the
-    // engines on can give, while the damaged counts of 99999999 or 2147483647 ask for tens to
-    // hundreds of gigabytes, beyond what the engine is given. A fixed bound, rather than the
-    // memory of the machine, imports a file alike everywhere.
-    static constexpr qint64 kLargestAllocation = qint64(4) << 30;
+    // whose arrays need more bytes than the machine has memory. A real model's counts size arrays
+    // of megabytes (a million wells take 24 MB), while the damaged counts of 99999999 or
+    // 2147483647 ask for gigabytes to hundreds of gigabytes, which the engine runs with on a
+    // machine that has them (it allocates the room, and touches only what the records fill) and
+    // stops on where it does not.
+    static qint64 memoryForRoom();
+    // The memory the room checks take the machine to have, in place of its own (0 for its own):
+    // the tests check the imports as on one machine everywhere, the one their engine runs are
+    // held to.
+    static void takeMachineMemoryAs(qint64 bytes);
 
     // The file name is taken from the stream's file when not given. A reader made while another
     // reader of the stream exists goes on with its count and its lines given back.
@@ -122,14 +126,15 @@ public:
     // Digits with an optional sign: the only text the engine's integer read converts.
     static bool isWholeNumberText(QStringView field);
     static QString notAWholeNumber(const QString& field, const QString& what);
-    // Why a field where a whole number is expected is refused: a real that is not whole ("1.5",
-    // "1.0", "1E2") is no whole number, digits beyond the range of int are out of range, and
-    // anything else is no number at all.
+    // Why a field where a whole number is expected is refused: digits beyond the range of int are
+    // out of range, and anything else (a real such as "1.5", "1.0" or "1E2", a word, a blank) is
+    // no whole number.
     static QString wholeNumberProblem(const QString& field, const QString& what);
     // Why a count of `records` the engine allocates room for at once cannot be taken: its arrays
-    // need more than kLargestAllocation bytes at `bytesEach` a record (`arrays` says which arrays
-    // and values make them, "WELL2's 18 values of 8 bytes ..."). The refusal names the count, the
-    // bytes of a record and the memory in all; empty when it can be taken.
+    // need more than the machine's memory (memoryForRoom) at `bytesEach` a record (`arrays` says
+    // which arrays and values make them, "WELL2's 18 values of 8 bytes ..."). The refusal names
+    // the count, the bytes of a record, the memory in all and the machine's; empty when it can be
+    // taken.
     static QString roomProblem(const QString& name, qint64 count, const QString& records, qint64 bytesEach,
                                const QString& arrays = {});
     // Whether a count of room the program writes its own of (MXACT ...) is worth a word: below 0,

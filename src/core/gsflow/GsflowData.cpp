@@ -296,7 +296,26 @@ QStringList GsflowData::setUpProblems() const
             problems << lack;
     }
     problems << timeStepProblems();
+    const QString warmUp = warmUpProblem();
+    if (!warmUp.isEmpty())
+        problems << warmUp;
     return problems;
+}
+
+QString GsflowData::warmUpProblem() const
+{
+    if (!ocSettings || !ocSettings->nhruOutON_OFF || !settings)
+        return QString();
+    const int firstYear = settings->start_time.date().year(), lastYear = lastSimulatedDay().date().year();
+    if (firstYear + ocSettings->prms_warmup <= lastYear)
+        return QString();
+    return QCoreApplication::translate("GsflowData",
+                                       "The HRU summary's warm-up of %1 outlasts the run, whose days lie in "
+                                       "the years %2 to %3: GSFLOW stops on it (\"prms_warmup > than simulation time "
+                                       "period\"). Give fewer years in GSFLOW > Output Control..., or run longer.")
+        .arg(ocSettings->prms_warmup == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(ocSettings->prms_warmup))
+        .arg(firstYear)
+        .arg(lastYear);
 }
 
 void GsflowData::readClimateObservations()

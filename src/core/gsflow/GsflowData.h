@@ -63,8 +63,11 @@ public:
     bool BuildInputFiles();
     // What keeps the engine from running the set-up, one sentence each: no HRUs, a chosen module
     // without the stations it reads, MODFLOW time steps the coupled run cannot take
-    // (timeStepProblems).
+    // (timeStepProblems), an HRU summary's warm-up that outlasts the run (warmUpProblem).
     QStringList setUpProblems() const;
+    // The engine stops when the HRU summary's warm-up years, counted from the start year, pass the
+    // year of the last day ("ERROR, prms_warmup > than simulation time period"); empty otherwise.
+    QString warmUpProblem() const;
     // Why the build may not write the files the stored output settings name (the HRU output
     // files' base name, WrittenFileNames); empty when it may. Nothing is written when it may not.
     QStringList refusedFileNames() const;

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
+#include "gsflow/GsflowOCSettings.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HruGridValues.h"
 #include "gsflow/PrmsRecordCodes.h"
@@ -122,6 +123,10 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             WriteParameterInteger(out, "runoff_units", s.runoff_units);
             WriteParameterFloat(out, "rad_conv", float(s.rad_conv));
             WriteParameterInteger(out, "mxsziter", s.mxsziter);
+            // GSFLOW 1.2.2's HRU summary reads its warm-up from the parameter files (a year unless
+            // given), later releases from the control file: each passes over the other's.
+            if (ocSettings->nhruOutON_OFF)
+                WriteParameterInteger(out, "prms_warmup", ocSettings->prms_warmup);
             const QString rainCode = modelDataTypeName(XEnum::MDT_GSFLOW_rain_code);
             if (s.PrecipModule == 3 && hasHRUData(model, rainCode))
                 WriteParameterIntegerArray(out, "rain_code", PrmsRecordCodes::Integer, "nmonths", getIntegerColumn(rainCode, 1));

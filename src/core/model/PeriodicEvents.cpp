@@ -1,7 +1,18 @@
 #include "model/PeriodicEvents.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+
+namespace {
+
+PeriodicEvents::EventStep& installedStep()
+{
+    static PeriodicEvents::EventStep step;
+    return step;
+}
+
+}  // namespace
+
+void PeriodicEvents::installEventStep(EventStep step) { installedStep() = std::move(step); }
 
 PeriodicEvents::PeriodicEvents(Clock clock, qint64 spanMs) : m_clock(std::move(clock)), m_spanMs(spanMs) {}
 
@@ -10,7 +21,8 @@ bool PeriodicEvents::process(QEventLoop::ProcessEventsFlags flags)
     const qint64 now = m_clock();
     if (m_processedOnce && now - m_lastMs < m_spanMs)
         return false;
-    QCoreApplication::processEvents(flags);
+    if (const EventStep& step = installedStep())
+        step(flags);
     // The span starts after the events: a slow handler does not make the next call process again.
     m_lastMs = m_clock();
     m_processedOnce = true;

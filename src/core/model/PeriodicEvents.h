@@ -8,10 +8,14 @@
 // periods) at most once a span of time by a monotonic clock, where a call per step spent more in
 // the event loop than a small model's step itself takes. The first call processes them; so does
 // each call once the span has passed since the last processing.
+// The model library never processes events itself: what a processing does is the step the
+// interface installs at start-up (installEventStep); without one (the tools, the model library's
+// tests) a long step runs to its end with no event handled inside it.
 class PeriodicEvents
 {
 public:
     using Clock = std::function<qint64()>;  // milliseconds, never going back
+    using EventStep = std::function<void(QEventLoop::ProcessEventsFlags)>;
     static constexpr qint64 kSpanMs = 25;
 
     explicit PeriodicEvents(Clock clock = monotonicClock(), qint64 spanMs = kSpanMs);
@@ -25,6 +29,9 @@ public:
     static bool processPending(QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents);
 
     static Clock monotonicClock();
+
+    // What a processing does from now on; an empty step processes nothing.
+    static void installEventStep(EventStep step);
 
 private:
     Clock m_clock;

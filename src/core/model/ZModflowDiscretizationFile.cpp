@@ -9,6 +9,7 @@
 #include "model/DiscretizationLimits.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "model/PeriodicEvents.h"
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -16,7 +17,6 @@
 #include "formats/ModflowInputFile.h"
 #include "files/GeneratedFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -166,7 +166,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         m_qsOutputFileName = kDefaultOutputFile;
     if (log)
         *log << QStringLiteral("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PeriodicEvents::processPending();
 
     const QString path = folder + m_qsOutputFileName;
     GeneratedFile file(path);

@@ -21,7 +21,6 @@
 #include "formats/ModflowInputFile.h"
 #include "model/ZModflowResultReaders.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDateTime>
 #include <QDir>
@@ -758,7 +757,7 @@ ImportOutcome ZModflowData::ImportModelFromNameFile()
         return {};
     // The import's one transaction lasts to the end of the transport part and the dropped arrays.
     const std::unique_ptr<ModelRowsTransaction> rows = std::move(importRows);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PeriodicEvents::processPending();
     {
         WaitScope wait;
         // Results the model folder already holds are the model's (the readers read nothing else).

@@ -12,8 +12,8 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/ZMt3dData.h"
+#include "model/PeriodicEvents.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QMap>
@@ -425,7 +425,7 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
 {
     bool allWritten = true;
     for (int i = 0; i < packages.size(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        PeriodicEvents::processPending(QEventLoop::AllEvents);
         ZModflowPackage* package = packages[i];
         if (package->Active && package->rebuildInputFile) {
             package->setProgressStep(ProgressStep::BuildInputFile);

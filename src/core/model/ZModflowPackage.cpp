@@ -3,6 +3,7 @@
 #include "app/Preferences.h"
 #include "formats/WrittenFileNames.h"
 #include "project/StoredFileNames.h"
+#include "model/PeriodicEvents.h"
 
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
@@ -23,7 +24,6 @@
 #include "tree/ZItemLink.h"
 #include "model/ZModflowPackageDisplay.h"
 
-#include <QCoreApplication>
 
 #include <cmath>
 #include <QTextStream>
@@ -233,7 +233,7 @@ namespace {
 
 bool stopRequestedAfterEvents(const ZModflowData* model)
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    PeriodicEvents::processPending(QEventLoop::AllEvents);
     return model && model->stopRequested;
 }
 

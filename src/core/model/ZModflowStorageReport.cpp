@@ -4,13 +4,13 @@
 #include "model/ZModflowData.h"
 
 #include "interaction/UserInteraction.h"
+#include "model/PeriodicEvents.h"
 #include "values/ValueFunctions.h"
 #include "model/LayerStorage.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowResultReaders.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -47,7 +47,7 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
         reader->scanHeads();
     const QString line = QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8\r\n");
     for (int period = -1; period < dis->NPER; ++period) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PeriodicEvents::processPending();
         const int steps = period < 0 ? 1 : dis->GetNumberOfTimeSteps(period);
         for (int step = 0; step < steps; ++step) {
             QDateTime date = period < 0 ? dis->GetStartDateTime() : dis->GetTimeStepEndDateTime(period, step);

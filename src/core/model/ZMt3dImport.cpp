@@ -7,6 +7,7 @@
 #include "interaction/ProgressStep.h"
 #include "interaction/ProgressSteps.h"
 #include "interaction/UserInteraction.h"
+#include "model/PeriodicEvents.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/FolderEntries.h"
@@ -19,7 +20,6 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -272,7 +272,7 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         form.model->setReadingTransportArrays(ModflowFileModel::TransportArrays::Mt3d);
     const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
         seawat ? ProgressTask::ImportTransportModelData : ProgressTask::ImportModelData, count);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PeriodicEvents::processPending();
     const auto announce = [](const QString& type) {
         UserInteraction::current().progressNote(
             ProgressStep::of(ProgressStep::Import, type.toUpper() + QStringLiteral(" Package")));
@@ -411,7 +411,7 @@ ImportOutcome ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QS
     {
         WaitScope wait;
         const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(ProgressTask::ImportPackageFile, 0);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PeriodicEvents::processPending();
         QFile logFile(logPath);
         QTextStream logStream(&logFile);
         QTextStream* log = nullptr;

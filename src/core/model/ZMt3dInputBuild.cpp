@@ -9,11 +9,11 @@
 #include "files/ReplacedLinks.h"
 #include "formats/WrittenFileNames.h"
 #include "interaction/UserInteraction.h"
+#include "model/PeriodicEvents.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -204,7 +204,7 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
 {
     bool allWritten = true;
     for (ZModflowPackage* package : qAsConst(packages)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        PeriodicEvents::processPending(QEventLoop::AllEvents);
         if (!appliesToEngine(package))
             continue;
         if (package->Active && package->rebuildInputFile) {

@@ -20,8 +20,8 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "files/GeneratedFile.h"
+#include "model/PeriodicEvents.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -259,7 +259,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
         (asTemplate ? p.templateStatus : p.Status) = ZModflowPackage::FileNotWritable;
         return 5;
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PeriodicEvents::processPending();
     QTextStream out(&file);
     if (asTemplate)
         out << "ptf !\r\n";

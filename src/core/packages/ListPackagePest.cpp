@@ -13,8 +13,11 @@ QString parameterName(int parameterNumber, const QString& prefix)
 
 QString marker(int parameterNumber, QLatin1String prefix, const QStringList* pestNames)
 {
+    // A file without PEST names is the common case: it is written without building any name.
+    if (!pestNames || pestNames->isEmpty())
+        return QString();
     const QString name = parameterName(parameterNumber, prefix);
-    if (pestNames && !name.isEmpty() && pestNames->contains(name))
+    if (!name.isEmpty() && pestNames->contains(name))
         return QStringLiteral("! %1       !").arg(name);
     return QString();
 }

@@ -172,8 +172,7 @@ void requireWord(const ModflowInputReader& reader, const QString& line, const QS
 void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, const QList<int>& stepCounts,
                                      int layerCount)
 {
-    QList<QPair<Step, StepOutputs>> blocks;  // in the file's order, at the steps they name
-    QList<int> blockLines;                   // the line of each block's PERIOD
+    QList<Block> blocks;  // in the file's order, at the steps they name
     StepOutputs* current = nullptr;
     do {
         const QStringList words = upperWords(line);
@@ -192,11 +191,10 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
                                   .arg(period));
             requireWord(reader, line, words, 2, {QStringLiteral("STEP")});
             const Step step{period, integerAt(reader, words, 3, QStringLiteral("the time step of STEP"))};
-            blocks.append({step, StepOutputs()});
-            blockLines.append(reader.lineNumber());
-            current = &blocks.last().second;
-            if (wordAt(words, 4) == QLatin1String("DDREFERENCE"))
-                note(reader, QStringLiteral("drawdown references reset at chosen steps (DDREFERENCE)"));
+            // The engine reads one word after the step's number: DDREFERENCE there, and only
+            // there, resets the reference at the end of the step.
+            blocks.append({step, StepOutputs(), wordAt(words, 4) == QLatin1String("DDREFERENCE"), reader.lineNumber()});
+            current = &blocks.last().outputs;
         } else if ((first == QLatin1String("HEAD") || first == QLatin1String("DRAWDOWN")) && !current) {
             requireWord(reader, line, words, 1, {QStringLiteral("PRINT"), QStringLiteral("SAVE")});
             const bool head = first == QLatin1String("HEAD");
@@ -246,32 +244,34 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
                                                 "COMPACT and IBOUND lines"));
         }
     } while (nextWordLine(reader, line));
-    placeBlocks(reader, blocks, blockLines, stepCounts);
+    placeBlocks(reader, blocks, stepCounts);
 }
 
 // The engine walks the model's steps and keeps the next block it has read: a block naming a
 // step that has passed, or one that does not exist, is applied to the step at hand, so a block
 // of step 5 in a period of one step gives the output of the next period's first step.
-void OutputControlFile::placeBlocks(const ModflowInputReader& reader, const QList<QPair<Step, StepOutputs>>& blocks,
-                                    const QList<int>& blockLines, const QList<int>& stepCounts)
+void OutputControlFile::placeBlocks(const ModflowInputReader& reader, const QList<Block>& blocks,
+                                    const QList<int>& stepCounts)
 {
     int next = 0;
     for (int period = 1; period <= stepCounts.size() && next < blocks.size(); ++period) {
         for (int step = 1; step <= stepCounts.at(period - 1) && next < blocks.size(); ++step) {
-            const Step asked = blocks.at(next).first;
-            if (asked > Step{period, step})
+            const Block& block = blocks.at(next);
+            if (block.step > Step{period, step})
                 continue;  // a later step's block: this step has no output
-            if (asked != Step{period, step})
+            if (block.step != Step{period, step})
                 note(reader,
                      QStringLiteral("blocks of steps the model does not have, or out of order (the engine applies each "
                                     "to the next step it reaches)"),
-                     blockLines.value(next));
-            const StepOutputs& outputs = blocks.at(next).second;
+                     block.line);
+            const StepOutputs& outputs = block.outputs;
             if (outputs.printBudget || outputs.saveBudget || outputs.printHead || outputs.printDrawdown ||
                 outputs.saveHead || outputs.saveDrawdown) {
                 steps.insert({period, step}, outputs);
-                stepLines.insert({period, step}, blockLines.value(next));
+                stepLines.insert({period, step}, block.line);
             }
+            if (block.resetsDrawdownReference)
+                drawdownReferences.append({period, step});
             ++next;
         }
     }

@@ -52,17 +52,27 @@ public:
     QMap<Step, int> stepLines;
     QString fileName;
     int lastLine = 0;  // the line the engine's read ends at
+    // The steps at whose end the engine sets the drawdown reference to the heads (DDREFERENCE on
+    // the step's PERIOD line), in time order: the steps the blocks are applied to.
+    QList<Step> drawdownReferences;
     // What the file asks that a program's fixed output control cannot say (layer choices, save
-    // formats, IBOUND, drawdown references), each once, after the file and line it is first on.
+    // formats, IBOUND), each once, after the file and line it is first on.
     QStringList unkept;
 
     // The steps with the given output (saved heads and drawdowns only with their unit).
     QList<Step> stepsWith(bool StepOutputs::*output) const;
 
 private:
+    // A PERIOD line and the lines after it, as the word form gives them.
+    struct Block
+    {
+        Step step;
+        StepOutputs outputs;
+        bool resetsDrawdownReference = false;
+        int line = 0;  // the PERIOD line's
+    };
     void readWordForm(ModflowInputReader& reader, QString line, const QList<int>& stepCounts, int layerCount);
-    void placeBlocks(const ModflowInputReader& reader, const QList<QPair<Step, StepOutputs>>& blocks,
-                     const QList<int>& blockLines, const QList<int>& stepCounts);
+    void placeBlocks(const ModflowInputReader& reader, const QList<Block>& blocks, const QList<int>& stepCounts);
     void readNumericForm(ModflowInputReader& reader, const QString& first, const QList<int>& stepCounts,
                          int layerCount, bool freeFormat);
     // Notes what is not kept, on `line` or the line read last.

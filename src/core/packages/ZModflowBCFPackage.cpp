@@ -15,8 +15,8 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "files/GeneratedFile.h"
+#include "model/PeriodicEvents.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -280,7 +280,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     const int ncol = dis->NCOL;
     const int nrow = dis->NROW;
     const int nlay = dis->NLAY;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PeriodicEvents::processPending();
     const QString fileName = asTemplate ? templateFilename : m_qsOutputFileName;
     if (log)
         *log << QString::fromLatin1(asTemplate ? "Build template file %1 for %2.\r\n" : "Build input file %1 for %2.\r\n")
@@ -314,7 +314,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     ZModflowUtility::writeRealArray(*model, out, nlay, 1, trpy, print, QStringLiteral(" # -- 3. TRPY(NLAY)"));
 
     for (int k = 0; k < nlay; ++k) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PeriodicEvents::processPending();
         for (const BcfBlock& block : bcfBlocks(*model, k, wetting)) {
             QList<double> values;
             switch (block.calculation) {

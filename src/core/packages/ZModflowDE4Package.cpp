@@ -48,8 +48,9 @@ De4GridDimensions de4GridDimensions(qint64 ncol, qint64 nrow, qint64 nlay)
 
 // The band solver's arrays as the engine allocates them for MXUP, MXLOW and MXBW as it takes them
 // (a count below 1 computed from the grid): AU and IUPPNT of the upper equations, AL of the lower
-// ones with MXBW values each, D4B of them all; refused where they need more memory than it is
-// given, naming the count the file gives.
+// ones with MXBW values each, D4B of them all; refused where they need more memory than the
+// machine has, naming the count the file gives. Of AL's two counts the refusal names MXBW where
+// the file gives it and it is the larger (or MXLOW is computed), else MXLOW.
 void requireBandRoom(const De4GridDimensions& grid, int mxup, int mxlow, int mxbw)
 {
     const qint64 upper = mxup < 1 ? grid.upperHalf : mxup;
@@ -60,11 +61,11 @@ void requireBandRoom(const De4GridDimensions& grid, int mxup, int mxlow, int mxb
                                   8 * grid.coefficients + 4,
                                   QStringLiteral("AU's and IUPPNT's %1 values and D4B's one, 4 bytes each")
                                       .arg(grid.coefficients));
-    if (mxbw >= 1 && mxlow < 1)
+    if (mxbw >= 1 && (mxlow < 1 || band > lower))
         SolverInputLines::requireRoom(QStringLiteral("MXBW"), band,
                                       QStringLiteral("band positions of the %1 lower equations (MXLOW%2)")
                                           .arg(lower)
-                                          .arg(computed),
+                                          .arg(mxlow < 1 ? computed : QString()),
                                       4 * lower, QStringLiteral("AL's value of each equation, 4 bytes"));
     SolverInputLines::requireRoom(QStringLiteral("MXLOW"), lower, QStringLiteral("lower equations"), 4 * band + 4,
                                   QStringLiteral("AL's %1 values (MXBW%2) and D4B's one, 4 bytes each")

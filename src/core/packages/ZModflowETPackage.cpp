@@ -14,12 +14,12 @@ ZModflowETPackage::ZModflowETPackage(ZModflowData* model, ZItemLink* item, const
 
 namespace {
 
-// Why an ET rate below 0 is refused: the engine's ET adds water there, its matrix then no longer
-// the one its solvers take (PCG stops: "MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT"), or fails to
-// converge.
+// What an ET rate below 0 does, said where the import keeps one: the engine's ET adds water there,
+// its matrix then perhaps no longer the one its solvers take (PCG stops: "MATRIX IS SEVERELY
+// NON-DIAGONALLY DOMINANT"), or fails to converge; a model it solves all the same runs.
 const QString kAddsWater = QStringLiteral(
-    "a maximum ET flux below 0 has the engine's ET add water to the cells there, and its solver stops on the matrix "
-    "this makes (\"MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT\") or fails to converge");
+    "the engine computes with it: a maximum ET flux below 0 has its ET add water to the cells there, on which its "
+    "solver may stop (\"MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT\") or fail to converge");
 
 }  // namespace
 
@@ -29,7 +29,7 @@ QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays(ArealArray
     return {
         ArealArray{key(RateVariable), m_names.rate, ArealArray::Real, 0.0, true}
             .entry(tr("Maximuum ET Flux must be a numeric value."))
-            .refusedOutside(0.0, std::numeric_limits<double>::max(), kAddsWater),
+            .namedOutside(0.0, std::numeric_limits<double>::max(), kAddsWater),
         ArealArray{key(SurfaceVariable), m_names.surface, ArealArray::Real, 0.0, true}.entry(
             tr("Elevation of ET Surface must be a numeric value.")),
         ArealArray{key(DepthVariable), m_names.depth, ArealArray::Real, 0.0, true}.entry(

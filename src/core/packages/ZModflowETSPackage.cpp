@@ -64,10 +64,10 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
             QStringLiteral("the engine's ET curve then breaks off at the ET surface or the extinction depth and never "
                            "reaches the segments below"));
         arrays << ArealArray{petmKey(boundary), kPetmFields[boundary], ArealArray::Proportion, 0.0, true}
-                      .refusedOutside(0.0, std::numeric_limits<double>::max(),
-                                      QStringLiteral("below 0 the engine's ET adds water there, and its solver stops on "
-                                                     "the matrix this makes (\"MATRIX IS SEVERELY NON-DIAGONALLY "
-                                                     "DOMINANT\") or fails to converge"))
+                      .namedOutside(0.0, std::numeric_limits<double>::max(),
+                                    QStringLiteral("the engine computes with it: below 0 its ET adds water there, on "
+                                                   "which its solver may stop (\"MATRIX IS SEVERELY NON-DIAGONALLY "
+                                                   "DOMINANT\") or fail to converge"))
                       .namedOutside(-std::numeric_limits<double>::max(), 1.0,
                                     QStringLiteral("the engine computes with it: its ET there exceeds the maximum ET "
                                                    "flux"));

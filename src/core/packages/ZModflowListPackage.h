@@ -1469,7 +1469,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             // As the engine reads it: NP only when the file declares parameters.
             readPeriodCounts(lines, periodLine, freeFormat, withParameters && header.parameterCount > 0, itmp, np);
             if (period == 0 && itmp < 0)
-                lines.refuse(firstPeriodReuseProblem(itmp));
+                itmp = firstPeriodReuse(lines, log, itmp);
             if (itmp < 0) {
                 log << QStringLiteral("....Skip Period %1\r\n").arg(period + 1);
             } else {

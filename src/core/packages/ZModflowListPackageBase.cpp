@@ -709,12 +709,22 @@ QString ZModflowListPackageBase::importedPeriodProblem(int activeRecords, const 
     return {};
 }
 
-QString ZModflowListPackageBase::firstPeriodReuseProblem(int itmp) const
+int ZModflowListPackageBase::firstPeriodReuse(const ImportLines& lines, QTextStream& log, int itmp) const
 {
-    return QStringLiteral("ITMP is %1 in stress period 1; the engine reuses the %2 of the period before, and before the "
-                          "first there is none")
-        .arg(itmp)
-        .arg(kindInfoOfType(m_Type).activeRecords);
+    const QString records = kindInfoOfType(m_Type).activeRecords;
+    PackageKind kind;
+    if (PackageKindTable::kindOfType(m_Type, kind) && kind == PackageKind::CHD)
+        lines.refuse(QStringLiteral("ITMP is %1 in stress period 1; the engine reuses the %2 of the period before, and "
+                                    "before the first there is none")
+                         .arg(itmp)
+                         .arg(records));
+    lines.warn(log,
+               QStringLiteral("ITMP is %1 in stress period 1: the engine reuses the %2 of the period before, and before "
+                              "the first there are none; kept as 0, stress period 1 without %2 of its own")
+                   .arg(itmp)
+                   .arg(records),
+               lines.lineNumber());
+    return 0;
 }
 
 void ZModflowListPackageBase::requireActiveRoom(const ImportLines& lines, const ListFileHeader& header) const

@@ -209,9 +209,11 @@ public:
     // (beyond item 2's first count); empty when it reads on. The line read last is refused with it.
     QString importedParameterProblem(const QString& type, qint64 listEntries, const ListFileHeader& header) const;
     QString importedPeriodProblem(int activeRecords, const ListFileHeader& header) const;
-    // Why an ITMP below 0 in the first stress period is refused: the engine would reuse the list
-    // of a period before it.
-    QString firstPeriodReuseProblem(int itmp) const;
+    // An ITMP below 0 in the first stress period, where the engine reuses the list of no period
+    // before: it starts the list packages with none, and reads the period without records of its
+    // own (the lines after are read as what it reads next), which is said once and taken as an
+    // ITMP of 0. Its constant heads, which crash it, are refused. The ITMP the period is read with.
+    int firstPeriodReuse(const ImportLines& lines, QTextStream& log, int itmp) const;
     // The engine allocates room for item 2's first count at once (with the parameters' MXL): where
     // its records need more memory than it is given, the line read last is refused.
     void requireActiveRoom(const ImportLines& lines, const ListFileHeader& header) const;

@@ -315,6 +315,7 @@ struct DefaultLimits
 struct NodeFields
 {
     QStringList words;
+    QStringList passedOver;  // words of no number before one of the first six numbers, which shift them
     QList<double> positional;
     QList<double> afterCp;
     QList<double> afterCut;
@@ -326,6 +327,7 @@ struct NodeFields
 NodeFields readNodeFields(const ModflowInputReader& reader, const QStringList& tokens, int first)
 {
     NodeFields f;
+    QStringList passed;
     QList<double>* following = nullptr;
     for (int i = first; i < tokens.size(); ++i) {
         const QString& token = tokens.at(i);
@@ -342,19 +344,41 @@ NodeFields readNodeFields(const ModflowInputReader& reader, const QStringList& t
             continue;
         }
         double value = 0.0;
-        if (!engineNumber(token, value))
+        if (!engineNumber(token, value)) {
+            if (f.positional.size() < 6)
+                passed << token;
             continue;
+        }
         if (!std::isfinite(value))
             reader.refuse(ModflowInputReader::notANumber(
                 token, QStringLiteral("a value of the node (QWval Rw Skin Hlim Href Iqwgrp, Cp: C, QCUT: Qfrcmn Qfrcmx)")));
-        if (f.positional.size() < 6)
+        if (f.positional.size() < 6) {
             f.positional << value;
+            f.passedOver += passed;  // the words before it, which it now stands in place of
+            passed.clear();
+        }
         if (following && following->size() < 2)
             *following << value;
         if (following && following->size() == (following == &f.afterCp ? 1 : 2))
             following = nullptr;
     }
     return f;
+}
+
+// The engine's reader of a node's values passes over a word it cannot convert to a number (its
+// read of the word fails, and it reads on): the numbers after it take the places from the word's
+// on. So does the import, and says so.
+void warnOfWordsPassedOver(const ModflowInputReader& reader, QTextStream& log, const NodeFields& f)
+{
+    static const char* const names[] = {"QWval", "Rw", "Skin", "Hlim", "Href", "Iqwgrp"};
+    QStringList read;
+    for (int i = 0; i < f.positional.size(); ++i)
+        read << QStringLiteral("%1 %2").arg(QLatin1String(names[i])).arg(f.positional.at(i));
+    reader.warn(log, QStringLiteral("\"%1\" among the node's values (QWval Rw Skin Hlim Href Iqwgrp) is no number; the "
+                                    "engine passes over a word it cannot read as one and takes the numbers after it in "
+                                    "its place, and so the node is kept with %2")
+                         .arg(f.passedOver.join(QStringLiteral("\", \"")),
+                              read.isEmpty() ? QStringLiteral("none of them") : read.join(QStringLiteral(", "))));
 }
 
 void readRateLimits(const ModflowInputReader& reader, const NodeFields& f, double rate, ZModflowMNW1Cell& node,
@@ -430,6 +454,24 @@ NodePlace readNodePlace(const ModflowInputReader& reader, const QString& whole, 
     }
     place.rest = tokensOf(withoutSite.mid(40).toUpper());
     return place;
+}
+
+// Why the first node of a period cannot carry MN, which joins a node to the well of the node
+// before it. Without a node before (the period's list starts anew, or ADD adds to none), the
+// engine takes the well's first node from before the start of its node list (WELL2 column 0),
+// outside its arrays, and crashes; after ADD it joins the node to the last well of the period
+// before, which the program's wells of a period cannot hold.
+QString firstNodeJoinedProblem(int period, bool noNodeBefore)
+{
+    if (noNodeBefore)
+        return QStringLiteral("the first node of stress period %1 is flagged MN, which joins a node to the well of the "
+                              "node before it, and no node comes before it: the engine takes that well's first node "
+                              "from before the start of its node list, outside its arrays, and crashes")
+            .arg(period + 1);
+    return QStringLiteral("the first node of stress period %1 is flagged MN, which joins it to the well of the last node "
+                          "of the period before (ADD); the program's wells of a stress period cannot hold a well so "
+                          "joined")
+        .arg(period + 1);
 }
 
 // A value the engine takes as a whole number, refused unless it is one in the range of int.
@@ -622,6 +664,8 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
             if (layer < 1 || layer > nlay || row < 1 || row > nrow || column < 1 || column > ncol)
                 reader.refuse(QStringLiteral("the node [%1, %2, %3] lies outside the model grid").arg(layer).arg(row).arg(column));
             const NodeFields fields = readNodeFields(reader, place.rest, 0);
+            if (!fields.passedOver.isEmpty())
+                warnOfWordsPassedOver(reader, log, fields);
             Node node = newRecord(layer - 1, row - 1, column - 1);
             node.WellGUID.clear();
             node.wellname = site;
@@ -632,6 +676,8 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
             // The engine joins a node to the well before only when it has a radius or conductance.
             const bool multiNode =
                 fields.words.contains(QStringLiteral("MN")) && std::fabs(fields.positional.value(1)) > 1e-25;
+            if (multiNode && line == 0)
+                reader.refuse(firstNodeJoinedProblem(period, carried.isEmpty()));
             if (!group.isEmpty() && !multiNode)
                 closeImportedGroup(group, carried);
             group.append(node);

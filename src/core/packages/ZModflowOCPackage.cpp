@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <set>
 #include <QTextStream>
 
 namespace {
@@ -73,6 +74,36 @@ bool linkFromFile(const ZModflowOCPackage& oc)
     return oc.LinkFromFile;
 }
 
+// The drawdown references' stored form: "period:step" pairs in time order, a blank between.
+QString encodedReferenceSteps(const ZModflowOCPackage& oc)
+{
+    QStringList pairs;
+    for (const auto& [period, step] : oc.DrawdownReferenceSteps)
+        pairs << QStringLiteral("%1:%2").arg(period).arg(step);
+    return pairs.join(QLatin1Char(' '));
+}
+
+// An absent attribute is a document of no drawdown reference (one written before they were
+// kept); a pair that is not two whole numbers from 1 names no step and is passed over.
+void decodeReferenceSteps(const QXmlStreamAttributes& attributes, const char* key, ZModflowOCPackage& oc)
+{
+    std::set<QPair<int, int>> steps;
+    for (const QString& pair : attributes.value(QLatin1String(key)).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = pair.split(QLatin1Char(':'));
+        bool periodRead = false, stepRead = false;
+        const int period = parts.value(0).toInt(&periodRead);
+        const int step = parts.value(1).toInt(&stepRead);
+        if (parts.size() == 2 && periodRead && stepRead && period >= 1 && step >= 1)
+            steps.insert({period, step});
+    }
+    oc.DrawdownReferenceSteps = QList<QPair<int, int>>(steps.cbegin(), steps.cend());
+}
+
+bool hasReferenceSteps(const ZModflowOCPackage& oc)
+{
+    return !oc.DrawdownReferenceSteps.isEmpty();
+}
+
 // An option of the imported LMT6 file, stored only where the model has one.
 template <class Value>
 SettingTable<ZModflowOCPackage>::Setting linkSetting(const char* key, Value TransportLinkOptions::*option)
@@ -113,6 +144,7 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
         {"InlcudeLastTimeStep", &ZModflowOCPackage::IncludeLastTimeStep},
         {"OutputFrequencyPeriod", &ZModflowOCPackage::OutputFrequencyPeriod},
         {"OutputFrequencyTimeStep", &ZModflowOCPackage::OutputFrequencyTimeStep},
+        Setting::encoded("DrawdownReferenceSteps", encodedReferenceSteps, decodeReferenceSteps).writtenWhen(hasReferenceSteps),
         Setting("LinkFromFile", &ZModflowOCPackage::LinkFromFile, false).omittedAtFallback(),
         linkSetting("LinkFileName", &TransportLinkOptions::outputFileName),
         linkSetting("LinkFileUnit", &TransportLinkOptions::outputUnit),
@@ -210,6 +242,17 @@ bool ZModflowOCPackage::writesPeriodBlocks() const
     return SaveHead || SaveDrawdown || SaveFlow || PrintDrawdown || PrintHead || SaveUnsatZoneETAndInfiltration;
 }
 
+std::set<QPair<int, int>> ZModflowOCPackage::writtenReferenceSteps() const
+{
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    std::set<QPair<int, int>> steps;
+    for (const auto& [period, step] : DrawdownReferenceSteps)
+        if (dis && period >= 1 && step >= 1 && period <= dis->periods.size() &&
+            step <= dis->periods.at(period - 1).nTimeSteps)
+            steps.insert({period, step});
+    return steps;
+}
+
 int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!rebuildInputFile)
@@ -229,14 +272,24 @@ int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
             out << "DRAWDOWN PRINT FORMAT " << DrawdownPrintFormat << "\r\n";
         if (CompactBudget != 0)
             out << "COMPACT BUDGET AUX\r\n";
-        if (!writesPeriodBlocks()) {
+        const std::set<QPair<int, int>> references = writtenReferenceSteps();
+        if (!writesPeriodBlocks() && references.empty()) {
             // MODFLOW stops at the end of a file that holds no record; this one changes nothing.
             if (CompactBudget == 0)
                 out << "HEAD PRINT FORMAT 0\r\n";
             return true;
         }
-        for (const auto& [period, step] : OutputSteps()) {
-            out << "PERIOD " << period << " STEP " << step << "\r\n";
+        const QList<QPair<int, int>> outputSteps = writesPeriodBlocks() ? OutputSteps() : QList<QPair<int, int>>();
+        const std::set<QPair<int, int>> outputs(outputSteps.cbegin(), outputSteps.cend());
+        std::set<QPair<int, int>> blocks = outputs;
+        blocks.insert(references.cbegin(), references.cend());
+        for (const QPair<int, int>& block : blocks) {
+            out << "PERIOD " << block.first << " STEP " << block.second;
+            if (references.count(block))
+                out << " DDREFERENCE";
+            out << "\r\n";
+            if (!outputs.count(block))
+                continue;  // a step of a drawdown reference alone
             if (SaveHead)
                 out << "   SAVE HEAD\r\n";
             if (PrintHead)
@@ -363,6 +416,7 @@ void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log
     PrintDrawdown = !drawdownPrints.isEmpty();
     HeadPrintFormat = file.headPrintFormat.value_or(kOwnPrintFormat);
     DrawdownPrintFormat = file.drawdownPrintFormat.value_or(kOwnPrintFormat);
+    DrawdownReferenceSteps = file.drawdownReferences;
     const QList<Step> wanted = unionOf({heads, drawdowns, budgets, headPrints, drawdownPrints, budgetPrints});
     if (!writesPeriodBlocks()) {
         const QString budgetsLeftOut =

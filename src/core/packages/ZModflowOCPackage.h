@@ -9,6 +9,7 @@
 #include <QPair>
 
 #include <functional>
+#include <set>
 
 class OutputControlFile;
 
@@ -85,6 +86,10 @@ public:
     bool IncludeLastTimeStep = true;
     int OutputFrequencyPeriod = 1;    // 0: the last stress period
     int OutputFrequencyTimeStep = 1;  // 0: the last time step
+    // The (period, step) pairs, 1-based, at whose end the engine sets the drawdown reference to the
+    // heads (DDREFERENCE): later drawdowns are measured from them, not from the starting heads.
+    // Kept in time order, each once; written only for the steps the model has.
+    QList<QPair<int, int>> DrawdownReferenceSteps;
 
 private:
     void takeOver(const OutputControlFile& file, QTextStream* log);
@@ -94,5 +99,7 @@ private:
     QList<QPair<int, int>> chooseOutputSteps(const QList<QPair<int, int>>& wanted);
     bool isOutputStep(int period, int step, int periodCount, int stepCount) const;
     bool writesPeriodBlocks() const;
+    // The drawdown references of steps the model has: the written file resets the reference there.
+    std::set<QPair<int, int>> writtenReferenceSteps() const;
     QList<double> outputTimes() const;
 };

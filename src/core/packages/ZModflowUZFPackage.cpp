@@ -18,6 +18,7 @@
 #include <QXmlStreamWriter>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -58,7 +59,10 @@ ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : Z
         wholeRun(XEnum::MDT_UZF_THTI, "THTI", ArealArray::Real, true),
         perPeriod(XEnum::MDT_UZF_FINF, "FINF", ArealArray::Real, true),
         perPeriod(XEnum::MDT_UZF_PET, "PET", ArealArray::Real, true),
-        perPeriod(XEnum::MDT_UZF_EXTDP, "EXTDP", ArealArray::Real, true),
+        // The engine takes an extinction depth below 0 as 0, and says so in its listing.
+        perPeriod(XEnum::MDT_UZF_EXTDP, "EXTDP", ArealArray::Real, true)
+            .namedOutside(0.0, std::numeric_limits<double>::max(),
+                          QStringLiteral("the engine reads it, and takes a depth below 0 as 0")),
         perPeriod(XEnum::MDT_UZF_EXTWC, "EXTWC", ArealArray::Real, true),
         perPeriod(XEnum::MDT_UZF_PN_FINF, "PN", ArealArray::ParameterNumber, false),
         wholeRun(XEnum::MDT_UZF_IRUNBND, "IRUNBND", ArealArray::WholeNumber, false),

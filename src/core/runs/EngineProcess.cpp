@@ -96,7 +96,10 @@ bool EngineProcess::start(const Request& request)
         end(Outcome::Refused);
         return true;
     }
+    if (!request.releaseNote.isEmpty())
+        emit outputLine(request.releaseNote, false);
     // A start that fails is answered from the event loop (startFailed), as a run's end is.
+    m_process.setFixedAddressSpace(request.fixedAddressSpace);
     m_process.start(request.program, request.arguments, request.workingFolder, engineEnvironment().toStringList());
     return true;
 }
@@ -270,6 +273,14 @@ void EngineProcess::end(Outcome outcome)
 }
 
 QString EngineProcess::outcomeText() const
+{
+    const QString verdict = outcomeVerdict();
+    if (verdict.isEmpty() || m_request.releaseNote.isEmpty() || !engineStarted(m_outcome))
+        return verdict;
+    return verdict + QLatin1Char('\n') + m_request.releaseNote;
+}
+
+QString EngineProcess::outcomeVerdict() const
 {
     switch (m_outcome) {
     case Outcome::None:

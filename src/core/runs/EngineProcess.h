@@ -58,6 +58,14 @@ public:
         // ZONEBUDGET batch's folder reads "../modflow.flow" of its model folder); empty: the
         // working folder. A name of the files that leads out of it refuses the run.
         QString filesFolder = {};
+        // Started without the system's address-space randomisation, for a release known to read
+        // memory it never set (EngineRelease), so that every run of the same input gives the same
+        // answer. Every other run keeps randomisation: it guards an engine against input made to
+        // attack it.
+        bool fixedAddressSpace = false;
+        // What the person should know of the engine's release for this run (its fault and the
+        // release that mends it): the run's first output line, and said again with its outcome.
+        QString releaseNote = {};
     };
 
     explicit EngineProcess(QObject* parent = nullptr);
@@ -75,7 +83,8 @@ public:
     int exitCode() const { return m_exitCode; }
     // One line that says how the last run ended (empty while none ended); a failed run adds the
     // engine's own message on a second line: its error line (with the file it was read from,
-    // when it came from one), else its last words.
+    // when it came from one), else its last words. A run of a release with a known fault ends
+    // with the request's note of it.
     QString outcomeText() const;
     // The line of the engine's output that names the cause (EngineMessage); empty when it
     // printed nothing.
@@ -123,6 +132,7 @@ private:
     void processFinished(int exitCode, bool crashed);
     void timeoutPassed();
     void end(Outcome outcome);
+    QString outcomeVerdict() const;
     QString withEngineMessage(const QString& verdict) const;
     void lookForTheCauseInTheReportFiles();
 

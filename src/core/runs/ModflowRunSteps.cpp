@@ -2,6 +2,7 @@
 
 #include "files/FileFunctions.h"
 #include "files/ProjectPaths.h"
+#include "formats/NameFileEntries.h"
 #include "formats/PrmsControlFile.h"
 #include "model/ModelParts.h"
 #include "model/ModelGrid.h"
@@ -10,6 +11,7 @@
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "runs/EngineReportFiles.h"
+#include "runs/EngineRelease.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +87,45 @@ QString executableProblem(const QString& engineName, const QString& program)
     return QStringLiteral("The executable file for %1 does not exist.\nPlease check File > Preferences").arg(engineName);
 }
 
+namespace {
+
+// Whether the name file has an entry of that type (lower case), as the engine reads its lines.
+bool nameFileLists(const QString& folder, const QString& nameFile, const QString& type)
+{
+    QFile file(QDir(folder).filePath(nameFile));
+    if (!openRegularFile(file))
+        return false;
+    NameFileEntries::Fields fields;
+    while (!file.atEnd())
+        if (NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) && fields.complete
+            && fields.type == type)
+            return true;
+    return false;
+}
+
+QString uzfFlagFaultNote(const EngineRelease& release)
+{
+    return QStringLiteral("%1 leaves its UZF package's CAPILLARYUZET flag unset, so that the unsaturated zone's "
+                          "evapotranspiration would change with where the system places the engine's memory: it was "
+                          "started without address-space randomisation, and every run of these files gives the same "
+                          "answer. %2 mends this fault.")
+        .arg(release.name(), EngineRelease::releaseMendingUzfFlag());
+}
+
+}  // namespace
+
+void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile)
+{
+    // Only a model with UZF meets the fault: no other run starts the program to read its banner.
+    if (!nameFileLists(request.workingFolder, nameFile, QStringLiteral("uzf")))
+        return;
+    const EngineRelease release = EngineRelease::of(request.program);
+    if (!release.leavesUzfFlagUnset())
+        return;
+    request.fixedAddressSpace = true;
+    request.releaseNote = uzfFlagFaultNote(release);
+}
+
 EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds)
 {
     EngineProcess::Request request;
@@ -98,6 +139,7 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolderOf(&model);
+    holdToReleaseFaults(request, QString::fromLatin1(kNameFileAnswer).trimmed());
     return request;
 }
 

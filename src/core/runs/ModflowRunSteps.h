@@ -37,7 +37,13 @@ QString resolvedExecutable(const QString& program);
 
 // Starts MODFLOW-2005 in the model folder (made when missing) with the name file as the answer
 // on standard input; a run counts as normal only when the engine printed its line of success.
+// The program of a model whose name file lists UZF is asked its release (EngineRelease): one
+// that leaves the UZF flag unset (MODFLOW-NWT 1.2.0) starts without address-space
+// randomisation, with the note that says so (holdToReleaseFaults).
 EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds);
+// The fixed address space and the note for a request whose program is a release with a known
+// fault and whose name file (of the working folder) lists the package that meets it.
+void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile);
 
 // The control file a GSFLOW run starts on, its only argument.
 inline constexpr const char* kGsflowControlFile = "gsflow.control";

@@ -16,6 +16,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#ifdef Q_OS_LINUX
+#include <sys/personality.h>
+#endif
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -74,6 +77,38 @@ void setNonBlocking(int fd)
 {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
+
+// posix_spawn has no attribute for the personality: the child takes that of the thread that
+// makes it, so this thread carries ADDR_NO_RANDOMIZE while it spawns and then gets its own back.
+// The flag takes effect when a program is loaded; this process's address space stays as it is.
+class FixedAddressSpaceWhileSpawning
+{
+public:
+    explicit FixedAddressSpaceWhileSpawning(bool fixed)
+    {
+#ifdef Q_OS_LINUX
+        if (!fixed)
+            return;
+        m_kept = ::personality(0xffffffff);
+        if (m_kept != -1)
+            ::personality(static_cast<unsigned long>(m_kept) | ADDR_NO_RANDOMIZE);
+#else
+        Q_UNUSED(fixed)
+#endif
+    }
+    ~FixedAddressSpaceWhileSpawning()
+    {
+#ifdef Q_OS_LINUX
+        if (m_kept != -1)
+            ::personality(static_cast<unsigned long>(m_kept));
+#endif
+    }
+    FixedAddressSpaceWhileSpawning(const FixedAddressSpaceWhileSpawning&) = delete;
+    FixedAddressSpaceWhileSpawning& operator=(const FixedAddressSpaceWhileSpawning&) = delete;
+
+private:
+    int m_kept = -1;
+};
 
 std::vector<char*> pointers(std::vector<QByteArray>& texts)
 {
@@ -140,7 +175,11 @@ bool SpawnedProcess::start(const QString& program, const QStringList& arguments,
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
     // glibc makes the child with CLONE_VM | CLONE_VFORK and reports a failed exec here.
-    const int failure = ::posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    int failure = 0;
+    {
+        const FixedAddressSpaceWhileSpawning personality(m_fixedAddressSpace);
+        failure = ::posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(input.read);

@@ -31,6 +31,11 @@ public:
     // waitForStarted. Until either comes the state is Starting.
     bool start(const QString& program, const QStringList& arguments, const QString& workingFolder,
                const QStringList& environment);
+    // Whether the next start makes the child without the system's address-space randomisation
+    // (Linux: the personality ADDR_NO_RANDOMIZE, for that child and what it starts alone). Off
+    // by default: randomisation guards an engine against input made to attack it.
+    void setFixedAddressSpace(bool fixed) { m_fixedAddressSpace = fixed; }
+    bool fixedAddressSpace() const { return m_fixedAddressSpace; }
     State state() const { return m_state; }
     // Delivers started (or startFailed) now when it is still to come; true while the child runs.
     bool waitForStarted();
@@ -84,4 +89,5 @@ private:
     QString m_errorString;
     int m_lastStatus = 0;  // of waitpid
     bool m_startFailed = false;
+    bool m_fixedAddressSpace = false;
 };

@@ -175,7 +175,8 @@ QList<int> ZObjectData::getDataTypes()
 bool ZObjectData::inGeographicProject()
 {
     const Environment& env = environment();
-    return !env.coordinateSystemId || env.coordinateSystemId() == 0;
+    // Without a project's session, as a model without one: Cartesian.
+    return env.coordinateSystemId && env.coordinateSystemId() == 0;
 }
 
 bool ZObjectData::modelToWorld(double& x, double& y)

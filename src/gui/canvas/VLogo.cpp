@@ -1,6 +1,5 @@
 #include "canvas/VLogo.h"
 
-#include "app/GAppData.h"
 #include "canvas/MapView.h"
 
 #include <vtkActor2D.h>

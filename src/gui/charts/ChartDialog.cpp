@@ -244,7 +244,6 @@ void ChartDialog::connectSignals()
     connect(chart, &QCustomPlot::mouseRelease, this, &ChartDialog::mouseRelease);
     connect(chart, &QCustomPlot::plottableClick, this,
             [this](QCPAbstractPlottable* plottable, int, QMouseEvent* event) { plottableClicked_slot(plottable, event); });
-    connect(chart, &XCustomPlot::Resized, this, &ChartDialog::chartResized);
     connect(chart, &XCustomPlot::Resized, this, &ChartDialog::adjustTicks);
     connect(cbRegressionLine, &QCheckBox::stateChanged, this, &ChartDialog::cbRegressionLineChanged);
     connect(cbChartData, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ChartDialog::updateChart);
@@ -647,10 +646,3 @@ void ChartDialog::SpeciesChanged(int)
     updateChart();
 }
 
-void ChartDialog::cbRegressionLineChanged() {}
-void ChartDialog::chartResized(QSize) {}
-void ChartDialog::adjustTicks() {}
-void ChartDialog::exportDataAtSimTimeWorkbook(QString) {}
-void ChartDialog::exportDataAtObsTimeWorkbook(QString) {}
-void ChartDialog::exportCalculatedValuesWorkbook(QString) {}
-void ChartDialog::exportObsVsCalWorkbook(QString) {}

@@ -98,10 +98,10 @@ public:
     virtual QMap<QString, ObservationPoint> pointsByLabel();
     virtual void exportDataAtSimTimeCsv(QString fileName);
     virtual void exportDataAtObsTimeCsv(QString fileName);
-    virtual void exportDataAtSimTimeWorkbook(QString fileName);
-    virtual void exportDataAtObsTimeWorkbook(QString fileName);
-    virtual void exportCalculatedValuesWorkbook(QString fileName);
-    virtual void exportObsVsCalWorkbook(QString fileName);
+    virtual void exportDataAtSimTimeWorkbook(QString fileName) = 0;
+    virtual void exportDataAtObsTimeWorkbook(QString fileName) = 0;
+    virtual void exportCalculatedValuesWorkbook(QString fileName) = 0;
+    virtual void exportObsVsCalWorkbook(QString fileName) = 0;
 
     // The layout of the tables' headers is kept only under this version.
     static constexpr int kTableStateVersion = 5;
@@ -147,7 +147,7 @@ signals:
 
 public slots:
     virtual void SpeciesChanged(int index);
-    virtual void cbRegressionLineChanged();
+    virtual void cbRegressionLineChanged() = 0;
     virtual void setupPointTable();
     virtual void PointTableValueChanged(int row, int column) = 0;
     virtual void populateObservationPoints() = 0;
@@ -161,8 +161,7 @@ public slots:
     virtual void updateChart() = 0;
     virtual QCPGraph* createObservationGraph(QString pointId) = 0;
     virtual QCPGraph* createCalculationGraph(QString pointId) = 0;
-    virtual void chartResized(QSize size);
-    virtual void adjustTicks();
+    virtual void adjustTicks() = 0;
 
     void PointTableHeaderClicked(int section);
     void PointTableClicked(int row, int column);

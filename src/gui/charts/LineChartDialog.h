@@ -38,6 +38,9 @@ public slots:
     QCPGraph* createObservationGraph(QString pointId) override;
     QCPGraph* createCalculationGraph(QString pointId) override;
     void accept() override;
+    // A line chart draws no regression line and keeps the ticks its time axis chooses.
+    void cbRegressionLineChanged() override {}
+    void adjustTicks() override {}
 
 protected:
     // The point table, the residual tables and the chart afresh from the points' series.

@@ -1,6 +1,5 @@
 #include "charts/ScatterChartDialog.h"
 
-#include "app/GAppData.h"
 #include "charts/RegressionFit.h"
 #include "charts/XCustomPlot.h"
 #include "widgets/MessageFunctions.h"

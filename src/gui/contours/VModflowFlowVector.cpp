@@ -1,7 +1,6 @@
 #include "contours/VModflowFlowVector.h"
 
 
-#include "app/GAppData.h"
 #include "model/ZFDModel.h"
 #include "canvas/MapView.h"
 #include "canvas/TextLabels.h"
@@ -14,6 +13,7 @@
 #include "canvas/SectionView.h"
 #include "results/FlowVectorGlyphs.h"
 #include "results/ZModflowFlowVector.h"
+#include "app/Preferences.h"
 
 #include <vtkActor2D.h>
 #include <vtkCellArray.h>

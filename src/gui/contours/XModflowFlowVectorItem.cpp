@@ -4,7 +4,6 @@
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 
-#include "app/GAppData.h"
 #include "model/ZFDModel.h"
 #include "values/GuidKey.h"
 #include "shapes/ShapefileExport.h"

@@ -1,6 +1,5 @@
 #include "contours/XModflowHeadItem.h"
 
-#include "app/GAppData.h"
 #include "values/GuidKey.h"
 #include "interaction/UserInteraction.h"
 #include "contours/VHeadContour.h"

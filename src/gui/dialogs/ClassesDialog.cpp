@@ -1,6 +1,5 @@
 #include "dialogs/ClassesDialog.h"
 
-#include "app/GAppData.h"
 #include "display/ColorRamps.h"
 #include "widgets/QInt32Item.h"
 #include "widgets/StoredWindowGeometry.h"

@@ -1,6 +1,5 @@
 #include "maps/BasemapDialog.h"
 
-#include "app/GAppData.h"
 #include "widgets/SpinBoxDelegate.h"
 #include "maps/BasemapModel.h"
 #include "maps/XBasemapProxyModel.h"

@@ -1,7 +1,6 @@
 #include "maps/XCaptionItem.h"
 
 
-#include "app/GAppData.h"
 #include "canvas/MapView.h"
 #include "maps/XCaptionFolder.h"
 #include "maps/XCaptionSettingTable.h"

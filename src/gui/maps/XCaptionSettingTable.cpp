@@ -1,6 +1,5 @@
 #include "maps/XCaptionSettingTable.h"
 
-#include "app/GAppData.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/QInt32Item.h"
 #include "widgets/QtColorPicker.h"

@@ -2,7 +2,6 @@
 #include "app/ShellParts.h"
 #include "menus/ModflowMenu.h"
 
-#include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
@@ -12,6 +11,7 @@
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowPackage.h"
 #include "packages/PackageInterfaces.h"
+#include "project/ProjectSession.h"
 
 #include <QDialog>
 

@@ -1,6 +1,5 @@
 #include "model/GeoreferenceDialog.h"
 
-#include "app/GAppData.h"
 #include "tree/ZObjectData.h"
 #include "geometry/Geodesy.h"
 #include "geometry/MapCoordinates.h"

@@ -10,7 +10,6 @@
 #include "model/ModelResultHooks.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "forms/ModelUnitText.h"
 #include "model/SelectResultContourItemDialog.h"

@@ -2,6 +2,7 @@
 // what follows the end of a run.
 #include "app/ShellParts.h"
 #include "widgets/DialogParent.h"
+#include "widgets/XStatusNotice.h"
 #include "canvas/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/ResultMapHooks.h"
@@ -72,6 +73,19 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
     return true;
 }
 
+// A release's fault stays on the status bar until a run without one or the person dismisses it.
+void showReleaseNotice(const QString& note)
+{
+    XStatusNotice* notice = XStatusNotice::of(mainWindowWidget());
+    if (!notice)
+        return;
+    static const QString key = QStringLiteral("engine release");
+    if (note.isEmpty())
+        notice->clear(key);
+    else
+        notice->note(key, note);
+}
+
 // The old result files are set aside until the run has ended (settlePreviousResults); the readers
 // index the files there are then.
 ResultFilesAside setFlowResultsAside(ZModflowData& model)
@@ -108,7 +122,9 @@ void XModflowItem::RunModflow()
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
-    m_engine.start(ModflowRunSteps::modflowRequest(*m_model, program, engines.timeoutSeconds));
+    const EngineProcess::Request request = ModflowRunSteps::modflowRequest(*m_model, program, engines.timeoutSeconds);
+    showReleaseNotice(request.releaseNote);
+    m_engine.start(request);
 }
 
 void XModflowItem::RunMt3d()

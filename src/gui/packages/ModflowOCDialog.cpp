@@ -9,6 +9,8 @@
 #include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "model/ModflowRunSettings.h"
+#include "model/ModelGrid.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <QCheckBox>
@@ -147,6 +149,7 @@ void ModflowOCDialog::buildForm()
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     tabWidget->addTab(table, QStringLiteral("Output Options"));
     tabWidget->addTab(frequencyTab, QStringLiteral("Output Frequency"));
+    tabWidget->addTab(buildReferenceTab(), QStringLiteral("Drawdown Reference"));
     tabWidget->setCurrentIndex(0);
 
     pbOK = new QPushButton(QStringLiteral("&OK"));
@@ -168,6 +171,59 @@ void ModflowOCDialog::buildForm()
     setTabOrder(pbOK, pbCancel);
 }
 
+QWidget* ModflowOCDialog::buildReferenceTab()
+{
+    referenceTable = new QTableWidget(0, ReferenceColumnCount);
+    referenceTable->setObjectName(QStringLiteral("referenceTable"));
+    referenceTable->setHorizontalHeaderLabels(
+        {QStringLiteral("Stress Period"), QStringLiteral("Time Step"), QStringLiteral("Reset Drawdown Reference")});
+    referenceTable->verticalHeader()->hide();
+    referenceTable->horizontalHeader()->setStretchLastSection(true);
+    referenceTable->horizontalHeader()->setFocusPolicy(Qt::NoFocus);
+    auto* note = new QLabel(QStringLiteral(
+        "Drawdowns are measured from the starting heads. At the end of a checked time step the reference is reset "
+        "to the heads of that step: the drawdowns of the steps after it are measured from them."));
+    note->setWordWrap(true);
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(note);
+    layout->addWidget(referenceTable);
+    return tab;
+}
+
+// The rows of the model's time steps, the steps of the package's drawdown references checked.
+void ModflowOCDialog::fillReferenceTable()
+{
+    const ZModflowDiscretization* dis = gridOf(m_model)->discretization;
+    if (!dis)
+        return;
+    const QList<QPair<int, int>>& references = m_oc->DrawdownReferenceSteps;
+    const QString toolTip = QStringLiteral("Reset the drawdown reference to the heads at the end of this time step");
+    int rows = 0;
+    for (const StressPeriod& period : dis->periods)
+        rows += qMax(period.nTimeSteps, 0);
+    referenceTable->setRowCount(rows);
+    int row = 0;
+    for (int period = 1; period <= dis->periods.size(); ++period) {
+        for (int step = 1; step <= dis->periods.at(period - 1).nTimeSteps; ++step, ++row) {
+            setCellText(referenceTable, row, ReferencePeriod, QString::number(period));
+            setCellText(referenceTable, row, ReferenceStep, QString::number(step));
+            for (int column : {ReferencePeriod, ReferenceStep})
+                referenceTable->item(row, column)->setFlags(Qt::ItemIsEnabled);
+            setCellCheckItem(referenceTable, row, ResetReference, references.contains({period, step}), toolTip);
+        }
+    }
+}
+
+QList<QPair<int, int>> ModflowOCDialog::checkedReferenceSteps() const
+{
+    QList<QPair<int, int>> steps;
+    for (int row = 0; row < referenceTable->rowCount(); ++row)
+        if (getCellCheckItem(referenceTable, row, ResetReference) != 0)
+            steps.append({getCellInt(referenceTable, row, ReferencePeriod), getCellInt(referenceTable, row, ReferenceStep)});
+    return steps;
+}
+
 void ModflowOCDialog::fillFromPackage()
 {
     if (!m_oc || !m_model)
@@ -177,6 +233,7 @@ void ModflowOCDialog::fillFromPackage()
     sbTimestep->setValue(m_oc->OutputFrequencyTimeStep);
     cbIncludeFirstTimeStep->setChecked(m_oc->IncludeFirstTimeStep);
     cbIncludeLastTimeStep->setChecked(m_oc->IncludeLastTimeStep);
+    fillReferenceTable();
 
     auto* str = new XComboBox(table, STROutput, 1);
     str->addItems({QStringLiteral("Save Streamflow Out"), QStringLiteral("None")});
@@ -295,6 +352,7 @@ void ModflowOCDialog::storeToPackage()
     m_oc->OutputFrequencyTimeStep = sbTimestep->value();
     m_oc->IncludeFirstTimeStep = cbIncludeFirstTimeStep->isChecked();
     m_oc->IncludeLastTimeStep = cbIncludeLastTimeStep->isChecked();
+    m_oc->DrawdownReferenceSteps = checkedReferenceSteps();
     m_oc->SetBasicSettingsXML();
     modelObjectOf(m_model)->m_bChanged = true;
     if (m_model)

@@ -30,6 +30,10 @@ public:
 
     QTabWidget* tabWidget = nullptr;
     QTableWidget* table = nullptr;
+    // One row per time step of the model: its stress period, its step and whether the drawdown
+    // reference is reset to the heads at its end (DDREFERENCE).
+    enum ReferenceColumn { ReferencePeriod, ReferenceStep, ResetReference, ReferenceColumnCount };
+    QTableWidget* referenceTable = nullptr;
     QSpinBox* sbPeriod = nullptr;
     QSpinBox* sbTimestep = nullptr;
     QCheckBox* cbIncludeFirstTimeStep = nullptr;
@@ -42,7 +46,10 @@ public slots:
 
 private:
     void buildForm();
+    QWidget* buildReferenceTab();
     void fillFromPackage();
+    void fillReferenceTable();
+    QList<QPair<int, int>> checkedReferenceSteps() const;
     void storeToPackage();
     // Status 6 for a package of the model, when it exists.
     void markModified(ZModflowPackage* package);

@@ -1,7 +1,6 @@
 #include "packages/ReservoirStageDialog.h"
 
 #include "app/LastFolder.h"
-#include "app/GAppData.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableDialogSteps.h"
 #include "widgets/XMenu.h"

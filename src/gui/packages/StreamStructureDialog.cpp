@@ -1,6 +1,5 @@
 #include "packages/StreamStructureDialog.h"
 
-#include "app/GAppData.h"
 #include "widgets/TableDialogSteps.h"
 #include "widgets/XTableView.h"
 #include "packages/StreamStructureModel.h"

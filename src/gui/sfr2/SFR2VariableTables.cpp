@@ -1,6 +1,5 @@
 #include "sfr2/SFR2VariableTables.h"
 
-#include "app/GAppData.h"
 #include "project/ProjectSession.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "widgets/StoredSplitterSizes.h"

@@ -1,7 +1,6 @@
 #include "shapes/VShapeVisual.h"
 
 
-#include "app/GAppData.h"
 #include "tree/ZObjectData.h"
 #include "canvas/MapView.h"
 #include "canvas/VtkFunctions.h"

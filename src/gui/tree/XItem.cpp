@@ -68,7 +68,6 @@ XItem::XItem(XItem* parent, const QString& text)
       m_parts(parent ? parent->shellParts() : nullptr)
 {
     setText(0, text);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     initialise();
 }
 

@@ -1,6 +1,5 @@
 #include "tree/XViewSettingTable.h"
 
-#include "app/GAppData.h"
 #include "widgets/QInt32Item.h"
 #include "widgets/QtColorPicker.h"
 #include "canvas/VObject.h"

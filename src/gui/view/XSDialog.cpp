@@ -2,7 +2,6 @@
 
 #include "app/Preferences.h"
 #include "model/PackageSections.h"
-#include "app/GAppData.h"
 #include "app/ShellParts.h"
 #include "app/XEnum.h"
 #include "widgets/DialogParent.h"

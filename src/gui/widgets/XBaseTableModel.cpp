@@ -184,8 +184,6 @@ QVariant XBaseTableModel::headerData(int section, Qt::Orientation orientation, i
     return QVariant();
 }
 
-bool XBaseTableModel::insertRows(int, int, const QModelIndex&) { return true; }
-
 void XBaseTableModel::InitColumnTypes()
 {
     m_ColumnTypes.clear();
@@ -193,7 +191,7 @@ void XBaseTableModel::InitColumnTypes()
         m_ColumnTypes.append(5);
 }
 
-bool XBaseTableModel::RemoveRow(int, const QModelIndex&) { return true; }
+bool XBaseTableModel::RemoveRow(int, const QModelIndex&) { return false; }
 
 bool XBaseTableModel::IsRowValid(int) const { return true; }
 

@@ -24,13 +24,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     virtual void InitColumnTypes();
     virtual void SetColumnTypes() {}
     virtual void AppendBlankRow() {}
     virtual bool isModified() const { return m_bModified; }
+    // Removes the row and says so; a table whose rows cannot be removed keeps them and says false.
     virtual bool RemoveRow(int row, const QModelIndex& parent = QModelIndex());
     virtual bool IsRowValid(int row) const;
     virtual void setModified(bool modified) { m_bModified = modified; }

@@ -4,6 +4,7 @@
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
 #include "core/packages/SFR2TestReaches.h"
+#include "gsflow/GsflowOCSettings.h"
 
 #include "tree/ZItemLink.h"
 #include "model/ZModflowPackage.h"
@@ -86,6 +87,45 @@ TEST_F(ParameterFiles, DimensionFileOfASmallModel)
     // Each file reads the grids as they are stored now.
     storeHruGrid({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(dimensionFile().dimensions.value("nhru"), 6);
+}
+
+// The HRU summary's warm-up, which GSFLOW 1.2.2 reads as a parameter (a year unless given) and
+// later releases from the control file, stands in both places while the summary is on; one that
+// outlasts the run's years is what the engine stops on, and the build says so.
+TEST_F(ParameterFiles, TheHruSummarysWarmUpIsAParameterAsWell)
+{
+    makeModel(2, 1);
+    storeHruGrid({1, 2});
+    storeSurface({10, 20});
+    GsflowOCSettings& oc = *gsflow().GetOCSettings();
+    EXPECT_EQ(dimensionFile().block("prms_warmup"), nullptr) << "no summary, no warm-up";
+    oc.nhruOutON_OFF = true;
+    oc.prms_warmup = 0;
+    const PrmsFile file = dimensionFile();
+    ASSERT_NE(file.block("prms_warmup"), nullptr);
+    EXPECT_EQ(file.block("prms_warmup")->values, QStringList{"0"});
+    EXPECT_EQ(file.block("prms_warmup")->dimensions, QStringList{"one"});
+    EXPECT_EQ(file.block("prms_warmup")->type, 1) << "an integer";
+
+    settings().start_time = QDateTime(QDate(2000, 12, 30), QTime(0, 0), Qt::UTC);
+    settings().end_time = QDateTime(QDate(2001, 1, 2), QTime(0, 0), Qt::UTC);
+    const struct {
+        int warmUp;
+        bool refused;
+    } cases[] = {{0, false}, {1, false}, {2, true}};
+    for (const auto& c : cases) {
+        oc.prms_warmup = c.warmUp;
+        EXPECT_EQ(gsflow().warmUpProblem().isEmpty(), !c.refused) << c.warmUp;
+        if (c.refused) {
+            EXPECT_TRUE(gsflow().setUpProblems().contains(gsflow().warmUpProblem()));
+        }
+    }
+    EXPECT_EQ(gsflow().warmUpProblem(),
+              "The HRU summary's warm-up of 2 years outlasts the run, whose days lie in the years 2000 to 2001: GSFLOW "
+              "stops on it (\"prms_warmup > than simulation time period\"). Give fewer years in GSFLOW > Output "
+              "Control..., or run longer.");
+    oc.nhruOutON_OFF = false;
+    EXPECT_TRUE(gsflow().warmUpProblem().isEmpty()) << "without the summary the engine reads no warm-up";
 }
 
 // A new set-up of a metre model writes PRMS's metric units: elevations in metres, precipitation

@@ -329,7 +329,7 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
          "The Name File cannot be imported.\n<file>, line 3: the entry \"WEL 12\" gives no file name; the engine cannot "
          "open its file, and stops"},
         {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL model.ba6\n",
-         "The Name File cannot be imported.\n<file>, line 3: \"model.ba6\" is not a finite number (expected the unit "
+         "The Name File cannot be imported.\n<file>, line 3: \"model.ba6\" is not a whole number (expected the unit "
          "of the entry)"},
         {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn'"},
         {"# comment\n\nLIST 2 out.lst\nBAS6 3 model.ba6\nPCG 19 model.pcg\nDATA(BINARY) 50 heads.bin\n", nullptr},

@@ -32,9 +32,34 @@ void postUserEvent(PostedEventCounter& counter)
 
 }  // namespace
 
+// The step the interface installs at start-up; each test of the processing installs it and
+// takes it away again.
+class PeriodicEventsWithStep : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PeriodicEvents::installEventStep([](QEventLoop::ProcessEventsFlags flags) { QCoreApplication::processEvents(flags); });
+    }
+    void TearDown() override { PeriodicEvents::installEventStep({}); }
+};
+
+// Without an installed step the model library handles no event inside its long steps: a
+// processing counts as done, and what was posted waits for the caller's own event loop.
+TEST(PeriodicEvents, WithoutAStepNoEventIsHandled)
+{
+    PeriodicEvents events([] { return qint64(0); }, 25);
+    PostedEventCounter counter;
+    postUserEvent(counter);
+    EXPECT_TRUE(events.process());
+    EXPECT_EQ(counter.delivered, 0);
+    QCoreApplication::sendPostedEvents(&counter);
+    EXPECT_EQ(counter.delivered, 1);
+}
+
 // Calls at these clock times (ms) with a span of 25: the first and each one 25 ms or more after
 // the last processing process the events, the others leave them waiting.
-TEST(PeriodicEvents, ProcessesAtMostOnceASpanFromTheFirstCall)
+TEST_F(PeriodicEventsWithStep, ProcessesAtMostOnceASpanFromTheFirstCall)
 {
     struct Case
     {
@@ -60,7 +85,7 @@ TEST(PeriodicEvents, ProcessesAtMostOnceASpanFromTheFirstCall)
 
 // The events a call leaves waiting are not lost: the next processing delivers them all, and a
 // processed call returns with none left.
-TEST(PeriodicEvents, EventsLeftWaitingGoAtTheNextProcessing)
+TEST_F(PeriodicEventsWithStep, EventsLeftWaitingGoAtTheNextProcessing)
 {
     qint64 now = 0;
     PeriodicEvents events([&] { return now; }, 25);
@@ -80,7 +105,7 @@ TEST(PeriodicEvents, EventsLeftWaitingGoAtTheNextProcessing)
 
 // The span is counted from the end of a processing: handlers that take longer than the span do
 // not make every later call process again.
-TEST(PeriodicEvents, TheSpanStartsWhenTheEventsAreDone)
+TEST_F(PeriodicEventsWithStep, TheSpanStartsWhenTheEventsAreDone)
 {
     qint64 now = 0;
     // The clock is read before and after the events; a handler of 30 ms moves it on.
@@ -95,7 +120,7 @@ TEST(PeriodicEvents, TheSpanStartsWhenTheEventsAreDone)
 
 // The shared one is each thread's own, on the program's monotonic clock: two calls in a row
 // process once.
-TEST(PeriodicEvents, TheSharedOneProcessesOnceForCallsInARow)
+TEST_F(PeriodicEventsWithStep, TheSharedOneProcessesOnceForCallsInARow)
 {
     PostedEventCounter counter;
     PeriodicEvents& shared = PeriodicEvents::shared();

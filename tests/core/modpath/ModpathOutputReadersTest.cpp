@@ -227,19 +227,19 @@ TEST_F(ModpathOutputReadersTest, NumbersThatAreNoWholeNumberRefuseTheirFile)
         const char* reason;
     } cases[] = {
         {"PointCount", ".pathline", points + "1 1 1 abc\n" + pointLine(5, 1.0, 0.5, 0.5, 0.5, 1.0), 4,
-         "\"abc\" is not a finite number (expected the number of points)"},
+         "\"abc\" is not a whole number (expected the number of points)"},
         {"PathParticle", ".pathline", points + "1 1 x1 1\n" + pointLine(5, 1.0, 0.5, 0.5, 0.5, 1.0), 4,
-         "\"x1\" is not a finite number (expected the particle number)"},
+         "\"x1\" is not a whole number (expected the particle number)"},
         {"PathCell", ".pathline", points + "1 1 1 1\n" + pointLine(5, 1.0, 0.5, 0.5, 0.5, 1.0).replace(0, 1, "5.5"), 5,
          "\"5.5\" is not a whole number (expected the cell number)"},
         {"GroupCount", ".endpoint", "H\nH\nH\n 1e99\nEND HEADER\n" + endPointLine(1, 2, 30.0, 1, 0, 0, 0, 0), 4,
          "\"1e99\" is not a whole number (expected the number of particle groups)"},
         {"EndStatus", ".endpoint", ends + endPointLine(1, 2, 30.0, 1, 0, 0, 0, 0).replace(" 1 1 2 ", " 1 1 two "), 7,
-         "\"two\" is not a finite number (expected the status)"},
+         "\"two\" is not a whole number (expected the status)"},
         {"EndCell", ".endpoint", ends + endPointLine(1, 2, 30.0, 7, 0, 0, 0, 0).replace(" 0 7 1 ", " 0 99999999999 1 "), 7,
          "\"99999999999\" is beyond the range of whole numbers (expected the cell number)"},
         {"TimeParticle", ".timeseries", times + timeLine(1, 1.0, 5, 1.0) + timeLine(2, 2.0, 6, 1.0).replace(" 1 2 6 ", " 1 nan 6 "), 5,
-         "\"nan\" is not a finite number (expected the particle number)"},
+         "\"nan\" is not a whole number (expected the particle number)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

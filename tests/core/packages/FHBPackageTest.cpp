@@ -412,7 +412,7 @@ TEST_F(FHBPackageTest, RefusedImportsNameTheLineAndKeepTheStoredPackage)
         {"unit not listed", "1 1 0 0 0 0 0\n55 1. 0\n0.\n", "line 2: IFHBUN is 55, a unit the name file does not list"},
         {"negative count", "1 -1 1 0 0 0 0\n", "line 1: a count of item 1 is -1"},
         // Each value is named by its variable, the engine's checks of item 1 to 3 with their reason.
-        {"junk count", "1 0 abc 0 0 0 0\n", "line 1: \"abc\" is not a finite number (expected NHED)"},
+        {"junk count", "1 0 abc 0 0 0 0\n", "line 1: \"abc\" is not a whole number (expected NHED)"},
         {"junk head", "1 0 1 0 0 0 0\n31 1. 0\n0.\n31 1. 0\n1 1 1 0\nabc\n",
          "line 6: \"abc\" is not a finite number (expected SBHED(1) of record 1 of 7b)"},
         {"junk control", "1 1 0 0 0 0 0\n31 x 0\n", "line 2: \"x\" is not a finite number (expected CNSTM of 4a)"},

@@ -113,6 +113,12 @@ inline Edit unchanged()
     return [](const QByteArray& text) { return text; };
 }
 
+// Two edits of one file, `first` made first.
+inline Edit bothEdits(const Edit& first, const Edit& second)
+{
+    return [=](const QByteArray& text) { return second(first(text)); };
+}
+
 // What the import says of a line ended by a carriage return alone where the engine reads on.
 constexpr const char* kReadOnPastACarriageReturn =
     "the line ends in a carriage return that no line feed follows; the engine ends a record there only where it reads "
@@ -124,6 +130,18 @@ constexpr const char* kReadOnPastACarriageReturn =
 constexpr const char* kNoZoneOfRechargeZones =
     "the cluster of zone array RCHZONES gives no zone number (the list ends at the first 0, at a word that is not a "
     "whole number, or at the line's end); the engine stops: \"At least one zone must be specified\"";
+
+// What the import says of an ITMP below 0 in stress period 1 of a list package but CHD.
+inline const char* reusedInTheFirstPeriod(int itmp, const char* records)
+{
+    static std::deque<QByteArray> texts;
+    texts.push_back(QStringLiteral("ITMP is %1 in stress period 1: the engine reuses the %2 of the period before, and "
+                                   "before the first there are none; kept as 0, stress period 1 without %2 of its own")
+                        .arg(itmp)
+                        .arg(QLatin1String(records))
+                        .toLatin1());
+    return texts.back().constData();
+}
 
 // The refusal of an array read from unit 55, which no fixture's name file lists.
 inline const char* unlistedUnit55(const char* what)
@@ -442,7 +460,7 @@ inline const RefusalCase kRefusals[] = {
     // Basic package (mnw1: free format).
     {"EmptyBasicFile", "mnw1", "mnw1.bas", wholeFile(""), 1, "the file ends before the options line"},
     {"JunkIBOUND", "mnw1", "mnw1.bas", replaceLine(3, "CONSTANT  x1"), 3,
-     "\"X1\" is not a finite number (expected the constant of the array) (reading IBOUND of layer 1)"},
+     "\"X1\" is not a whole number (expected the constant of the array) (reading IBOUND of layer 1)"},
     {"CutBasicFile", "mnw1", "mnw1.bas", keepLines(5), 5,
      "the file ends before the array control record (reading Starting Head of layer 1)"},
     {"NaNStartingHead", "mnw1", "mnw1.bas", replaceLine(7, "CONSTANT  nan"), 7, "\"NAN\" is not a finite number"},
@@ -459,7 +477,7 @@ inline const RefusalCase kRefusals[] = {
     {"NegativeColumnWidth", "mnw1", "mnw1.dis", replaceLine(3, "CONSTANT -500"), 3,
      "DELR(1) is -500; the engine requires every DELR to be greater than 0"},
     {"HundredThousandLayers", "mnw1", "mnw1.dis", replaceLine(1, "100000 21 14 5 4 0"), 2,
-     "\"LAYCBD\" is not a finite number (expected LAYCBD of layer 3)"},
+     "\"LAYCBD\" is not a whole number (expected LAYCBD of layer 3)"},
     // An active cell whose bottom lies above its top, where the engine's flow package (or SWI2, on
     // every cell) stops on its negative thickness.
     {"TopBelowItsBottom", "testsfr2_tab", "testsfr2_tab.dis",
@@ -520,7 +538,7 @@ inline const RefusalCase kRefusals[] = {
      "the file ends before HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMPPCG"},
     {"PcgWithoutInnerIterations", "mnw1", "mnw1.pcg", replaceLine(1, "        98         0         1"), 1,
      "MXITER is 98 and ITER1 is 0; the engine needs at least one outer and one inner iteration"},
-    {"JunkPcg", "mnw1", "mnw1.pcg", wholeFile("junk\n"), 1, "\"junk\" is not a finite number (expected MXITER)"},
+    {"JunkPcg", "mnw1", "mnw1.pcg", wholeFile("junk\n"), 1, "\"junk\" is not a whole number (expected MXITER)"},
     {"SipWithEndlessParameters", "twrip", "twrip.sip", replaceLine(1, "        50 999999999"), 1,
      "NPARM is 999999999; it must be between 1 and 1000"},
     {"NonWholePcgPrintChoice", "mnw1", "mnw1.pcg",
@@ -776,7 +794,7 @@ inline const RefusalCase kRefusals[] = {
      "\"1.0\" is not a whole number (expected ITMP of stress period 1)"},
     // Unsaturated-zone flow (UZFtest2 without its streams, which the import refuses first).
     {"JunkUzfItemOne", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  abc  1  1   0  61 25 20 4  1.0"), 2,
-     "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"}), true},
+     "\"ABC\" is not a whole number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"}), true},
     {"CutInfiltrationArray", "UZFtest2", "UZFtest2.uzf", keepLines(62), 62,
      "the file ends", withoutTypes({"SFR", "GAGE"}), true},
     {"UzfOptionBeyondTwo", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  3  1  1   0  61 25 20 4  1.0"), 2,
@@ -794,7 +812,7 @@ inline const RefusalCase kRefusals[] = {
      "Ifl2 is 2 here, and Iun1 is 13, the unit of the SIP file tr2k_s3.sip, which the engine cannot write the saved "
      "arrays into; it stops on saving them there"},
     {"JunkSubsidenceNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  abc  0.0  0.2  5  -1  -1"), 1,
-     "\"abc\" is not a finite number (expected NN)"},
+     "\"abc\" is not a whole number (expected NN)"},
     {"CutSubsidenceThickness", "tr2k_s3", "tr2k_s3.sub", keepLines(56), 56,
      "the file ends before the array control record (reading 18. DZ(NCOL,NROW) of delay interbed 2)"},
     {"JunkSubsidenceVerticalConductivity", "tr2k_s3", "tr2k_s3.sub",
@@ -804,7 +822,7 @@ inline const RefusalCase kRefusals[] = {
      "LN of system 3 names layer 9, not one of the 3 layers"},
     // Seawater intrusion (swi2ex4sww: 61 x 61 cells, two layers, zeta in 61 lines a layer).
     {"JunkSurfaceCount", "swi2ex4sww", "swi2ex4sww.swi", replaceLine(3, "abc 1 0 55 0 0"), 3,
-     "\"abc\" is not a finite number (expected NSRF)"},
+     "\"abc\" is not a whole number (expected NSRF)"},
     {"CutZeta", "swi2ex4sww", "swi2ex4sww.swi", keepLines(100), 100,
      "the file ends"},
     {"AlphaWithoutBeta", "swi2ex4sww", "swi2ex4sww.swi", replaceLine(7, "  5.000000e-03  5.000000e-03  0.5"), 7,
@@ -941,7 +959,7 @@ inline const RefusalCase kRefusals[] = {
     mnw2Case("InfiniteWellRadius", replaceLine(10, "inf 1.0 10.0"), 10,
              "\"inf\" is not a finite number (expected Rw)"),
     mnw2Case("JunkNodeLayer", replaceLine(15, "x 15 9"), 15,
-             "\"x\" is not a finite number (expected LAY)"),
+             "\"x\" is not a whole number (expected LAY)"),
     mnw2Case("FractionalNodeCount", replaceLine(3, "WELL-A 1.5"), 3,
              "\"1.5\" is not a whole number (expected NNODES)"),
     mnw2Case("NodeInLayerZero", replaceLine(6, "0 3 3"), 6,
@@ -1098,17 +1116,17 @@ inline const RefusalCase kRefusals[] = {
      "set"},
     // A "#" after blanks starts no comment: the engine reads the line as an entry of type "#".
     {"CommentAfterBlanks", "bcf2ss", "bcf2ss.nam", replaceLine(4, "WEL  12 bcf2ss.wel\n  # a comment"), 5,
-     "\"a\" is not a finite number (expected the unit of the entry)"},
+     "\"a\" is not a whole number (expected the unit of the entry)"},
     {"NameFileWithoutLineEnds", "bcf2ss", "bcf2ss.nam", wholeFile(QByteArray(ModflowInputReader::kLongestLine + 10, 'x')), 1,
      "the line is longer than 4194304 characters"},
     // Text where the engine reads a number stops it ("ERROR CONVERTING"), a real where it reads a
     // whole number too; a field the import has no use for is read as the engine reads it all the same.
     {"TextSubsidenceRestartSaveUnit", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  x  -1"),
-     1, "\"x\" is not a finite number (expected IDSAVE)"},
+     1, "\"x\" is not a whole number (expected IDSAVE)"},
     {"TextSubsidenceRestartReadUnit", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  -1  x"),
-     1, "\"x\" is not a finite number (expected IDREST)"},
+     1, "\"x\" is not a whole number (expected IDREST)"},
     mnw2Case("TextMultiNodeWellPrintFlag", replaceLine(2, "3 0 x                 1. MNWMAX IWL2CB MNWPRNT"), 2,
-             "\"x\" is not a finite number (expected MNWPRNT)"),
+             "\"x\" is not a whole number (expected MNWPRNT)"),
     {"RealWellCount", "bcf2ss", "bcf2ss.wel", replaceLine(1, "       2.0        30"), 1,
      "\"2.0\" is not a whole number (expected the counts of item 2)"},
     // The engine converts an integer array's constant and values, a control record's print code
@@ -1120,7 +1138,7 @@ inline const RefusalCase kRefusals[] = {
      "\"1.0\" is not a whole number (expected value 499 of 961 of the array, in a field of whole numbers) (reading IBOUND "
      "of layer 1)"},
     {"RepeatedIboundPrintCode", "mt3dusgs/uzsft", "uzsft.ba6", replaceLine(4, "INTERNAL 1 (FREE) 1*3  IBOUND"), 4,
-     "\"1*3\" is not a finite number (expected the print code of the array) (reading IBOUND of layer 1)"},
+     "\"1*3\" is not a whole number (expected the print code of the array) (reading IBOUND of layer 1)"},
     {"DecimalRechargePrintCode", "test1tr_byreach", "test1tr_byreach.rch",
      replaceLine(3, "INTERNAL   5.000E-10 (10F4.0)  1.0    RECH"), 3,
      "\"1.0\" is not a whole number (expected the print code of the array) (reading RECH of stress period 1)"},
@@ -1195,8 +1213,7 @@ inline const RefusalCase kRefusals[] = {
      "the stress period has 24 active general-head cells, more than MXACTB (-1)"},
     {"RoomForMoreWellsThanMemory", "bcf2ss", "bcf2ss.wel", replaceLine(1, "2147483647        30"), 1,
      "MXACTW is 2147483647; the engine allocates room for that many wells at once (20 bytes each: 5 values of 4 "
-     "bytes), 42.9 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
-     "one count)"},
+     "bytes), 42.9 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"StreamWithRoomForNoReach", "bcf2ss", "bcf2ss.riv",
      strfrombcf2ss::asStream(replaceField(2, 0, "         0")), 2,
      "MXACTS is 0 and no parameter lists reaches; the engine then reads nothing more of the file and runs without streams",
@@ -1206,8 +1223,7 @@ inline const RefusalCase kRefusals[] = {
     {"RoomForMoreStreamReachesThanMemory", "bcf2ss", "bcf2ss.riv",
      strfrombcf2ss::asStream(replaceField(2, 0, "2147483647")), 2,
      "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once (64 bytes each: "
-     "STRM's 11 values and ISTRM's 5, 4 bytes each), 137.4 GB in all, and stops without the memory (the import "
-     "takes at most 4.3 GB for the arrays of one count)",
+     "STRM's 11 values and ISTRM's 5, 4 bytes each), 137.4 GB in all, and stops without the memory (the machine has 6.4 GB)",
      strfrombcf2ss::riverEntryAsStream},
     {"StreamWithoutSegments", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 10, "         0")), 4,
      "the reach names segment 1; the engine holds segments 1 to NSS (0) and reads beyond them",
@@ -1269,8 +1285,7 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(2, "      1  1  1  1   0  61 25 2147483647 4  1.0"), 2,
      "NTRAIL2 x (NSETS2 + 1) is 53687091200; the engine allocates room for that many waves of an active cell at "
      "once (40 bytes each: UZDPST's, UZTHST's, UZSPST's and UZFLST's values of 8 bytes and LTRLST's and "
-     "ITRLST's of 4), 2147.5 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
-     "arrays of one count)",
+     "ITRLST's of 4), 2147.5 GB in all, and stops without the memory (the machine has 6.4 GB)",
      withoutTypes({"SFR", "GAGE"}), true},
     // Seawater intrusion (swi2ex4sww, 263 lines): observations the file does not hold, or outside the grid.
     {"SeawaterObservationNotGiven", "swi2ex4sww", "swi2ex4sww.swi",
@@ -1387,7 +1402,7 @@ inline const RefusalCase kRefusals[] = {
      "OUTPUT_FILE_UNIT is 99, the unit the engine reads the name file on; the engine stops: \"UNIT NUMBER GIVEN FOR "
      "FLOW-TRANSPORT LINK FILE: 99 ALREADY IN USE\""},
     {"OutputControlFormatsAsARepeat", "fhb", "fhb.oc", replaceLine(1, "2*2 89 89"), 1,
-     "\"2*2 89 89\" is not a finite number (expected IHEDFM)"},
+     "\"2*2 89 89\" is not a whole number (expected IHEDFM)"},
     {"GmgNegativeResidualClosure", "fhb", "fhb.sip", wholeFile("-4 30 0.001 50\n1.0 0 1\n0 0\n"), 1,
      "RCLOSE is -4; the engine's closure test (a change of at most RCLOSE) cannot pass with it", retyped("SIP", "GMG")},
     // Carriage returns alone ending the lines: the engine's fixed and list-directed reads run on to
@@ -1411,28 +1426,24 @@ inline const RefusalCase kRefusals[] = {
      "iterations' records (1546.2 GB at 36 bytes each) comes out negative, and it stops"},
     {"SipRoomForMoreIterationsThanMemory", "fhb", "fhb.sip", replaceLine(1, "2147483647         5   MXITER  NPARM"), 1,
      "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
-     "LRCH's 3 values and HDCG's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the import "
-     "takes at most 4.3 GB for the arrays of one count)"},
+     "LRCH's 3 values and HDCG's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"De4RoomForMoreIterationsThanMemory", "fhb", "fhb.sip",
      wholeFile("2147483647         0         0         0\n         3         0         1     0.001         1\n"), 1,
      "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
-     "LRCHDE4's 3 values and HDCGDE4's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the "
-     "import takes at most 4.3 GB for the arrays of one count)",
+     "LRCHDE4's 3 values and HDCGDE4's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the machine has 6.4 GB)",
      retyped("SIP", "DE4")},
     {"WellParameterListsBeyondMemory", "twrip", "twrip.wel", replaceLine(1, "PARAMETER 1 2147483647"), 2,
      "MXACTW + MXL is 2147483662; the engine allocates room for that many wells at once (20 bytes each: 5 "
-     "values of 4 bytes), 42.9 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
-     "arrays of one count)"},
+     "values of 4 bytes), 42.9 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"MultiNodeWellsBeyondMemory", "mnw1", "mnw1.mnw", replaceLine(1, "2147483647       -90       0     REFERENCE SP = 2"),
      1,
      "MXMNW is 2147483647; the engine allocates room for that many well nodes at once (176 bytes each: WELL2's "
-     "18 values of 8 bytes and MNWSITE's 32 characters), 378.0 GB in all, and stops without the memory (the "
-     "import takes at most 4.3 GB for the arrays of one count)"},
+     "18 values of 8 bytes and MNWSITE's 32 characters), 378.0 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"SubsidenceNodesBeyondMemory", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(1, "  0  1  3  2  1  99999999  0.0  0.2  5  -1  -1"), 5,
      "NN x the 200 delay-interbed cells is 19999999800; the engine allocates room for that many delay-interbed "
      "nodes at once (12 bytes each: DH's, DHP's and DHC's values, 4 bytes each), 240.0 GB in all, and stops "
-     "without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
+     "without the memory (the machine has 6.4 GB)"},
     // List-directed items as the engine's run-time reads them: a null value or a slash leaves a
     // variable the engine set no value to before; a repeat count of 0 stops it. Items the engine
     // reads with its word reader (PCG's item 1) take no repeat.
@@ -1445,14 +1456,14 @@ inline const RefusalCase kRefusals[] = {
     {"ZeroRepeatInLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 0*1 1 1"), 3,
      "\"0*1\" repeats a value 0 times; the engine stops on a repeat count of 0"},
     {"WordInCommaSeparatedLayerTypes", "twrip", "twrip.lpf", replaceLine(3, " 1,x,0"), 3,
-     "\"x\" is not a finite number (expected LAYTYP of layer 2)"},
+     "\"x\" is not a whole number (expected LAYTYP of layer 2)"},
     {"NullDrainCount", "mnw1", "mnw1.drn", replaceLine(2, " ,"), 2,
      "the null value \",,\" stands for ITMP, which the engine leaves as it was, and it has given it no value before"},
     {"NullPcgClosure", "mnw1", "mnw1.pcg", replaceLine(2, " ,0.911000        1.         2         1         1    1.0"),
      2, "the null value \",,\" stands for HCLOSE, which the engine leaves as it was, and it has given it no value "
         "before"},
     {"RepeatInPcgItem1", "mnw1", "mnw1.pcg", replaceLine(1, "2*98         1"), 1,
-     "\"2*98\" is not a finite number (expected MXITER)"},
+     "\"2*98\" is not a whole number (expected MXITER)"},
     // A whole number written as a real stops the run-time's list-directed read and the word
     // reader's conversion alike.
     {"RealPcgPolynomialBound", "mnw1", "mnw1.pcg",
@@ -1541,7 +1552,7 @@ inline const RefusalCase kRefusals[] = {
      "the line it has read, where a comma in the columns of a number stops it (reading RECH of stress period 1)"},
     {"InfinitePrintCodeOfAConstantArray", "mnw1", "mnw1.rch",
      replaceLine(9, "         0  0.000000    (6e14.6)         Infinity"), 9,
-     "\"INFINITY\" is not a finite number (expected the print code of the array) (reading RECH of stress period 4)"},
+     "\"INFINITY\" is not a whole number (expected the print code of the array) (reading RECH of stress period 4)"},
     // Recharge flags the engine cannot take: a reuse in the first period, where there is nothing
     // to reuse, and a cluster whose zone list gives no zone (0, or a word its reader gives 0 for).
     {"RechargeReusedInTheFirstPeriod", "l1a2k", "l1a2k.rch", replaceLine(2, "        -1"), 2,
@@ -1593,7 +1604,7 @@ inline const RefusalCase kRefusals[] = {
     {"StreamGageRecordShortOfAnItem", "test1tr_byreach", "test1tr_byreach.gag", replaceLine(3, "8   84 1"), 8,
      "the file ends before gage record 7 of 7"},
     {"GageCountGivenTwice", "l1a2k", "l1a2k.gag", replaceLine(1, "    1        NUMGAGE\n    1        NUMGAGE"), 2,
-     "\"NUMGAGE\" is not a finite number (expected gage record 1 of 1 (GAGERCH))"},
+     "\"NUMGAGE\" is not a whole number (expected gage record 1 of 1 (GAGERCH))"},
     {"GageOfLakeZero", "l1a2k", "l1a2k.gag", replaceLine(2, "    0   37"), 2,
      "gage record 1 of 1 gives the segment or lake 0; the engine stops: \"Expected non-zero value for segment no.\""},
     {"LakeGageWithoutItsSign", "l1a2k", "l1a2k.gag", replaceLine(2, "   99   37"), 2,
@@ -1601,12 +1612,12 @@ inline const RefusalCase kRefusals[] = {
     // A parameter array's print code is read list-directed as a whole number.
     {"InfinitePrintCodeOfAParameterArray", "twrip", "twrip.lpf",
      replaceLine(23, "Infinity                        VKCB layer 2"), 23,
-     "\"Infinity\" is not a finite number (expected the print code of VKCB of layer 2)"},
+     "\"Infinity\" is not a whole number (expected the print code of VKCB of layer 2)"},
     // HK's print code given twice: the second is VK's control record (the constant 0), and VK's
     // record stands where the engine reads VKCB's print code.
     {"PrintCodeOfAParameterArrayGivenTwice", "twrip", "twrip.lpf",
      replaceLine(18, "0                        HK layer   1\n0                        HK layer   1"), 20,
-     "\"CONSTANT\" is not a finite number (expected the print code of VKCB of layer 1)"},
+     "\"CONSTANT\" is not a whole number (expected the print code of VKCB of layer 1)"},
     // A zone file of carriage returns alone: the engine reads the names and the control record
     // whole, and the array's first row, whose (15I2) record ends before the carriage return, on
     // to the next line feed, past the end of the file.
@@ -1731,43 +1742,30 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(1, " 0  90.0  2*0  0  0  Item 1: IBCFCB HDRY IWDFLG WETFCT IWETIT IHDWET"), 1,
      "the repeat \"2*0\" gives its values to IWDFLG (INTEGER) and WETFCT (REAL); the engine's run-time reads a repeat's "
      "values as the type of the first and stops (\"Read type INTEGER where REAL was expected\")"},
-    // What the engine's ET computes with where its values have no meaning for it: a maximum ET
-    // flux below 0 and a segment's rate proportion below 0 add water (an outside model's solver
-    // stops on the matrix: "MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT").
-    {"NegativeEvapotranspirationRate", "l1a2k", "l1a2k.evt", replaceLine(21, "         0   -0.0141"), 21,
-     "EVTR is -0.0141 at row 1, column 1, below 0; a maximum ET flux below 0 has the engine's ET add water to the cells "
-     "there, and its solver stops on the matrix this makes (\"MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT\") or fails "
-     "to converge"},
-    {"NegativeSegmentRate", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(25, "         0      -0.3")), 25,
-     "PETM of Segment 1 is -0.3 at row 1, column 1, below 0; below 0 the engine's ET adds water there, and its solver "
-     "stops on the matrix this makes (\"MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT\") or fails to converge",
-     etsfroml1a2k::evapotranspirationEntryAsSegmented},
     // Counts whose arrays need more memory than the engine is given (each engine run of the tests
     // is held to 5 GiB), records the engine reads otherwise than their fields stand, a reuse in the
     // first period, and a table no model needs.
     {"De4UpperEquationsBeyondMemory", "fhb", "fhb.sip",
      wholeFile("       100 2147483647         0         0\n         3         0         1     0.001         1\n"), 1,
      "MXUP is 2147483647; the engine allocates room for that many upper equations at once (44 bytes each: AU's "
-     "and IUPPNT's 5 values and D4B's one, 4 bytes each), 94.5 GB in all, and stops without the memory (the "
-     "import takes at most 4.3 GB for the arrays of one count)",
+     "and IUPPNT's 5 values and D4B's one, 4 bytes each), 94.5 GB in all, and stops without the memory (the machine has 6.4 GB)",
      retyped("SIP", "DE4")},
     {"De4LowerEquationsBeyondMemory", "fhb", "fhb.sip",
      wholeFile("       100         0 2147483647         0\n         3         0         1     0.001         1\n"), 1,
      "MXLOW is 2147483647; the engine allocates room for that many lower equations at once (20 bytes each: AL's "
      "4 values (MXBW, computed from the grid) and D4B's one, 4 bytes each), 42.9 GB in all, and stops without "
-     "the memory (the import takes at most 4.3 GB for the arrays of one count)",
+     "the memory (the machine has 6.4 GB)",
      retyped("SIP", "DE4")},
     {"De4BandBeyondMemory", "fhb", "fhb.sip",
      wholeFile("       100         0         0 2147483647\n         3         0         1     0.001         1\n"), 1,
      "MXBW is 2147483647; the engine allocates room for that many band positions of the 15 lower equations "
      "(MXLOW, computed from the grid) at once (60 bytes each: AL's value of each equation, 4 bytes), 128.8 GB "
-     "in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of one count)",
+     "in all, and stops without the memory (the machine has 6.4 GB)",
      retyped("SIP", "DE4")},
     {"MultiNodeWellsOfEightNines", "mnw1", "mnw1.mnw", replaceLine(1, "  99999999       -90       0     REFERENCE SP = 2"),
      1,
      "MXMNW is 99999999; the engine allocates room for that many well nodes at once (176 bytes each: WELL2's 18 "
-     "values of 8 bytes and MNWSITE's 32 characters), 17.6 GB in all, and stops without the memory (the import "
-     "takes at most 4.3 GB for the arrays of one count)"},
+     "values of 8 bytes and MNWSITE's 32 characters), 17.6 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"SubsidenceZoneOfTheLargestWholeNumber", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(43, "         02147483647                              NZ         L1"), 43,
      "NZ of delay interbed 1 is 2147483647 at row 1, column 1, where RNB is 7.635; the material zones of DP are "
@@ -1775,35 +1773,31 @@ inline const RefusalCase kRefusals[] = {
     {"SubsidenceZonesBeyondMemory", "tr2k_s3", "tr2k_s3.sub",
      replaceLine(1, "  0  1  3  2  2147483647  20  0.0  0.2  5  -1  -1"), 5,
      "NMZ is 2147483647; the engine allocates room for that many material zones at once (12 bytes each: DP's 3 "
-     "values of 4 bytes), 25.8 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
-     "arrays of one count)"},
+     "values of 4 bytes), 25.8 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"GagesBeyondMemory", "l1a2k", "l1a2k.gag", replaceLine(1, "2147483647        NUMGAGE"), 1,
      "NUMGAGE is 2147483647; the engine allocates room for that many gages at once (16 bytes each: IGGLST's 4 "
-     "values of 4 bytes), 34.4 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
-     "arrays of one count)"},
+     "values of 4 bytes), 34.4 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"SpecifiedFlowTimesBeyondMemory", "fhb", "fhb.fhb",
      replaceLine(1, "2147483647         1         3    0   44         0     0"), 1,
      "NBDTIM is 2147483647; the engine allocates room for that many times at once (4 bytes each: BDTIM's "
-     "value), 8.6 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
-     "one count)"},
+     "value), 8.6 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"LakePairsBeyondMemory", "l1a2k", "l1a2k.lak", replaceLine(1, "  99999999         0"), 1,
      "NLAKES x NLAKES is 9999999800000001; the engine allocates room for that many pairs of lakes at once (12 "
      "bytes each: ISUB's, SILLVT's and MSUB's values, 4 bytes each), 119999997.6 GB in all, and stops without "
-     "the memory (the import takes at most 4.3 GB for the arrays of one count)"},
+     "the memory (the machine has 6.4 GB)"},
     {"ReservoirsBeyondMemory", "restest", "restest.res", replaceLine(1, "2147483647         0         1         1        15"),
      1,
      "NRES is 2147483647; the engine allocates room for that many reservoirs at once (12 bytes each: HRES's "
-     "value and HRESSE's 2, 4 bytes each), 25.8 GB in all, and stops without the memory (the import takes at "
-     "most 4.3 GB for the arrays of one count)"},
+     "value and HRESSE's 2, 4 bytes each), 25.8 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"StreamSegmentsBeyondMemory", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 10, "2147483647")), 2,
      "NSS is 2147483647; the engine allocates room for that many stream segments at once (12 bytes each: "
      "ITRBAR's 0 tributaries, ARTRIB's, IDIVAR's and NDFGAR's values, 4 bytes each), 25.8 GB in all, and stops "
-     "without the memory (the import takes at most 4.3 GB for the arrays of one count)",
+     "without the memory (the machine has 6.4 GB)",
      strfrombcf2ss::riverEntryAsStream},
     sfr2Case("ReachesBeyondMemory", replaceLine(3, "-2147483647 8 0 0 1.486 0.0001 -1 81 1"), 3,
      "NSTRM is 2147483647; the engine allocates room for that many reaches at once (192 bytes each: STRM's 31, "
      "ISTRM's 6 and SFRQ's 5 values of 4 bytes and SUMLEAK's, SUMRCH's and HLDSFR's of 8), 412.3 GB in all, and "
-     "stops without the memory (the import takes at most 4.3 GB for the arrays of one count)"),
+     "stops without the memory (the machine has 6.4 GB)"),
     sfr2Case("RoutedStepsBeyondMemory",
              [](const QByteArray& text) {
                  return QByteArray(text).replace("REACHINPUT\n", "REACHINPUT TRANSROUTE\n")
@@ -1812,49 +1806,45 @@ inline const RefusalCase kRefusals[] = {
              3,
      "NUMTIM x NSTRM is 77309411292; the engine allocates room for that many routed steps of reaches at once "
      "(24 bytes each: HSTRM's and QSTRM's values of 8 bytes and HWDTH's and HWTPRM's of 4), 1855.4 GB in all, "
-     "and stops without the memory (the import takes at most 4.3 GB for the arrays of one count)"),
+     "and stops without the memory (the machine has 6.4 GB)"),
     mnw2Case("Mnw2WellsBeyondMemory", replaceLine(2, "2147483647 0 0                 1. MNWMAX IWL2CB MNWPRNT"), 2,
      "MNWMAX is 2147483647; the engine allocates room for that many wells at once (704 bytes each: MNW2's 30 "
      "values and CapTable's 54 of 8 bytes, WELLID's 20 characters and LIMQ's 3 whole numbers), 1511.8 GB in "
-     "all, and stops without the memory (the import takes at most 4.3 GB for the arrays of one count)"),
+     "all, and stops without the memory (the machine has 6.4 GB)"),
     {"SegmentedEvapotranspirationBeyondMemory", "l1a2k", "l1a2k.evt",
      etsfroml1a2k::asSegmented(replaceLine(2, "         3         0         0  99999999")), 2,
      "NETSEG x the 289 cells of a layer is 28899999711; the engine allocates room for that many segments of the "
      "cells at once (8 bytes each: PXDP's and PETM's values, 4 bytes each), 231.2 GB in all, and stops without "
-     "the memory (the import takes at most 4.3 GB for the arrays of one count)",
+     "the memory (the machine has 6.4 GB)",
      etsfroml1a2k::evapotranspirationEntryAsSegmented},
     {"SeawaterObservationsBeyondMemory", "swi2ex4sww", "swi2ex4sww.swi",
      replaceLine(3, "         1         1 2147483647        55         0        56"), 3,
      "NOBS is 2147483647; the engine allocates room for that many observations at once (24 bytes each: OBSNAM's "
      "12 characters and KLAY's, IROW's and JCOL's whole numbers), 51.5 GB in all, and stops without the memory "
-     "(the import takes at most 4.3 GB for the arrays of one count)"},
+     "(the machine has 6.4 GB)"},
     {"SeawaterSolverIterationsBeyondMemory", "swi2ex4sww", "swi2ex4sww.swi",
      replaceLine(5, "         2         0         3\n         1 2147483647         1     0.001     0.001       1.0         1       1.0"),
      6,
      "MXITER x ITER1 is 2147483647; the engine allocates room for that many inner iterations' records at once "
      "(36 bytes each: HCHG's, RCHG's and IT1's values and LHCH's and LRCHPCG's 3, 4 bytes each), 77.3 GB in "
-     "all, and stops without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
+     "all, and stops without the memory (the machine has 6.4 GB)"},
     {"ZoneArraysBeyondMemory", "twrip", "twrip.zon", replaceLine(1, "99999999"), 1,
      "NZN x the 225 cells of a layer is 22499999775; the engine allocates room for that many array values at "
-     "once (4 bytes each: IZON's whole numbers), 90.0 GB in all, and stops without the memory (the import takes "
-     "at most 4.3 GB for the arrays of one count)"},
+     "once (4 bytes each: IZON's whole numbers), 90.0 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"MultiplierArraysBeyondMemory", "twrip", "twrip.mlt", replaceLine(1, "99999999"), 1,
      "NML x the 225 cells of a layer is 22499999775; the engine allocates room for that many array values at "
-     "once (4 bytes each: RMLT's values), 90.0 GB in all, and stops without the memory (the import takes at "
-     "most 4.3 GB for the arrays of one count)"},
+     "once (4 bytes each: RMLT's values), 90.0 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"ParameterValuesBeyondTheEnginesTable", "twrip", "twrip.pvl", wholeFile("2001\nHK1 1.0E-3\n"), 1,
      "NPVAL is 2001, more parameters than the engine's 2000 (MXPAR); it stops (\"PARAMETER FILE CONTAINS 2001 VALUES, "
      "BUT THE MAXIMUM NUMBER OF PARAMETERS IS 2000\")",
      appendLine(kTwripParameterValueEntry)},
     {"UzfGagesBeyondMemory", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2147483647  1.0"), 2,
      "NUZGAG is 2147483647; the engine allocates room for that many gages at once (16 bytes each: IUZLIST's 4 "
-     "whole numbers), 34.4 GB in all, and stops without the memory (the import takes at most 4.3 GB for the "
-     "arrays of one count)",
+     "whole numbers), 34.4 GB in all, and stops without the memory (the machine has 6.4 GB)",
      withoutTypes({"SFR", "GAGE"}), true},
     {"BarriersBeyondMemory", "bcf2ss", "bcf2ss.hfb", wholeFile("0 0 2147483647\n1 3 4 3 5 1.0\n"), 1,
      "NHFBNP + 2 x MXFB is 2147483647; the engine allocates room for that many barriers at once (28 bytes each: "
-     "HFB's 7 values of 4 bytes), 60.1 GB in all, and stops without the memory (the import takes at most 4.3 GB "
-     "for the arrays of one count)",
+     "HFB's 7 values of 4 bytes), 60.1 GB in all, and stops without the memory (the machine has 6.4 GB)",
      appendLine("HFB6 40 bcf2ss.hfb")},
     // A word among the first four of a multi-node well's node: the engine reads them from the
     // line's first 40 columns as (3I10,F10.0) instead, and stops on a column it cannot convert.
@@ -1863,6 +1853,35 @@ inline const RefusalCase kRefusals[] = {
      "the node's first words are not its layer, row, column and Qdes (\"MN\" stands among them), so the engine "
      "reads them from columns 1 to 40 as (3I10,F10.0), where \"MN    0\" in columns 31 to 40 is no number to "
      "it, and it stops"},
+    // MN joins a node to the well of the node before it. The first node of a period has none (the
+    // engine takes that well's first node from WELL2's column 0 and crashes); after ADD it is the
+    // last of the period before's, a well the engine joins across the periods.
+    {"MultiNodeFlagOnThePeriodsFirstNode", "mnw1", "mnw1.mnw",
+     replaceLine(5, "        1         3         3      0   MN 395    0.5        1        SITE:Well-A"), 5,
+     "the first node of stress period 1 is flagged MN, which joins a node to the well of the node before it, and no "
+     "node comes before it: the engine takes that well's first node from before the start of its node list, outside "
+     "its arrays, and crashes"},
+    {"MultiNodeFlagOnTheFirstNodeAdded", "mnw1", "mnw1.mnw",
+     bothEdits(replaceLine(27, "        17 ADD"),
+               replaceLine(28, "        1         3         3 -.2000E+05  MN 395    0.5     1   DD 50   1.e16   1")),
+     28,
+     "the first node of stress period 2 is flagged MN, which joins it to the well of the last node of the period "
+     "before (ADD); the program's wells of a stress period cannot hold a well so joined"},
+    // A value beyond the reals of the engine, which reads 1e+400 as infinity: the program holds
+    // none (as NaN and the infinities elsewhere).
+    {"UzfInfiltrationBeyondTheReals", "UZFtest2", "UZFtest2.uzf",
+     bothEdits(replaceLine(58, "INTERNAL   1.000E-09 (FREE)    0      FINF     STRESS PERIOD  1"),
+               replaceLine(59, "1e+400 2.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0")),
+     59,
+     "\"1e+400\" is not a finite number (expected value 1 of 150 of the array) (reading FINF of stress period 1)",
+     withoutTypes({"SFR", "GAGE"}), true},
+    // MXBW given beside a given MXLOW: the refusal names the count that asks for the room.
+    {"De4BandBeyondMemoryOfGivenLowerEquations", "fhb", "fhb.sip",
+     wholeFile("       100         0       200  99999999\n         3         0         1     0.001         1\n"), 1,
+     "MXBW is 99999999; the engine allocates room for that many band positions of the 200 lower equations (MXLOW) "
+     "at once (800 bytes each: AL's value of each equation, 4 bytes), 80.0 GB in all, and stops without the memory "
+     "(the machine has 6.4 GB)",
+     retyped("SIP", "DE4")},
     // A negative THETA in free format: the engine reads THETA NSSITR SSCNCR SURFDEPTH again,
     // list-directed, over the next line where this one holds three.
     {"NegativeThetaWithoutSurfaceDepth", "l1a2k", "l1a2k.lak", replaceLine(2, "-7.5 100 1E-5"), 2,
@@ -2695,6 +2714,65 @@ inline const TakenCase kTaken[] = {
      "the engine reads no further than line 25, where the file's last item ends; the 31 lines of data from here on "
      "(the first \"INTERNAL 0.2 (10F5.0) 0 Sy\") are not read, by the engine or the import",
      withoutTypes({"SFR", "GAGE"}), true, uzfTest2WithItsOwnResidualWaterContent},
+    // ITMP below 0 in stress period 1: the engine reuses the list of no period before, the period
+    // is without records of its own, and the lines after are read as what the engine reads next
+    // (a parameter's name where NP is given, else the next period's ITMP and records).
+    {"WellsReusedInTheFirstPeriod", "bcf2ss", "bcf2ss.wel", replaceLine(2, "        -1"), 2,
+     reusedInTheFirstPeriod(-1, "wells")},
+    {"WellsReusedInTheFirstPeriodWithAParameter", "twrip", "twrip.wel",
+     // (the period's three wells of its own left out)
+     bothEdits(replaceLine(16, "        -5         1"), bothEdits(removeLine(17), bothEdits(removeLine(17), removeLine(17)))),
+     16,
+     reusedInTheFirstPeriod(-5, "wells")},
+    {"RiverCellsReusedInTheFirstPeriod", "bcf2ss", "bcf2ss.riv", replaceLine(2, "        -1"), 2,
+     reusedInTheFirstPeriod(-1, "river cells"),
+     {}, false, nullptr, nullptr, nullptr, nullptr, 6,
+     "the engine reads no further than line 5, where the file's last item ends; the 8 lines of data from here on (the "
+     "first \"2 4 15 0. 10000. -5.\") are not read, by the engine or the import"},
+    // (tc2hufv4's HUF flow is not the program's: the engine runs the damaged copy alone.)
+    {"DrainsReusedInTheFirstPeriodWithAParameter", "tc2hufv4", "tc2hufv4.drn", replaceLine(9, "        -5         1"), 9,
+     reusedInTheFirstPeriod(-5, "drains"),
+     {}, true, nullptr, nullptr, nullptr, nullptr, 11,
+     "the engine reads no further than line 10, where the file's last item ends; the 2 lines of data from here on (the "
+     "first \"0 1\") are not read, by the engine or the import"},
+    {"GeneralHeadCellsReusedInTheFirstPeriodWithAParameter", "tc2hufv4", "tc2hufv4.ghb",
+     replaceLine(9, "        -1         1"), 9,
+     reusedInTheFirstPeriod(-1, "general-head cells"),
+     {}, true},
+    // Counts whose arrays a machine of the tests' memory gives the room for: the engine allocates
+    // them and runs on, and so the import takes them as read.
+    {"De4UpperEquationsOfEightNines", "fhb", "fhb.sip",
+     wholeFile("       100  99999999         0         0\n         3         0         1     0.001         1\n"), 0,
+     nullptr, retyped("SIP", "DE4")},
+    {"DrainReturnParameterRoomOfEightNines", "twrip", "twrip.drn",
+     twripdrainreturns::asDrainReturns(replaceLine(2, "         9         0         1  99999999 RETURNFLOW")), 0, nullptr,
+     twripdrainreturns::drainEntryAsDrainReturns},
+    {"BarrierParameterRoomOfEightNines", "bcf2ss", "bcf2ss.hfb", wholeFile("0 99999999 1\n1 3 4 3 5 1.0\n"), 0, nullptr,
+     appendLine("HFB6 40 bcf2ss.hfb")},
+    // Values the engine reads and computes with, where it may fail to solve: a maximum ET flux or
+    // a segment's rate proportion below 0 adds water (this model's solver takes the matrix, an
+    // outside model's stops on it: "MATRIX IS SEVERELY NON-DIAGONALLY DOMINANT"); an unsaturated
+    // zone's extinction depth below 0, which the engine takes as 0 (UZFtest2 then fails to converge).
+    {"NegativeEvapotranspirationRate", "l1a2k", "l1a2k.evt", replaceLine(21, "         0   -0.0141"), 21,
+     "EVTR is -0.0141 at row 1, column 1 and at 288 more cells, below 0; kept as read, as the engine computes with it: "
+     "a maximum ET flux below 0 has its ET add water to the cells there, on which its solver may stop (\"MATRIX IS "
+     "SEVERELY NON-DIAGONALLY DOMINANT\") or fail to converge"},
+    {"NegativeSegmentRate", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(25, "         0      -0.3")), 25,
+     "PETM of Segment 1 is -0.3 at row 1, column 1 and at 288 more cells, below 0; kept as read, as the engine "
+     "computes with it: below 0 its ET adds water there, on which its solver may stop (\"MATRIX IS SEVERELY "
+     "NON-DIAGONALLY DOMINANT\") or fail to converge",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
+    {"UzfNegativeExtinctionDepth", "UZFtest2", "UZFtest2.uzf",
+     replaceLine(77, "CONSTANT     -15.0                      EXTDPTH  STRESS PERIOD  1"), 77,
+     "EXTDP is -15 at row 1, column 1 and at 149 more cells, below 0; kept as read, as the engine reads it, and takes a "
+     "depth below 0 as 0",
+     withoutTypes({"SFR", "GAGE"}), true, nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+     "FAILED TO MEET SOLVER CONVERGENCE CRITERIA"},
+    // A word among a multi-node well's values, which the engine passes over.
+    {"MultiNodeWellWordAmongItsValues", "mnw1", "mnw1.mnw",
+     replaceLine(5, "        1         3         3      0      abc    0.5        1        SITE:Well-A"), 5,
+     "\"ABC\" among the node's values (QWval Rw Skin Hlim Href Iqwgrp) is no number; the engine passes over a word it "
+     "cannot read as one and takes the numbers after it in its place, and so the node is kept with QWval 0.5, Rw 1"},
 };
 
 }  // namespace refusalcases

@@ -85,8 +85,8 @@ TEST(ListDirectedRecordTest, WhatStopsTheRunTimeIsRefusedAtItsLine)
     } cases[] = {
         {"0*1 2 3 4", "t.in, line 1: \"0*1\" repeats a value 0 times"},
         {"1\n2.0 3 4", "t.in, line 2: \"2.0\" is not a whole number (expected N)"},
-        {"1 '2' 3 4", "t.in, line 1: \"'2'\" is not a finite number (expected N)"},
-        {"4*2*1", "t.in, line 1: \"2*1\" is not a finite number (expected N)"},
+        {"1 '2' 3 4", "t.in, line 1: \"'2'\" is not a whole number (expected N)"},
+        {"4*2*1", "t.in, line 1: \"2*1\" is not a whole number (expected N)"},
         {"1 2", "t.in, line 1: the file ends after 2 of the 4 values of N"},
         {"2*5 ,", "t.in, line 1: the file ends after 2 of the 4 values of N"},
     };

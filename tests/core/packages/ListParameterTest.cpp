@@ -38,7 +38,7 @@ TEST(ListParameter, DefinitionLinesFollowTheEnginesRules)
         {"w_1 q nan 3", "\"NAN\" is not a finite number (expected Parval of the parameter definition)"},
         {"w_1 q inf 3", "\"INF\" is not a finite number (expected Parval of the parameter definition)"},
         {"w_1 q 1e400 3", "\"1E400\" is not a finite number (expected Parval of the parameter definition)"},
-        {"w_1 q 1 nan", "\"NAN\" is not a finite number (expected NLST)"},
+        {"w_1 q 1 nan", "\"NAN\" is not a whole number (expected NLST)"},
         {"w_1 q 1 -2", "NLST is -2; it must be at least 0"},
         {"w_1 q 1 2 instances 0", "NUMINST is 0; it must be at least 1"},
     };

@@ -442,7 +442,7 @@ TEST_F(MNW1Package, ImportRefusals)
         {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 nan\n-1\n-1\n", "\"NAN\" is not a finite number (expected a value of the node"},
         {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 1E26 0 1e10\n-1\n-1\n", "Iqwgrp is 1e+10, beyond the range"},
         {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 QCUT:\n-1\n-1\n", "QCUT or Q-%CUT is not followed by Qfrcmn"},
-        {"5 308 1\nSKIN\nabc\n-1\n-1\n", "\"ABC\" is not a finite number (expected ITMP)"},
+        {"5 308 1\nSKIN\nabc\n-1\n-1\n", "\"ABC\" is not a whole number (expected ITMP)"},
         {"5 308 1 REF SP\nSKIN\n0\n-1\n-1\n", "REFerence SP is not followed by the stress period"},
     };
     for (const Case& c : cases) {

@@ -367,7 +367,7 @@ TEST_F(MNW2Package, ALineWithoutItsDataRefusesTheFileAndKeepsTheStoredWells)
     const QList<Case> cases = {
         // The engine's read of the node runs on to the next line; ITMP is then the line of item 4a.
         {"a node line cut short", QString(text).replace("3,1,1\n", "3,1\n"), 15,
-         "\"\"WELL-A\"\" is not a finite number (expected ITMP)"},
+         "\"\"WELL-A\"\" is not a whole number (expected ITMP)"},
         {"a 4a name no 2a line gives", QString(text).replace("\"WELL A\" 30", "\"WELL B\" 30"), 18,
          "WellID WELL B was not defined in 2a. Data."},
         {"a missing period", QString(text).remove("-1 ; period 3: as before\n"), 18, ""},

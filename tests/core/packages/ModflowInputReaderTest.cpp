@@ -2,6 +2,7 @@
 // only, the program's own data files may write them as reals, and the counts of room the program
 // writes its own of are named when they are far from the records a file holds; the lines of data
 // left after the readers' last line of a file are said.
+#include "files/MachineMemory.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 
@@ -65,8 +66,8 @@ TEST(ModflowInputReaderTest, ARefusedWholeNumberIsNamedForWhatItIs)
         {"1.5", "\"1.5\" is not a whole number (expected MXACTW)"},
         {"1E2", "\"1E2\" is not a whole number (expected MXACTW)"},
         {"99999999999", "\"99999999999\" is beyond the range of whole numbers (expected MXACTW)"},
-        {"abc", "\"abc\" is not a finite number (expected MXACTW)"},
-        {"nan", "\"nan\" is not a finite number (expected MXACTW)"},
+        {"abc", "\"abc\" is not a whole number (expected MXACTW)"},
+        {"nan", "\"nan\" is not a whole number (expected MXACTW)"},
     };
     for (const auto& [field, refusal] : cases) {
         SCOPED_TRACE(field);
@@ -83,10 +84,32 @@ TEST(ModflowInputReaderTest, ARefusedWholeNumberIsNamedForWhatItIs)
     }
 }
 
+// The bound follows the machine's memory: a count a machine of 12 GB gives the room for (HFB's
+// 99999999 barriers twice over, 5.6 GB) is taken there and refused on one of 4 GB, the refusal
+// naming both sizes; without a size set, the bound is the machine's own memory.
+TEST(ModflowInputReaderTest, RoomFollowsTheMachinesMemory)
+{
+    const qint64 before = ModflowInputReader::memoryForRoom();
+    const auto barriers = [] {
+        return ModflowInputReader::roomProblem(QStringLiteral("NHFBNP + 2 x MXFB"), 199999999, QStringLiteral("barriers"),
+                                               28, QStringLiteral("HFB's 7 values of 4 bytes"));
+    };
+    ModflowInputReader::takeMachineMemoryAs(12000000000);
+    EXPECT_EQ(ModflowInputReader::memoryForRoom(), 12000000000);
+    EXPECT_TRUE(barriers().isEmpty()) << barriers().toStdString();
+    ModflowInputReader::takeMachineMemoryAs(4000000000);
+    EXPECT_EQ(barriers(), QStringLiteral("NHFBNP + 2 x MXFB is 199999999; the engine allocates room for that many "
+                                         "barriers at once (28 bytes each: HFB's 7 values of 4 bytes), 5.6 GB in all, "
+                                         "and stops without the memory (the machine has 4.0 GB)"));
+    ModflowInputReader::takeMachineMemoryAs(0);
+    EXPECT_EQ(ModflowInputReader::memoryForRoom(), MachineMemory::physicalBytes());
+    ModflowInputReader::takeMachineMemoryAs(before);
+}
+
 TEST(ModflowInputReaderTest, RoomIsRefusedBeyondTheEnginesAndNamedFarFromTheRecords)
 {
     // The bound is on the bytes: a count of small records passes where one of large records does not.
-    const qint64 most = ModflowInputReader::kLargestAllocation;
+    const qint64 most = ModflowInputReader::memoryForRoom();
     EXPECT_TRUE(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), most / 20, QStringLiteral("wells"), 20).isEmpty());
     EXPECT_FALSE(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), most / 20 + 1, QStringLiteral("wells"), 20)
                      .isEmpty());
@@ -96,11 +119,10 @@ TEST(ModflowInputReaderTest, RoomIsRefusedBeyondTheEnginesAndNamedFarFromTheReco
                                               QStringLiteral("WELL2's 18 values of 8 bytes and MNWSITE's 32 characters")),
               QStringLiteral("MXMNW is 99999999; the engine allocates room for that many well nodes at once (176 bytes "
                              "each: WELL2's 18 values of 8 bytes and MNWSITE's 32 characters), 17.6 GB in all, and stops "
-                             "without the memory (the import takes at most 4.3 GB for the arrays of one count)"));
+                             "without the memory (the machine has 6.4 GB)"));
     EXPECT_EQ(ModflowInputReader::roomProblem(QStringLiteral("MXACTW"), 2147483647, QStringLiteral("wells"), 20),
               QStringLiteral("MXACTW is 2147483647; the engine allocates room for that many wells at once (20 bytes "
-                             "each), 42.9 GB in all, and stops without the memory (the import takes at most 4.3 GB for "
-                             "the arrays of one count)"));
+                             "each), 42.9 GB in all, and stops without the memory (the machine has 6.4 GB)"));
     struct RoomCase {
         qint64 room, most;
         bool far;

@@ -30,6 +30,16 @@ protected:
         return lines;
     }
 
+    // The model's name file gives its output control as a file of this text (unit 22); its path.
+    QString givenFile(const char* text)
+    {
+        const QString path = project.folder.filePath("imported.oc");
+        EXPECT_TRUE(testsupport::writeWholeFile(path, text));
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("oc", path, "22");
+        return path;
+    }
+
     QList<QPair<int, int>> savedSteps(const QStringList& lines)
     {
         QList<QPair<int, int>> steps;
@@ -388,12 +398,9 @@ TEST_F(OCPackageTest, ImportKeepsThePrintFormatsOfHeadsAndDrawdowns)
          false, {"HEAD PRINT FORMAT 1", "DRAWDOWN PRINT FORMAT 1"}},
     };
     setPeriods(*project.dis, {2, 2});
-    const QString path = project.folder.filePath("imported.oc");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
-        project.model->ClearInputFiles();
-        project.model->AddInputFile("oc", path, "22");
+        const QString path = givenFile(c.text);
         project.model->freeFormatInput = c.freeFormat;
         ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
         ASSERT_TRUE(oc->PrintHead && oc->PrintDrawdown);
@@ -505,6 +512,95 @@ TEST_F(OCPackageTest, ImportOfEveryStepKeepsTheProgramsOwnRule)
     EXPECT_TRUE(oc->IncludeLastTimeStep);
     EXPECT_EQ(oc->OutputFrequencyPeriod, 1);
     EXPECT_EQ(oc->OutputFrequencyTimeStep, 1);
+}
+
+// An imported file's drawdown references are kept at the steps the engine applies them to and
+// written again on those steps' PERIOD lines, a step of a reference alone as a block of no
+// output; the file written, imported again, gives the same file.
+TEST_F(OCPackageTest, ImportKeepsTheDrawdownReferencesAndWritesThem)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        QList<QPair<int, int>> references;
+        QStringList blocks;  // the written file's PERIOD lines
+    };
+    const Case cases[] = {
+        {"at output steps",
+         "HEAD SAVE UNIT 30\nDRAWDOWN SAVE UNIT 31\nPERIOD 1 STEP 1\n SAVE HEAD\n SAVE DRAWDOWN\n"
+         "PERIOD 1 STEP 2 DDREFERENCE\n SAVE HEAD\n SAVE DRAWDOWN\nPERIOD 2 STEP 1\n SAVE HEAD\n SAVE DRAWDOWN\n"
+         "PERIOD 2 STEP 2 ddreference\n SAVE HEAD\n SAVE DRAWDOWN\n",
+         {{1, 2}, {2, 2}},
+         {"PERIOD 1 STEP 1", "PERIOD 1 STEP 2 DDREFERENCE", "PERIOD 2 STEP 1", "PERIOD 2 STEP 2 DDREFERENCE"}},
+        {"at a step of no output", "DRAWDOWN SAVE UNIT 31\nPERIOD 1 STEP 1 DDREFERENCE\nPERIOD 2 STEP 2\n SAVE DRAWDOWN\n",
+         {{1, 1}}, {"PERIOD 1 STEP 1 DDREFERENCE", "PERIOD 2 STEP 2"}},
+        {"in a file of no output", "PERIOD 1 STEP 2 DDREFERENCE\n PRINT BUDGET\n", {{1, 2}},
+         {"PERIOD 1 STEP 2 DDREFERENCE"}},
+        {"none", "DRAWDOWN SAVE UNIT 31\nPERIOD 2 STEP 2\n SAVE DRAWDOWN\n", {}, {"PERIOD 2 STEP 2"}},
+    };
+    setPeriods(*project.dis, {2, 2});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = givenFile(c.text);
+        QString log;
+        QTextStream logStream(&log);
+        ASSERT_TRUE(oc->ImportFromModflowFile(&logStream)) << project.model->importFailure.toStdString();
+        logStream.flush();
+        EXPECT_FALSE(log.contains("DDREFERENCE")) << log.toStdString();
+        EXPECT_EQ(oc->DrawdownReferenceSteps, c.references);
+        const QStringList written = writeFile();
+        EXPECT_EQ(written.filter(QRegularExpression("^PERIOD ")), c.blocks);
+        EXPECT_FALSE(written.contains("HEAD PRINT FORMAT 0")) << "the file holds a record";
+        ASSERT_TRUE(testsupport::writeWholeFile(path, written.join("\r\n").toLatin1()));
+        ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
+        EXPECT_EQ(writeFile(), written);
+    }
+}
+
+// The drawdown references are stored with the settings, in time order and each once, and only
+// where there is one: a document without them (every one written before they were kept) reads
+// as none, whatever the package held. A stored pair that names no step is passed over.
+TEST_F(OCPackageTest, TheDrawdownReferencesAreStoredOnlyWhereThereAreSome)
+{
+    const auto stored = [this] {
+        QByteArray bytes;
+        EXPECT_TRUE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", bytes));
+        return bytes;
+    };
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    const QByteArray without = stored();
+    EXPECT_FALSE(without.contains("DrawdownReferenceSteps"));
+
+    oc->DrawdownReferenceSteps = {{1, 3}, {4, 1}};
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    EXPECT_TRUE(stored().contains("DrawdownReferenceSteps=\"1:3 4:1\"")) << stored().toStdString();
+    delete oc;
+    oc = new ZModflowOCPackage(project.model.get());
+    EXPECT_EQ(oc->DrawdownReferenceSteps, (QList<QPair<int, int>>{{1, 3}, {4, 1}}));
+
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", without));
+    oc->GetBasicSettingsXML();
+    EXPECT_TRUE(oc->DrawdownReferenceSteps.isEmpty());
+
+    QByteArray damaged = without;
+    damaged.replace("<Details ", "<Details DrawdownReferenceSteps=\"4:1 x 0:2 2:-1 3 1:3: 2:5 4:1\" ");
+    ASSERT_TRUE(damaged.contains("DrawdownReferenceSteps")) << without.toStdString();
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", damaged));
+    oc->GetBasicSettingsXML();
+    EXPECT_EQ(oc->DrawdownReferenceSteps, (QList<QPair<int, int>>{{2, 5}, {4, 1}}));
+}
+
+// A reference of a step the model does not have (its periods changed since) is not written.
+TEST_F(OCPackageTest, OnlyTheModelsStepsAreWrittenWithTheirDrawdownReference)
+{
+    setPeriods(*project.dis, {2});
+    oc->SaveHead = oc->SaveFlow = false;
+    oc->DrawdownReferenceSteps = {{1, 2}, {1, 3}, {2, 1}};
+    EXPECT_EQ(writeFile().filter(QRegularExpression("^PERIOD ")),
+              (QStringList{"PERIOD 1 STEP 1", "PERIOD 1 STEP 2 DDREFERENCE"}));
+    oc->SaveDrawdown = false;
+    oc->DrawdownReferenceSteps = {{2, 1}};
+    EXPECT_TRUE(writeFile().contains("HEAD PRINT FORMAT 0")) << "no step of the model: the file of no output";
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ QString stepList(const QList<OutputControlFile::Step>& steps)
     return names.join(QLatin1Char(' '));
 }
 
-OutputControlFile readNumeric(const char* text, bool freeFormat)
+// The file of this text read for two stress periods of two steps each in one layer.
+OutputControlFile readTwoPeriods(const char* text, bool freeFormat)
 {
     QString content = QString::fromLatin1(text);
     QTextStream in(&content);
@@ -44,7 +45,7 @@ class NumericOutputControl : public ::testing::TestWithParam<NumericCase>
 TEST_P(NumericOutputControl, FlagsAreReadAsTheEngineReadsThem)
 {
     const NumericCase& c = GetParam();
-    const OutputControlFile file = readNumeric(c.text, c.freeFormat);
+    const OutputControlFile file = readTwoPeriods(c.text, c.freeFormat);
     EXPECT_EQ(stepList(file.stepsWith(&OutputControlFile::StepOutputs::saveBudget)).toStdString(), c.budgetSteps);
     EXPECT_EQ(stepList(file.stepsWith(&OutputControlFile::StepOutputs::saveHead)).toStdString(), c.headSteps);
 }
@@ -93,11 +94,44 @@ TEST(NumericOutputControlNulls, WithoutAValueBeforeAreRefusedAtTheirLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
-            readNumeric(c.text, true);
+            readTwoPeriods(c.text, true);
             ADD_FAILURE() << "not refused";
         } catch (const ModflowReadError& error) {
             EXPECT_EQ(error.message().toStdString(), c.refusal);
         }
+    }
+}
+
+// The engine reads one word after a PERIOD line's step: DDREFERENCE there (in any case) resets the
+// drawdown reference at the end of the step the block is applied to, whether the block asks for
+// output or not; the word anywhere else, or another word there, resets nothing. Two periods of
+// two steps.
+TEST(WordOutputControl, DrawdownReferencesAreReadAtTheStepsTheBlocksAreAppliedTo)
+{
+    const struct
+    {
+        const char* what;
+        const char* text;
+        const char* references;
+    } cases[] = {
+        {"the first block's line", "PERIOD 1 STEP 1 DDREFERENCE\n SAVE BUDGET\nPERIOD 2 STEP 2\n SAVE BUDGET\n", "1.1"},
+        {"lower case, a comma between the words", "PERIOD 1,STEP 2,ddreference\n SAVE BUDGET\n", "1.2"},
+        {"a block of no output", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 2 DDREFERENCE\nPERIOD 2 STEP 1\n SAVE HEAD\n", "1.2"},
+        {"every block", "PERIOD 1 STEP 2 DDREFERENCE\nPERIOD 2 STEP 1 DDREFERENCE\nPERIOD 2 STEP 2 DDREFERENCE\n",
+         "1.2 2.1 2.2"},
+        // The engine applies a block of a passed step to the step at hand.
+        {"a block out of order", "PERIOD 2 STEP 1\n SAVE BUDGET\nPERIOD 1 STEP 2 DDREFERENCE\n SAVE BUDGET\n", "2.2"},
+        {"a step beyond the period's", "PERIOD 1 STEP 5 DDREFERENCE\n SAVE BUDGET\n", "2.1"},
+        {"a step beyond the model's", "PERIOD 1 STEP 1\n SAVE BUDGET\nPERIOD 3 STEP 1 DDREFERENCE\n", ""},
+        {"a word between", "PERIOD 1 STEP 1 NOW DDREFERENCE\n SAVE BUDGET\n", ""},
+        {"on an output line", "PERIOD 1 STEP 1\n SAVE BUDGET DDREFERENCE\n", ""},
+        {"none", "PERIOD 1 STEP 1\n SAVE BUDGET\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OutputControlFile file = readTwoPeriods(c.text, false);
+        EXPECT_EQ(stepList(file.drawdownReferences).toStdString(), c.references);
+        EXPECT_TRUE(file.unkept.filter(QStringLiteral("DDREFERENCE")).isEmpty()) << file.unkept.join('\n').toStdString();
     }
 }
 

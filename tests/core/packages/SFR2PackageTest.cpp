@@ -590,7 +590,7 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
                               "1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 0 100 0 0 0\n5 1\n6 1\n",
          "line 5: MAXVAL x (NSS + NUMTAB + 1) is 21474836490; the engine allocates room for that many tabled "
          "inflows at once (8 bytes each: TABFLOW's and TABTIME's values, 4 bytes each), 171.8 GB in all, and "
-         "stops without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
+         "stops without the memory (the machine has 6.4 GB)"},
         {"tab files cut", "OPTIONS\nREACHINPUT\nTABFILES 2 10\nEND\n1 1 0 0 1 0.0001 0 0 1\n"
                           "1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 0 100 0 0 0\n5 1\n6 1\n",
          "line 10: the file ends before tab file 1 of the 2 (data set 4f)"},

@@ -660,8 +660,8 @@ TEST_F(STRImport, NumbersThatAreNoneAndEndlessSegmentsAreRefusedWithTheirLine)
         {"segments beyond memory", true, "1 2147483647 0 0 0 1 0 0\n1\n1 1 1 1 1 1 2 3 4 5\n",
          "line 1: NSS is 2147483647; the engine allocates room for that many stream segments at once (12 bytes each: "
          "ITRBAR's 0 tributaries, ARTRIB's, IDIVAR's and NDFGAR's values, 4 bytes each), 25.8 GB in all, and stops "
-         "without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
-        {"junk ITMP", true, "1 1 0 0 0 1 0 0\nx\n", "line 2: \"x\" is not a finite number (expected ITMP)"},
+         "without the memory (the machine has 6.4 GB)"},
+        {"junk ITMP", true, "1 1 0 0 0 1 0 0\nx\n", "line 2: \"x\" is not a whole number (expected ITMP)"},
         {"junk channel slope", true, "1 1 0 0 1 1 0 0\n1\n1 1 1 1 1 1 2 3 4 5\n5 x 0.03\n",
          "line 4: \"x\" is not a finite number (expected Slope)"},
     };

@@ -242,7 +242,7 @@ TEST_F(SWI2PackageTest, RefusedImportsKeepNothing)
     };
     const Case cases[] = {
         {"NSRF not a number", "abc 0 0 55 0 0\n1 0 3\n0.2 0.2\nCONSTANT 0\n",
-         "\"abc\" is not a finite number (expected NSRF)"},
+         "\"abc\" is not a whole number (expected NSRF)"},
         {"NSRF beyond the surfaces read", "101 0 0 55 0 0\n1 0 3\n0.2 0.2\n",
          "NSRF is 101; from 1 to 100 surfaces are read"},
         {"NSOLVER neither solver", "1 0 0 55 0 0\n3 0 3\n0.2 0.2\n",

@@ -337,13 +337,11 @@ const SolverRule kSolverRules[] = {
      "IPRSIP is -3; kept as 0, which the engine takes as 999 as it takes a negative one", 2},
     {"SipRoomForMoreIterationsThanMemory", PackageKind::SIP, "2147483647 5\n1 0.01 1 0 1\n",
      "MXITER is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
-     "LRCH's 3 values and HDCG's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the import "
-     "takes at most 4.3 GB for the arrays of one count)", nullptr, 1},
+     "LRCH's 3 values and HDCG's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the machine has 6.4 GB)", nullptr, 1},
     {"SipManyIterations", PackageKind::SIP, "99999999 5\n1 0.01 1 0 1\n", nullptr, nullptr, 1},
     {"De4RoomForMoreIterationsThanMemory", PackageKind::DE4, "2147483647 0 0 0\n3 0 1 0.01 1\n",
      "ITMX is 2147483647; the engine allocates room for that many iterations' records at once (16 bytes each: "
-     "LRCHDE4's 3 values and HDCGDE4's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the "
-     "import takes at most 4.3 GB for the arrays of one count)", nullptr, 1},
+     "LRCHDE4's 3 values and HDCGDE4's one, 4 bytes each), 34.4 GB in all, and stops without the memory (the machine has 6.4 GB)", nullptr, 1},
     {"De4ChoiceOutOfRange", PackageKind::DE4, "5 0 0 0\n-2 0 1 0.01 1\n",
      "IFREQ is -2; the engine takes 1 to 3 and stops on any other value", nullptr, 2},
     {"De4NegativeClosure", PackageKind::DE4, "5 0 0 0\n3 0 1 -0.01 1\n",

@@ -112,7 +112,8 @@ QByteArray lakeDocument()
     });
 }
 
-// Every stored member away from its default.
+// Every stored member away from its default but the drawdown references, which a document
+// holds only where there are some (OCPackageTest holds their stored form).
 void setEveryOCSetting(ZModflowOCPackage& oc)
 {
     oc.CompactBudget = 1;

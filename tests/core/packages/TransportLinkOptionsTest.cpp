@@ -83,7 +83,7 @@ TEST(TransportLinkOptionsTest, WhatTheEngineStopsOnIsRefusedAtItsLine)
     const Case cases[] = {
         {"OUTPUT_FILE_UNIT -3\n", "m.lmt, line 1: OUTPUT_FILE_UNIT is -3"},
         {"# c\nOUTPUT_FILE_UNIT 1.0\n", "m.lmt, line 2: \"1.0\" is not a whole number"},
-        {"OUTPUT_FILE_UNIT x\n", "m.lmt, line 1: \"x\" is not a finite number"},
+        {"OUTPUT_FILE_UNIT x\n", "m.lmt, line 1: \"x\" is not a whole number"},
         {"\nOUTPUT_FILE_FORMAT BINARY\n", "m.lmt, line 2: OUTPUT_FILE_FORMAT is BINARY"},
         {"OUTPUT_FILE_HEADER LONG\n", "m.lmt, line 1: OUTPUT_FILE_HEADER is LONG"},
         {"PACKAGE_FLOWS SFR MNW\n", "m.lmt, line 1: PACKAGE_FLOWS names MNW"},

@@ -498,7 +498,7 @@ TEST_F(UZFPackageTest, ImportRefusesWhatTheEngineCannotRead)
         const char* message;
     };
     const Refusal refusals[] = {
-        {"1 abc 0 1 0 0 0 0.5\n", "input.uzf, line 1: \"ABC\" is not a finite number (expected IUZFOPT)"},
+        {"1 abc 0 1 0 0 0 0.5\n", "input.uzf, line 1: \"ABC\" is not a whole number (expected IUZFOPT)"},
         {"1 0 0 1 0 0 0 0.5\nCONSTANT 1\n1\nINTERNAL 1 (FREE) -1\n1 2 3\n", "input.uzf, line 5: the file ends"},
         {"1 0 0 1 0 0 0 0.5\nCONSTANT 1\n1\nCONSTANT 1\n", "input.uzf, line 4: the file ends before 11. NUZF2"},
         {"7 0 0 1 0 0 0 0.5\n", "NUZTOP is 7"},

@@ -274,7 +274,7 @@ TEST(ArrayReadFiles, UnitsAndFormatsTheEngineCannotReadAreRefusedAtTheRecord)
         // The engine's words of a free record end at commas too: the format's second half is the
         // print code, which it converts before it reads with the format.
         {"INTERNAL 1 (2F5.0,1X) -1\n    1    2\n", kOwnUnit, false,
-         "\"1X)\" is not a finite number (expected the print code of the array)", {}},
+         "\"1X)\" is not a whole number (expected the print code of the array)", {}},
         // The print code is a whole number in every record that gives one, and in columns 41-50.
         {"INTERNAL 1.0 (FREE) 1.0\n 1 2\n", kOwnUnit, false,
          "\"1.0\" is not a whole number (expected the print code of the array)", {}},

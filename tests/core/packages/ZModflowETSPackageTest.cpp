@@ -172,7 +172,7 @@ TEST_F(ETSPackageTest, FreeFormatFlagsAreOneListDirectedRecord)
 
     log.clear();
     EXPECT_FALSE(import(head + "1 1 1\n" + arrays, log));
-    EXPECT_TRUE(log.contains(folder.filePath("input.ets") + ", line 4: \"CONSTANT\" is not a finite number (expected INIETS)"))
+    EXPECT_TRUE(log.contains(folder.filePath("input.ets") + ", line 4: \"CONSTANT\" is not a whole number (expected INIETS)"))
         << log.toStdString();
 }
 

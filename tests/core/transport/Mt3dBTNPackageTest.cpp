@@ -411,7 +411,7 @@ TEST_F(BTNPackageTest, ImportRefusesFieldsThatAreNoNumbers)
     };
     const Case cases[] = {
         {"--14. CINACT, THKMIN", 0, "       nan", "\"nan\" is not a finite number (expected CINACT)"},
-        {"--16. NPRS", 0, "       abc", "\"abc\" is not a finite number (expected NPRS)"},
+        {"--16. NPRS", 0, "       abc", "\"abc\" is not a whole number (expected NPRS)"},
         {" -- 18. NOBS, NPROBS", 0, "       2.5", "\"2.5\" is not a whole number (expected NOBS)"},
         {" -- 23. DT0, MXSTRN, TTSMULT, TTSMAX for Period 1", 2, "     1e400",
          "\"1e400\" is not a finite number (expected TTSMULT)"},

@@ -219,7 +219,7 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         {"1 2147483647 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 1 5 6\n", 1,
          "MXLKBC is 2147483647; the engine allocates room for that many lake boundaries at once (12 bytes each: "
          "ILKBC's, ILKBCTYP's and CBCLK's value of one species, 4 bytes each), 25.8 GB in all, and stops "
-         "without the memory (the import takes at most 4.3 GB for the arrays of one count)"},
+         "without the memory (the machine has 6.4 GB)"},
         {"1 1 0 0\nCONSTANT 1e400\nCONSTANT 0\n1\n1 1 5 6\n", 2, "\"1E400\" is not a finite number"},
         {"1 1 0 0\nCONSTANT 0\nCONSTANT nan\n1\n1 1 5 6\n", 3, "\"NAN\" is not a finite number"},
         {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n0 1 5 6\n", 5, "ILKBC 0 is not one of the 1 lakes"},
@@ -232,7 +232,7 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n2\n1 1 5 6\n1 2 5 6\n", 4, "NTMP is 2, more than MXLKBC (1)"},
         {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n-1\n", 4,
          "NTMP is -1; the engine takes no negative NTMP in the first stress period"},
-        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1 junk\n1 1 5 6\n", 4, "\"1 junk\" is not a finite number (expected NTMP)"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1 junk\n1 1 5 6\n", 4, "\"1 junk\" is not a whole number (expected NTMP)"},
         {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 1 5 6\n", 5, "the file ends before 3. NTMP of stress period 2"},
     };
     for (const Case& c : cases) {

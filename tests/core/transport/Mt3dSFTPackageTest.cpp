@@ -330,7 +330,7 @@ TEST_F(Mt3dSFTPackageTest, ImportRefusesAnotherReachCount)
     for (const auto& [value, reason] :
          {std::pair{"-2", "ISFNBC is -2, no reach of the stream network; the engine takes it as a reach number "
                           "unchecked, out of its arrays"},
-          std::pair{"x", "\"x\" is not a finite number (expected ISFNBC of boundary 1"}}) {
+          std::pair{"x", "\"x\" is not a whole number (expected ISFNBC of boundary 1"}}) {
         text = built().join("\r\n");
         text.replace("1 0 1 2  -- 8. ISFNBC", QString::fromLatin1(value) + " 0 1 2  -- 8. ISFNBC");
         log.clear();

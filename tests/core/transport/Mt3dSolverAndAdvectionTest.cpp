@@ -94,12 +94,12 @@ TEST_F(AdvectionAndSolverTest, DamagedAdvectionAndSolverFilesAreRefused)
     };
     const Case cases[] = {
         {"empty advection file", false, "", "line 1: the file ends before MIXELM PERCEL MXPART NADVFD"},
-        {"junk MIXELM", false, "       abc      0.75\r\n", "line 1: \"abc\" is not a finite number (expected MIXELM)"},
+        {"junk MIXELM", false, "       abc      0.75\r\n", "line 1: \"abc\" is not a whole number (expected MIXELM)"},
         {"NaN PERCEL", false, "         0       nan\r\n", "line 1: \"nan\" is not a finite number (expected PERCEL)"},
         {"cut after MIXELM 1", false, "         1      0.75      1000         1\r\n",
          "line 1: the file ends before ITRACK WD"},
         {"empty solver file", true, "", "line 1: the file ends before MXITER ITER1 ISOLVE NCRS"},
-        {"junk solver file", true, "junk zz\r\nyy\r\n", "line 1: \"junk\" is not a finite number (expected MXITER)"},
+        {"junk solver file", true, "junk zz\r\nyy\r\n", "line 1: \"junk\" is not a whole number (expected MXITER)"},
         {"solver cut after record 1", true, "1 200 3 0\r\n", "line 1: the file ends before ACCL CCLOSE IPRGCG"},
         {"no outer iteration", true, "0 200 3 0\r\n1 1e-6 0\r\n",
          "line 1: MXITER is 0; the engine stops: \"OUTER ITERATION NUMBER MUST BE > 0.\""},
@@ -148,7 +148,7 @@ TEST_F(AdvectionAndSolverTest, DamagedAdvectionAndSolverFilesAreRefused)
 // holds for one species is refused for two (the test grid's two dimensions: 24 bytes a particle).
 TEST_F(AdvectionAndSolverTest, ParticleRoomIsCountedForEveryMobileSpecies)
 {
-    const QString path = fileWith("moc.adv", "         1        1. 100000000         0\r\n         1       0.5\r\n"
+    const QString path = fileWith("moc.adv", "         1        1. 200000000         0\r\n         1       0.5\r\n"
                                              "   1.0E-05         0        10        40         5        80\r\n"
                                              "         1         0        10\r\n");
     struct Case {
@@ -157,9 +157,9 @@ TEST_F(AdvectionAndSolverTest, ParticleRoomIsCountedForEveryMobileSpecies)
     };
     const Case cases[] = {
         {1, nullptr},
-        {2, "line 1: MXPART x MCOMP (100000000 x 2) is 200000000; the engine allocates room for that many particles of "
+        {2, "line 1: MXPART x MCOMP (200000000 x 2) is 400000000; the engine allocates room for that many particles of "
             "a mobile species at once (24 bytes each: a cell index and a place in each of the grid's 2 dimensions and "
-            "CNPT's 2 values, 4 bytes each), 4.8 GB in all, and stops without the memory"},
+            "CNPT's 2 values, 4 bytes each), 9.6 GB in all, and stops without the memory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mobileSpecies);
@@ -171,7 +171,7 @@ TEST_F(AdvectionAndSolverTest, ParticleRoomIsCountedForEveryMobileSpecies)
         if (c.refusal)
             EXPECT_TRUE(model->importFailure.startsWith(path + ", " + c.refusal)) << model->importFailure.toStdString();
         else
-            EXPECT_EQ(adv.MXPART, 100000000);
+            EXPECT_EQ(adv.MXPART, 200000000);
     }
 }
 

@@ -100,15 +100,15 @@ inline const RefusalCase kRefusals[] = {
      "KEYWORDS\""},
     {"EmptyMixingFile", "p7.ssm", wholeFile(""), 1, "the file ends before FWEL FDRN FRCH FEVT FRIV FGHB"},
     {"EmptyAdvectionFile", "p7.adv", wholeFile(""), 1, "the file ends before MIXELM PERCEL MXPART NADVFD"},
-    {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a finite number (expected MIXELM)"},
+    {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a whole number (expected MIXELM)"},
     {"EmptySolverFile", "p7.gcg", wholeFile(""), 1, "the file ends before MXITER ITER1 ISOLVE NCRS"},
     {"NullSolverPreconditioner", "p7.gcg", replaceLine(1, "         1       200,,3         0"), 1,
      "the null value \",,\" stands for ISOLVE, which the engine leaves as it was, and it has given it no value before"},
-    {"JunkSolverFile", "p7.gcg", wholeFile("\x7f\x01 junk\n"), 1, "\"\x7f\x01\" is not a finite number (expected MXITER)"},
+    {"JunkSolverFile", "p7.gcg", wholeFile("\x7f\x01 junk\n"), 1, "\"\x7f\x01\" is not a whole number (expected MXITER)"},
     // A "#" line is data to the engine's reads after a file's heading lines: its list-directed and
     // formatted reads of a number stop on it.
     {"CommentLineBeforeTheSolverRecords", "p7.gcg", replaceLine(1, "# solver\n         1       200         3         0"), 1,
-     "\"#\" is not a finite number (expected MXITER)"},
+     "\"#\" is not a whole number (expected MXITER)"},
     {"CommentLineBeforeADispersionArray", "p7.dsp", replaceLine(9, "# TRPT\n         0        .3"), 9,
      "\"# TRPT\" is no array control record; the engine reads the line as the control record of TRPT and stops "
      "(\"Bad value during integer read\")"},
@@ -126,7 +126,7 @@ inline const RefusalCase kRefusals[] = {
      "uzsft"},
     {"CommentLineInTheStreamRecords", "uzsft.sft", replaceLine(2, "# solver\n         1       1.0       1.0    1.0E-6"
                                                                    "        10       1.0         0"),
-     2, "\"#\" is not a finite number (expected ISFSOLV)", "uzsft"},
+     2, "\"#\" is not a whole number (expected ISFSOLV)", "uzsft"},
     {"CutSolverFile", "p7.gcg", keepLines(1), 1, "the file ends before ACCL CCLOSE IPRGCG"},
     {"SolverIterationsBeyondWholeNumbers", "p7.gcg", replaceLine(1, "2147483647       200         3         0"), 1,
      "MXITER x ITER1 is 429496729400, beyond the engine's whole numbers: the room it allocates for the iterations' "
@@ -164,9 +164,9 @@ inline const RefusalCase kRefusals[] = {
     {"NameFileUnknownType", "p7_mt.nam", replaceLine(11, "DSPX  0 p7.dsp"), 11,
      "the file type DSPX is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN NAME FILE: DSPX\""},
     {"NameFileEntryWithoutUnit", "p7_mt.nam", replaceLine(6, "LIST  p7.m3d"), 6,
-     "\"p7.m3d\" is not a finite number (expected the unit of the entry)"},
+     "\"p7.m3d\" is not a whole number (expected the unit of the entry)"},
     {"NameFileCommentAfterBlanks", "p7_mt.nam", replaceLine(5, "  # Standard output file"), 5,
-     "\"Standard\" is not a finite number (expected the unit of the entry)"},
+     "\"Standard\" is not a whole number (expected the unit of the entry)"},
     {"NameFileEntryWithoutFileName", "p7_mt.nam", replaceLine(16, "FTL   0"), 16,
      "the entry \"FTL 0\" gives no file name; the engine cannot open its file, and stops"},
     // The engine opens no link file of its own, needs the solver, and reads the advection scheme
@@ -268,14 +268,14 @@ inline const RefusalCase kRefusals[] = {
      "DELC of row 1 is 0; the engine computes the cells' volumes from it, and its answer is undefined for a cell "
      "without a positive width"},
     // The engine allocates room for MXSS point sources at once: 60 bytes each for one species.
-    {"PointSourceRoomBeyondMemory", "p7.ssm", replaceLine(2, "  99999999        MXSS"), 2,
-     "MXSS is 99999999; the engine allocates room for that many point sources at once (60 bytes each: SS's 8, SSG's "
-     "5 and SSMC's 1 values and KSSZERO's flag, 4 bytes each), 6.0 GB in all, and stops without the memory (the "
-     "import takes at most 4.3 GB for the arrays of one count)"},
+    {"PointSourceRoomBeyondMemory", "p7.ssm", replaceLine(2, " 199999999        MXSS"), 2,
+     "MXSS is 199999999; the engine allocates room for that many point sources at once (60 bytes each: SS's 8, SSG's "
+     "5 and SSMC's 1 values and KSSZERO's flag, 4 bytes each), 12.0 GB in all, and stops without the memory (the "
+     "machine has 6.4 GB)"},
     {"PointSourceRoomOfAllWholeNumbers", "p7.ssm", replaceLine(2, "2147483647        MXSS"), 2,
      "MXSS is 2147483647; the engine allocates room for that many point sources at once (60 bytes each: SS's 8, "
      "SSG's 5 and SSMC's 1 values and KSSZERO's flag, 4 bytes each), 128.8 GB in all, and stops without the memory "
-     "(the import takes at most 4.3 GB for the arrays of one count)"},
+     "(the machine has 6.4 GB)"},
     // A negative NSS reuses the sources of the period before, of which the first period has none.
     {"PointSourcesReusedInTheFirstPeriod", "p7.ssm", replaceLine(3, "        -2        NSS"), 3,
      "NSS is -2 in stress period 1; the engine reuses the point sources of the period before, and there is none: it "
@@ -404,26 +404,22 @@ inline const RefusalCase kRefusals[] = {
     // to 5 GiB).
     {"SolverInnerIterationsBeyondMemory", "p7.gcg", replaceLine(1, "         1 2147483647         3         0"), 1,
      "MXITER x ITER1 is 2147483647; the engine allocates room for that many iterations' records at once (12 "
-     "bytes each: LRCH's 3 values of 4 bytes), 25.8 GB in all, and stops without the memory (the import takes "
-     "at most 4.3 GB for the arrays of one count)"},
+     "bytes each: LRCH's 3 values of 4 bytes), 25.8 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"ParticlesBeyondMemory", "p7.adv", replaceLine(1, "         1        1.2147483647"), 1,
      "MXPART is 2147483647; the engine allocates room for that many particles of a mobile species at once (32 "
      "bytes each: a cell index and a place in each of the grid's 3 dimensions and CNPT's 2 values, 4 bytes "
-     "each), 68.7 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
-     "one count)"},
+     "each), 68.7 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"PrintTimesBeyondMemory", "p7.btn", replaceLine(44, "2147483647"), 44,
      "NPRS is 2147483647; the engine allocates room for that many output times at once (4 bytes each: TIMPRS's "
-     "value), 8.6 GB in all, and stops without the memory (the import takes at most 4.3 GB for the arrays of "
-     "one count)"},
+     "value), 8.6 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"ObservationPointsBeyondMemory", "p7.btn", replaceLine(45, "2147483647         1"), 45,
      "NOBS is 2147483647; the engine allocates room for that many observation cells at once (12 bytes each: "
-     "LOCOBS's 3 whole numbers), 25.8 GB in all, and stops without the memory (the import takes at most 4.3 GB "
-     "for the arrays of one count)"},
+     "LOCOBS's 3 whole numbers), 25.8 GB in all, and stops without the memory (the machine has 6.4 GB)"},
     {"StreamBoundariesBeyondMemory", "uzsft.sft",
      replaceLine(1, "        12 2147483647         0         0         0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"), 1,
      "MXSFBC is 2147483647; the engine allocates room for that many stream boundaries at once (12 bytes each: "
      "ISFNBC's and ISFBCTYP's values and CBCSF's 1, 4 bytes each), 25.8 GB in all, and stops without the memory "
-     "(the import takes at most 4.3 GB for the arrays of one count)",
+     "(the machine has 6.4 GB)",
      "uzsft"},
 };
 

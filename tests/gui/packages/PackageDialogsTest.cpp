@@ -1,6 +1,7 @@
 #include "app/XEnum.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/BasicPackagesProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowPCGDialog.h"
@@ -130,6 +131,35 @@ TEST_F(PackageDialogsTest, OcMarksUpwWhenIphdryChanges)
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(project.model->IPHDRY, !before);
     EXPECT_EQ(upw->Status, ZModflowPackage::DataChanged);
+}
+
+// One row per time step of the model, its drawdown reference checked where the package has one;
+// the checked rows are the package's references once OK is pressed, and stored.
+TEST_F(PackageDialogsTest, OcSetsTheDrawdownReferencePerTimeStep)
+{
+    setPeriods(*project.dis, {2, 3});
+    auto* oc = new ZModflowOCPackage(project.model.get());
+    oc->DrawdownReferenceSteps = {{2, 1}};
+    oc->SetBasicSettingsXML();
+    ModflowOCDialog dialog(nullptr, project.model.get());
+    QTableWidget* rows = dialog.referenceTable;
+    ASSERT_EQ(rows->rowCount(), 5);
+    QStringList shown;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        shown << rows->item(row, ModflowOCDialog::ReferencePeriod)->text() + "." +
+                     rows->item(row, ModflowOCDialog::ReferenceStep)->text() +
+                     (rows->item(row, ModflowOCDialog::ResetReference)->checkState() == Qt::Checked ? " reset" : "");
+    EXPECT_EQ(shown, (QStringList{"1.1", "1.2", "2.1 reset", "2.2", "2.3"}));
+    rows->item(1, ModflowOCDialog::ResetReference)->setCheckState(Qt::Checked);
+    rows->item(2, ModflowOCDialog::ResetReference)->setCheckState(Qt::Unchecked);
+    rows->item(4, ModflowOCDialog::ResetReference)->setCheckState(Qt::Checked);
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const QList<QPair<int, int>> expected{{1, 2}, {2, 3}};
+    EXPECT_EQ(oc->DrawdownReferenceSteps, expected);
+    oc->DrawdownReferenceSteps.clear();
+    oc->GetBasicSettingsXML();
+    EXPECT_EQ(oc->DrawdownReferenceSteps, expected) << "stored";
 }
 
 TEST_F(PackageDialogsTest, WettingThresholdMustBeANumber)

@@ -266,15 +266,45 @@ TEST_F(GsflowRunTest, ASetUpWhoseModuleLacksItsStationsIsRefusedBeforeTheRun)
     }
 }
 
+// The engine runs below take the GSFLOW of GV_ENGINE_DIR (or PATH) and a second release from
+// GV_ENGINE_DIR_ALT.
+enum class Release { First, Second };
+
+void PrintTo(Release release, std::ostream* out)
+{
+    *out << (release == Release::First ? "first" : "second") << " release";
+}
+
+class GsflowEngineRunTest : public GsflowRunTest, public ::testing::WithParamInterface<Release>
+{
+protected:
+    void SetUp() override
+    {
+        GsflowRunTest::SetUp();
+        if (GetParam() == Release::First) {
+            GV_SKIP_WITHOUT_ENGINE("gsflow");
+            engine = enginePath("gsflow");
+        } else {
+            GV_SKIP_WITHOUT_SECOND_RELEASE("gsflow");
+            engine = secondReleasePath("gsflow");
+        }
+    }
+    QString engine;
+};
+
+INSTANTIATE_TEST_SUITE_P(Releases, GsflowEngineRunTest, ::testing::Values(Release::First, Release::Second),
+                         [](const ::testing::TestParamInfo<Release>& info) {
+                             return std::string(info.param == Release::First ? "first" : "second");
+                         });
+
 // The menu's Run builds every file and starts the real engine on them. A wrapper hands the
 // engine the control file it was given with the PRMS mode (see GsflowEngineModel.h).
-TEST_F(GsflowRunTest, TheMenusRunEndsNormallyInTheEngineAndTheBasinBalanceCloses)
+TEST_P(GsflowEngineRunTest, TheMenusRunEndsNormallyInTheEngineAndTheBasinBalanceCloses)
 {
-    GV_SKIP_WITHOUT_ENGINE("gsflow");
     gsflowengine::prepare(*model(), {"1", "2", "3", "4", "5", "6"});
     const QByteArray toPrms =
         "awk '{ if ($0 ~ /^model_mode\\r?$/) m = NR; if (m && NR == m + 3) sub(/GSFLOW/, \"PRMS\"); print }' "
-        "\"$1\" > prms_\"$1\" && exec '" + QFile::encodeName(enginePath("gsflow")) + "' prms_\"$1\"\n";
+        "\"$1\" > prms_\"$1\" && exec '" + QFile::encodeName(engine) + "' prms_\"$1\"\n";
     appData.engines.gsflow = writeScript(dir.filePath("gsflow-prms.sh"), toPrms);
     ASSERT_EQ(selection().activeModel(), item);
     const QString output = menuRunOutput();
@@ -299,11 +329,10 @@ QVector<double> lastDiscrepancies(const QString& budget)
 // The menu's Run of a coupled model: the dialog builds the GSFLOW and the MODFLOW files, the engine
 // runs PRMS and MODFLOW together, and what leaves the basin is the stream's outflow as its gage
 // writes it: the segment's inflow, the cascaded runoff and what the stream gains from the aquifer.
-TEST_F(GsflowRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowThroughSfr)
+TEST_P(GsflowEngineRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowThroughSfr)
 {
-    GV_SKIP_WITHOUT_ENGINE("gsflow");
     gsflowcoupled::build(*model());
-    appData.engines.gsflow = enginePath("gsflow");
+    appData.engines.gsflow = engine;
     const QString output = menuRunOutput();
     // The coupled run ends as MODFLOW does.
     ASSERT_TRUE(output.contains("Normal termination of simulation")) << output.right(3000).toStdString();
@@ -332,11 +361,10 @@ TEST_F(GsflowRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowThrough
 // The MODFLOW part of a coupled run tells a word where a number belongs only in MODFLOW's listing
 // and the engine stops without a line of success: the run failed, and the message quotes the
 // listing's line and names the listing.
-TEST_F(GsflowRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQuoted)
+TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQuoted)
 {
-    GV_SKIP_WITHOUT_ENGINE("gsflow");
     gsflowcoupled::build(*model());
-    appData.engines.gsflow = enginePath("gsflow");
+    appData.engines.gsflow = engine;
     ASSERT_FALSE(menuRunOutput().isEmpty());
     ZModflowPackage* solver = model()->typedPackage(PackageKind::PCG);
     ASSERT_NE(solver, nullptr);

@@ -16,7 +16,9 @@
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
 #include "runs/ModflowRunModel.h"
+#include "widgets/XStatusNotice.h"
 #include "model/ZModflowPackage.h"
+#include "packages/ZModflowUZFPackage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -307,6 +309,40 @@ TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
     EXPECT_TRUE(consoleText(item).contains("Normal termination of simulation"));
+}
+
+// A model with UZF run by an engine whose banner says MODFLOW-NWT 1.2.0, whose UZF package leaves
+// a flag unset: the console and the status bar's notice say so, and name the release that mends
+// it; a run of another release takes the notice away.
+TEST_F(ModelRunsTest, TheConsoleAndTheNoticeNameAReleasesFault)
+{
+    XModflowItem* item = newModel();
+    ASSERT_NE(item, nullptr);
+    auto* uzf = new ZModflowUZFPackage(item->model(), nullptr);  // owned by the model
+    uzf->Active = true;
+    ASSERT_TRUE(uzf->SetBasicSettingsXML());
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(item->model()->m_id, "ModelData", "MDT_UZF_BND", -1, -1, -1, {1, 1, 1}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(item->model()->m_id, "ModelData", "MDT_UZF_FINF", -1, 0, -1, {1e-8, 1e-8, 1e-8}));
+    const QByteArray banner = "printf '%s\\n' '' '  MODFLOW-NWT-SWR1' '  Version 1.2.0 03/01/2020'\n"
+                              "read name || exit 2\necho ' Normal termination of simulation'\n";
+    appData.engines.modflow2005 = writeScript(dir.filePath("nwt120"), banner);
+    appData.preferences().saveProjectFileOption = 1;
+    XStatusNotice* notice = XStatusNotice::of(window.get());
+    ASSERT_NE(notice, nullptr);
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    ASSERT_TRUE(readWholeFile(item->model()->GetModelFolderPath(false) + "modflow.nam").contains("UZF"));
+    const QString told = "MODFLOW-NWT 1.2.0 leaves its UZF package's CAPILLARYUZET flag unset";
+    const QStringList console = consoleText(item).split('\n');
+    EXPECT_TRUE(console.value(1).startsWith(told)) << consoleText(item).toStdString();
+    EXPECT_TRUE(console.filter(told).size() == 2) << "at the start and with the outcome: " << consoleText(item).toStdString();
+    EXPECT_TRUE(notice->shownText().startsWith(told)) << notice->shownText().toStdString();
+    EXPECT_TRUE(notice->shownText().endsWith("MODFLOW-NWT 1.3.0 mends this fault."));
+
+    appData.engines.modflow2005 = writeScript(dir.filePath("nwt130"), QByteArray(banner).replace("1.2.0", "1.3.0"));
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    EXPECT_TRUE(consoleText(item).split('\n').filter(told).isEmpty()) << consoleText(item).toStdString();
+    EXPECT_EQ(notice->shownText(), "");
 }
 
 TEST(ModflowOutputDialog, KeepsTheNewestFiftyThousandParagraphs)

@@ -271,8 +271,8 @@ TEST_F(ResultsAfterRunTest, LevelsFittedToTheRunsHeadsInARedrawDuringTheRunStayT
     EXPECT_TRUE(appData.session().isChanged()) << "the map's new levels are to be saved";
 }
 
-// Making a legend row lets pending events run; a legend asked for by one of them while the rows
-// are made must not delete the row under construction.
+// Making a legend's rows handles no pending event, so a legend asked for again by one of them
+// is made after the rows under construction, and every row stays whole.
 TEST_F(ResultsAfterRunTest, ALegendAskedForAgainWhileItsRowsAreMadeKeepsWholeRows)
 {
     useCopyingEngine();
@@ -289,7 +289,8 @@ TEST_F(ResultsAfterRunTest, ALegendAskedForAgainWhileItsRowsAreMadeKeepsWholeRow
             map->UpdateLegend();
         });
     map->UpdateLegend();
-    EXPECT_EQ(nested, 3) << "the queued calls ran while the rows were made";
+    EXPECT_EQ(nested, 0) << "no queued call ran inside the making of the rows";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nested == 3; }, 10000));
     ASSERT_EQ(map->childCount(), rows);
     for (int i = 0; i < rows; ++i)
         EXPECT_FALSE(map->child(i)->text(0).isEmpty()) << i;

@@ -171,3 +171,13 @@ TEST(XBaseTableProxyModel, SortsNumericallyWithEmptyCellsLast)
     proxy.invalidate();
     EXPECT_EQ(sortedColumn(proxy, 1), (QStringList{"10", "100", "9", ""}));
 }
+
+// A table that cannot add or remove rows says so, and keeps its rows.
+TEST(XBaseTableModel, RowsItCannotAddOrRemoveAreRefused)
+{
+    FixtureModel model({"A"}, {}, {0, 1, 0, 2});
+    EXPECT_FALSE(model.insertRows(0, 1));
+    EXPECT_FALSE(model.RemoveRow(0));
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.getValue(model.index(0, 0)).toInt(), 1);
+}

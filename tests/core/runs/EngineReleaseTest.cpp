@@ -1,0 +1,172 @@
+// Which release an engine is, from its own banner, and what a run does about a release's known
+// fault, with stand-in engines made of shell scripts that print the real engines' banners: a
+// MODFLOW-NWT 1.2.0 run of a model with UZF starts without address-space randomisation and says
+// so, every other run keeps it.
+#include "core/model/ModelTestProject.h"
+#include "engines/StripModel.h"
+#include "runs/EngineProcess.h"
+#include "runs/EngineRelease.h"
+#include "runs/ModflowRunSteps.h"
+#include "support/TestSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <sys/personality.h>
+
+using namespace testsupport;
+
+namespace {
+
+// The banners as the engines print them (MODFLOW-NWT's main program, MODFLOW-2005's).
+const QByteArray kNwt120Banner =
+    "\n                                  MODFLOW-NWT-SWR1\n"
+    "    U.S. GEOLOGICAL SURVEY MODULAR FINITE-DIFFERENCE GROUNDWATER-FLOW MODEL\n"
+    "                             WITH NEWTON FORMULATION\n"
+    "                             Version 1.2.0 03/01/2020\n"
+    "                    BASED ON MODFLOW-2005 Version 1.12.0 02/03/2017\n\n"
+    "                    SWR1 Version 1.04.0 09/15/2016\n\n";
+const QByteArray kNwt130Banner = QByteArray(kNwt120Banner)
+                                     .replace("1.2.0 03/01/2020", "1.3.0 07/01/2022")
+                                     .replace("1.04.0 09/15/2016", "1.05.0 03/10/2022");
+const QByteArray kMf2005Banner =
+    "\n                                  MODFLOW-2005\n"
+    "    U.S. GEOLOGICAL SURVEY MODULAR FINITE-DIFFERENCE GROUND-WATER FLOW MODEL\n"
+    "                             Version 1.12.01b 3/7/2019\n\n";
+
+bool addressSpaceFixed(const QByteArray& personalityText)
+{
+    bool ok = false;
+    const unsigned long flags = personalityText.trimmed().toULong(&ok, 16);
+    return ok && (flags & ADDR_NO_RANDOMIZE) != 0;
+}
+
+class EngineReleaseTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    // An engine that prints `banner`, counts its starts in "starts.txt" beside itself and, given a
+    // name file at its prompt as the program gives it, writes the personality it runs with.
+    QString engine(const QString& name, const QByteArray& banner)
+    {
+        const QString path = folder.filePath(name);
+        const QByteArray script = "#!/bin/sh\necho start >> '" + QFile::encodeName(folder.filePath("starts.txt")) +
+                                  "'\nprintf '%s' '" + banner + "'\necho ' Enter the name of the NAME FILE: '\n"
+                                  "read name || exit 2\ncat /proc/self/personality > personality.txt\n"
+                                  "echo ' Normal termination of simulation'\n";
+        EXPECT_TRUE(writeWholeFile(path, script));
+        EXPECT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return path;
+    }
+    int starts() const { return readWholeFile(folder.filePath("starts.txt")).count("start"); }
+
+    BasicPackageClasses classes;
+};
+
+TEST_F(EngineReleaseTest, TheBannerNamesTheEngineAndItsRelease)
+{
+    const struct {
+        const char* what;
+        QByteArray banner;
+        QString title, version, name;
+        bool faulty;
+    } cases[] = {
+        {"MODFLOW-NWT 1.2.0", kNwt120Banner, "MODFLOW-NWT-SWR1", "1.2.0", "MODFLOW-NWT 1.2.0", true},
+        {"MODFLOW-NWT 1.3.0", kNwt130Banner, "MODFLOW-NWT-SWR1", "1.3.0", "MODFLOW-NWT 1.3.0", false},
+        {"MODFLOW-2005 (a letter after the number)", kMf2005Banner, "MODFLOW-2005", "1.12.01b", "MODFLOW-2005 1.12.01b",
+         false},
+        {"no version line", "MODFLOW-NWT-SWR1\n Enter the name of the NAME FILE:\n", "MODFLOW-NWT-SWR1", "",
+         "MODFLOW-NWT", false},
+        {"nothing printed", "", "", "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EngineRelease release = EngineRelease::fromBanner(QString::fromLatin1(c.banner));
+        EXPECT_EQ(release.title, c.title);
+        EXPECT_EQ(release.version, c.version);
+        EXPECT_EQ(release.name(), c.name);
+        EXPECT_EQ(release.known(), !c.version.isEmpty());
+        EXPECT_EQ(release.leavesUzfFlagUnset(), c.faulty);
+    }
+}
+
+// The program is started once for its banner; a program file changed since is read again.
+TEST_F(EngineReleaseTest, TheReleaseIsReadOncePerProgramFile)
+{
+    const QString program = engine("mfnwt", kNwt120Banner);
+    EXPECT_EQ(EngineRelease::of(program).name(), "MODFLOW-NWT 1.2.0");
+    EXPECT_EQ(EngineRelease::of(program).name(), "MODFLOW-NWT 1.2.0");
+    EXPECT_EQ(starts(), 1) << "the second look is answered from what the first read";
+
+    // Another release put at the same path (the same size: only its time of change tells).
+    engine("mfnwt", kNwt130Banner);
+    QFile changed(program);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    changed.close();
+    EXPECT_EQ(EngineRelease::of(program).name(), "MODFLOW-NWT 1.3.0");
+    EXPECT_EQ(starts(), 2);
+
+    EXPECT_FALSE(EngineRelease::of(folder.filePath("missing")).known());
+    EXPECT_FALSE(EngineRelease::of(QString()).known());
+}
+
+// The run the interface starts (the run steps' request, EngineProcess): only MODFLOW-NWT 1.2.0 on
+// a model whose name file lists UZF runs without randomisation, and its output and outcome say
+// why and name the release that mends it.
+TEST_F(EngineReleaseTest, OnlyARunOfTheFaultyReleaseWithUzfHasAFixedAddressSpace)
+{
+    ASSERT_FALSE(addressSpaceFixed(readWholeFile("/proc/self/personality")))
+        << "the tests themselves must run with randomisation for its absence to show in a child";
+    auto model = makeStripModel("m1", folder.path(), 3);
+    ASSERT_TRUE(model);
+    const QString modelFolder = model->GetModelFolder(false);
+    ASSERT_TRUE(QDir().mkpath(modelFolder));
+    const QByteArray withUzf = "LIST 2 modflow.list\nBAS6 1 modflow.ba6\nUZF 19 modflow.uzf\n";
+    const QByteArray withoutUzf = "LIST 2 modflow.list\nBAS6 1 modflow.ba6\n";
+    const struct {
+        const char* what;
+        QString program;
+        QByteArray nameFile;
+        bool fixed;
+    } cases[] = {
+        {"MODFLOW-NWT 1.2.0 with UZF", engine("nwt120", kNwt120Banner), withUzf, true},
+        {"MODFLOW-NWT 1.2.0 with UZF in a comment-led name file",
+         folder.filePath("nwt120"), "# a comment\n" + withUzf, true},
+        {"MODFLOW-NWT 1.2.0 without UZF", folder.filePath("nwt120"), withoutUzf, false},
+        {"MODFLOW-NWT 1.2.0 with UZF only in a comment", folder.filePath("nwt120"), withoutUzf + "#UZF 19 modflow.uzf\n",
+         false},
+        {"MODFLOW-NWT 1.3.0 with UZF", engine("nwt130", kNwt130Banner), withUzf, false},
+        {"MODFLOW-2005 with UZF", engine("mf2005", kMf2005Banner), withUzf, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile(modelFolder + "/modflow.nam", c.nameFile));
+        QFile::remove(modelFolder + "/personality.txt");
+        const EngineProcess::Request request = ModflowRunSteps::modflowRequest(*model, c.program, 0);
+        EXPECT_EQ(request.fixedAddressSpace, c.fixed);
+        EngineProcess process;
+        QStringList lines;
+        QObject::connect(&process, &EngineProcess::outputLine, [&lines](const QString& line, bool) { lines << line; });
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        ASSERT_TRUE(process.start(request));
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
+        ASSERT_EQ(process.outcome(), EngineProcess::Outcome::Normal) << process.outcomeText().toStdString();
+        const QByteArray personality = readWholeFile(modelFolder + "/personality.txt");
+        ASSERT_FALSE(personality.isEmpty());
+        EXPECT_EQ(addressSpaceFixed(personality), c.fixed) << personality.toStdString();
+        const QString told = "MODFLOW-NWT 1.2.0 leaves its UZF package's CAPILLARYUZET flag unset";
+        EXPECT_EQ(lines.value(0).startsWith(told), c.fixed) << lines.join('\n').toStdString();
+        EXPECT_EQ(process.outcomeText().contains(told), c.fixed) << process.outcomeText().toStdString();
+        if (c.fixed) {
+            EXPECT_TRUE(lines.value(0).contains("started without address-space randomisation"));
+            EXPECT_TRUE(lines.value(0).endsWith("MODFLOW-NWT 1.3.0 mends this fault.")) << lines.value(0).toStdString();
+            EXPECT_TRUE(process.outcomeText().startsWith("The run ended normally.\n"));
+        }
+    }
+}
+
+}  // namespace
