@@ -1,8 +1,6 @@
 #include "formats/GridCellLimit.h"
 
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
+#include "files/MachineMemory.h"
 
 namespace GridCellLimit {
 
@@ -37,13 +35,7 @@ QString bytesText(double bytes)
 
 quint64 physicalMemory()
 {
-#if defined(Q_OS_UNIX)
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-        return quint64(pages) * quint64(pageSize);
-#endif
-    return 0;
+    return quint64(qMax<qint64>(MachineMemory::physicalBytes(), 0));
 }
 
 double bytesHeld(qint64 layers, qint64 rows, qint64 columns)
