@@ -20,6 +20,7 @@
 #include "support/EngineRun.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
+#include "OutsideVictims.h"
 #include "StripModel.h"
 
 #include <QDir>
@@ -179,26 +180,18 @@ protected:
         HostileLinksEngineTest::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(QDir().mkpath(folder.filePath("abs")) && QDir().mkpath(projectFolder));
-        for (const QString& victim : victims())
-            ASSERT_TRUE(writeWholeFile(victim, "the person's notes\n"));
+        ASSERT_TRUE(outside.write());
     }
-    QStringList victims() const { return {projectFolder + "/victim", folder.filePath("victim"), folder.filePath("abs/victim")}; }
-    QStringList hostileNames() const { return {"../victim", "../../victim", folder.filePath("abs/victim")}; }
-    QMap<QString, QByteArray> victimBytes() const
-    {
-        QMap<QString, QByteArray> bytes;
-        for (const QString& victim : victims())
-            bytes.insert(victim, readWholeFile(victim));
-        return bytes;
-    }
+    QStringList hostileNames() const { return outside.hostileNames(); }
+    QMap<QString, QByteArray> victimBytes() const { return outside.bytes(); }
     static void rebuildAll(ZModflowData& model)
     {
         for (ZModflowPackage* package : model.packages)
             package->rebuildInputFile = true;
     }
 
-    const QString projectFolder = folder.filePath("project");
+    const OutsideVictims outside{folder.path()};
+    const QString projectFolder = outside.projectFolder();
 };
 
 // Where a name is stored, which file of the built model names it, and the model it runs in.

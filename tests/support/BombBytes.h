@@ -54,7 +54,9 @@ inline QByteArray framedZeros(quint64 zeros, quint32 recorded, const QByteArray&
 // A PNG whose header declares width × height pixels of eight-bit RGBA: a decoder that believes it
 // makes room for width × height × 4 bytes. With `whole` its data holds every (transparent) pixel,
 // some 4,000 pixels per byte, and it decodes; without, only its first rows (a few hundred bytes).
-inline QByteArray pngDeclaring(quint32 width, quint32 height, bool whole = false)
+// With `textBytes` a text chunk of that many bytes lies between its header and its data, as a
+// picture's comments and densities do.
+inline QByteArray pngDeclaring(quint32 width, quint32 height, bool whole = false, int textBytes = 0)
 {
     auto chunk = [](const char* type, const QByteArray& data) {
         QByteArray bytes(4, '\0');
@@ -72,7 +74,8 @@ inline QByteArray pngDeclaring(quint32 width, quint32 height, bool whole = false
     header[9] = 6;  // RGBA
     const QByteArray rows = whole ? framedZeros(quint64(height) * (1 + 4 * quint64(width)), 0).mid(4)
                                   : qCompress(QByteArray(64 * 1024, '\0')).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", rows) + chunk("IEND", {});
+    const QByteArray text = textBytes > 0 ? chunk("tEXt", QByteArray("Comment\0", 8) + QByteArray(textBytes, 'x')) : QByteArray();
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + text + chunk("IDAT", rows) + chunk("IEND", {});
 }
 
 }  // namespace testsupport

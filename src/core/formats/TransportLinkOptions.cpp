@@ -2,6 +2,7 @@
 
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
+#include "text/TextFunctions.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -15,6 +16,34 @@ const QStringList& flowPackages()
 {
     static const QStringList packages = {QStringLiteral("SFR"), QStringLiteral("LAK"), QStringLiteral("UZF")};
     return packages;
+}
+
+// The header words the engine reads (it reads a word in upper case): STANDARD it reads as EXTENDED.
+bool isHeaderWord(const QString& word)
+{
+    const QString upper = word.toUpper();
+    return upper == QLatin1String("EXTENDED") || upper == QLatin1String("STANDARD");
+}
+
+bool isPackageFlowsWord(const QString& word)
+{
+    const QString upper = word.toUpper();
+    return upper == QLatin1String("ALL") || flowPackages().contains(upper);
+}
+
+// The words of PACKAGE_FLOWS as they are held, separated by blanks.
+QStringList storedWords(const QString& words)
+{
+    return words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString lineEndProblem(const QString& text)
+{
+    for (const QChar c : text)
+        if (breaksLine(c))
+            return QStringLiteral("it holds a character that ends a line or another control character, which would "
+                                  "give the link file a line of its own");
+    return QString();
 }
 
 // The words of a line as the engine's word reader takes them: split at blanks, tabs and commas,
@@ -93,7 +122,7 @@ void readUnit(ModflowInputReader& in, const QString& given, TransportLinkOptions
 void readHeader(ModflowInputReader& in, const QString& given, TransportLinkOptions& options)
 {
     const QString word = given.toUpper();
-    if (word.isEmpty() || word == QLatin1String("EXTENDED") || word == QLatin1String("STANDARD"))
+    if (word.isEmpty() || isHeaderWord(word))
         options.header = word.isEmpty() ? QStringLiteral("EXTENDED") : word;
     else
         in.refuse(QStringLiteral("OUTPUT_FILE_HEADER is %1; the engine stops: \"INVALID OUTPUT_FILE_HEADER CODE\"")
@@ -132,7 +161,7 @@ void readPackageFlows(ModflowInputReader& in, const QStringList& words, QTextStr
                                   .arg(words.mid(i + 1).join(QLatin1Char(' ')).left(40)));
             return;
         }
-        if (!flowPackages().contains(word))
+        if (!isPackageFlowsWord(word))
             in.refuse(QStringLiteral("PACKAGE_FLOWS names %1; the engine stops: \"THE FOLLOWING PACKAGE HAS NO SUPPORT "
                                      "FOR SURFACE FLOW CONNECTIONS OR IS AN UNRECOGNIZED KEYWORD\"")
                           .arg(words.at(i).left(40)));
@@ -181,21 +210,53 @@ TransportLinkOptions TransportLinkOptions::read(ModflowInputReader& in, const QS
     return options;
 }
 
+QString TransportLinkOptions::headerProblem(const QString& header)
+{
+    if (const QString lineEnd = lineEndProblem(header); !lineEnd.isEmpty())
+        return lineEnd;
+    if (!header.isEmpty() && !isHeaderWord(header))
+        return QStringLiteral("the engine reads EXTENDED or STANDARD there, one word");
+    return QString();
+}
+
+QString TransportLinkOptions::packageFlowsProblem(const QString& words)
+{
+    if (const QString lineEnd = lineEndProblem(words); !lineEnd.isEmpty())
+        return lineEnd;
+    for (const QString& word : storedWords(words))
+        if (!isPackageFlowsWord(word))
+            return QStringLiteral("the engine reads the words SFR, LAK, UZF and ALL there, not \"%1\"").arg(word.left(40));
+    return QString();
+}
+
+QStringList TransportLinkOptions::problems() const
+{
+    QStringList problems;
+    const auto add = [&problems](const char* keyword, const QString& text, const QString& problem) {
+        if (!problem.isEmpty())
+            problems << QStringLiteral("the link file's %1 \"%2\": %3").arg(QLatin1String(keyword), text, problem);
+    };
+    add("OUTPUT_FILE_HEADER", header, headerProblem(header));
+    const QString words = packageFlows.join(QLatin1Char(' '));
+    add("PACKAGE_FLOWS", words, packageFlowsProblem(words));
+    return problems;
+}
+
 QString TransportLinkOptions::text() const
 {
     QString text = QStringLiteral("OUTPUT_FILE_NAME   %1\r\n"
-                                  "OUTPUT_FILE_UNIT   %2\r\n"
-                                  "OUTPUT_FILE_HEADER %3\r\n"
-                                  "OUTPUT_FILE_FORMAT %4\r\n")
+                                  "OUTPUT_FILE_UNIT   %2\r\n")
                        .arg(fileNameField(outputFileName))
-                       .arg(outputUnit)
-                       .arg(header, formatted ? QStringLiteral("FORMATTED") : QStringLiteral("UNFORMATTED"));
-    if (!packageFlows.isEmpty()) {
-        text += QStringLiteral("PACKAGE_FLOWS      ");
-        for (const QString& word : packageFlows)
-            text += word + QLatin1Char(' ');
-        text += QStringLiteral("\r\n");
-    }
+                       .arg(outputUnit);
+    if (headerProblem(header).isEmpty())
+        text += QStringLiteral("OUTPUT_FILE_HEADER %1\r\n").arg(header);
+    text += QStringLiteral("OUTPUT_FILE_FORMAT %1\r\n").arg(formatted ? QStringLiteral("FORMATTED") : QStringLiteral("UNFORMATTED"));
+    QString words;
+    for (const QString& word : packageFlows)
+        if (packageFlowsProblem(word).isEmpty() && !word.isEmpty())
+            words += word + QLatin1Char(' ');
+    if (!words.isEmpty())
+        text += QStringLiteral("PACKAGE_FLOWS      ") + words + QStringLiteral("\r\n");
     return text;
 }
 

@@ -37,8 +37,22 @@ public:
     static TransportLinkOptions read(ModflowInputReader& in, const QString& lmtFileName, QTextStream* log,
                                      const UnitProblem& unitProblem = {});
 
+    // Why a stored option would not be read by the engine as the import read it, empty where it
+    // would: each is written as a word of its own line, which the engine ends at a blank, a comma or
+    // a line end, so a header other than EXTENDED or STANDARD (in any case) or words of
+    // PACKAGE_FLOWS other than SFR, LAK, UZF and ALL (stored separated by blanks) would give it
+    // other words or lines of their own (a second OUTPUT_FILE_NAME, which it takes over the first).
+    static QString headerProblem(const QString& header);
+    static QString packageFlowsProblem(const QString& words);
+    // Both, each naming its option ("the link file's OUTPUT_FILE_HEADER \"...\": ..."); empty when
+    // the engine reads every option as it is held.
+    QStringList problems() const;
+
     // The file's text: the four options, then PACKAGE_FLOWS where words are given. A name that
-    // holds a blank, a tab or a comma is written in quotes.
+    // holds a blank, a tab or a comma is written in quotes. Only what the engine reads as held is
+    // written: a header it would not read is left to its default
+    // (EXTENDED), a word of PACKAGE_FLOWS it would not read is left out, and the line with it
+    // where no word is left.
     QString text() const;
     // The link file MODFLOW writes for an LMT6 file's text, as its link package reads the lines
     // (200 characters, a carriage return ending one as a line feed does): the word after the last

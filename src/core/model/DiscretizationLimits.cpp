@@ -2,22 +2,13 @@
 
 #include "formats/GridCellLimit.h"
 
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
-
 namespace {
 
-// The arrays the import stores for every layer: its top (or the bed above it), its bottom,
-// IBOUND and ICBOUND, each one double per cell.
-constexpr double kArraysPerLayer = 4;
-constexpr double kBytesPerValue = sizeof(double);
 // A stress period and a time step in memory with their elements in the stored document.
 constexpr double kBytesPerPeriod = 2048;
 constexpr double kBytesPerTimeStep = 512;
-// The model's values may take a quarter of the memory: the import's working copies of an array
-// (the list, its serialised and compressed forms), the grid built from them and the rest of the
-// system need the remainder.
+// The time discretization may take a quarter of the memory: the grid's arrays (GridCellLimit),
+// the import's working copies of an array and the rest of the system need the remainder.
 constexpr double kShareOfMemory = 0.25;
 
 }  // namespace
@@ -26,13 +17,7 @@ DiscretizationLimits::DiscretizationLimits(quint64 memoryBytes) : m_memory(memor
 
 quint64 DiscretizationLimits::physicalMemory()
 {
-#if defined(Q_OS_UNIX)
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-        return quint64(pages) * quint64(pageSize);
-#endif
-    return 0;
+    return GridCellLimit::physicalMemory();
 }
 
 bool DiscretizationLimits::exceedsBudget(double bytes) const
@@ -47,15 +32,7 @@ QString DiscretizationLimits::megabytes(double bytes) const
 
 QString DiscretizationLimits::gridRefusal(qint64 layers, qint64 rows, qint64 columns) const
 {
-    const QString tooMany = GridCellLimit::refusal(layers, rows, columns);
-    if (!tooMany.isEmpty())
-        return tooMany;
-    const double bytes = double(layers) * double(rows) * double(columns) * kArraysPerLayer * kBytesPerValue;
-    if (!exceedsBudget(bytes))
-        return QString();
-    return QStringLiteral("The grid of NLAY %1, NROW %2 and NCOL %3 needs about %4 MB for its arrays, more than "
-                          "this computer's memory of %5 MB can hold.")
-        .arg(layers).arg(rows).arg(columns).arg(megabytes(bytes), megabytes(double(m_memory)));
+    return GridCellLimit::refusal(layers, rows, columns, m_memory);
 }
 
 QString DiscretizationLimits::periodRefusal(qint64 periods) const

@@ -19,8 +19,8 @@ public:
     // The physical memory of this machine; 0 when it cannot be told.
     static quint64 physicalMemory();
 
-    // Each returns the message of a refusal, or an empty text when the counts fit. A grid is
-    // refused past GridCellLimit's cells too, whatever the memory.
+    // Each returns the message of a refusal, or an empty text when the counts fit. A grid is held
+    // to GridCellLimit: its cells, and its bytes against this memory.
     QString gridRefusal(qint64 layers, qint64 rows, qint64 columns) const;
     QString periodRefusal(qint64 periods) const;
     // The steps of one period, given the steps of the periods before it.

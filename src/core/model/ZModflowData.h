@@ -605,6 +605,10 @@ private:
     BuildConditions buildConditions() const;
     QString nameFileText(const BuildConditions& conditions);
     QString linkFileText(const QString& nameFileText, QTextStream& log) const;
+    // The build's refusal of link-file options the engine would not read as they are stored
+    // (TransportLinkOptions::problems), where output control saves the link file; empty when
+    // there is none.
+    QString refusedLinkOptions() const;
     bool buildPackageFiles(QTextStream& log, const QString& folder);
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;

@@ -180,7 +180,8 @@ QString ZModflowGridData::splitRefusal(const CellSizeEntry& entry) const
         return QString();
     return GridCellLimit::refusal(refinedCount(layerRefinements, dis->NLAY, m_model->currentLayer, entry.layerSplit),
                                   refinedCount(rowRefinements, dis->NROW, m_model->currentRow, entry.rowSplit),
-                                  refinedCount(columnRefinements, dis->NCOL, m_model->currentColumn, entry.columnSplit));
+                                  refinedCount(columnRefinements, dis->NCOL, m_model->currentColumn, entry.columnSplit),
+                                  GridCellLimit::physicalMemory());
 }
 
 bool ZModflowGridData::applyCarriedValues(bool carryWidths, bool carrySplits)

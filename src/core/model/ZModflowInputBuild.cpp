@@ -301,6 +301,17 @@ QStringList ZModflowData::refusedFileNames(const QString& nameFileName, const QS
     return names.problems();
 }
 
+QString ZModflowData::refusedLinkOptions() const
+{
+    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
+    const QStringList problems = oc && oc->saveTransportLink() ? transportLinkOptions().problems() : QStringList();
+    if (problems.isEmpty())
+        return QString();
+    return QStringLiteral("The model's files are not built: MODFLOW would not read the flow-transport link file's "
+                          "options as they are stored.\n%1")
+        .arg(problems.join(QLatin1Char('\n')));
+}
+
 bool ZModflowData::BuildInputFiles()
 {
     const ReplacedLinks told;
@@ -344,6 +355,11 @@ bool ZModflowData::BuildInputFiles()
     const QStringList refused = refusedFileNames(QLatin1String(kNameFileName), names, packages);
     if (!refused.isEmpty()) {
         const QString text = WrittenFileNames::refusal(refused);
+        QTextStream(&logFile) << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
+        UserInteraction::error(text);
+        return false;
+    }
+    if (const QString text = refusedLinkOptions(); !text.isEmpty()) {
         QTextStream(&logFile) << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
         UserInteraction::error(text);
         return false;

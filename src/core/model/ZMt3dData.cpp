@@ -15,6 +15,8 @@
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "values/Utf8XmlDocument.h"
+#include "project/StoredFileNames.h"
+#include "text/TextFunctions.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -102,8 +104,22 @@ const SettingTable<ZMt3dData>& transportSettings()
     return table;
 }
 
+[[maybe_unused]] const bool kUnitsRead = StoredFileNames::add(
+    QStringLiteral("MDT_MT3DControlData_BasicSettingsXML"),
+    StoredFileNames::attributes({{"TUNIT", "the transport model's time unit TUNIT", nullptr, ZMt3dData::unitProblem},
+                                 {"LUNIT", "the transport model's length unit LUNIT", nullptr, ZMt3dData::unitProblem},
+                                 {"MUNIT", "the transport model's mass unit MUNIT", nullptr, ZMt3dData::unitProblem}}));
 
 }  // namespace
+
+QString ZMt3dData::unitProblem(const QString& unit)
+{
+    if (std::any_of(unit.cbegin(), unit.cend(), breaksLine))
+        return QStringLiteral("it holds a character that ends a line or another control character");
+    if (unit.size() > 4)
+        return QStringLiteral("the engine reads four characters there");
+    return QString();
+}
 
 void ZMt3dData::registerPackageSetFactory(const PackageSetFactory& create)
 {

@@ -234,6 +234,10 @@ public:
     QString TUNIT;
     QString LUNIT;
     QString MUNIT;
+    // Why the engine would not read a stored unit as the import read it: more than the four
+    // characters of its field (the record is read as 3A4), or a character that ends a line, which
+    // would shift every record after it. Empty where it would.
+    static QString unitProblem(const QString& unit);
     // The cells (layer, row, column, from 1) whose concentrations the engine saves every NPROBS
     // transport steps.
     struct ObservationCell

@@ -163,12 +163,15 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
     return table;
 }
 
-// The flow-transport link file's name, which the open check holds to the rule of a file name; the
-// program's own name of it is the link file's.
+// The flow-transport link file's name, which the open check holds to the rule of a file name (the
+// program's own name of it is the link file's), and the link file's texts written as words of its
+// lines, held to what the engine reads there.
 [[maybe_unused]] const bool kLinkFileNameRead = StoredFileNames::add(
     QStringLiteral("MDT_MODFLOW_OC_BasicSettingsXML"),
-    StoredFileNames::attributes({{"LinkFileName", "the flow-transport link file", "modflow.linkmt3d", nullptr,
-                                  StoredFileNames::Line::TransportLink}}));
+    StoredFileNames::attributes(
+        {{"LinkFileName", "the flow-transport link file", "modflow.linkmt3d", nullptr, StoredFileNames::Line::TransportLink},
+         {"LinkFileHeader", "the link file's OUTPUT_FILE_HEADER", nullptr, TransportLinkOptions::headerProblem},
+         {"LinkPackageFlows", "the link file's PACKAGE_FLOWS", nullptr, TransportLinkOptions::packageFlowsProblem}}));
 
 }  // namespace
 

@@ -121,13 +121,12 @@ struct NamesNotPlain
 };
 
 // What one pass over a document finds: its headers' names that are not plain, the file names it
-// stores that the rule of a file name refuses, and the pictures among its attributes that declare
-// more pixels than a stored picture may have.
+// stores that the rule of a file name refuses, and the sizes its pictures declare.
 struct DocumentScan
 {
     NamesNotPlain namesNotPlain;
     QStringList fileNames;
-    QList<QSize> largePictures;
+    QList<QSize> pictures;
 };
 
 // A file name (the header's, a package's template's) is held to the rule of a file name as the
@@ -161,16 +160,32 @@ void addNamesNotPlain(const QXmlStreamAttributes& header, DocumentScan& scan)
     addFileName(QStringLiteral("a file name"), stored("m_qsOutputFileName"), scan);
 }
 
-// A stored picture (an attribute of a null marker and a PNG, as the value streams write one)
-// declares its size in the PNG's first chunk: enough of it is decoded to tell the size.
+// The first bytes of an attribute's base64 text, at most `capacity` of them.
+QByteArray decodedStart(QStringView attribute, qint64 capacity)
+{
+    QByteArray bytes(int(capacity), Qt::Uninitialized);
+    bytes.resize(base64bytes::decodeInto(attribute, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size()));
+    return bytes;
+}
+
+// A stored picture is an attribute of a marker other than 0 and a PNG, as the value streams read
+// one (XDataStream). The PNG declares its size in its first chunk, but its reader tells the size
+// only once it has read every chunk before the picture's data (the pixels' density, texts, a
+// colour profile): the attribute is decoded from its start, a part sixteen times as long each
+// time, until the size is told or the whole attribute is read.
 QSize storedPictureSize(QStringView attribute)
 {
-    static const unsigned char kPictureStart[] = {0, 0, 0, 1, 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char head[64];
-    const int made = base64bytes::decodeInto(attribute.left(4 * int(sizeof head) / 3 + 4), head, int(sizeof head));
-    if (made < int(sizeof kPictureStart) || std::memcmp(head, kPictureStart, sizeof kPictureStart) != 0)
+    static const unsigned char kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[4 + sizeof kPngStart];
+    if (base64bytes::decodeInto(attribute.left(64), head, int(sizeof head)) < int(sizeof head) ||
+        (head[0] | head[1] | head[2] | head[3]) == 0 || std::memcmp(head + 4, kPngStart, sizeof kPngStart) != 0)
         return {};
-    return BoundedPicture::declaredSize(QByteArray(reinterpret_cast<const char*>(head) + 4, made - 4), "png");
+    for (qint64 characters = 128;; characters *= 16) {
+        const QStringView part = attribute.left(int(std::min<qint64>(characters, attribute.size())));
+        const QSize size = BoundedPicture::declaredSize(decodedStart(part, 3 * qint64(part.size()) / 4 + 3).mid(4), "png");
+        if (size.isValid() || part.size() == attribute.size())
+            return size;
+    }
 }
 
 DocumentScan scanDocument(const QByteArray& document)
@@ -189,8 +204,8 @@ DocumentScan scanDocument(const QByteArray& document)
                     fromBase64Value(attributes.value(QLatin1String("templateFilename")).toString(), QString()), scan);
         for (const QXmlStreamAttribute& attribute : attributes) {
             const QSize size = storedPictureSize(attribute.value());
-            if (size.isValid() && !BoundedPicture::fits(size, BoundedPicture::kMostStoredPixels))
-                scan.largePictures.append(size);
+            if (size.isValid())
+                scan.pictures.append(size);
         }
     }
     return scan;
@@ -237,6 +252,13 @@ QString largePicture(const QString& named, const QSize& size)
         .arg(named).arg(size.width()).arg(size.height()).arg(BoundedPicture::kMostStoredPixels / 1000000);
 }
 
+// A picture among all a project holds, as the refusal of their sum names it.
+QString pictureOfAll(const QString& named, const QSize& size)
+{
+    return QStringLiteral("a picture of %1 × %2 pixels (%3) in %4")
+        .arg(size.width()).arg(size.height()).arg(mebibytes(quint64(BoundedPicture::decodedBytes(size))), named);
+}
+
 // A model's grid as its size row (the discretization's "Details") gives it; all 0 without one.
 struct DeclaredGrid
 {
@@ -269,11 +291,10 @@ quint64 modelRowCap(const DeclaredGrid& grid)
     return std::max(kMostDocumentBytes, quint64(4 + 8 * cells));
 }
 
-QString largeGrid(const QString& model, const DeclaredGrid& grid)
+QString largeGrid(const QString& model, const DeclaredGrid& grid, const QString& problem)
 {
-    return QStringLiteral("model \"%1\" declares a grid of NLAY %2, NROW %3 and NCOL %4, more than the %5 cells a "
-                          "model may have")
-        .arg(model).arg(grid.layers).arg(grid.rows).arg(grid.columns).arg(GridCellLimit::kMostCells);
+    return QStringLiteral("model \"%1\" declares a grid of NLAY %2, NROW %3 and NCOL %4, which %5")
+        .arg(model).arg(grid.layers).arg(grid.rows).arg(grid.columns).arg(problem);
 }
 
 // The names a registered row holds (StoredFileNames) that the rule of a file name refuses, and its
@@ -298,9 +319,18 @@ QString namedList(const QStringList& names)
     return text;
 }
 
+// What a project's pictures may take decoded together.
+constexpr quint64 kMostPictureBytesInAll = quint64(BoundedPicture::kMostStoredPixelsInAll * BoundedPicture::kBytesPerPixel);
+
+QString picturesBeyondTheirSum(quint64 bytes, const QStringList& pictures)
+{
+    return QStringLiteral("its pictures would decode to %1 in all, more than the %2 a project's pictures may take (%3)")
+        .arg(mebibytes(bytes), mebibytes(kMostPictureBytesInAll), namedList(pictures));
+}
+
 }  // namespace
 
-ProjectFileInspection::ProjectFileInspection(const QString& path)
+ProjectFileInspection::ProjectFileInspection(const QString& path, quint64 memoryBytes) : m_memory(memoryBytes)
 {
     // Opening a foreign file as a database at all is left to files that claim to be one.
     if (!hasSQLiteHeader(path))
@@ -423,6 +453,8 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
         readPast([&] { checkModelRows(database, from, found); });
         readPast([&] { checkStoredFileNames(database, from, found); });
     }
+    if (found.pictureBytes > kMostPictureBytesInAll)
+        found.sizes.prepend(picturesBeyondTheirSum(found.pictureBytes, found.pictures));
     if (found.documentBytes > kMostDocumentBytesInAll)
         found.sizes.prepend(QStringLiteral("its stored documents would inflate to %1 in all, more than the %2 they may take")
                                 .arg(mebibytes(found.documentBytes), mebibytes(kMostDocumentBytesInAll)));
@@ -480,8 +512,12 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
             found.fileNames.append(QStringLiteral("%1 in %2").arg(fileName, named()));
         addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")), document, found.fileNames,
                                found.texts);
-        for (const QSize& picture : scan.largePictures)
-            found.sizes.append(largePicture(named(), picture));
+        for (const QSize& picture : scan.pictures) {
+            if (!BoundedPicture::fits(picture, BoundedPicture::kMostStoredPixels))
+                found.sizes.append(largePicture(named(), picture));
+            found.pictureBytes += quint64(BoundedPicture::decodedBytes(picture));
+            found.pictures.append(pictureOfAll(named(), picture));
+        }
     }
 }
 
@@ -538,8 +574,9 @@ void ProjectFileInspection::checkModelRows(CppSQLite3DB& database, const QByteAr
         const unsigned char* bytes = q.blob(1, length);
         const QString model = QString::fromUtf8(q.text(0, ""));
         const DeclaredGrid grid = declaredGrid(StoredBlob::uncompress(bytes, length, kMostDocumentBytes));
-        if (!GridCellLimit::fits(grid.layers, grid.rows, grid.columns))
-            found.grids.append(largeGrid(model, grid));
+        const QString problem = GridCellLimit::problem(grid.layers, grid.rows, grid.columns, m_memory);
+        if (!problem.isEmpty())
+            found.grids.append(largeGrid(model, grid, problem));
         caps.insert(model, modelRowCap(grid));
     }
     CppSQLite3Query q = database.query(("SELECT ModelID, Name, Layer, Period, Species, Data" + from + ";").constData());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/GridCellLimit.h"
 #include "project/ZProjectFile.h"
 
 #include <QString>
@@ -15,7 +16,9 @@ class CppSQLite3Exception;
 class ProjectFileInspection
 {
 public:
-    explicit ProjectFileInspection(const QString& path);
+    // A model's grid is weighed against the memory given (GridCellLimit), the machine's unless
+    // said.
+    explicit ProjectFileInspection(const QString& path, quint64 memoryBytes = GridCellLimit::physicalMemory());
 
     ZProjectFile::Format format() const { return m_format; }
     // Why a file of the Damaged format cannot be read, or a Refused one is not opened.
@@ -47,6 +50,8 @@ private:
         QStringList texts;           // texts written into files that their rules refuse
         QStringList grids;           // models whose grids have more cells than a model may have
         quint64 documentBytes = 0;  // what the documents inflated to so far
+        quint64 pictureBytes = 0;   // what their pictures would decode to
+        QStringList pictures;       // each picture, as the refusal of their sum names it
     };
     QStringList storedDataRefusals(CppSQLite3DB& database) const;
     // Documents of the query's rows (name, data, model or ''): each inflated once, within its cap.
@@ -56,6 +61,7 @@ private:
     // The names of the settings rows whose owners read file names from them (StoredFileNames).
     void checkStoredFileNames(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const;
 
+    quint64 m_memory = 0;
     ZProjectFile::Format m_format = ZProjectFile::Format::NotProject;
     QString m_unreadable;
     QStringList m_damage;

@@ -656,10 +656,8 @@ QStringList ZDatabase::selectColumn(const QString& column, const QString& table)
     access(OnError::Show, [&] {
         const QString sql = QStringLiteral("Select %1 from %2").arg(checkedName(column), checkedName(table));
         CppSQLite3Query q = m_connection->query(sql.toUtf8().constData());
-        for (; !q.atEnd(); q.next()) {
+        for (; !q.atEnd(); q.next())
             values.append(textOf(q, 0));
-            qDebug().noquote() << values.last();
-        }
         q.finish();
     }, Effect::Reads);
     return values;

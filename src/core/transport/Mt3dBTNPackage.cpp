@@ -1,5 +1,6 @@
 #include "transport/Mt3dBTNPackage.h"
 
+#include "text/TextFunctions.h"
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "values/ValueFunctions.h"
@@ -12,6 +13,7 @@
 #include "model/ModelDataStore.h"
 #include "model/StressPeriod.h"
 #include "model/ZMt3dData.h"
+#include "text/TextFunctions.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/TransportImportSteps.h"
 
@@ -292,8 +294,9 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
         << integerField(model->GetNumberOfColumns()) << integerField(t.transportPeriodCount())
         << integerField(ncomp) << integerField(t.mobileSpeciesCount())
         << (t.IATS != 0 ? integerField(t.IATS) : QString()) << "\r\n";
+    // A unit the engine would not read in its field is not written.
     const auto unit = [](const QString& imported, const QString& fallback) {
-        return textField(imported.isEmpty() ? fallback : imported, 4);
+        return textField(imported.isEmpty() || !ZMt3dData::unitProblem(imported).isEmpty() ? fallback : imported, 4);
     };
     out << unit(t.TUNIT, timeUnitText(model->timeUnit)) << unit(t.LUNIT, lengthUnitText(model->lengthUnit))
         << unit(t.MUNIT, QStringLiteral("M")) << "\r\n";
@@ -647,9 +650,10 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     const int nlay = model->GetNumberOfLayers();
     logText(log, QStringLiteral("....Read 4. TUNIT, LUNIT, MUNIT\r\n"));
     const QString units = lineOrEmpty(in);
-    transport->TUNIT = units.mid(0, 4).trimmed();
-    transport->LUNIT = units.mid(4, 4).trimmed();
-    transport->MUNIT = units.mid(8, 4).trimmed();
+    // Kept as the build writes them again: four characters each, on the record's line.
+    transport->TUNIT = keptToLine(units.mid(0, 4).trimmed());
+    transport->LUNIT = keptToLine(units.mid(4, 4).trimmed());
+    transport->MUNIT = keptToLine(units.mid(8, 4).trimmed());
     skipLines(in, 1);
     logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Read 6. LAYCON(NLAY)\r\n"));
     keepOwnLayerTypes(readLayerTypes(in, nlay));

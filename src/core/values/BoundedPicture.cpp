@@ -11,6 +11,11 @@ bool fits(const QSize& size, qint64 mostPixels)
     return size.isValid() && !size.isEmpty() && qint64(size.width()) * qint64(size.height()) <= mostPixels;
 }
 
+qint64 decodedBytes(const QSize& size)
+{
+    return size.isValid() ? kBytesPerPixel * qint64(size.width()) * qint64(size.height()) : 0;
+}
+
 QSize declaredSize(const QByteArray& bytes, const QByteArray& format)
 {
     QBuffer buffer;

@@ -15,6 +15,14 @@ namespace BoundedPicture {
 // A picture of a project's documents (a raster map, a logo): more than twice the 30 million
 // pixels a raster map is ever stored with, 256 MiB decoded.
 constexpr qint64 kMostStoredPixels = qint64(64) << 20;
+// The pictures of one project together (its raster maps, image overlays and every object's logo):
+// an opening decodes every one, and the map holds each again for drawing. Four stored pictures of
+// the most pixels, 1 GiB decoded; eight raster maps of the 30 million pixels the program keeps at
+// most, or eighty of its 3 million by default.
+constexpr qint64 kMostStoredPixelsInAll = 4 * kMostStoredPixels;
+// A decoded picture's bytes a pixel (32-bit colours), and those of a picture of this size.
+constexpr qint64 kBytesPerPixel = 4;
+qint64 decodedBytes(const QSize& size);
 
 // Whether a picture of this size may be decoded.
 bool fits(const QSize& size, qint64 mostPixels);

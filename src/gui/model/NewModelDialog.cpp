@@ -522,7 +522,8 @@ bool NewModelDialog::numberFieldsAccepted()
         }
     }
     const QString tooMany =
-        GridCellLimit::refusal(sbNumberOfLayers->value(), sbNumberOfRows->value(), sbNumberOfColumns->value());
+        GridCellLimit::refusal(sbNumberOfLayers->value(), sbNumberOfRows->value(), sbNumberOfColumns->value(),
+                               GridCellLimit::physicalMemory());
     if (!tooMany.isEmpty()) {
         warn(tooMany, sbNumberOfLayers, GridTab);
         return false;

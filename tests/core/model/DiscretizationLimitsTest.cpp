@@ -1,5 +1,7 @@
 #include "model/DiscretizationLimits.h"
 
+#include "formats/GridCellLimit.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,4 +53,30 @@ TEST(DiscretizationLimits, StepsOfAllPeriodsCountTogether)
     const QString refusal = limits.timeStepRefusal(100000, 1000000, 10);
     EXPECT_TRUE(refusal.contains("brings the time steps to 1100000")) << refusal.toStdString();
     EXPECT_GT(DiscretizationLimits::physicalMemory(), 0u);
+}
+
+// What a grid takes is its four arrays of every cell and the points of every cell of a layer: 10^8
+// cells in one layer take 9.6 GB, in ten layers 3.8 GB. A grid may take half the machine's memory.
+TEST(DiscretizationLimits, AGridIsWeighedByTheBytesItTakes)
+{
+    struct Case { const char* what; quint64 memory; qint64 layers, rows, columns; const char* refusal; };
+    const Case cases[] = {
+        {"10^8 cells in a layer, 32 GiB", 32 * kGigabyte, 1, 10000, 10000, nullptr},
+        {"10^8 cells in a layer, 16 GiB", 16 * kGigabyte, 1, 10000, 10000,
+         "The grid of NLAY 1, NROW 10000 and NCOL 10000 takes about 9600000000 bytes (8.9 GiB) of memory, more than "
+         "the 8589934592 bytes (8.0 GiB) a grid may take on this computer (half of its memory)."},
+        {"10^8 cells in ten layers, 8 GiB", 8 * kGigabyte, 10, 1000, 10000, nullptr},
+        {"10^8 cells in ten layers, 4 GiB", 4 * kGigabyte, 10, 1000, 10000, "takes about 3840000000 bytes (3.6 GiB)"},
+        {"a thousand cells, memory unknown", 0, 1, 10, 100, nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString refusal = DiscretizationLimits(c.memory).gridRefusal(c.layers, c.rows, c.columns);
+        EXPECT_EQ(refusal, GridCellLimit::refusal(c.layers, c.rows, c.columns, c.memory)) << c.what;
+        EXPECT_EQ(GridCellLimit::fits(c.layers, c.rows, c.columns, c.memory), refusal.isEmpty()) << c.what;
+        if (c.refusal)
+            EXPECT_TRUE(refusal.contains(c.refusal)) << c.what << ": " << refusal.toStdString();
+        else
+            EXPECT_TRUE(refusal.isEmpty()) << c.what << ": " << refusal.toStdString();
+    }
+    EXPECT_EQ(GridCellLimit::physicalMemory(), DiscretizationLimits::physicalMemory());
 }

@@ -7,6 +7,9 @@
 #include "values/Base64ValueCodec.h"
 #include "files/ProjectPaths.h"
 #include "model/ModelDataStore.h"
+#include "maps/ZRasterMapData.h"
+#include "storage/StoredBlob.h"
+#include "tree/ZImageData.h"
 #include "support/BombBytes.h"
 #include "support/MemoryCappedChild.h"
 #include "support/ProjectBesideVictim.h"
@@ -148,6 +151,21 @@ QByteArray modelSizeDocument(int columns, int rows, int layers)
            toBase64Value(layers).toUtf8() + "\" NPER=\"" + toBase64Value(1).toUtf8() + "\"/></ObjectData>";
 }
 
+// The check of the project in a child whose memory may grow by `cap` at most: its format and
+// what it refuses, one text.
+testsupport::CappedRun inspectedInChild(const QString& project, quint64 cap, int seconds)
+{
+    return testsupport::runWithMemoryCap(cap, seconds, [&] {
+        const ProjectFileInspection inspection(project);
+        return QByteArray::number(int(inspection.format())) + '\n' + inspection.unreadable().toUtf8();
+    });
+}
+
+bool refusedIn(const testsupport::CappedRun& run)
+{
+    return run.output.startsWith(QByteArray::number(int(ZProjectFile::Format::Refused)) + '\n');
+}
+
 // A picture as the value streams store one (a null marker, then PNG bytes), as attribute text.
 QString storedPicture(const QByteArray& png)
 {
@@ -176,6 +194,12 @@ TEST_F(HostileProjectTest, StoredDataThatInflatesPastWhatTheModelHoldsIsRefusedB
         {"a picture declaring 40000 × 40000 pixels", storedPicture(testsupport::pngDeclaring(40000, 40000)), {}, {}, {},
          "the stored document \"%1\" holds a picture of 40000 × 40000 pixels"},
         {"a small picture", storedPicture(small.data()), {}, {}, {}, {}},
+        {"a picture of 9000 × 9000 pixels whose header a text chunk follows",
+         storedPicture(testsupport::pngDeclaring(9000, 9000, false, 200)), {}, {}, {},
+         "the stored document \"%1\" holds a picture of 9000 × 9000 pixels"},
+        {"a picture of 9000 × 9000 pixels after a marker other than 1",
+         QString::fromLatin1((QByteArray("\0\0\0\2", 4) + testsupport::pngDeclaring(9000, 9000)).toBase64()), {}, {}, {},
+         "the stored document \"%1\" holds a picture of 9000 × 9000 pixels"},
         {"an array row of a 10 × 10 grid that records 300 MiB", "text", {}, {10, 1},
          testsupport::framedZeros(300 * kMiB, quint32(300 * kMiB)),
          "the stored row \"MDT_HK\" (layer 0, period -1, species -1) of model \"m1\" would inflate to 300.0 MiB"},
@@ -184,7 +208,7 @@ TEST_F(HostileProjectTest, StoredDataThatInflatesPastWhatTheModelHoldsIsRefusedB
         {"a grid of 16384 × 16384 cells whose row records 2 GiB", "text", {}, {16384, 1},
          testsupport::framedZeros(2 * kGiB - 128, quint32(2 * kGiB - 128)),
          "its grid is larger than Gravale takes (model \"m1\" declares a grid of NLAY 1, NROW 16384 and NCOL 16384, "
-         "more than the 100000000 cells a model may have)"},
+         "which has 268435456 cells, more than the 100000000 a model may have)"},
         {"the same row of the largest grid a model may have, 10^8 cells, past its cap", "text", {}, {10000, 1},
          testsupport::framedZeros(2 * kGiB - 128, quint32(2 * kGiB - 128)),
          "the stored row \"MDT_HK\" (layer 0, period -1, species -1) of model \"m1\" would inflate to 2048.0 MiB, "
@@ -223,6 +247,23 @@ TEST_F(HostileProjectTest, StoredDataThatInflatesPastWhatTheModelHoldsIsRefusedB
     }
 }
 
+// A grid within the most cells a model may have that takes more than half the machine's memory
+// is refused with its bytes before the project opens: its points alone would take gigabytes.
+TEST_F(HostileProjectTest, AGridLargerThanTheMachineHoldsIsRefusedWithItsBytes)
+{
+    saveNote([](NoteObject&) {});
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "Discretization_ModelSizeXML",
+                                                     modelSizeDocument(10000, 10000, 1)));
+    const ProjectFileInspection small(project, 16 * kGiB);
+    EXPECT_EQ(small.format(), ZProjectFile::Format::Refused);
+    EXPECT_TRUE(small.unreadable().contains(
+        "its grid is larger than Gravale takes (model \"m1\" declares a grid of NLAY 1, NROW 10000 and NCOL 10000, "
+        "which takes about 9600000000 bytes (8.9 GiB) of memory, more than the 8589934592 bytes (8.0 GiB) a grid may "
+        "take on this computer (half of its memory))"))
+        << small.unreadable().toStdString();
+    EXPECT_NE(ProjectFileInspection(project, 32 * kGiB).format(), ZProjectFile::Format::Refused);
+}
+
 // Every document is inflated as a project opens: together they may record four times what one
 // may. Past that sum the check inflates no more of them.
 TEST_F(HostileProjectTest, DocumentsThatInflatePastTheirSumAreRefusedWithinAFewMegabytes)
@@ -251,17 +292,128 @@ TEST_F(HostileProjectTest, DocumentsThatInflatePastTheirSumAreRefusedWithinAFewM
         ASSERT_TRUE(rawsqlite::setData(project, "Objects", "1",
                                        testsupport::framedZeros(250 * kMiB, quint32(250 * kMiB + document.size()), document)))
             << c.what;
-        const testsupport::CappedRun run = testsupport::runWithMemoryCap(400 * kMiB, 120, [&] {
-            const ProjectFileInspection inspection(project);
-            return QByteArray::number(int(inspection.format())) + '\n' + inspection.unreadable().toUtf8();
-        });
+        const testsupport::CappedRun run = inspectedInChild(project, 400 * kMiB, 120);
         ASSERT_TRUE(run.ended) << c.what << " (status " << run.status << ")";
         EXPECT_LT(run.peakGrowthBytes, qint64(300 * kMiB)) << c.what;
-        const QByteArray refused = QByteArray::number(int(ZProjectFile::Format::Refused)) + '\n';
-        EXPECT_EQ(run.output.startsWith(refused), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
+        EXPECT_EQ(refusedIn(run), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
         if (!c.named.isEmpty()) {
             EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named)) << c.what << ": " << run.output.toStdString();
         }
+    }
+}
+
+namespace {
+
+// The map's picture of a raster map or the logo of an image overlay, as the program stores it,
+// made with a small picture and given `png` in its place (after the value streams' marker).
+class StoredPictures
+{
+public:
+    void addRasterMap(const QByteArray& png)
+    {
+        auto map = std::make_unique<ZRasterMapData>(nullptr, QList<ZPoint2D>{{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        map->image = smallPicture();
+        objects.push_back(std::move(map));
+        pngs.append(png);
+    }
+    void addImageOverlay(const QByteArray& png)
+    {
+        auto overlay = std::make_unique<ZImageData>();
+        overlay->m_LogoData.image = smallPicture();
+        objects.push_back(std::move(overlay));
+        pngs.append(png);
+    }
+
+    // Saves the objects as the whole project and puts each PNG in place of its small picture.
+    void save(const QString& project)
+    {
+        ZProjectFile::SaveRequest request;
+        request.versionText = "11.0.4";
+        request.folders.append(QList<ZObjectData*>());
+        for (const auto& object : objects)
+            request.folders.last().append(object.get());
+        ASSERT_TRUE(ZProjectFile::writeDescriptions(project, request).saved);
+        const QByteArray small = toBase64Value(smallPicture()).toLatin1();
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const QString key = objects[i]->m_qsStorageKey;
+            QByteArray document;
+            ASSERT_TRUE(ZDatabase(project).readObjectData(document, key, "Objects")) << key.toStdString();
+            ASSERT_TRUE(document.contains(small));
+            document.replace(small, (QByteArray("\0\0\0\1", 4) + pngs.at(int(i))).toBase64());
+            ASSERT_TRUE(rawsqlite::setData(project, "Objects", "GuidKey = '" + key + "'", StoredBlob::compress(document)));
+        }
+    }
+
+private:
+    static QImage smallPicture()
+    {
+        QImage picture(4, 3, QImage::Format_ARGB32);
+        picture.fill(Qt::darkGreen);
+        return picture;
+    }
+
+    std::vector<std::unique_ptr<ZObjectData>> objects;
+    QList<QByteArray> pngs;
+};
+
+}  // namespace
+
+// Every picture a project stores is decoded as it opens (its raster maps, image overlays, the
+// objects' logos), and the map keeps each again: together they may take 1 GiB decoded. Twelve
+// raster maps of 8192 × 8192 pixels, each within a stored picture's size and a few hundred
+// kilobytes of PNG, would take 3 GiB; the check refuses them naming each picture and its size,
+// having decoded none.
+TEST_F(HostileProjectTest, PicturesPastTheirSumAreRefusedByNameBeforeAnyIsDecoded)
+{
+    const QByteArray large = testsupport::pngDeclaring(8192, 8192, true);  // decodes to 256 MiB
+    QBuffer small;
+    small.open(QIODevice::WriteOnly);
+    QImage(64, 64, QImage::Format_ARGB32).save(&small, "PNG");
+    const struct {
+        const char* what;
+        int rasterMaps;   // of 8192 × 8192 pixels
+        bool overlay;     // and an image overlay of 64 × 64 pixels
+        QString named;    // empty: not refused
+    } cases[] = {
+        {"twelve raster maps", 12, false,
+         "its pictures would decode to 3072.0 MiB in all, more than the 1024.0 MiB a project's pictures may take (a "
+         "picture of 8192 × 8192 pixels (256.0 MiB) in the stored document \""},
+        {"four raster maps, their sum", 4, false, {}},
+        {"four raster maps and an image overlay", 4, true,
+         "a picture of 64 × 64 pixels (0.0 MiB) in the stored document \""},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(project);
+        StoredPictures pictures;
+        for (int i = 0; i < c.rasterMaps; ++i)
+            pictures.addRasterMap(large);
+        if (c.overlay)
+            pictures.addImageOverlay(small.data());
+        pictures.save(project);
+        // The check, in a child that may take no more than 500 MB: it decodes no picture.
+        const testsupport::CappedRun run = inspectedInChild(project, 500 * kMiB, 60);
+        ASSERT_TRUE(run.ended) << c.what << " (status " << run.status << ")";
+        EXPECT_LT(run.peakGrowthBytes, qint64(100 * kMiB)) << c.what;
+        EXPECT_EQ(refusedIn(run), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named)) << c.what << ": " << run.output.toStdString();
+    }
+}
+
+// The picture of a raster map as a picture the program writes is stored: its header is followed
+// by the chunks of its density and texts before its data.
+TEST_F(HostileProjectTest, ARasterMapsPictureLargerThanAStoredOneIsRefusedWhateverChunksFollowItsHeader)
+{
+    for (const int textBytes : {0, 30, 5000, 200000}) {
+        SCOPED_TRACE(textBytes);
+        QFile::remove(project);
+        StoredPictures pictures;
+        pictures.addRasterMap(testsupport::pngDeclaring(9000, 9000, false, textBytes));
+        pictures.save(project);
+        const ProjectFileInspection inspection(project);
+        EXPECT_EQ(inspection.format(), ZProjectFile::Format::Refused);
+        EXPECT_TRUE(inspection.unreadable().contains("holds a picture of 9000 × 9000 pixels, more than the 67 million a "
+                                                     "stored picture may have"))
+            << inspection.unreadable().toStdString();
     }
 }
 

@@ -195,6 +195,33 @@ TEST_F(ZDatabaseTest, ValuesColumnsAndStrings)
     EXPECT_TRUE(m_host.errors.isEmpty());  // selectString logs, it does not show
 }
 
+namespace {
+
+QStringList* g_loggedMessages = nullptr;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (g_loggedMessages)
+        g_loggedMessages->append(message);
+}
+
+}  // namespace
+
+// What a project stores is the person's data: reading a column writes none of it to the log.
+TEST_F(ZDatabaseTest, AColumnIsReadWithoutLoggingItsValues)
+{
+    ZDatabase db(pathOf(QStringLiteral("p.gvproj")));
+    ASSERT_TRUE(db.writeTextValue(ZDatabase::VersionControlTable, QStringLiteral("a private note"), QStringLiteral("1")));
+    QStringList logged;
+    g_loggedMessages = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    const QStringList keys = db.selectColumn(QStringLiteral("GuidKey"), ZDatabase::VersionControlTable);
+    qInstallMessageHandler(previous);
+    g_loggedMessages = nullptr;
+    EXPECT_TRUE(keys.contains("a private note"));
+    EXPECT_TRUE(logged.filter("a private note").isEmpty()) << logged.join('\n').toStdString();
+}
+
 TEST_F(ZDatabaseTest, TableMaintenance)
 {
     const QString path = pathOf(QStringLiteral("p.gvproj"));

@@ -74,6 +74,33 @@ TEST_F(BTNPackageTest, HeadRecordsByEngine)
     EXPECT_EQ(writtenLines().at(4), "PLACE HOLDER FOR 5. TRNOP(10) WHICH IS NOT USED SINCE MT3DMS 5.0");
 }
 
+// An imported file's units are written in their fields; a stored one the engine would not read
+// there (longer than its field, or ending its line) gives way to the flow model's.
+TEST_F(BTNPackageTest, AStoredUnitIsWrittenOnlyWhereTheEngineReadsIt)
+{
+    model->lengthUnit = 1;
+    model->timeUnit = 3;
+    const struct {
+        const char* unit;
+        const char* record;
+    } cases[] = {
+        {"D", "   D   M   M"},
+        {"YEAR", "YEAR   M   M"},
+        {"YEARS", " DAY   M   M"},
+        {"D\r\nX", " DAY   M   M"},
+        {"D\nX", " DAY   M   M"},
+        {"\tD", " DAY   M   M"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        transport.TUNIT = c.unit;
+        const QStringList lines = writtenLines();
+        EXPECT_EQ(lines.at(3), c.record);
+        EXPECT_TRUE(lines.at(4).startsWith("PLACE HOLDER FOR 5."));
+        EXPECT_EQ(ZMt3dData::unitProblem(c.unit).isEmpty(), QString(c.record).startsWith(QString(c.unit).rightJustified(4)));
+    }
+}
+
 TEST_F(BTNPackageTest, LayerTypesFortyToALine)
 {
     std::unique_ptr<ZModflowData> deep = makeModel("deep", 1, 1, 41, 1);
