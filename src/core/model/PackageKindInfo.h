@@ -92,5 +92,20 @@ struct PackageKindInfo {
     QString listParameterType;
     QString activeCountName;
     QString activeRecords;
+    // A list package's cell file, the data tools' export and import of its records: the title
+    // its first line starts with, whose upper case the import looks for in the header
+    // ("#DrainCells"), what its count line counts ("drain cell instances"), the refusal of a file
+    // without the title (translated in its context at use: cellFileRefusalText), the subject and
+    // patterns of its file filters ("Drain Cells", "*.DRNCells"), the comment after the first
+    // data line where it is not made of the record's fields, and the name of a package option
+    // written on the line after the version ("IsReturnFlowActivated"; none when empty).
+    QString cellFileTitle;
+    QString cellFileCounted;
+    const char* cellFileRefusalContext = nullptr;
+    const char* cellFileRefusal = nullptr;
+    QString cellFileSubject;
+    QString cellFilePatterns;
+    QString cellFileColumns;
+    QString cellFileOption;
     Factory create;
 };

@@ -252,6 +252,45 @@ constexpr ListKindRow kListKindRows[] = {
 };
 // clang-format on
 
+// A list package's cell file: the title of its first line (its upper case marks the file), what
+// its count line counts, the refusal of an unmarked file in the context it is translated in, the
+// subject and patterns of its file filters, and for a few kinds the comment after the first data
+// line (otherwise made of the record's fields) or a package option's name on its own line.
+struct CellFileKindRow {
+    Kind kind;
+    const char* title;
+    const char* counted;
+    const char* refusalContext;
+    const char* refusal;
+    const char* subject;
+    const char* patterns;
+    const char* columns = nullptr;
+    const char* option = nullptr;
+};
+
+// clang-format off
+constexpr CellFileKindRow kCellFileKindRows[] = {
+    {Kind::CHD,  "#CHDCells",   "CHD cell instances",   "ZModflowCHDPackage",
+     QT_TRANSLATE_NOOP("ZModflowCHDPackage", "The file does not contain CHD data."),   "CHD Cells",   "*.CHDCells"},
+    {Kind::DRN,  "#DrainCells", "drain cell instances", "ZModflowDRNPackage",
+     QT_TRANSLATE_NOOP("ZModflowDRNPackage", "The file does not contain drain data."), "Drain Cells", "*.DRNCells"},
+    {Kind::DRT,  "#DRTCELLS",   "drain cell instances", "ZModflowDRTPackage",
+     QT_TRANSLATE_NOOP("ZModflowDRTPackage", "The file does not contain drain data."), "Drain Cells", "*.DRTCells",
+     nullptr, "IsReturnFlowActivated"},
+    {Kind::GHB,  "#GHBCells",   "GHB cell instances",   "ZModflowGHBPackage",
+     QT_TRANSLATE_NOOP("ZModflowGHBPackage", "The file does not contain general-head boundary data."), "GHB Cells", "*.GHBCells"},
+    {Kind::HFB,  "#HFBCells",   "HFB cell instances",   "ZModflowHFBPackage",
+     QT_TRANSLATE_NOOP("ZModflowHFBPackage", "The file does not contain HFB data."),   "HFB Cells",   "*.HFBCells",
+     "-- Layer row column direction Hydchr parameterNumber"},
+    {Kind::MNW1, "#MNW1Cells",  "MNW1 cell instances",  "ZModflowListPackage",
+     QT_TRANSLATE_NOOP("ZModflowListPackage", "The file does not contain MNW1 data."), "MNW1 Cells",  "*.MNW1Cells"},
+    {Kind::RIV,  "#RiverCells", "river cell instances", "ZModflowRIVPackage",
+     QT_TRANSLATE_NOOP("ZModflowRIVPackage", "The file does not contain river data."), "River Cells", "*.RIVCells"},
+    {Kind::WEL,  "#Wells",      "wells",                "ZModflowWELPackage",
+     QT_TRANSLATE_NOOP("ZModflowWELPackage", "The file does not contain well data."),  "Wells",       "*.WELCells"},
+};
+// clang-format on
+
 // How the flows of a kind meet the transport model's sink/source mixing (SSM): they carry solute
 // into or out of the model (the transport inspection then asks for SSM), and an edit of the
 // kind's data outdates the SSM input file and, for streams, the stream-transport file. UZF
@@ -361,6 +400,18 @@ void addListColumns(PackageKindInfo& info, const ListKindRow& row)
     info.activeRecords = QString::fromLatin1(row.activeRecords);
 }
 
+void addCellFileColumns(PackageKindInfo& info, const CellFileKindRow& row)
+{
+    info.cellFileTitle = QString::fromLatin1(row.title);
+    info.cellFileCounted = QString::fromLatin1(row.counted);
+    info.cellFileRefusalContext = row.refusalContext;
+    info.cellFileRefusal = row.refusal;
+    info.cellFileSubject = QString::fromLatin1(row.subject);
+    info.cellFilePatterns = QString::fromLatin1(row.patterns);
+    info.cellFileColumns = textOrEmpty(row.columns);
+    info.cellFileOption = textOrEmpty(row.option);
+}
+
 void addSinkSourceColumns(PackageKindInfo& info, const SinkSourceKindRow& row)
 {
     info.sinkSource = row.mixing & CarriesSolute;
@@ -384,6 +435,8 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
             table[int(row.kind)].templateFileName = QString::fromLatin1(row.templateFileName);
         for (const ListKindRow& row : kListKindRows)
             addListColumns(table[int(row.kind)], row);
+        for (const CellFileKindRow& row : kCellFileKindRows)
+            addCellFileColumns(table[int(row.kind)], row);
         for (const SinkSourceKindRow& row : kSinkSourceKindRows)
             addSinkSourceColumns(table[int(row.kind)], row);
         for (Kind kind : kBoundaryKinds) {

@@ -25,6 +25,7 @@
 #include "formats/ZModflowParameterFiles.h"
 #include "files/ScratchText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -120,6 +121,29 @@ QString ZModflowListPackageBase::cellsEntryNameOfKind() const
 {
     const QString name = kindInfoOfType(m_Type).cellsEntryName;
     return name.isEmpty() ? fileType() + QStringLiteral(" Cells") : name;
+}
+
+ZModflowListPackageBase::CellFileLayout ZModflowListPackageBase::cellFileLayoutOfKind() const
+{
+    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    CellFileLayout layout;
+    layout.firstLine = kind.cellFileTitle + QStringLiteral(" -- Exported from Gravale");
+    layout.marker = kind.cellFileTitle.toUpper();
+    layout.countComment = QStringLiteral(" -- number of ") + kind.cellFileCounted;
+    if (kind.cellFileRefusal)
+        layout.refusal = QCoreApplication::translate(kind.cellFileRefusalContext, kind.cellFileRefusal);
+    layout.columnsComment = kind.cellFileColumns;
+    if (!kind.cellFileOption.isEmpty())
+        layout.optionLine = QStringLiteral("%1 -- %2").arg(cellFileOptionValue()).arg(kind.cellFileOption);
+    return layout;
+}
+
+ZObjectData::FilterFormatList ZModflowListPackageBase::cellFileFormatsOfKind() const
+{
+    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, kind.cellFileSubject, kind.cellFilePatterns),
+            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, kind.cellFileSubject,
+                                     kind.cellFilePatterns)};
 }
 
 QString ZModflowListPackageBase::GetNameFileEntry()

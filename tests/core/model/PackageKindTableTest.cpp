@@ -170,4 +170,41 @@ TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndHeaderCounts)
     EXPECT_EQ(river.importHeaderCountFields, 2);
 }
 
+// Every list kind (the multi-node wells' too) has its cell file's row. The import tells a kind's
+// file by the upper case of its title anywhere in the header, so no title may carry another
+// kind's; and the file filters pick a kind's files by their patterns.
+TEST(PackageKindTableTest, ListKindsCarryTheirCellFiles)
+{
+    const QList<Kind> cellFileKinds = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::HFB, Kind::MNW1, Kind::RIV, Kind::WEL};
+    QMap<QString, Kind> kindOfPatterns;
+    for (Kind kind : allKinds()) {
+        const Info& info = PackageKindTable::info(kind);
+        const bool cellFiles = !info.cellFileTitle.isEmpty();
+        EXPECT_EQ(cellFiles, cellFileKinds.contains(kind)) << int(kind);
+        if (!cellFiles) {
+            EXPECT_EQ(info.cellFileRefusal, nullptr) << int(kind);
+            EXPECT_TRUE(info.cellFileSubject.isEmpty() && info.cellFilePatterns.isEmpty()) << int(kind);
+            continue;
+        }
+        EXPECT_TRUE(info.cellFileTitle.startsWith('#')) << qPrintable(info.fileType);
+        EXPECT_FALSE(info.cellFileCounted.isEmpty()) << qPrintable(info.fileType);
+        ASSERT_NE(info.cellFileRefusal, nullptr) << qPrintable(info.fileType);
+        EXPECT_NE(info.cellFileRefusalContext, nullptr) << qPrintable(info.fileType);
+        EXPECT_FALSE(info.cellFileSubject.isEmpty()) << qPrintable(info.fileType);
+        EXPECT_TRUE(info.cellFilePatterns.startsWith("*.")) << qPrintable(info.fileType);
+        EXPECT_FALSE(kindOfPatterns.contains(info.cellFilePatterns)) << qPrintable(info.cellFilePatterns);
+        kindOfPatterns.insert(info.cellFilePatterns, kind);
+        for (Kind other : cellFileKinds) {
+            const QString otherTitle = PackageKindTable::info(other).cellFileTitle;
+            if (other != kind) {
+                EXPECT_FALSE(otherTitle.toUpper().contains(info.cellFileTitle.toUpper()))
+                    << qPrintable(info.cellFileTitle) << " in " << qPrintable(otherTitle);
+            }
+        }
+    }
+    EXPECT_EQ(PackageKindTable::info(Kind::DRT).cellFileOption, "IsReturnFlowActivated");
+    EXPECT_EQ(PackageKindTable::kindsWhere([](const Info& info) { return !info.cellFileOption.isEmpty(); }),
+              QList<Kind>{Kind::DRT});
+}
+
 }  // namespace
