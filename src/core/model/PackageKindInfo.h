@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tree/ExchangeFormat.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -107,5 +110,10 @@ struct PackageKindInfo {
     QString cellFilePatterns;
     QString cellFileColumns;
     QString cellFileOption;
+    // The array formats the data tools offer to export the kind's arrays to, in their order (a
+    // format the array does not fit is left out: ArrayExchangeFormats::ExportFit); empty for a
+    // kind whose packages offer the model's default array formats (ZModflowPackage) or what
+    // they import (the boundary packages).
+    QList<ExchangeFormat::Kind> exportFormats;
     Factory create;
 };

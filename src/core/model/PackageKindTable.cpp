@@ -291,6 +291,33 @@ constexpr CellFileKindRow kCellFileKindRows[] = {
 };
 // clang-format on
 
+// The array formats a kind's arrays are exported to, in the order the data tools offer them.
+using Format = ExchangeFormat;
+constexpr Format::Kind kArealArrays[] = {Format::Matrix2D, Format::ModflowArray2D, Format::SurferGrid, Format::PointCsv,
+                                         Format::AsciiRaster};
+constexpr Format::Kind kArealArraysWithShapefile[] = {Format::Matrix2D, Format::ModflowArray2D, Format::SurferGrid,
+                                                      Format::PointCsv, Format::AsciiRaster, Format::Shapefile};
+constexpr Format::Kind kLayeredArrays[] = {Format::Matrix2D, Format::ModflowArray2D, Format::ModflowArray3D,
+                                           Format::SurferGrid, Format::PointCsv, Format::AsciiRaster};
+
+struct ExportFormatKindRow {
+    Kind kind;
+    const Format::Kind* formats;
+    int count;
+};
+
+template <int N>
+constexpr ExportFormatKindRow exportsTo(Kind kind, const Format::Kind (&formats)[N])
+{
+    return ExportFormatKindRow{kind, formats, N};
+}
+
+constexpr ExportFormatKindRow kExportFormatKindRows[] = {
+    exportsTo(Kind::ETS, kArealArrays), exportsTo(Kind::EVT, kArealArrays),  exportsTo(Kind::IBS, kLayeredArrays),
+    exportsTo(Kind::LAK, kLayeredArrays), exportsTo(Kind::RCH, kArealArrays), exportsTo(Kind::SUB, kArealArrays),
+    exportsTo(Kind::SWI2, kArealArrays), exportsTo(Kind::UZF, kArealArraysWithShapefile),
+};
+
 // How the flows of a kind meet the transport model's sink/source mixing (SSM): they carry solute
 // into or out of the model (the transport inspection then asks for SSM), and an edit of the
 // kind's data outdates the SSM input file and, for streams, the stream-transport file. UZF
@@ -437,6 +464,8 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
             addListColumns(table[int(row.kind)], row);
         for (const CellFileKindRow& row : kCellFileKindRows)
             addCellFileColumns(table[int(row.kind)], row);
+        for (const ExportFormatKindRow& row : kExportFormatKindRows)
+            table[int(row.kind)].exportFormats = QList<Format::Kind>(row.formats, row.formats + row.count);
         for (const SinkSourceKindRow& row : kSinkSourceKindRows)
             addSinkSourceColumns(table[int(row.kind)], row);
         for (Kind kind : kBoundaryKinds) {

@@ -207,4 +207,22 @@ TEST(PackageKindTableTest, ListKindsCarryTheirCellFiles)
               QList<Kind>{Kind::DRT});
 }
 
+// The kinds whose rows name their array export formats are the array kinds; each lists a format
+// once and none of them a cell file (a list kind exports cell files only).
+TEST(PackageKindTableTest, ArrayKindsNameTheirExportFormatsOnce)
+{
+    const QList<Kind> arrayKinds = PackageKindTable::kindsWhere([](const Info& info) { return !info.exportFormats.isEmpty(); });
+    EXPECT_EQ(arrayKinds, (QList<Kind>{Kind::EVT, Kind::ETS, Kind::IBS, Kind::LAK, Kind::RCH, Kind::SUB, Kind::SWI2, Kind::UZF}));
+    for (Kind kind : arrayKinds) {
+        const QList<ExchangeFormat::Kind>& formats = PackageKindTable::info(kind).exportFormats;
+        for (ExchangeFormat::Kind format : formats) {
+            EXPECT_EQ(formats.count(format), 1) << int(kind) << " " << int(format);
+            EXPECT_NE(format, ExchangeFormat::AllCells) << int(kind);
+            EXPECT_NE(format, ExchangeFormat::LayerCells) << int(kind);
+        }
+        EXPECT_EQ(formats.first(), ExchangeFormat::Matrix2D) << int(kind);
+        EXPECT_TRUE(PackageKindTable::info(kind).cellFileTitle.isEmpty()) << int(kind);
+    }
+}
+
 }  // namespace
