@@ -291,6 +291,20 @@ constexpr CellFileKindRow kCellFileKindRows[] = {
 };
 // clang-format on
 
+// The record files of the kinds that are not list packages (their files' own layout is their
+// packages'): the subject and patterns of the file filters.
+struct RecordFileKindRow {
+    Kind kind;
+    const char* subject;
+    const char* patterns;
+};
+
+constexpr RecordFileKindRow kRecordFileKindRows[] = {
+    {Kind::RES, "Reservior Cells", "*.RESCells"},
+    {Kind::SFR2, "Stream Cells", "*.SFR2Cells"},
+    {Kind::STR, "Stream Cells", "*.STRCells"},
+};
+
 // The array formats a kind's arrays are exported to, in the order the data tools offer them.
 using Format = ExchangeFormat;
 constexpr Format::Kind kArealArrays[] = {Format::Matrix2D, Format::ModflowArray2D, Format::SurferGrid, Format::PointCsv,
@@ -437,6 +451,7 @@ void addCellFileColumns(PackageKindInfo& info, const CellFileKindRow& row)
     info.cellFilePatterns = QString::fromLatin1(row.patterns);
     info.cellFileColumns = textOrEmpty(row.columns);
     info.cellFileOption = textOrEmpty(row.option);
+    info.layerCellFile = true;
 }
 
 void addSinkSourceColumns(PackageKindInfo& info, const SinkSourceKindRow& row)
@@ -464,6 +479,10 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
             addListColumns(table[int(row.kind)], row);
         for (const CellFileKindRow& row : kCellFileKindRows)
             addCellFileColumns(table[int(row.kind)], row);
+        for (const RecordFileKindRow& row : kRecordFileKindRows) {
+            table[int(row.kind)].cellFileSubject = QString::fromLatin1(row.subject);
+            table[int(row.kind)].cellFilePatterns = QString::fromLatin1(row.patterns);
+        }
         for (const ExportFormatKindRow& row : kExportFormatKindRows)
             table[int(row.kind)].exportFormats = QList<Format::Kind>(row.formats, row.formats + row.count);
         for (const SinkSourceKindRow& row : kSinkSourceKindRows)

@@ -97,11 +97,34 @@ ZObjectData::FilterFormatList ZModflowPackage::getImportFormats()
     return formats;
 }
 
+namespace {
+
+// The package-kind table's row of a data type; an empty row for a type without a kind.
+const PackageKindInfo& kindRowOf(int dataType)
+{
+    static const PackageKindInfo none;
+    PackageKind kind;
+    return PackageKindTable::kindOfType(dataType, kind) ? PackageKindTable::info(kind) : none;
+}
+
+}  // namespace
+
 const QList<ExchangeFormat::Kind>& ZModflowPackage::kindExportFormats() const
 {
-    static const QList<ExchangeFormat::Kind> none;
-    PackageKind kind;
-    return PackageKindTable::kindOfType(m_Type, kind) ? PackageKindTable::info(kind).exportFormats : none;
+    return kindRowOf(m_Type).exportFormats;
+}
+
+ZObjectData::FilterFormatList ZModflowPackage::kindRecordFileFormats() const
+{
+    const PackageKindInfo& row = kindRowOf(m_Type);
+    if (row.cellFileSubject.isEmpty())
+        return {};
+    FilterFormatList files{
+        ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, row.cellFileSubject, row.cellFilePatterns)};
+    if (row.layerCellFile)
+        files << ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, row.cellFileSubject,
+                                          row.cellFilePatterns);
+    return files;
 }
 
 ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
@@ -110,6 +133,9 @@ ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
         ExchangeFormat::Matrix2D,   ExchangeFormat::WeightedMatrix2D, ExchangeFormat::ModflowArray2D,
         ExchangeFormat::ModflowArray3D, ExchangeFormat::SurferGrid,   ExchangeFormat::AsciiRaster,
         ExchangeFormat::PointCsv};
+    const FilterFormatList recordFiles = kindRecordFileFormats();
+    if (!recordFiles.isEmpty())
+        return recordFiles;
     const QList<ExchangeFormat::Kind>& ofKind = kindExportFormats();
     const ArrayExchangeFormats::ExportFit fit{!twoDimensional, packageGrid(*this) && packageGrid(*this)->IsUniformGrid(),
                                               inGeographicProject()};

@@ -146,7 +146,8 @@ void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueInde
 
 ZObjectData::FilterFormatList ZModflowFlowPackage::getExportFormats()
 {
-    return kindExportFormats().isEmpty() ? getImportFormats() : ZModflowPackage::getExportFormats();
+    const bool named = !kindExportFormats().isEmpty() || !kindRecordFileFormats().isEmpty();
+    return named ? ZModflowPackage::getExportFormats() : getImportFormats();
 }
 
 ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayImportFormats()

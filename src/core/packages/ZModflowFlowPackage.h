@@ -73,7 +73,8 @@ public:
     // Called by derived packages with a note for their own use; nothing in the base.
     virtual void CellListHook(const QString& /*text*/) {}
 
-    // A boundary kind whose row names no array export formats offers what it imports.
+    // A boundary kind whose row names neither record files nor array export formats offers what
+    // it imports.
     FilterFormatList getExportFormats() override;
     bool StartEdit() override;
     QString finishEditQuestion() const override;

@@ -411,7 +411,6 @@ public:
     KeyLabelList getImportVariables() override;  // the entry of whole records, then getVariables()
     KeyLabelList getExportVariables() override;  // the entry of whole records only
     FilterFormatList getImportFormats() override;
-    FilterFormatList getExportFormats() override { return cellFileFormatsOfKind(); }
     // Import variable -> its formats: whole records take the cell files, each field the arrays.
     QMap<int, QList<int>> GetImportFields() override;
     // The loaded records (format 101: those of the current layer) as a cell file.

@@ -138,14 +138,6 @@ ZModflowListPackageBase::CellFileLayout ZModflowListPackageBase::cellFileLayoutO
     return layout;
 }
 
-ZObjectData::FilterFormatList ZModflowListPackageBase::cellFileFormatsOfKind() const
-{
-    const PackageKindInfo& kind = kindInfoOfType(m_Type);
-    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, kind.cellFileSubject, kind.cellFilePatterns),
-            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, kind.cellFileSubject,
-                                     kind.cellFilePatterns)};
-}
-
 QString ZModflowListPackageBase::GetNameFileEntry()
 {
     return kindNameFileLine();

@@ -73,8 +73,6 @@ public:
     QString cellsEntryNameOfKind() const;
 
     // ---- The cell files of the data tools ----
-    static constexpr int kAllCellsFormat = 100;    // a cell file with every record
-    static constexpr int kLayerCellsFormat = 101;  // the same with the current layer's records
     // What a package's cell file says and holds.
     struct CellFileLayout
     {
@@ -91,8 +89,6 @@ public:
     CellFileLayout cellFileLayoutOfKind() const;
     // The value the cell file's option line gives the option its row names (0 by default).
     virtual int cellFileOptionValue() const { return 0; }
-    // The two cell files the data tools offer, with the subject and patterns of the kind's row.
-    FilterFormatList cellFileFormatsOfKind() const;
     // Item 2 of the file, with CR LF, for the largest record count of the used periods.
     virtual QString headerLine(int maxCount) = 0;
     // The comment after ITMP and NP of period p (1-based).

@@ -170,20 +170,28 @@ TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndHeaderCounts)
     EXPECT_EQ(river.importHeaderCountFields, 2);
 }
 
-// Every list kind (the multi-node wells' too) has its cell file's row. The import tells a kind's
-// file by the upper case of its title anywhere in the header, so no title may carry another
-// kind's; and the file filters pick a kind's files by their patterns.
+// Every list kind (the multi-node wells' too) has its cell file's row, and the reservoirs and
+// streams name their record files. The import tells a list kind's file by the upper case of its
+// title anywhere in the header, so no title may carry another kind's; and the file filters pick
+// a kind's files by their patterns.
 TEST(PackageKindTableTest, ListKindsCarryTheirCellFiles)
 {
     const QList<Kind> cellFileKinds = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::HFB, Kind::MNW1, Kind::RIV, Kind::WEL};
+    const QList<Kind> recordFileKinds = {Kind::RES, Kind::SFR2, Kind::STR};
     QMap<QString, Kind> kindOfPatterns;
     for (Kind kind : allKinds()) {
         const Info& info = PackageKindTable::info(kind);
         const bool cellFiles = !info.cellFileTitle.isEmpty();
         EXPECT_EQ(cellFiles, cellFileKinds.contains(kind)) << int(kind);
+        EXPECT_EQ(info.layerCellFile, cellFiles) << int(kind);
         if (!cellFiles) {
             EXPECT_EQ(info.cellFileRefusal, nullptr) << int(kind);
-            EXPECT_TRUE(info.cellFileSubject.isEmpty() && info.cellFilePatterns.isEmpty()) << int(kind);
+            EXPECT_EQ(info.cellFileSubject.isEmpty(), !recordFileKinds.contains(kind)) << int(kind);
+            EXPECT_EQ(info.cellFilePatterns.isEmpty(), !recordFileKinds.contains(kind)) << int(kind);
+            if (!info.cellFilePatterns.isEmpty()) {
+                EXPECT_FALSE(kindOfPatterns.contains(info.cellFilePatterns)) << qPrintable(info.cellFilePatterns);
+                kindOfPatterns.insert(info.cellFilePatterns, kind);
+            }
             continue;
         }
         EXPECT_TRUE(info.cellFileTitle.startsWith('#')) << qPrintable(info.fileType);
@@ -208,7 +216,7 @@ TEST(PackageKindTableTest, ListKindsCarryTheirCellFiles)
 }
 
 // The kinds whose rows name their array export formats are the array kinds; each lists a format
-// once and none of them a cell file (a list kind exports cell files only).
+// once and none of them a record file (a kind with one exports its record files only).
 TEST(PackageKindTableTest, ArrayKindsNameTheirExportFormatsOnce)
 {
     const QList<Kind> arrayKinds = PackageKindTable::kindsWhere([](const Info& info) { return !info.exportFormats.isEmpty(); });
@@ -221,7 +229,7 @@ TEST(PackageKindTableTest, ArrayKindsNameTheirExportFormatsOnce)
             EXPECT_NE(format, ExchangeFormat::LayerCells) << int(kind);
         }
         EXPECT_EQ(formats.first(), ExchangeFormat::Matrix2D) << int(kind);
-        EXPECT_TRUE(PackageKindTable::info(kind).cellFileTitle.isEmpty()) << int(kind);
+        EXPECT_TRUE(PackageKindTable::info(kind).cellFileSubject.isEmpty()) << int(kind);
     }
 }
 

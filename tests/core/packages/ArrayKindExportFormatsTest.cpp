@@ -1,12 +1,16 @@
-// The array formats each array kind offers to export to, from its row of the package-kind table:
-// in their order, the Surfer grid on a grid of equal cells only, the shapefile in a geographic
-// project only, and a boundary kind without a row of its own offering what it imports.
+// The formats each kind that is no list package offers to export to, from its row of the
+// package-kind table: an array kind's in their order, the Surfer grid on a grid of equal cells
+// only, the shapefile in a geographic project only; a boundary kind without a row of its own
+// offering what it imports; the reservoirs and streams their record file alone.
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowRCHPackage.h"
+#include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowSUBPackage.h"
 #include "packages/ZModflowSWI2Package.h"
 #include "packages/ZModflowUZFPackage.h"
@@ -86,6 +90,35 @@ TEST(ArrayKindExportFormats, UnsaturatedZoneImportsWhatItExportsButTheShapefile)
     auto* uzf = new ZModflowUZFPackage(project.model.get(), nullptr);
     EXPECT_EQ(codes(uzf->getImportFormats()), (QList<int>{0, 1, 3, 5, 4}));
     EXPECT_EQ(uzf->getImportFormats().first().patterns, "*.2DMatrix *.txt");
+}
+
+// A record file is offered whatever the grid and the project; the import offers it first, then
+// the matrix and the MODFLOW array.
+TEST(ArrayKindExportFormats, RecordFileKindsExportTheirRecordFileAlone)
+{
+    const struct {
+        const char* kind;
+        std::function<ZModflowPackage*(ZModflowData*)> make;
+        const char* subject;
+        const char* patterns;
+    } cases[] = {
+        {"RES", made<ZModflowRESPackage>, "Reservior Cells", "*.RESCells"},
+        {"SFR2", made<ZModflowSFR2Package>, "Stream Cells", "*.SFR2Cells"},
+        {"STR", made<ZModflowSTRPackage>, "Stream Cells", "*.STRCells"},
+    };
+    SmallGridProject project{2};
+    project.session.coordinateSystemId = 0;
+    for (const auto& c : cases) {
+        ZModflowPackage* package = c.make(project.model.get());
+        const ZObjectData::FilterFormatList formats = package->getExportFormats();
+        ASSERT_EQ(formats.size(), 1) << c.kind;
+        EXPECT_EQ(formats.first().kind, ExchangeFormat::AllCells) << c.kind;
+        EXPECT_EQ(formats.first().code, 100) << c.kind;
+        EXPECT_EQ(formats.first().subject, c.subject) << c.kind;
+        EXPECT_EQ(formats.first().patterns, c.patterns) << c.kind;
+        EXPECT_EQ(codes(package->getImportFormats()), (QList<int>{100, 0, 1})) << c.kind;
+        EXPECT_EQ(package->getImportFormats().first().patterns, c.patterns) << c.kind;
+    }
 }
 
 }  // namespace
