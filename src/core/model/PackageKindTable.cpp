@@ -517,6 +517,13 @@ const PackageKindInfo& PackageKindTable::info(PackageKind kind)
     return packageKinds()[int(kind)];
 }
 
+const PackageKindInfo& PackageKindTable::infoOfType(int dataType)
+{
+    static const PackageKindInfo none;
+    PackageKind kind;
+    return kindOfType(dataType, kind) ? info(kind) : none;
+}
+
 QList<PackageKind> PackageKindTable::kindsWhere(
     const std::function<bool(const PackageKindInfo&)>& test)
 {

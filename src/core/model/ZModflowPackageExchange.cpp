@@ -97,26 +97,14 @@ ZObjectData::FilterFormatList ZModflowPackage::getImportFormats()
     return formats;
 }
 
-namespace {
-
-// The package-kind table's row of a data type; an empty row for a type without a kind.
-const PackageKindInfo& kindRowOf(int dataType)
-{
-    static const PackageKindInfo none;
-    PackageKind kind;
-    return PackageKindTable::kindOfType(dataType, kind) ? PackageKindTable::info(kind) : none;
-}
-
-}  // namespace
-
 const QList<ExchangeFormat::Kind>& ZModflowPackage::kindExportFormats() const
 {
-    return kindRowOf(m_Type).exportFormats;
+    return PackageKindTable::infoOfType(m_Type).exportFormats;
 }
 
 ZObjectData::FilterFormatList ZModflowPackage::kindRecordFileFormats() const
 {
-    const PackageKindInfo& row = kindRowOf(m_Type);
+    const PackageKindInfo& row = PackageKindTable::infoOfType(m_Type);
     if (row.cellFileSubject.isEmpty())
         return {};
     FilterFormatList files{

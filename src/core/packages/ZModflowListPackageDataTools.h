@@ -23,7 +23,7 @@
 #include <memory>
 
 template <class Record>
-typename ZModflowListPackage<Record>::CellFileLayout ZModflowListPackage<Record>::cellFileLayout() const
+ZModflowListPackageBase::CellFileLayout ZModflowListPackage<Record>::cellFileLayout() const
 {
     CellFileLayout layout = cellFileLayoutOfKind();
     if (fieldTable()) {
