@@ -43,13 +43,11 @@ bool isExportNoValue(double value)
 
 ZObjectData::FilterFormatList ZModflowContour::getExportFormats()
 {
-    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
-                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D),
-                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray3D)};
-    if (model && model->discretization && model->discretization->IsUniformGrid())
-        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
-    formats << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster) << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv);
-    return formats;
+    static const QList<ExchangeFormat::Kind> kinds = {ExchangeFormat::Matrix2D,   ExchangeFormat::ModflowArray2D,
+                                                      ExchangeFormat::ModflowArray3D, ExchangeFormat::SurferGrid,
+                                                      ExchangeFormat::AsciiRaster, ExchangeFormat::PointCsv};
+    const bool uniform = model && model->discretization && model->discretization->IsUniformGrid();
+    return ArrayExchangeFormats::forExport(kinds, {true, uniform, false});
 }
 
 bool ZModflowContour::exportToFile(const QString& fileName, int format, int, const QList<double>& options)

@@ -44,3 +44,16 @@ ExchangeFormat ArrayExchangeFormats::forExport(ExchangeFormat::Kind kind)
 {
     return arrayFormatOf(kind, false);
 }
+
+ExchangeFormatList ArrayExchangeFormats::forExport(const QList<ExchangeFormat::Kind>& kinds, const ExportFit& fit)
+{
+    ExchangeFormatList formats;
+    for (ExchangeFormat::Kind kind : kinds) {
+        const bool fits = (kind != ExchangeFormat::ModflowArray3D || fit.threeDimensional)
+                          && (kind != ExchangeFormat::SurferGrid || fit.uniformGrid)
+                          && (kind != ExchangeFormat::Shapefile || fit.geographic);
+        if (fits)
+            formats << forExport(kind);
+    }
+    return formats;
+}

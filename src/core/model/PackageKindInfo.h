@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tree/ExchangeFormat.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -92,5 +95,29 @@ struct PackageKindInfo {
     QString listParameterType;
     QString activeCountName;
     QString activeRecords;
+    // A list package's cell file, the data tools' export and import of its records: the title
+    // its first line starts with, whose upper case the import looks for in the header
+    // ("#DrainCells"), what its count line counts ("drain cell instances"), the refusal of a file
+    // without the title (translated in its context at use), the comment after the first data line
+    // where it is not made of the record's fields, and the name of a package option written on
+    // the line after the version ("IsReturnFlowActivated"; none when empty).
+    QString cellFileTitle;
+    QString cellFileCounted;
+    const char* cellFileRefusalContext = nullptr;
+    const char* cellFileRefusal = nullptr;
+    QString cellFileColumns;
+    QString cellFileOption;
+    // The subject and patterns of the file filters of the kind's record file, the data tools'
+    // export and import of whole records ("Drain Cells", "*.DRNCells"): a list package's cell
+    // file, the streams' reach file, the reservoirs' cell file; and whether a file of the current
+    // layer's records is offered too (the list packages).
+    QString cellFileSubject;
+    QString cellFilePatterns;
+    bool layerCellFile = false;
+    // The array formats the data tools offer to export the kind's arrays to, in their order (a
+    // format the array does not fit is left out: ArrayExchangeFormats::ExportFit); empty for a
+    // kind whose packages offer the model's default array formats (ZModflowPackage) or what
+    // they import (the boundary packages).
+    QList<ExchangeFormat::Kind> exportFormats;
     Factory create;
 };

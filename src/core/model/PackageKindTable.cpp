@@ -252,6 +252,86 @@ constexpr ListKindRow kListKindRows[] = {
 };
 // clang-format on
 
+// A list package's cell file: the title of its first line (its upper case marks the file), what
+// its count line counts, the refusal of an unmarked file in the context it is translated in, the
+// subject and patterns of its file filters, and for a few kinds the comment after the first data
+// line (otherwise made of the record's fields) or a package option's name on its own line.
+struct CellFileKindRow {
+    Kind kind;
+    const char* title;
+    const char* counted;
+    const char* refusalContext;
+    const char* refusal;
+    const char* subject;
+    const char* patterns;
+    const char* columns = nullptr;
+    const char* option = nullptr;
+};
+
+// clang-format off
+constexpr CellFileKindRow kCellFileKindRows[] = {
+    {Kind::CHD,  "#CHDCells",   "CHD cell instances",   "ZModflowCHDPackage",
+     QT_TRANSLATE_NOOP("ZModflowCHDPackage", "The file does not contain CHD data."),   "CHD Cells",   "*.CHDCells"},
+    {Kind::DRN,  "#DrainCells", "drain cell instances", "ZModflowDRNPackage",
+     QT_TRANSLATE_NOOP("ZModflowDRNPackage", "The file does not contain drain data."), "Drain Cells", "*.DRNCells"},
+    {Kind::DRT,  "#DRTCELLS",   "drain cell instances", "ZModflowDRTPackage",
+     QT_TRANSLATE_NOOP("ZModflowDRTPackage", "The file does not contain drain data."), "Drain Cells", "*.DRTCells",
+     nullptr, "IsReturnFlowActivated"},
+    {Kind::GHB,  "#GHBCells",   "GHB cell instances",   "ZModflowGHBPackage",
+     QT_TRANSLATE_NOOP("ZModflowGHBPackage", "The file does not contain general-head boundary data."), "GHB Cells", "*.GHBCells"},
+    {Kind::HFB,  "#HFBCells",   "HFB cell instances",   "ZModflowHFBPackage",
+     QT_TRANSLATE_NOOP("ZModflowHFBPackage", "The file does not contain HFB data."),   "HFB Cells",   "*.HFBCells",
+     "-- Layer row column direction Hydchr parameterNumber"},
+    {Kind::MNW1, "#MNW1Cells",  "MNW1 cell instances",  "ZModflowListPackage",
+     QT_TRANSLATE_NOOP("ZModflowListPackage", "The file does not contain MNW1 data."), "MNW1 Cells",  "*.MNW1Cells"},
+    {Kind::RIV,  "#RiverCells", "river cell instances", "ZModflowRIVPackage",
+     QT_TRANSLATE_NOOP("ZModflowRIVPackage", "The file does not contain river data."), "River Cells", "*.RIVCells"},
+    {Kind::WEL,  "#Wells",      "wells",                "ZModflowWELPackage",
+     QT_TRANSLATE_NOOP("ZModflowWELPackage", "The file does not contain well data."),  "Wells",       "*.WELCells"},
+};
+// clang-format on
+
+// The record files of the kinds that are not list packages (their files' own layout is their
+// packages'): the subject and patterns of the file filters.
+struct RecordFileKindRow {
+    Kind kind;
+    const char* subject;
+    const char* patterns;
+};
+
+constexpr RecordFileKindRow kRecordFileKindRows[] = {
+    {Kind::RES, "Reservior Cells", "*.RESCells"},
+    {Kind::SFR2, "Stream Cells", "*.SFR2Cells"},
+    {Kind::STR, "Stream Cells", "*.STRCells"},
+};
+
+// The array formats a kind's arrays are exported to, in the order the data tools offer them.
+using Format = ExchangeFormat;
+constexpr Format::Kind kArealArrays[] = {Format::Matrix2D, Format::ModflowArray2D, Format::SurferGrid, Format::PointCsv,
+                                         Format::AsciiRaster};
+constexpr Format::Kind kArealArraysWithShapefile[] = {Format::Matrix2D, Format::ModflowArray2D, Format::SurferGrid,
+                                                      Format::PointCsv, Format::AsciiRaster, Format::Shapefile};
+constexpr Format::Kind kLayeredArrays[] = {Format::Matrix2D, Format::ModflowArray2D, Format::ModflowArray3D,
+                                           Format::SurferGrid, Format::PointCsv, Format::AsciiRaster};
+
+struct ExportFormatKindRow {
+    Kind kind;
+    const Format::Kind* formats;
+    int count;
+};
+
+template <int N>
+constexpr ExportFormatKindRow exportsTo(Kind kind, const Format::Kind (&formats)[N])
+{
+    return ExportFormatKindRow{kind, formats, N};
+}
+
+constexpr ExportFormatKindRow kExportFormatKindRows[] = {
+    exportsTo(Kind::ETS, kArealArrays), exportsTo(Kind::EVT, kArealArrays),  exportsTo(Kind::IBS, kLayeredArrays),
+    exportsTo(Kind::LAK, kLayeredArrays), exportsTo(Kind::RCH, kArealArrays), exportsTo(Kind::SUB, kArealArrays),
+    exportsTo(Kind::SWI2, kArealArrays), exportsTo(Kind::UZF, kArealArraysWithShapefile),
+};
+
 // How the flows of a kind meet the transport model's sink/source mixing (SSM): they carry solute
 // into or out of the model (the transport inspection then asks for SSM), and an edit of the
 // kind's data outdates the SSM input file and, for streams, the stream-transport file. UZF
@@ -361,6 +441,19 @@ void addListColumns(PackageKindInfo& info, const ListKindRow& row)
     info.activeRecords = QString::fromLatin1(row.activeRecords);
 }
 
+void addCellFileColumns(PackageKindInfo& info, const CellFileKindRow& row)
+{
+    info.cellFileTitle = QString::fromLatin1(row.title);
+    info.cellFileCounted = QString::fromLatin1(row.counted);
+    info.cellFileRefusalContext = row.refusalContext;
+    info.cellFileRefusal = row.refusal;
+    info.cellFileSubject = QString::fromLatin1(row.subject);
+    info.cellFilePatterns = QString::fromLatin1(row.patterns);
+    info.cellFileColumns = textOrEmpty(row.columns);
+    info.cellFileOption = textOrEmpty(row.option);
+    info.layerCellFile = true;
+}
+
 void addSinkSourceColumns(PackageKindInfo& info, const SinkSourceKindRow& row)
 {
     info.sinkSource = row.mixing & CarriesSolute;
@@ -384,6 +477,14 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
             table[int(row.kind)].templateFileName = QString::fromLatin1(row.templateFileName);
         for (const ListKindRow& row : kListKindRows)
             addListColumns(table[int(row.kind)], row);
+        for (const CellFileKindRow& row : kCellFileKindRows)
+            addCellFileColumns(table[int(row.kind)], row);
+        for (const RecordFileKindRow& row : kRecordFileKindRows) {
+            table[int(row.kind)].cellFileSubject = QString::fromLatin1(row.subject);
+            table[int(row.kind)].cellFilePatterns = QString::fromLatin1(row.patterns);
+        }
+        for (const ExportFormatKindRow& row : kExportFormatKindRows)
+            table[int(row.kind)].exportFormats = QList<Format::Kind>(row.formats, row.formats + row.count);
         for (const SinkSourceKindRow& row : kSinkSourceKindRows)
             addSinkSourceColumns(table[int(row.kind)], row);
         for (Kind kind : kBoundaryKinds) {
@@ -414,6 +515,13 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
 const PackageKindInfo& PackageKindTable::info(PackageKind kind)
 {
     return packageKinds()[int(kind)];
+}
+
+const PackageKindInfo& PackageKindTable::infoOfType(int dataType)
+{
+    static const PackageKindInfo none;
+    PackageKind kind;
+    return kindOfType(dataType, kind) ? info(kind) : none;
 }
 
 QList<PackageKind> PackageKindTable::kindsWhere(

@@ -18,6 +18,8 @@ public:
     static constexpr int kCount = int(PackageKind::SIP) + 1;
 
     static const PackageKindInfo& info(PackageKind kind);
+    // The row of the kind whose packages have the data type; an empty row for a type of no kind.
+    static const PackageKindInfo& infoOfType(int dataType);
     // Sets (or, with an empty factory, removes) the factory of a kind.
     static void registerFactory(PackageKind kind, const PackageKindInfo::Factory& create);
     // The kinds whose row passes the test, in the order of PackageKind.

@@ -424,7 +424,17 @@ public:
     // ---- (ZModflowPackageExchange.cpp, ZModflowPackageModify.cpp) ----
 public:
     FilterFormatList getImportFormats() override;
+    // The record files of the kind's row, else its array formats (the model's default ones for a
+    // kind without its own), those the package's array does not fit left out.
     FilterFormatList getExportFormats() override;
+    // The row's array export formats; empty for a kind without its own and for a data type of no kind.
+    const QList<ExchangeFormat::Kind>& kindExportFormats() const;
+    // The codes of the record files: every record, and the current layer's.
+    static constexpr int kAllCellsFormat = 100;
+    static constexpr int kLayerCellsFormat = 101;
+    // The record files the kind's row names (every record and, for a list kind, the current
+    // layer's), with its subject and patterns; empty for a kind without.
+    FilterFormatList kindRecordFileFormats() const;
     bool exportToFile(const QString& fileName, int format, int option, const QList<double>& parameters) override;
     // Writes the loaded array (other layers of the 3-D layout from the stored rows of `name`);
     // false after a message when the file cannot be opened, and for an unknown format.

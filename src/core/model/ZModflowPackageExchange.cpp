@@ -17,6 +17,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/PackageKindTable.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "geometry/MapCoordinates.h"
 #include "geometry/inverseDistance.h"
@@ -96,17 +97,37 @@ ZObjectData::FilterFormatList ZModflowPackage::getImportFormats()
     return formats;
 }
 
+const QList<ExchangeFormat::Kind>& ZModflowPackage::kindExportFormats() const
+{
+    return PackageKindTable::infoOfType(m_Type).exportFormats;
+}
+
+ZObjectData::FilterFormatList ZModflowPackage::kindRecordFileFormats() const
+{
+    const PackageKindInfo& row = PackageKindTable::infoOfType(m_Type);
+    if (row.cellFileSubject.isEmpty())
+        return {};
+    FilterFormatList files{
+        ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, row.cellFileSubject, row.cellFilePatterns)};
+    if (row.layerCellFile)
+        files << ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, row.cellFileSubject,
+                                          row.cellFilePatterns);
+    return files;
+}
+
 ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
 {
-    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
-                             ArrayExchangeFormats::forExport(ExchangeFormat::WeightedMatrix2D),
-                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D)};
-    if (!twoDimensional)
-        formats << ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray3D);
-    if (packageGrid(*this) && packageGrid(*this)->IsUniformGrid())
-        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
-    formats << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster) << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv);
-    return formats;
+    static const QList<ExchangeFormat::Kind> arrays = {
+        ExchangeFormat::Matrix2D,   ExchangeFormat::WeightedMatrix2D, ExchangeFormat::ModflowArray2D,
+        ExchangeFormat::ModflowArray3D, ExchangeFormat::SurferGrid,   ExchangeFormat::AsciiRaster,
+        ExchangeFormat::PointCsv};
+    const FilterFormatList recordFiles = kindRecordFileFormats();
+    if (!recordFiles.isEmpty())
+        return recordFiles;
+    const QList<ExchangeFormat::Kind>& ofKind = kindExportFormats();
+    const ArrayExchangeFormats::ExportFit fit{!twoDimensional, packageGrid(*this) && packageGrid(*this)->IsUniformGrid(),
+                                              inGeographicProject()};
+    return ArrayExchangeFormats::forExport(ofKind.isEmpty() ? arrays : ofKind, fit);
 }
 
 // ---- Export -------------------------------------------------------------------------------------

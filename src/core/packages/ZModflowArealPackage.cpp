@@ -504,16 +504,6 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
     currentValues.clear();
 }
 
-ZObjectData::FilterFormatList ZModflowArealPackage::getExportFormats()
-{
-    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
-                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D)};
-    if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
-        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
-    formats << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv) << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster);
-    return formats;
-}
-
 QMap<int, QList<int>> ZModflowArealPackage::GetImportFields()
 {
     QList<int> types;

@@ -210,7 +210,6 @@ public:
     void ModifyData(const QString& arrayKey, int variable, int code, const QString& area, double value,
                     double minimum, double maximum, int layer, int period, int species, bool allLayers,
                     bool allPeriods) override;
-    FilterFormatList getExportFormats() override;
     QMap<int, QList<int>> GetImportFields() override;
     PackageDataExchange* dataExchange() override { return this; }
 

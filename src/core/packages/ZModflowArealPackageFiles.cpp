@@ -34,14 +34,6 @@ namespace {
 
 const QString kArealFileRows = QStringLiteral("ModelData");
 
-// The model's package-kind row of the package's data type (an empty row without one).
-const PackageKindInfo& kindInfoOf(int dataType)
-{
-    static const PackageKindInfo none;
-    PackageKind kind;
-    return PackageKindTable::kindOfType(dataType, kind) ? PackageKindTable::info(kind) : none;
-}
-
 // What a refusal names: the array and its period (none for an array of the whole run).
 QString arrayWhat(const QString& label, int period)
 {
@@ -54,12 +46,12 @@ QString arrayWhat(const QString& label, int period)
 
 QString ZModflowArealPackage::fileType() const
 {
-    return kindInfoOf(m_Type).fileType;
+    return PackageKindTable::infoOfType(m_Type).fileType;
 }
 
 int ZModflowArealPackage::fileUnit() const
 {
-    return kindInfoOf(m_Type).fileUnit;
+    return PackageKindTable::infoOfType(m_Type).fileUnit;
 }
 
 QString ZModflowArealPackage::GetNameFileEntry()

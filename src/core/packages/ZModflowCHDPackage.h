@@ -52,7 +52,6 @@ public:
     void setShapeValue(ZModflowCHDCell& cell, int index, double value) const override;
 
     // ---- Data tools (the list packages' routines with the CHD fields) ----
-    CellFileLayout cellFileLayout() const override;
     // Records made by the cell-file import and "Create": flag 1.0, both factors 1.0.
     ZModflowCHDCell createdRecord(int layer, int row, int column) const override;
 

@@ -1,25 +1,9 @@
-// The CHD package's side of the list packages' data tools: its fields and the "#CHDCells" files.
+// The CHD package's side of the list packages' data tools: the records "Create" makes and what a
+// shape's values set.
 #include "packages/ZModflowCHDPackage.h"
-
 
 #include <algorithm>
 #include <limits>
-
-namespace {
-
-QString chdDataText(const char* text)
-{
-    return QCoreApplication::translate("ZModflowCHDPackage", text);
-}
-
-}  // namespace
-
-ZModflowCHDPackage::CellFileLayout ZModflowCHDPackage::cellFileLayout() const
-{
-    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
-    layout.refusal = chdDataText("The file does not contain CHD data.");
-    return layout;
-}
 
 ZModflowCHDCell ZModflowCHDPackage::createdRecord(int layer, int row, int column) const
 {

@@ -53,9 +53,6 @@ public:
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, -1, 1, true}; }
 
     // ---- Data tools (the list packages' routines with the drain fields) ----
-    CellFileLayout cellFileLayout() const override;
-    // The file filters name "Drain Cells" (the entry of whole records, "Drains", is the kind's).
-    FilterFormatList getExportFormats() override;
     // "Create" makes records of conductance 1e-20 before it sets the field.
     ZModflowDRNCell createdRecord(int layer, int row, int column) const override;
 

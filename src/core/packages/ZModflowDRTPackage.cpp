@@ -20,11 +20,6 @@
 
 namespace {
 
-QString drtText(const char* text)
-{
-    return QCoreApplication::translate("ZModflowDRTPackage", text);
-}
-
 // The stored settings: an older document without the return-flow switch has it on.
 const SettingTable<ZModflowDRTPackage>& drtSettings()
 {
@@ -235,24 +230,6 @@ void ZModflowDRTPackage::refinedOtherCells(ZModflowDRTCell& cell, int ZModflowDR
 }
 
 // ---- Data tools ----
-
-ZModflowDRTPackage::CellFileLayout ZModflowDRTPackage::cellFileLayout() const
-{
-    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
-    layout.firstLine = QStringLiteral("#DRTCELLS -- Exported from Gravale");
-    layout.marker = QStringLiteral("#DRTCELLS");
-    layout.optionLine = QStringLiteral("%1 -- IsReturnFlowActivated").arg(m_ReturnFlow ? 1 : 0);
-    layout.countComment = QStringLiteral(" -- number of drain cell instances");
-    layout.refusal = drtText("The file does not contain drain data.");
-    return layout;
-}
-
-ZObjectData::FilterFormatList ZModflowDRTPackage::getExportFormats()
-{
-    const QString drains = QStringLiteral("Drain Cells");
-    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, drains, QStringLiteral("*.DRTCells")),
-            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, drains, QStringLiteral("*.DRTCells"))};
-}
 
 ZObjectData::KeyLabelList ZModflowDRTPackage::getImportVariables()
 {

@@ -82,8 +82,7 @@ public:
 
     // ---- Data tools: "#DRTCELLS" files with the RETURNFLOW option's line, the recipients
     // counted from 1 and kept in the grid, the proportion in 0 ... 1 ----
-    CellFileLayout cellFileLayout() const override;
-    FilterFormatList getExportFormats() override;
+    int cellFileOptionValue() const override { return m_ReturnFlow ? 1 : 0; }
     // The array imports reach the drain's own values only: conductance, elevation, bottom
     // elevation and parameter number.
     KeyLabelList getImportVariables() override;

@@ -14,6 +14,7 @@
 #include "packages/ConstantHeadDryCheck.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
+#include "values/SettingsDocument.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
@@ -236,14 +237,10 @@ bool ZModflowFHBPackage::SavePeriodData(int period)
 bool ZModflowFHBPackage::SavePeriodData(int period, const ZFHBPeriodData& data)
 {
     SetPeriodStatus(period, 1, 1);
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Data"));
-    RecordXml::write(writer, "DataVersion", CellDataVersion);
-    data.writeXML(writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    const QByteArray bytes = SettingsDocument::write(QStringLiteral("Data"), [&](QXmlStreamWriter& writer) {
+        RecordXml::write(writer, "DataVersion", CellDataVersion);
+        data.writeXML(writer);
+    });
     return ModelDataStore::writeByteArray(modelId(), kFhbTable, periodDataName(), -1, period, -1, bytes);
 }
 

@@ -144,14 +144,20 @@ void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueInde
 
 // ---- The data tools on one of several arrays ----
 
-ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayFormats(bool forImport)
+ZObjectData::FilterFormatList ZModflowFlowPackage::getExportFormats()
 {
-    const auto format = forImport ? &ArrayExchangeFormats::forImport : &ArrayExchangeFormats::forExport;
+    const bool named = !kindExportFormats().isEmpty() || !kindRecordFileFormats().isEmpty();
+    return named ? ZModflowPackage::getExportFormats() : getImportFormats();
+}
+
+ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayImportFormats()
+{
+    const auto format = &ArrayExchangeFormats::forImport;
     FilterFormatList formats{format(ExchangeFormat::Matrix2D), format(ExchangeFormat::ModflowArray2D)};
     if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
         formats << format(ExchangeFormat::SurferGrid);
     formats << format(ExchangeFormat::PointCsv) << format(ExchangeFormat::AsciiRaster);
-    if (forImport && model && sessionOf(model)->isGeographicProject())
+    if (model && sessionOf(model)->isGeographicProject())
         formats << format(ExchangeFormat::Shapefile);
     return formats;
 }

@@ -73,7 +73,9 @@ public:
     // Called by derived packages with a note for their own use; nothing in the base.
     virtual void CellListHook(const QString& /*text*/) {}
 
-    FilterFormatList getExportFormats() override { return getImportFormats(); }
+    // A boundary kind whose row names neither record files nor array export formats offers what
+    // it imports.
+    FilterFormatList getExportFormats() override;
     bool StartEdit() override;
     QString finishEditQuestion() const override;
     bool FinishEdit(EditEnd end) override;
@@ -179,10 +181,11 @@ protected:
     bool exportArray(const QList<double>& array, const QString& name, const QString& fileName, int format,
                      const QList<double>& parameters);
 
-    // The data tools' formats of a package of layer arrays: the 2-D matrix and array, the SURFER
-    // grid on a uniform grid, CSV points, the ASCII raster and, to import, a geographic
-    // project's shapefile. Every field (getVariables) takes every import format.
-    FilterFormatList layerArrayFormats(bool forImport);
+    // The data tools' import formats of a package of layer arrays: the 2-D matrix and array, the
+    // SURFER grid on a uniform grid, CSV points, the ASCII raster and a geographic project's
+    // shapefile (the export's are the kind's row). Every field (getVariables) takes every import
+    // format.
+    FilterFormatList layerArrayImportFormats();
     QMap<int, QList<int>> everyFieldTakesEveryImportFormat();
 
     // A request in its shape role bound to the picked polygon (the one holding pickedVertex) or

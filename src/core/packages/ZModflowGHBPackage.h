@@ -68,7 +68,6 @@ public:
     ShapeRules shapeRules() const override { return {6, Conductance, 5, Head, true}; }
 
     // ---- Data tools (the list packages' routines with the GHB fields) ----
-    CellFileLayout cellFileLayout() const override;
     // "Create" makes entries of conductance 1e-20 before it sets the field.
     ZModflowGHBCell createdRecord(int layer, int row, int column) const override;
 

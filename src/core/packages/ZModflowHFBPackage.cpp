@@ -355,24 +355,6 @@ ZObjectData::KeyLabelList ZModflowHFBPackage::getImportVariables()
     return getExportVariables() + getVariables(0, 0, 0);
 }
 
-ZObjectData::FilterFormatList ZModflowHFBPackage::getExportFormats()
-{
-    const QString barriers = QStringLiteral("HFB Cells");
-    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, barriers, QStringLiteral("*.HFBCells")),
-            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, barriers, QStringLiteral("*.HFBCells"))};
-}
-
-ZModflowHFBPackage::CellFileLayout ZModflowHFBPackage::cellFileLayout() const
-{
-    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
-    layout.firstLine = QStringLiteral("#HFBCells -- Exported from Gravale");
-    layout.marker = QStringLiteral("#HFBCELLS");
-    layout.countComment = QStringLiteral(" -- number of HFB cell instances");
-    layout.columnsComment = QStringLiteral("-- Layer row column direction Hydchr parameterNumber");
-    layout.refusal = hfbText("The file does not contain HFB data.");
-    return layout;
-}
-
 QString ZModflowHFBPackage::cellFileRecordProblem(const ZModflowHFBCell& record) const
 {
     return record.onFace() ? QString() : hfbText("direction %1 is no cell face (1 to 4)").arg(record.direction);

@@ -125,8 +125,6 @@ public:
     // ---- Data tools ----
     KeyLabelList getImportVariables() override;
     KeyLabelList getExportVariables() override;
-    FilterFormatList getExportFormats() override;
-    CellFileLayout cellFileLayout() const override;
     // The line shapefile "hfb": one line along each barrier's face, with its fields.
     void ExportToShapefile(const QString& fileName) override;
     bool ExportBarriersToShapefile(const QString& fileName);

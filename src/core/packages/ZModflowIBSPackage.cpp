@@ -9,6 +9,7 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
+#include "values/SettingsDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -89,13 +90,8 @@ bool ZModflowIBSPackage::ReadSettings()
 
 bool ZModflowIBSPackage::WriteSettings()
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Settings"));
-    visitSettings(*this, RecordXml::Writer{writer});
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    const QByteArray bytes = SettingsDocument::write(
+        QStringLiteral("Settings"), [this](QXmlStreamWriter& writer) { visitSettings(*this, RecordXml::Writer{writer}); });
     return ModelDataStore::writeByteArrayGlobal(modelId(), rowsTable(), key + QStringLiteral("_SettingsXML"), bytes);
 }
 

@@ -139,7 +139,6 @@ public:
 
     // ---- Data tools, matrix view, refinement (ZModflowIBSPackageExchange.cpp) ----
     FilterFormatList getImportFormats() override;
-    FilterFormatList getExportFormats() override;
     QMap<int, QList<int>> GetImportFields() override;
     QMap<QString, QList<double>> GetDataMap() const override;
     QMap<QString, QList<double>> GetValueRangeMap() const override;

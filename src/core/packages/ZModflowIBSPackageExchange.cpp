@@ -52,11 +52,6 @@ ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
     return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), model && sessionOf(model)->isGeographicProject());
 }
 
-ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()
-{
-    return interbedArrayFormats(&ArrayExchangeFormats::forExport, gridOf(model), false);
-}
-
 QMap<int, QList<int>> ZModflowIBSPackage::GetImportFields()
 {
     QList<int> codes;

@@ -11,6 +11,7 @@
 #include "model/ModelResultHooks.h"
 #include "packages/PackageOutputUnits.h"
 #include "values/SettingTable.h"
+#include "values/SettingsDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -191,16 +192,12 @@ void ZModflowLAKPackage::LoadPackageSettings()
 
 bool ZModflowLAKPackage::SavePackageSettings()
 {
-    QByteArray document;
-    QXmlStreamWriter writer(&document);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Package"));
-    lakePackageSettings().write(writer, *this);
-    RecordXml::write(writer, kLakeCount, int(m_Lakes.size()));
-    for (int i = 0; i < m_Lakes.size(); ++i)
-        m_Lakes.value(i).writeSettingsXML(writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    const QByteArray document = SettingsDocument::write(QStringLiteral("Package"), [this](QXmlStreamWriter& writer) {
+        lakePackageSettings().write(writer, *this);
+        RecordXml::write(writer, kLakeCount, int(m_Lakes.size()));
+        for (int i = 0; i < m_Lakes.size(); ++i)
+            m_Lakes.value(i).writeSettingsXML(writer);
+    });
     m_NumberOfLakes = m_Lakes.size();
     m_SettingsLoaded = true;  // what is stored is what is held
     return ModelDataStore::writeByteArray(modelId(), kLakeTable, key + kSettingsSuffix, -1, -1, -1, document);
@@ -210,33 +207,28 @@ bool ZModflowLAKPackage::SavePackageSettings()
 // records written before, which hold one size for every system.
 QByteArray ZModflowLAKPackage::periodDocument(const Lakes& lakes, const SublakeSystems& systems, bool newRates) const
 {
-    QByteArray document;
-    QXmlStreamWriter writer(&document);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Settings"));
-    RecordXml::write(writer, "LakeDataVersion", m_LakeDataVersion);
-    RecordXml::write(writer, kNewRatesAttribute, newRates);
-    writer.writeStartElement(QStringLiteral("Lakes"));
-    RecordXml::write(writer, kLakeCount, int(lakes.size()));
-    for (const ZModflowLake& lake : lakes)
-        lake.writePeriodXML(writer);
-    writer.writeEndElement();
-    writer.writeStartElement(QStringLiteral("SublakeSystems"));
-    RecordXml::write(writer, kSystemCount, int(systems.size()));
-    if (!systems.isEmpty()) {
-        RecordXml::write(writer, kFirstSystemSize, int(systems.first().size()));
-        QList<int> sizes;
+    return SettingsDocument::write(QStringLiteral("Settings"), [&](QXmlStreamWriter& writer) {
+        RecordXml::write(writer, "LakeDataVersion", m_LakeDataVersion);
+        RecordXml::write(writer, kNewRatesAttribute, newRates);
+        writer.writeStartElement(QStringLiteral("Lakes"));
+        RecordXml::write(writer, kLakeCount, int(lakes.size()));
+        for (const ZModflowLake& lake : lakes)
+            lake.writePeriodXML(writer);
+        writer.writeEndElement();
+        writer.writeStartElement(QStringLiteral("SublakeSystems"));
+        RecordXml::write(writer, kSystemCount, int(systems.size()));
+        if (!systems.isEmpty()) {
+            RecordXml::write(writer, kFirstSystemSize, int(systems.first().size()));
+            QList<int> sizes;
+            for (const QList<ZSubLake>& system : systems)
+                sizes.append(system.size());
+            RecordXml::write(writer, kSystemSizes, sizes);
+        }
         for (const QList<ZSubLake>& system : systems)
-            sizes.append(system.size());
-        RecordXml::write(writer, kSystemSizes, sizes);
-    }
-    for (const QList<ZSubLake>& system : systems)
-        for (const ZSubLake& entry : system)
-            entry.writeXML(writer);
-    writer.writeEndElement();
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return document;
+            for (const ZSubLake& entry : system)
+                entry.writeXML(writer);
+        writer.writeEndElement();
+    });
 }
 
 bool ZModflowLAKPackage::readPeriodRecord(int period, Lakes& lakes, SublakeSystems& systems) const

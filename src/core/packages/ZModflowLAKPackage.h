@@ -139,7 +139,6 @@ public:
     // Variable 0 lake numbers, 1 leakances, 2 parameter numbers: the loaded array goes through
     // the framework's work array (currentValues) to the framework's export, imports and
     // modification, stored under its own array name; another variable exchanges nothing.
-    FilterFormatList getExportFormats() override;
     bool exportToFile(const QString& fileName, int format, int variable, const QList<double>& parameters) override;
     PackageDataExchange* dataExchange() override { return this; }
 

@@ -31,17 +31,6 @@ QList<double>* ZModflowLAKPackage::loadedArray(int variable)
     }
 }
 
-ZObjectData::FilterFormatList ZModflowLAKPackage::getExportFormats()
-{
-    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
-                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D),
-                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray3D)};
-    if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
-        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
-    formats << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv) << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster);
-    return formats;
-}
-
 void ZModflowLAKPackage::afterExchange(int layer)
 {
     currentValues = m_LKARR;  // the work array as the loaded layer leaves it

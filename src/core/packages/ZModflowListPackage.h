@@ -367,22 +367,11 @@ public:
     // ---- Data tools (ZModflowListPackageDataTools.h): cell files, one value from array files,
     // the "cells" shapefile of the current layer, value changes over periods and from stored
     // arrays. A data field is a position of getVariables() and the record value of that index. ----
-    static constexpr int kAllCellsFormat = 100;    // a cell file with every record
-    static constexpr int kLayerCellsFormat = 101;  // the same with the current layer's records
     static constexpr int kCreateOperation = 9;     // "Create" of the imports and copies
-    // What a package's cell file says and holds.
-    struct CellFileLayout
-    {
-        QString firstLine;       // "#Wells -- Exported from Gravale"
-        QString marker;          // looked for, upper case, in the header lines: "#WELLS"
-        QString countComment;    // " -- number of wells"
-        QString columnsComment;  // after the first data line: "-- Layer Row Column Q Density ParameterNumber"
-        QString refusal;         // the message for a file without the marker
-        int fieldCount = 0;      // fields a data line needs, layer, row and column included
-        QString optionLine;      // a package option's line after the version line; none when empty
-    };
-    virtual CellFileLayout cellFileLayout() const;
-    // The data-tool name of whole records ("Wells"): import field 0 and the file filters.
+    // The layout of the kind's row (ZModflowListPackageBase::cellFileLayoutOfKind), the columns
+    // comment made of the record's fields where the row names none.
+    CellFileLayout cellFileLayout() const;
+    // The data-tool name of whole records ("Wells"): import field 0.
     virtual QString cellsEntryName() const { return cellsEntryNameOfKind(); }
     // The fields of a data line after layer, row and column, each followed by a blank; the same
     // fields as texts; and the record such fields make (read from the line's field `first` on).
@@ -422,7 +411,6 @@ public:
     KeyLabelList getImportVariables() override;  // the entry of whole records, then getVariables()
     KeyLabelList getExportVariables() override;  // the entry of whole records only
     FilterFormatList getImportFormats() override;
-    FilterFormatList getExportFormats() override;
     // Import variable -> its formats: whole records take the cell files, each field the arrays.
     QMap<int, QList<int>> GetImportFields() override;
     // The loaded records (format 101: those of the current layer) as a cell file.

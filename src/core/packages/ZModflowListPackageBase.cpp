@@ -25,6 +25,7 @@
 #include "formats/ZModflowParameterFiles.h"
 #include "files/ScratchText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -89,37 +90,40 @@ QString ZModflowListPackageBase::openFailureText(const QString& path, bool templ
            QStringLiteral("\r\n");
 }
 
-namespace {
-
-// The package-kind table's row of a data type; an empty row for a type without a kind.
-const PackageKindInfo& kindInfoOfType(int dataType)
-{
-    static const PackageKindInfo none;
-    PackageKind kind;
-    return PackageKindTable::kindOfType(dataType, kind) ? PackageKindTable::info(kind) : none;
-}
-
-}  // namespace
-
 QString ZModflowListPackageBase::fileType() const
 {
-    return kindInfoOfType(m_Type).fileType;
+    return PackageKindTable::infoOfType(m_Type).fileType;
 }
 
 int ZModflowListPackageBase::fileUnit() const
 {
-    return kindInfoOfType(m_Type).fileUnit;
+    return PackageKindTable::infoOfType(m_Type).fileUnit;
 }
 
 int ZModflowListPackageBase::importHeaderCountFields() const
 {
-    return std::max(1, kindInfoOfType(m_Type).importHeaderCountFields);
+    return std::max(1, PackageKindTable::infoOfType(m_Type).importHeaderCountFields);
 }
 
 QString ZModflowListPackageBase::cellsEntryNameOfKind() const
 {
-    const QString name = kindInfoOfType(m_Type).cellsEntryName;
+    const QString name = PackageKindTable::infoOfType(m_Type).cellsEntryName;
     return name.isEmpty() ? fileType() + QStringLiteral(" Cells") : name;
+}
+
+ZModflowListPackageBase::CellFileLayout ZModflowListPackageBase::cellFileLayoutOfKind() const
+{
+    const PackageKindInfo& kind = PackageKindTable::infoOfType(m_Type);
+    CellFileLayout layout;
+    layout.firstLine = kind.cellFileTitle + QStringLiteral(" -- Exported from Gravale");
+    layout.marker = kind.cellFileTitle.toUpper();
+    layout.countComment = QStringLiteral(" -- number of ") + kind.cellFileCounted;
+    if (kind.cellFileRefusal)
+        layout.refusal = QCoreApplication::translate(kind.cellFileRefusalContext, kind.cellFileRefusal);
+    layout.columnsComment = kind.cellFileColumns;
+    if (!kind.cellFileOption.isEmpty())
+        layout.optionLine = QStringLiteral("%1 -- %2").arg(cellFileOptionValue()).arg(kind.cellFileOption);
+    return layout;
 }
 
 QString ZModflowListPackageBase::GetNameFileEntry()
@@ -683,7 +687,7 @@ void ZModflowListPackageBase::warnOfMissingFields(const ImportLines& lines, QTex
 QString ZModflowListPackageBase::importedParameterProblem(const QString& type, qint64 listEntries,
                                                          const ListFileHeader& header) const
 {
-    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    const PackageKindInfo& kind = PackageKindTable::infoOfType(m_Type);
     const QString typeProblem = kind.listParameterType.isEmpty()
                                     ? QString()
                                     : ZModflowUtility::parameterTypeProblem(type, {kind.listParameterType}, kind.fileType);
@@ -698,7 +702,7 @@ QString ZModflowListPackageBase::importedParameterProblem(const QString& type, q
 
 QString ZModflowListPackageBase::importedPeriodProblem(int activeRecords, const ListFileHeader& header) const
 {
-    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    const PackageKindInfo& kind = PackageKindTable::infoOfType(m_Type);
     // The engine counts the records it reads: a period of none is no fault.
     const int most = header.counts.value(0);
     if (activeRecords > 0 && activeRecords > most)
@@ -711,7 +715,7 @@ QString ZModflowListPackageBase::importedPeriodProblem(int activeRecords, const 
 
 int ZModflowListPackageBase::firstPeriodReuse(const ImportLines& lines, QTextStream& log, int itmp) const
 {
-    const QString records = kindInfoOfType(m_Type).activeRecords;
+    const QString records = PackageKindTable::infoOfType(m_Type).activeRecords;
     PackageKind kind;
     if (PackageKindTable::kindOfType(m_Type, kind) && kind == PackageKind::CHD)
         lines.refuse(QStringLiteral("ITMP is %1 in stress period 1; the engine reuses the %2 of the period before, and "
@@ -729,7 +733,7 @@ int ZModflowListPackageBase::firstPeriodReuse(const ImportLines& lines, QTextStr
 
 void ZModflowListPackageBase::requireActiveRoom(const ImportLines& lines, const ListFileHeader& header) const
 {
-    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    const PackageKindInfo& kind = PackageKindTable::infoOfType(m_Type);
     // The engine keeps a record's layer, row, column, values and auxiliary variables as 4-byte
     // reals, in one array for the active records and the parameters' lists after them.
     const int values = 3 + importLineValueCount() + int(header.auxiliaryNames.size()) + engineRecordSlots();
@@ -753,7 +757,7 @@ void ZModflowListPackageBase::warnOfActiveCount(QTextStream& log, const ImportLi
     const int read = header.counts.value(0);
     if (!ModflowInputReader::roomFarFromRecords(read, largestPeriod))
         return;
-    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    const PackageKindInfo& kind = PackageKindTable::infoOfType(m_Type);
     lines.warn(log,
                QStringLiteral("%1 is %2, and the stress periods hold at most %3 active %4; the file is written with %3")
                    .arg(kind.activeCountName)

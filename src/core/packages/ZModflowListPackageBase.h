@@ -71,6 +71,24 @@ public:
     virtual int fileUnit() const;
     // The kind's data-tool name of whole records ("Wells"); the file type and " Cells" without one.
     QString cellsEntryNameOfKind() const;
+
+    // ---- The cell files of the data tools ----
+    // What a package's cell file says and holds.
+    struct CellFileLayout
+    {
+        QString firstLine;       // "#Wells -- Exported from Gravale"
+        QString marker;          // looked for, upper case, in the header lines: "#WELLS"
+        QString countComment;    // " -- number of wells"
+        QString columnsComment;  // after the first data line: "-- Layer Row Column Q Density ParameterNumber"
+        QString refusal;         // the message for a file without the marker
+        int fieldCount = 0;      // fields a data line needs, layer, row and column included
+        QString optionLine;      // a package option's line after the version line; none when empty
+    };
+    // The texts of the kind's cell file from its row of the package-kind table; the columns
+    // comment only where the row names one, no field count.
+    CellFileLayout cellFileLayoutOfKind() const;
+    // The value the cell file's option line gives the option its row names (0 by default).
+    virtual int cellFileOptionValue() const { return 0; }
     // Item 2 of the file, with CR LF, for the largest record count of the used periods.
     virtual QString headerLine(int maxCount) = 0;
     // The comment after ITMP and NP of period p (1-based).

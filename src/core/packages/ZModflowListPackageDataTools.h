@@ -23,22 +23,20 @@
 #include <memory>
 
 template <class Record>
-typename ZModflowListPackage<Record>::CellFileLayout ZModflowListPackage<Record>::cellFileLayout() const
+ZModflowListPackageBase::CellFileLayout ZModflowListPackage<Record>::cellFileLayout() const
 {
-    CellFileLayout layout;
-    layout.firstLine = QStringLiteral("#%1Cells -- Exported from Gravale").arg(fileType());
-    layout.marker = QStringLiteral("#%1CELLS").arg(fileType().toUpper());
-    layout.countComment = QStringLiteral(" -- number of %1 cell instances").arg(fileType());
-    layout.refusal = QCoreApplication::translate("ZModflowListPackage", "The file does not contain %1 data.").arg(fileType());
+    CellFileLayout layout = cellFileLayoutOfKind();
     if (fieldTable()) {
-        layout.columnsComment = fieldTable()->cellFileColumnsComment();
+        if (layout.columnsComment.isEmpty())
+            layout.columnsComment = fieldTable()->cellFileColumnsComment();
         layout.fieldCount = 3 + fieldTable()->cellFileColumnCount();
         return layout;
     }
-    QString columns = QStringLiteral("-- Layer Row Column");
-    for (int i = 0; i < Record::valueCount(); ++i)
-        columns += QStringLiteral(" Value%1").arg(i + 1);
-    layout.columnsComment = columns;
+    if (layout.columnsComment.isEmpty()) {
+        layout.columnsComment = QStringLiteral("-- Layer Row Column");
+        for (int i = 0; i < Record::valueCount(); ++i)
+            layout.columnsComment += QStringLiteral(" Value%1").arg(i + 1);
+    }
     layout.fieldCount = 3 + Record::valueCount();
     return layout;
 }
@@ -114,14 +112,6 @@ template <class Record>
 ZObjectData::KeyLabelList ZModflowListPackage<Record>::getExportVariables()
 {
     return {{cellsEntryName(), cellsEntryName()}};
-}
-
-template <class Record>
-ZObjectData::FilterFormatList ZModflowListPackage<Record>::getExportFormats()
-{
-    const QString patterns = QStringLiteral("*.%1Cells").arg(fileType());
-    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, cellsEntryName(), patterns),
-            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, cellsEntryName(), patterns)};
 }
 
 template <class Record>

@@ -12,6 +12,7 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
+#include "values/SettingsDocument.h"
 
 #include <QSet>
 #include <QVector>
@@ -191,18 +192,13 @@ void ZModflowRESPackage::ClearCurrentData()
 
 QByteArray ZModflowRESPackage::settingsDocument(int cellCount) const
 {
-    QByteArray document;
-    QXmlStreamWriter writer(&document);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Package"));
-    resSettings().write(writer, *this);
-    RecordXml::write(writer, kCellCount, cellCount);
-    RecordXml::write(writer, kReservoirCount, int(m_reservoirs.size()));
-    for (const Reservoir& reservoir : m_reservoirs)
-        reservoir.writeXML(writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return document;
+    return SettingsDocument::write(QStringLiteral("Package"), [&](QXmlStreamWriter& writer) {
+        resSettings().write(writer, *this);
+        RecordXml::write(writer, kCellCount, cellCount);
+        RecordXml::write(writer, kReservoirCount, int(m_reservoirs.size()));
+        for (const Reservoir& reservoir : m_reservoirs)
+            reservoir.writeXML(writer);
+    });
 }
 
 bool ZModflowRESPackage::writeCellsHeader(int period, int count)

@@ -180,7 +180,6 @@ public:
 
     // ---- Cell files, arrays and the shapefile (ZModflowRESPackageDataTools.cpp) ----
     FilterFormatList getImportFormats() override;
-    FilterFormatList getExportFormats() override;
     KeyLabelList getImportVariables();
     KeyLabelList getExportVariables();
     QMap<int, QList<int>> GetImportFields();

@@ -22,15 +22,10 @@
 
 namespace {
 
-constexpr int kReservoirCellsFormat = 100;
+constexpr int kReservoirCellsFormat = ZModflowPackage::kAllCellsFormat;
 constexpr int kMatrixFormat = 0;
 constexpr int kModflowArrayFormat = 1;
 constexpr int kCreateReservoirCells = 9;
-ExchangeFormat reservoirCells()
-{
-    return ExchangeFormat::cellFile(ExchangeFormat::AllCells, kReservoirCellsFormat, QStringLiteral("Reservior Cells"),
-                                    QStringLiteral("*.RESCells"));
-}
 const char* const kReservoirCellsMarker = "#ReservoirCells";
 const char* const kWholeCells = "Reservior";
 
@@ -43,13 +38,9 @@ QString cellFileReal(double value)
 
 ZObjectData::FilterFormatList ZModflowRESPackage::getImportFormats()
 {
-    return {reservoirCells(), ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
-            ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
-}
-
-ZObjectData::FilterFormatList ZModflowRESPackage::getExportFormats()
-{
-    return {reservoirCells()};
+    return kindRecordFileFormats()
+           + FilterFormatList{ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+                              ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::KeyLabelList ZModflowRESPackage::getImportVariables()

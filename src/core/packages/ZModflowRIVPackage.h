@@ -66,11 +66,8 @@ public:
     ShapeRules shapeRules() const override { return {kPolylineValues, 0, 6, 2, true}; }
 
     // ---- Data tools (the list packages' routines with the river fields) ----
-    CellFileLayout cellFileLayout() const override;
-    // The file filters name "River Cells" (the entry of whole records, "Rivers", is the
-    // kind's), and the current layer's cells are picked from any file (the import dialog tells a
-    // river cell file by its marker).
-    FilterFormatList getExportFormats() override;
+    // The current layer's cells are picked from any file (the import dialog tells a river cell
+    // file by its marker).
     FilterFormatList getImportFormats() override;
     // "Create" makes records of conductance 1e-20 before it sets the field.
     ZModflowRiverCell createdRecord(int layer, int row, int column) const override;

@@ -19,6 +19,7 @@
 #include "packages/CellRecordXml.h"
 #include "packages/RecordFieldTable.h"
 #include "project/StoredFileNames.h"
+#include "values/SettingsDocument.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
@@ -132,19 +133,14 @@ ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
 void ZModflowSFR2Package::WriteSettingsXML()
 {
     m_DataVersion = QStringLiteral("2.10");
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("ObjectData"));
-    w.writeStartElement(QStringLiteral("Settings"));
-    sfr2Settings().write(w, *this);
-    w.writeEndElement();
-    w.writeStartElement(QStringLiteral("Reaches"));
-    RecordXml::write(w, kReaches, Reaches);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    writeSettingsDocument(bytes);
+    writeSettingsDocument(SettingsDocument::write(QStringLiteral("ObjectData"), [this](QXmlStreamWriter& w) {
+        w.writeStartElement(QStringLiteral("Settings"));
+        sfr2Settings().write(w, *this);
+        w.writeEndElement();
+        w.writeStartElement(QStringLiteral("Reaches"));
+        RecordXml::write(w, kReaches, Reaches);
+        w.writeEndElement();
+    }));
 }
 
 void ZModflowSFR2Package::ReadSettingsXML()

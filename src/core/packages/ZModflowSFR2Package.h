@@ -226,7 +226,7 @@ public:
     static const RecordFieldTable<CrossSectionPoint>& crossSectionFields();
     static double attribute(const ZModflowSFR2Cell& reach, int k);
     static void setAttribute(ZModflowSFR2Cell& reach, int k, double value);
-    static constexpr int kReachFileFormat = 100;
+    static constexpr int kReachFileFormat = kAllCellsFormat;
     // The attributes' labels, keyed as the matrix view's arrays.
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
     const char* variableField(const QString& variableKey) const override;
@@ -234,7 +234,6 @@ public:
     KeyLabelList getImportVariables() override;
     KeyLabelList getExportVariables() override;
     FilterFormatList getImportFormats() override;
-    FilterFormatList getExportFormats() override;
     QMap<int, QList<int>> GetImportFields() override;
     QList<int> GetExportFields();
     // The ".SFR2Cells" reach file of every reach.

@@ -73,12 +73,6 @@ void fillSpecies(QList<double>& values, double with)
         values.append(with);
 }
 
-ExchangeFormat sfr2ReachFile()
-{
-    return ExchangeFormat::cellFile(ExchangeFormat::AllCells, ZModflowSFR2Package::kReachFileFormat,
-                                    QStringLiteral("Stream Cells"), QStringLiteral("*.SFR2Cells"));
-}
-
 }  // namespace
 
 // ---- Attributes ----
@@ -253,13 +247,9 @@ ZObjectData::KeyLabelList ZModflowSFR2Package::getExportVariables()
 
 ZObjectData::FilterFormatList ZModflowSFR2Package::getImportFormats()
 {
-    return {sfr2ReachFile(), ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
-            ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
-}
-
-ZObjectData::FilterFormatList ZModflowSFR2Package::getExportFormats()
-{
-    return {sfr2ReachFile()};
+    return kindRecordFileFormats()
+           + FilterFormatList{ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+                              ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 QList<int> ZModflowSFR2Package::GetExportFields()

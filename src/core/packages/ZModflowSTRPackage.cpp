@@ -14,6 +14,7 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/PestParameterNames.h"
 #include "model/ss.h"
+#include "values/SettingsDocument.h"
 
 #include <QHash>
 #include <QMap>
@@ -53,14 +54,8 @@ ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
 
 void ZModflowSTRPackage::SavePackageSettings()
 {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("Settings"));
-    strSettings().write(w, *this);
-    w.writeEndElement();
-    w.writeEndDocument();
-    writeSettingsDocument(bytes);
+    writeSettingsDocument(SettingsDocument::write(QStringLiteral("Settings"),
+                                                  [this](QXmlStreamWriter& w) { strSettings().write(w, *this); }));
 }
 
 void ZModflowSTRPackage::LoadPackageSettings()

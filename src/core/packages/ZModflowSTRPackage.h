@@ -31,7 +31,7 @@ public:
     // Parameter numbers 1 to 9999 name the PEST parameters "STR_<n>".
     static constexpr int kParameterNumberLimit = 10000;
     // Format ids of the data tools.
-    static constexpr int kReachFileFormat = 100;
+    static constexpr int kReachFileFormat = kAllCellsFormat;
     static constexpr int kMatrixFormat = 0;
     static constexpr int kModflowArrayFormat = 1;
 
@@ -196,7 +196,6 @@ public:
     KeyLabelList getImportVariables() override;
     KeyLabelList getExportVariables() override;
     FilterFormatList getImportFormats() override;
-    FilterFormatList getExportFormats() override;
     QMap<int, QList<int>> GetImportFields() override;
     QList<int> GetOperationFormats() override;
     // The reach file of the loaded period (the format and further choices are not used).

@@ -22,12 +22,6 @@
 
 namespace {
 
-ExchangeFormat strReachFile()
-{
-    return ExchangeFormat::cellFile(ExchangeFormat::AllCells, ZModflowSTRPackage::kReachFileFormat,
-                                    QStringLiteral("Stream Cells"), QStringLiteral("*.STRCells"));
-}
-
 QString strFileReal(double value)
 {
     return QString::number(value, 'G', 15);
@@ -77,13 +71,9 @@ ZObjectData::KeyLabelList ZModflowSTRPackage::getExportVariables()
 
 ZObjectData::FilterFormatList ZModflowSTRPackage::getImportFormats()
 {
-    return {strReachFile(), ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
-            ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
-}
-
-ZObjectData::FilterFormatList ZModflowSTRPackage::getExportFormats()
-{
-    return {strReachFile()};
+    return kindRecordFileFormats()
+           + FilterFormatList{ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+                              ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 QMap<int, QList<int>> ZModflowSTRPackage::GetImportFields()

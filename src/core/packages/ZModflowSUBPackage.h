@@ -114,7 +114,6 @@ public:
 
     // ---- Data tools: a field is a position in getVariables (ZModflowSUBPackageExchange.cpp) ----
     FilterFormatList getImportFormats() override;
-    FilterFormatList getExportFormats() override;
     QMap<int, QList<int>> GetImportFields() override;
     PackageDataExchange* dataExchange() override { return this; }
 

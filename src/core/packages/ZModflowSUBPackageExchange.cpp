@@ -54,12 +54,7 @@ void ZModflowSUBPackage::finishFieldOperation()
 
 ZObjectData::FilterFormatList ZModflowSUBPackage::getImportFormats()
 {
-    return layerArrayFormats(true);
-}
-
-ZObjectData::FilterFormatList ZModflowSUBPackage::getExportFormats()
-{
-    return layerArrayFormats(false);
+    return layerArrayImportFormats();
 }
 
 QMap<int, QList<int>> ZModflowSUBPackage::GetImportFields()

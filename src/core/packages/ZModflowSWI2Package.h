@@ -124,7 +124,6 @@ public:
 
     // ---- Data tools and the matrix view (ZModflowSWI2PackageExchange.cpp) ----
     FilterFormatList getImportFormats() override;
-    FilterFormatList getExportFormats() override;
     QMap<int, QList<int>> GetImportFields() override;
     QMap<QString, QList<double>> GetDataMap() const override;
     QMap<QString, QList<double>> GetValueRangeMap() const override;

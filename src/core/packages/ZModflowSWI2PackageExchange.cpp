@@ -29,12 +29,7 @@ double ZModflowSWI2Package::GetCellValue(int index3D, int field)
 
 ZObjectData::FilterFormatList ZModflowSWI2Package::getImportFormats()
 {
-    return layerArrayFormats(true);
-}
-
-ZObjectData::FilterFormatList ZModflowSWI2Package::getExportFormats()
-{
-    return layerArrayFormats(false);
+    return layerArrayImportFormats();
 }
 
 QMap<int, QList<int>> ZModflowSWI2Package::GetImportFields()

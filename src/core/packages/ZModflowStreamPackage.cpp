@@ -9,6 +9,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "values/SettingsDocument.h"
 
 namespace {
 
@@ -101,14 +102,10 @@ bool ZModflowStreamPackage::writePeriodDocument(int period, const char* versionN
 {
     if (markPeriod)
         SetPeriodStatus(period, 1, 1);
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("Data"));
-    RecordXml::write(w, versionName, CellDataVersion);
-    writeContent(w);
-    w.writeEndElement();
-    w.writeEndDocument();
+    const QByteArray bytes = SettingsDocument::write(QStringLiteral("Data"), [&](QXmlStreamWriter& w) {
+        RecordXml::write(w, versionName, CellDataVersion);
+        writeContent(w);
+    });
     return ModelDataStore::writeByteArray(modelId(), kStreamDocuments, key + QStringLiteral("_cellsXML"), -1, period,
                                            -1, bytes);
 }

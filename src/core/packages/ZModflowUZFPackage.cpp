@@ -17,6 +17,7 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -312,16 +313,13 @@ QMap<QString, QList<double>> ZModflowUZFPackage::GetValueRangeMap() const
     return ranges;
 }
 
+// The import takes the files the export writes (with their patterns) but no shapefile.
 ZObjectData::FilterFormatList ZModflowUZFPackage::getImportFormats()
 {
-    return ZModflowArealPackage::getExportFormats();
-}
-
-ZObjectData::FilterFormatList ZModflowUZFPackage::getExportFormats()
-{
-    FilterFormatList formats = ZModflowArealPackage::getExportFormats();
-    if (model && sessionOf(model)->isGeographicProject())
-        formats << ArrayExchangeFormats::forExport(ExchangeFormat::Shapefile);
+    FilterFormatList formats = getExportFormats();
+    formats.erase(std::remove_if(formats.begin(), formats.end(),
+                                 [](const ExchangeFormat& format) { return format.kind == ExchangeFormat::Shapefile; }),
+                  formats.end());
     return formats;
 }
 

@@ -65,7 +65,6 @@ public:
 
     QMap<QString, QList<double>> GetValueRangeMap() const override;
     FilterFormatList getImportFormats() override;
-    FilterFormatList getExportFormats() override;
     // The rows of the present settings in the order of the file's items: IRUNBND after IUZFBND,
     // THTR, THTI, PET, EXTDP and EXTWC only where the settings use them.
     QList<PropertyRow> CellInfoRows(int index3D) override;

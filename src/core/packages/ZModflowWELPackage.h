@@ -48,9 +48,6 @@ public:
     // A layer copied onto another takes its polygons and polylines along.
     bool copiesShapesWithLayer() const override { return true; }
 
-    // ---- Data tools (the list packages' routines with the well fields) ----
-    CellFileLayout cellFileLayout() const override;
-
     // ---- Well files and the removal of wells by rate (ZModflowWELPackageWells.cpp) ----
     // Appends the wells of a well file: each well's rate of a period split over the layers by
     // the transmissivity of its screens, injection wells with their concentrations; every period

@@ -2,6 +2,7 @@
 
 #include "shapes/ShapeFormatError.h"
 #include "shapes/ShapeTextFunctions.h"
+#include "values/SettingsDocument.h"
 
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -14,15 +15,10 @@ namespace {
 template <typename Shape>
 QByteArray toDocument(QList<Shape>& shapes)
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("ObjectData"));
-    for (Shape& shape : shapes)
-        shape.writeXML(writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return bytes;
+    return SettingsDocument::write(QStringLiteral("ObjectData"), [&shapes](QXmlStreamWriter& writer) {
+        for (Shape& shape : shapes)
+            shape.writeXML(writer);
+    });
 }
 
 template <typename Shape, typename Make>

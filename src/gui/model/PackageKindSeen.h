@@ -2,6 +2,7 @@
 
 #include "model/PackageEditTools.h"
 
+#include <QList>
 #include <QString>
 
 // What a person sees of a package kind: one row of the interface's package-kind table
@@ -20,4 +21,11 @@ struct PackageKindSeen {
     QString flowChoice;
     // What the tools offer while a "Packages" entry edits the kind's packages.
     PackageEditTools editTools;
+    // The kind's cell-by-cell flow terms the result maps offer while its package is active: the
+    // caption and the result map's id ("Drain (Cell-by-Cell Flow)", 6).
+    struct FlowTerm {
+        QString caption;
+        int resultId = 0;
+    };
+    QList<FlowTerm> flowTerms;
 };

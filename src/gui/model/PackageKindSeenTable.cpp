@@ -149,6 +149,29 @@ constexpr FlowRow kFlowRows[] = {
     {Kind::UPW, "Upstream Weighting (UPW)"},
 };
 
+// The boundary kinds' cell-by-cell flow terms in the order the result maps list them (a kind's
+// terms side by side), each with its result map's id.
+struct FlowTermRow {
+    Kind kind;
+    const char* caption;
+    int resultId;
+};
+
+// clang-format off
+constexpr FlowTermRow kFlowTermRows[] = {
+    {Kind::DRN,  "Drain (Cell-by-Cell Flow)",                       6},
+    {Kind::DRT,  "Drain with Return Flow (Cell-by-Cell Flow)",      7},
+    {Kind::GHB,  "General Head Boundary (Cell-by-Cell Flow)",       8},
+    {Kind::RIV,  "River Leakage (Cell-by-Cell Flow)",               9},
+    {Kind::STR,  "STR Stream Leakage (Cell-by-Cell Flow)",          10},
+    {Kind::STR,  "STR Stream Flow Out (Cell-by-Cell Flow)",         11},
+    {Kind::SFR2, "SFR2 Stream Leakage (Cell-by-Cell Flow)",         200},
+    {Kind::EVT,  "Evapotranspiration (Cell-by-Cell Flow)",          12},
+    {Kind::ETS,  "Evapotranspiration Segments (Cell-by-Cell Flow)", 13},
+    {Kind::RCH,  "Recharge (Cell-by-Cell Flow)",                    14},
+};
+// clang-format on
+
 PackageKindSeen seenOf(const PackageRow& row, int menuPlace)
 {
     PackageKindSeen seen;
@@ -182,6 +205,8 @@ const std::array<PackageKindSeen, PackageKindTable::kCount>& seenKinds()
             table[int(row.kind)] = seenOf(row, ++place);
         for (const FlowRow& row : kFlowRows)
             table[int(row.kind)].flowChoice = QString::fromLatin1(row.flowChoice);
+        for (const FlowTermRow& row : kFlowTermRows)
+            table[int(row.kind)].flowTerms.append({QString::fromLatin1(row.caption), row.resultId});
         return table;
     }();
     return kinds;
@@ -221,4 +246,13 @@ QStringList PackageKindSeenTable::flowChoices()
     for (PackageKind kind : PackageKindTable::kindsByPlace(&PackageKindInfo::flowPackagePlace))
         choices << of(kind).flowChoice;
     return choices;
+}
+
+QList<PackageKind> PackageKindSeenTable::flowTermKinds()
+{
+    QList<PackageKind> kinds;
+    for (const FlowTermRow& row : kFlowTermRows)
+        if (kinds.isEmpty() || kinds.last() != row.kind)
+            kinds << row.kind;
+    return kinds;
 }

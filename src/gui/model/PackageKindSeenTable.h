@@ -19,4 +19,6 @@ public:
     static bool hasTreeItem(PackageKind kind);
     // The internal flow packages' names in the order of the model's PrimaryFlowPackage.
     static QStringList flowChoices();
+    // The kinds with cell-by-cell flow terms, in the order the result maps list them.
+    static QList<PackageKind> flowTermKinds();
 };

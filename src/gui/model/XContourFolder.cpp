@@ -8,6 +8,7 @@
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
+#include "model/PackageKindSeenTable.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "app/XEnum.h"
@@ -125,26 +126,11 @@ void XContourFolder::appendFlowKinds()
     if (grid.discretization && grid.discretization->hasTransientPeriod())
         appendKind("Storage (Cell-by-Cell Flow)", 4);
     appendKind("Constant Head (Cell-by-Cell Flow)", 5);
-    const struct {
-        ResultPackageKind kind;
-        const char* caption;
-        int id;
-    } boundaries[] = {
-        {ResultPackageKind::DRN, "Drain (Cell-by-Cell Flow)", 6},
-        {ResultPackageKind::DRT, "Drain with Return Flow (Cell-by-Cell Flow)", 7},
-        {ResultPackageKind::GHB, "General Head Boundary (Cell-by-Cell Flow)", 8},
-        {ResultPackageKind::RIV, "River Leakage (Cell-by-Cell Flow)", 9},
-        {ResultPackageKind::STR, "STR Stream Leakage (Cell-by-Cell Flow)", 10},
-        {ResultPackageKind::STR, "STR Stream Flow Out (Cell-by-Cell Flow)", 11},
-        {ResultPackageKind::SFR2, "SFR2 Stream Leakage (Cell-by-Cell Flow)", 200},
-        {ResultPackageKind::EVT, "Evapotranspiration (Cell-by-Cell Flow)", 12},
-        {ResultPackageKind::ETS, "Evapotranspiration Segments (Cell-by-Cell Flow)", 13},
-        {ResultPackageKind::RCH, "Recharge (Cell-by-Cell Flow)", 14},
-    };
     const ModelPackageSet& packages = *packagesOf(model());
-    for (const auto& boundary : boundaries)
-        if (isActiveResultPackage(packages, boundary.kind))
-            appendKind(boundary.caption, boundary.id);
+    for (PackageKind kind : PackageKindSeenTable::flowTermKinds())
+        if (isActiveResultPackage(packages, kind))
+            for (const PackageKindSeen::FlowTerm& term : PackageKindSeenTable::of(kind).flowTerms)
+                m_resultKinds << ResultKind{term.caption, term.resultId};
     appendKind("Flow Right Face (Cell-by-Cell Flow)", 15);
     appendKind("Flow Front Face (Cell-by-Cell Flow)", 16);
     appendKind("Flow Lower Face (Cell-by-Cell Flow)", 17);

@@ -170,4 +170,67 @@ TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndHeaderCounts)
     EXPECT_EQ(river.importHeaderCountFields, 2);
 }
 
+// Every list kind (the multi-node wells' too) has its cell file's row, and the reservoirs and
+// streams name their record files. The import tells a list kind's file by the upper case of its
+// title anywhere in the header, so no title may carry another kind's; and the file filters pick
+// a kind's files by their patterns.
+TEST(PackageKindTableTest, ListKindsCarryTheirCellFiles)
+{
+    const QList<Kind> cellFileKinds = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::HFB, Kind::MNW1, Kind::RIV, Kind::WEL};
+    const QList<Kind> recordFileKinds = {Kind::RES, Kind::SFR2, Kind::STR};
+    QMap<QString, Kind> kindOfPatterns;
+    for (Kind kind : allKinds()) {
+        const Info& info = PackageKindTable::info(kind);
+        const bool cellFiles = !info.cellFileTitle.isEmpty();
+        EXPECT_EQ(cellFiles, cellFileKinds.contains(kind)) << int(kind);
+        EXPECT_EQ(info.layerCellFile, cellFiles) << int(kind);
+        if (!cellFiles) {
+            EXPECT_EQ(info.cellFileRefusal, nullptr) << int(kind);
+            EXPECT_EQ(info.cellFileSubject.isEmpty(), !recordFileKinds.contains(kind)) << int(kind);
+            EXPECT_EQ(info.cellFilePatterns.isEmpty(), !recordFileKinds.contains(kind)) << int(kind);
+            if (!info.cellFilePatterns.isEmpty()) {
+                EXPECT_FALSE(kindOfPatterns.contains(info.cellFilePatterns)) << qPrintable(info.cellFilePatterns);
+                kindOfPatterns.insert(info.cellFilePatterns, kind);
+            }
+            continue;
+        }
+        EXPECT_TRUE(info.cellFileTitle.startsWith('#')) << qPrintable(info.fileType);
+        EXPECT_FALSE(info.cellFileCounted.isEmpty()) << qPrintable(info.fileType);
+        ASSERT_NE(info.cellFileRefusal, nullptr) << qPrintable(info.fileType);
+        EXPECT_NE(info.cellFileRefusalContext, nullptr) << qPrintable(info.fileType);
+        EXPECT_FALSE(info.cellFileSubject.isEmpty()) << qPrintable(info.fileType);
+        EXPECT_TRUE(info.cellFilePatterns.startsWith("*.")) << qPrintable(info.fileType);
+        EXPECT_FALSE(kindOfPatterns.contains(info.cellFilePatterns)) << qPrintable(info.cellFilePatterns);
+        kindOfPatterns.insert(info.cellFilePatterns, kind);
+        for (Kind other : cellFileKinds) {
+            const QString otherTitle = PackageKindTable::info(other).cellFileTitle;
+            if (other != kind) {
+                EXPECT_FALSE(otherTitle.toUpper().contains(info.cellFileTitle.toUpper()))
+                    << qPrintable(info.cellFileTitle) << " in " << qPrintable(otherTitle);
+            }
+        }
+    }
+    EXPECT_EQ(PackageKindTable::info(Kind::DRT).cellFileOption, "IsReturnFlowActivated");
+    EXPECT_EQ(PackageKindTable::kindsWhere([](const Info& info) { return !info.cellFileOption.isEmpty(); }),
+              QList<Kind>{Kind::DRT});
+}
+
+// The kinds whose rows name their array export formats are the array kinds; each lists a format
+// once and none of them a record file (a kind with one exports its record files only).
+TEST(PackageKindTableTest, ArrayKindsNameTheirExportFormatsOnce)
+{
+    const QList<Kind> arrayKinds = PackageKindTable::kindsWhere([](const Info& info) { return !info.exportFormats.isEmpty(); });
+    EXPECT_EQ(arrayKinds, (QList<Kind>{Kind::EVT, Kind::ETS, Kind::IBS, Kind::LAK, Kind::RCH, Kind::SUB, Kind::SWI2, Kind::UZF}));
+    for (Kind kind : arrayKinds) {
+        const QList<ExchangeFormat::Kind>& formats = PackageKindTable::info(kind).exportFormats;
+        for (ExchangeFormat::Kind format : formats) {
+            EXPECT_EQ(formats.count(format), 1) << int(kind) << " " << int(format);
+            EXPECT_NE(format, ExchangeFormat::AllCells) << int(kind);
+            EXPECT_NE(format, ExchangeFormat::LayerCells) << int(kind);
+        }
+        EXPECT_EQ(formats.first(), ExchangeFormat::Matrix2D) << int(kind);
+        EXPECT_TRUE(PackageKindTable::info(kind).cellFileSubject.isEmpty()) << int(kind);
+    }
+}
+
 }  // namespace

@@ -121,6 +121,29 @@ TEST_F(ContourFolderTest, OfferedKindsFollowPackagesAndPeriods)
     EXPECT_EQ(folder->separatorPositions(), (QList<int>{3, texts.indexOf("Compaction (IBS)")}));
 }
 
+// Every active boundary package's flow terms stand between the constant-head and the face flows,
+// in their order whatever order the packages were made in, each with its result map's id.
+TEST_F(ContourFolderTest, EveryBoundaryKindsFlowTermsStandInTheirOrder)
+{
+    for (ContourPackageKind kind : {ContourPackageKind::RCH, ContourPackageKind::ETS, ContourPackageKind::EVT,
+                                    ContourPackageKind::SFR2, ContourPackageKind::STR, ContourPackageKind::RIV,
+                                    ContourPackageKind::GHB, ContourPackageKind::DRT, ContourPackageKind::DRN})
+        new LeastPackage(model, kind, "Boundary");
+    const QStringList texts = captions();
+    const int first = texts.indexOf("Constant Head (Cell-by-Cell Flow)") + 1;
+    const int end = texts.indexOf("Flow Right Face (Cell-by-Cell Flow)");
+    EXPECT_EQ(texts.mid(first, end - first),
+              (QStringList{"Drain (Cell-by-Cell Flow)", "Drain with Return Flow (Cell-by-Cell Flow)",
+                           "General Head Boundary (Cell-by-Cell Flow)", "River Leakage (Cell-by-Cell Flow)",
+                           "STR Stream Leakage (Cell-by-Cell Flow)", "STR Stream Flow Out (Cell-by-Cell Flow)",
+                           "SFR2 Stream Leakage (Cell-by-Cell Flow)", "Evapotranspiration (Cell-by-Cell Flow)",
+                           "Evapotranspiration Segments (Cell-by-Cell Flow)", "Recharge (Cell-by-Cell Flow)"}));
+    QList<int> ids;
+    for (int i = first; i < end; ++i)
+        ids << folder->resultKinds().at(i).id;
+    EXPECT_EQ(ids, (QList<int>{6, 7, 8, 9, 10, 11, 200, 12, 13, 14}));
+}
+
 TEST_F(ContourFolderTest, FlowMapsNeedTheirTermInTheBudgetFile)
 {
     StandInChildKinds standIns;

@@ -109,4 +109,30 @@ TEST(PackageKindSeenTableTest, KindsOutsideTheMenusShowNothing)
     EXPECT_GT(outside, 0) << "the basic, flow, output-control and gage kinds have no entry";
 }
 
+// The result maps offer the flow terms of boundary kinds only; a kind's terms stand side by side
+// (it is listed once), and no two terms share a caption or a result map.
+TEST(PackageKindSeenTableTest, FlowTermsAreTheBoundaryKindsEachWithItsOwnResultMap)
+{
+    const QList<Kind> termKinds = PackageKindSeenTable::flowTermKinds();
+    std::set<Kind> distinct(termKinds.begin(), termKinds.end());
+    EXPECT_EQ(int(distinct.size()), termKinds.size()) << "a kind's terms side by side";
+    QSet<QString> captions;
+    QSet<int> ids;
+    for (Kind kind : allKinds()) {
+        const QList<PackageKindSeen::FlowTerm>& terms = PackageKindSeenTable::of(kind).flowTerms;
+        EXPECT_EQ(terms.isEmpty(), !termKinds.contains(kind)) << nameOf(kind);
+        if (!terms.isEmpty()) {
+            EXPECT_TRUE(PackageKindTable::info(kind).boundary) << nameOf(kind);
+        }
+        for (const PackageKindSeen::FlowTerm& term : terms) {
+            EXPECT_TRUE(term.caption.endsWith(" (Cell-by-Cell Flow)")) << term.caption.toStdString();
+            EXPECT_FALSE(captions.contains(term.caption)) << term.caption.toStdString();
+            EXPECT_FALSE(ids.contains(term.resultId)) << term.resultId;
+            captions.insert(term.caption);
+            ids.insert(term.resultId);
+        }
+    }
+    EXPECT_EQ(PackageKindSeenTable::of(Kind::STR).flowTerms.size(), 2) << "leakage and flow out";
+}
+
 }  // namespace
