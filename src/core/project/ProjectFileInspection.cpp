@@ -121,12 +121,14 @@ struct NamesNotPlain
 };
 
 // What one pass over a document finds: its headers' names that are not plain, the file names it
-// stores that the rule of a file name refuses, and the sizes its pictures declare.
+// stores that the rule of a file name refuses, the sizes its pictures declare, and the names its
+// row's owner registered (StoredFileNames), to be judged with the row.
 struct DocumentScan
 {
     NamesNotPlain namesNotPlain;
     QStringList fileNames;
     QList<QSize> pictures;
+    QList<StoredFileNames::Name> registeredNames;
 };
 
 // A file name (the header's, a package's template's) is held to the rule of a file name as the
@@ -188,7 +190,7 @@ QSize storedPictureSize(QStringView attribute)
     }
 }
 
-DocumentScan scanDocument(const QByteArray& document)
+DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNames::Attribute>& registered)
 {
     DocumentScan scan;
     QBuffer device;
@@ -207,6 +209,7 @@ DocumentScan scanDocument(const QByteArray& document)
             if (size.isValid())
                 scan.pictures.append(size);
         }
+        StoredFileNames::addNamesOf(registered, attributes, scan.registeredNames);
     }
     return scan;
 }
@@ -297,12 +300,12 @@ QString largeGrid(const QString& model, const DeclaredGrid& grid, const QString&
         .arg(model).arg(grid.layers).arg(grid.rows).arg(grid.columns).arg(problem);
 }
 
-// The names a registered row holds (StoredFileNames) that the rule of a file name refuses, and its
+// The names of a registered row (StoredFileNames) that the rule of a file name refuses, and its
 // texts that their rule refuses, each named with the row.
-void addRegisteredFileNames(const QString& row, const QString& model, const QByteArray& stored, QStringList& fileNames,
-                            QStringList& texts)
+void addRegisteredFileNames(const QString& row, const QString& model, const QList<StoredFileNames::Name>& names,
+                            QStringList& fileNames, QStringList& texts)
 {
-    for (const StoredFileNames::Name& name : StoredFileNames::namesOf(row, stored)) {
+    for (const StoredFileNames::Name& name : names) {
         const QString problem = StoredFileNames::problemOf(name);
         if (!problem.isEmpty())
             (name.rule ? texts : fileNames)
@@ -505,13 +508,14 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
         }
         if (!inflated)
             continue;
-        const DocumentScan scan = scanDocument(document);
+        const QString row = QString::fromUtf8(q.text(0, "")), model = QString::fromUtf8(q.text(2, ""));
+        const DocumentScan scan = scanDocument(document, StoredFileNames::attributesOf(row));
         found.names += scan.namesNotPlain.leading;
         found.longNames += scan.namesNotPlain.tooLong;
         for (const QString& fileName : scan.fileNames)
             found.fileNames.append(QStringLiteral("%1 in %2").arg(fileName, named()));
-        addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")), document, found.fileNames,
-                               found.texts);
+        addRegisteredFileNames(row, model, scan.registeredNames + StoredFileNames::streamNamesOf(row, document),
+                               found.fileNames, found.texts);
         for (const QSize& picture : scan.pictures) {
             if (!BoundedPicture::fits(picture, BoundedPicture::kMostStoredPixels))
                 found.sizes.append(largePicture(named(), picture));
@@ -558,8 +562,10 @@ void ProjectFileInspection::checkStoredFileNames(CppSQLite3DB& database, const Q
             found.documentBytes += StoredBlob::claimedSize(bytes);
         if (found.documentBytes > kMostDocumentBytesInAll)
             continue;  // the sum refuses the project
-        addRegisteredFileNames(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(2, "")),
-                               StoredBlob::uncompress(bytes, length, kMostDocumentBytes), found.fileNames, found.texts);
+        const QString row = QString::fromUtf8(q.text(0, ""));
+        addRegisteredFileNames(row, QString::fromUtf8(q.text(2, "")),
+                               StoredFileNames::namesOf(row, StoredBlob::uncompress(bytes, length, kMostDocumentBytes)),
+                               found.fileNames, found.texts);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+#include <QXmlStreamAttributes>
 
 #include <functional>
 #include <initializer_list>
@@ -38,18 +40,7 @@ struct Name {
 
 using Reader = std::function<QList<Name>(const QByteArray& row)>;
 
-// Registers the reader of the rows of that name (matched without regard to case) in every
-// model; true, for a registration at load.
-bool add(const QString& rowName, const Reader& reader);
-// The names registered rows, in upper case.
-QStringList rowNames();
-// The names a stored row holds; none for a row no reader is registered for.
-QList<Name> namesOf(const QString& rowName, const QByteArray& row);
-// Why the name may not be written: its text's rule, or the rule of a file name for the name and
-// each name its engine reads of it on its line; empty when it may.
-QString problemOf(const Name& name);
-
-// A reader of an XML document's attributes: every element's attribute of each of these names,
+// An XML document's attributes that hold names: every element's attribute of each of these names,
 // its value in the settings' stored form (RecordXml), as `what` (one per attribute) names it,
 // read by its engine as `reading` says.
 struct Attribute {
@@ -59,6 +50,28 @@ struct Attribute {
     TextRule rule = nullptr;
     Line reading = Line::Whole;
 };
-Reader attributes(std::initializer_list<Attribute> read);
+struct Attributes {
+    QVector<Attribute> wanted;
+};
+Attributes attributes(std::initializer_list<Attribute> read);
+
+// Registers how the rows of that name (matched without regard to case) hold names in every
+// model: a reader of the row's stream, or the attributes of its document; true, for a
+// registration at load.
+bool add(const QString& rowName, const Reader& reader);
+bool add(const QString& rowName, const Attributes& read);
+// The names registered rows, in upper case.
+QStringList rowNames();
+// The names a stored row holds; none for a row nothing is registered for.
+QList<Name> namesOf(const QString& rowName, const QByteArray& row);
+// The same in two halves, for a check that reads each document's elements once for its own
+// sake: the attributes registered for the row (empty for most rows), the names one element's
+// attributes give of them, and the names the row's stream readers read.
+const QVector<Attribute>& attributesOf(const QString& rowName);
+void addNamesOf(const QVector<Attribute>& wanted, const QXmlStreamAttributes& element, QList<Name>& names);
+QList<Name> streamNamesOf(const QString& rowName, const QByteArray& row);
+// Why the name may not be written: its text's rule, or the rule of a file name for the name and
+// each name its engine reads of it on its line; empty when it may.
+QString problemOf(const Name& name);
 
 }  // namespace StoredFileNames
