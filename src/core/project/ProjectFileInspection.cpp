@@ -84,19 +84,27 @@ QString versionValue(CppSQLite3DB& database, const char* key)
     return value;
 }
 
-// A document read through a device: given the bytes themselves, the reader decodes them into
-// text whole, twice their size beside them; from a device it decodes a few kilobytes at a time.
-void openOn(QBuffer& device, const QByteArray& document)
+// What a document's reader is given. The bytes themselves it decodes into text whole, twice their
+// size beside them; from a device it decodes a few kilobytes at a time, at some cost a kilobyte:
+// a document up to this size is given whole.
+constexpr int kMostBytesReadWhole = 4 << 20;
+
+void readerOn(QXmlStreamReader& reader, QBuffer& device, const QByteArray& document)
 {
+    if (document.size() <= kMostBytesReadWhole) {
+        reader.addData(document);
+        return;
+    }
     device.setData(document);
     device.open(QIODevice::ReadOnly);
+    reader.setDevice(&device);
 }
 
 bool isWellFormedXml(const QByteArray& document)
 {
     QBuffer device;
-    openOn(device, document);
-    QXmlStreamReader reader(&device);
+    QXmlStreamReader reader;
+    readerOn(reader, device, document);
     while (!reader.atEnd())
         reader.readNext();
     return !reader.hasError();
@@ -179,6 +187,10 @@ QSize storedPictureSize(QStringView attribute)
 {
     static const unsigned char kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char head[4 + sizeof kPngStart];
+    // Four characters give at most three bytes: a shorter attribute cannot hold the head (most
+    // of a document's attributes are numbers and flags of a few bytes).
+    if (attribute.size() < 4 * int(sizeof head) / 3)
+        return {};
     if (base64bytes::decodeInto(attribute.left(64), head, int(sizeof head)) < int(sizeof head) ||
         (head[0] | head[1] | head[2] | head[3]) == 0 || std::memcmp(head + 4, kPngStart, sizeof kPngStart) != 0)
         return {};
@@ -194,8 +206,8 @@ DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNa
 {
     DocumentScan scan;
     QBuffer device;
-    openOn(device, document);
-    QXmlStreamReader reader(&device);
+    QXmlStreamReader reader;
+    readerOn(reader, device, document);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -273,8 +285,8 @@ struct DeclaredGrid
 DeclaredGrid declaredGrid(const QByteArray& sizeDocument)
 {
     QBuffer device;
-    openOn(device, sizeDocument);
-    QXmlStreamReader reader(&device);
+    QXmlStreamReader reader;
+    readerOn(reader, device, sizeDocument);
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Details"))
             continue;
@@ -382,7 +394,12 @@ void ProjectFileInspection::inspect(const QString& path, bool readOnly)
         database.openReadOnly(path.toUtf8().constData());
     else
         database.open(path.toUtf8().constData());
+    // The check's statements read in one transaction: SQLite takes its lock and looks at the file
+    // and its journal once, not once a statement.
+    database.exec("BEGIN;");
     readProject(database);
+    if (database.inTransaction())
+        database.exec("COMMIT;");
 }
 
 void ProjectFileInspection::readProject(CppSQLite3DB& database)
