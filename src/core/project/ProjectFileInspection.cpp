@@ -137,6 +137,7 @@ struct DocumentScan
     QStringList fileNames;
     QList<QSize> pictures;
     QList<StoredFileNames::Name> registeredNames;
+    bool wellFormed = false;
 };
 
 // A file name (the header's, a package's template's) is held to the rule of a file name as the
@@ -223,6 +224,7 @@ DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNa
         }
         StoredFileNames::addNamesOf(registered, attributes, scan.registeredNames);
     }
+    scan.wellFormed = !reader.hasError();
     return scan;
 }
 
@@ -413,14 +415,15 @@ void ProjectFileInspection::readProject(CppSQLite3DB& database)
         return;
     }
     m_version = versionValue(database, "Version Number");
-    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database);
+    std::optional<QStringList> undecodableObjects;
+    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database, undecodableObjects);
     if (!refusals.isEmpty()) {
         m_format = ZProjectFile::Format::Refused;
         m_unreadable = refusals.join(QStringLiteral(";\n"));
         return;
     }
     checkPages(database);
-    checkObjectsDecode(database);
+    checkObjectsDecode(database, undecodableObjects);
     m_format = database.tableExists("ModelDataStore") ? ZProjectFile::Format::OlderProject
                                                       : ZProjectFile::Format::Project;
 }
@@ -440,38 +443,54 @@ QStringList ProjectFileInspection::schemaNotOurs(CppSQLite3DB& database) const
 
 namespace {
 
+// The check reads in one transaction. A read that failed in it may leave SQLite's pager in its
+// error state, which only the transaction's end clears: the reads after it take a fresh one, as
+// each statement would outside a transaction.
+void readOnAfterFailure(CppSQLite3DB& database)
+{
+    if (database.inTransaction())
+        database.exec("ROLLBACK;");
+    database.exec("BEGIN;");
+}
+
 // Runs a read of the names check; a read that stops at a broken page ends only that read, since
 // the page check names the damage (and what the names check could not reach, the objects check
 // again as they read their names).
-void readPast(const std::function<void()>& read)
+void readPast(CppSQLite3DB& database, const std::function<void()>& read)
 {
     try {
         read();
     } catch (const CppSQLite3Exception& failure) {
         if (failure.code() == SQLITE_BUSY || failure.code() == SQLITE_READONLY)
             throw;
+        readOnAfterFailure(database);
     }
 }
 
 }  // namespace
 
-QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) const
+QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
+                                                      std::optional<QStringList>& undecodableObjects) const
 {
     StoredFindings found;
-    readPast([&] { checkDocuments(database, "SELECT GuidKey, Data, '' FROM Objects;", found); });
+    readPast(database, [&] {
+        QStringList undecodable;
+        checkDocuments(database, "SELECT GuidKey, Data, '' FROM Objects;", found, &undecodable);
+        undecodableObjects = undecodable;
+    });
     for (const char* table : {"ModelData", "ModelDataStore"}) {
         if (!database.tableExists(table))
             continue;
         const QByteArray from = QByteArray(" FROM ") + table;
-        readPast([&] { checkModelIds(database, from, found); });
+        readPast(database, [&] { checkModelIds(database, from, found); });
         // The packages' settings documents: small rows, read whole.
-        readPast([&] {
+        readPast(database, [&] {
             checkDocuments(database,
                            ("SELECT Name, Data, ModelID" + from + " WHERE Name LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData(),
                            found);
         });
-        readPast([&] { checkModelRows(database, from, found); });
-        readPast([&] { checkStoredFileNames(database, from, found); });
+        readPast(database, [&] { checkModelRows(database, from, found); });
+        readPast(database, [&] { checkStoredFileNames(database, from, found); });
     }
     if (found.pictureBytes > kMostPictureBytesInAll)
         found.sizes.prepend(picturesBeyondTheirSum(found.pictureBytes, found.pictures));
@@ -502,7 +521,8 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
     return refusals;
 }
 
-void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found) const
+void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found,
+                                           QStringList* undecodable) const
 {
     CppSQLite3Query q = database.query(sql);
     for (; !q.atEnd(); q.next()) {
@@ -527,6 +547,8 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
             continue;
         const QString row = QString::fromUtf8(q.text(0, "")), model = QString::fromUtf8(q.text(2, ""));
         const DocumentScan scan = scanDocument(document, StoredFileNames::attributesOf(row));
+        if (undecodable && (document.isEmpty() || !scan.wellFormed))
+            undecodable->append(row);
         found.names += scan.namesNotPlain.leading;
         found.longNames += scan.namesNotPlain.tooLong;
         for (const QString& fileName : scan.fileNames)
@@ -630,21 +652,26 @@ void ProjectFileInspection::checkPages(CppSQLite3DB& database)
         if (failure.code() == SQLITE_BUSY || failure.code() == SQLITE_READONLY)
             throw;
         findings.append(detailOf(failure));
+        readOnAfterFailure(database);
     }
     if (findings != QStringList{QStringLiteral("ok")})
         m_damage.append(QStringLiteral("damaged database pages (%1)").arg(findings.join(QStringLiteral("; "))));
 }
 
-void ProjectFileInspection::checkObjectsDecode(CppSQLite3DB& database)
+void ProjectFileInspection::checkObjectsDecode(CppSQLite3DB& database, const std::optional<QStringList>& found)
 {
-    CppSQLite3Query q = database.query("SELECT GuidKey, Data FROM Objects;");
-    QStringList undecodable;
-    for (; !q.atEnd(); q.next()) {
-        int length = 0;
-        const unsigned char* bytes = q.blob(1, length);
-        const QByteArray document = StoredBlob::uncompress(bytes, length, kMostDocumentBytes);
-        if (document.isEmpty() || !isWellFormedXml(document))
-            undecodable.append(QString::fromUtf8(q.text(0, "")));
+    // A row the stored data's check reached is one it inflated and read whole, as below: a
+    // project it did not refuse holds no row it passed over.
+    QStringList undecodable = found.value_or(QStringList());
+    if (!found) {
+        CppSQLite3Query q = database.query("SELECT GuidKey, Data FROM Objects;");
+        for (; !q.atEnd(); q.next()) {
+            int length = 0;
+            const unsigned char* bytes = q.blob(1, length);
+            const QByteArray document = StoredBlob::uncompress(bytes, length, kMostDocumentBytes);
+            if (document.isEmpty() || !isWellFormedXml(document))
+                undecodable.append(QString::fromUtf8(q.text(0, "")));
+        }
     }
     if (!undecodable.isEmpty())
         m_damage.append(QStringLiteral("stored objects whose documents do not decode: %1").arg(namedList(undecodable)));
