@@ -33,12 +33,19 @@ constexpr int kNamedFindings = 10;
 // The row of a model's grid size, as the discretization stores it.
 const char* const kModelSizeRow = "DISCRETIZATION_MODELSIZEXML";
 
-bool hasSQLiteHeader(const QString& path)
+// The database header: the file's first 100 bytes, fewer for a shorter file, none for one that
+// does not open.
+QByteArray databaseHeader(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    return file.read(100);
+}
+
+bool hasSQLiteHeader(const QByteArray& header)
+{
+    return header.left(16) == QByteArray("SQLite format 3\0", 16);
 }
 
 quint32 bigEndianAt(const QByteArray& bytes, int offset, int size)
@@ -52,12 +59,8 @@ quint32 bigEndianAt(const QByteArray& bytes, int offset, int size)
 // The size the database header gives the file (page size times page count), or 0 when the
 // header does not tell it: the count is valid only while the change counter matches the
 // version it was written with.
-qint64 sizeInHeader(const QString& path)
+qint64 sizeInHeader(const QByteArray& header)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray header = file.read(100);
     if (header.size() < 100 || bigEndianAt(header, 24, 4) != bigEndianAt(header, 92, 4))
         return 0;
     const quint32 pageSize = bigEndianAt(header, 16, 2) == 1 ? 65536 : bigEndianAt(header, 16, 2);
@@ -146,10 +149,12 @@ void addFileName(const QString& what, const QString& name, DocumentScan& scan)
 {
     if (name.isEmpty())
         return;
-    const QString problem = ProjectPaths::fileNameProblem(name, name);
-    if (!ProjectPaths::isPlainName(name))
+    if (!ProjectPaths::isPlainName(name)) {
         scan.namesNotPlain.add(what, name);
-    else if (!problem.isEmpty())
+        return;
+    }
+    const QString problem = ProjectPaths::fileNameProblem(name, name);
+    if (!problem.isEmpty())
         scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, problem));
 }
 
@@ -350,16 +355,17 @@ QString picturesBeyondTheirSum(quint64 bytes, const QStringList& pictures)
 ProjectFileInspection::ProjectFileInspection(const QString& path, quint64 memoryBytes) : m_memory(memoryBytes)
 {
     // Opening a foreign file as a database at all is left to files that claim to be one.
-    if (!hasSQLiteHeader(path))
+    const QByteArray header = databaseHeader(path);
+    if (!hasSQLiteHeader(header))
         return;
     // A file in the middle of a write (its journal beside it) may differ from its header until
     // SQLite rolls the journal back.
     const qint64 size = QFileInfo(path).size();
     const bool journalled = QFileInfo(path + QStringLiteral("-journal")).size() > 0;
-    if (size < 100 || (!journalled && size < sizeInHeader(path))) {
+    if (size < 100 || (!journalled && size < sizeInHeader(header))) {
         m_format = ZProjectFile::Format::Damaged;
         m_unreadable = QStringLiteral("the file is cut off: it holds %1 bytes of the %2 it was written with")
-                           .arg(size).arg(qMax(sizeInHeader(path), qint64(100)));
+                           .arg(size).arg(qMax(sizeInHeader(header), qint64(100)));
         return;
     }
     try {
