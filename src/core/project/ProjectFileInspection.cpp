@@ -220,8 +220,10 @@ DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNa
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == QLatin1String("Header"))
             addNamesNotPlain(attributes, scan);
-        addFileName(QStringLiteral("a template file name"),
-                    fromBase64Value(attributes.value(QLatin1String("templateFilename")).toString(), QString()), scan);
+        // An absent or empty attribute decodes to no name.
+        const QStringRef templateName = attributes.value(QLatin1String("templateFilename"));
+        if (!templateName.isEmpty())
+            addFileName(QStringLiteral("a template file name"), fromBase64Value(templateName.toString(), QString()), scan);
         for (const QXmlStreamAttribute& attribute : attributes) {
             const QSize size = storedPictureSize(attribute.value());
             if (size.isValid())
