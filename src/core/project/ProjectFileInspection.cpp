@@ -143,19 +143,45 @@ struct DocumentScan
     bool wellFormed = false;
 };
 
+// The rule of a file name's verdict on each name the documents of a query give, each name judged
+// once: every model's packages give their files the same names.
+class FileNameVerdicts
+{
+public:
+    struct Verdict
+    {
+        bool plain = false;
+        QString problem;  // by the rule of a file name, for a plain name
+    };
+
+    const Verdict& of(const QString& name)
+    {
+        auto known = m_verdicts.constFind(name);
+        if (known == m_verdicts.constEnd()) {
+            Verdict verdict;
+            verdict.plain = ProjectPaths::isPlainName(name);
+            if (verdict.plain)
+                verdict.problem = ProjectPaths::fileNameProblem(name, name);
+            known = m_verdicts.insert(name, verdict);
+        }
+        return *known;
+    }
+
+private:
+    QHash<QString, Verdict> m_verdicts;
+};
+
 // A file name (the header's, a package's template's) is held to the rule of a file name as the
 // name of its own file: which kind's own name it must be, only the build knows.
-void addFileName(const QString& what, const QString& name, DocumentScan& scan)
+void addFileName(const QString& what, const QString& name, FileNameVerdicts& verdicts, DocumentScan& scan)
 {
     if (name.isEmpty())
         return;
-    if (!ProjectPaths::isPlainName(name)) {
+    const FileNameVerdicts::Verdict& verdict = verdicts.of(name);
+    if (!verdict.plain)
         scan.namesNotPlain.add(what, name);
-        return;
-    }
-    const QString problem = ProjectPaths::fileNameProblem(name, name);
-    if (!problem.isEmpty())
-        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, problem));
+    else if (!verdict.problem.isEmpty())
+        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, verdict.problem));
 }
 
 // The names a document's headers give its objects' folders and files that are not plain names,
@@ -163,7 +189,7 @@ void addFileName(const QString& what, const QString& name, DocumentScan& scan)
 // the transport packages (with "DataVersion" in place of "m_DataVersion") carry them as they are.
 // Every "Header" of the document counts, wherever it lies: the readers take one after other
 // elements and inside nested "ObjectData".
-void addNamesNotPlain(const QXmlStreamAttributes& header, DocumentScan& scan)
+void addNamesNotPlain(const QXmlStreamAttributes& header, FileNameVerdicts& verdicts, DocumentScan& scan)
 {
     const bool encoded = header.hasAttribute(QLatin1String("m_DataVersion"));
     const auto stored = [&](const char* attribute) {
@@ -173,7 +199,7 @@ void addNamesNotPlain(const QXmlStreamAttributes& header, DocumentScan& scan)
     const QString id = stored("m_id");
     if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
         scan.namesNotPlain.add(QStringLiteral("an object ID"), id);
-    addFileName(QStringLiteral("a file name"), stored("m_qsOutputFileName"), scan);
+    addFileName(QStringLiteral("a file name"), stored("m_qsOutputFileName"), verdicts, scan);
 }
 
 // The first bytes of an attribute's base64 text, at most `capacity` of them.
@@ -208,7 +234,8 @@ QSize storedPictureSize(QStringView attribute)
     }
 }
 
-DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNames::Attribute>& registered)
+DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNames::Attribute>& registered,
+                          FileNameVerdicts& verdicts)
 {
     DocumentScan scan;
     QBuffer device;
@@ -219,11 +246,12 @@ DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNa
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == QLatin1String("Header"))
-            addNamesNotPlain(attributes, scan);
+            addNamesNotPlain(attributes, verdicts, scan);
         // An absent or empty attribute decodes to no name.
         const QStringRef templateName = attributes.value(QLatin1String("templateFilename"));
         if (!templateName.isEmpty())
-            addFileName(QStringLiteral("a template file name"), fromBase64Value(templateName.toString(), QString()), scan);
+            addFileName(QStringLiteral("a template file name"), fromBase64Value(templateName.toString(), QString()),
+                        verdicts, scan);
         for (const QXmlStreamAttribute& attribute : attributes) {
             const QSize size = storedPictureSize(attribute.value());
             if (size.isValid())
@@ -533,6 +561,7 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
                                            QStringList* undecodable) const
 {
     CppSQLite3Query q = database.query(sql);
+    FileNameVerdicts verdicts;
     for (; !q.atEnd(); q.next()) {
         int length = 0;
         const unsigned char* bytes = q.blob(1, length);
@@ -554,7 +583,7 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
         if (!inflated)
             continue;
         const QString row = QString::fromUtf8(q.text(0, "")), model = QString::fromUtf8(q.text(2, ""));
-        const DocumentScan scan = scanDocument(document, StoredFileNames::attributesOf(row));
+        const DocumentScan scan = scanDocument(document, StoredFileNames::attributesOf(row), verdicts);
         if (undecodable && (document.isEmpty() || !scan.wellFormed))
             undecodable->append(row);
         found.names += scan.namesNotPlain.leading;
