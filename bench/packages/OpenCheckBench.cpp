@@ -1,10 +1,11 @@
-// The open check of a project from elsewhere (ProjectFileInspection) on a project of five models
-// of ten packages each, whose stored data are the packages' settings documents as the packages
-// write them, against bare sqlite3, zlib and QXmlStreamReader that read the same documents once:
-// every element and every attribute, nothing of the program. Before the timing both sides must
-// have seen the same fifty documents: the bare side the rows the packages stored, byte for byte as
-// the program reads them, and the check every one of them, each refused in a copy of the project
-// whose packages name a file outside the model folder.
+// The open check of a project from elsewhere (ProjectFileInspection, from the file's header to its
+// last document) on a project of two models with 25 settings documents each, as the packages and
+// the save write them, against bare sqlite3, zlib and QXmlStreamReader reading the documents the
+// check reads (the objects' and the 50 settings documents) once: every element and every
+// attribute, nothing of the program. Before the timing the bare side must have read the documents
+// the program stored, byte for byte as the program reads them back, and the check must refuse a
+// copy of the project in which the documents it holds to a rule name files outside the model
+// folder or texts that leave their line.
 #include "app/ApplicationInfo.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
@@ -64,6 +65,7 @@ struct ReadDocuments
 {
     QMap<RowName, QByteArray> documents;
     int settings = 0;  // of those, the settings documents
+    qint64 bytes = 0;  // of all the documents, inflated
     qint64 elements = 0;
     qint64 attributes = 0;
     qint64 characters = 0;  // of the attributes' names and values
@@ -108,6 +110,7 @@ bool parseRows(sqlite3* db, const char* sql, ReadDocuments& read)
         ok = inflateStored(blob, sqlite3_column_bytes(rows, 2), document);
         if (ok) {
             parseOnce(document, read);
+            read.bytes += document.size();
             auto text = [rows](int column) { return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(rows, column))); };
             read.documents.insert({text(0), text(1)}, document);
         }
@@ -307,6 +310,7 @@ void OpenCheckAgainstBareSingleParse(benchmark::State& state)
     state.counters["documents"] = double(read.documents.size());
     state.counters["elements"] = double(read.elements);
     state.counters["attributes"] = double(read.attributes);
+    state.counters["document_bytes"] = double(read.bytes);
 }
 BENCHMARK(OpenCheckAgainstBareSingleParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
