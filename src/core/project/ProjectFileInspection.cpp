@@ -33,12 +33,19 @@ constexpr int kNamedFindings = 10;
 // The row of a model's grid size, as the discretization stores it.
 const char* const kModelSizeRow = "DISCRETIZATION_MODELSIZEXML";
 
-bool hasSQLiteHeader(const QString& path)
+// The database header: the file's first 100 bytes, fewer for a shorter file, none for one that
+// does not open.
+QByteArray databaseHeader(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    return file.read(100);
+}
+
+bool hasSQLiteHeader(const QByteArray& header)
+{
+    return header.left(16) == QByteArray("SQLite format 3\0", 16);
 }
 
 quint32 bigEndianAt(const QByteArray& bytes, int offset, int size)
@@ -52,12 +59,8 @@ quint32 bigEndianAt(const QByteArray& bytes, int offset, int size)
 // The size the database header gives the file (page size times page count), or 0 when the
 // header does not tell it: the count is valid only while the change counter matches the
 // version it was written with.
-qint64 sizeInHeader(const QString& path)
+qint64 sizeInHeader(const QByteArray& header)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray header = file.read(100);
     if (header.size() < 100 || bigEndianAt(header, 24, 4) != bigEndianAt(header, 92, 4))
         return 0;
     const quint32 pageSize = bigEndianAt(header, 16, 2) == 1 ? 65536 : bigEndianAt(header, 16, 2);
@@ -84,19 +87,27 @@ QString versionValue(CppSQLite3DB& database, const char* key)
     return value;
 }
 
-// A document read through a device: given the bytes themselves, the reader decodes them into
-// text whole, twice their size beside them; from a device it decodes a few kilobytes at a time.
-void openOn(QBuffer& device, const QByteArray& document)
+// What a document's reader is given. The bytes themselves it decodes into text whole, twice their
+// size beside them; from a device it decodes a few kilobytes at a time, at some cost a kilobyte:
+// a document up to this size is given whole.
+constexpr int kMostBytesReadWhole = 4 << 20;
+
+void readerOn(QXmlStreamReader& reader, QBuffer& device, const QByteArray& document)
 {
+    if (document.size() <= kMostBytesReadWhole) {
+        reader.addData(document);
+        return;
+    }
     device.setData(document);
     device.open(QIODevice::ReadOnly);
+    reader.setDevice(&device);
 }
 
 bool isWellFormedXml(const QByteArray& document)
 {
     QBuffer device;
-    openOn(device, document);
-    QXmlStreamReader reader(&device);
+    QXmlStreamReader reader;
+    readerOn(reader, device, document);
     while (!reader.atEnd())
         reader.readNext();
     return !reader.hasError();
@@ -129,19 +140,48 @@ struct DocumentScan
     QStringList fileNames;
     QList<QSize> pictures;
     QList<StoredFileNames::Name> registeredNames;
+    bool wellFormed = false;
+};
+
+// The rule of a file name's verdict on each name the documents of a query give, each name judged
+// once: every model's packages give their files the same names.
+class FileNameVerdicts
+{
+public:
+    struct Verdict
+    {
+        bool plain = false;
+        QString problem;  // by the rule of a file name, for a plain name
+    };
+
+    const Verdict& of(const QString& name)
+    {
+        auto known = m_verdicts.constFind(name);
+        if (known == m_verdicts.constEnd()) {
+            Verdict verdict;
+            verdict.plain = ProjectPaths::isPlainName(name);
+            if (verdict.plain)
+                verdict.problem = ProjectPaths::fileNameProblem(name, name);
+            known = m_verdicts.insert(name, verdict);
+        }
+        return *known;
+    }
+
+private:
+    QHash<QString, Verdict> m_verdicts;
 };
 
 // A file name (the header's, a package's template's) is held to the rule of a file name as the
 // name of its own file: which kind's own name it must be, only the build knows.
-void addFileName(const QString& what, const QString& name, DocumentScan& scan)
+void addFileName(const QString& what, const QString& name, FileNameVerdicts& verdicts, DocumentScan& scan)
 {
     if (name.isEmpty())
         return;
-    const QString problem = ProjectPaths::fileNameProblem(name, name);
-    if (!ProjectPaths::isPlainName(name))
+    const FileNameVerdicts::Verdict& verdict = verdicts.of(name);
+    if (!verdict.plain)
         scan.namesNotPlain.add(what, name);
-    else if (!problem.isEmpty())
-        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, problem));
+    else if (!verdict.problem.isEmpty())
+        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, verdict.problem));
 }
 
 // The names a document's headers give its objects' folders and files that are not plain names,
@@ -149,7 +189,7 @@ void addFileName(const QString& what, const QString& name, DocumentScan& scan)
 // the transport packages (with "DataVersion" in place of "m_DataVersion") carry them as they are.
 // Every "Header" of the document counts, wherever it lies: the readers take one after other
 // elements and inside nested "ObjectData".
-void addNamesNotPlain(const QXmlStreamAttributes& header, DocumentScan& scan)
+void addNamesNotPlain(const QXmlStreamAttributes& header, FileNameVerdicts& verdicts, DocumentScan& scan)
 {
     const bool encoded = header.hasAttribute(QLatin1String("m_DataVersion"));
     const auto stored = [&](const char* attribute) {
@@ -159,7 +199,7 @@ void addNamesNotPlain(const QXmlStreamAttributes& header, DocumentScan& scan)
     const QString id = stored("m_id");
     if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
         scan.namesNotPlain.add(QStringLiteral("an object ID"), id);
-    addFileName(QStringLiteral("a file name"), stored("m_qsOutputFileName"), scan);
+    addFileName(QStringLiteral("a file name"), stored("m_qsOutputFileName"), verdicts, scan);
 }
 
 // The first bytes of an attribute's base64 text, at most `capacity` of them.
@@ -179,6 +219,10 @@ QSize storedPictureSize(QStringView attribute)
 {
     static const unsigned char kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char head[4 + sizeof kPngStart];
+    // Four characters give at most three bytes: a shorter attribute cannot hold the head (most
+    // of a document's attributes are numbers and flags of a few bytes).
+    if (attribute.size() < 4 * int(sizeof head) / 3)
+        return {};
     if (base64bytes::decodeInto(attribute.left(64), head, int(sizeof head)) < int(sizeof head) ||
         (head[0] | head[1] | head[2] | head[3]) == 0 || std::memcmp(head + 4, kPngStart, sizeof kPngStart) != 0)
         return {};
@@ -190,20 +234,24 @@ QSize storedPictureSize(QStringView attribute)
     }
 }
 
-DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNames::Attribute>& registered)
+DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNames::Attribute>& registered,
+                          FileNameVerdicts& verdicts)
 {
     DocumentScan scan;
     QBuffer device;
-    openOn(device, document);
-    QXmlStreamReader reader(&device);
+    QXmlStreamReader reader;
+    readerOn(reader, device, document);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == QLatin1String("Header"))
-            addNamesNotPlain(attributes, scan);
-        addFileName(QStringLiteral("a template file name"),
-                    fromBase64Value(attributes.value(QLatin1String("templateFilename")).toString(), QString()), scan);
+            addNamesNotPlain(attributes, verdicts, scan);
+        // An absent or empty attribute decodes to no name.
+        const QStringRef templateName = attributes.value(QLatin1String("templateFilename"));
+        if (!templateName.isEmpty())
+            addFileName(QStringLiteral("a template file name"), fromBase64Value(templateName.toString(), QString()),
+                        verdicts, scan);
         for (const QXmlStreamAttribute& attribute : attributes) {
             const QSize size = storedPictureSize(attribute.value());
             if (size.isValid())
@@ -211,6 +259,7 @@ DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNa
         }
         StoredFileNames::addNamesOf(registered, attributes, scan.registeredNames);
     }
+    scan.wellFormed = !reader.hasError();
     return scan;
 }
 
@@ -273,8 +322,8 @@ struct DeclaredGrid
 DeclaredGrid declaredGrid(const QByteArray& sizeDocument)
 {
     QBuffer device;
-    openOn(device, sizeDocument);
-    QXmlStreamReader reader(&device);
+    QXmlStreamReader reader;
+    readerOn(reader, device, sizeDocument);
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Details"))
             continue;
@@ -336,16 +385,17 @@ QString picturesBeyondTheirSum(quint64 bytes, const QStringList& pictures)
 ProjectFileInspection::ProjectFileInspection(const QString& path, quint64 memoryBytes) : m_memory(memoryBytes)
 {
     // Opening a foreign file as a database at all is left to files that claim to be one.
-    if (!hasSQLiteHeader(path))
+    const QByteArray header = databaseHeader(path);
+    if (!hasSQLiteHeader(header))
         return;
     // A file in the middle of a write (its journal beside it) may differ from its header until
     // SQLite rolls the journal back.
     const qint64 size = QFileInfo(path).size();
     const bool journalled = QFileInfo(path + QStringLiteral("-journal")).size() > 0;
-    if (size < 100 || (!journalled && size < sizeInHeader(path))) {
+    if (size < 100 || (!journalled && size < sizeInHeader(header))) {
         m_format = ZProjectFile::Format::Damaged;
         m_unreadable = QStringLiteral("the file is cut off: it holds %1 bytes of the %2 it was written with")
-                           .arg(size).arg(qMax(sizeInHeader(path), qint64(100)));
+                           .arg(size).arg(qMax(sizeInHeader(header), qint64(100)));
         return;
     }
     try {
@@ -382,7 +432,12 @@ void ProjectFileInspection::inspect(const QString& path, bool readOnly)
         database.openReadOnly(path.toUtf8().constData());
     else
         database.open(path.toUtf8().constData());
+    // The check's statements read in one transaction: SQLite takes its lock and looks at the file
+    // and its journal once, not once a statement.
+    database.exec("BEGIN;");
     readProject(database);
+    if (database.inTransaction())
+        database.exec("COMMIT;");
 }
 
 void ProjectFileInspection::readProject(CppSQLite3DB& database)
@@ -396,14 +451,15 @@ void ProjectFileInspection::readProject(CppSQLite3DB& database)
         return;
     }
     m_version = versionValue(database, "Version Number");
-    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database);
+    std::optional<QStringList> undecodableObjects;
+    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database, undecodableObjects);
     if (!refusals.isEmpty()) {
         m_format = ZProjectFile::Format::Refused;
         m_unreadable = refusals.join(QStringLiteral(";\n"));
         return;
     }
     checkPages(database);
-    checkObjectsDecode(database);
+    checkObjectsDecode(database, undecodableObjects);
     m_format = database.tableExists("ModelDataStore") ? ZProjectFile::Format::OlderProject
                                                       : ZProjectFile::Format::Project;
 }
@@ -423,38 +479,54 @@ QStringList ProjectFileInspection::schemaNotOurs(CppSQLite3DB& database) const
 
 namespace {
 
+// The check reads in one transaction. A read that failed in it may leave SQLite's pager in its
+// error state, which only the transaction's end clears: the reads after it take a fresh one, as
+// each statement would outside a transaction.
+void readOnAfterFailure(CppSQLite3DB& database)
+{
+    if (database.inTransaction())
+        database.exec("ROLLBACK;");
+    database.exec("BEGIN;");
+}
+
 // Runs a read of the names check; a read that stops at a broken page ends only that read, since
 // the page check names the damage (and what the names check could not reach, the objects check
 // again as they read their names).
-void readPast(const std::function<void()>& read)
+void readPast(CppSQLite3DB& database, const std::function<void()>& read)
 {
     try {
         read();
     } catch (const CppSQLite3Exception& failure) {
         if (failure.code() == SQLITE_BUSY || failure.code() == SQLITE_READONLY)
             throw;
+        readOnAfterFailure(database);
     }
 }
 
 }  // namespace
 
-QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) const
+QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
+                                                      std::optional<QStringList>& undecodableObjects) const
 {
     StoredFindings found;
-    readPast([&] { checkDocuments(database, "SELECT GuidKey, Data, '' FROM Objects;", found); });
+    readPast(database, [&] {
+        QStringList undecodable;
+        checkDocuments(database, "SELECT GuidKey, Data, '' FROM Objects;", found, &undecodable);
+        undecodableObjects = undecodable;
+    });
     for (const char* table : {"ModelData", "ModelDataStore"}) {
         if (!database.tableExists(table))
             continue;
         const QByteArray from = QByteArray(" FROM ") + table;
-        readPast([&] { checkModelIds(database, from, found); });
+        readPast(database, [&] { checkModelIds(database, from, found); });
         // The packages' settings documents: small rows, read whole.
-        readPast([&] {
+        readPast(database, [&] {
             checkDocuments(database,
                            ("SELECT Name, Data, ModelID" + from + " WHERE Name LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData(),
                            found);
         });
-        readPast([&] { checkModelRows(database, from, found); });
-        readPast([&] { checkStoredFileNames(database, from, found); });
+        readPast(database, [&] { checkModelRows(database, from, found); });
+        readPast(database, [&] { checkStoredFileNames(database, from, found); });
     }
     if (found.pictureBytes > kMostPictureBytesInAll)
         found.sizes.prepend(picturesBeyondTheirSum(found.pictureBytes, found.pictures));
@@ -485,9 +557,11 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database) co
     return refusals;
 }
 
-void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found) const
+void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found,
+                                           QStringList* undecodable) const
 {
     CppSQLite3Query q = database.query(sql);
+    FileNameVerdicts verdicts;
     for (; !q.atEnd(); q.next()) {
         int length = 0;
         const unsigned char* bytes = q.blob(1, length);
@@ -509,7 +583,9 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
         if (!inflated)
             continue;
         const QString row = QString::fromUtf8(q.text(0, "")), model = QString::fromUtf8(q.text(2, ""));
-        const DocumentScan scan = scanDocument(document, StoredFileNames::attributesOf(row));
+        const DocumentScan scan = scanDocument(document, StoredFileNames::attributesOf(row), verdicts);
+        if (undecodable && (document.isEmpty() || !scan.wellFormed))
+            undecodable->append(row);
         found.names += scan.namesNotPlain.leading;
         found.longNames += scan.namesNotPlain.tooLong;
         for (const QString& fileName : scan.fileNames)
@@ -613,21 +689,26 @@ void ProjectFileInspection::checkPages(CppSQLite3DB& database)
         if (failure.code() == SQLITE_BUSY || failure.code() == SQLITE_READONLY)
             throw;
         findings.append(detailOf(failure));
+        readOnAfterFailure(database);
     }
     if (findings != QStringList{QStringLiteral("ok")})
         m_damage.append(QStringLiteral("damaged database pages (%1)").arg(findings.join(QStringLiteral("; "))));
 }
 
-void ProjectFileInspection::checkObjectsDecode(CppSQLite3DB& database)
+void ProjectFileInspection::checkObjectsDecode(CppSQLite3DB& database, const std::optional<QStringList>& found)
 {
-    CppSQLite3Query q = database.query("SELECT GuidKey, Data FROM Objects;");
-    QStringList undecodable;
-    for (; !q.atEnd(); q.next()) {
-        int length = 0;
-        const unsigned char* bytes = q.blob(1, length);
-        const QByteArray document = StoredBlob::uncompress(bytes, length, kMostDocumentBytes);
-        if (document.isEmpty() || !isWellFormedXml(document))
-            undecodable.append(QString::fromUtf8(q.text(0, "")));
+    // A row the stored data's check reached is one it inflated and read whole, as below: a
+    // project it did not refuse holds no row it passed over.
+    QStringList undecodable = found.value_or(QStringList());
+    if (!found) {
+        CppSQLite3Query q = database.query("SELECT GuidKey, Data FROM Objects;");
+        for (; !q.atEnd(); q.next()) {
+            int length = 0;
+            const unsigned char* bytes = q.blob(1, length);
+            const QByteArray document = StoredBlob::uncompress(bytes, length, kMostDocumentBytes);
+            if (document.isEmpty() || !isWellFormedXml(document))
+                undecodable.append(QString::fromUtf8(q.text(0, "")));
+        }
     }
     if (!undecodable.isEmpty())
         m_damage.append(QStringLiteral("stored objects whose documents do not decode: %1").arg(namedList(undecodable)));

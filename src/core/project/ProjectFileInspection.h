@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class CppSQLite3DB;
 class CppSQLite3Exception;
 
@@ -34,7 +36,9 @@ private:
     void markUnreadable(const CppSQLite3Exception& failure);
     void readProject(CppSQLite3DB& database);
     void checkPages(CppSQLite3DB& database);
-    void checkObjectsDecode(CppSQLite3DB& database);
+    // The objects whose documents do not decode: as the stored data's check found them where it
+    // read every object's row (`found`), else read again.
+    void checkObjectsDecode(CppSQLite3DB& database, const std::optional<QStringList>& found);
     // What a project from someone else may carry to reach outside its folder or change the file
     // as it is read; each finding is a reason to refuse it.
     QStringList schemaNotOurs(CppSQLite3DB& database) const;
@@ -53,9 +57,12 @@ private:
         quint64 pictureBytes = 0;   // what their pictures would decode to
         QStringList pictures;       // each picture, as the refusal of their sum names it
     };
-    QStringList storedDataRefusals(CppSQLite3DB& database) const;
-    // Documents of the query's rows (name, data, model or ''): each inflated once, within its cap.
-    void checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found) const;
+    // The refusals, and the objects whose documents do not decode once every object's row was read.
+    QStringList storedDataRefusals(CppSQLite3DB& database, std::optional<QStringList>& undecodableObjects) const;
+    // Documents of the query's rows (name, data, model or ''): each inflated once, within its cap;
+    // the names of those that do not decode go into `undecodable` where given.
+    void checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found,
+                        QStringList* undecodable = nullptr) const;
     void checkModelIds(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const;
     void checkModelRows(CppSQLite3DB& database, const QByteArray& from, StoredFindings& found) const;
     // The names of the settings rows whose owners read file names from them (StoredFileNames).
