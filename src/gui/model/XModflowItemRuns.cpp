@@ -6,7 +6,6 @@
 #include "canvas/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/ResultMapHooks.h"
-#include "model/ZModflowResultReaders.h"
 #include "model/XModflowItem.h"
 
 #include "interaction/UserInteraction.h"
