@@ -65,7 +65,7 @@ public:
     virtual QString getResultFileName();
     virtual void setResultFileName(const QString& name);
     // The result files a map with readers of its own reads from now on (after a run, the run's);
-    // a map that reads the model's readers reads the files the model hands those.
+    // a map that reads the model's readers reads the model folder's files through them.
     virtual void takeResultFiles(const ModelResultFiles& /*files*/) {}
     virtual double GetCellValue(int cellIndex3D);
     // Whether the node grid holds values and all of them lie outside the levels' range, so that

@@ -1,52 +1,43 @@
 #include "model/ModelResultHooks.h"
 
 #include "interaction/UserInteraction.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowResultReaders.h"
 
-ModelResultHooks::ModelResultHooks(ZModflowData& model) : owner(model) {}
+#include <utility>
+
+ModelResultHooks::ModelResultHooks(FolderSource modelFolder, ReaderMaker makeReaders)
+    : m_modelFolder(std::move(modelFolder)), m_makeReaders(std::move(makeReaders))
+{
+}
 
 ModelResultHooks::~ModelResultHooks() = default;
 
 void ModelResultHooks::releaseResultReaders()
 {
-    results.reset();
+    m_readers.clear();
 }
 
 ModelResultFiles ModelResultHooks::resultFiles() const
 {
-    return ModelResultFiles(modelFolderPathOf(&owner, false));
-}
-
-ModelResultFiles ModelResultHooks::shownResultFiles() const
-{
-    return m_finishedRun ? *m_finishedRun : resultFiles();
+    return ModelResultFiles(m_modelFolder());
 }
 
 ZModflowResultReaders* ModelResultHooks::resultReaders()
 {
-    const ModelResultFiles files = shownResultFiles();
-    if (!results)
-        results = makeResultReaders(owner, files);
-    else
-        results->read(files);
-    return results.get();
+    return readersOf(resultFiles());
 }
 
-ModelResultHooks::FinishedRunScope::FinishedRunScope(ModelResultHooks& model, const ModelResultFiles& run)
-    : m_model(model)
+ZModflowResultReaders* ModelResultHooks::readersOf(const ModelResultFiles& files)
 {
-    m_model.m_finishedRun = std::make_unique<ModelResultFiles>(run);
+    std::unique_ptr<ZModflowResultReaders>& readers = m_readers[files.folder()];
+    if (!readers)
+        readers = m_makeReaders(files);
+    return readers.get();
 }
 
-ModelResultHooks::FinishedRunScope::~FinishedRunScope()
+void ModelResultHooks::scanRun(const ModelResultFiles& run)
 {
-    m_model.m_finishedRun.reset();
-}
-
-const ModelResultFiles* ModelResultHooks::finishedRun() const
-{
-    return m_finishedRun.get();
+    readersOf(run)->scanRun(run);
 }
 
 ZModflowHeadResult* ModelResultHooks::GetHeadResult()
@@ -75,7 +66,8 @@ ZModflowSWI2Result* ModelResultHooks::GetSWI2Result()
 
 bool ModelResultHooks::HasHeadResult() const
 {
-    return results && results->hasHeads();
+    const auto found = m_readers.find(resultFiles().folder());
+    return found != m_readers.end() && found->second->hasHeads();
 }
 
 bool ModelResultHooks::CheckFlowResult(const QString& term, bool showMessage)

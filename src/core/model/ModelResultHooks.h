@@ -4,57 +4,52 @@
 
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
 
-class ZModflowData;
 class ZModflowDrawdownResult;
 class ZModflowFlowResult;
 class ZModflowHeadResult;
 class ZModflowResultReaders;
 class ZModflowSWI2Result;
 
-// The result files of one model and their readers. The readers are made on first use and kept;
-// each request hands them the files the model shows (shownResultFiles), which they read.
+// The result files of one model and their readers. It is handed what it uses: where the model
+// folder is and how the model's readers are made. The readers of the files in a folder are made
+// on first request and kept for that folder: each keeps its file's path and reads the file again
+// only when it changed (results/ResultFileStamp) or a run rewrote it (scanRun).
 class ModelResultHooks
 {
 public:
-    explicit ModelResultHooks(ZModflowData& model);
+    // The model folder as it is now (it moves with the project).
+    using FolderSource = std::function<QString()>;
+    using ReaderMaker = std::function<std::unique_ptr<ZModflowResultReaders>(const ModelResultFiles& files)>;
+
+    ModelResultHooks(FolderSource modelFolder, ReaderMaker makeReaders);
     ~ModelResultHooks();
     ModelResultHooks(const ModelResultHooks&) = delete;
     ModelResultHooks& operator=(const ModelResultHooks&) = delete;
 
-    // The files the model's runs leave, in the model folder.
+    // The files the model's runs leave, in the model folder; the files the model's readers read.
     ModelResultFiles resultFiles() const;
-    // The files the model's maps and readers show: the run's inside a FinishedRunScope (no
-    // folder is looked up then), the model folder's otherwise.
-    ModelResultFiles shownResultFiles() const;
 
+    // The readers of the model folder's files.
     ZModflowResultReaders* resultReaders();
+    // The readers of those files, wherever they lie.
+    ZModflowResultReaders* readersOf(const ModelResultFiles& files);
+    // The run that just ended rewrote its files: their readers read them again and index the
+    // head, drawdown and budget files (ZModflowResultReaders::scanRun).
+    void scanRun(const ModelResultFiles& run);
     ZModflowHeadResult* GetHeadResult();
     ZModflowDrawdownResult* GetDrawdownResult();
     ZModflowFlowResult* GetFlowResult();
     // The zeta surfaces of the seawater-intrusion package.
     ZModflowSWI2Result* GetSWI2Result();
+    // Whether the model folder's head reader was made.
     bool HasHeadResult() const;
     // Whether the budget file holds records of the term; when not and showMessage is set, says
     // so in a warning.
     bool CheckFlowResult(const QString& term, bool showMessage);
-
-    // While a scope lives, the model's readers read the files of the run that just ended, and
-    // its maps read them afresh, even where period, step and layer stay the same.
-    class FinishedRunScope
-    {
-    public:
-        FinishedRunScope(ModelResultHooks& model, const ModelResultFiles& run);
-        ~FinishedRunScope();
-        FinishedRunScope(const FinishedRunScope&) = delete;
-        FinishedRunScope& operator=(const FinishedRunScope&) = delete;
-
-    private:
-        ModelResultHooks& m_model;
-    };
-    // The files of the run whose end the maps are being shown; null outside a FinishedRunScope.
-    const ModelResultFiles* finishedRun() const;
 
     // Result files inside the model folder (the names of resultFiles()).
     const QString& budgetFileName = ModelResultFiles::budgetName;
@@ -75,7 +70,8 @@ protected:
     void releaseResultReaders();
 
 private:
-    ZModflowData& owner;
-    std::unique_ptr<ZModflowResultReaders> results;
-    std::unique_ptr<ModelResultFiles> m_finishedRun;
+    FolderSource m_modelFolder;
+    ReaderMaker m_makeReaders;
+    // By the folder of their files.
+    std::map<QString, std::unique_ptr<ZModflowResultReaders>> m_readers;
 };

@@ -103,16 +103,28 @@ QString documentError(const QByteArray& document, bool& prematureEnd)
     return reader.errorString();
 }
 
+// What the model's result hooks use of it: its folder as it is when asked, and its readers.
+ModelResultHooks::FolderSource folderOf(const ZModflowData& model)
+{
+    return [&model] { return model.GetModelFolderPath(false); };
+}
+
+ModelResultHooks::ReaderMaker readerMakerOf(ZModflowData& model)
+{
+    return [&model](const ModelResultFiles& files) { return makeResultReaders(model, files); };
+}
+
 }  // namespace
 
-ZModflowData::ZModflowData() : ModelPackageSet(*this), ModelResultHooks(*this)
+ZModflowData::ZModflowData() : ModelPackageSet(*this), ModelResultHooks(folderOf(*this), readerMakerOf(*this))
 {
     registerLiveModel(this, true);
     initializeSettings();
 }
 
 ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey)
-    : ZFDModel(item ? item->itemLink() : nullptr), ModelPackageSet(*this), ModelResultHooks(*this)
+    : ZFDModel(item ? item->itemLink() : nullptr), ModelPackageSet(*this),
+      ModelResultHooks(folderOf(*this), readerMakerOf(*this))
 {
     registerLiveModel(this, true);
     initializeSettings();

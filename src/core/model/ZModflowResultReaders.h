@@ -14,8 +14,10 @@ class ZModflowSWI2Result;
 
 // The readers of a model's result files as the model sees them: the model owns them and asks
 // them for the few values it reads itself (dry cells, stored volumes, a budget term's presence).
-// The results area makes them (makeResultReaders); the getters give their full types there. Each
-// reader is made on first use with its path in the result files the readers were handed last.
+// The results area makes them (makeResultReaders), one set for each folder of result files; the
+// getters give their full types there. Each reader is made on first use with its file's path in
+// that folder and keeps it: it reads its file again only when the file changed since it read it
+// (results/ResultFileStamp) or a run rewrote it (scanRun).
 class ZModflowResultReaders
 {
 public:
@@ -27,10 +29,8 @@ public:
     virtual ZModflowSWI2Result* zetas() = 0;
     virtual bool hasHeads() const = 0;
 
-    // The files the readers read from now on: a reader made already takes its new path (a path
-    // it reads already keeps its index), one made later is made with it.
-    virtual void read(const ModelResultFiles& files) = 0;
-    // Hands the readers a run's files (read) and indexes the head, drawdown and budget files.
+    // The run that just ended rewrote its files (ModelResultFiles::replacedByRun): the readers of
+    // those drop what they read; then the head, drawdown and budget files are indexed again.
     virtual void scanRun(const ModelResultFiles& run) = 0;
     // Scans the head file; false when it holds no record.
     virtual bool scanHeads() = 0;
@@ -43,6 +43,6 @@ public:
     virtual bool hasBudgetTerm(const QString& term) = 0;
 };
 
-// The readers of that model's result files; defined by the results area, which knows the readers'
-// classes, so that the model makes them without knowing them.
+// The readers of that model's result files in the folder of files; defined by the results area,
+// which knows the readers' classes, so that the model makes them without knowing them.
 std::unique_ptr<ZModflowResultReaders> makeResultReaders(ZModflowData& model, const ModelResultFiles& files);

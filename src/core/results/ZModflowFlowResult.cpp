@@ -5,8 +5,6 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 #include <cmath>
@@ -39,11 +37,16 @@ void ZModflowFlowResult::setFilePath(const QString& path)
     if (path == m_path)
         return;
     m_path = path;
+    clearListing();
+}
+
+void ZModflowFlowResult::clearListing()
+{
     m_listing.clear();
     m_indexes.clear();
-    m_lastScan = QDateTime();
+    m_listed = ResultFileStamp();
     m_lastWalk = Walk::Missing;
-    m_sharedFile.reset();
+    m_sharedFile.reset();  // the file may be another one now
 }
 
 int ZModflowFlowResult::columns() const { return m_model ? gridOf(m_model)->GetNumberOfColumns() : -1; }
@@ -52,18 +55,15 @@ int ZModflowFlowResult::layers() const { return m_model ? gridOf(m_model)->GetNu
 
 ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
 {
-    const QFileInfo info(m_path);
-    if (!info.exists()) {
-        m_listing.clear();
-        m_indexes.clear();
-        m_lastScan = QDateTime();
-        return m_lastWalk = Walk::Missing;
-    }
-    if (m_lastScan.isValid() && info.lastModified() <= m_lastScan)
+    // Taken before the walk: a file still growing while it is walked is walked again next time.
+    const ResultFileStamp now = ResultFileStamp::of(m_path);
+    if (!now.exists()) {
+        clearListing();
         return m_lastWalk;
-    m_listing.clear();
-    m_indexes.clear();
-    m_sharedFile.reset();  // the file may be another one now
+    }
+    if (now.unchangedSince(m_listed))
+        return m_lastWalk;
+    clearListing();
     const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     ModflowBudgetFile file(m_path, columns(), rows(), layers());
     int number = 0;
@@ -76,10 +76,8 @@ ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
         m_listing.append({ModflowResultTime(record.offset, record.period, record.step, 0, endOfStep), ++number, record.text});
     });
     m_messages = file.messages();
-    if (!complete)
-        return m_lastWalk = Walk::Failed;
-    m_lastScan = QDateTime::currentDateTime();
-    return m_lastWalk = Walk::Complete;
+    m_listed = now;
+    return m_lastWalk = complete ? Walk::Complete : Walk::Failed;
 }
 
 QString ZModflowFlowResult::recordSpanText()

@@ -3,6 +3,7 @@
 #include "tree/ZObjectData.h"
 #include "results/ModflowBudgetFile.h"
 #include "results/ModflowResultTime.h"
+#include "results/ResultFileStamp.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -124,6 +125,9 @@ public:
 
     // A new path drops the listing of the old file, so that the next request walks the new one.
     void setFilePath(const QString& path);
+    // Drops the listing, so that the next request walks the file again (a run rewrote it). The
+    // file is walked again too when it changed since it was walked (ResultFileStamp).
+    void clearListing();
     const QString& filePath() const { return m_path; }
     const QStringList& messages() const { return m_messages; }
     int lastCount() const { return m_lastCount; }
@@ -177,6 +181,6 @@ private:
     QMap<QString, QList<ModflowResultTime>> m_indexes;  // by upper-case label
     int m_lastCount = 0;
     Walk m_lastWalk = Walk::Missing;
-    QDateTime m_lastScan;
+    ResultFileStamp m_listed;  // of the file as it was when walked
     QStringList m_messages;
 };

@@ -6,8 +6,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "results/ModflowLayerRecordFile.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 ZModflowLayerResult::ZModflowLayerResult(ZModflowData* model)
@@ -28,7 +26,7 @@ void ZModflowLayerResult::setFilePath(const QString& path)
 void ZModflowLayerResult::clearIndex()
 {
     m_index.clear();
-    m_lastScan = QDateTime();
+    m_indexed = ResultFileStamp();
     m_sharedFile.reset();  // the file may be another one now
 }
 
@@ -43,15 +41,15 @@ int ZModflowLayerResult::layers() const { return m_model ? gridOf(m_model)->GetN
 
 bool ZModflowLayerResult::ScanFile()
 {
-    const QFileInfo info(m_path);
-    if (!info.exists()) {
-        m_index.clear();
+    // Taken before the walk: a file still growing while it is walked is walked again next time.
+    const ResultFileStamp now = ResultFileStamp::of(m_path);
+    if (!now.exists()) {
+        clearIndex();
         return false;
     }
-    if (m_lastScan.isValid() && info.lastModified() <= m_lastScan && !m_index.isEmpty())
+    if (now.unchangedSince(m_indexed))
         return true;
-    m_index.clear();
-    m_sharedFile.reset();  // opened on the old file
+    clearIndex();
     ModflowLayerRecordFile file(m_path, columns(), rows(), recordLayout());
     const bool opened = file.scan([this](qint64 offset, const ModflowLayerRecordFile::Header& header) {
         if (indexesRecord(header))
@@ -60,7 +58,7 @@ bool ZModflowLayerResult::ScanFile()
     m_messages = file.messages();
     if (!opened)
         return false;
-    m_lastScan = QDateTime::currentDateTime();
+    m_indexed = now;
     return true;
 }
 

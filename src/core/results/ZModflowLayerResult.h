@@ -4,6 +4,7 @@
 #include "model/GridPointPlacement.h"
 #include "results/ModflowLayerRecordFile.h"
 #include "results/ModflowResultTime.h"
+#include "results/ResultFileStamp.h"
 
 #include <QDateTime>
 #include <QList>
@@ -37,8 +38,9 @@ public:
 
     void clearData() override;
 
-    // Rebuilds the record index when the file changed since the last scan; false when the file
-    // is missing or cannot be opened.
+    // Rebuilds the record index when the file changed since it was indexed (ResultFileStamp) or
+    // the index was dropped; false when the file is missing (no index is left then) or cannot be
+    // opened.
     virtual bool ScanFile();
     // The values of the record at that index position; null when it is no longer what the index
     // says or cannot be read whole.
@@ -72,7 +74,8 @@ public:
 
     // A new path drops the index of the old file, so that the next request scans the new one.
     void setFilePath(const QString& path);
-    // Drops the index, so that the next request scans the file again (before a run rewrites it).
+    // Drops the index, so that the next request scans the file again (a run rewrote it, or is
+    // about to).
     void clearIndex();
     const QString& filePath() const { return m_path; }
     const QList<ModflowResultTime>& index() const { return m_index; }
@@ -144,7 +147,7 @@ private:
     QString m_path;
     QList<ModflowResultTime> m_index;
     std::vector<float> m_allLayers;
-    QDateTime m_lastScan;
+    ResultFileStamp m_indexed;  // of the file as it was when indexed
     QStringList m_messages;
     std::unique_ptr<ModflowLayerRecordFile> m_sharedFile;
     int m_readScopes = 0;

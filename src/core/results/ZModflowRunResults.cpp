@@ -46,22 +46,17 @@ ZModflowSWI2Result* ZModflowRunResults::zetas()
     return m_zetas.get();
 }
 
-void ZModflowRunResults::read(const ModelResultFiles& files)
-{
-    m_files = files;
-    if (m_heads)
-        m_heads->setFilePath(files.heads());
-    if (m_drawdowns)
-        m_drawdowns->setFilePath(files.drawdowns());
-    if (m_flows)
-        m_flows->setFilePath(files.budget());
-    if (m_zetas)
-        m_zetas->setFilePath(files.zetas());
-}
-
 void ZModflowRunResults::scanRun(const ModelResultFiles& run)
 {
-    read(run);
+    const QStringList rewritten = run.replacedByRun();
+    if (rewritten.contains(heads()->filePath()))
+        heads()->clearIndex();
+    if (rewritten.contains(drawdowns()->filePath()))
+        drawdowns()->clearIndex();
+    if (rewritten.contains(flows()->filePath()))
+        flows()->clearListing();
+    if (rewritten.contains(zetas()->filePath()))
+        zetas()->clearListing();
     heads()->ScanFile();
     drawdowns()->ScanFile();
     flows()->ScanFlowTerms();

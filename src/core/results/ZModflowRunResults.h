@@ -5,8 +5,9 @@
 
 class ZModflowData;
 
-// The head, drawdown, budget and zeta readers of one model, made on first use with the paths of
-// the files they were handed; what the model owns as its ZModflowResultReaders.
+// The head, drawdown, budget and zeta readers of one model's result files in one folder, each made
+// on first use with its file's path, which it keeps; what the model keeps as its
+// ZModflowResultReaders of that folder.
 class ZModflowRunResults : public ZModflowResultReaders
 {
 public:
@@ -19,7 +20,6 @@ public:
     ZModflowSWI2Result* zetas() override;
     bool hasHeads() const override { return m_heads != nullptr; }
 
-    void read(const ModelResultFiles& files) override;
     void scanRun(const ModelResultFiles& run) override;
     bool scanHeads() override;
     std::unique_ptr<float[]> headLayerAt(const QDateTime& date, int layer) override;
@@ -28,7 +28,7 @@ public:
 
 private:
     ZModflowData& m_model;
-    ModelResultFiles m_files;
+    const ModelResultFiles m_files;
     std::unique_ptr<ZModflowHeadResult> m_heads;
     std::unique_ptr<ZModflowDrawdownResult> m_drawdowns;
     std::unique_ptr<ZModflowFlowResult> m_flows;

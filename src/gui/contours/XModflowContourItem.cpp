@@ -18,7 +18,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
-#include "model/ModelResultHooks.h"
+#include "model/ModelResultFiles.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -235,22 +235,41 @@ void XModflowContourItem::emitCellDataChanged(const QString& key)
 
 void XModflowContourItem::UpdateDisplay(bool refreshTable)
 {
+    followModel(refreshTable, false);
+}
+
+// After a run a map with readers of its own reads the run's files from now on; every map reads
+// afresh, even where period, step and layer stay the same.
+void XModflowContourItem::refreshAfterRun(const ModelResultFiles& run)
+{
+    ZModflowContour* c = contour();
+    if (!c || m_bDestroying)
+        return;
+    c->takeResultFiles(run);
+    if (checkState(0) == Qt::Checked)
+        redraw(true);
+    else
+        followModel(true, true);
+}
+
+// A map in Auto mode takes the model's layer, period, step, species and date, and after a run
+// rebuilds; one in Manual mode takes the model's layer and species after a run only, and keeps
+// its date.
+void XModflowContourItem::followModel(bool refreshTable, bool afterRun)
+{
     ZModflowContour* c = contour();
     ZModflowData* m = model();
     const ModelGrid* grid = gridOf(m);
     if (!c || !grid || !grid->discretization)
         return;
     const ZModflowDiscretization& dis = *grid->discretization;
-    // After a run the map reads the files of that run.
-    if (const ModelResultFiles* run = resultHooksOf(m)->finishedRun())
-        c->takeResultFiles(*run);
     bool copied = false;
     if (c->Sync == 2) {
         // A model whose date was never set shows the end of its current step.
         const QDateTime modelDate = modelObjectOf(m)->m_currentDateTime.isValid()
                                         ? modelObjectOf(m)->m_currentDateTime
                                         : dis.GetTimeStepEndDateTime(grid->currentStressPeriod, grid->currentTimeStep);
-        if (isRefreshingAfterRun(m) || c->layer != grid->currentLayer || c->stressPeriod != grid->currentStressPeriod
+        if (afterRun || c->layer != grid->currentLayer || c->stressPeriod != grid->currentStressPeriod
             || c->timeStep != grid->currentTimeStep || c->speciesIndex != grid->currentSpeciesIndex
             || c->m_currentDateTime != modelDate) {
             markForRefresh();
@@ -262,7 +281,7 @@ void XModflowContourItem::UpdateDisplay(bool refreshTable)
             c->m_MT3DOutputTime = modelDate;
             copied = true;
         }
-    } else if (c->Sync == 1 && isRefreshingAfterRun(m)) {
+    } else if (c->Sync == 1 && afterRun) {
         markForRefresh();
         c->layer = grid->currentLayer;
         c->speciesIndex = grid->currentSpeciesIndex;
@@ -286,16 +305,11 @@ void XModflowContourItem::UpdateDisplay(bool refreshTable)
         m_pSettingTable->UpdateTimeRows();
 }
 
-bool XModflowContourItem::isRefreshingAfterRun(const ZModflowData* model)
-{
-    return model && resultHooksOf(model)->finishedRun();
-}
-
 // A run is under way, or its results are being taken in: the shown values may be its own.
-bool XModflowContourItem::followsARun() const
+bool XModflowContourItem::followsARun(bool afterRun) const
 {
     const ProjectSession* session = this->session();
-    return isRefreshingAfterRun(model()) || (session && session->modelRunning);
+    return afterRun || (session && session->modelRunning);
 }
 
 void XModflowContourItem::removeRefreshedActors()
@@ -326,6 +340,11 @@ void XModflowContourItem::addRefreshedActors()
 
 void XModflowContourItem::updateObject(bool)
 {
+    redraw(false);
+}
+
+void XModflowContourItem::redraw(bool afterRun)
+{
     ZModflowContour* c = contour();
     if (!c || m_bDestroying)
         return;
@@ -333,7 +352,7 @@ void XModflowContourItem::updateObject(bool)
     // fitted to the step the map holds until it follows the model.
     if (m_levelsFittedTo.layer < 0 && !c->m_Classification.ValueColorMap.isEmpty())
         m_levelsFittedTo = shownStep();
-    UpdateDisplay(true);
+    followModel(true, afterRun);
     if (!contourVisual() || (!lineRefresh && !fillRefresh))
         return;
     markRedrawn();
@@ -345,7 +364,7 @@ void XModflowContourItem::updateObject(bool)
     if (m_pVisual->Update(false)) {
         if (auto* table = qobject_cast<XModflowContourSettingTable*>(m_pSettingTable))
             table->showShownDateTime();
-        fitLevelsToShownValues();
+        fitLevelsToShownValues(afterRun);
         addRefreshedActors();
         c->m_bVisible = true;
         lineRefresh = fillRefresh = false;
@@ -378,13 +397,12 @@ void XModflowContourItem::runMarkChanged()
 // fitted to another layer or step, or to the files of an earlier run, may miss most of the values
 // shown now. Levels that miss every value of the shown step draw nothing: any other map says so
 // on the map.
-void XModflowContourItem::fitLevelsToShownValues()
+void XModflowContourItem::fitLevelsToShownValues(bool afterRun)
 {
     ZModflowContour* c = contour();
     const ShownStep shown = shownStep();
     const bool followsModel = c->Sync == 2;
-    const bool otherValues = (m_levelsFittedTo.layer >= 0 && !(m_levelsFittedTo == shown))
-                             || isRefreshingAfterRun(model());
+    const bool otherValues = (m_levelsFittedTo.layer >= 0 && !(m_levelsFittedTo == shown)) || afterRun;
     bool missing = c->levelsMissShownValues();
     if (followsModel && (missing || otherValues)) {
         const QMultiMap<double, QColor> levels = c->m_Classification.ValueColorMap;
@@ -392,7 +410,7 @@ void XModflowContourItem::fitLevelsToShownValues()
         // The levels are stored with the map: new ones are a change, the same ones none. Fitted
         // to a run's results, they are the run's change, even inside a redraw that keeps the mark.
         if (c->m_Classification.ValueColorMap != levels) {
-            if (followsARun())
+            if (followsARun(afterRun))
                 markProjectChangedForGood();
             else
                 markProjectChanged();

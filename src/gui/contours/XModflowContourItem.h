@@ -41,6 +41,9 @@ public:
     void UpdateDisplay(bool refreshTable) override;
     QString getClassName() const override { return QStringLiteral("XModflowContourItem"); }
     void updateObject(bool) override;
+    // Takes the run's files (ZModflowContour::takeResultFiles) and reads them afresh: a map in
+    // Manual mode takes the model's layer and species then, one in Auto mode rebuilds.
+    void refreshAfterRun(const ModelResultFiles& run) override;
     // The map's value at a cell for the cell information table.
     void appendCellValueRows(int mode, QTableWidget* table, int cellIndex3D, bool visible) override;
     void showAll() override;
@@ -70,10 +73,6 @@ public:
     XModflowItem* modelItem() const { return m_modelItem; }
     void markForRefresh() { lineRefresh = fillRefresh = true; }
     void markForRedraw() override { markForRefresh(); }
-    // Whether the model item is showing the files of a run that just ended
-    // (ModelResultHooks::FinishedRunScope): maps in Manual mode follow the model's layer and
-    // species then, maps in Auto mode rebuild.
-    static bool isRefreshingAfterRun(const ZModflowData* model);
 
     // The texts of the class rows for a set of levels, as UpdateLegend writes them.
     static QStringList legendTexts(const QList<double>& levels, bool colorFill, int format, int precision);
@@ -127,7 +126,9 @@ protected:
     virtual VModflowContour* makeResultVisual(ZModflowContour* map);
     // Removes the actors the refresh flags name from the main renderer.
     void removeRefreshedActors();
-    void fitLevelsToShownValues();
+    // afterRun: the shown values are those of the run that just ended, whatever levels were
+    // fitted to before.
+    void fitLevelsToShownValues(bool afterRun);
     void showLevelNotice(bool on);
     void addRefreshedActors();
     // Deletes the data object, the visual and the tables; the subclasses' destructors call it.
@@ -144,7 +145,12 @@ private:
     QPixmap bandSwatch(const QColor& colour) const;
     QPixmap lineSwatch(const QColor& colour) const;
     int chooseDestination(bool withTransient);
-    bool followsARun() const;
+    bool followsARun(bool afterRun) const;
+    // Keeps the map in step with the model by its Sync mode (UpdateDisplay); afterRun: the run
+    // that just ended wrote the values the map shows.
+    void followModel(bool refreshTable, bool afterRun);
+    // Draws again what the refresh flags name (updateObject).
+    void redraw(bool afterRun);
 
     // Layer, period, step and species that an "Auto" map's levels were last fitted to.
     struct ShownStep {

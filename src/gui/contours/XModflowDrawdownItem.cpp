@@ -63,7 +63,7 @@ XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folde
     WaitScope wait;
     // The reader is scanned when the map first reads it.
     createData(m);
-    m_drawdown->setResultFileName(resultHooksOf(m)->shownResultFiles().drawdowns());
+    m_drawdown->setResultFileName(resultHooksOf(m)->resultFiles().drawdowns());
     m_drawdown->m_id = id;
     m_drawdown->readXML();
     m_visual = new VModflowContour(this, m_drawdown);

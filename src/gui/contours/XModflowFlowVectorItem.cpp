@@ -164,13 +164,26 @@ void XModflowFlowVectorItem::createObjects()
 
 void XModflowFlowVectorItem::UpdateDisplay(bool refreshTable)
 {
+    followModel(refreshTable, false);
+}
+
+void XModflowFlowVectorItem::refreshAfterRun(const ModelResultFiles&)
+{
+    if (!m_vectors)
+        return;
+    followModel(true, true);
+    if (checkState(0) == Qt::Checked)
+        updateObject(true);
+}
+
+void XModflowFlowVectorItem::followModel(bool refreshTable, bool afterRun)
+{
     ZModflowFlowVector* v = m_vectors;
     ZModflowData* m = m_model;
     const ModelGrid* grid = gridOf(m);
     if (!v || !grid || !grid->discretization)
         return;
     const ZModflowDiscretization& dis = *grid->discretization;
-    const bool afterRun = XModflowContourItem::isRefreshingAfterRun(m);
     bool changed = false;
     if (v->Sync == ZModflowFlowVector::Auto) {
         const QDateTime modelDate = modelObjectOf(m)->m_currentDateTime.isValid()

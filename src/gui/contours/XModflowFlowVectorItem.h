@@ -27,6 +27,9 @@ public:
     QString getClassName() const override { return QStringLiteral("XModflowFlowVectorItem"); }
     void UpdateDisplay(bool refreshTable) override;
     void updateObject(bool) override;
+    // The vectors of the run that just ended: an Auto display takes the toolbar's period, step and
+    // layer, a Manual one the layer, and either rebuilds.
+    void refreshAfterRun(const ModelResultFiles& run) override;
     void appendCellValueRows(int anyLayer, QTableWidget* table, int cellIndex3D, bool visible) override;
     void markForRedraw() override { needsRebuild = true; }
     void showEmptyLayerNotice(bool empty);
@@ -61,6 +64,9 @@ public slots:
     void ExportToShapefile();
 
 private:
+    // Keeps the display in step with the toolbar by its Sync mode (UpdateDisplay); afterRun: the
+    // run that just ended wrote the budget file.
+    void followModel(bool refreshTable, bool afterRun);
     bool hasBudgetRecords();
     void createObjects();
     void showModelCellData();

@@ -62,7 +62,7 @@ XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const
     WaitScope wait;
     // The reader is scanned when the map first reads it.
     createData(m);
-    m_head->setResultFileName(resultHooksOf(m)->shownResultFiles().heads());
+    m_head->setResultFileName(resultHooksOf(m)->resultFiles().heads());
     m_head->m_id = id;
     m_head->readXML();
     m_visual = new VHeadContour(this, m_head);

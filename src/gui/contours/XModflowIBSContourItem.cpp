@@ -17,7 +17,7 @@ XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* f
     ZModflowData* m = model ? model : modelItem ? modelItem->model() : nullptr;
     if (!folder || !m)
         return;
-    auto* interbed = new ZModflowIBSContour(m, this, label, title, typeName, resultHooksOf(m)->shownResultFiles());
+    auto* interbed = new ZModflowIBSContour(m, this, label, title, typeName, resultHooksOf(m)->resultFiles());
     if (showNewResultMap(interbed, !interbed->reader()->index().isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the IBS package\ndoes "
                                         "not exist or does not contain valid data.\n\n")))
@@ -33,7 +33,7 @@ XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* f
     if (!folder || !m)
         return;
     WaitScope wait;
-    m_interbed = new ZModflowIBSContour(m, this, QString(), QString(), QString(), resultHooksOf(m)->shownResultFiles());
+    m_interbed = new ZModflowIBSContour(m, this, QString(), QString(), QString(), resultHooksOf(m)->resultFiles());
     m_interbed->m_id = id;
     m_interbed->m_qsObjectType = typeName;
     m_interbed->LoadFromProject();

@@ -26,7 +26,7 @@ XModflowSUBContourItem::XModflowSUBContourItem(XModflowItem* modelItem, XItem* f
     ZModflowData* m = modelOf(modelItem, model);
     if (!folder || !m)
         return;
-    auto* subsidence = new ZModflowSUBContour(m, this, label, title, typeName, resultHooksOf(m)->shownResultFiles());
+    auto* subsidence = new ZModflowSUBContour(m, this, label, title, typeName, resultHooksOf(m)->resultFiles());
     if (showNewResultMap(subsidence, !subsidence->reader()->index().isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the SUB package\ndoes not "
                                         "exist or does not contain valid data.\n\n"))) {
@@ -45,7 +45,7 @@ XModflowSUBContourItem::XModflowSUBContourItem(XModflowItem* modelItem, XItem* f
         return;
     WaitScope wait;
     m_subsidence =
-        new ZModflowSUBContour(m, this, QString(), QString(), typeName, resultHooksOf(m)->shownResultFiles());
+        new ZModflowSUBContour(m, this, QString(), QString(), typeName, resultHooksOf(m)->resultFiles());
     m_subsidence->m_id = id;
     m_subsidence->ReloadFromProject();
     restoreResultMap(m_subsidence);

@@ -34,7 +34,7 @@ XModflowSWI2ContourItem::XModflowSWI2ContourItem(XModflowItem* modelItem, XItem*
     if (!folder || !m)
         return;
     refreshModelZetas(*m);
-    auto* zeta = new ZModflowSWI2Contour(m, this, label, title, resultHooksOf(m)->shownResultFiles());
+    auto* zeta = new ZModflowSWI2Contour(m, this, label, title, resultHooksOf(m)->resultFiles());
     if (showNewResultMap(zeta, !zeta->reader()->GetIndex(label).isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the SWI2 package\ndoes not "
                                         "exist or does not contain valid data.\n\n")))
@@ -50,7 +50,7 @@ XModflowSWI2ContourItem::XModflowSWI2ContourItem(XModflowItem* modelItem, XItem*
     if (!folder || !m)
         return;
     WaitScope wait;
-    m_zeta = new ZModflowSWI2Contour(m, this, QString(), QString(), resultHooksOf(m)->shownResultFiles());
+    m_zeta = new ZModflowSWI2Contour(m, this, QString(), QString(), resultHooksOf(m)->resultFiles());
     m_zeta->m_id = id;
     m_zeta->ReloadFromProject();
     refreshModelZetas(*m);

@@ -125,6 +125,13 @@ void XMt3dConcItem::updateObject(bool rescan)
     XModflowContourItem::updateObject(rescan);
 }
 
+void XMt3dConcItem::refreshAfterRun(const ModelResultFiles& run)
+{
+    if (m_conc && checkState(0) == Qt::Checked)
+        m_conc->reader()->buildTimeIndex();
+    XModflowContourItem::refreshAfterRun(run);
+}
+
 void XMt3dConcItem::registerFactory()
 {
     registerModelChildItemFactory(ModelChildItemKind::ConcentrationMap, [](const ModelChildItemRequest& request) -> XItem* {

@@ -6,7 +6,6 @@
 #include "canvas/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/ResultMapHooks.h"
-#include "model/ZModflowResultReaders.h"
 #include "model/XModflowItem.h"
 
 #include "interaction/UserInteraction.h"
@@ -381,7 +380,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     // The files the run left, made once: the readers scan them and the maps show them.
     const ModelResultFiles run = m_model ? m_model->resultFiles() : ModelResultFiles();
     if (m_model && ((engineKind == 0 && EngineProcess::engineStarted(outcome)) || previousResultsKept)) {
-        m_model->resultReaders()->scanRun(run);
+        m_model->scanRun(run);
         if (m_model->typedPackage(PackageKind::SWI2))
             m_model->GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
         m_model->InvalidateObservationValues();
@@ -453,18 +452,15 @@ void XModflowItem::announceConcentrationFiles(bool written, const QString& goneN
             concentrationFiles(*map, written, goneNote);
 }
 
-// Every shown result reads the new files, even where period, step and layer stay the same. The
+// Every shown result reads the run's files, even where period, step and layer stay the same. The
 // drawings change, not what the project stores: a run saved before it leaves nothing to save.
 void XModflowItem::refreshResultsAfterRun(const ModelResultFiles& run)
 {
     XItem::RedrawOnly redraw;
-    {
-        const ModelResultHooks::FinishedRunScope showingRun(*m_model, run);
-        RefreshGridView();
-        if (m_visualizationFolder)
-            m_visualizationFolder->refreshShownChildren();
-        ShowData(-1);
-    }
+    RefreshGridView();
+    if (m_visualizationFolder)
+        m_visualizationFolder->refreshAfterRun(run);
+    ShowData(-1);
     if (mapView())
         mapView()->render();
 }

@@ -482,6 +482,25 @@ void XItem::refreshShownChildren()
     }
 }
 
+void XItem::refreshAfterRun(const ModelResultFiles& run)
+{
+    if (!m_bIsFolder) {
+        if (checkState(0) == Qt::Checked)
+            updateObject(true);
+        else
+            UpdateDisplay(true);
+        return;
+    }
+    if (checkState(0) != Qt::Checked || !isShownUnderOwner())
+        return;
+    BusyScope busy(session());
+    try {
+        for (XItem* child : childItems())
+            child->refreshAfterRun(run);
+    } catch (...) {
+    }
+}
+
 void XItem::deleteAllChildren()
 {
     BusyScope busy(session());

@@ -10,6 +10,7 @@
 #include <QTreeWidgetItem>
 
 class MapView;
+class ModelResultFiles;
 class ModelSelection;
 class ProjectSession;
 class QAction;
@@ -86,6 +87,11 @@ public:
     virtual QList<XItem*> getChildItems(bool onlyShown) const;
     virtual int getChildCount(bool onlyShown) const;
     virtual void refreshShownChildren();
+    // Shows the results of the run that just ended, whose files run holds, as refreshShownChildren
+    // shows the model: a shown folder hands the run to its items; an item of results reads the
+    // run's files afresh even where its layer, period and step stay the same (the override), any
+    // other draws itself again.
+    virtual void refreshAfterRun(const ModelResultFiles& run);
     virtual void deleteAllChildren();
     virtual void refreshShownVisuals() {}
     virtual void restoreFolderState() {}

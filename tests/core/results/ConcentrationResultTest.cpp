@@ -168,30 +168,41 @@ TEST_F(ConcentrationResultTest, SectionsAndAllLayers)
     reader.releaseAllLayers();
 }
 
-// An unchanged file is not read again; a newer one is scanned on the next request, and another
-// path drops the index of the old one.
-TEST_F(ConcentrationResultTest, RescansANewerFileOrAnotherPathOnly)
+// A file that looks unchanged (its size and time of last change) is not read again; one of
+// another time or size is scanned on the next request, even when its time went back (a file put
+// back from aside), and another path drops the index of the old one.
+TEST_F(ConcentrationResultTest, RescansAChangedFileOrAnotherPathOnly)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
     ZMt3dConcResult reader(model.get());
     reader.setFileName(path);
     ASSERT_TRUE(reader.buildTimeIndex());
     ASSERT_EQ(reader.index().size(), 4);
+    ASSERT_EQ(reader.index()[2].period, 2);
+
+    // The second output's records say period 5 (KPER after NTRANS and KSTP), the size unchanged.
+    QByteArray otherPeriod = twoOutputs();
+    const qint32 five = 5;
+    for (int record : {2, 3})
+        otherPeriod.replace(record * (44 + 24) + 8, 4, reinterpret_cast<const char*>(&five), 4);
+    const QDateTime written = QFileInfo(path).lastModified();
+    ASSERT_TRUE(testsupport::writeWholeFile(path, otherPeriod));
+    const auto setTime = [](const QString& file, const QDateTime& time) {
+        QFile f(file);
+        return f.open(QIODevice::ReadWrite) && f.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    ASSERT_TRUE(setTime(path, written));
+    ASSERT_TRUE(reader.buildTimeIndex());
+    EXPECT_EQ(reader.index()[2].period, 2) << "a file that looks unchanged is not scanned again";
+    ASSERT_TRUE(setTime(path, written.addSecs(3600)));
+    ASSERT_TRUE(reader.buildTimeIndex());
+    EXPECT_EQ(reader.index()[2].period, 5) << "a newer file is scanned again";
 
     const QByteArray oneOutput = twoOutputs().left(2 * (44 + 24));
     ASSERT_TRUE(testsupport::writeWholeFile(path, oneOutput));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    file.close();
+    ASSERT_TRUE(setTime(path, written.addSecs(-3600)));
     ASSERT_TRUE(reader.buildTimeIndex());
-    EXPECT_EQ(reader.index().size(), 4) << "an older file is not scanned again";
-
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
-    file.close();
-    ASSERT_TRUE(reader.buildTimeIndex());
-    EXPECT_EQ(reader.index().size(), 2) << "a newer file is scanned again";
+    EXPECT_EQ(reader.index().size(), 2) << "a file of another size is scanned again, though older";
 
     const QString other = model->GetModelFolderPath(false) + "Mt3d002.ucn";
     ASSERT_TRUE(testsupport::writeWholeFile(other, twoOutputs()));

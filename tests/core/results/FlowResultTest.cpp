@@ -154,6 +154,38 @@ TEST_F(FlowSyntheticTest, ANewPathDropsTheListingOfTheOldFile)
     EXPECT_EQ(reader->CountTermRecords("           WELLS"), 0);
 }
 
+// The model's budget reader walks its file again only when the file changed since it walked it or
+// the run that just ended rewrote it; a file that is gone leaves no term behind.
+TEST_F(FlowSyntheticTest, TheBudgetIsWalkedAgainOnlyWhenItChanged)
+{
+    const QVector<float> values = sparseValues();
+    BudgetFileWriter wells, drains;
+    wells.full(1, 1, "           WELLS", kCols, kRows, kLays, values);
+    drains.full(1, 1, "          DRAINS", kCols, kRows, kLays, values);
+    ASSERT_EQ(wells.bytes().size(), drains.bytes().size());
+    write(wells);
+    ZModflowFlowResult* reader = model->GetFlowResult();
+    ASSERT_EQ(reader->CountTermRecords("           WELLS"), 1);
+
+    // Rewritten to the same size and given back its time: nothing outside the file shows it.
+    const QString path = model->resultFiles().budget();
+    const QDateTime written = QFileInfo(path).lastModified();
+    write(drains);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(reader->CountTermRecords("           WELLS"), 1) << "not walked again";
+    model->scanRun(model->resultFiles());
+    EXPECT_EQ(model->GetFlowResult(), reader);
+    EXPECT_EQ(reader->CountTermRecords("          DRAINS"), 1) << "the run rewrote it";
+    EXPECT_EQ(reader->CountTermRecords("           WELLS"), 0);
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(reader->CountTermRecords("          DRAINS"), 0);
+    EXPECT_FALSE(model->CheckFlowResult("          DRAINS", false));
+}
+
 TEST_F(FlowSyntheticTest, EveryMethodGivesTheFullRecordsArray)
 {
     QVector<qint32> layerOfCell;

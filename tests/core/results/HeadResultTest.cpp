@@ -9,7 +9,9 @@
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 
@@ -63,10 +65,10 @@ TEST_F(HeadResultTest, EveryPrintedHeadArrayEqualsTheRecordOfItsLayerPeriodAndSt
     }
 }
 
-// The model's readers read the files they are handed: a run's, wherever they lie, while its maps
-// are shown, the model folder's otherwise. Files read already keep their index; another file's
-// index is dropped with its path.
-TEST_F(HeadResultTest, TheModelsReadersReadTheFilesTheyAreHanded)
+// The model keeps one set of readers for each folder of result files, each reader with its own
+// file: asking for the readers of another folder neither moves the model folder's readers nor
+// drops their index, and a run elsewhere is indexed by the readers of its own folder.
+TEST_F(HeadResultTest, ReadersAreMadeOnceForEachFileAndKeepTheirPath)
 {
     ASSERT_TRUE(importFixture("swtex4"));
     ASSERT_TRUE(place("swtex4.hed", model->headFileName));
@@ -75,26 +77,97 @@ TEST_F(HeadResultTest, TheModelsReadersReadTheFilesTheyAreHanded)
     ASSERT_TRUE(QDir().mkpath(run.folder()));
     ASSERT_TRUE(QFile::copy(fixture + "/swtex4.hed", run.heads()));
 
-    model->resultReaders()->scanRun(own);
     ZModflowHeadResult* heads = model->GetHeadResult();
+    ASSERT_TRUE(heads->ScanFile());
     const int records = heads->index().size();
     ASSERT_GT(records, 0);
-    model->resultReaders()->read(own);
-    EXPECT_EQ(heads->index().size(), records) << "the same files keep their index";
+
+    ZModflowResultReaders* elsewhere = model->readersOf(run);
+    ASSERT_NE(elsewhere, model->resultReaders());
+    EXPECT_EQ(model->readersOf(run), elsewhere) << "made once";
+    EXPECT_EQ(model->readersOf(own), model->resultReaders()) << "the model folder's are those of its files";
+    const QStringList read = {elsewhere->heads()->filePath(), elsewhere->drawdowns()->filePath(),
+                              elsewhere->flows()->filePath(), elsewhere->zetas()->filePath()};
+    EXPECT_EQ(read, QStringList({run.heads(), run.drawdowns(), run.budget(), run.zetas()}));
+
+    model->scanRun(run);
+    EXPECT_EQ(elsewhere->heads()->index().size(), records) << "the run's own readers indexed it";
+    EXPECT_EQ(model->GetHeadResult(), heads) << "the same reader";
+    EXPECT_EQ(heads->filePath(), own.heads());
+    EXPECT_EQ(heads->index().size(), records) << "its index kept";
+    const QStringList ownRead = {heads->filePath(), model->GetDrawdownResult()->filePath(),
+                                 model->GetFlowResult()->filePath(), model->GetSWI2Result()->filePath()};
+    EXPECT_EQ(ownRead, QStringList({own.heads(), own.drawdowns(), own.budget(), own.zetas()}));
+}
+
+namespace {
+
+// Sets the stress period of the file's first head record (KPER, after KSTP in a stream head file)
+// in place, the file's size unchanged; with keepTime its time of last change stays as it was, so
+// that the change cannot be seen from outside the file.
+bool setFirstRecordsPeriod(const QString& path, qint32 period, bool keepTime)
+{
+    QFile file(path);
+    const QDateTime changed = QFileInfo(path).lastModified();
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(4))
+        return false;
+    const char* bytes = reinterpret_cast<const char*>(&period);  // little-endian, as the engine wrote it
+    if (file.write(bytes, sizeof period) != sizeof period || !file.flush())
+        return false;
+    return !keepTime || file.setFileTime(changed, QFileDevice::FileModificationTime);
+}
+
+}  // namespace
+
+// A reader reads its file again only when the file changed since it read it (its size or time of
+// last change) or the run that just ended rewrote it; a file that is gone leaves no record, not
+// the records of the file that was.
+TEST_F(HeadResultTest, AReaderReadsItsFileAgainOnlyWhenItChanged)
+{
+    ASSERT_TRUE(importFixture("swtex4"));
+    enum class Then { NothingMore, RunEnds, FileRemoved };
+    struct Case
     {
-        const ModelResultHooks::FinishedRunScope afterRun(*model, run);
-        EXPECT_EQ(model->shownResultFiles(), run);
-        EXPECT_EQ(model->GetHeadResult(), heads) << "the same readers";
-        EXPECT_TRUE(heads->index().isEmpty()) << "the model folder's index is not the run's";
-        const QStringList read = {heads->filePath(), model->GetDrawdownResult()->filePath(),
-                                  model->GetFlowResult()->filePath(), model->GetSWI2Result()->filePath()};
-        EXPECT_EQ(read, QStringList({run.heads(), run.drawdowns(), run.budget(), run.zetas()}));
-        ASSERT_TRUE(heads->ScanFile());
-        EXPECT_EQ(heads->index().size(), records);
+        const char* what;
+        bool keepTime;
+        Then then;
+        int firstPeriod;  // of the indexed first record; 0 for no index
+    };
+    const Case cases[] = {
+        {"rewritten unseen, nothing said", true, Then::NothingMore, 1},
+        {"rewritten unseen by the run that just ended", true, Then::RunEnds, 99},
+        {"rewritten with a new time", false, Then::NothingMore, 99},
+        {"removed", false, Then::FileRemoved, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // As a run leaves it.
+        ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+        model->scanRun(model->resultFiles());
+        ZModflowHeadResult* heads = model->GetHeadResult();
+        ASSERT_FALSE(heads->index().isEmpty());
+        ASSERT_EQ(heads->index().first().period, 1);
+        const int records = heads->index().size();
+        // A new time shows from a clock that moved on.
+        if (!c.keepTime)
+            QThread::msleep(20);
+        ASSERT_TRUE(setFirstRecordsPeriod(model->resultFiles().heads(), 99, c.keepTime));
+        if (c.then == Then::RunEnds)
+            model->scanRun(model->resultFiles());
+        if (c.then == Then::FileRemoved) {
+            ASSERT_TRUE(QFile::remove(model->resultFiles().heads()));
+        }
+
+        EXPECT_EQ(heads->ScanFile(), c.firstPeriod != 0);
+        if (c.firstPeriod == 0) {
+            EXPECT_TRUE(heads->index().isEmpty());
+            EXPECT_EQ(model->resultReaders()->headRecord(0, 0, 0), nullptr);
+            EXPECT_EQ(model->resultReaders()->headLayerAt(dis().GetEndDateTime(), 0), nullptr);
+            continue;
+        }
+        ASSERT_EQ(heads->index().size(), records);
+        EXPECT_EQ(heads->index().first().period, c.firstPeriod);
     }
-    EXPECT_EQ(model->shownResultFiles(), own);
-    EXPECT_EQ(model->GetHeadResult()->filePath(), own.heads());
-    EXPECT_EQ(model->GetFlowResult()->filePath(), own.budget());
 }
 
 TEST_F(HeadResultTest, FhbLayerValuesAtOutputTimesBetweenThemAndOutsideTheSimulation)

@@ -53,6 +53,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 struct LegendCase {
@@ -78,6 +80,23 @@ TEST(ContourLegendTexts, BandsOpenEndsAndFormats)
 }
 
 // The head map of swtex4 in a tree of its own: a checked folder holds the map item.
+// Adds delta to one cell's value in every record of a stream head file of the 15 × 20 grid.
+bool raiseHeadsOfCell(const QString& path, int cell, float delta)
+{
+    QByteArray bytes = testsupport::readWholeFile(path);
+    const int header = 44, record = header + 15 * 20 * 4;
+    if (bytes.isEmpty() || bytes.size() % record != 0)
+        return false;
+    for (int start = 0; start < bytes.size(); start += record) {
+        char* at = bytes.data() + start + header + 4 * cell;
+        float value = 0;
+        std::memcpy(&value, at, sizeof value);
+        value += delta;
+        std::memcpy(at, &value, sizeof value);
+    }
+    return testsupport::writeWholeFile(path, bytes);
+}
+
 class HeadMapTest : public ::testing::Test, protected SwtexResultModel
 {
 protected:
@@ -659,19 +678,16 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
     model->currentLayer = 2;
     item->UpdateDisplay(true);
     EXPECT_EQ(head->layer, 0);
-    {
-        const ModelResultHooks::FinishedRunScope afterRun(*model, model->resultFiles());
-        item->UpdateDisplay(true);
-    }
+    item->refreshAfterRun(model->resultFiles());
     EXPECT_EQ(head->layer, 2);
     EXPECT_EQ(head->stressPeriod, 1);
     EXPECT_EQ(head->timeStep, 30);
 }
 
-// The maps shown after a run read the files of the run they are handed, wherever those lie: the
-// head map through the model's readers, the interbed map through a reader of its own. Outside the
-// run's scope the model's readers read the model folder again.
-TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRun)
+// The maps shown after a run read its files afresh, even where period, step and layer stay the
+// same: the head map through the model's readers of the model folder, which the run rewrote, the
+// interbed map through a reader of its own, which takes the run's files wherever they lie.
+TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
 {
     ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
     moveTo(1, 59);
@@ -682,19 +698,23 @@ TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRun)
     const double head = listedHeads(1, 60, 2)[cell(15, 5)];
     ASSERT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head, 1e-3);
 
+    // The run raised the cell's heads by 5 and wrote its interbed file elsewhere.
+    ASSERT_TRUE(raiseHeadsOfCell(model->resultFiles().heads(), cell(15, 5), 5.0f));
     const ModelResultFiles run(folder.filePath("run"));
     ASSERT_TRUE(QDir().mkpath(run.folder()));
-    for (const QString& name : {ModelResultFiles::headName, ModelResultFiles::interbedName})
-        ASSERT_TRUE(QFile::rename(model->resultFiles().path(name), run.path(name)));
-    {
-        const ModelResultHooks::FinishedRunScope afterRun(*model, run);
-        heads->updateObject(false);
-        subsidence->updateObject(false);
-        EXPECT_EQ(heads->head()->getResultFileName(), run.heads());
-        EXPECT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head, 1e-3);
-        EXPECT_EQ(subsidence->interbed()->reader()->filePath(), run.path(ModelResultFiles::interbedName));
-        EXPECT_NEAR(subsidence->interbed()->Result2D.value(cell(9, 10)), 0.611, 1e-3);
-    }
+    ASSERT_TRUE(QFile::rename(model->resultFiles().path(ModelResultFiles::interbedName),
+                              run.path(ModelResultFiles::interbedName)));
+    // Drawn as it stands, the map has nothing to draw again until it is told of the run.
+    heads->lineRefresh = heads->fillRefresh = false;
+    heads->updateObject(false);
+    EXPECT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head, 1e-3) << "nothing told the map to read again";
+
+    for (XItem* map : {static_cast<XItem*>(heads), static_cast<XItem*>(subsidence)})
+        map->refreshAfterRun(run);
+    EXPECT_EQ(heads->head()->getResultFileName(), model->resultFiles().heads());
+    EXPECT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head + 5.0, 1e-3);
+    EXPECT_EQ(subsidence->interbed()->reader()->filePath(), run.path(ModelResultFiles::interbedName));
+    EXPECT_NEAR(subsidence->interbed()->Result2D.value(cell(9, 10)), 0.611, 1e-3);
     EXPECT_EQ(model->GetHeadResult()->filePath(), model->resultFiles().heads());
 }
 

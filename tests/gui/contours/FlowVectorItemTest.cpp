@@ -133,9 +133,8 @@ TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolba
     m->currentStressPeriod = 1;
     m->currentLayer = 1;
     m->m_currentDateTime = m->discretization->GetTimeStepEndDateTime(1, 0);
-    auto afterRun = std::make_unique<ModelResultHooks::FinishedRunScope>(*m, m->resultFiles());
     v->Sync = ZModflowFlowVector::Auto;
-    item->UpdateDisplay(true);
+    item->refreshAfterRun(m->resultFiles());
     EXPECT_EQ(v->stressPeriod, 1);
     EXPECT_EQ(v->layer, 1);
     EXPECT_EQ(v->m_currentDateTime, m->m_currentDateTime);
@@ -144,10 +143,9 @@ TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolba
     m->currentLayer = 0;
     m->m_currentDateTime = m->discretization->GetTimeStepEndDateTime(0, 0);
     v->Sync = ZModflowFlowVector::Locked;
-    item->UpdateDisplay(true);
+    item->refreshAfterRun(m->resultFiles());
     EXPECT_EQ(v->stressPeriod, 1);
     EXPECT_EQ(v->layer, 1);
-    afterRun.reset();
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
 }
 

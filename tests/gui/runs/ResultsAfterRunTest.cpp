@@ -12,7 +12,10 @@
 #include "contours/ZModflowContour.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ModflowMenu.h"
+#include "model/ModelDataStore.h"
+#include "model/PackageKind.h"
 #include "model/XModflowPropertyTable.h"
+#include "model/ZModflowPackage.h"
 #include "project/ProjectChangeKept.h"
 #include "results/ZModflowHeadResult.h"
 
@@ -316,6 +319,44 @@ TEST_F(ResultsAfterRunTest, ARealRunReplacesStaleHeadsOnTheMap)
     const double engineHead = heads->GetCellValue(map->contour()->m_currentDateTime, 0, cell);
     EXPECT_LT(engineHead, 400.0) << "the engine wrote heads of its own";
     EXPECT_NEAR(shownHead(map, cell), engineHead, 1e-4);
+}
+
+// Two runs of MODFLOW-2005 itself, the recharge of period 1 doubled between them: the map, left
+// at the same period, step and layer, shows the second run's heads, which the doubled recharge
+// raised.
+TEST_F(ResultsAfterRunTest, ASecondRealRunWithChangedInputShowsItsOwnHeads)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    appData.engines.modflow2005 = testsupport::enginePath("mf2005");
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr);
+    const int cell = model()->GetCellIndex2D(7, 4);
+    const double firstHead = shownHead(map, cell);
+    const auto shownStep = [map] {
+        const ZModflowContour* c = map->contour();
+        return QVector<int>{c->layer, c->stressPeriod, c->timeStep};
+    };
+    const QVector<int> stepBefore = shownStep();
+
+    ZModflowPackage* recharge = model()->typedPackage(PackageKind::RCH);
+    ASSERT_NE(recharge, nullptr);
+    QList<double> rates;
+    ASSERT_TRUE(ModelDataStore::readDoubleList(model()->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, rates));
+    ASSERT_FALSE(rates.isEmpty());
+    for (double& rate : rates)
+        rate *= 2.0;
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, rates));
+    recharge->Status = ZModflowPackage::DataChanged;
+
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();
+    ASSERT_EQ(shownStep(), stepBefore);
+    const std::unique_ptr<float[]> engineHeads = model()->GetHeadResult()->GetRecord(stepBefore[0], stepBefore[1], stepBefore[2]);
+    ASSERT_NE(engineHeads, nullptr);
+    EXPECT_GT(engineHeads[cell], firstHead + 1e-3) << "the doubled recharge raised the heads";
+    EXPECT_NEAR(shownHead(map, cell), engineHeads[cell], 1e-4);
 }
 
 // A cell whose head is the model's HDRY (777.77 in bcf2ss) or HNOFLO (999.99) is named so in the
