@@ -51,11 +51,9 @@ const PackageKind kFlowPackages[] = {PackageKind::Basic, PackageKind::LPF,  Pack
                                      PackageKind::HFB};
 constexpr int kDocuments = 50;
 // The documents of packages (all but the control data's), and those whose header's file name the
-// check holds to the rule: the flow model's packages', the discretization's and GCG's (the other
-// transport packages write their header under "DataVersion", whose texts the check takes as they
-// stand, and they stand encoded).
+// check holds to the rule: every package's, the discretization's and the transport packages'.
 constexpr int kPackageDocuments = kDocuments - kModels;
-constexpr int kHeaderNamesChecked = kModels * (int(std::size(kFlowPackages)) + 2);
+constexpr int kHeaderNamesChecked = kPackageDocuments;
 
 // A stored row or object: its model (empty for an object) and name.
 using RowName = QPair<QByteArray, QByteArray>;

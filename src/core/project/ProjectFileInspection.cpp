@@ -185,13 +185,15 @@ void addFileName(const QString& what, const QString& name, FileNameVerdicts& ver
 }
 
 // The names a document's headers give its objects' folders and files that are not plain names,
-// each as "<kind> \"<name>\"". Object headers carry their texts encoded; the settings headers of
-// the transport packages (with "DataVersion" in place of "m_DataVersion") carry them as they are.
+// each as "<kind> \"<name>\"". A header with a version ("m_DataVersion" of objects and packages,
+// "DataVersion" of the transport packages) carries its texts encoded, as their readers decode
+// them; one without carries them as they are.
 // Every "Header" of the document counts, wherever it lies: the readers take one after other
 // elements and inside nested "ObjectData".
 void addNamesNotPlain(const QXmlStreamAttributes& header, FileNameVerdicts& verdicts, DocumentScan& scan)
 {
-    const bool encoded = header.hasAttribute(QLatin1String("m_DataVersion"));
+    const bool encoded =
+        header.hasAttribute(QLatin1String("m_DataVersion")) || header.hasAttribute(QLatin1String("DataVersion"));
     const auto stored = [&](const char* attribute) {
         const QString text = header.value(QLatin1String(attribute)).toString();
         return encoded ? fromBase64Value(text, QString()) : text;

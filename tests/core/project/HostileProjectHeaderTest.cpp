@@ -12,12 +12,15 @@
 
 namespace {
 
-// An object header as objects store it (texts encoded), or as the transport packages store
-// theirs (texts as they are).
-QByteArray header(const QString& id, const QString& fileName, bool encoded = true)
+// A header under a version attribute, texts encoded (objects and packages store "m_DataVersion",
+// the transport packages "DataVersion"); without a version attribute, texts as they are.
+QByteArray header(const QString& id, const QString& fileName, const char* version = "m_DataVersion")
 {
+    const bool encoded = version != nullptr;
     const auto text = [encoded](const QString& value) { return (encoded ? toBase64Value(value) : value).toUtf8(); };
-    return "<Header" + QByteArray(encoded ? " m_DataVersion=\"" + toBase64Value(1.0).toUtf8() + "\"" : "") +
+    return "<Header" +
+           (encoded ? " " + QByteArray(version) + "=\"" + toBase64Value(QStringLiteral("1.00")).toUtf8() + "\""
+                    : QByteArray()) +
            " m_id=\"" + text(id) + "\" m_qsOutputFileName=\"" + text(fileName) + "\"/>";
 }
 
@@ -39,8 +42,11 @@ TEST(HostileProjectHeaderTest, EveryHeaderOfADocumentIsCheckedBeforeTheProjectOp
          false, "a file name \"../x.txt\""},
         {"in a nested document", "<ObjectData><Pre/><ObjectData>" + outside + "</ObjectData></ObjectData>", false,
          "an object ID \"../victim\""},
-        {"of a transport package, after another element",
-         "<ObjectData><Pre/>" + header("btn", "../victim.btn", false) + "</ObjectData>", true,
+        {"without a version, after another element",
+         "<ObjectData><Pre/>" + header("btn", "../victim.btn", nullptr) + "</ObjectData>", true,
+         "a file name \"../victim.btn\""},
+        {"of a transport package, encoded under its version",
+         "<ObjectData>" + header("btn", "../victim.btn", "DataVersion") + "</ObjectData>", true,
          "a file name \"../victim.btn\""},
     };
     for (const auto& c : cases) {
