@@ -8,6 +8,7 @@
 #include "widgets/ImportLogSection.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"
+#include "widgets/PeriodicEvents.h"
 #include "widgets/XProgressBar.h"
 #include "widgets/XQuestionDialog.h"
 #include "dialogs/GenericTwoValuesDialog.h"
@@ -15,6 +16,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "model/ProgressTickScope.h"
 #include "packages/ZModflowWELPackage.h"
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
@@ -197,6 +199,8 @@ bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QS
     QTextStream& stream = log ? *log : silent;
     // A failed read must not cost the package the data it had.
     package.BackupBeforeImport();
+    PeriodicEvents events;  // the window stays drawn between the read's stress periods
+    const ProgressTickScope ticked(package.model, &events);
     bool imported = nameFile.isEmpty() || package.model->ReadNameFile(nameFile, log);
     imported = imported && ModflowInputReader::readSayingLinesLeft(&stream, fileName, [&] {
                    return package.ImportModflowFile(stream, fileName, version, append);
@@ -216,6 +220,8 @@ void PackageMenu::AppendFromFileClicked()
         return;
     if (ZModflowPackage* package = editedPackage(m_parts.selection)) {
         const QString fileName = FileChoices::openWellFile();
+        PeriodicEvents events;
+        const ProgressTickScope ticked(package->model, &events);
         const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
                                  : QStringLiteral("Failed to import the selected file."),
@@ -229,8 +235,11 @@ void PackageMenu::RemoveFeaturesClicked()
     ZModflowData* model = activeItem(m_parts.selection) ? activeItem(m_parts.selection)->model() : nullptr;
     auto* wells = model ? model->packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     double first = 0.0, second = 0.0;
-    if (wells && wells == editedPackage(m_parts.selection) && GenericTwoValuesDialog::askWellRateRange(first, second))
+    if (wells && wells == editedPackage(m_parts.selection) && GenericTwoValuesDialog::askWellRateRange(first, second)) {
+        PeriodicEvents events;
+        const ProgressTickScope ticked(model, &events);
         wells->RemoveWellsWithRates(first, second);
+    }
 }
 
 void PackageMenu::AutoLayerClicked()

@@ -109,7 +109,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     zoomToModel(1);
 }
 
-XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const ImportFromNameFile& import)
+XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, ForImport)
     : XItem(folder, caption), m_folder(folder)
 {
     initialize();
@@ -119,9 +119,15 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     }
     new ZModflowData(this, QString());
     m_objectId = m_model->m_id;
+}
+
+void XModflowItem::importNameFile(const ImportSetup& setup, ProgressTick* tick)
+{
+    if (!m_model)
+        return;
     // The set-up dialog picks the name file and runs the first phase; the model does the rest.
-    const bool setUp = import.setup && import.setup(*m_model);
-    const ImportOutcome imported = setUp ? m_model->ImportModelFromNameFile() : ImportOutcome{};
+    const bool setUp = setup && setup(*m_model);
+    const ImportOutcome imported = setUp ? m_model->ImportModelFromNameFile(tick) : ImportOutcome{};
     if (!imported) {
         // A log shown to the person keeps its folder until the project is next saved.
         if (FileOfferPrompt::accepted(imported.log)) {
