@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTextStream>
@@ -85,7 +84,6 @@ public:
             m_bar->SetMessage(QStringLiteral("Importing..."));
             m_bar->show();
         }
-        QCoreApplication::processEvents();
         m_waitSet = setWaitCursor();
     }
     ~ImportProgress()
@@ -177,8 +175,11 @@ void PackageMenu::importPackage(bool append)
     model->importFailure.clear();
     {
         ImportProgress progress(m_progressBar);
+        // The bar is drawn before the read and again between its stress periods.
+        PeriodicEvents events;
+        events.tick(ProgressTick::Input::Held);
         ImportLogSection section(logPath);
-        const bool imported = runImport(*package, section.log(), fileName, nameFile, version, append);
+        const bool imported = runImport(*package, section.log(), fileName, nameFile, version, append, &events);
         // A value that could not be read is named with its file and line; what was kept otherwise
         // than the file gives is named in the log, which the person is pointed to.
         outcome = section.outcome(imported, model->importFailure);
@@ -192,15 +193,14 @@ void PackageMenu::importPackage(bool append)
 }
 
 bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,
-                            const QString& nameFile, int version, bool append)
+                            const QString& nameFile, int version, bool append, ProgressTick* tick)
 {
     QString discarded;
     QTextStream silent(&discarded);
     QTextStream& stream = log ? *log : silent;
     // A failed read must not cost the package the data it had.
     package.BackupBeforeImport();
-    PeriodicEvents events;  // the window stays drawn between the read's stress periods
-    const ProgressTickScope ticked(package.model, &events);
+    const ProgressTickScope ticked(package.model, tick);
     bool imported = nameFile.isEmpty() || package.model->ReadNameFile(nameFile, log);
     imported = imported && ModflowInputReader::readSayingLinesLeft(&stream, fileName, [&] {
                    return package.ImportModflowFile(stream, fileName, version, append);

@@ -339,7 +339,8 @@ TEST_F(ModelInputBuild, TheCallersTickTakesTheStopBetweenTheFiles)
     EXPECT_EQ(named(Kind::PCG).Status, ZModflowPackage::BuildCancelled);
     for (Kind later : {Kind::RCH, Kind::RIV, Kind::WEL})
         EXPECT_TRUE(named(later).written.isEmpty());
-    // Before each package and before each of its steps: three packages of two steps reached.
+    // One before each package of the list and one before each step the three packages reached
+    // (the third stopped at its first).
     EXPECT_GE(tick.inputs.size(), 3 + 2 + 2 + 1);
     EXPECT_EQ(tick.inputs.count(ProgressTick::Input::Held), 0) << "a build takes the input at every tick";
     EXPECT_EQ(model.operationTick, nullptr);

@@ -532,8 +532,10 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
 TEST_F(NameFileImportTest, TheCallersTickComesBetweenThePackagesAndInsideTheirReads)
 {
     using K = PackageKind;
-    PackageKindTable::registerFactory(K::WEL, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::WEL, "wel", true); });
-    PackageKindTable::registerFactory(K::PCG, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::PCG, "pcg", true); });
+    PackageKindTable::registerFactory(
+        K::WEL, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::WEL, "wel", true); });
+    PackageKindTable::registerFactory(
+        K::PCG, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::PCG, "pcg", true); });
     for (const char* file : {"m.wel", "m.pcg"})
         writeFile(QString("ticks/") + file, "x\n");
     ASSERT_TRUE(model->ReadNameFile(writeFile("ticks/m.nam", "WEL 12 m.wel\nPCG 19 m.pcg\n"), nullptr));
