@@ -80,13 +80,22 @@ void discardRefusedImportFolder(ZModflowData& model, const ProjectSession* sessi
 
 }  // namespace
 
-XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const NewModelSettings& settings)
+XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, ToBeMade)
     : XItem(folder, caption), m_folder(folder)
 {
     initialize();
-    createFolders(true);
+    {
+        const WindowUpdateHold treeBuild;
+        createFolders(true);
+    }
     new ZModflowData(this, QString());
     m_objectId = m_model->m_id;
+}
+
+void XModflowItem::createNewModel(const NewModelSettings& settings)
+{
+    if (!m_model)
+        return;
     if (!m_model->InitializeNewModel(settings)) {
         delete m_model;
         m_model = nullptr;
@@ -107,18 +116,6 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     if (m_model)
         m_model->markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
-}
-
-XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, ForImport)
-    : XItem(folder, caption), m_folder(folder)
-{
-    initialize();
-    {
-        const WindowUpdateHold treeBuild;
-        createFolders(true);
-    }
-    new ZModflowData(this, QString());
-    m_objectId = m_model->m_id;
 }
 
 void XModflowItem::importNameFile(const ImportSetup& setup, ProgressTick* tick)

@@ -40,12 +40,14 @@ public:
     // new-model dialog stands, and false means the user cancelled.
     using NewModelSettings = std::function<bool(ZModflowDiscretization&)>;
 
+    // A model to be made (createNewModel) or imported (importNameFile): the item holds an empty
+    // model until then. Neither runs in the constructor, so that no dialog or event of theirs
+    // meets an item still being built.
+    struct ToBeMade {};
+    XModflowItem(XModflowFolder* folder, const QString& caption, ToBeMade);
     // A new model: its id is the first free one of the project and its grid is built from
     // settings. When settings refuse, the item holds no model and the caller deletes it.
-    XModflowItem(XModflowFolder* folder, const QString& caption, const NewModelSettings& settings);
-    // A model to import: the item holds an empty model until importNameFile reads it.
-    struct ForImport {};
-    XModflowItem(XModflowFolder* folder, const QString& caption, ForImport);
+    void createNewModel(const NewModelSettings& settings);
     // The import itself: setup stands where the import dialog stands (it picks the name file and
     // reads the basic files, false when cancelled); the further packages are imported after it,
     // the tick (may be null) called between their steps. When it refuses, the item holds no
