@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
+#include "model/ProgressTickScope.h"
 #include "files/FileFunctions.h"
 #include "files/FolderHandle.h"
 #include "files/GeneratedFile.h"
@@ -220,6 +221,7 @@ void GsflowData::announceStep(ZModflowPackage* marker, GsflowBuildStep step, int
         return;
     marker->progressText = stepCaption(step, day, days);
     model->modelItem->EmitWriteInputFileStart(marker);
+    model->tickProgress();
 }
 
 void GsflowData::endStep(ZModflowPackage* marker)
@@ -228,8 +230,9 @@ void GsflowData::endStep(ZModflowPackage* marker)
         model->modelItem->EmitWriteInputFileEnd(marker);
 }
 
-bool GsflowData::BuildInputFiles()
+bool GsflowData::BuildInputFiles(ProgressTick* tick)
 {
+    const ProgressTickScope held(model, tick);
     const ReplacedLinks told;
     const FolderHandle::Inside inside(model->projectFolderPath());
     const QString folder = model->BuildFolderPath();

@@ -16,6 +16,7 @@
 #include <memory>
 
 class GsflowOCSettings;
+class ProgressTick;
 class GsflowSettings;
 struct PrmsModuleRecord;
 class QTextStream;
@@ -59,8 +60,8 @@ public:
 
     // Writes the build log and runs all 25 steps; false when the log cannot be opened, when a
     // step failed (every step runs regardless) or when the set-up cannot run (setUpProblems,
-    // written into the log first).
-    bool BuildInputFiles();
+    // written into the log first). The tick (may be null) is called after each step is announced.
+    bool BuildInputFiles(ProgressTick* tick = nullptr);
     // What keeps the engine from running the set-up, one sentence each: no HRUs, a chosen module
     // without the stations it reads, MODFLOW time steps the coupled run cannot take
     // (timeStepProblems), an HRU summary's warm-up that outlasts the run (warmUpProblem).

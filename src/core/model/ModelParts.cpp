@@ -116,3 +116,9 @@ bool modelFolderMayBeWritten(const ZModflowData* model)
 {
     return model && model->ModelFolderMayBeWritten();
 }
+
+void tickProgressOf(const ZModflowData* model, ProgressTick::Input input)
+{
+    if (model)
+        model->tickProgress(input);
+}

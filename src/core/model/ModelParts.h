@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interaction/ProgressTick.h"
+
 class ModelGrid;
 class ModelPackageSet;
 class ModelResultHooks;
@@ -53,3 +55,5 @@ QString projectFolderOf(const ZModflowData* model);
 // ZModflowData::ModelFolderMayBeWritten (false, and the person told, when it may not); false
 // without a model.
 bool modelFolderMayBeWritten(const ZModflowData* model);
+// ZModflowData::tickProgress: the tick of the operation in progress; nothing without a model.
+void tickProgressOf(const ZModflowData* model, ProgressTick::Input input = ProgressTick::Input::Held);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/ProgressTask.h"
+#include "interaction/ProgressTick.h"
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/TransportLinkOptions.h"
@@ -252,14 +253,16 @@ public:
     QString unreadFlowPackageType() const;
     // Second phase: every further package and solver in name-file order. Ends the import's
     // transaction (importRows): committed when every package was read, rolled back otherwise.
-    bool ImportPackageFiles(QTextStream* log);
+    // The tick (may be null) is called between the packages and inside their long reads.
+    bool ImportPackageFiles(QTextStream* log, ProgressTick* tick = nullptr);
     // The rest of the import once the person accepted the model set-up dialog, which picked the
     // name file and ran the first phase: the results the model folder holds, the second phase
     // and a SEAWAT model's transport part. Nothing without a first phase that succeeded. A
     // refused import offers its log ("modflow_import_log.txt", to show as a text file; Yes keeps
     // the folder until the next save, see removeRefusedImportFolder); an imported SEAWAT model
-    // offers the log of its transport part as that import does.
-    ImportOutcome ImportModelFromNameFile();
+    // offers the log of its transport part as that import does. The tick (may be null) is called
+    // between the steps of both phases.
+    ImportOutcome ImportModelFromNameFile(ProgressTick* tick = nullptr);
     // After a refused import: its model folder goes now, or with the next save when its log is shown.
     void removeRefusedImportFolder(bool logShown);
     // Some entry's type contains "btn": the transport part is imported after the flow model.
@@ -406,6 +409,15 @@ public:
     static void setProgressDialogFactory(const ProgressDialogFactory& factory);
     // The installed progress dialog, or one that shows nothing; never null.
     static std::unique_ptr<ProgressSteps> showProgress(ProgressTask task, int steps);
+    // The caller's tick of the long operation in progress (an import, a build): handed to the
+    // operation's entry point and held here until it returns (ProgressTickScope), for the package
+    // readers and writers the operation calls; null when none was handed.
+    ProgressTick* operationTick = nullptr;
+    void tickProgress(ProgressTick::Input input = ProgressTick::Input::Held) const
+    {
+        if (operationTick)
+            operationTick->tick(input);
+    }
 
     // The packages whose input file holds data of the kind (an XEnum::ModelDataType), those of
     // the transport model apart (ModelPackageSet::MarkPackagesModified marks both).
@@ -417,7 +429,9 @@ public:
     // package order, with the log "modflow_build_log.txt". False when a file cannot be opened,
     // when the person stopped the build (no later package is built), or when a package's writer
     // failed (status 2 or 5; the log says which, and the other packages are still built).
-    bool BuildInputFiles();
+    // The tick (may be null) is called between the packages with the person's input taken: the
+    // stop request is looked at right after it.
+    bool BuildInputFiles(ProgressTick* tick = nullptr);
     // The packages a MODFLOW run takes: the active ones that write a file of their own, of the
     // solvers the selected one only.
     QList<ZModflowPackage*> runPackages() const;
@@ -458,8 +472,9 @@ public:
     // the log is offered with the question whether errors were found (the interface asks it and
     // shows the log through the model item's ShowCheckLogFile). Passed only when every check
     // that ran passed and the inspection was not stopped; stopRequested (cleared by the caller)
-    // stops it between two checks.
-    InspectionOutcome InspectModelData();
+    // stops it between two checks; the tick (may be null) takes the person's input before each
+    // package's check steps.
+    InspectionOutcome InspectModelData(ProgressTick* tick = nullptr);
     // "modflow_inspection_log.txt" in the model folder (made with create).
     QString GetInspectionLogFilePath(bool create) const;
     // The closing question of an inspection (stopped, passed or with errors) naming its log.
@@ -470,10 +485,10 @@ public:
     // Writes the water held in storage per layer and time step (the starting heads first) into
     // a CSV file and offers it to open. Nothing offered without a name or when it could not be
     // opened.
-    FileOffer CreateStorageReport(const QString& fileName);
+    FileOffer CreateStorageReport(const QString& fileName, ProgressTick* tick = nullptr);
     // The report's lines: a header, then per time step one line per layer with the volume of
-    // the step on its last layer's line.
-    void WriteStorageReport(QTextStream& out);
+    // the step on its last layer's line. The tick (may be null) is called once a stress period.
+    void WriteStorageReport(QTextStream& out, ProgressTick* tick = nullptr);
     // Opens the report file to write; false without a name or when it cannot be opened (said in
     // an error message, else a warning).
     bool openReportFile(QFile& file, const QString& fileName, bool critical) const;

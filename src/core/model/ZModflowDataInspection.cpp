@@ -6,6 +6,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
+#include "model/ProgressTickScope.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -78,10 +79,11 @@ QString ZModflowData::InspectionQuestion(bool completed, bool passed, const QStr
     return QString::fromLatin1(question).arg(logPath);
 }
 
-InspectionOutcome ZModflowData::InspectModelData()
+InspectionOutcome ZModflowData::InspectModelData(ProgressTick* tick)
 {
     if (!ModelFolderMayBeWritten())
         return {};
+    const ProgressTickScope held(this, tick);
     const QString logPath = GetInspectionLogFilePath(true);
     QFile logFile(logPath);
     if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {

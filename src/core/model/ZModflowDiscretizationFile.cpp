@@ -9,7 +9,6 @@
 #include "model/DiscretizationLimits.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/PeriodicEvents.h"
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -166,7 +165,8 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         m_qsOutputFileName = kDefaultOutputFile;
     if (log)
         *log << QStringLiteral("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription);
-    PeriodicEvents::processPending();
+    if (model)
+        model->tickProgress();
 
     const QString path = folder + m_qsOutputFileName;
     GeneratedFile file(path);

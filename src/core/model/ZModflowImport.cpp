@@ -1,7 +1,7 @@
 // Import of an existing MODFLOW model from its name file.
 
 #include "model/ZModflowData.h"
-#include "model/PeriodicEvents.h"
+#include "model/ProgressTickScope.h"
 
 #include "files/FileFunctions.h"
 #include "files/ProjectPaths.h"
@@ -688,8 +688,9 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     return true;
 }
 
-bool ZModflowData::ImportPackageFiles(QTextStream* log)
+bool ZModflowData::ImportPackageFiles(QTextStream* log, ProgressTick* tick)
 {
+    const ProgressTickScope held(this, tick);
     const bool imported = importPackageFiles(log);
     // The import ends here unless ImportModelFromNameFile holds its transaction to its own end.
     if (importRows && !imported)
@@ -707,7 +708,7 @@ bool ZModflowData::importPackageFiles(QTextStream* log)
     GetModelFolder(true);
     bool result = true;
     for (const auto& entry : inputFiles) {
-        PeriodicEvents::processPending();
+        tickProgress();
         PackageKind kind;
         if (!PackageKindTable::kindOfImportType(entry->fileType, kind)) {
             if (!isPassiveFileType(entry->fileType))
@@ -751,13 +752,14 @@ bool ZModflowData::listsTransportFiles() const
     return false;
 }
 
-ImportOutcome ZModflowData::ImportModelFromNameFile()
+ImportOutcome ZModflowData::ImportModelFromNameFile(ProgressTick* tick)
 {
     if (!importedParameterPlaces)
         return {};
+    const ProgressTickScope held(this, tick);
     // The import's one transaction lasts to the end of the transport part and the dropped arrays.
     const std::unique_ptr<ModelRowsTransaction> rows = std::move(importRows);
-    PeriodicEvents::processPending();
+    tickProgress();
     {
         WaitScope wait;
         // Results the model folder already holds are the model's (the readers read nothing else).

@@ -12,7 +12,7 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/ZMt3dData.h"
-#include "model/PeriodicEvents.h"
+#include "model/ProgressTickScope.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -312,8 +312,9 @@ QString ZModflowData::refusedLinkOptions() const
         .arg(problems.join(QLatin1Char('\n')));
 }
 
-bool ZModflowData::BuildInputFiles()
+bool ZModflowData::BuildInputFiles(ProgressTick* tick)
 {
+    const ProgressTickScope held(this, tick);
     const ReplacedLinks told;
     // A build writes into its model folder only, and that lies in the project folder.
     const FolderHandle::Inside inside(projectFolderPath());
@@ -425,7 +426,7 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
 {
     bool allWritten = true;
     for (int i = 0; i < packages.size(); ++i) {
-        PeriodicEvents::processPending(QEventLoop::AllEvents);
+        tickProgress(ProgressTick::Input::Taken);
         ZModflowPackage* package = packages[i];
         if (package->Active && package->rebuildInputFile) {
             package->setProgressStep(ProgressStep::BuildInputFile);

@@ -3,7 +3,6 @@
 #include "app/Preferences.h"
 #include "formats/WrittenFileNames.h"
 #include "project/StoredFileNames.h"
-#include "model/PeriodicEvents.h"
 
 #include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
@@ -231,10 +230,13 @@ bool ZModflowPackage::ChangeSpecies(int, int)
 
 namespace {
 
-bool stopRequestedAfterEvents(const ZModflowData* model)
+// The caller's tick takes the person's input first: a stop pressed since the last step counts.
+bool stopRequestedAfterTick(const ZModflowData* model)
 {
-    PeriodicEvents::processPending(QEventLoop::AllEvents);
-    return model && model->stopRequested;
+    if (!model)
+        return false;
+    model->tickProgress(ProgressTick::Input::Taken);
+    return model->stopRequested;
 }
 
 }  // namespace
@@ -249,7 +251,7 @@ bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 {
     if (model && model->modelItem)
         model->modelItem->EmitWriteInputFileStart(this);
-    if (!stopRequestedAfterEvents(model))
+    if (!stopRequestedAfterTick(model))
         return false;
     if (log)
         *log << QStringLiteral("...Build Canceled by User.\r\n");
@@ -261,7 +263,7 @@ bool ZModflowPackage::StartCheckModelData(QTextStream* report)
 {
     if (model && model->modelItem)
         model->modelItem->EmitCheckModelDataStart(this);
-    if (!stopRequestedAfterEvents(model))
+    if (!stopRequestedAfterTick(model))
         return false;
     if (report)
         *report << QStringLiteral("...Data Check Canceled by User.\r\n");

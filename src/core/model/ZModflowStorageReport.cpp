@@ -4,7 +4,7 @@
 #include "model/ZModflowData.h"
 
 #include "interaction/UserInteraction.h"
-#include "model/PeriodicEvents.h"
+#include "interaction/ProgressTick.h"
 #include "values/ValueFunctions.h"
 #include "model/LayerStorage.h"
 #include "model/ZModflowDiscretization.h"
@@ -35,7 +35,7 @@ QString storageNumber(double value)
 
 }  // namespace
 
-void ZModflowData::WriteStorageReport(QTextStream& out)
+void ZModflowData::WriteStorageReport(QTextStream& out, ProgressTick* tick)
 {
     ZModflowDiscretization* dis = discretization;
     out << "SimulationTime, Period, TimeStep, Date, Layer, Vsy, Vs, Volume\r\n";
@@ -47,7 +47,8 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
         reader->scanHeads();
     const QString line = QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8\r\n");
     for (int period = -1; period < dis->NPER; ++period) {
-        PeriodicEvents::processPending();
+        if (tick)
+            tick->tick(ProgressTick::Input::Held);
         const int steps = period < 0 ? 1 : dis->GetNumberOfTimeSteps(period);
         for (int step = 0; step < steps; ++step) {
             QDateTime date = period < 0 ? dis->GetStartDateTime() : dis->GetTimeStepEndDateTime(period, step);
@@ -85,7 +86,7 @@ void ZModflowData::WriteStorageReport(QTextStream& out)
     }
 }
 
-FileOffer ZModflowData::CreateStorageReport(const QString& fileName)
+FileOffer ZModflowData::CreateStorageReport(const QString& fileName, ProgressTick* tick)
 {
     if (ZModflowResultReaders* reader = resultReaders())
         reader->scanHeads();
@@ -95,7 +96,7 @@ FileOffer ZModflowData::CreateStorageReport(const QString& fileName)
     {
         WaitScope wait;
         QTextStream out(&file);
-        WriteStorageReport(out);
+        WriteStorageReport(out, tick);
         out.flush();
         file.close();
     }

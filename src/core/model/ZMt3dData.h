@@ -14,6 +14,7 @@
 #include <memory>
 
 class ProgressSteps;
+class ProgressTick;
 class QFile;
 class QTextStream;
 template <class Object>
@@ -96,8 +97,9 @@ public:
     // and marked for building. False when the name file or the log cannot be written, when the
     // person stopped the build (no later package is built), or when a package's writer failed
     // (status 2 or 5; the log says which, the others are still built): a run must not start on
-    // a missing or stale file.
-    bool buildInputFiles();
+    // a missing or stale file. The tick (may be null) is called between the packages with the
+    // person's input taken, as the flow model's build does.
+    bool buildInputFiles(ProgressTick* tick = nullptr);
     // Under MT3D: whether the flow model's MODFLOW run writes the link file the engine reads;
     // false after a message when it does not (no transport file is then built).
     bool flowModelWritesLink() const;
@@ -125,8 +127,9 @@ public:
     // for SEAWAT) of the model folder: BTN, the active DSP and RCT, whether the mixing package is
     // needed, then VDF and VSC under SEAWAT or SFT under MT3D-USGS when active. Afterwards the
     // log is offered with the question naming the outcome. Passed when every check passed; not
-    // when one failed, the log could not be opened or the stop flag ended the checks.
-    InspectionOutcome CheckModelData();
+    // when one failed, the log could not be opened or the stop flag ended the checks. The tick
+    // (may be null) takes the person's input before each package's check steps.
+    InspectionOutcome CheckModelData(ProgressTick* tick = nullptr);
     // The mixing package's requirement: passes when it is active, or when the flow model has no
     // sink or source package (in use or not) and no fixed-head cell. False without a log.
     static bool checkSSMRequired(QTextStream* log, ZModflowData* model, bool ssmActive, int fixedHeadCells);
@@ -135,15 +138,16 @@ public:
     // A whole MT3D model from its name file (the flow model's name file goes to the mixing
     // package), or the transport part of a SEAWAT model; each keeps its log in the model folder
     // and offers it (on success of an MT3D import, on failure of either, and when files were
-    // passed over) with the question naming the outcome.
-    ImportOutcome importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile);
-    ImportOutcome importSeawatModel(const QString& seawatNameFile);
+    // passed over) with the question naming the outcome. The tick (may be null) is called between
+    // the packages and inside their long reads.
+    ImportOutcome importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile, ProgressTick* tick = nullptr);
+    ImportOutcome importSeawatModel(const QString& seawatNameFile, ProgressTick* tick = nullptr);
     // One file of a package, its log offered with the question naming the outcome; nothing read
     // or offered without a name. A failed import puts the package back as it was before (its rows
     // and settings), where a cleared package would lose its settings too.
-    ImportOutcome importADVFile(const QString& fileName);
-    ImportOutcome importLKTFile(const QString& fileName);
-    ImportOutcome importSFTFile(const QString& fileName);
+    ImportOutcome importADVFile(const QString& fileName, ProgressTick* tick = nullptr);
+    ImportOutcome importLKTFile(const QString& fileName, ProgressTick* tick = nullptr);
+    ImportOutcome importSFTFile(const QString& fileName, ProgressTick* tick = nullptr);
     // Replaces inputFiles by the entries of a name file whose files exist (types and units lower
     // case, files resolved beside the name file without regard to letter case); a listed input
     // file that is missing is logged. False only when the name file does not open.
@@ -311,7 +315,8 @@ private:
     bool importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra);
     bool importPackageWalk(QTextStream* log, const QString& nameFile, bool seawat);
     bool passOver(QTextStream* log, const Mt3dInputFile& entry);
-    ImportOutcome importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName);
+    ImportOutcome importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName,
+                                       ProgressTick* tick);
     ImportOutcome finishModelImport(bool imported, const QString& logPath, bool askOnSuccess, const QString& failure);
     void refineArray(int type, int period, int species, const QList<int>& columns, const QList<int>& rows,
                      const QList<int>& layers, ProgressSteps* progress);

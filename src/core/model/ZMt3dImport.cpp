@@ -7,7 +7,7 @@
 #include "interaction/ProgressStep.h"
 #include "interaction/ProgressSteps.h"
 #include "interaction/UserInteraction.h"
-#include "model/PeriodicEvents.h"
+#include "model/ProgressTickScope.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/FolderEntries.h"
@@ -272,7 +272,8 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         form.model->setReadingTransportArrays(ModflowFileModel::TransportArrays::Mt3d);
     const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
         seawat ? ProgressTask::ImportTransportModelData : ProgressTask::ImportModelData, count);
-    PeriodicEvents::processPending();
+    if (model)
+        model->tickProgress();
     const auto announce = [](const QString& type) {
         UserInteraction::current().progressNote(
             ProgressStep::of(ProgressStep::Import, type.toUpper() + QStringLiteral(" Package")));
@@ -367,10 +368,11 @@ ImportOutcome ZMt3dData::finishModelImport(bool imported, const QString& logPath
     return outcome;
 }
 
-ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile)
+ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile, ProgressTick* tick)
 {
     if (!model || !model->ModelFolderMayBeWritten())
         return {};
+    const ProgressTickScope held(model, tick);
     const QString logPath = model->GetModelFolder(true) + QStringLiteral("/mt3d_import_log.txt");
     bool imported = false;
     {
@@ -385,10 +387,11 @@ ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QStr
                              QStringLiteral("Failed to read the input files of the selected model."));
 }
 
-ImportOutcome ZMt3dData::importSeawatModel(const QString& seawatNameFile)
+ImportOutcome ZMt3dData::importSeawatModel(const QString& seawatNameFile, ProgressTick* tick)
 {
     if (!model || !model->ModelFolderMayBeWritten())
         return {};
+    const ProgressTickScope held(model, tick);
     const QString logPath = model->GetModelFolder(true) + QStringLiteral("/seawat_import_log.txt");
     bool imported = false;
     {
@@ -403,10 +406,11 @@ ImportOutcome ZMt3dData::importSeawatModel(const QString& seawatNameFile)
 }
 
 ImportOutcome ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fileName,
-                                              const QString& logName)
+                                              const QString& logName, ProgressTick* tick)
 {
     if (!package || !model || fileName.isEmpty())
         return {};
+    const ProgressTickScope held(model, tick);
     const QString folder = model->GetModelFolder(true);
     // The package as it was, settings included, comes back when the file cannot be read.
     package->SetBasicSettingsXML();
@@ -416,7 +420,7 @@ ImportOutcome ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QS
     {
         WaitScope wait;
         const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(ProgressTask::ImportPackageFile, 0);
-        PeriodicEvents::processPending();
+        model->tickProgress();
         QFile logFile(logPath);
         QTextStream logStream(&logFile);
         QTextStream* log = nullptr;
@@ -445,17 +449,17 @@ ImportOutcome ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QS
     return outcome;
 }
 
-ImportOutcome ZMt3dData::importADVFile(const QString& fileName)
+ImportOutcome ZMt3dData::importADVFile(const QString& fileName, ProgressTick* tick)
 {
-    return importOnePackageFile(packages.value(ADVPlace), fileName, QStringLiteral("/adv_import_log.txt"));
+    return importOnePackageFile(packages.value(ADVPlace), fileName, QStringLiteral("/adv_import_log.txt"), tick);
 }
 
-ImportOutcome ZMt3dData::importLKTFile(const QString& fileName)
+ImportOutcome ZMt3dData::importLKTFile(const QString& fileName, ProgressTick* tick)
 {
-    return importOnePackageFile(packages.value(LKTPlace), fileName, QStringLiteral("/lkt_import_log.txt"));
+    return importOnePackageFile(packages.value(LKTPlace), fileName, QStringLiteral("/lkt_import_log.txt"), tick);
 }
 
-ImportOutcome ZMt3dData::importSFTFile(const QString& fileName)
+ImportOutcome ZMt3dData::importSFTFile(const QString& fileName, ProgressTick* tick)
 {
-    return importOnePackageFile(packages.value(SFTPlace), fileName, QStringLiteral("/sft_import_log.txt"));
+    return importOnePackageFile(packages.value(SFTPlace), fileName, QStringLiteral("/sft_import_log.txt"), tick);
 }

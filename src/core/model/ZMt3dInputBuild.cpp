@@ -9,7 +9,7 @@
 #include "files/ReplacedLinks.h"
 #include "formats/WrittenFileNames.h"
 #include "interaction/UserInteraction.h"
-#include "model/PeriodicEvents.h"
+#include "model/ProgressTickScope.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
@@ -165,10 +165,11 @@ bool ZMt3dData::flowModelWritesLink() const
     return false;
 }
 
-bool ZMt3dData::buildInputFiles()
+bool ZMt3dData::buildInputFiles(ProgressTick* tick)
 {
     if (!model)
         return false;
+    const ProgressTickScope held(model, tick);
     const ReplacedLinks told;
     const FolderHandle::Inside inside(model->projectFolderPath());
     const QString folder = model->BuildFolderPath();
@@ -204,7 +205,7 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
 {
     bool allWritten = true;
     for (ZModflowPackage* package : qAsConst(packages)) {
-        PeriodicEvents::processPending(QEventLoop::AllEvents);
+        model->tickProgress(ProgressTick::Input::Taken);
         if (!appliesToEngine(package))
             continue;
         if (package->Active && package->rebuildInputFile) {

@@ -8,6 +8,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
+#include "model/ProgressTickScope.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -81,10 +82,11 @@ bool ZMt3dData::runInspectionChecks(QTextStream& log, bool& passed)
     return true;
 }
 
-InspectionOutcome ZMt3dData::CheckModelData()
+InspectionOutcome ZMt3dData::CheckModelData(ProgressTick* tick)
 {
     if (!model || !model->ModelFolderMayBeWritten())
         return {};
+    const ProgressTickScope held(model, tick);
     const QString folder = model->GetModelFolderPath(true);
     makePath(folder);
     const QString logPath = folder + (TransportModel == SEAWAT ? QStringLiteral("seawat_inspection_log.txt")

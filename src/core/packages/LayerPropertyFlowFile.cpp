@@ -20,7 +20,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "files/GeneratedFile.h"
-#include "model/PeriodicEvents.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -259,7 +258,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
         (asTemplate ? p.templateStatus : p.Status) = ZModflowPackage::FileNotWritable;
         return 5;
     }
-    PeriodicEvents::processPending();
+    m_model.tickProgress();
     QTextStream out(&file);
     if (asTemplate)
         out << "ptf !\r\n";

@@ -15,7 +15,6 @@
 #include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 #include "model/ModflowRunSettings.h"
-#include "model/PeriodicEvents.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/WrittenUnitCheck.h"
@@ -311,7 +310,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
             readParameterDefinitions(file);
         for (int period = 0; period < nper; ++period) {
             setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
-            PeriodicEvents::processPending();
+            tickProgressOf(model);
             importPeriod(file, period);
         }
         finishImport();

@@ -15,7 +15,6 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "files/GeneratedFile.h"
-#include "model/PeriodicEvents.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -280,7 +279,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     const int ncol = dis->NCOL;
     const int nrow = dis->NROW;
     const int nlay = dis->NLAY;
-    PeriodicEvents::processPending();
+    model->tickProgress();
     const QString fileName = asTemplate ? templateFilename : m_qsOutputFileName;
     if (log)
         *log << QString::fromLatin1(asTemplate ? "Build template file %1 for %2.\r\n" : "Build input file %1 for %2.\r\n")
@@ -314,7 +313,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     ZModflowUtility::writeRealArray(*model, out, nlay, 1, trpy, print, QStringLiteral(" # -- 3. TRPY(NLAY)"));
 
     for (int k = 0; k < nlay; ++k) {
-        PeriodicEvents::processPending();
+        model->tickProgress();
         for (const BcfBlock& block : bcfBlocks(*model, k, wetting)) {
             QList<double> values;
             switch (block.calculation) {

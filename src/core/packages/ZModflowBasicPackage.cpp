@@ -7,7 +7,6 @@
 #include "formats/ModflowReadError.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/PeriodicEvents.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -80,7 +79,7 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
     const int nlay = model->GetNumberOfLayers();
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    PeriodicEvents::processPending();
+    model->tickProgress();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         const bool print = model->PrintInputValues();
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";

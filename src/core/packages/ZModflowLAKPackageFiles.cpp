@@ -12,7 +12,6 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
-#include "model/PeriodicEvents.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
@@ -741,7 +740,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
     bool stored = true;
     for (int j = 0; j < nper; ++j) {
         setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, j + 1, nper);
-        PeriodicEvents::processPending();
+        model->tickProgress();
         const QString period = QStringLiteral(" of stress period %1").arg(j + 1);
         line = required(QStringLiteral("ITMP ITMP1 LWRT") + period);
         requireValues(line, 3, QStringLiteral("ITMP ITMP1 LWRT") + period);

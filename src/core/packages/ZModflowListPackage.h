@@ -6,7 +6,6 @@
 #include "tree/ZItemLink.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowData.h"
-#include "model/PeriodicEvents.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
@@ -1448,7 +1447,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         int largestPeriod = 0;
         for (int period = 0; period < nper; ++period) {
             setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
-            PeriodicEvents::processPending();
+            model->tickProgress();
             const QString where = QStringLiteral("stress period %1").arg(period + 1);
             int itmp = 0, np = 0;
             QString periodLine = lines.required(where);

@@ -12,7 +12,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "model/PeriodicEvents.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 
@@ -491,7 +490,7 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
     double start = 0.0;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
-        PeriodicEvents::processPending();
+        tickProgressOf(model);
         const double length = gridOf(model)->discretization && period < gridOf(model)->discretization->periods.size()
                                   ? gridOf(model)->discretization->periods.at(period).Length
                                   : 0.0;

@@ -9,7 +9,6 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/PeriodicEvents.h"
 #include "packages/WellFile.h"
 
 #include <QCoreApplication>
@@ -98,7 +97,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
             const int period = it.key() - 1;
             if (period < 0 || period >= nper)
                 continue;
-            PeriodicEvents::processPending();
+            model->tickProgress();
             LoadData(period, -1, -1, true, true);
             const QList<QStringList>& rows = it.value();
             for (const temWell2& e : qAsConst(entered)) {
@@ -147,7 +146,7 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
     for (int period = 0; period < nper; ++period) {
         setProgressStep(ProgressStep::RemoveWells, ProgressStep::StressPeriod, period + 1, nper);
         UserInteraction::current().progressNote(progressStep);
-        PeriodicEvents::processPending();
+        model->tickProgress();
         bool found = false;
         m_Cells = LoadCells(period, found);
         if (!found)

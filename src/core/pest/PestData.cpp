@@ -10,6 +10,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "model/ProgressTickScope.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowDummyPackage.h"
 #include "pest/PestControlData.h"
@@ -225,8 +226,9 @@ QStringList PestData::refusedTemplateNames()
     return names.problems();
 }
 
-bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings& run)
+bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings& run, ProgressTick* tick)
 {
+    const ProgressTickScope held(model, tick);
     const ReplacedLinks told;
     const FolderHandle::Inside inside(model->projectFolderPath());
     const QString folder = model->BuildFolderPath();
@@ -302,6 +304,7 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
         placeholder.setProgressStep(ProgressStep::BuildPestFiles, step.file);
         if (model->modelItem)
             model->modelItem->EmitWriteInputFileStart(&placeholder);
+        model->tickProgress();
         for (const PestWriter& writer : step.writers)
             allWritten = writer(&log, folder) != 0 && allWritten;
         if (model->modelItem)

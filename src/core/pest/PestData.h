@@ -13,6 +13,7 @@
 #include <memory>
 
 struct EnginePaths;
+class ProgressTick;
 class PestControlData;
 class PestDrawdownObservationData;
 class PestHeadObservationData;
@@ -58,8 +59,9 @@ public:
     // or the set-up estimates no parameter (estimationProblem, written to the log; nothing else
     // is written then) or when a file could not be written. A control file without any
     // observation is told in a message. The files that start the engine and PEST's programs
-    // name the programs of engines and the agents and port of run.
-    virtual bool BuildInputFiles(const EnginePaths& engines, const PestRunSettings& run);
+    // name the programs of engines and the agents and port of run. The tick (may be null) is
+    // called after each file is announced.
+    virtual bool BuildInputFiles(const EnginePaths& engines, const PestRunSettings& run, ProgressTick* tick = nullptr);
     // Why PEST would have nothing to estimate (no active parameter, or none that a taking-part
     // package uses), with where to change it; empty when at least one parameter is estimated.
     QString estimationProblem() const;

@@ -11,7 +11,6 @@
 #include "model/XModflowItem.h"
 #include "results/ZModflowDrawdownResult.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -50,7 +49,6 @@ XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folde
             finishCreation();
         }
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folder, const QString& id,

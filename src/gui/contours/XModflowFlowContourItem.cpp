@@ -11,7 +11,6 @@
 #include "model/XModflowItem.h"
 #include "results/ZModflowFlowResult.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -56,7 +55,6 @@ XModflowFlowContourItem::XModflowFlowContourItem(XModflowItem* modelItem, XItem*
             finishCreation();
         }
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 XModflowFlowContourItem::XModflowFlowContourItem(XModflowItem* modelItem, XItem* folder, const QString& id,

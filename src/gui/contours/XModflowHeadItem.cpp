@@ -11,7 +11,6 @@
 #include "model/XModflowItem.h"
 #include "results/ZModflowHeadResult.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -49,7 +48,6 @@ XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const
             finishCreation();
         }
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const QString& id, const QString& name,

@@ -14,7 +14,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "results/ZMt3dConcResult.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -52,7 +51,6 @@ XMt3dConcItem::XMt3dConcItem(XModflowItem* modelItem, XItem* folder, const QStri
             finishCreation();
         }
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 XMt3dConcItem::XMt3dConcItem(XModflowItem* modelItem, XItem* folder, const QString& id, const QString& name,

@@ -8,6 +8,7 @@
 #include "widgets/ImportLogSection.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"
+#include "widgets/PeriodicEvents.h"
 #include "widgets/XProgressBar.h"
 #include "widgets/XQuestionDialog.h"
 #include "dialogs/GenericTwoValuesDialog.h"
@@ -15,13 +16,13 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "model/ProgressTickScope.h"
 #include "packages/ZModflowWELPackage.h"
 #include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTextStream>
@@ -83,7 +84,6 @@ public:
             m_bar->SetMessage(QStringLiteral("Importing..."));
             m_bar->show();
         }
-        QCoreApplication::processEvents();
         m_waitSet = setWaitCursor();
     }
     ~ImportProgress()
@@ -175,8 +175,11 @@ void PackageMenu::importPackage(bool append)
     model->importFailure.clear();
     {
         ImportProgress progress(m_progressBar);
+        // The bar is drawn before the read and again between its stress periods.
+        PeriodicEvents events;
+        events.tick(ProgressTick::Input::Held);
         ImportLogSection section(logPath);
-        const bool imported = runImport(*package, section.log(), fileName, nameFile, version, append);
+        const bool imported = runImport(*package, section.log(), fileName, nameFile, version, append, &events);
         // A value that could not be read is named with its file and line; what was kept otherwise
         // than the file gives is named in the log, which the person is pointed to.
         outcome = section.outcome(imported, model->importFailure);
@@ -190,13 +193,14 @@ void PackageMenu::importPackage(bool append)
 }
 
 bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,
-                            const QString& nameFile, int version, bool append)
+                            const QString& nameFile, int version, bool append, ProgressTick* tick)
 {
     QString discarded;
     QTextStream silent(&discarded);
     QTextStream& stream = log ? *log : silent;
     // A failed read must not cost the package the data it had.
     package.BackupBeforeImport();
+    const ProgressTickScope ticked(package.model, tick);
     bool imported = nameFile.isEmpty() || package.model->ReadNameFile(nameFile, log);
     imported = imported && ModflowInputReader::readSayingLinesLeft(&stream, fileName, [&] {
                    return package.ImportModflowFile(stream, fileName, version, append);
@@ -216,6 +220,8 @@ void PackageMenu::AppendFromFileClicked()
         return;
     if (ZModflowPackage* package = editedPackage(m_parts.selection)) {
         const QString fileName = FileChoices::openWellFile();
+        PeriodicEvents events;
+        const ProgressTickScope ticked(package->model, &events);
         const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
                                  : QStringLiteral("Failed to import the selected file."),
@@ -229,8 +235,11 @@ void PackageMenu::RemoveFeaturesClicked()
     ZModflowData* model = activeItem(m_parts.selection) ? activeItem(m_parts.selection)->model() : nullptr;
     auto* wells = model ? model->packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     double first = 0.0, second = 0.0;
-    if (wells && wells == editedPackage(m_parts.selection) && GenericTwoValuesDialog::askWellRateRange(first, second))
+    if (wells && wells == editedPackage(m_parts.selection) && GenericTwoValuesDialog::askWellRateRange(first, second)) {
+        PeriodicEvents events;
+        const ProgressTickScope ticked(model, &events);
         wells->RemoveWellsWithRates(first, second);
+    }
 }
 
 void PackageMenu::AutoLayerClicked()

@@ -5,6 +5,7 @@
 #include <functional>
 
 struct ShellParts;
+class ProgressTick;
 class QAction;
 class QTextStream;
 class XProgressBar;
@@ -52,8 +53,9 @@ protected:
     void importPackage(bool append);
 
 private:
+    // The read itself; the tick (may be null) is called between its steps.
     bool runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,
-                   const QString& nameFile, int version, bool append);
+                   const QString& nameFile, int version, bool append, ProgressTick* tick);
 
     XProgressBar* m_progressBar = nullptr;
     ShellParts& m_parts;

@@ -13,6 +13,7 @@
 #include "project/BusyScope.h"
 #include "tree/WindowUpdateHold.h"
 #include "widgets/MessageFunctions.h"
+#include "widgets/PeriodicEvents.h"
 #include "interaction/UserInteraction.h"
 #include "tree/XObjectList.h"
 #include "canvas/XCanvas3D.h"
@@ -107,7 +108,9 @@ void XModflowFolder::loadItem(const QString& key)
 XModflowItem* XModflowFolder::AddNewModel(const std::function<bool(ZModflowDiscretization&)>& settings)
 {
     const bool projectModified = isProjectChanged();
-    return adoptAddedModel(new XModflowItem(this, QStringLiteral("New Model"), settings), projectModified);
+    auto* item = new XModflowItem(this, QStringLiteral("New Model"), XModflowItem::ToBeMade());
+    item->createNewModel(settings);
+    return adoptAddedModel(item, projectModified);
 }
 
 XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflowData&)>& setup)
@@ -115,7 +118,10 @@ XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflow
     // The import is one change of the map: its items, grid, camera and tables draw one frame.
     const XCanvas3D::RenderHold oneFrame(mapView() ? mapView()->canvas() : nullptr);
     const bool projectModified = isProjectChanged();
-    auto* item = new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup});
+    auto* item = new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ToBeMade());
+    // The window stays painted between the import's steps; the person's input waits for its end.
+    PeriodicEvents events;
+    item->importNameFile(setup, &events);
     const WindowUpdateHold activation;
     return adoptAddedModel(item, projectModified);
 }

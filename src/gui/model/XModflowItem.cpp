@@ -80,13 +80,22 @@ void discardRefusedImportFolder(ZModflowData& model, const ProjectSession* sessi
 
 }  // namespace
 
-XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const NewModelSettings& settings)
+XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, ToBeMade)
     : XItem(folder, caption), m_folder(folder)
 {
     initialize();
-    createFolders(true);
+    {
+        const WindowUpdateHold treeBuild;
+        createFolders(true);
+    }
     new ZModflowData(this, QString());
     m_objectId = m_model->m_id;
+}
+
+void XModflowItem::createNewModel(const NewModelSettings& settings)
+{
+    if (!m_model)
+        return;
     if (!m_model->InitializeNewModel(settings)) {
         delete m_model;
         m_model = nullptr;
@@ -109,19 +118,13 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     zoomToModel(1);
 }
 
-XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const ImportFromNameFile& import)
-    : XItem(folder, caption), m_folder(folder)
+void XModflowItem::importNameFile(const ImportSetup& setup, ProgressTick* tick)
 {
-    initialize();
-    {
-        const WindowUpdateHold treeBuild;
-        createFolders(true);
-    }
-    new ZModflowData(this, QString());
-    m_objectId = m_model->m_id;
+    if (!m_model)
+        return;
     // The set-up dialog picks the name file and runs the first phase; the model does the rest.
-    const bool setUp = import.setup && import.setup(*m_model);
-    const ImportOutcome imported = setUp ? m_model->ImportModelFromNameFile() : ImportOutcome{};
+    const bool setUp = setup && setup(*m_model);
+    const ImportOutcome imported = setUp ? m_model->ImportModelFromNameFile(tick) : ImportOutcome{};
     if (!imported) {
         // A log shown to the person keeps its folder until the project is next saved.
         if (FileOfferPrompt::accepted(imported.log)) {

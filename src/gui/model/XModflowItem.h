@@ -16,6 +16,7 @@
 struct EnginePaths;
 class ModelResultFiles;
 class ModflowOutputDialog;
+class ProgressTick;
 struct PestRunSettings;
 class QKeyEvent;
 class XModflowFolder;
@@ -39,16 +40,20 @@ public:
     // new-model dialog stands, and false means the user cancelled.
     using NewModelSettings = std::function<bool(ZModflowDiscretization&)>;
 
+    // A model to be made (createNewModel) or imported (importNameFile): the item holds an empty
+    // model until then. Neither runs in the constructor, so that no dialog or event of theirs
+    // meets an item still being built.
+    struct ToBeMade {};
+    XModflowItem(XModflowFolder* folder, const QString& caption, ToBeMade);
     // A new model: its id is the first free one of the project and its grid is built from
     // settings. When settings refuse, the item holds no model and the caller deletes it.
-    XModflowItem(XModflowFolder* folder, const QString& caption, const NewModelSettings& settings);
-    // An imported model: setup stands where the import dialog stands (it picks the name file and
-    // reads the basic files, false when cancelled); the further packages are imported after it.
-    // When it refuses, the item holds no model and the caller deletes it.
-    struct ImportFromNameFile {
-        std::function<bool(ZModflowData&)> setup;
-    };
-    XModflowItem(XModflowFolder* folder, const QString& caption, const ImportFromNameFile& import);
+    void createNewModel(const NewModelSettings& settings);
+    // The import itself: setup stands where the import dialog stands (it picks the name file and
+    // reads the basic files, false when cancelled); the further packages are imported after it,
+    // the tick (may be null) called between their steps. When it refuses, the item holds no
+    // model and the caller deletes it.
+    using ImportSetup = std::function<bool(ZModflowData&)>;
+    void importNameFile(const ImportSetup& setup, ProgressTick* tick);
     // A model stored in the project under the object key; the caption shows until it is read.
     XModflowItem(XModflowFolder* folder, const QString& key, const QString& caption);
     ~XModflowItem() override;

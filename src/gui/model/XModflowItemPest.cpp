@@ -3,6 +3,7 @@
 #include "app/ShellParts.h"
 #include "widgets/DialogParent.h"
 #include "model/XModflowItem.h"
+#include "widgets/PeriodicEvents.h"
 
 #include "interaction/UserInteraction.h"
 #include "canvas/MapView.h"
@@ -169,7 +170,8 @@ void XModflowItem::BuildPestFiles()
     const QString folder = m_model->GetModelFolderPath(true);
     const EnginePaths& engines = enginePaths();
     const PestRunSettings run = PestRunSettings::of(preferences());
-    if (!m_model->GetPestData()->BuildInputFiles(engines, run)) {
+    PeriodicEvents events;
+    if (!m_model->GetPestData()->BuildInputFiles(engines, run, &events)) {
         const QString cause = m_model->GetPestData()->estimationProblem();
         UserInteraction::warning(QStringLiteral("Not every PEST file could be built.\n%1Details are stored in the following log file\n%2")
                                      .arg(cause.isEmpty() ? QString() : cause + QLatin1Char('\n'),

@@ -4,6 +4,7 @@
 #include "formats/ModflowInputReader.h"
 #include "widgets/ImportLogSection.h"
 #include "widgets/MessageFunctions.h"
+#include "widgets/PeriodicEvents.h"
 #include "widgets/SciXDoubleSpinbox.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XCheckBox.h"
@@ -12,6 +13,7 @@
 #include "widgets/XSpinBox.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ProgressTickScope.h"
 #include "packages/ZModflowNWTPackage.h"
 
 #include <QCheckBox>
@@ -357,6 +359,8 @@ void ModflowNWTDialog::import_slot()
     QTextStream noLog(&discarded);
     // A failed import keeps the settings held before it, in memory and stored.
     QTextStream& out = section.log() ? *section.log() : noLog;
+    PeriodicEvents events;
+    const ProgressTickScope ticked(m_model, &events);
     const bool imported =
         ModflowInputReader::readSayingLinesLeft(&out, fileName, [&] { return p->ImportModflowFile(out, fileName, 0, false); });
     UserInteraction::current().message(section.outcome(imported, m_model->importFailure),

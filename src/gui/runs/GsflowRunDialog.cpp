@@ -25,10 +25,10 @@ bool GsflowRunDialog::buildInputFiles()
     GsflowData* gsflow = m_model->GetGsflowData();
     bool built = false;
     if (m_rebuilding) {
-        const bool modflowBuilt = m_model->BuildInputFiles();
-        built = gsflow && gsflow->BuildInputFiles() && modflowBuilt;
+        const bool modflowBuilt = m_model->BuildInputFiles(&m_events);
+        built = gsflow && gsflow->BuildInputFiles(&m_events) && modflowBuilt;
     } else {
-        built = gsflow && gsflow->BuildInputFiles() && m_model->BuildInputFiles();
+        built = gsflow && gsflow->BuildInputFiles(&m_events) && m_model->BuildInputFiles(&m_events);
     }
     return finishBuild(built, QStringLiteral("gsflow_build_log.txt"), gsflow ? gsflow->setUpProblems().join('\n') : QString());
 }

@@ -165,7 +165,7 @@ void ModflowRunDialog::setButtonsEnabled(bool enabled)
 bool ModflowRunDialog::buildInputFiles()
 {
     setButtonsEnabled(false);
-    return finishBuild(m_model->BuildInputFiles(), QStringLiteral("modflow_build_log.txt"));
+    return finishBuild(m_model->BuildInputFiles(&m_events), QStringLiteral("modflow_build_log.txt"));
 }
 
 bool ModflowRunDialog::finishBuild(bool built, const QString& logName, const QString& cause)
@@ -188,7 +188,7 @@ void ModflowRunDialog::checkModelData()
         m_runModel->applyToPackages();
     }
     m_model->stopRequested = false;
-    FileOfferPrompt::offerModelLog(*m_model, m_model->InspectModelData().log);
+    FileOfferPrompt::offerModelLog(*m_model, m_model->InspectModelData(&m_events).log);
 }
 
 void ModflowRunDialog::BuildInputFilesSlot()
@@ -274,13 +274,11 @@ void ModflowRunDialog::WriteInputFileStartSlot(ZModflowPackage* package)
     if (package)
         label->setText(package->progressText.isEmpty() ? ProgressTaskTexts::step(package->progressStep)
                                                        : package->progressText);
-    processEventsWithoutInput();
 }
 
 void ModflowRunDialog::WriteInputFileEndSlot(ZModflowPackage*)
 {
     label->clear();
-    processEventsWithoutInput();
 }
 
 void ModflowRunDialog::CheckModelDataStartSlot(ZModflowPackage* package)

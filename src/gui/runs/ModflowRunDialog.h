@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/PeriodicEvents.h"
 #include "widgets/XDialog.h"
 
 #include <functional>
@@ -75,6 +76,9 @@ protected:
     ZModflowData* m_model;
     Preferences& m_preferences;
     ModflowRunModel* m_runModel = nullptr;
+    // The tick handed to the model's builds and inspections: the dialog stays drawn, and Esc
+    // reaches keyPressEvent (the stop request) between the files.
+    PeriodicEvents m_events;
 
 private:
     bool decideToSaveProject();

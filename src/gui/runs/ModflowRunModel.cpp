@@ -6,7 +6,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 
-#include <QCoreApplication>
 #include <QIcon>
 
 namespace {
@@ -241,7 +240,6 @@ void ModflowRunModel::refreshStatus(ZModflowPackage* package, bool wholeRow)
     m_Cells[cellPosition(row, ColumnStatus)] = package->Status;
     const QModelIndex first = index(row, wholeRow ? 0 : ColumnStatus);
     emit dataChanged(first, index(row, wholeRow ? columnCount() - 1 : ColumnStatus));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void ModflowRunModel::WriteInputFileStartSlot(ZModflowPackage* package)

@@ -35,8 +35,8 @@ bool Mt3dRunDialog::buildInputFiles()
     ZMt3dData* transport = m_model->GetMt3dData();
     const bool seawat = transport->TransportModel == ZMt3dData::SEAWAT;
     setButtonsEnabled(false);
-    const bool flowBuilt = !seawat || m_model->BuildInputFiles();
-    const bool transportBuilt = !m_model->stopRequested && transport->buildInputFiles();
+    const bool flowBuilt = !seawat || m_model->BuildInputFiles(&m_events);
+    const bool transportBuilt = !m_model->stopRequested && transport->buildInputFiles(&m_events);
     return finishBuild(flowBuilt && transportBuilt,
                        seawat ? QStringLiteral("seawat_build_log.txt") : QStringLiteral("mt3d_build_log.txt"));
 }
@@ -50,7 +50,7 @@ void Mt3dRunDialog::checkModelData()
         m_runModel->applyToPackages();
     }
     m_model->stopRequested = false;
-    FileOfferPrompt::offerModelLog(*m_model, m_model->GetMt3dData()->CheckModelData().log);
+    FileOfferPrompt::offerModelLog(*m_model, m_model->GetMt3dData()->CheckModelData(&m_events).log);
 }
 
 // Every package the run reads gets status 6 and its build flag: under SEAWAT the active flow

@@ -21,7 +21,6 @@
 #include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "model/species.h"
-#include "model/PeriodicEvents.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
@@ -61,8 +60,6 @@ void install()
             return std::make_unique<VModflowPackage>(package);
         });
     GsflowData::setStepCaption(GsflowStepCaptions::caption);
-    // The window stays drawn, and a run's stop button answers, while the model library works.
-    PeriodicEvents::installEventStep([](QEventLoop::ProcessEventsFlags flags) { QCoreApplication::processEvents(flags); });
     ZModflowData::setProgressDialogFactory([](ProgressTask task, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), ProgressTaskTexts::caption(task),
                                                      steps);

@@ -1,5 +1,6 @@
 #include "transport/Mt3dADVDialog.h"
 
+#include "widgets/PeriodicEvents.h"
 #include "widgets/FileOfferPrompt.h"
 #include "widgets/FileChoices.h"
 #include "widgets/MessageFunctions.h"
@@ -253,9 +254,11 @@ void Mt3dADVDialog::storeSettings()
 
 void Mt3dADVDialog::import_slot()
 {
-    if (m_transport && m_transport->model)
-        FileOfferPrompt::offerModelLog(*m_transport->model,
-                                       m_transport->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV"))).log);
+    if (m_transport && m_transport->model) {
+        PeriodicEvents events;
+        const QString fileName = FileChoices::openTransportPackageFile(QStringLiteral("ADV"));
+        FileOfferPrompt::offerModelLog(*m_transport->model, m_transport->importADVFile(fileName, &events).log);
+    }
     LoadSettings();
 }
 

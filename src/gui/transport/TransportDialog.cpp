@@ -754,18 +754,18 @@ bool TransportDialog::offerImportLog(const ImportOutcome& outcome)
 void TransportDialog::import_adv_slot()
 {
     if (mt3dData)
-        offerImportLog(mt3dData->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV"))));
+        offerImportLog(mt3dData->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV")), &m_importEvents));
 }
 
 void TransportDialog::import_lkt_slot()
 {
-    if (mt3dData && offerImportLog(mt3dData->importLKTFile(FileChoices::openTransportPackageFile(QStringLiteral("LKT")))))
+    if (mt3dData && offerImportLog(mt3dData->importLKTFile(FileChoices::openTransportPackageFile(QStringLiteral("LKT")), &m_importEvents)))
         loadFromTransportModel();
 }
 
 void TransportDialog::import_sft_slot()
 {
-    if (mt3dData && offerImportLog(mt3dData->importSFTFile(FileChoices::openTransportPackageFile(QStringLiteral("SFT")))))
+    if (mt3dData && offerImportLog(mt3dData->importSFTFile(FileChoices::openTransportPackageFile(QStringLiteral("SFT")), &m_importEvents)))
         loadFromTransportModel();
 }
 
@@ -785,7 +785,7 @@ void TransportDialog::import_mt3d_slot()
         person.openFileName(tr("Name File of the MT3D Model"), tr("Name Files (*.nam *.mtn);;All Files (*)"));
     if (mt3dNameFile.isEmpty())
         return;
-    if (!offerImportLog(mt3dData->importMt3dModel(flowNameFile, mt3dNameFile)))
+    if (!offerImportLog(mt3dData->importMt3dModel(flowNameFile, mt3dNameFile, &m_importEvents)))
         return;
     mt3dData->TransportModel = mt3dData->sft->Active || mt3dData->lkt->Active ? ZMt3dData::MT3DUSGS : ZMt3dData::MT3DMS;
     mt3dData->markPackagesModified();
@@ -802,7 +802,7 @@ void TransportDialog::import_seawat_slot()
                    UserInteraction::Kind::Information);
     const QString nameFile =
         person.openFileName(tr("Open Name File of the SEAWAT Model"), tr("Name Files (*.nam);;All Files (*)"));
-    if (nameFile.isEmpty() || !offerImportLog(mt3dData->importSeawatModel(nameFile)))
+    if (nameFile.isEmpty() || !offerImportLog(mt3dData->importSeawatModel(nameFile, &m_importEvents)))
         return;
     mt3dData->TransportModel = ZMt3dData::SEAWAT;
     mt3dData->markPackagesModified();

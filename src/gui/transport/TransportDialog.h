@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/PeriodicEvents.h"
 #include "widgets/XTableStateDialog.h"
 
 struct ImportOutcome;
@@ -160,6 +161,7 @@ private:
 
     ZModflowData* modflowData = nullptr;
     ZMt3dData* mt3dData = nullptr;
+    PeriodicEvents m_importEvents;  // the tick of the transport imports: the window stays drawn
     // The sorption (reaction) type the engine's compatibility rule has just chosen; kNoType when none.
     static constexpr int kNoType = -1000;
     int switchedIsothm = kNoType;

@@ -1,7 +1,5 @@
 #include "widgets/ProgressStepsDialog.h"
 
-#include <QCoreApplication>
-
 ProgressStepsDialog::ProgressStepsDialog(QWidget* parent, const QString& label, int steps)
     : m_dialog(label, QString(), 0, steps, parent)
 {
@@ -13,7 +11,6 @@ ProgressStepsDialog::ProgressStepsDialog(QWidget* parent, const QString& label, 
     m_dialog.setAutoReset(false);
     m_dialog.setValue(0);
     m_dialog.show();
-    QCoreApplication::processEvents();
 }
 
 ProgressStepsDialog::~ProgressStepsDialog()

@@ -5,8 +5,8 @@
 #include <QProgressDialog>
 
 // A modal progress dialog over the main window for a model operation of a known number of
-// steps: no cancel button, no close or context-help button; events are processed once when it
-// is shown and at each step.
+// steps: no cancel button, no close or context-help button. Its events are processed at each
+// step (a modal progress dialog's own setValue does), not when it is made.
 class ProgressStepsDialog : public ProgressSteps
 {
 public:

@@ -2,10 +2,7 @@
 
 #include <QCoreApplication>
 
-XTableWidget::XTableWidget(QWidget* parent) : QTableWidget(parent)
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+XTableWidget::XTableWidget(QWidget* parent) : QTableWidget(parent) {}
 
 void XTableWidget::keyPressEvent(QKeyEvent* event)
 {

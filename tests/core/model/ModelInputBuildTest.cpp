@@ -3,6 +3,7 @@
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
 #include "tree/ZItemLink.h"
+#include "interaction/ProgressTick.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/ZMt3dData.h"
@@ -309,6 +310,40 @@ TEST_F(ModelInputBuild, EscDuringTheThirdPackageEndsTheBuildAfterIt)
         EXPECT_TRUE(named(later).written.isEmpty());
     EXPECT_EQ(watcher.ended.size(), 3);
     EXPECT_TRUE(QString::fromUtf8(fileText("modflow_build_log.txt")).endsWith("...Build Canceled by User.\r\n\r\n"));
+}
+
+// The person's stop reaches a build only through the tick its caller hands in: each tick takes
+// the person's input, and a stop taken while the third package is shown ends the build after it,
+// as Esc does. The model holds the tick no longer than the build.
+TEST_F(ModelInputBuild, TheCallersTickTakesTheStopBetweenTheFiles)
+{
+    project.dis->rebuildInputFile = false;
+    oc().rebuildInputFile = false;
+    class StopWhileThirdIsShown : public ProgressTick
+    {
+    public:
+        StopWhileThirdIsShown(ZModflowData& model, const BuildWatcher& watcher) : model(model), watcher(watcher) {}
+        void tick(Input input) override
+        {
+            inputs << input;
+            if (input == Input::Taken && watcher.started.size() == 3)
+                model.stopRequested = true;
+        }
+        ZModflowData& model;
+        const BuildWatcher& watcher;
+        QList<Input> inputs;
+    } tick(model, watcher);
+    EXPECT_FALSE(model.BuildInputFiles(&tick));
+    EXPECT_EQ(named(Kind::Basic).written, (QStringList{"step 1", "step 2"}));
+    EXPECT_EQ(named(Kind::LPF).written, (QStringList{"step 1", "step 2"}));
+    EXPECT_EQ(named(Kind::PCG).Status, ZModflowPackage::BuildCancelled);
+    for (Kind later : {Kind::RCH, Kind::RIV, Kind::WEL})
+        EXPECT_TRUE(named(later).written.isEmpty());
+    // One before each package of the list and one before each step the three packages reached
+    // (the third stopped at its first).
+    EXPECT_GE(tick.inputs.size(), 3 + 2 + 2 + 1);
+    EXPECT_EQ(tick.inputs.count(ProgressTick::Input::Held), 0) << "a build takes the input at every tick";
+    EXPECT_EQ(model.operationTick, nullptr);
 }
 
 // A package whose file could not be written must not let a run start on a stale file.

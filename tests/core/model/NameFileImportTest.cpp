@@ -1,6 +1,7 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
 #include "model/ZModflowData.h"
+#include "interaction/ProgressTick.h"
 #include "formats/FolderEntries.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/NameFileEntries.h"
@@ -477,6 +478,7 @@ public:
         int unit = 0;
         if (!model->LocateInputFile(&log, name, unit, m_type))
             return false;
+        model->tickProgress();  // as a reader does once a stress period
         log << "read " << QFileInfo(name).fileName() << " unit " << unit << "\r\n";
         return m_succeed;
     }
@@ -522,6 +524,46 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
     EXPECT_TRUE(logText.contains("read m.drn unit 13\r\n"));
     EXPECT_FALSE(logText.contains("'riv'")) << "the phase stops at the failing package";
     EXPECT_EQ(model->GetInputFileByType("wel")->linesRead, 0);
+}
+
+// The import's caller hands it its tick: it comes before each listed file and inside the readers
+// (the model holds it while they read), never taking the person's input, and is held no longer
+// than the import.
+TEST_F(NameFileImportTest, TheCallersTickComesBetweenThePackagesAndInsideTheirReads)
+{
+    using K = PackageKind;
+    PackageKindTable::registerFactory(
+        K::WEL, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::WEL, "wel", true); });
+    PackageKindTable::registerFactory(
+        K::PCG, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::PCG, "pcg", true); });
+    for (const char* file : {"m.wel", "m.pcg"})
+        writeFile(QString("ticks/") + file, "x\n");
+    ASSERT_TRUE(model->ReadNameFile(writeFile("ticks/m.nam", "WEL 12 m.wel\nPCG 19 m.pcg\n"), nullptr));
+
+    QString logText;
+    QTextStream log(&logText);
+    class LoggedTick : public ProgressTick
+    {
+    public:
+        explicit LoggedTick(QTextStream& log) : log(log) {}
+        void tick(Input input) override
+        {
+            log << (input == Input::Held ? "tick\r\n" : "tick taking input\r\n");
+        }
+        QTextStream& log;
+    } tick(log);
+    const bool imported = model->ImportPackageFiles(&log, &tick);
+    log.flush();
+    PackageKindTable::registerFactory(K::WEL, {});
+    PackageKindTable::registerFactory(K::PCG, {});
+
+    EXPECT_TRUE(imported);
+    const int wel = logText.indexOf("tick\r\ntick\r\nread m.wel unit 12\r\n");
+    const int pcg = logText.indexOf("tick\r\ntick\r\nread m.pcg unit 19\r\n");
+    EXPECT_GE(wel, 0) << logText.toStdString();
+    EXPECT_GT(pcg, wel) << logText.toStdString();
+    EXPECT_FALSE(logText.contains("taking input"));
+    EXPECT_EQ(model->operationTick, nullptr);
 }
 
 TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImportArrays)

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -130,6 +131,26 @@ TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
     dialog.BuildInputFilesSlot();
     EXPECT_FALSE(model()->stopRequested) << "the next build starts with the request cleared";
     EXPECT_TRUE(QFileInfo::exists(model()->GetModelFolderPath(false) + "modflow.nam"));
+}
+
+// An Esc the window has not handled yet when Run starts the build is taken between the files
+// (the dialog hands the build its tick): the build stops, the run does not start and no failure
+// is reported.
+TEST_F(ModflowRunDialogTest, EscWaitingWhenRunBuildsStopsTheBuildBetweenTheFiles)
+{
+    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    dialog.accept();
+    EXPECT_TRUE(model()->stopRequested);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('\n').toStdString();
+    QFile log(model()->GetModelFolderPath(false) + "modflow_build_log.txt");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("...Build Canceled by User."));
+    EXPECT_TRUE(dialog.pbRun->isEnabled());
 }
 
 // The line under the table words each step the packages announce; a line a caller spelled out

@@ -1,4 +1,4 @@
-#include "model/PeriodicEvents.h"
+#include "widgets/PeriodicEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +32,11 @@ void postUserEvent(PostedEventCounter& counter)
 
 }  // namespace
 
-// The step the interface installs at start-up; each test of the processing installs it and
-// takes it away again.
-class PeriodicEventsWithStep : public ::testing::Test
+// An empty step handles no event: a processing counts as done, and what was posted waits for
+// the caller's own event loop.
+TEST(PeriodicEvents, AnEmptyStepHandlesNoEvent)
 {
-protected:
-    void SetUp() override
-    {
-        PeriodicEvents::installEventStep([](QEventLoop::ProcessEventsFlags flags) { QCoreApplication::processEvents(flags); });
-    }
-    void TearDown() override { PeriodicEvents::installEventStep({}); }
-};
-
-// Without an installed step the model library handles no event inside its long steps: a
-// processing counts as done, and what was posted waits for the caller's own event loop.
-TEST(PeriodicEvents, WithoutAStepNoEventIsHandled)
-{
-    PeriodicEvents events([] { return qint64(0); }, 25);
+    PeriodicEvents events([] { return qint64(0); }, 25, PeriodicEvents::EventStep());
     PostedEventCounter counter;
     postUserEvent(counter);
     EXPECT_TRUE(events.process());
@@ -59,7 +47,7 @@ TEST(PeriodicEvents, WithoutAStepNoEventIsHandled)
 
 // Calls at these clock times (ms) with a span of 25: the first and each one 25 ms or more after
 // the last processing process the events, the others leave them waiting.
-TEST_F(PeriodicEventsWithStep, ProcessesAtMostOnceASpanFromTheFirstCall)
+TEST(PeriodicEvents, ProcessesAtMostOnceASpanFromTheFirstCall)
 {
     struct Case
     {
@@ -85,7 +73,7 @@ TEST_F(PeriodicEventsWithStep, ProcessesAtMostOnceASpanFromTheFirstCall)
 
 // The events a call leaves waiting are not lost: the next processing delivers them all, and a
 // processed call returns with none left.
-TEST_F(PeriodicEventsWithStep, EventsLeftWaitingGoAtTheNextProcessing)
+TEST(PeriodicEvents, EventsLeftWaitingGoAtTheNextProcessing)
 {
     qint64 now = 0;
     PeriodicEvents events([&] { return now; }, 25);
@@ -105,7 +93,7 @@ TEST_F(PeriodicEventsWithStep, EventsLeftWaitingGoAtTheNextProcessing)
 
 // The span is counted from the end of a processing: handlers that take longer than the span do
 // not make every later call process again.
-TEST_F(PeriodicEventsWithStep, TheSpanStartsWhenTheEventsAreDone)
+TEST(PeriodicEvents, TheSpanStartsWhenTheEventsAreDone)
 {
     qint64 now = 0;
     // The clock is read before and after the events; a handler of 30 ms moves it on.
@@ -118,25 +106,56 @@ TEST_F(PeriodicEventsWithStep, TheSpanStartsWhenTheEventsAreDone)
     EXPECT_TRUE(slow.process());
 }
 
-// The shared one is each thread's own, on the program's monotonic clock: two calls in a row
-// process once.
-TEST_F(PeriodicEventsWithStep, TheSharedOneProcessesOnceForCallsInARow)
+// On the program's monotonic clock two calls in a row process once; each object keeps its own
+// span, so an operation's tick is not held back by another's.
+TEST(PeriodicEvents, OnTheMonotonicClockTwoCallsInARowProcessOnce)
 {
     PostedEventCounter counter;
-    PeriodicEvents& shared = PeriodicEvents::shared();
-    EXPECT_EQ(&shared, &PeriodicEvents::shared());
+    PeriodicEvents events;
     const PeriodicEvents::Clock clock = PeriodicEvents::monotonicClock();
-    const qint64 start = clock();
     postUserEvent(counter);
-    // Whatever an earlier test left, after a span of waiting the next call processes.
-    while (clock() - start <= PeriodicEvents::kSpanMs) {
-    }
-    EXPECT_TRUE(PeriodicEvents::processPending());
+    EXPECT_TRUE(events.process());
     EXPECT_EQ(counter.delivered, 1);
     postUserEvent(counter);
     const qint64 before = clock();
-    const bool again = PeriodicEvents::processPending();
+    const bool again = events.process();
+    PeriodicEvents other;
+    EXPECT_TRUE(other.process()) << "a fresh one processes at its first call";
     if (clock() - before < PeriodicEvents::kSpanMs) {  // not a machine that stalled between the calls
         EXPECT_FALSE(again);
+    }
+    EXPECT_EQ(counter.delivered, 2);
+}
+
+// An operation's tick lets the person's input through only where the operation takes it (a
+// build between its files), and a tick is throttled as a processing is.
+TEST(PeriodicEvents, ATickTakesInputOnlyWhereTheOperationSaysSo)
+{
+    struct Case
+    {
+        qint64 now;
+        ProgressTick::Input input;
+        bool processed;
+        QEventLoop::ProcessEventsFlags flags;
+    };
+    const std::vector<Case> ticks = {
+        {0, ProgressTick::Input::Held, true, QEventLoop::ExcludeUserInputEvents},
+        {10, ProgressTick::Input::Taken, false, {}},
+        {30, ProgressTick::Input::Taken, true, QEventLoop::AllEvents},
+        {60, ProgressTick::Input::Held, true, QEventLoop::ExcludeUserInputEvents},
+    };
+    qint64 now = 0;
+    std::vector<QEventLoop::ProcessEventsFlags> steps;
+    PeriodicEvents events([&] { return now; }, 25,
+                          [&](QEventLoop::ProcessEventsFlags flags) { steps.push_back(flags); });
+    ProgressTick& tick = events;
+    for (const Case& c : ticks) {
+        now = c.now;
+        const std::size_t before = steps.size();
+        tick.tick(c.input);
+        ASSERT_EQ(steps.size(), before + (c.processed ? 1 : 0)) << "at " << c.now << " ms";
+        if (c.processed) {
+            EXPECT_EQ(steps.back(), c.flags) << "at " << c.now << " ms";
+        }
     }
 }

@@ -1,0 +1,18 @@
+#include "model/ProgressTickScope.h"
+
+#include "model/ZModflowData.h"
+
+ProgressTickScope::ProgressTickScope(ZModflowData* model, ProgressTick* tick) : m_model(model)
+{
+    if (!m_model)
+        return;
+    m_held = m_model->operationTick;
+    if (tick)
+        m_model->operationTick = tick;
+}
+
+ProgressTickScope::~ProgressTickScope()
+{
+    if (m_model)
+        m_model->operationTick = m_held;
+}
