@@ -3,6 +3,8 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "gui/packages/PackageRowProject.h"
+#include "model/ModelChangeMark.h"
+#include "model/ModelParts.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowPCGDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -41,6 +43,11 @@ void typeInCell(QTableWidget* table, int row, int column, const QString& text)
     QTest::keyClick(editor, Qt::Key_Tab);
 }
 
+ModelChangeMark changeMarkOf(SmallGridProject& project)
+{
+    return ModelChangeMark(modelObjectOf(project.model.get()), sessionOf(project.model.get()));
+}
+
 class PackageDialogsTest : public ::testing::Test
 {
 protected:
@@ -52,7 +59,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 {
     auto* pcg = new ZModflowPCGPackage(project.model.get());
     for (const char* text : {"0", "-1", "abc"}) {
-        ModflowPCGDialog dialog(nullptr, project.model.get());
+        ModflowPCGDialog dialog(nullptr, pcg, changeMarkOf(project));
         typeInto(dialog.leHCLOSE, text);
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -60,15 +67,19 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
         EXPECT_EQ(watcher.texts(), QStringList{"HCLOSE must be > 0."}) << text;
         EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.01) << text;
     }
-    ModflowPCGDialog dialog(nullptr, project.model.get());
+    ModflowPCGDialog dialog(nullptr, pcg, changeMarkOf(project));
     typeInto(dialog.leHCLOSE, "1e-3");
     typeInto(dialog.leRCLOSE, "0");
     ModalWatcher watcher;
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(watcher.texts(), QStringList{"RCLOSE must be > 0."});
     typeInto(dialog.leRCLOSE, "5");
+    project.model->m_bChanged = false;
+    project.session.setChanged(false);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(project.model->m_bChanged);
+    EXPECT_TRUE(project.session.isChanged());
     EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.001);
     EXPECT_DOUBLE_EQ(pcg->RCLOSE, 5);
     EXPECT_EQ(pcg->Status, ZModflowPackage::DataChanged);
@@ -76,8 +87,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 
 TEST_F(PackageDialogsTest, PcgEigenvalueChoiceFollowsThePolynomialMethod)
 {
-    new ZModflowPCGPackage(project.model.get());
-    ModflowPCGDialog dialog(nullptr, project.model.get());
+    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model.get()), changeMarkOf(project));
     EXPECT_FALSE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
     dialog.cbPreconditioningMethod->setCurrentIndex(1);
     EXPECT_TRUE(dialog.cbCalculateMaximumEigenvalue->isEnabled());

@@ -1,0 +1,22 @@
+#pragma once
+
+class ModelSessionLink;
+class ZFDModel;
+
+// What an editor of a model's data raises once it changed it: the model object's change mark and
+// the open project's. The model's holder makes it (modelObjectOf and sessionOf of ModelParts.h),
+// so that the editor needs neither the model nor its parts. An empty mark raises nothing, and a
+// mark without a session raises the model's alone.
+class ModelChangeMark
+{
+public:
+    ModelChangeMark() = default;
+    ModelChangeMark(ZFDModel* model, ModelSessionLink* session) : m_model(model), m_session(session) {}
+
+    void raise() const;
+    bool isEmpty() const { return !m_model; }
+
+private:
+    ZFDModel* m_model = nullptr;
+    ModelSessionLink* m_session = nullptr;
+};
