@@ -1,7 +1,13 @@
 #include "model/ModelChangeMark.h"
 
+#include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "model/ZFDModel.h"
+
+ModelChangeMark ModelChangeMark::of(ZModflowData* model)
+{
+    return model ? ModelChangeMark(modelObjectOf(model), sessionOf(model)) : ModelChangeMark();
+}
 
 void ModelChangeMark::raise() const
 {

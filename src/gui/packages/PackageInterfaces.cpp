@@ -213,8 +213,7 @@ PackageInterfaces::DialogFactory solverDialogOf(Kind kind)
 std::unique_ptr<QDialog> pcgDialog(QWidget* parent, ZModflowData* model)
 {
     ZModflowPCGPackage* pcg = model ? packagesOf(model)->packageAs<ZModflowPCGPackage>(Kind::PCG) : nullptr;
-    const ModelChangeMark changed = model ? ModelChangeMark(modelObjectOf(model), sessionOf(model)) : ModelChangeMark();
-    return std::make_unique<ModflowPCGDialog>(parent, pcg, changed);
+    return std::make_unique<ModflowPCGDialog>(parent, pcg, ModelChangeMark::of(model));
 }
 
 // ---- The rows ----

@@ -12,7 +12,7 @@ TEST(ModelChangeMark, RaisesTheModelsAndTheProjectsMark)
     ZModflowData* model = project.model.get();
     modelObjectOf(model)->m_bChanged = false;
     project.session.setChanged(false);
-    const ModelChangeMark mark(modelObjectOf(model), sessionOf(model));
+    const ModelChangeMark mark = ModelChangeMark::of(model);
     EXPECT_FALSE(mark.isEmpty());
     mark.raise();
     EXPECT_TRUE(modelObjectOf(model)->m_bChanged);
@@ -30,7 +30,7 @@ TEST(ModelChangeMark, WithoutASessionRaisesTheModelsAloneAndAnEmptyOneNothing)
     EXPECT_FALSE(project.session.isChanged());
 
     modelObjectOf(model)->m_bChanged = false;
-    const ModelChangeMark empty;
+    const ModelChangeMark empty = ModelChangeMark::of(nullptr);
     EXPECT_TRUE(empty.isEmpty());
     empty.raise();
     EXPECT_FALSE(modelObjectOf(model)->m_bChanged);

@@ -4,7 +4,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "model/ModelChangeMark.h"
-#include "model/ModelParts.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowPCGDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -43,11 +42,6 @@ void typeInCell(QTableWidget* table, int row, int column, const QString& text)
     QTest::keyClick(editor, Qt::Key_Tab);
 }
 
-ModelChangeMark changeMarkOf(SmallGridProject& project)
-{
-    return ModelChangeMark(modelObjectOf(project.model.get()), sessionOf(project.model.get()));
-}
-
 class PackageDialogsTest : public ::testing::Test
 {
 protected:
@@ -59,7 +53,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 {
     auto* pcg = new ZModflowPCGPackage(project.model.get());
     for (const char* text : {"0", "-1", "abc"}) {
-        ModflowPCGDialog dialog(nullptr, pcg, changeMarkOf(project));
+        ModflowPCGDialog dialog(nullptr, pcg, ModelChangeMark::of(project.model.get()));
         typeInto(dialog.leHCLOSE, text);
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -67,7 +61,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
         EXPECT_EQ(watcher.texts(), QStringList{"HCLOSE must be > 0."}) << text;
         EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.01) << text;
     }
-    ModflowPCGDialog dialog(nullptr, pcg, changeMarkOf(project));
+    ModflowPCGDialog dialog(nullptr, pcg, ModelChangeMark::of(project.model.get()));
     typeInto(dialog.leHCLOSE, "1e-3");
     typeInto(dialog.leRCLOSE, "0");
     ModalWatcher watcher;
@@ -87,7 +81,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 
 TEST_F(PackageDialogsTest, PcgEigenvalueChoiceFollowsThePolynomialMethod)
 {
-    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model.get()), changeMarkOf(project));
+    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model.get()), ModelChangeMark::of(project.model.get()));
     EXPECT_FALSE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
     dialog.cbPreconditioningMethod->setCurrentIndex(1);
     EXPECT_TRUE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
