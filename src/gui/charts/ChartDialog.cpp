@@ -193,6 +193,16 @@ void ChartDialog::buildForm()
         hidden->hide();
 }
 
+const ZModflowDiscretization* ChartDialog::discretization() const
+{
+    return model ? gridOf(model)->discretization : nullptr;
+}
+
+ZMt3dData* ChartDialog::transport() const
+{
+    return model ? transportOf(model) : nullptr;
+}
+
 const Preferences* ChartDialog::preferences() const { return model ? model->preferences() : nullptr; }
 
 void ChartDialog::markProjectChanged() const
