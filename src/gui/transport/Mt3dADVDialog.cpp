@@ -254,7 +254,7 @@ void Mt3dADVDialog::storeSettings()
 void Mt3dADVDialog::import_slot()
 {
     if (m_transport && m_transport->model)
-        FileOfferPrompt::offerModelLog(*m_transport->model,
+        FileOfferPrompt::offerModelLog(treeItemOf(m_transport->model),
                                        m_transport->importADVFile(FileChoices::openTransportPackageFile(QStringLiteral("ADV"))).log);
     LoadSettings();
 }
