@@ -439,7 +439,7 @@ void Mt3dmsMenu::Advection_slot()
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     }
-    Mt3dADVDialog dialog(transportDialogParent(), &model);
+    Mt3dADVDialog dialog(transportDialogParent(), model.GetMt3dData(), model.modelItem);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
