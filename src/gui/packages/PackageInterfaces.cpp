@@ -139,7 +139,9 @@ constexpr Qt::WindowFlags kHelpDialogFlags =
 // the edit asks.
 bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request)
 {
-    ModflowWettingDialog dialog(wetting.model, request.values, QApplication::activeWindow());
+    ZModflowData* model = wetting.model;
+    const bool modelHasWetting = model && packagesOf(model)->typedPackage(Kind::Wetting);
+    ModflowWettingDialog dialog(modelHasWetting ? gridOf(model) : nullptr, request.values, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Wetting Capability"));
     dialog.setWindowFlags(kHelpDialogFlags);
     dialog.setModal(true);

@@ -4,6 +4,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "model/ModelChangeMark.h"
+#include "model/ModelParts.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowPCGDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -170,13 +171,13 @@ TEST_F(PackageDialogsTest, WettingThresholdMustBeANumber)
 {
     new ZModflowWetting(project.model.get(), nullptr);
     for (const char* text : {"-0.5", "2", "1e-3"}) {
-        ModflowWettingDialog dialog(project.model.get(), {1, 0.1, 0, 0});
+        ModflowWettingDialog dialog(gridOf(project.model.get()), {1, 0.1, 0, 0});
         typeInto(dialog.leWettingThreshold, text);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << text;
         EXPECT_DOUBLE_EQ(dialog.GetValues().at(3), QString(text).toDouble());
     }
-    ModflowWettingDialog dialog(project.model.get(), {1, 0.1, 0, 0});
+    ModflowWettingDialog dialog(gridOf(project.model.get()), {1, 0.1, 0, 0});
     QList<double> applied;
     dialog.bindApply([&applied](double v) { applied.append(v); });
     for (const char* text : {"abc", ""}) {
