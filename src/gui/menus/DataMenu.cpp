@@ -74,9 +74,16 @@ void DataMenu::registerToolDialogs()
     registerToolDialog(Tool::Matrix, modalToolDialog<MatrixDialog>(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                                                    | Qt::WindowMaximizeButtonHint
                                                                    | Qt::WindowCloseButtonHint));
-    registerToolDialog(Tool::Modify, modalToolDialog<ModifyDataDialog>());
+    registerToolDialog(Tool::Modify, [](QWidget* parent, ZModflowData* model) {
+        ModifyDataDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model));
+        return dialog.exec();
+    });
     registerToolDialog(Tool::Import, modalToolDialog<ImportDataDialog>());
-    registerToolDialog(Tool::Copy, modalToolDialog<CopyDataDialog>());
+    registerToolDialog(Tool::Copy, [](QWidget* parent, ZModflowData* model) {
+        CopyDataDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model),
+                              treeItemOf(model));
+        return dialog.exec();
+    });
     registerToolDialog(Tool::Export, [](QWidget* parent, ZModflowData* model) {
         ExportDataDialog dialog(parent, model);
         return dialog.exec();
