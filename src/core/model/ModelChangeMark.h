@@ -6,7 +6,8 @@ class ZModflowData;
 
 // What an editor of a model's data raises once it changed it: the model object's change mark and
 // the open project's. The model's holder makes it, so that the editor needs neither the model nor
-// its parts. An empty mark raises nothing, and a mark without a session raises the model's alone.
+// its parts. An empty mark raises nothing; a mark without a session raises the model's alone, and
+// one without a model the project's alone.
 class ModelChangeMark
 {
 public:
@@ -16,7 +17,7 @@ public:
     static ModelChangeMark of(ZModflowData* model);
 
     void raise() const;
-    bool isEmpty() const { return !m_model; }
+    bool isEmpty() const { return !m_model && !m_session; }
 
 private:
     ZFDModel* m_model = nullptr;

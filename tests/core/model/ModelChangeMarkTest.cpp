@@ -37,4 +37,17 @@ TEST(ModelChangeMark, WithoutASessionRaisesTheModelsAloneAndAnEmptyOneNothing)
     EXPECT_FALSE(project.session.isChanged());
 }
 
+TEST(ModelChangeMark, WithoutAModelRaisesTheProjectsAlone)
+{
+    SmallGridProject project(1);
+    ZModflowData* model = project.model.get();
+    modelObjectOf(model)->m_bChanged = false;
+    project.session.setChanged(false);
+    const ModelChangeMark projectOnly(nullptr, sessionOf(model));
+    EXPECT_FALSE(projectOnly.isEmpty());
+    projectOnly.raise();
+    EXPECT_FALSE(modelObjectOf(model)->m_bChanged);
+    EXPECT_TRUE(project.session.isChanged());
+}
+
 }  // namespace
