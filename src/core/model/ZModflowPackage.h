@@ -542,10 +542,10 @@ public slots:
 
     // The model's project is geographic, as its session says; false without a model.
     bool inGeographicProject() const;
-
-protected:
     // Raises the change mark of the model's session; nothing without a model or a session.
     void markProjectChanged();
+
+protected:
     // The preferences the model was given; null without a model or preferences.
     const Preferences* preferences() const;
     // The digits values are shown with: the model's preferences', else their default.

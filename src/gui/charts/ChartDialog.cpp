@@ -193,6 +193,16 @@ void ChartDialog::buildForm()
         hidden->hide();
 }
 
+const ZModflowDiscretization* ChartDialog::discretization() const
+{
+    return model ? gridOf(model)->discretization : nullptr;
+}
+
+ZMt3dData* ChartDialog::transport() const
+{
+    return model ? transportOf(model) : nullptr;
+}
+
 const Preferences* ChartDialog::preferences() const { return model ? model->preferences() : nullptr; }
 
 void ChartDialog::markProjectChanged() const
@@ -342,10 +352,12 @@ void ChartDialog::setNotice(const QString& text)
 
 void ChartDialog::showGageNotice()
 {
-    if (!m_kind.linkedToGage || !observation || !model)
+    if (m_kind.gage == ChartKind::Gage::None || !observation || !model)
         return;
-    const bool linked = std::any_of(observation->points.keyBegin(), observation->points.keyEnd(),
-                                    [this](const QString& id) { return m_kind.linkedToGage(*model, id); });
+    const auto gaged = [this](const QString& id) {
+        return m_kind.gage == ChartKind::Gage::Lake ? model->FindGagedLake(id) > 0 : model->FindGagedReach(id) != nullptr;
+    };
+    const bool linked = std::any_of(observation->points.keyBegin(), observation->points.keyEnd(), gaged);
     setNotice(linked ? QString() : tr(m_kind.unlinkedNotice));
 }
 

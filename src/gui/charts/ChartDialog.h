@@ -31,6 +31,8 @@ class XCustomPlot;
 class XMenu;
 class XTableWidget;
 class ZModflowData;
+class ZModflowDiscretization;
+class ZMt3dData;
 struct Preferences;
 class ZObservation;
 
@@ -128,6 +130,11 @@ public:
     QPushButton* pbAction = nullptr;
     QPushButton* pbOK = nullptr;
     XMenu* actionMenu = nullptr;
+
+    // The model's discretization, by which model times become dates; null without a model or one.
+    const ZModflowDiscretization* discretization() const;
+    // The model's transport model, made on first use; null without a model.
+    ZMt3dData* transport() const;
 
     QStringList symbolNames;
     ZObservation* observation = nullptr;

@@ -6,8 +6,6 @@
 #include "widgets/MessageFunctions.h"
 #include "widgets/XMenu.h"
 #include "dialogs/PrintPreviewDialog.h"
-#include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QXmlStreamWriter>
@@ -111,7 +109,7 @@ void ChartDialog::leaveEvent(QEvent* event)
 
 QString ChartDialog::pointLabel(double x, double y)
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = discretization();
     double modelTime = x;
     QDateTime when;
     // Only a kind whose time axis can show date-times reads x as seconds since 1970.

@@ -1,5 +1,4 @@
 #include "charts/ChartDialog.h"
-#include "model/ZModflowData.h"
 
 
 #include "charts/ChartCsvFile.h"
@@ -9,8 +8,7 @@
 #include "widgets/StoredSplitterSizes.h"
 #include "widgets/TableCellHelpers.h"
 #include "widgets/XTableWidget.h"
-#include "model/ModelGrid.h"
-#include "model/ModelParts.h"
+#include "app/Preferences.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 
@@ -36,16 +34,17 @@ const char* const kSaveDataFilters[] = {
 
 QString ChartDialog::precise(double value) const
 {
-    return QString::number(value, 'g', model ? model->displayPrecision() : 8);
+    return QString::number(value, 'g', model ? Preferences::orDefaults(preferences()).displayPrecision : 8);
 }
 
 QString ChartDialog::shortNumber(double value) { return QString::number(value, 'g', 6); }
 
 QString ChartDialog::dateTimeText(double modelTime) const
 {
-    if (!model || !gridOf(model)->discretization)
+    const ZModflowDiscretization* dis = discretization();
+    if (!dis)
         return QString();
-    return gridOf(model)->discretization->GetDateTime(modelTime).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    return dis->GetDateTime(modelTime).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
 }
 
 void ChartDialog::setupResidualTable(QTableWidget* table, const QString& timeHeader)

@@ -1,6 +1,5 @@
 #include "charts/ChartKind.h"
 
-#include "model/ZModflowData.h"
 #include "observations/ZObservation.h"
 
 #include <QCoreApplication>
@@ -79,9 +78,7 @@ const ChartKind& ChartKind::stage()
         k.scatterSettings = &ZObservation::stageScatterChartSettings;
         k.compute = &ZObservation::ComputeCalculatedStages;
         k.match = &ZObservation::MatchCalculatedStages;
-        k.linkedToGage = [](const ZModflowData& model, const QString& pointId) {
-            return model.FindGagedLake(pointId) > 0;
-        };
+        k.gage = Gage::Lake;
         k.unlinkedNotice = QT_TRANSLATE_NOOP("ChartDialog",
                                              "No observation point is linked to a lake.\nCheck GAGE of a lake in the "
                                              "Lake package and choose its observation point in OBSPT.\nOBSPT offers "
@@ -103,9 +100,7 @@ const ChartKind& ChartKind::streamflow()
         k.scatterSettings = &ZObservation::streamflowScatterChartSettings;
         k.compute = &ZObservation::ComputeCalculatedStreamflows;
         k.match = &ZObservation::MatchCalculatedStreamflows;
-        k.linkedToGage = [](const ZModflowData& model, const QString& pointId) {
-            return model.FindGagedReach(pointId) != nullptr;
-        };
+        k.gage = Gage::StreamReach;
         k.unlinkedNotice = QT_TRANSLATE_NOOP("ChartDialog",
                                              "No observation point is linked to a stream gage.\nCheck GAGE of a reach "
                                              "in the Streamflow-Routing package and choose its observation point in "

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-class ZModflowData;
 class ZObservation;
 
 // What tells the charts of one observation kind apart: which flags and series of a point they
@@ -46,9 +45,11 @@ struct ChartKind
     bool rootMeanSquaredErrorRow = false;
     // Data@ObsTime lists a point's observations while it has no calculated series at all.
     bool observationsListedWithoutCalculated = false;
-    // The gage charts: whether a point is the observation point of a gage of the model, and what
-    // the chart says while no point is.
-    bool (*linkedToGage)(const ZModflowData& model, const QString& pointId) = nullptr;
+    // The gage charts: the kind of gage of the model a point may be the observation point of (a
+    // lake's, a stream reach's; none for the other charts), and what the chart says while no point
+    // is.
+    enum class Gage { None, Lake, StreamReach };
+    Gage gage = Gage::None;
     const char* unlinkedNotice = nullptr;
 
     static const ChartKind& head();

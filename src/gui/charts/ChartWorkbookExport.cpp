@@ -4,8 +4,6 @@
 #include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "files/WorkbookFunctions.h"
-#include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "platform/Workbook.h"
 
@@ -52,10 +50,10 @@ QString ChartWorkbookExport::uniqueSheetName(const QString& name, QStringList& u
 
 double ChartWorkbookExport::serialOf(double elapsedTime) const
 {
-    const ZModflowData* model = m_dialog.model;
-    if (!model || !gridOf(model)->discretization)
+    const ZModflowDiscretization* dis = m_dialog.discretization();
+    if (!dis)
         return 0.0;
-    return dateSerial(gridOf(model)->discretization->GetDateTime(elapsedTime));
+    return dateSerial(dis->GetDateTime(elapsedTime));
 }
 
 QList<TimeValue> ChartWorkbookExport::seriesOf(ObservationPoint& point, bool observedSeries) const

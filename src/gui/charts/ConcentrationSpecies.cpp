@@ -2,7 +2,6 @@
 
 #include "charts/ChartDialog.h"
 #include "values/ValueFunctions.h"
-#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "observations/ZObservation.h"
@@ -39,7 +38,7 @@ void ConcentrationSpecies::fillSelector()
     const QSignalBlocker quiet(selector);
     selector->clear();
     if (m_dialog.model)
-        for (const species& one : transportOf(m_dialog.model)->getActiveSpecies())
+        for (const species& one : m_dialog.transport()->getActiveSpecies())
             selector->addItem(one.displayName, one.id);
     if (!m_dialog.observation)
         return;
@@ -53,7 +52,7 @@ void ConcentrationSpecies::loadObserved()
 {
     if (!m_dialog.observation || !m_dialog.model)
         return;
-    const QList<species> active = transportOf(m_dialog.model)->getActiveSpecies();
+    const QList<species> active = m_dialog.transport()->getActiveSpecies();
     for (ObservationPoint& point : m_dialog.observation->points) {
         point.concentrationObserved.clear();
         for (const species& one : active)
@@ -87,5 +86,5 @@ bool ConcentrationSpecies::isMissing(double value) const
 {
     if (isAlmostEqual(value, TimeValue::kMissing, 1e-4, 0.0, 2))
         return true;
-    return m_dialog.model && isAlmostEqual(value, transportOf(m_dialog.model)->CINACT, 1e-4, 0.0, 2);
+    return m_dialog.model && isAlmostEqual(value, m_dialog.transport()->CINACT, 1e-4, 0.0, 2);
 }

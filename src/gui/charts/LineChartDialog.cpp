@@ -7,8 +7,6 @@
 #include "widgets/XColorPicker.h"
 #include "widgets/QtColorPicker.h"
 #include "widgets/XTableWidget.h"
-#include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 
@@ -50,9 +48,10 @@ void LineChartDialog::rebuildTablesAndChart()
 
 double LineChartDialog::timeKey(double elapsedTime) const
 {
-    if (!showsDateTimes() || !model || !gridOf(model)->discretization)
+    const ZModflowDiscretization* dis = discretization();
+    if (!showsDateTimes() || !dis)
         return elapsedTime;
-    const QDateTime when = gridOf(model)->discretization->GetDateTime(elapsedTime);
+    const QDateTime when = dis->GetDateTime(elapsedTime);
     return QDateTime(when.date(), when.time(), Qt::UTC).toMSecsSinceEpoch() / 1000.0;
 }
 

@@ -15,12 +15,24 @@ SpeciesValuesDialog::Identity concentrationIdentity()
     return identity;
 }
 
+QStringList activeSpeciesOf(ZModflowData* model)
+{
+    const ZMt3dData* transport = model ? transportOf(model) : nullptr;
+    return transport ? transport->activeSpeciesNames() : QStringList();
+}
+
+// The values are not the model's own: OK marks the project alone.
+ModelChangeMark projectMarkOf(ZModflowData* model)
+{
+    return model ? ModelChangeMark(nullptr, sessionOf(model)) : ModelChangeMark();
+}
+
 }  // namespace
 
 ConcentrationDialog::ConcentrationDialog(QWidget* parent, ZModflowData* model, const QList<double>& values,
                                          const QString& text)
-    : SpeciesValuesDialog(parent, model, concentrationIdentity(), text, {{text, QString()}}, {values},
-                          values.size())
+    : SpeciesValuesDialog(parent, activeSpeciesOf(model), projectMarkOf(model), concentrationIdentity(), text,
+                          {{text, QString()}}, {values}, values.size())
 {
     pbSetValue = new QPushButton(QStringLiteral("&Set Value"));
     pbSetValue->setObjectName(QStringLiteral("pbSetValue"));

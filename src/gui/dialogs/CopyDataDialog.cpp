@@ -7,9 +7,7 @@
 #include "interaction/UserInteraction.h"
 #include "dialogs/DataToolDialogs.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
 #include "model/XModflowItem.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 #include <QApplication>
@@ -87,7 +85,9 @@ void processPendingEvents()
 
 }  // namespace
 
-CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid,
+                               ZModelTreeLink* modelItem)
+    : XDialog(parent), m_grid(grid), m_modelItem(modelItem)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/CopyDataDialog");
@@ -95,9 +95,9 @@ CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowData* model) : XDialog(p
     restoreState();
     progressLabel->hide();
     progressBar->hide();
-    m_package = model ? packagesOf(model)->editedPackage() : nullptr;
+    m_package = edited;
     fillSourceParameters();
-    const int layers = model ? gridOf(model)->GetNumberOfLayers() : 0;
+    const int layers = grid ? grid->GetNumberOfLayers() : 0;
     for (int layer = 0; layer < layers; ++layer)
         cbSourceLayer->addItem(QString::number(layer + 1), layer);
     const bool twoDimensional = m_package && m_package->twoDimensional;
@@ -109,7 +109,7 @@ CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowData* model) : XDialog(p
     cbDesinationParameter->setCurrentIndex(0);
     cbPeriod->setEnabled(m_package && m_package->periodDependent);
     DataToolDialogs::fillAreas(cbArea, m_package, QStringLiteral("Model Extent"), QStringLiteral("all"));
-    cbSourceLayer->setCurrentIndex(model ? std::max(0, std::min(gridOf(model)->currentLayer, cbSourceLayer->count() - 1)) : 0);
+    cbSourceLayer->setCurrentIndex(grid ? std::max(0, std::min(grid->currentLayer, cbSourceLayer->count() - 1)) : 0);
     SourceLayerChangedSlot(cbSourceLayer->currentIndex());
     if (twoDimensional) {
         labelDestinationLayer->setEnabled(false);
@@ -240,7 +240,7 @@ bool CopyDataDialog::copyEveryPeriod(const QString& sourceKey, int sourceLayer, 
                                      int field, const QString& area)
 {
     WaitScope wait;
-    const int periods = gridOf(m_model)->GetNumberOfStressPeriods();
+    const int periods = m_grid->GetNumberOfStressPeriods();
     progressLabel->show();
     progressBar->show();
     progressBar->setRange(0, periods);
@@ -250,13 +250,13 @@ bool CopyDataDialog::copyEveryPeriod(const QString& sourceKey, int sourceLayer, 
     for (int period = 0; period < periods; ++period) {
         if (!m_package->HasPeriodData(period))
             continue;
-        m_package->LoadData(period, gridOf(m_model)->currentLayer, -1, true, false);
+        m_package->LoadData(period, m_grid->currentLayer, -1, true, false);
         if (ok)
             ok = m_package->ApplySourceData(sourceKey, sourceLayer, -1, -1, code, destinationMode, field, area, period);
         progressBar->setValue(period + 1);
         processPendingEvents();
     }
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = m_grid;
     m_package->LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
     progressLabel->hide();
     progressBar->hide();
@@ -265,7 +265,7 @@ bool CopyDataDialog::copyEveryPeriod(const QString& sourceKey, int sourceLayer, 
 
 void CopyDataDialog::accept()
 {
-    if (!m_package || !m_model)
+    if (!m_package || !m_grid)
         return;
     const int code = cbManipulation->currentIndex();
     const int destinationMode = cbDestinationLayer->currentIndex();
@@ -281,13 +281,13 @@ void CopyDataDialog::accept()
                                                                     Qt::CaseInsensitive);
     const bool ok = everyPeriod ? copyEveryPeriod(sourceKey, sourceLayer, code, destinationMode, field, area)
                                 : m_package->ApplySourceData(sourceKey, sourceLayer, -1, -1, code, destinationMode,
-                                                             field, area, gridOf(m_model)->currentStressPeriod);
+                                                             field, area, m_grid->currentStressPeriod);
     pbOK->setEnabled(true);
     pbCancel->setEnabled(true);
     processPendingEvents();
-    if (treeItemOf(m_model))
-        treeItemOf(m_model)->ShowData(gridOf(m_model)->GetCurrentCellIndex3D());
-    if (MapView* view = XItem::viewOf(dynamic_cast<XModflowItem*>(treeItemOf(m_model))))
+    if (m_modelItem)
+        m_modelItem->ShowData(m_grid->GetCurrentCellIndex3D());
+    if (MapView* view = XItem::viewOf(dynamic_cast<XModflowItem*>(m_modelItem)))
         view->render();
     if (ok)
         XDialog::accept();

@@ -6,7 +6,8 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class ZModflowData;
+class ModelGrid;
+class ZModelTreeLink;
 class ZModflowPackage;
 
 // "Copy Data": one of the model's own arrays (grid elevations, IBOUND, ICBOUND, starting heads,
@@ -19,7 +20,9 @@ class CopyDataDialog : public XDialog
     Q_OBJECT
 
 public:
-    CopyDataDialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the package the model edits (null: nothing is copied) at the grid's current
+    // cell, layer and period; the model's tree item shows the cell again after a copy.
+    CopyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid, ZModelTreeLink* modelItem);
 
     QComboBox* cbSourceParameter = nullptr;
     QLabel* labelSourceLayer = nullptr;
@@ -45,6 +48,7 @@ private:
     bool copyEveryPeriod(const QString& sourceKey, int sourceLayer, int code, int destinationMode, int field,
                          const QString& area);
 
-    ZModflowData* m_model;
+    const ModelGrid* m_grid;
+    ZModelTreeLink* m_modelItem;
     ZModflowPackage* m_package = nullptr;
 };

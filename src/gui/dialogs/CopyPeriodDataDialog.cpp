@@ -3,15 +3,14 @@
 #include "interaction/UserInteraction.h"
 #include "dialogs/PeriodChoiceForm.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
-CopyPeriodDataDialog::CopyPeriodDataDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+CopyPeriodDataDialog::CopyPeriodDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid)
+    : XDialog(parent), m_package(edited), m_grid(grid)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/CopyPeriodDataDialog");
@@ -27,16 +26,11 @@ CopyPeriodDataDialog::CopyPeriodDataDialog(QWidget* parent, ZModflowData* model)
     restoreState();
     if (ZModflowPackage* current = package()) {
         PeriodChoiceForm::fillPeriodsWithData(cbFromPeriod, *current);
-        for (int period = 1; period <= gridOf(model)->GetNumberOfStressPeriods(); ++period)
+        for (int period = 1; period <= grid.GetNumberOfStressPeriods(); ++period)
             cbToPeriod->addItem(QString::number(period));
     }
     connect(pbOK, &QPushButton::clicked, this, &CopyPeriodDataDialog::accept);
     connect(pbClose, &QPushButton::clicked, this, &CopyPeriodDataDialog::reject);
-}
-
-ZModflowPackage* CopyPeriodDataDialog::package() const
-{
-    return m_model ? packagesOf(m_model)->editedPackage() : nullptr;
 }
 
 void CopyPeriodDataDialog::accept()
@@ -52,7 +46,7 @@ void CopyPeriodDataDialog::accept()
         UserInteraction::warning(QStringLiteral("The values for From Period and To Period should not be the same."));
         return;
     }
-    if (ModelDataStore::modelDataExists(m_model, current->m_qsObjectType, -1, to - 1, -1,
+    if (ModelDataStore::modelDataExists(current->model, current->m_qsObjectType, -1, to - 1, -1,
                                          ModelDataStore::NameMatch::Prefix)
         && UserInteraction::current().question(QStringLiteral("Overwrite the existing data of the period %1?").arg(to),
                                                UserInteraction::Yes | UserInteraction::No, UserInteraction::No)
@@ -61,9 +55,8 @@ void CopyPeriodDataDialog::accept()
     current->notifyCellDataChanged = false;
     const bool copied = current->CopyPeriodData(from - 1, to - 1);
     current->notifyCellDataChanged = true;
-    const ModelGrid* grid = gridOf(m_model);
-    if (to - 1 == grid->currentStressPeriod)
-        current->LoadData(to - 1, grid->currentLayer, grid->currentSpeciesIndex, true, true);
+    if (to - 1 == m_grid.currentStressPeriod)
+        current->LoadData(to - 1, m_grid.currentLayer, m_grid.currentSpeciesIndex, true, true);
     if (!copied) {
         // The copy runs in one transaction: the target period keeps what it held.
         UserInteraction::warning(QStringLiteral("The data of period %1 could not be copied to period %2; "

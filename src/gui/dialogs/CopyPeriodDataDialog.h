@@ -4,7 +4,7 @@
 
 class QComboBox;
 class QPushButton;
-class ZModflowData;
+class ModelGrid;
 class ZModflowPackage;
 
 // "Copy Data" of the stress-period dialog: every stored row of the current package from a
@@ -15,7 +15,8 @@ class CopyPeriodDataDialog : public XDialog
     Q_OBJECT
 
 public:
-    CopyPeriodDataDialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the package being edited (null: the dialog offers nothing) of the grid.
+    CopyPeriodDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid);
 
     QComboBox* cbFromPeriod = nullptr;
     QComboBox* cbToPeriod = nullptr;
@@ -26,7 +27,8 @@ public slots:
     void accept() override;
 
 private:
-    ZModflowPackage* package() const;
+    ZModflowPackage* package() const { return m_package; }
 
-    ZModflowData* m_model;
+    ZModflowPackage* m_package;
+    const ModelGrid& m_grid;
 };

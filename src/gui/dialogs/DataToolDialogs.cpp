@@ -21,8 +21,8 @@ namespace {
 template <class Dialog>
 StressPeriodDataDialog::DataToolRunner periodToolRunner()
 {
-    return [](QWidget* parent, ZModflowData* model) {
-        Dialog dialog(parent, model);
+    return [](QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid) {
+        Dialog dialog(parent, edited, grid);
         dialog.exec();
     };
 }

@@ -3,8 +3,6 @@
 #include "interaction/UserInteraction.h"
 #include "dialogs/PeriodChoiceForm.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 
@@ -24,7 +22,8 @@ double interpolationEndTime(const ZModflowDiscretization& dis, int period)
 
 }  // namespace
 
-InterpolateDataDialog::InterpolateDataDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+InterpolateDataDialog::InterpolateDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid)
+    : XDialog(parent), m_package(edited), m_grid(grid)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/InterpolateDataDialog");
@@ -49,11 +48,6 @@ InterpolateDataDialog::InterpolateDataDialog(QWidget* parent, ZModflowData* mode
     connect(pbClose, &QPushButton::clicked, this, &InterpolateDataDialog::reject);
 }
 
-ZModflowPackage* InterpolateDataDialog::package() const
-{
-    return m_model ? packagesOf(m_model)->editedPackage() : nullptr;
-}
-
 void InterpolateDataDialog::AdvanceProgress(int value)
 {
     progressBar->setValue(value);
@@ -62,7 +56,7 @@ void InterpolateDataDialog::AdvanceProgress(int value)
 void InterpolateDataDialog::accept()
 {
     ZModflowPackage* current = package();
-    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     if (!current || !dis) {
         UserInteraction::warning(QStringLiteral("Could not identify the current package."));
         return;
@@ -73,12 +67,12 @@ void InterpolateDataDialog::accept()
         UserInteraction::warning(QStringLiteral("(To Stress Period) - (From Stress Period) must be greater than 1."));
         return;
     }
-    const int species = current->speciesDependent ? gridOf(m_model)->currentSpeciesIndex : -1;
+    const int species = current->speciesDependent ? m_grid.currentSpeciesIndex : -1;
     if (interpolationEndTime(*dis, to - 1) - interpolationEndTime(*dis, from - 1) <= 0.0) {
         UserInteraction::warning(QStringLiteral("The simulation times at the end of \nboth periods are the same."));
         return;
     }
-    const int layers = current->twoDimensional ? 1 : gridOf(m_model)->GetNumberOfLayers();
+    const int layers = current->twoDimensional ? 1 : m_grid.GetNumberOfLayers();
     progressBar->setMaximum(current->GetDataRecordCount(to - from - 1, layers));
     progressBar->setValue(0);
     progressLabel->show();

@@ -6,7 +6,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class ZModflowData;
+class ModelGrid;
 class ZModflowPackage;
 
 // "Interpolate Data" of the stress-period dialog: fills the periods strictly between two
@@ -17,7 +17,8 @@ class InterpolateDataDialog : public XDialog
     Q_OBJECT
 
 public:
-    InterpolateDataDialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the package being edited (null: the dialog offers nothing) of the grid.
+    InterpolateDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid);
 
     QComboBox* cbFromPeriod = nullptr;
     QComboBox* cbToPeriod = nullptr;
@@ -31,7 +32,8 @@ public slots:
     void AdvanceProgress(int value);
 
 private:
-    ZModflowPackage* package() const;
+    ZModflowPackage* package() const { return m_package; }
 
-    ZModflowData* m_model;
+    ZModflowPackage* m_package;
+    const ModelGrid& m_grid;
 };

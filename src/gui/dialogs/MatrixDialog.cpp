@@ -1,5 +1,4 @@
 #include "dialogs/MatrixDialog.h"
-#include "model/ModelSessionLink.h"
 
 #include "model/PackageDataExchange.h"
 #include "forms/DataToolVariables.h"
@@ -11,8 +10,6 @@
 #include "widgets/XTableView.h"
 #include "dialogs/MatrixModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "tree/ZItemLink.h"
 
@@ -60,12 +57,14 @@ double medianOf(std::vector<double>& values)
 
 }  // namespace
 
-MatrixDialog::MatrixDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+MatrixDialog::MatrixDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid, ZModelTreeLink* modelItem,
+                           const Preferences* preferences)
+    : XDialog(parent), m_grid(grid), m_modelItem(modelItem), m_preferences(preferences)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/MatrixDialog");
     buildForm();
-    m_package = model ? packagesOf(model)->editedPackage() : nullptr;
+    m_package = edited;
     if (m_package) {
         for (const auto& variable : DataToolVariables::of(m_package))
             cbParameter->addItem(variable.first, variable.second);
@@ -154,10 +153,10 @@ void MatrixDialog::parameterChanged()
         m_matrix->loadValues(values);
         m_matrix->setValueRange(m_minimum, m_maximum, m_zeroAllowed);
     } else {
-        const int ncol = m_model ? gridOf(m_model)->GetNumberOfColumns() : 0;
-        const int nrow = m_model ? gridOf(m_model)->GetNumberOfRows() : 0;
+        const int ncol = m_grid ? m_grid->GetNumberOfColumns() : 0;
+        const int nrow = m_grid ? m_grid->GetNumberOfRows() : 0;
         m_matrix = new MatrixModel(values, ncol, nrow, m_minimum, m_maximum, m_zeroAllowed, this);
-        if (const Preferences* preferences = m_model ? sessionOf(m_model)->preferences() : nullptr)
+        if (const Preferences* preferences = m_preferences)
             m_matrix->displayPrecision = preferences->displayPrecision;
         table->setModel(m_matrix);
         widthChanged();
@@ -229,7 +228,7 @@ void MatrixDialog::takeEdits()
     m_package->dataExchange()->SetDataMap(m_dataMap);
     m_package->setModifiedFlags();
     m_package->announceCellDataChanged();
-    ZModelTreeLink* modelItem = treeItemOf(m_model);
+    ZModelTreeLink* modelItem = m_modelItem;
     for (auto it = m_dataMap.cbegin(); modelItem && it != m_dataMap.cend(); ++it)
         if (it.key() != m_package->key && it.value() != before.value(it.key()))
             modelItem->EmitCellDataChanged(it.key());

@@ -13,7 +13,9 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class XTableView;
-class ZModflowData;
+class ModelGrid;
+class ZModelTreeLink;
+struct Preferences;
 class ZModflowPackage;
 
 // "Matrix": the loaded layer of one array of the model's current package or array object as a
@@ -26,7 +28,11 @@ class MatrixDialog : public XDialog
     Q_OBJECT
 
 public:
-    MatrixDialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the package the model edits (null: an empty sheet) on the grid's rows and
+    // columns; the model's tree item hears which other arrays OK changed, and the preferences
+    // give the digits shown (their default without).
+    MatrixDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid, ZModelTreeLink* modelItem,
+                 const Preferences* preferences);
 
     void saveState() override;
     void restoreState() override;
@@ -56,7 +62,9 @@ private:
     void disconnectModel();
     void updateStatistics();
 
-    ZModflowData* m_model;
+    const ModelGrid* m_grid;
+    ZModelTreeLink* m_modelItem;
+    const Preferences* m_preferences;
     ZModflowPackage* m_package = nullptr;
     QMap<QString, QList<double>> m_dataMap;
     QMap<QString, QList<double>> m_rangeMap;

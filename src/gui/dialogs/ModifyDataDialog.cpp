@@ -6,8 +6,7 @@
 #include "values/ValueFunctions.h"
 #include "dialogs/DataToolDialogs.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
 
 #include <QCheckBox>
@@ -59,13 +58,14 @@ QString modifyOperationsTip()
 
 }  // namespace
 
-ModifyDataDialog::ModifyDataDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+ModifyDataDialog::ModifyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid)
+    : XDialog(parent), m_grid(grid)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/ModifyDataDialog");
     buildForm();
     restoreState();
-    m_package = model ? packagesOf(model)->editedPackage() : nullptr;
+    m_package = edited;
     if (m_package)
         for (const auto& variable : DataToolVariables::of(m_package))
             cbParameter->addItem(variable.first, variable.second);
@@ -184,7 +184,7 @@ void ModifyDataDialog::buildForm()
 void ModifyDataDialog::setValue(int index)
 {
     const double value =
-        m_package && m_model ? m_package->GetCellValue(gridOf(m_model)->GetCurrentCellIndex3D(), index) : 0.0;
+        m_package && m_grid ? m_package->GetCellValue(m_grid->GetCurrentCellIndex3D(), index) : 0.0;
     m_shown = {QString::number(value, 'G', 12), value};
     for (QLineEdit* edit : {leValue, leMin, leMax})
         edit->setText(m_shown.text);
@@ -230,28 +230,28 @@ void ModifyDataDialog::accept()
         refuse(leMin, QStringLiteral("Max must be greater or equal to Min."));
         return;
     }
-    if (m_package && m_model) {
+    if (m_package && m_grid) {
         const QString key = cbParameter->currentData().toString();
         const int parameter = cbParameter->currentIndex();
         const int code = cbManipulation->currentIndex();
         const QString area = cbArea->currentData().toString();
         const double value = numberOf(leValue, m_shown);
-        const int period = gridOf(m_model)->currentStressPeriod;
-        const int species = gridOf(m_model)->currentSpeciesIndex;
+        const int period = m_grid->currentStressPeriod;
+        const int species = m_grid->currentSpeciesIndex;
         const bool allLayers = cbLayer->isEnabled() && cbLayer->currentIndex() == 1;
         if (m_package->ownModify) {
             const bool allPeriods = cbPeriod->isEnabled() && cbPeriod->currentIndex() == 1;
-            m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, gridOf(m_model)->currentLayer, period,
+            m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, m_grid->currentLayer, period,
                                   species, allLayers, allPeriods);
         } else if (allLayers) {
-            for (int layer = 0; layer < gridOf(m_model)->GetNumberOfLayers(); ++layer) {
+            for (int layer = 0; layer < m_grid->GetNumberOfLayers(); ++layer) {
                 m_package->LoadData(period, layer, species, true, false);
                 m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, layer, period, species,
                                       false, false);
             }
-            m_package->LoadData(period, gridOf(m_model)->currentLayer, species, true, true);
+            m_package->LoadData(period, m_grid->currentLayer, species, true, true);
         } else {
-            m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, gridOf(m_model)->currentLayer, period,
+            m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, m_grid->currentLayer, period,
                                   species, false, false);
         }
     }

@@ -7,7 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class ZModflowData;
+class ModelGrid;
 class ZModflowPackage;
 
 // "Modify Data": combines the cells of one variable of the current package whose values lie in
@@ -19,7 +19,9 @@ class ModifyDataDialog : public XDialog
     Q_OBJECT
 
 public:
-    ModifyDataDialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the package the model edits (null: nothing is modified) at the grid's
+    // current cell, layer, period and species.
+    ModifyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid);
 
     QComboBox* cbParameter = nullptr;
     QLineEdit* leMin = nullptr;
@@ -52,7 +54,7 @@ private:
     double numberOf(const QLineEdit* edit, const ShownNumber& shown) const;
     bool refuse(QLineEdit* edit, const QString& message);
 
-    ZModflowData* m_model;
+    const ModelGrid* m_grid;
     ZModflowPackage* m_package = nullptr;
     ShownNumber m_shown;
 };

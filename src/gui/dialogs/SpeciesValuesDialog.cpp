@@ -1,12 +1,9 @@
 #include "dialogs/SpeciesValuesDialog.h"
-#include "model/ModelSessionLink.h"
 
 #include "widgets/MessageFunctions.h"
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"
 #include "widgets/XTableWidget.h"
-#include "model/ModelParts.h"
-#include "model/ZMt3dData.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,10 +21,11 @@ const int kGivenValueRole = Qt::UserRole + 2;
 
 }  // namespace
 
-SpeciesValuesDialog::SpeciesValuesDialog(QWidget* parent, ZModflowData* model, const Identity& identity,
+SpeciesValuesDialog::SpeciesValuesDialog(QWidget* parent, const QStringList& speciesNames,
+                                         const ModelChangeMark& changed, const Identity& identity,
                                          const QString& title, const QList<ValueColumn>& columns,
                                          const QList<QList<double>>& values, int rows)
-    : XTableStateDialog(parent, identity.tableStateVersion), m_model(model), m_title(title), m_values(values)
+    : XTableStateDialog(parent, identity.tableStateVersion), m_changed(changed), m_title(title), m_values(values)
 {
     const bool wait = setWaitCursor();
     setObjectName(identity.name);
@@ -35,8 +33,7 @@ SpeciesValuesDialog::SpeciesValuesDialog(QWidget* parent, ZModflowData* model, c
     m_bSilentClose = identity.silentClose;
     buildForm(columns);
     setWindowTitle(m_title);
-    const ZMt3dData* transport = model ? transportOf(model) : nullptr;
-    fillTable(transport ? transport->activeSpeciesNames() : QStringList(), rows);
+    fillTable(speciesNames, rows);
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &SpeciesValuesDialog::HorizontalHeaderClicked);
     m_stateTable = table;
     restoreState();
@@ -208,7 +205,6 @@ void SpeciesValuesDialog::accept()
         m_values.append(values);
     }
     valuesAccepted();
-    if (m_model)
-        sessionOf(m_model)->markProjectChanged();
+    m_changed.raise();
     XTableStateDialog::accept();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "model/ModelChangeMark.h"
 #include "widgets/XTableStateDialog.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QHBoxLayout;
 class QPushButton;
 class XTableWidget;
-class ZModflowData;
 
 // A table of values per species: the species number, the species name (of the model's active
 // species) and one column per value, such as a concentration, a dispersion coefficient or a
@@ -37,8 +38,10 @@ public:
     };
 
     // values: one list per column, read up to `rows` (missing entries show 0).
-    SpeciesValuesDialog(QWidget* parent, ZModflowData* model, const Identity& identity, const QString& title,
-                        const QList<ValueColumn>& columns, const QList<QList<double>>& values, int rows);
+    // speciesNames: the model's active species, the names of the rows; OK raises the change mark.
+    SpeciesValuesDialog(QWidget* parent, const QStringList& speciesNames, const ModelChangeMark& changed,
+                        const Identity& identity, const QString& title, const QList<ValueColumn>& columns,
+                        const QList<QList<double>>& values, int rows);
 
     // The values given, or after OK the edited ones: one list per column, one value per row.
     QList<QList<double>> values() const { return m_values; }
@@ -64,7 +67,7 @@ protected:
     // Called on OK once the values are taken, before the dialog closes.
     virtual void valuesAccepted() {}
 
-    ZModflowData* m_model = nullptr;
+    ModelChangeMark m_changed;
     QString m_title;
 
 private:

@@ -13,6 +13,7 @@
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
@@ -71,12 +72,23 @@ PackageLayerSums* editedLayerSums(const ModelSelection& selection)
 
 void DataMenu::registerToolDialogs()
 {
-    registerToolDialog(Tool::Matrix, modalToolDialog<MatrixDialog>(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                                                   | Qt::WindowMaximizeButtonHint
-                                                                   | Qt::WindowCloseButtonHint));
-    registerToolDialog(Tool::Modify, modalToolDialog<ModifyDataDialog>());
+    registerToolDialog(Tool::Matrix, [](QWidget* parent, ZModflowData* model) {
+        MatrixDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model), treeItemOf(model),
+                            model ? sessionOf(model)->preferences() : nullptr);
+        dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                              | Qt::WindowCloseButtonHint);
+        return dialog.exec();
+    });
+    registerToolDialog(Tool::Modify, [](QWidget* parent, ZModflowData* model) {
+        ModifyDataDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model));
+        return dialog.exec();
+    });
     registerToolDialog(Tool::Import, modalToolDialog<ImportDataDialog>());
-    registerToolDialog(Tool::Copy, modalToolDialog<CopyDataDialog>());
+    registerToolDialog(Tool::Copy, [](QWidget* parent, ZModflowData* model) {
+        CopyDataDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model),
+                              treeItemOf(model));
+        return dialog.exec();
+    });
     registerToolDialog(Tool::Export, [](QWidget* parent, ZModflowData* model) {
         ExportDataDialog dialog(parent, model);
         return dialog.exec();

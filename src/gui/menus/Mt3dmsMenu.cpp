@@ -439,7 +439,7 @@ void Mt3dmsMenu::Advection_slot()
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     }
-    Mt3dADVDialog dialog(transportDialogParent(), &model);
+    Mt3dADVDialog dialog(transportDialogParent(), model.GetMt3dData(), model.modelItem);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -536,8 +536,9 @@ void Mt3dmsMenu::ConcentrationReport_slot()
     }
     const QString report = FileChoices::saveReport(tr("Report File (*.csv)"));
     if (!report.isEmpty())
-        FileOfferPrompt::offerReport(
-            *item->model(), ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report), m_parts.engines);
+        FileOfferPrompt::offerReport(item->model()->GetModelFolder(false),
+                                     ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report),
+                                     m_parts.engines);
 }
 
 void Mt3dmsMenu::ProductionConcentration_Slot()
@@ -551,7 +552,7 @@ void Mt3dmsMenu::ProductionConcentration_Slot()
         return;
     const QString fileName = FileChoices::saveReport(tr("Report File (*.csv)"));
     if (!fileName.isEmpty())
-        FileOfferPrompt::offerReport(
-            *item->model(), ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName),
-            m_parts.engines);
+        FileOfferPrompt::offerReport(item->model()->GetModelFolder(false),
+                                     ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName),
+                                     m_parts.engines);
 }

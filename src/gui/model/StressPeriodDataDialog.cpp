@@ -227,7 +227,7 @@ void StressPeriodDataDialog::runDataTool(const DataToolRunner& runner)
 {
     if (!m_package || !hasPeriodData() || !runner)
         return;
-    runner(this, model);
+    runner(this, packagesOf(model)->editedPackage(), *gridOf(model));
     fillRows();
     m_package->modified = true;
 }

@@ -8,6 +8,7 @@ class QAction;
 class QPushButton;
 class XMenu;
 class XTableWidget;
+class ModelGrid;
 class ZModflowData;
 class ZModflowPackage;
 
@@ -28,7 +29,7 @@ public:
 
     // The data tools' "Copy Data" and interpolation dialogs, run modally with this dialog as
     // parent; the data tools register them. Without one the action is not offered.
-    using DataToolRunner = std::function<void(QWidget* parent, ZModflowData* model)>;
+    using DataToolRunner = std::function<void(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid)>;
     static DataToolRunner copyPeriodDataRunner;
     static DataToolRunner interpolateDataRunner;
 

@@ -138,7 +138,7 @@ void XModflowItem::importNameFile(const ImportSetup& setup, ProgressTick* tick)
         return;
     }
     // The transport part of a SEAWAT model offers its log when it was not read.
-    FileOfferPrompt::offerModelLog(*m_model, imported.log);
+    FileOfferPrompt::offerModelLog(m_model->modelItem, imported.log);
     m_objectId = m_model->m_id;
     // The window stays painted during the import's own steps; the model's items are built unseen.
     const WindowUpdateHold treeBuild;

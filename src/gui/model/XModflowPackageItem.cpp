@@ -5,6 +5,7 @@
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 #include "project/ProjectChangeKept.h"
@@ -20,6 +21,11 @@
 XModflowPackageItem::XModflowPackageItem(XModflowItem* modelItem, XItem* parent, const QString& caption)
     : XItem(parent, caption), m_modelItem(modelItem), m_model(modelItem ? modelItem->model() : nullptr)
 {
+}
+
+ModelPackageSet* XModflowPackageItem::modelPackages() const
+{
+    return m_model ? packagesOf(m_model) : nullptr;
 }
 
 XModflowPackageItem::~XModflowPackageItem()

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class ModelPackageSet;
 class XModflowItem;
 class XPropertyTableWidget;
 class ZModflowData;
@@ -33,6 +34,8 @@ public:
     XModflowItem* modelItem() const { return m_modelItem; }
 
 protected:
+    // The packages of the item's model; null without a model.
+    ModelPackageSet* modelPackages() const;
     // Takes a package made for this item and draws it; the package is deleted when its display
     // cannot be built. A reopened item shows it only where its row is visible and follows its
     // active flag; a new one is shown (redrawn at once when redrawNew) and turns its row on.

@@ -325,7 +325,7 @@ void ObservationDialog::SetupModels()
     pointModel = nullptr;
     delete valueModel;
     valueModel = nullptr;
-    pointModel = new ObservationPointModel(workingPoints, model, !model || model->isGeographicProject());
+    pointModel = new ObservationPointModel(workingPoints, model ? gridOf(model) : nullptr, !model || model->isGeographicProject());
     pointProxy->setSourceModel(pointModel);
     pointProxy->m_SortTypes = pointModel->m_SortTypes;
     ObservationPointTable->setModel(pointProxy);

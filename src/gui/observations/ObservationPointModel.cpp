@@ -7,7 +7,6 @@
 #include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 
 #include <QLocale>
 
@@ -57,19 +56,16 @@ double numberOf(const QVariant& value)
 
 }  // namespace
 
-ObservationPointModel::ObservationPointModel(const QMap<QString, ObservationPoint>& initial, ZModflowData* model,
+ObservationPointModel::ObservationPointModel(const QMap<QString, ObservationPoint>& initial, const ModelGrid* grid,
                                              bool geographic)
-    : XBaseTableModel(nullptr), points(initial), m_model(model), m_geographic(geographic)
+    : XBaseTableModel(nullptr), points(initial), m_grid(grid), m_geographic(geographic)
 {
     SetupModelData();
 }
 
-ZModflowData* ObservationPointModel::activeModel() const { return m_model; }
-
 int ObservationPointModel::layerCount() const
 {
-    const ZModflowData* model = activeModel();
-    return model ? std::max(0, gridOf(model)->GetNumberOfLayers()) : 0;
+    return m_grid ? std::max(0, m_grid->GetNumberOfLayers()) : 0;
 }
 
 
@@ -280,9 +276,8 @@ void ObservationPointModel::AppendPoint()
     };
     while (taken(p.name))
         p.name = ObservationPoint::nameFromKey(createGuidKey());
-    const ZModflowData* model = activeModel();
     const int layers = layerCount();
-    const int current = model ? gridOf(model)->currentLayer : 0;
+    const int current = m_grid ? m_grid->currentLayer : 0;
     p.Layer = current;
     for (int i = 0; i < layers; ++i)
         p.TierBlend.append(i == current ? 1.0 : 0.0);

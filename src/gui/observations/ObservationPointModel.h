@@ -7,7 +7,7 @@
 #include <QMap>
 #include <QString>
 
-class ZModflowData;
+class ModelGrid;
 
 // The points of the observation editor, a row per point: Active, Name, Label, Layer (1-based,
 // "Multiple" for a point spread over layers), Elevation, the position (longitude and latitude
@@ -22,9 +22,9 @@ public:
         HeadValidColumn, DrawdownValidColumn, ConcentrationValidColumn, ProportionColumn,
     };
 
-    // model gives the layers of new points (the active model when null).
+    // The model's grid gives the layers of new points (none without a grid).
     // A geographic project shows the points' longitudes and latitudes, a Cartesian one X and Y.
-    ObservationPointModel(const QMap<QString, ObservationPoint>& points, ZModflowData* model, bool geographic);
+    ObservationPointModel(const QMap<QString, ObservationPoint>& points, const ModelGrid* grid, bool geographic);
 
     QMap<QString, ObservationPoint> GetPoints() const { return points; }
 
@@ -49,7 +49,6 @@ public:
 
 private:
     int layerCount() const;
-    ZModflowData* activeModel() const;
     void appendRow(const ObservationPoint& point, int status);
     void setCell(int row, int column, const QVariant& value);
     void clearComputedFlags(int row);
@@ -58,6 +57,6 @@ private:
     bool nameUsedElsewhere(int row, const QString& name) const;
 
     QMap<QString, ObservationPoint> points;
-    ZModflowData* m_model;
+    const ModelGrid* m_grid;
     bool m_geographic;
 };

@@ -1,7 +1,5 @@
 #include "packages/LakeConcentrationDialog.h"
 
-#include "model/ZFDModel.h"
-#include "model/ModelParts.h"
 #include "packages/ZModflowLake.h"
 
 namespace {
@@ -38,10 +36,11 @@ QList<QList<double>> columnsOf(const QMap<int, QList<double>>& concentrations)
 
 }  // namespace
 
-LakeConcentrationDialog::LakeConcentrationDialog(QWidget* parent, ZModflowData* model,
+LakeConcentrationDialog::LakeConcentrationDialog(QWidget* parent, const QStringList& speciesNames,
+                                                 const ModelChangeMark& changed,
                                                  const QMap<int, QList<double>>& concentrations, const QString& title)
-    : SpeciesValuesDialog(parent, model, lakeIdentity(), title, lakeColumns(), columnsOf(concentrations),
-                          ZModflowLake::kSpeciesSlots),
+    : SpeciesValuesDialog(parent, speciesNames, changed, lakeIdentity(), title, lakeColumns(),
+                          columnsOf(concentrations), ZModflowLake::kSpeciesSlots),
       m_concentrations(concentrations)
 {
 }
@@ -52,6 +51,4 @@ void LakeConcentrationDialog::valuesAccepted()
     const QList<QList<double>> edited = values();
     for (int key = 0; key < edited.size(); ++key)
         m_concentrations.insert(key, edited.at(key));
-    if (m_model)
-        modelObjectOf(m_model)->m_bChanged = true;
 }

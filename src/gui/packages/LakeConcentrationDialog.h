@@ -6,7 +6,6 @@
 #include <QMap>
 #include <QString>
 
-class ZModflowData;
 
 // The concentrations of one lake for the lake transport package: one row per species slot with
 // its initial, precipitation and runoff concentration (keys 0, 1 and 2 of the map). A click on a
@@ -19,8 +18,10 @@ public:
     enum Column { SpeciesNumber, SpeciesName, Cinit, Cprecip, Crunoff, ColumnCount };
     static constexpr int kTableStateVersion = 1;
 
-    LakeConcentrationDialog(QWidget* parent, ZModflowData* model, const QMap<int, QList<double>>& concentrations,
-                            const QString& title);
+    // speciesNames: the model's active species; OK raises the change mark (the model's and the
+    // project's).
+    LakeConcentrationDialog(QWidget* parent, const QStringList& speciesNames, const ModelChangeMark& changed,
+                            const QMap<int, QList<double>>& concentrations, const QString& title);
 
     // The map passed in, or after OK the edited one (keys 0, 1 and 2 only).
     QMap<int, QList<double>> getConcentrations() const { return m_concentrations; }

@@ -2,19 +2,15 @@
 
 #include "values/ValueFunctions.h"
 #include "widgets/XTableWidget.h"
-#include "model/ZFDModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelParts.h"
-#include "model/ModelSessionLink.h"
 
 #include <QInputDialog>
 #include <QPushButton>
 
 #include <limits>
 
-LayerAssignmentDialog::LayerAssignmentDialog(QWidget* parent, ZModflowData* model, const QList<int>& layers,
-                                             const QString& heading)
-    : CheckedTableDialog(parent), m_model(model), m_layers(layers), m_heading(heading)
+LayerAssignmentDialog::LayerAssignmentDialog(QWidget* parent, int layerCount, const ModelChangeMark& changed,
+                                             const QList<int>& layers, const QString& heading)
+    : CheckedTableDialog(parent), m_layerCount(layerCount), m_changed(changed), m_layers(layers), m_heading(heading)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/LayerAssignmentDialog");
     setWindowTitle(tr("Layer Assignment"));
@@ -31,11 +27,6 @@ LayerAssignmentDialog::LayerAssignmentDialog(QWidget* parent, ZModflowData* mode
     pbSetValue->setToolTip(tr("Click to set a uniform layer value\nto all interbed systems."));
     pbSetValue->setWhatsThis(pbSetValue->toolTip());
     connect(pbSetValue, &QPushButton::clicked, this, &LayerAssignmentDialog::setvalueClicked);
-}
-
-int LayerAssignmentDialog::layerCount() const
-{
-    return m_model ? gridOf(m_model)->GetNumberOfLayers() : 0;
 }
 
 QString LayerAssignmentDialog::cellProblem(int column, const QString& text) const
@@ -76,9 +67,6 @@ void LayerAssignmentDialog::accept()
     m_layers.clear();
     for (int row = 0; row < table->rowCount(); ++row)
         m_layers << cellText(row, 1).toInt();
-    if (m_model)
-        modelObjectOf(m_model)->m_bChanged = true;
-    if (m_model)
-        sessionOf(m_model)->markProjectChanged();
+    m_changed.raise();
     CheckedTableDialog::accept();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "model/ModelChangeMark.h"
 #include "packages/CheckedTableDialog.h"
 
 #include <QList>
 #include <QString>
-
-class ZModflowData;
 
 // The model layer (from 1) of each interbed system: LN of the no-delay systems or LDN of the delay
 // systems. It edits a copy; after OK layers() holds the edited list, one entry per row.
@@ -14,7 +13,9 @@ class LayerAssignmentDialog : public CheckedTableDialog
     Q_OBJECT
 
 public:
-    LayerAssignmentDialog(QWidget* parent, ZModflowData* model, const QList<int>& layers, const QString& heading);
+    // layerCount: the model's layers, the range of the entries; OK raises the change mark.
+    LayerAssignmentDialog(QWidget* parent, int layerCount, const ModelChangeMark& changed, const QList<int>& layers,
+                          const QString& heading);
 
     const QList<int>& layers() const { return m_layers; }
 
@@ -29,11 +30,12 @@ protected:
     QString cellProblem(int column, const QString& text) const override;
 
 private:
-    int layerCount() const;
+    int layerCount() const { return m_layerCount; }
     // Every system's layer set to `layer`.
     void setAllLayers(int layer);
 
-    ZModflowData* m_model = nullptr;
+    int m_layerCount = 0;
+    ModelChangeMark m_changed;
     QList<int> m_layers;
     QString m_heading;
 };

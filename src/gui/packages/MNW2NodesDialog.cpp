@@ -78,7 +78,7 @@ void MNW2NodesDialog::buildWindow()
 
 void MNW2NodesDialog::UpdateTableModel()
 {
-    m_model = new MNW2NodesModel(m_modelData, m_well.PPFLAG != 0, m_well.Nodes);
+    m_model = new MNW2NodesModel(gridOf(m_modelData), m_well.PPFLAG != 0, m_well.Nodes);
     showTableModel(m_model);
     applyColumnStates();
 }

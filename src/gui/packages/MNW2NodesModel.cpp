@@ -3,7 +3,6 @@
 #include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/MNW2Well.h"
 
 #include <limits>
@@ -85,8 +84,8 @@ QList<double MNW2Node::*> MNW2NodesModel::valueFields()
         &MNW2Node::B, &MNW2Node::C, &MNW2Node::P, &MNW2Node::CWC};
 }
 
-MNW2NodesModel::MNW2NodesModel(ZModflowData* model, bool ppflag, const QList<MNW2Node>& nodes)
-    : MNW2TableModel(nullptr), m_model(model), m_ppflag(ppflag), m_nodes(nodes)
+MNW2NodesModel::MNW2NodesModel(const ModelGrid* grid, bool ppflag, const QList<MNW2Node>& nodes)
+    : MNW2TableModel(nullptr), m_grid(grid), m_ppflag(ppflag), m_nodes(nodes)
 {
     SetupModelData();
 }
@@ -191,7 +190,7 @@ void MNW2NodesModel::AppendRow()
     if (rows == 0) {
         MNW2Node node;
         node.Order = 0;
-        const ModelGrid* grid = gridOf(m_model);
+        const ModelGrid* grid = m_grid;
         node.Layer = grid ? grid->currentLayer : 0;
         node.Row = grid ? grid->currentRow : 0;
         node.Column = grid ? grid->currentColumn : 0;

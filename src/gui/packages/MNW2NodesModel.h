@@ -5,7 +5,7 @@
 
 #include <QList>
 
-class ZModflowData;
+class ModelGrid;
 
 // The nodes of one MNW2 well: one row per node, layer, row and column shown 1-based. Which
 // columns are open follows the node type, the loss type and the well's PPFLAG.
@@ -17,7 +17,8 @@ public:
     enum Column { OrderColumn, LayerColumn, RowColumn, ColumnColumn, ZtopColumn, ZbotmColumn, PPColumn, RwColumn,
         RskinColumn, KskinColumn, BColumn, CColumn, PColumn, CWCColumn, ColumnCount };
 
-    MNW2NodesModel(ZModflowData* model, bool ppflag, const QList<MNW2Node>& nodes);
+    // The first node appended stands at the grid's current cell (at 0, 0, 0 without a grid).
+    MNW2NodesModel(const ModelGrid* grid, bool ppflag, const QList<MNW2Node>& nodes);
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool SetupModelData() override;
@@ -37,7 +38,7 @@ private:
     bool isOpen(int column) const;
     double cellNumber(int row, int column) const { return getValue(index(row, column)).toDouble(); }
 
-    ZModflowData* m_model = nullptr;
+    const ModelGrid* m_grid = nullptr;
     bool m_ppflag = false;
     QList<MNW2Node> m_nodes;
 };

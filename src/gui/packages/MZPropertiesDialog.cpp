@@ -1,10 +1,7 @@
 #include "packages/MZPropertiesDialog.h"
 
-#include "model/ZFDModel.h"
 #include "values/ValueFunctions.h"
 #include "widgets/XTableWidget.h"
-#include "model/ModelParts.h"
-#include "model/ModelSessionLink.h"
 
 #include <QInputDialog>
 #include <QTableWidgetItem>
@@ -40,8 +37,9 @@ QString zoneValueText(double value, int digits)
 
 }  // namespace
 
-MZPropertiesDialog::MZPropertiesDialog(QWidget* parent, ZModflowData* model, const QMap<int, QList<double>>& zones)
-    : CheckedTableDialog(parent), m_model(model), m_zones(zones)
+MZPropertiesDialog::MZPropertiesDialog(QWidget* parent, const ModelChangeMark& changed,
+                                       const QMap<int, QList<double>>& zones)
+    : CheckedTableDialog(parent), m_changed(changed), m_zones(zones)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/MZPropertiesDialog");
     setWindowTitle(tr("Material Zone Properties"));
@@ -100,9 +98,6 @@ void MZPropertiesDialog::accept()
     m_zones.clear();
     for (int row = 0; row < table->rowCount(); ++row)
         m_zones.insert(row, {cellText(row, 1).toDouble(), cellText(row, 2).toDouble(), cellText(row, 3).toDouble()});
-    if (m_model)
-        modelObjectOf(m_model)->m_bChanged = true;
-    if (m_model)
-        sessionOf(m_model)->markProjectChanged();
+    m_changed.raise();
     CheckedTableDialog::accept();
 }

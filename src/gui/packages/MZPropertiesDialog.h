@@ -1,11 +1,10 @@
 #pragma once
 
+#include "model/ModelChangeMark.h"
 #include "packages/CheckedTableDialog.h"
 
 #include <QList>
 #include <QMap>
-
-class ZModflowData;
 
 // The properties of the delay interbeds' material zones: per zone (key from 0) the vertical
 // hydraulic conductivity, elastic and inelastic skeletal specific storage. It edits a copy; after
@@ -15,7 +14,8 @@ class MZPropertiesDialog : public CheckedTableDialog
     Q_OBJECT
 
 public:
-    MZPropertiesDialog(QWidget* parent, ZModflowData* model, const QMap<int, QList<double>>& zones);
+    // OK raises the change mark.
+    MZPropertiesDialog(QWidget* parent, const ModelChangeMark& changed, const QMap<int, QList<double>>& zones);
 
     const QMap<int, QList<double>>& zones() const { return m_zones; }
 
@@ -27,6 +27,6 @@ protected:
     QString cellProblem(int column, const QString& text) const override;
 
 private:
-    ZModflowData* m_model = nullptr;
+    ModelChangeMark m_changed;
     QMap<int, QList<double>> m_zones;
 };

@@ -2,8 +2,6 @@
 
 #include "widgets/MessageFunctions.h"
 #include "packages/ZModflowDE4Package.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -11,8 +9,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-ModflowDE4Dialog::ModflowDE4Dialog(QWidget* parent, ZModflowData* model)
-    : SolverDialog(parent, model, QStringLiteral("ModflowDE4Dialog"), tr("DE4 Package"))
+ModflowDE4Dialog::ModflowDE4Dialog(QWidget* parent, ZModflowDE4Package* package)
+    : SolverDialog(parent, QStringLiteral("ModflowDE4Dialog"), tr("DE4 Package")), m_de4(package)
 {
     bool wait = setWaitCursor();
     resize(485, 453);
@@ -39,11 +37,6 @@ ModflowDE4Dialog::ModflowDE4Dialog(QWidget* parent, ZModflowData* model)
     finishForm();
     fillFromPackage();
     restoreWaitCursor(wait);
-}
-
-ZModflowDE4Package* ModflowDE4Dialog::de4() const
-{
-    return m_model ? packagesOf(m_model)->packageAs<ZModflowDE4Package>(PackageKind::DE4) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowDE4Dialog::package() const

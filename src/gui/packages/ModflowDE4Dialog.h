@@ -10,7 +10,8 @@ class ModflowDE4Dialog : public SolverDialog
     Q_OBJECT
 
 public:
-    ModflowDE4Dialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the package; without one the form keeps its defaults and stores nothing.
+    ModflowDE4Dialog(QWidget* parent, ZModflowDE4Package* package);
 
     QComboBox* cbProblemType;
     QSpinBox* sbITMX;
@@ -29,5 +30,7 @@ protected:
 
 private:
     void fillFromPackage();
-    ZModflowDE4Package* de4() const;
+    ZModflowDE4Package* de4() const { return m_de4; }
+
+    ZModflowDE4Package* m_de4 = nullptr;
 };

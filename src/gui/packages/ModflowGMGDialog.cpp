@@ -2,8 +2,6 @@
 
 #include "widgets/MessageFunctions.h"
 #include "packages/ZModflowGMGPackage.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -17,8 +15,8 @@ constexpr int kRelativeReducedResidual = 2;
 constexpr int kNoCoarsening = 4;
 }
 
-ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowData* model)
-    : SolverDialog(parent, model, QStringLiteral("ModflowGMGDialog"), tr("GMG Package"))
+ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowGMGPackage* package)
+    : SolverDialog(parent, QStringLiteral("ModflowGMGDialog"), tr("GMG Package")), m_gmg(package)
 {
     bool wait = setWaitCursor();
     resize(557, 575);
@@ -97,11 +95,6 @@ ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowData* model)
     connect(cbIADAMP, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ModflowGMGDialog::IADAMPChanged);
     connect(cbISC, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ModflowGMGDialog::ISCChanged);
     restoreWaitCursor(wait);
-}
-
-ZModflowGMGPackage* ModflowGMGDialog::gmg() const
-{
-    return m_model ? packagesOf(m_model)->packageAs<ZModflowGMGPackage>(PackageKind::GMG) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowGMGDialog::package() const

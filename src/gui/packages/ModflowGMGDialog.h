@@ -11,7 +11,8 @@ class ModflowGMGDialog : public SolverDialog
     Q_OBJECT
 
 public:
-    ModflowGMGDialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the package; without one the form keeps its defaults and stores nothing.
+    ModflowGMGDialog(QWidget* parent, ZModflowGMGPackage* package);
 
     QComboBox* cbISM;
     QComboBox* cbISC;
@@ -37,7 +38,9 @@ protected:
     void storeToPackage() override;
 
 private:
-    ZModflowGMGPackage* gmg() const;
+    ZModflowGMGPackage* gmg() const { return m_gmg; }
+
+    ZModflowGMGPackage* m_gmg = nullptr;
     QLabel* lRelaxationParameter = nullptr;
     QLabel* lDUP = nullptr;
     QLabel* lDLOW = nullptr;

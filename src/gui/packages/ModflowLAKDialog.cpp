@@ -16,6 +16,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ZMt3dData.h"
 #include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
@@ -637,7 +638,9 @@ bool ModflowLAKDialog::editSublakes(QList<ZSubLake>& system)
 
 bool ModflowLAKDialog::editConcentrations(QMap<int, QList<double>>& concentrations)
 {
-    LakeConcentrationDialog dialog(this, m_model, concentrations, QStringLiteral("Lake Concentration"));
+    const ZMt3dData* transport = m_model ? transportOf(m_model) : nullptr;
+    LakeConcentrationDialog dialog(this, transport ? transport->activeSpeciesNames() : QStringList(),
+                                   ModelChangeMark::of(m_model), concentrations, QStringLiteral("Lake Concentration"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     concentrations = dialog.getConcentrations();

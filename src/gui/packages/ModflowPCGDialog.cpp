@@ -1,13 +1,7 @@
 #include "packages/ModflowPCGDialog.h"
 
-#include "app/XEnum.h"
-#include "model/ZFDModel.h"
 #include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
-#include "model/ModelSessionLink.h"
-#include "model/ModflowRunSettings.h"
 #include "packages/ZModflowPCGPackage.h"
 
 #include <QCheckBox>
@@ -58,14 +52,10 @@ W* named(W* widget, const char* name, const QString& help = QString())
     return widget;
 }
 
-ZModflowPCGPackage* pcgOf(ZModflowData* model)
-{
-    return model ? packagesOf(model)->packageAs<ZModflowPCGPackage>(PackageKind::PCG) : nullptr;
-}
-
 }  // namespace
 
-ModflowPCGDialog::ModflowPCGDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+ModflowPCGDialog::ModflowPCGDialog(QWidget* parent, ZModflowPCGPackage* package, const ModelChangeMark& changed)
+    : XDialog(parent), m_pcg(package), m_changed(changed)
 {
     const bool wait = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowPCGDialog");
@@ -163,7 +153,7 @@ void ModflowPCGDialog::buildForm()
 
 void ModflowPCGDialog::fillFromPackage()
 {
-    const ZModflowPCGPackage* pcg = pcgOf(m_model);
+    const ZModflowPCGPackage* pcg = m_pcg;
     if (!pcg) {
         leHCLOSE->setText(QStringLiteral("0.01"));
         leRCLOSE->setText(QStringLiteral("1"));
@@ -205,7 +195,7 @@ void ModflowPCGDialog::accept()
     if (!checkCriterion(leHCLOSE, QStringLiteral("HCLOSE must be > 0.")) ||
         !checkCriterion(leRCLOSE, QStringLiteral("RCLOSE must be > 0.")))
         return;
-    if (ZModflowPCGPackage* pcg = pcgOf(m_model)) {
+    if (ZModflowPCGPackage* pcg = m_pcg) {
         pcg->NPCOND = cbPreconditioningMethod->currentIndex();
         pcg->CalculateMaximumEigenvalue = cbCalculateMaximumEigenvalue->isChecked();
         pcg->MXITER = sbOuterIteration->value();
@@ -218,29 +208,7 @@ void ModflowPCGDialog::accept()
         pcg->IPRPCG = sbPrintoutInterval->value();
         pcg->ModifiedDateTime = QDateTime::currentDateTimeUtc();
         pcg->Status = ZModflowPackage::DataChanged;
-        modelObjectOf(m_model)->m_bChanged = true;
-        if (m_model)
-            sessionOf(m_model)->markProjectChanged();
+        m_changed.raise();
     }
     XDialog::accept();
-}
-
-bool ModflowPCGDialog::editModelSolver(QWidget* parent, ZModflowData& model)
-{
-    ModelPackageSet* packages = packagesOf(&model);
-    ZModflowPackage* package = packages->packageCreatedOnUse(PackageKind::PCG);
-    if (!package)
-        return false;
-    package->GetBasicSettingsXML();
-    packages->editingData = package;
-    ModflowPCGDialog dialog(parent, &model);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted) {
-        package->SetBasicSettingsXML();
-        runSettingsOf(&model)->SelectedModflowSolver = XEnum::MDT_PCG;
-        modelObjectOf(&model)->m_bChanged = true;
-        sessionOf(&model)->markProjectChanged();
-    }
-    packages->editingData = nullptr;
-    return accepted;
 }

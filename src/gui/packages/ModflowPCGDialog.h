@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ModelChangeMark.h"
 #include "widgets/XDialog.h"
 
 class QCheckBox;
@@ -8,7 +9,7 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class ZModflowData;
+class ZModflowPCGPackage;
 
 // The settings of the model's PCG solver.
 class ModflowPCGDialog : public XDialog
@@ -16,11 +17,9 @@ class ModflowPCGDialog : public XDialog
     Q_OBJECT
 
 public:
-    ModflowPCGDialog(QWidget* parent, ZModflowData* model);
-
-    // The MODFLOW menu's PCG command: the dialog for the model's PCG package (made when missing);
-    // accepting stores the settings and selects PCG as the model's solver. True when accepted.
-    static bool editModelSolver(QWidget* parent, ZModflowData& model);
+    // The dialog over the package (without one the form keeps its defaults and stores nothing);
+    // accepting raises the change mark.
+    ModflowPCGDialog(QWidget* parent, ZModflowPCGPackage* package, const ModelChangeMark& changed);
 
     QComboBox* cbPreconditioningMethod = nullptr;
     QCheckBox* cbCalculateMaximumEigenvalue = nullptr;
@@ -45,5 +44,6 @@ private:
     // The criterion text must be a number above 0; else the message, and the field keeps focus.
     bool checkCriterion(QLineEdit* field, const QString& message);
 
-    ZModflowData* m_model = nullptr;
+    ZModflowPCGPackage* m_pcg = nullptr;
+    ModelChangeMark m_changed;
 };

@@ -2,8 +2,6 @@
 
 #include "widgets/MessageFunctions.h"
 #include "packages/ZModflowPCGNPackage.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +10,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-ModflowPCGNDialog::ModflowPCGNDialog(QWidget* parent, ZModflowData* model)
-    : SolverDialog(parent, model, QStringLiteral("ModflowPCGNDialog"), tr("PCGN Package"))
+ModflowPCGNDialog::ModflowPCGNDialog(QWidget* parent, ZModflowPCGNPackage* package)
+    : SolverDialog(parent, QStringLiteral("ModflowPCGNDialog"), tr("PCGN Package")), m_pcgn(package)
 {
     bool wait = setWaitCursor();
     QGroupBox* iteration = addGroup(tr("Iteration Parameters"));
@@ -72,11 +70,6 @@ ModflowPCGNDialog::ModflowPCGNDialog(QWidget* parent, ZModflowData* model)
         cbIPUNIT->setChecked(p->IPUNIT > 0);
     }
     restoreWaitCursor(wait);
-}
-
-ZModflowPCGNPackage* ModflowPCGNDialog::pcgn() const
-{
-    return m_model ? packagesOf(m_model)->packageAs<ZModflowPCGNPackage>(PackageKind::PCGN) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowPCGNDialog::package() const

@@ -11,7 +11,8 @@ class ModflowPCGNDialog : public SolverDialog
     Q_OBJECT
 
 public:
-    ModflowPCGNDialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the package; without one the form keeps its defaults and stores nothing.
+    ModflowPCGNDialog(QWidget* parent, ZModflowPCGNPackage* package);
 
     QSpinBox* sbOuterIteration;
     QSpinBox* sbInnerIteration;
@@ -36,5 +37,7 @@ protected:
     void storeToPackage() override;
 
 private:
-    ZModflowPCGNPackage* pcgn() const;
+    ZModflowPCGNPackage* pcgn() const { return m_pcgn; }
+
+    ZModflowPCGNPackage* m_pcgn = nullptr;
 };

@@ -2,16 +2,14 @@
 
 #include "widgets/MessageFunctions.h"
 #include "packages/ZModflowSIPPackage.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
-ModflowSIPDialog::ModflowSIPDialog(QWidget* parent, ZModflowData* model)
-    : SolverDialog(parent, model, QStringLiteral("ModflowSIPDialog"), tr("SIP Package"))
+ModflowSIPDialog::ModflowSIPDialog(QWidget* parent, ZModflowSIPPackage* package)
+    : SolverDialog(parent, QStringLiteral("ModflowSIPDialog"), tr("SIP Package")), m_sip(package)
 {
     bool wait = setWaitCursor();
     resize(358, 357);
@@ -33,11 +31,6 @@ ModflowSIPDialog::ModflowSIPDialog(QWidget* parent, ZModflowData* model)
         sbPrintoutInterval->setValue(p->IPRSIP);
     }
     restoreWaitCursor(wait);
-}
-
-ZModflowSIPPackage* ModflowSIPDialog::sip() const
-{
-    return m_model ? packagesOf(m_model)->packageAs<ZModflowSIPPackage>(PackageKind::SIP) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowSIPDialog::package() const

@@ -10,7 +10,8 @@ class ModflowSIPDialog : public SolverDialog
     Q_OBJECT
 
 public:
-    ModflowSIPDialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the package; without one the form keeps its defaults and stores nothing.
+    ModflowSIPDialog(QWidget* parent, ZModflowSIPPackage* package);
 
     QSpinBox* sbMXITER;
     QSpinBox* sbNPARM;
@@ -24,5 +25,7 @@ protected:
     void storeToPackage() override;
 
 private:
-    ZModflowSIPPackage* sip() const;
+    ZModflowSIPPackage* sip() const { return m_sip; }
+
+    ZModflowSIPPackage* m_sip = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 #include "packages/ZModflowSTRPackage.h"

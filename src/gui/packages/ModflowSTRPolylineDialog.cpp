@@ -3,7 +3,6 @@
 #include "values/ModflowCell.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "forms/ListFieldCheck.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"

@@ -487,7 +487,8 @@ void ModflowSUBDialog::editLayers(QList<int>& layers, int systems)
 {
     while (layers.size() < systems)
         layers << 1;
-    LayerAssignmentDialog dialog(this, m_model, layers, tr("Layer #"));
+    const int layerCount = m_model ? gridOf(m_model)->GetNumberOfLayers() : 0;
+    LayerAssignmentDialog dialog(this, layerCount, ModelChangeMark::of(m_model), layers, tr("Layer #"));
     if (dialog.exec() == QDialog::Accepted)
         layers = dialog.layers();
 }
@@ -506,7 +507,7 @@ void ModflowSUBDialog::MaterialClicked()
 {
     while (DP.size() < sbNMZ->value())
         DP.insert(DP.size(), {0.0, 0.0, 0.0});
-    MZPropertiesDialog dialog(this, m_model, DP);
+    MZPropertiesDialog dialog(this, ModelChangeMark::of(m_model), DP);
     if (dialog.exec() == QDialog::Accepted)
         DP = dialog.zones();
 }

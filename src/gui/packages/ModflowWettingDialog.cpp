@@ -3,8 +3,6 @@
 #include "widgets/MessageFunctions.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -20,10 +18,10 @@
 
 #include <limits>
 
-ModflowWettingDialog::ModflowWettingDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : XDialog(parent), m_model(model), m_values(values)
+ModflowWettingDialog::ModflowWettingDialog(const ModelGrid* grid, const QList<double>& values, QWidget* parent)
+    : XDialog(parent), m_grid(grid), m_values(values)
 {
-    if (!model || !packagesOf(model)->typedPackage(PackageKind::Wetting))
+    if (!grid)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowWettingDialog");
     buildForm();
@@ -109,7 +107,7 @@ void ModflowWettingDialog::SetValues(const QList<double>& values)
 {
     if (!sbIWETIT || values.size() < 4)
         return;
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = m_grid;
     label->setText(QStringLiteral("Cell [%1, %2, %3]")
                        .arg(grid->currentLayer + 1)
                        .arg(grid->currentRow + 1)

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class ZModflowData;
+class ModelGrid;
 
 // One wetting edit: the model-wide rewetting settings IWETIT, WETFCT and IHDWET and one wetting
 // threshold. Without a wetting object in the model the dialog stays empty.
@@ -21,7 +21,9 @@ class ModflowWettingDialog : public XDialog
     Q_OBJECT
 
 public:
-    ModflowWettingDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    // grid: the model's, whose current cell the dialog names; null for a model without a wetting
+    // object (the dialog stays empty).
+    ModflowWettingDialog(const ModelGrid* grid, const QList<double>& values, QWidget* parent = nullptr);
 
     // [IWETIT, WETFCT, IHDWET, threshold]
     virtual void SetValues(const QList<double>& values);
@@ -48,7 +50,7 @@ public slots:
 private:
     void buildForm();
 
-    ZModflowData* m_model = nullptr;
+    const ModelGrid* m_grid = nullptr;
     QList<double> m_values;
     std::function<void(double)> m_apply;
 };

@@ -1,7 +1,10 @@
 #include "packages/PackageInterfaces.h"
 
 #include "forms/DataToolVariables.h"
+#include "model/ModelChangeMark.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
 #include "packages/ArealFieldForms.h"
@@ -24,6 +27,11 @@
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
 #include "packages/ModflowDE4Dialog.h"
+#include "packages/ZModflowDE4Package.h"
+#include "packages/ZModflowGMGPackage.h"
+#include "packages/ZModflowPCGNPackage.h"
+#include "packages/ZModflowPCGPackage.h"
+#include "packages/ZModflowSIPPackage.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
 #include "packages/ModflowFHBDialog.h"
@@ -131,7 +139,9 @@ constexpr Qt::WindowFlags kHelpDialogFlags =
 // the edit asks.
 bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request)
 {
-    ModflowWettingDialog dialog(wetting.model, request.values, QApplication::activeWindow());
+    ZModflowData* model = wetting.model;
+    const bool modelHasWetting = model && packagesOf(model)->typedPackage(Kind::Wetting);
+    ModflowWettingDialog dialog(modelHasWetting ? gridOf(model) : nullptr, request.values, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Wetting Capability"));
     dialog.setWindowFlags(kHelpDialogFlags);
     dialog.setModal(true);
@@ -193,12 +203,19 @@ PackageInterfaces::SettingTableFactory settingTableOf()
     return [](QWidget* parent, XItem* item) -> XPropertyTableWidget* { return new Table(parent, item); };
 }
 
-template <class Dialog>
-PackageInterfaces::DialogFactory dialogOf()
+// A solver's dialog over the model's package of the kind (null when it has none).
+template <class Dialog, class Package>
+PackageInterfaces::DialogFactory solverDialogOf(Kind kind)
 {
-    return [](QWidget* parent, ZModflowData* model) -> std::unique_ptr<QDialog> {
-        return std::make_unique<Dialog>(parent, model);
+    return [kind](QWidget* parent, ZModflowData* model) -> std::unique_ptr<QDialog> {
+        return std::make_unique<Dialog>(parent, model ? packagesOf(model)->packageAs<Package>(kind) : nullptr);
     };
+}
+
+std::unique_ptr<QDialog> pcgDialog(QWidget* parent, ZModflowData* model)
+{
+    ZModflowPCGPackage* pcg = model ? packagesOf(model)->packageAs<ZModflowPCGPackage>(Kind::PCG) : nullptr;
+    return std::make_unique<ModflowPCGDialog>(parent, pcg, ModelChangeMark::of(model));
 }
 
 // ---- The rows ----
@@ -391,12 +408,14 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     rows[int(Kind::OC)].settingsDialog = outputControlDialog;
 
-    rows[int(Kind::DE4)].settingsDialog = dialogOf<ModflowDE4Dialog>();
-    rows[int(Kind::GMG)].settingsDialog = dialogOf<ModflowGMGDialog>();
-    rows[int(Kind::NWT)].settingsDialog = dialogOf<ModflowNWTDialog>();
-    rows[int(Kind::PCG)].settingsDialog = dialogOf<ModflowPCGDialog>();
-    rows[int(Kind::PCGN)].settingsDialog = dialogOf<ModflowPCGNDialog>();
-    rows[int(Kind::SIP)].settingsDialog = dialogOf<ModflowSIPDialog>();
+    rows[int(Kind::DE4)].settingsDialog = solverDialogOf<ModflowDE4Dialog, ZModflowDE4Package>(Kind::DE4);
+    rows[int(Kind::GMG)].settingsDialog = solverDialogOf<ModflowGMGDialog, ZModflowGMGPackage>(Kind::GMG);
+    rows[int(Kind::NWT)].settingsDialog = [](QWidget* parent, ZModflowData* model) -> std::unique_ptr<QDialog> {
+        return std::make_unique<ModflowNWTDialog>(parent, model);
+    };
+    rows[int(Kind::PCG)].settingsDialog = pcgDialog;
+    rows[int(Kind::PCGN)].settingsDialog = solverDialogOf<ModflowPCGNDialog, ZModflowPCGNPackage>(Kind::PCGN);
+    rows[int(Kind::SIP)].settingsDialog = solverDialogOf<ModflowSIPDialog, ZModflowSIPPackage>(Kind::SIP);
 }
 
 std::array<Row, PackageKindTable::kCount>& interfaceRows()

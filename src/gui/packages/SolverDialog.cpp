@@ -18,8 +18,7 @@
 
 #include <limits>
 
-SolverDialog::SolverDialog(QWidget* parent, ZModflowData* model, const QString& name, const QString& title)
-    : XDialog(parent), m_model(model)
+SolverDialog::SolverDialog(QWidget* parent, const QString& name, const QString& title) : XDialog(parent)
 {
     setObjectName(name);
     setWindowTitle(title);

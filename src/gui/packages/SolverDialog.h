@@ -13,7 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
-class ZModflowData;
 class ZModflowSolverPackage;
 
 // What the solver dialogs share: a column of group boxes with label and field rows, OK and Cancel,
@@ -24,7 +23,7 @@ class SolverDialog : public XDialog
     Q_OBJECT
 
 public:
-    SolverDialog(QWidget* parent, ZModflowData* model, const QString& name, const QString& title);
+    SolverDialog(QWidget* parent, const QString& name, const QString& title);
 
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;
@@ -59,8 +58,6 @@ protected:
     static bool isPositiveNumber(QLineEdit* field, const QString& message);
     // Criteria as the fields show them: 'G' with 12 significant digits.
     static QString criterionText(double value);
-
-    ZModflowData* m_model;
 
 private:
     QVBoxLayout* m_groups = nullptr;

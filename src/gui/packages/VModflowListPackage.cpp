@@ -1,7 +1,6 @@
 #include "packages/VModflowListPackage.h"
 
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/PackageCellRuns.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -20,7 +19,7 @@ void VModflowListPackage::BuildPlanActors()
     if (!worldNodes)
         return;
     const QVector<ZPoint2D>& nodes = *worldNodes;
-    const int layer = gridOf(m_package.model)->currentLayer;  // a model with plan nodes has a grid
+    const int layer = modelGrid()->currentLayer;  // a model with plan nodes has a grid
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     const bool clipped = visibleExtent(xmin, ymin, xmax, ymax);
     const bool visible[] = {m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2};

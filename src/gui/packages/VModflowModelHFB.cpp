@@ -1,7 +1,6 @@
 #include "packages/VModflowModelHFB.h"
 
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "canvas/SectionView.h"
@@ -95,7 +94,7 @@ void VModflowModelHFB::BuildPlanActors()
     if (!worldNodes)
         return;
     const QVector<ZPoint2D>& nodes = *worldNodes;
-    const int layer = gridOf(m_package.model)->currentLayer;  // a model with plan nodes has a grid
+    const int layer = modelGrid()->currentLayer;  // a model with plan nodes has a grid
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     const bool clipped = visibleExtent(xmin, ymin, xmax, ymax);
     const double z = planHeight();
@@ -129,7 +128,7 @@ void VModflowModelHFB::buildSection(bool alongRow, int index, SectionView& view,
 {
     RemoveActors(view.sectionPickMap(), collection, view.sectionRenderer(), nullptr, false);
     collection->RemoveAllItems();
-    const ZModflowDiscretization* dis = m_package.model ? gridOf(m_package.model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = modelGrid() ? modelGrid()->discretization : nullptr;
     if (!m_package.m_bVisible || !dis)
         return;
     const double e = view.verticalExaggeration();

@@ -97,6 +97,11 @@ VModflowPackage::~VModflowPackage()
 
 // ---- The package's cells ----
 
+const ModelGrid* VModflowPackage::modelGrid() const
+{
+    return m_package.model ? gridOf(m_package.model) : nullptr;
+}
+
 bool VModflowPackage::isEdited() const
 {
     return m_package.model && packagesOf(m_package.model)->editingData == &m_package;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class ModelGrid;
 class ModflowCell;
 class SectionView;
 class VBaseline2D;
@@ -67,6 +68,8 @@ public:
     VBaseline2D* polylineVisual = nullptr;
 
 protected:
+    // The grid of the package's model; null without a model.
+    const ModelGrid* modelGrid() const;
     // The plan actor's height: the package's display order times -20.
     double planHeight();
     // The visible part of the map; false (draw everything) without a view.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/PackageKindSeenTable.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPackageItem.h"
@@ -23,7 +22,7 @@ public:
         ZModflowData* model = modelItem ? modelItem->model() : nullptr;
         if (!parent || !model)
             return;
-        auto* package = packagesOf(model)->packageAs<Package>(kind);
+        auto* package = modelPackages()->packageAs<Package>(kind);
         bindPackage(package ? package : new Package(model, nullptr), false);
     }
     // For a loaded project: a new package that reads its stored object, then its settings.

@@ -7,7 +7,6 @@
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 
 #include <QCoreApplication>
 
@@ -31,7 +30,7 @@ void XModflowListPackageItem::bindModelPackage()
 {
     ZModflowData* model = modelItem() ? modelItem()->model() : nullptr;
     if (model)
-        bindListPackage(packagesOf(model)->packageAs<ZModflowListPackageBase>(m_kind), false);
+        bindListPackage(modelPackages()->packageAs<ZModflowListPackageBase>(m_kind), false);
 }
 
 void XModflowListPackageItem::bindListPackage(ZModflowListPackageBase* package, bool opened)

@@ -1,7 +1,5 @@
 #include "packages/XModflowListPackageSettingTable.h"
 
-#include "model/ModelParts.h"
-#include "model/ModelSessionLink.h"
 #include "widgets/XColorPicker.h"
 #include "widgets/XColorPicker2.h"
 #include "widgets/XComboBox.h"
@@ -123,8 +121,7 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_package)
         return;
-    if (m_package->model)
-        sessionOf(m_package->model)->markProjectChanged();
+    m_package->markProjectChanged();
     if (row == DisplayLayer) {
         auto* slider = dynamic_cast<XSliderControl*>(cellWidget(row, column));
         if (slider && int(slider->value()) != m_package->m_Layer) {

@@ -1,7 +1,6 @@
 #include "packages/XModflowModelETSItem.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelETSSettingTable.h"
 #include "packages/ZModflowETSPackage.h"
@@ -23,7 +22,7 @@ XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = packagesOf(model)->packageAs<ZModflowETSPackage>(PackageKind::ETS);
+    auto* package = modelPackages()->packageAs<ZModflowETSPackage>(PackageKind::ETS);
     bindPackage(package ? package : new ZModflowETSPackage(model, nullptr), false);
 }
 

@@ -1,7 +1,6 @@
 #include "packages/XModflowModelEVTItem.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelEVTSettingTable.h"
 #include "packages/ZModflowEVTPackage.h"
@@ -23,7 +22,7 @@ XModflowModelEVTItem::XModflowModelEVTItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = packagesOf(model)->packageAs<ZModflowEVTPackage>(PackageKind::EVT);
+    auto* package = modelPackages()->packageAs<ZModflowEVTPackage>(PackageKind::EVT);
     bindPackage(package ? package : new ZModflowEVTPackage(model, nullptr), false);
 }
 

@@ -1,7 +1,6 @@
 #include "packages/XModflowModelLAKItem.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelLAKSettingTable.h"
 #include "packages/ZModflowLAKPackage.h"
@@ -22,7 +21,7 @@ XModflowModelLAKItem::XModflowModelLAKItem(XModflowItem* modelItem, XItem* paren
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK), false);
+        bindPackage(modelPackages()->packageAs<ZModflowLAKPackage>(PackageKind::LAK), false);
 }
 
 XModflowModelLAKItem::XModflowModelLAKItem(XModflowItem* modelItem, XItem* parent, const QString&)

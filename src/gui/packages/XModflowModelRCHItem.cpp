@@ -1,7 +1,6 @@
 #include "packages/XModflowModelRCHItem.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelRCHSettingTable.h"
 #include "packages/ZModflowRCHPackage.h"
@@ -23,7 +22,7 @@ XModflowModelRCHItem::XModflowModelRCHItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    ZModflowPackage* recharge = packagesOf(model)->typedPackage(PackageKind::RCH);
+    ZModflowPackage* recharge = modelPackages()->typedPackage(PackageKind::RCH);
     if (!recharge)
         recharge = new ZModflowRCHPackage(model, nullptr);
     adoptPackage(recharge);

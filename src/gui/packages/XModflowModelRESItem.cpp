@@ -3,7 +3,6 @@
 #include "canvas/VObject.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "packages/XModflowModelRESSettingTable.h"
 #include "packages/ZModflowRESPackage.h"
@@ -24,7 +23,7 @@ XModflowModelRESItem::XModflowModelRESItem(XModflowItem* modelItem, XItem* paren
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(packagesOf(model)->packageAs<ZModflowRESPackage>(PackageKind::RES), false);
+        bindPackage(modelPackages()->packageAs<ZModflowRESPackage>(PackageKind::RES), false);
 }
 
 XModflowModelRESItem::XModflowModelRESItem(XModflowItem* modelItem, XItem* parent, const QString&)

@@ -1,7 +1,6 @@
 #include "packages/XModflowModelSFR2Item.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelSFR2SettingTable.h"
 #include "packages/ZModflowSFR2Package.h"

@@ -1,6 +1,5 @@
 #include "packages/XModflowModelSFR2SettingTable.h"
 
-#include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "widgets/XComboBox.h"
 #include "model/ZModflowPackage.h"

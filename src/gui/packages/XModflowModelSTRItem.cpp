@@ -1,7 +1,6 @@
 #include "packages/XModflowModelSTRItem.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelSTRSettingTable.h"
 #include "packages/ZModflowSTRPackage.h"

@@ -1,7 +1,6 @@
 #include "packages/XModflowModelUZFItem.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowUZFPackage.h"
@@ -23,7 +22,7 @@ XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = packagesOf(model)->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    auto* package = modelPackages()->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     bindPackage(package ? package : new ZModflowUZFPackage(model, nullptr), false);
 }
 

@@ -1,7 +1,6 @@
 #include "packages/XModflowModelWettingItem.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelWettingSettingTable.h"
 #include "packages/ZModflowWetting.h"
@@ -23,7 +22,7 @@ XModflowModelWettingItem::XModflowModelWettingItem(XModflowItem* modelItem, XIte
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    ZModflowPackage* wetting = packagesOf(model)->typedPackage(PackageKind::Wetting);
+    ZModflowPackage* wetting = modelPackages()->typedPackage(PackageKind::Wetting);
     if (!wetting)
         wetting = new ZModflowWetting(model, nullptr);
     adoptPackage(wetting);

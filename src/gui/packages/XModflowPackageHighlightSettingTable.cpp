@@ -3,8 +3,6 @@
 #include "forms/DataToolVariables.h"
 #include "widgets/XComboBox.h"
 #include "widgets/XLabelPushButton.h"
-#include "model/ModelParts.h"
-#include "model/ModelSessionLink.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XItem.h"
 
@@ -99,8 +97,7 @@ void XModflowPackageHighlightSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_package)
         return;
-    if (m_package->model)
-        sessionOf(m_package->model)->markProjectChanged();
+    m_package->markProjectChanged();
     if (row != HighlightParameter)
         return;
     if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {

@@ -188,7 +188,7 @@ void ModflowRunDialog::checkModelData()
         m_runModel->applyToPackages();
     }
     m_model->stopRequested = false;
-    FileOfferPrompt::offerModelLog(*m_model, m_model->InspectModelData(&m_events).log);
+    FileOfferPrompt::offerModelLog(m_model->modelItem, m_model->InspectModelData(&m_events).log);
 }
 
 void ModflowRunDialog::BuildInputFilesSlot()

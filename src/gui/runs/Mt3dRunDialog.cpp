@@ -50,7 +50,7 @@ void Mt3dRunDialog::checkModelData()
         m_runModel->applyToPackages();
     }
     m_model->stopRequested = false;
-    FileOfferPrompt::offerModelLog(*m_model, m_model->GetMt3dData()->CheckModelData(&m_events).log);
+    FileOfferPrompt::offerModelLog(m_model->modelItem, m_model->GetMt3dData()->CheckModelData(&m_events).log);
 }
 
 // Every package the run reads gets status 6 and its build flag: under SEAWAT the active flow

@@ -13,7 +13,6 @@
 #include "dialogs/TimeSeriesDialog.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/SFR2SegmentFile.h"
 #include "packages/ZModflowSFR2Package.h"

@@ -6,7 +6,6 @@
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
 #include "widgets/XTableWidget.h"
-#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
@@ -88,11 +87,11 @@ bool usesParticles(int scheme)
 
 }  // namespace
 
-Mt3dADVDialog::Mt3dADVDialog(QWidget* parent, ZModflowData* model) : XTableStateDialog(parent, 1), m_model(model)
+Mt3dADVDialog::Mt3dADVDialog(QWidget* parent, ZMt3dData* transport, ZModelTreeLink* modelItem)
+    : XTableStateDialog(parent, 1), m_transport(transport), m_modelItem(modelItem)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dADVDialog");
     bool waitSet = setWaitCursor();
-    m_transport = model ? transportOf(model) : nullptr;
     m_adv = m_transport ? m_transport->adv : nullptr;
     buildForm();
     keepTableStateUnder(table, QStringLiteral("MT3DAdvectionTable"));
@@ -257,7 +256,7 @@ void Mt3dADVDialog::import_slot()
     if (m_transport && m_transport->model) {
         PeriodicEvents events;
         const QString fileName = FileChoices::openTransportPackageFile(QStringLiteral("ADV"));
-        FileOfferPrompt::offerModelLog(*m_transport->model, m_transport->importADVFile(fileName, &events).log);
+        FileOfferPrompt::offerModelLog(m_modelItem, m_transport->importADVFile(fileName, &events).log);
     }
     LoadSettings();
 }

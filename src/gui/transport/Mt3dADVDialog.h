@@ -6,7 +6,7 @@ class Mt3dADVPackage;
 class QComboBox;
 class QPushButton;
 class XTableWidget;
-class ZModflowData;
+class ZModelTreeLink;
 class ZMt3dData;
 
 // The advection package of a model's transport model: the solution scheme, the weighting
@@ -20,7 +20,9 @@ public:
     // The table's rows, in the package's order of parameters.
     enum Row { MXPART, PERCEL, WD, DCEPS, NPLANE, NPL, NPH, NPMIN, NPMAX, NLSINK, NPSINK, DCHMOC, RowCount };
 
-    Mt3dADVDialog(QWidget* parent, ZModflowData* model);
+    // The dialog over the transport model's ADV package (none without a transport model); an
+    // import offers its log through the model's tree item.
+    Mt3dADVDialog(QWidget* parent, ZMt3dData* transport, ZModelTreeLink* modelItem);
 
     // Re-reads the package's stored settings and shows them.
     void LoadSettings();
@@ -42,7 +44,7 @@ private:
     void buildForm();
     void storeSettings();
 
-    ZModflowData* m_model = nullptr;
     ZMt3dData* m_transport = nullptr;
+    ZModelTreeLink* m_modelItem = nullptr;
     Mt3dADVPackage* m_adv = nullptr;
 };

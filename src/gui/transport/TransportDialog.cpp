@@ -747,7 +747,7 @@ void TransportDialog::writeToTransportModel()
 bool TransportDialog::offerImportLog(const ImportOutcome& outcome)
 {
     if (mt3dData && mt3dData->model)
-        FileOfferPrompt::offerModelLog(*mt3dData->model, outcome.log);
+        FileOfferPrompt::offerModelLog(treeItemOf(mt3dData->model), outcome.log);
     return outcome.imported;
 }
 

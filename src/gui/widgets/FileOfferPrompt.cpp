@@ -3,7 +3,6 @@
 #include "runs/EnginePaths.h"
 #include "runs/EnginePaths.h"
 #include "interaction/FileOffer.h"
-#include "model/ModelParts.h"
 #include "tree/ZItemLink.h"
 
 #include <QDesktopServices>
@@ -18,17 +17,17 @@ bool FileOfferPrompt::accepted(const FileOffer& offer)
                == UserInteraction::Yes;
 }
 
-void FileOfferPrompt::offerModelLog(const ZModflowData& model, const FileOffer& offer)
+void FileOfferPrompt::offerModelLog(ZModelTreeLink* modelItem, const FileOffer& offer)
 {
-    if (accepted(offer) && treeItemOf(&model))
-        treeItemOf(&model)->ShowCheckLogFile(offer.path);
+    if (accepted(offer) && modelItem)
+        modelItem->ShowCheckLogFile(offer.path);
 }
 
-void FileOfferPrompt::offerReport(const ZModflowData& model, const FileOffer& offer, const EnginePaths& engines)
+void FileOfferPrompt::offerReport(const QString& modelFolder, const FileOffer& offer, const EnginePaths& engines)
 {
     if (!accepted(offer) || QDesktopServices::openUrl(QUrl::fromLocalFile(offer.path)))
         return;
     const QString editor = engines.textEditorProgram();
     if (!editor.isEmpty())
-        QProcess::startDetached(editor, {offer.path}, modelFolderOf(&model, false));
+        QProcess::startDetached(editor, {offer.path}, modelFolder);
 }

@@ -2,6 +2,9 @@
 
 #include "widgets/XTableView.h"
 #include "dialogs/MatrixDialog.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "dialogs/MatrixModel.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSTRPackage.h"
@@ -34,7 +37,8 @@ protected:
 
 TEST_F(MatrixDialogTest, ShowsTheLayerWithHeadersAndStatistics)
 {
-    MatrixDialog dialog(nullptr, &model);
+    MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
     MatrixModel* matrix = dialog.matrixModel();
     ASSERT_NE(matrix, nullptr);
     EXPECT_EQ(dialog.cbParameter->count(), 2);
@@ -60,7 +64,8 @@ TEST_F(MatrixDialogTest, StatisticsOfOddCountsAndOfOneValue)
 TEST_F(MatrixDialogTest, TypingIntoASelectedBlockFillsTheBlock)
 {
     wrapper->modified = false;
-    MatrixDialog dialog(nullptr, &model);
+    MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
     QItemSelectionModel* selection = dialog.table->selectionModel();
     selection->select(QItemSelection(cell(dialog, 0, 0), cell(dialog, 1, 1)), QItemSelectionModel::Select);
     ASSERT_TRUE(type(dialog, 0, 1, "5"));
@@ -73,7 +78,8 @@ TEST_F(MatrixDialogTest, TypingIntoASelectedBlockFillsTheBlock)
 
 TEST_F(MatrixDialogTest, RefusedEntriesKeepTheValue)
 {
-    MatrixDialog dialog(nullptr, &model);
+    MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
     struct Case {
         QString text;
         QString message;
@@ -97,7 +103,8 @@ TEST_F(MatrixDialogTest, RefusedEntriesKeepTheValue)
 TEST_F(MatrixDialogTest, EditsSurviveASwitchAndReachTheObjectOnlyOnOK)
 {
     {
-        MatrixDialog dialog(nullptr, &model);
+        MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
         ASSERT_TRUE(type(dialog, 0, 0, "9"));
         dialog.cbParameter->setCurrentIndex(1);
         ASSERT_TRUE(type(dialog, 1, 2, "4"));
@@ -107,7 +114,8 @@ TEST_F(MatrixDialogTest, EditsSurviveASwitchAndReachTheObjectOnlyOnOK)
     }
     EXPECT_EQ(wrapper->GetDataMap().value("MDT_HK").value(0), 1.0);
     {
-        MatrixDialog dialog(nullptr, &model);
+        MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
         ASSERT_TRUE(type(dialog, 0, 0, "9"));
         dialog.cbParameter->setCurrentIndex(1);
         ASSERT_TRUE(type(dialog, 1, 2, "4"));
@@ -127,7 +135,8 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
                     ZModflowWell(1, 0, 0, -99, 1)};
     wel->modified = false;
     {
-        MatrixDialog dialog(nullptr, &model);
+        MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
         ASSERT_EQ(dialog.cbParameter->count(), 3);
         EXPECT_EQ(dialog.cbParameter->currentData().toString(), "Q");
         EXPECT_EQ(dialog.cbParameter->currentText(), "Flow Rate (Q) [m^3/s]") << "named by the field, in the model's units";
@@ -137,7 +146,8 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
     }
     EXPECT_EQ(wel->m_Cells.at(0).Q, -50) << "Cancel changes no well";
     {
-        MatrixDialog dialog(nullptr, &model);
+        MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
         ASSERT_TRUE(type(dialog, 0, 1, "-80"));
         ASSERT_TRUE(type(dialog, 1, 0, "15"));  // a cell without a well
         dialog.pbOK->click();
@@ -183,7 +193,8 @@ TEST_F(MatrixDialogTest, TheStreamReachValuesShowByEntryAndAnEditReachesTheReach
                           Case{sfr, 2, "STRTOP", {0, 0, 0, 0, 0, 8}, 1, 2}}) {
         model.editingData = c.package;
         c.package->modified = false;
-        MatrixDialog dialog(nullptr, &model);
+        MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
         ASSERT_EQ(dialog.cbParameter->count(), c.package->getVariables(0, 0, 0).size());
         dialog.cbParameter->setCurrentIndex(c.entry);
         EXPECT_EQ(dialog.cbParameter->currentData().toString(), c.key);
@@ -206,12 +217,14 @@ TEST_F(MatrixDialogTest, TheStreamReachValuesShowByEntryAndAnEditReachesTheReach
 TEST_F(MatrixDialogTest, ColumnWidthIsRememberedForTheNextOpening)
 {
     {
-        MatrixDialog dialog(nullptr, &model);
+        MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
         dialog.sbWidth->setValue(150);
         EXPECT_EQ(dialog.table->columnWidth(2), 150);
         dialog.pbCancel->click();
     }
-    MatrixDialog again(nullptr, &model);
+    MatrixDialog again(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                       sessionOf(&model)->preferences());
     EXPECT_EQ(again.sbWidth->value(), 150);
     EXPECT_EQ(again.table->columnWidth(0), 150);
 }
@@ -235,7 +248,8 @@ TEST_F(RechargeMatrixTest, ShowsTheLoadedPeriodAndGivesTheEditsBack)
     store("MDT_RCH_PN", -1, 0, filledWith(6, 0));
     recharge->SetPeriodStatus(0, 1, 1);
     recharge->LoadData(0, -1, -1, true, false);  // false: no settings row stored yet
-    MatrixDialog dialog(nullptr, &model);
+    MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
+                        sessionOf(&model)->preferences());
     EXPECT_EQ(dialog.cbParameter->count(), 3);
     EXPECT_EQ(dialog.matrixModel()->getValues(), QList<double>({1, 2, 3, 4, 5, 6}));
     dialog.cbParameter->setCurrentIndex(dialog.cbParameter->findData("MDT_RCH_IRCH"));

@@ -4,6 +4,8 @@
 #include "dialogs/CopyPeriodDataDialog.h"
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "dialogs/InterpolateDataDialog.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ModelTime.h"
 
 #include <QComboBox>
@@ -38,7 +40,7 @@ TEST_F(PeriodDialogsTest, CopyAsksBeforeItOverwritesAPeriodThatHoldsData)
     editRecharge();
     storePeriod(0, 1.5);
     storePeriod(2, 7.0);
-    CopyPeriodDataDialog dialog(nullptr, &model);
+    CopyPeriodDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model));
     EXPECT_EQ(dialog.cbFromPeriod->count(), 2);
     EXPECT_EQ(dialog.cbToPeriod->count(), 4);
 
@@ -68,7 +70,7 @@ TEST_F(PeriodDialogsTest, ACopyFailingPartWayLeavesTheTargetAsItWasAndSaysSo)
     ASSERT_TRUE(ZDatabase(project.path).execute(
         "CREATE TRIGGER refuse BEFORE INSERT ON ModelData WHEN NEW.Name = 'MDT_RCH_IRCH' AND NEW.Period = 2 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    CopyPeriodDataDialog dialog(nullptr, &model);
+    CopyPeriodDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model));
     choose(dialog.cbToPeriod, 3);
     recorder.answers = {UserInteraction::Yes};
     dialog.pbOK->click();
@@ -86,7 +88,7 @@ TEST_F(PeriodDialogsTest, InterpolationNeedsAPeriodBetweenAndStepsOncePerStoredA
     storePeriod(0, 1.0);
     storePeriod(1, 9.0);
     storePeriod(3, 4.0);
-    InterpolateDataDialog dialog(nullptr, &model);
+    InterpolateDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model));
     EXPECT_EQ(dialog.cbFromPeriod->count(), 3);
     choose(dialog.cbFromPeriod, 1);
     choose(dialog.cbToPeriod, 2);
@@ -116,7 +118,7 @@ TEST_F(PeriodDialogsTest, EndTimesAreNotRoundedToWholeUnits)
     ModelTime::updatePeriodTimes(dis().periods, QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC), 4);
     storePeriod(0, 1.0);
     storePeriod(2, 3.0);
-    InterpolateDataDialog dialog(nullptr, &model);
+    InterpolateDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model));
     choose(dialog.cbToPeriod, 3);
     dialog.pbOK->click();
     EXPECT_EQ(recorder.messages, QStringList());

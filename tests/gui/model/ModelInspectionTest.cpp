@@ -56,13 +56,13 @@ TEST_F(ModelInspectionTest, TheModelItemAnnouncesTheEndAndOpensTheLogInTheTextEd
     testsupport::RecordingInteraction interaction;
 
     interaction.answers = {UserInteraction::No};
-    FileOfferPrompt::offerModelLog(*item->model(), item->model()->InspectModelData().log);
+    FileOfferPrompt::offerModelLog(item, item->model()->InspectModelData().log);
     EXPECT_EQ(ends.count(), 1);
     QThread::msleep(200);
     EXPECT_FALSE(QFile::exists(editorFolder.filePath("opened.txt"))) << "No leaves the log closed";
 
     interaction.answers = {UserInteraction::Yes};
-    FileOfferPrompt::offerModelLog(*item->model(), item->model()->InspectModelData().log);
+    FileOfferPrompt::offerModelLog(item, item->model()->InspectModelData().log);
     EXPECT_EQ(ends.count(), 2);
     const QString logPath = item->model()->GetInspectionLogFilePath(false);
     ASSERT_EQ(interaction.questions.size(), 2);
@@ -79,7 +79,7 @@ TEST_F(ModelInspectionTest, WithoutAnEditorTheLogOpensInTheProgramsOwnWindow)
     testsupport::RecordingInteraction interaction;
     interaction.answers = {UserInteraction::Yes};
 
-    FileOfferPrompt::offerModelLog(*item->model(), item->model()->InspectModelData().log);
+    FileOfferPrompt::offerModelLog(item, item->model()->InspectModelData().log);
     const QString logPath = item->model()->GetInspectionLogFilePath(false);
     EXPECT_TRUE(interaction.messages.isEmpty()) << "the log is shown as the import log is, without a word";
     TextFileWindow* shown = nullptr;

@@ -3,6 +3,8 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "gui/packages/PackageRowProject.h"
+#include "model/ModelChangeMark.h"
+#include "model/ModelParts.h"
 #include "packages/ModflowOCDialog.h"
 #include "packages/ModflowPCGDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -52,7 +54,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 {
     auto* pcg = new ZModflowPCGPackage(project.model.get());
     for (const char* text : {"0", "-1", "abc"}) {
-        ModflowPCGDialog dialog(nullptr, project.model.get());
+        ModflowPCGDialog dialog(nullptr, pcg, ModelChangeMark::of(project.model.get()));
         typeInto(dialog.leHCLOSE, text);
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -60,15 +62,19 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
         EXPECT_EQ(watcher.texts(), QStringList{"HCLOSE must be > 0."}) << text;
         EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.01) << text;
     }
-    ModflowPCGDialog dialog(nullptr, project.model.get());
+    ModflowPCGDialog dialog(nullptr, pcg, ModelChangeMark::of(project.model.get()));
     typeInto(dialog.leHCLOSE, "1e-3");
     typeInto(dialog.leRCLOSE, "0");
     ModalWatcher watcher;
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(watcher.texts(), QStringList{"RCLOSE must be > 0."});
     typeInto(dialog.leRCLOSE, "5");
+    project.model->m_bChanged = false;
+    project.session.setChanged(false);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(project.model->m_bChanged);
+    EXPECT_TRUE(project.session.isChanged());
     EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.001);
     EXPECT_DOUBLE_EQ(pcg->RCLOSE, 5);
     EXPECT_EQ(pcg->Status, ZModflowPackage::DataChanged);
@@ -76,8 +82,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 
 TEST_F(PackageDialogsTest, PcgEigenvalueChoiceFollowsThePolynomialMethod)
 {
-    new ZModflowPCGPackage(project.model.get());
-    ModflowPCGDialog dialog(nullptr, project.model.get());
+    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model.get()), ModelChangeMark::of(project.model.get()));
     EXPECT_FALSE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
     dialog.cbPreconditioningMethod->setCurrentIndex(1);
     EXPECT_TRUE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
@@ -166,13 +171,13 @@ TEST_F(PackageDialogsTest, WettingThresholdMustBeANumber)
 {
     new ZModflowWetting(project.model.get(), nullptr);
     for (const char* text : {"-0.5", "2", "1e-3"}) {
-        ModflowWettingDialog dialog(project.model.get(), {1, 0.1, 0, 0});
+        ModflowWettingDialog dialog(gridOf(project.model.get()), {1, 0.1, 0, 0});
         typeInto(dialog.leWettingThreshold, text);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << text;
         EXPECT_DOUBLE_EQ(dialog.GetValues().at(3), QString(text).toDouble());
     }
-    ModflowWettingDialog dialog(project.model.get(), {1, 0.1, 0, 0});
+    ModflowWettingDialog dialog(gridOf(project.model.get()), {1, 0.1, 0, 0});
     QList<double> applied;
     dialog.bindApply([&applied](double v) { applied.append(v); });
     for (const char* text : {"abc", ""}) {

@@ -213,7 +213,7 @@ TEST_F(SUBDialogs, LayerEditorGetsAListPaddedToTheSystems)
 TEST_F(SUBDialogs, LayerAndZoneEditorsRefuseWhatNamesNoLayerOrZone)
 {
     {
-        LayerAssignmentDialog dialog(nullptr, project.model.get(), {1, 2}, "Layer #");
+        LayerAssignmentDialog dialog(nullptr, 3, ModelChangeMark::of(project.model.get()), {1, 2}, "Layer #");
         dialog.show();
         for (const char* text : {"0", "4", "2.5", "a", ""}) {
             SCOPED_TRACE(text);
@@ -227,7 +227,7 @@ TEST_F(SUBDialogs, LayerAndZoneEditorsRefuseWhatNamesNoLayerOrZone)
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.layers(), (QList<int>{1, 3}));
     }
-    MZPropertiesDialog dialog(nullptr, project.model.get(), {{0, {1e-6, 0, 0}}, {1, {2, 3, 4}}});
+    MZPropertiesDialog dialog(nullptr, ModelChangeMark::of(project.model.get()), {{0, {1e-6, 0, 0}}, {1, {2, 3, 4}}});
     dialog.show();
     EXPECT_EQ(dialog.table->item(0, 1)->text(), "1E-06");
     struct Case { int column; const char* text; const char* message; };

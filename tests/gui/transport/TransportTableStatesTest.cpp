@@ -23,6 +23,11 @@ std::unique_ptr<QDialog> opened(ZModflowData& model)
     return std::make_unique<Dialog>(nullptr, &model);
 }
 
+std::unique_ptr<QDialog> openedADV(ZModflowData& model)
+{
+    return std::make_unique<Mt3dADVDialog>(nullptr, model.GetMt3dData(), model.modelItem);
+}
+
 class TransportTableStates : public TransportDialogProject
 {
 };
@@ -30,7 +35,7 @@ class TransportTableStates : public TransportDialogProject
 TEST_F(TransportTableStates, AColumnWidthIsStoredUnderItsTablesKeyAndShownAgain)
 {
     const KeptTable tables[] = {
-        {"Dialogs/Mt3dADVDialog/MT3DAdvectionTable", opened<Mt3dADVDialog>,
+        {"Dialogs/Mt3dADVDialog/MT3DAdvectionTable", openedADV,
          [](QDialog& d) -> QTableView* { return static_cast<Mt3dADVDialog&>(d).table; }},
         {"Dialogs/Mt3dOCDialog/MT3DOCTable", opened<Mt3dOCDialog>,
          [](QDialog& d) -> QTableView* { return static_cast<Mt3dOCDialog&>(d).MT3DOCTable; }},

@@ -2,7 +2,6 @@
 
 #include "core/model/QuietModelTreeLink.h"
 #include "interaction/FileOffer.h"
-#include "model/ZModflowData.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +36,8 @@ TEST(FileOfferPrompt, AModelsLogIsShownOnYesOnly)
     for (const Case& c : cases) {
         testsupport::RecordingInteraction interaction;
         interaction.answers = c.answers;
-        ZModflowData model;
         LogShowingItem item;
-        model.modelItem = &item;
-        FileOfferPrompt::offerModelLog(model, {c.question, QStringLiteral("check.log"), UserInteraction::No});
-        model.modelItem = nullptr;
+        FileOfferPrompt::offerModelLog(&item, {c.question, QStringLiteral("check.log"), UserInteraction::No});
         EXPECT_EQ(interaction.questions, c.question.isEmpty() ? QStringList() : QStringList{c.question}) << c.name;
         EXPECT_EQ(item.shown, c.shown ? QStringList{"check.log"} : QStringList()) << c.name;
     }

@@ -1,0 +1,25 @@
+#pragma once
+
+class ModelSessionLink;
+class ZFDModel;
+class ZModflowData;
+
+// What an editor of a model's data raises once it changed it: the model object's change mark and
+// the open project's. The model's holder makes it, so that the editor needs neither the model nor
+// its parts. An empty mark raises nothing; a mark without a session raises the model's alone, and
+// one without a model the project's alone.
+class ModelChangeMark
+{
+public:
+    ModelChangeMark() = default;
+    ModelChangeMark(ZFDModel* model, ModelSessionLink* session) : m_model(model), m_session(session) {}
+    // The marks of the model and its session; an empty mark for a null model.
+    static ModelChangeMark of(ZModflowData* model);
+
+    void raise() const;
+    bool isEmpty() const { return !m_model && !m_session; }
+
+private:
+    ZFDModel* m_model = nullptr;
+    ModelSessionLink* m_session = nullptr;
+};
