@@ -55,14 +55,14 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
     connect(this, &ZModflowPackage::PolylineChanged, this, &ZModflowPackage::DrawPolylines);
     endColumn = model ? model->GetNumberOfColumns() : -1;
     endRow = model ? model->GetNumberOfRows() : -1;
-    if (model && model->discretization) {
-        const double width = model->discretization->GetTotalColumnWidth(true);
-        const double height = model->discretization->GetTotalRowWidth(true);
+    if (model && model->grid.discretization) {
+        const double width = model->grid.discretization->GetTotalColumnWidth(true);
+        const double height = model->grid.discretization->GetTotalRowWidth(true);
         radiusOfInfluence = std::round(std::sqrt(width * width + height * height) * 100.0) / 100.0;
     }
     // A package being made is still to be stored, but no change of the project: only what is
     // done with it marks the project.
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? model->grid.GetNumberOfStressPeriods() : 0;
     for (int i = 0; i < periods; ++i)
         putPeriodStatus(i, 0, 0);
     modified = periods > 0;
@@ -71,7 +71,7 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
 ZModflowPackage::~ZModflowPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        model->packageSet.forgetPackage(this);
     m_display.reset();
 }
 
@@ -102,7 +102,7 @@ double ZModflowPackage::GetCellValue(int index3D)
     if (ncol <= 0 || nrow <= 0 || index3D < 0)
         return 0.0;
     int column, row, layer;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    model->grid.GetColumnRowLayer(column, row, layer, index3D);
     const int index = column + row * ncol;
     return index < currentValues.size() ? currentValues.at(index) : 0.0;
 }
@@ -110,17 +110,17 @@ double ZModflowPackage::GetCellValue(int index3D)
 void ZModflowPackage::markProjectChanged()
 {
     if (model)
-        model->markProjectChanged();
+        model->sessionLink.markProjectChanged();
 }
 
 bool ZModflowPackage::inGeographicProject() const
 {
-    return model && model->isGeographicProject();
+    return model && model->sessionLink.isGeographicProject();
 }
 
 const Preferences* ZModflowPackage::preferences() const
 {
-    return model ? model->preferences() : nullptr;
+    return model ? model->sessionLink.preferences() : nullptr;
 }
 
 int ZModflowPackage::displayPrecision() const
@@ -132,7 +132,7 @@ bool ZModflowPackage::inspectedCell(int index3D, int& column, int& row, int& lay
 {
     if (!model || index3D < 0)
         return false;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    model->grid.GetColumnRowLayer(column, row, layer, index3D);
     return true;
 }
 
@@ -145,12 +145,12 @@ void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawVie
 {
     if (redrawView)
         redrawView();
-    if (!model || layer != model->currentLayer)
+    if (!model || layer != model->grid.currentLayer)
         return;
     if (item)
         item->updateObject(false);
-    if (row == model->currentRow && column == model->currentColumn && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (row == model->grid.currentRow && column == model->grid.currentColumn && model->modelItem)
+        model->modelItem->ShowData(model->grid.GetCurrentCellIndex3D());
 }
 
 PackageSections* ZModflowPackage::sections()
@@ -214,8 +214,8 @@ ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const
     PackageKind kind;
     if (PackageKindTable::kindOfType(m_Type, kind))
         source.ITYPE = PackageKindTable::info(kind).sinkSourceType;
-    source.cellindex2D = model->GetCellIndex2D(column, row);
-    source.cellindex3D = model->GetCellIndex3D(column, row, layer);
+    source.cellindex2D = model->grid.GetCellIndex2D(column, row);
+    source.cellindex3D = model->grid.GetCellIndex3D(column, row, layer);
     return source;
 }
 
@@ -234,7 +234,7 @@ namespace {
 bool stopRequestedAfterEvents(const ZModflowData* model)
 {
     PeriodicEvents::processPending(QEventLoop::AllEvents);
-    return model && model->stopRequested;
+    return model && model->runSettings.stopRequested;
 }
 
 }  // namespace
@@ -336,7 +336,7 @@ QString ZModflowPackage::flowPackageNameFileEntry(PackageKind kind)
 {
     const QString line = kindNameFileLine();
     PackageKind chosen;
-    return model && PackageKindTable::flowPackageKind(model->PrimaryFlowPackage, chosen) && chosen == kind ? line
+    return model && PackageKindTable::flowPackageKind(model->runSettings.PrimaryFlowPackage, chosen) && chosen == kind ? line
                                                                                                            : QString();
 }
 
@@ -355,7 +355,7 @@ void ZModflowPackage::joinModel()
 {
     PackageKind kind;
     if (model && PackageKindTable::kindOfType(m_Type, kind))
-        model->registerPackage(kind, this);
+        model->packageSet.registerPackage(kind, this);
     GetBasicSettingsXML();
 }
 

@@ -37,7 +37,7 @@ const QString kExchangeTable = QStringLiteral("ModelData");
 
 ZModflowDiscretization* packageGrid(const ZModflowPackage& package)
 {
-    return package.model ? package.model->discretization : nullptr;
+    return package.model ? package.model->grid.discretization : nullptr;
 }
 
 // Integer arrays keep whole numbers only, so that the stored array and the edit buffers agree.
@@ -155,9 +155,9 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
 {
     using namespace ArrayExchange;
     ZModflowData* model = package.model;
-    ZModflowDiscretization* grid = model->discretization;
+    ZModflowDiscretization* grid = model->grid.discretization;
     const int ncol = grid->NCOL, nrow = grid->NROW;
-    const int layer = options.layer >= 0 ? options.layer : model->currentLayer;
+    const int layer = options.layer >= 0 ? options.layer : model->grid.currentLayer;
     QList<double> ibound;
     if (!ModelDataStore::readDoubleList(model->m_id, kExchangeTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
         || ibound.size() != ncol * nrow)
@@ -196,7 +196,7 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
 
 void writePointList(ZModflowPackage& package, QTextStream& out, const QString& name)
 {
-    ZModflowDiscretization* grid = package.model->discretization;
+    ZModflowDiscretization* grid = package.model->grid.discretization;
     const int count = grid->NCOL * grid->NROW;
     double probeX = 0.0, probeY = 0.0;
     if (count > 0 && !grid->GetCellCenter(count - 1, probeX, probeY))
@@ -251,10 +251,10 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             break;
         case ModflowArray3D: {
             writeModflowArray3DHead(out, name, ncol, nrow, nlay);
-            const int period = periodDependent ? model->currentStressPeriod : -1;
-            const int species = speciesDependent ? model->currentSpeciesIndex : -1;
+            const int period = periodDependent ? model->grid.currentStressPeriod : -1;
+            const int species = speciesDependent ? model->grid.currentSpeciesIndex : -1;
             for (int layer = 0; layer < nlay; ++layer) {
-                if (layer == model->currentLayer)
+                if (layer == model->grid.currentLayer)
                     ZModflowUtility::writeRealArray(*model, out, ncol, nrow, currentValues, false, QString());
                 else
                     ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, period, species, ncol, nrow, 0.0,
@@ -297,9 +297,9 @@ namespace {
 bool storeLoadedArray(ZModflowPackage& package, const QString& arrayKey)
 {
     ZModflowData* model = package.model;
-    const int layer = package.twoDimensional ? -1 : model->currentLayer;
-    const int period = package.periodDependent ? model->currentStressPeriod : -1;
-    const int species = package.speciesDependent ? model->currentSpeciesIndex : -1;
+    const int layer = package.twoDimensional ? -1 : model->grid.currentLayer;
+    const int period = package.periodDependent ? model->grid.currentStressPeriod : -1;
+    const int species = package.speciesDependent ? model->grid.currentSpeciesIndex : -1;
     truncateIfInteger(package, package.currentValues);
     return ModelDataStore::writeDoubleList(package.modelId(), kExchangeTable, arrayKey, layer, period, species,
                                             package.currentValues);
@@ -414,10 +414,10 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
     WaitScope wait;
     const ImportTargetArea target(area, polygons, grid);
     const int count = grid->NCOL * grid->NROW;
-    const int period = periodDependent ? model->currentStressPeriod : -1;
-    const int species = speciesDependent ? model->currentSpeciesIndex : -1;
+    const int period = periodDependent ? model->grid.currentStressPeriod : -1;
+    const int species = speciesDependent ? model->grid.currentSpeciesIndex : -1;
     for (int layer = 0; layer < layers.size(); ++layer) {
-        const bool loaded = !allLayersFromDatabase && layer == model->currentLayer;
+        const bool loaded = !allLayersFromDatabase && layer == model->grid.currentLayer;
         QList<double> values;
         if (loaded)
             values = currentValues;
@@ -446,10 +446,10 @@ void ZModflowPackage::FollowUpImport(int format)
     if (allLayers)
         model->CreateLayerBinaryFiles(key, true, defaultValue);
     else
-        model->CreateLayerBinaryFile(key, true, twoDimensional ? 0 : model->currentLayer, defaultValue);
+        model->CreateLayerBinaryFile(key, true, twoDimensional ? 0 : model->grid.currentLayer, defaultValue);
     const int type = getType();
-    const int nlay = model->GetNumberOfLayers();
-    const Preferences* preferences = model->preferences();
+    const int nlay = model->grid.GetNumberOfLayers();
+    const Preferences* preferences = model->sessionLink.preferences();
     const bool adjust = preferences && preferences->autoAdjustLayerElevation;
     const QString top = QStringLiteral("MDT_CellTop"), bottom = QStringLiteral("MDT_CellBottom");
     auto copyStored = [&](const QString& from, int fromLayer, const QString& to, int toLayer) {
@@ -458,28 +458,28 @@ void ZModflowPackage::FollowUpImport(int format)
             ModelDataStore::writeDoubleList(modelId(), kExchangeTable, to, toLayer, -1, -1, values);
     };
     if (type == XEnum::MDT_IBOUND) {
-        copyIntoEditBuffer(currentValues, model->currentLayerIBOUND);
+        copyIntoEditBuffer(currentValues, model->grid.currentLayerIBOUND);
     } else if (type == XEnum::MDT_ICBOUND) {
-        copyIntoEditBuffer(currentValues, model->currentLayerICBOUND);
+        copyIntoEditBuffer(currentValues, model->grid.currentLayerICBOUND);
     } else if (type == XEnum::MDT_CellTop && adjust) {
         if (allLayers) {
             for (int layer = 1; layer < nlay; ++layer)
                 copyStored(top, layer, bottom, layer - 1);
             model->CreateLayerBinaryFiles(bottom, true, 0.0);
-        } else if (model->currentLayer > 0) {
-            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, bottom, model->currentLayer - 1, -1, -1,
+        } else if (model->grid.currentLayer > 0) {
+            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, bottom, model->grid.currentLayer - 1, -1, -1,
                                              currentValues);
-            model->CreateLayerBinaryFile(bottom, true, model->currentLayer - 1, 0.0);
+            model->CreateLayerBinaryFile(bottom, true, model->grid.currentLayer - 1, 0.0);
         }
     } else if (type == XEnum::MDT_CellBottom && adjust) {
         if (allLayers) {
             for (int layer = 0; layer + 1 < nlay; ++layer)
                 copyStored(bottom, layer, top, layer + 1);
             model->CreateLayerBinaryFiles(top, true, 0.0);
-        } else if (model->currentLayer < nlay - 1) {
-            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, top, model->currentLayer + 1, -1, -1,
+        } else if (model->grid.currentLayer < nlay - 1) {
+            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, top, model->grid.currentLayer + 1, -1, -1,
                                              currentValues);
-            model->CreateLayerBinaryFile(top, true, model->currentLayer + 1, 0.0);
+            model->CreateLayerBinaryFile(top, true, model->grid.currentLayer + 1, 0.0);
         }
     }
     if (model->modelItem)

@@ -97,7 +97,7 @@ void ZModflowPackage::estimatesTaken()
     Status = DataChanged;
     SetBasicSettingsXML();
     if (model)
-        packagesOf(model)->MarkPackagesModified(m_Type);
+        markPackagesModified(model, m_Type);
     // What the map drew of the package is drawn again from the stored values.
     displayCells.clear();
     announceCellDataChanged();

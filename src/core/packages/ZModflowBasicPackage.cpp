@@ -60,14 +60,14 @@ QString ZModflowBasicPackage::GetNameFileEntry()
 QString ZModflowBasicPackage::OptionsLine() const
 {
     QStringList options = {QStringLiteral("FREE")};
-    if (!model || model->CHTOCH)
+    if (!model || model->runSettings.CHTOCH)
         options << QStringLiteral("CHTOCH");
-    if (model && model->PRINTTIME)
+    if (model && model->runSettings.PRINTTIME)
         options << QStringLiteral("PRINTTIME");
-    if (model && model->SHOWPROGRESS)
+    if (model && model->runSettings.SHOWPROGRESS)
         options << QStringLiteral("SHOWPROGRESS");
-    if (model && model->STOPERROR)
-        options << QStringLiteral("STOPERROR") << ZModflowUtility::formatReal(model->STOPER);
+    if (model && model->runSettings.STOPERROR)
+        options << QStringLiteral("STOPERROR") << ZModflowUtility::formatReal(model->runSettings.STOPER);
     return options.join(QLatin1Char(' '));
 }
 
@@ -77,7 +77,7 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
         return -1;
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = model->grid.GetNumberOfLayers();
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
     PeriodicEvents::processPending();
@@ -97,7 +97,7 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
             ZModflowUtility::writeIntegerArrayFromDB(*model, out, kBasicIBOUND, layer, -1, -1, ncol, nrow, 1, print,
                                                      QStringLiteral(" # -- 2. IBOUND of Layer %1").arg(layer + 1), false);
         }
-        out << ZModflowUtility::formatReal(model->HNOFLOW) << " # -- 3. HNOFLOW\r\n";
+        out << ZModflowUtility::formatReal(model->runSettings.HNOFLOW) << " # -- 3. HNOFLOW\r\n";
         for (int layer = 0; layer < nlay; ++layer) {
             if (!startLayer(ProgressStep::StartingHeadOfLayer, layer))
                 return false;
@@ -116,7 +116,7 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
         return false;
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = model->grid.GetNumberOfLayers();
     const QString id = model->m_id;
     *log << m_qsDescription << "\r\n";
 
@@ -142,7 +142,7 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
 
 void ZModflowBasicPackage::noteStoredStartingHeads()
 {
-    const int nlay = model ? model->GetNumberOfLayers() : 0;
+    const int nlay = model ? model->grid.GetNumberOfLayers() : 0;
     for (int k = 0; k < nlay; ++k) {
         QList<double> heads, ibound;
         if (ModelDataStore::readDoubleList(model->m_id, kBasicTable, kBasicIBOUND, k, -1, -1, ibound) &&
@@ -206,29 +206,29 @@ bool ZModflowBasicPackage::checkDryFixedHeadCells(QTextStream& log, int ncol, in
 void ZModflowBasicPackage::applyOptions(const ModflowInputReader& reader, const QString& line)
 {
     const QStringList words = ModflowInputReader::freeFields(line.left(199).toUpper());
-    model->freeFormatInput = words.contains(QLatin1String("FREE"));
-    model->XSectionInput = words.contains(QLatin1String("XSECTION"));
-    model->CHTOCH = words.contains(QLatin1String("CHTOCH"));
-    model->PRINTTIME = words.contains(QLatin1String("PRINTTIME"));
-    model->SHOWPROGRESS = words.contains(QLatin1String("SHOWPROGRESS"));
+    model->runSettings.freeFormatInput = words.contains(QLatin1String("FREE"));
+    model->runSettings.XSectionInput = words.contains(QLatin1String("XSECTION"));
+    model->runSettings.CHTOCH = words.contains(QLatin1String("CHTOCH"));
+    model->runSettings.PRINTTIME = words.contains(QLatin1String("PRINTTIME"));
+    model->runSettings.SHOWPROGRESS = words.contains(QLatin1String("SHOWPROGRESS"));
     const int at = words.indexOf(QStringLiteral("STOPERROR"));
-    model->STOPERROR = at >= 0;
-    if (model->STOPERROR)
-        model->STOPER = at + 1 < words.size() ? reader.real(words.at(at + 1), QStringLiteral("STOPER after STOPERROR")) : 0.0;
+    model->runSettings.STOPERROR = at >= 0;
+    if (model->runSettings.STOPERROR)
+        model->runSettings.STOPER = at + 1 < words.size() ? reader.real(words.at(at + 1), QStringLiteral("STOPER after STOPERROR")) : 0.0;
 }
 
 bool ZModflowBasicPackage::readHNOFLO(QTextStream& in)
 {
     ModflowInputReader reader(in);
     const QString what = QStringLiteral("HNOFLO");
-    if (model->freeFormatInput) {
+    if (model->runSettings.freeFormatInput) {
         const QString line = reader.requiredData(what);
-        model->HNOFLOW = reader.real(ModflowInputReader::freeFields(line).value(0), what);
+        model->runSettings.HNOFLOW = reader.real(ModflowInputReader::freeFields(line).value(0), what);
         return true;
     }
     const QString field = reader.required(what).left(10);
     // A blank fixed-column field reads as 0, as the engine reads it.
-    model->HNOFLOW = field.trimmed().isEmpty() ? 0.0 : reader.real(field, what);
+    model->runSettings.HNOFLOW = field.trimmed().isEmpty() ? 0.0 : reader.real(field, what);
     return true;
 }
 
@@ -237,7 +237,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
 {
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = model->grid.GetNumberOfLayers();
     const QString id = model->m_id;
     // Every array is read before one is stored: a file that fails keeps nothing.
     struct Row { QString name; int layer; QList<double> values; };
@@ -290,7 +290,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
         }
     };
 
-    if (model->XSectionInput) {
+    if (model->runSettings.XSectionInput) {
         readSection(kBasicIBOUND, "IBOUND");
         readHNOFLO(in);
         readSection(kBasicStartingHead, "Starting Head");
@@ -353,8 +353,8 @@ bool ZModflowBasicPackage::ImportModflow1996File(QTextStream& log, const QString
             return false;
         QTextStream in(&file);
         ModflowInputReader reader(in);
-        model->Heading1 = reader.required(QStringLiteral("the first heading")).simplified();
-        model->Heading2 = reader.required(QStringLiteral("the second heading")).simplified();
+        model->runSettings.Heading1 = reader.required(QStringLiteral("the first heading")).simplified();
+        model->runSettings.Heading2 = reader.required(QStringLiteral("the second heading")).simplified();
         reader.required(QStringLiteral("NLAY NROW NCOL NPER ITMUNI"));
         applyOptions(reader, reader.required(QStringLiteral("the options")));
         reader.required(QStringLiteral("IAPART ISTRT"));
@@ -387,9 +387,9 @@ bool ZModflowBasicPackage::ImportModflow2000File(QTextStream& log, const QString
             if (!simplified.startsWith(QLatin1Char('#')))
                 break;
             if (comments == 0)
-                model->Heading1 = simplified.mid(1);
+                model->runSettings.Heading1 = simplified.mid(1);
             else if (comments == 1)
-                model->Heading2 = simplified;
+                model->runSettings.Heading2 = simplified;
             ++comments;
         }
         applyOptions(reader, line);

@@ -195,7 +195,7 @@ void ZModflowCHDPackage::noteConstantHeads(ConstantHeadDryCheck& check)
 {
     QString unsaid;
     QTextStream noLog(&unsaid);
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? model->grid.GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < periods; ++period) {
         bool found = false;
         QVector<ConstantHeadDryCheck::ChdCell> cells;
@@ -225,7 +225,7 @@ void ZModflowCHDPackage::importedHeader(const ListFileHeader& header)
 
 QString ZModflowCHDPackage::importedValuesProblem(const ListLine& line) const
 {
-    if (model && gridOf(model)->IsInactiveCell(model->GetCellIndex3D(line.column, line.row, line.layer)))
+    if (model && gridOf(model)->IsInactiveCell(model->grid.GetCellIndex3D(line.column, line.row, line.layer)))
         return QStringLiteral("the cell [%1, %2, %3] is a no-flow cell (IBOUND 0); the engine cannot make it a "
                               "constant-head cell")
             .arg(line.layer + 1)

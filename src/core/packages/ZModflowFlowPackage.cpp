@@ -491,7 +491,7 @@ void ZModflowFlowPackage::saveEditedData()
     SetBasicSettingsXML();
     Status = DataChanged;
     if (model)
-        packagesOf(model)->MarkPackagesModified(getType());
+        markPackagesModified(model, getType());
     markProjectChanged();
     modified = false;
 }

@@ -180,7 +180,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowHFBPackage::CellInfoRows(int
 
 ZModflowHFBPackage::RecordList ZModflowHFBPackage::barriersAlong(const ZBaseline2D& polyline) const
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    ZModflowDiscretization* grid = model ? model->grid.discretization : nullptr;
     if (!polyline.isOn || !grid || grid->NLAY <= 0)
         return {};
     const QList<ZPoint2D> corners = grid->GetModelCorners(false);
@@ -198,7 +198,7 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::barriersAlong(const ZBaseline
         if (vertex < 0)
             return {};
         const QList<double>& values = polyline.vertices.at(vertex).values;
-        const auto [first, last] = layersOf(values, model->currentLayer, grid->NLAY);
+        const auto [first, last] = layersOf(values, model->grid.currentLayer, grid->NLAY);
         const CellFaceCrossings::Face& face = faces.at(i);
         for (int layer = first; layer <= last; ++layer) {
             ZModflowHFBCell barrier;
@@ -249,7 +249,7 @@ void ZModflowHFBPackage::applyDrawnBarriers(const RecordList& drawn)
     if (item)
         item->updateObject(false);
     if (model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+        model->modelItem->ShowData(model->grid.GetCellIndex3D(model->grid.currentColumn, model->grid.currentRow, model->grid.currentLayer));
 }
 
 // ---- Refinement ----

@@ -265,7 +265,7 @@ public:
     QList<double> RowSectionHighlightValues(int row) const override;
     QList<double> ColumnSectionHighlightValues(int column) const override;
     // Marks the cells of the current layer whose value equals the current cell's.
-    virtual void ShowEqualValueCells() { EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
+    virtual void ShowEqualValueCells() { EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->grid.currentLayer)); }
 
     // ---- Polygons and polylines ----
     // The record field a shape value fills (by default the record's value of the same index).
@@ -707,7 +707,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        model->grid.GetColumnRowLayer(column, row, layer, index3D);
     QList<PropertyRow> rows;
     rows.append(CellPropertyRow::unnamedHeader(layer, row, column));
     const RecordList here = CellInstances(layer, row, column);
@@ -739,7 +739,7 @@ QStringList ZModflowListPackage<Record>::pestParameters(const QString& prefix, b
 {
     const RecordField<Record>* estimated = Record::fields().pestField();
     ListPackagePest::Sums sums;
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? model->grid.GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < nper; ++period) {
         if (!PeriodInUse(period))
             continue;
@@ -756,7 +756,7 @@ PestEstimates::Taken ZModflowListPackage<Record>::takeRecordEstimates(const QStr
 {
     PestEstimates::Taken taken;
     const RecordField<Record>* estimated = Record::fields().pestField();
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? model->grid.GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < nper && estimated; ++period) {
         if (!PeriodInUse(period))
             continue;
@@ -988,7 +988,7 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::in
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        model->grid.GetColumnRowLayer(column, row, layer, index3D);
     return CellInstances(layer, row, column);
 }
 
@@ -1016,7 +1016,7 @@ double ZModflowListPackage<Record>::GetCellValue(int index3D, int valueIndex)
 template <class Record>
 double ZModflowListPackage<Record>::GetCurrentCellValue()
 {
-    m_CurrentCellInstances = model ? CellInstances(model->currentLayer, model->currentRow, model->currentColumn) : RecordList();
+    m_CurrentCellInstances = model ? CellInstances(model->grid.currentLayer, model->grid.currentRow, model->grid.currentColumn) : RecordList();
     return m_CurrentCellInstances.isEmpty() ? 0.0 : m_CurrentCellInstances.constFirst().value(0);
 }
 
@@ -1025,8 +1025,8 @@ bool ZModflowListPackage<Record>::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    ReplaceCellInstances(model->currentLayer, model->currentRow, model->currentColumn, m_CurrentCellInstances);
-    RefreshDisplayCells(model->currentStressPeriod);
+    ReplaceCellInstances(model->grid.currentLayer, model->grid.currentRow, model->grid.currentColumn, m_CurrentCellInstances);
+    RefreshDisplayCells(model->grid.currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -1062,10 +1062,10 @@ void ZModflowListPackage<Record>::RefreshDisplayCells(int)
 template <class Record>
 void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::function<double(const Record&)>& elevation)
 {
-    if (!model || !model->discretization)
+    if (!model || !model->grid.discretization)
         return;
-    const ZModflowDiscretization& dis = *model->discretization;
-    const int current = model->currentStressPeriod;
+    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const int current = model->grid.currentStressPeriod;
     SetPeriodStatus(current, 1, 1);
     const int nlay = gridSize(2);
     auto layerFor = [&](const Record& record) {
@@ -1073,7 +1073,7 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
             return record.Layer;
         const double z = elevation(record);
         auto active = [&](int layer) {
-            return model->GetCellValue(model->GetCellIndex3D(record.Column, record.Row, layer),
+            return model->GetCellValue(model->grid.GetCellIndex3D(record.Column, record.Row, layer),
                                        modelDataTypeName(XEnum::MDT_IBOUND)) != 0.0;
         };
         for (int layer = 0; layer < nlay; ++layer)
@@ -1084,7 +1084,7 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
                 return layer;
         return record.Layer;
     };
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = model->grid.GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (period != current && !allPeriods)
             continue;
@@ -1109,7 +1109,7 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
                 item->updateObject(false);
             if (model->modelItem)
                 model->modelItem->ShowData(
-                    model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+                    model->grid.GetCellIndex3D(model->grid.currentColumn, model->grid.currentRow, model->grid.currentLayer));
         }
         SaveCells(period, cells, false);
     }
@@ -1121,7 +1121,7 @@ template <class Record>
 bool ZModflowListPackage<Record>::paste(const RecordList& buffer, int layer, int row, int column)
 {
     ReplaceCellInstances(layer, row, column, buffer);
-    RefreshDisplayCells(model ? model->currentStressPeriod : 0);
+    RefreshDisplayCells(model ? model->grid.currentStressPeriod : 0);
     setModifiedFlags();
     return true;
 }
@@ -1267,9 +1267,9 @@ ZModflowListPackage<Record>::cellEditRequest(CellEditPlace place, int layer, int
     CellEditRequest request;
     request.place = place;
     if (place == CellEditPlace::Reset && model) {
-        layer = model->currentLayer;
-        row = model->currentRow;
-        column = model->currentColumn;
+        layer = model->grid.currentLayer;
+        row = model->grid.currentRow;
+        column = model->grid.currentColumn;
     }
     if (place == CellEditPlace::CurrentCell)
         prepareCurrentCellEdit();
@@ -1343,11 +1343,11 @@ void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
                     m_Cells.append(record);
                 }
     afterReset();
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(model->grid.currentStressPeriod);
     if (item)
         item->updateObject(false);
     if (model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(request.column, request.row, request.layer));
+        model->modelItem->ShowData(model->grid.GetCellIndex3D(request.column, request.row, request.layer));
 }
 
 // ---- Import ----
@@ -1382,8 +1382,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
     QTextStream in(&file);
     const ModflowInputReader counted(in, file.fileName());
     ImportLines lines(in);
-    const bool freeFormat = model->freeFormatInput;
-    const int nper = model->GetNumberOfStressPeriods();
+    const bool freeFormat = model->runSettings.freeFormatInput;
+    const int nper = model->grid.GetNumberOfStressPeriods();
     const bool keep = keepDataOnImport;
     importStarting();
     try {
@@ -1576,7 +1576,7 @@ void ZModflowListPackage<Record>::ApplyPolylineIntersections(bool replace, const
 template <class Record>
 void ZModflowListPackage<Record>::applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline)
 {
-    if (!model || !model->discretization)
+    if (!model || !model->grid.discretization)
         return;
     const ShapeRules rules = shapeRules();
     if (valueIndex < 0)
@@ -1612,7 +1612,7 @@ void ZModflowListPackage<Record>::applyAllShapeValues(const QList<cell>& records
         const double measure = measured ? shapeMeasure(record, polyline, rules, column, row) : 1.0;
         if (measure == ModflowCell::NoValue)
             continue;
-        Record created = newRecord(model->currentLayer, row, column);
+        Record created = newRecord(model->grid.currentLayer, row, column);
         for (int i = 0; i < rules.valueCount; ++i) {
             if (i == rules.concentrationIndex)
                 continue;
@@ -1656,7 +1656,7 @@ void ZModflowListPackage<Record>::applyOneShapeValue(const QList<cell>& records,
         if (measure != ModflowCell::NoValue)
             newValue[record.index] = measure * value;
     }
-    const int current = model->currentLayer;
+    const int current = model->grid.currentLayer;
     std::unordered_set<int> touched;
     for (Record& r : m_Cells) {
         const int index2D = r.Row * ncol + r.Column;
@@ -1683,13 +1683,13 @@ template <class Record>
 void ZModflowListPackage<Record>::finishShapeApply()
 {
     setModifiedFlags();
-    const int period = model->currentStressPeriod;
+    const int period = model->grid.currentStressPeriod;
     SaveCells(period, m_Cells, true);
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
     if (model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+        model->modelItem->ShowData(model->grid.GetCellIndex3D(model->grid.currentColumn, model->grid.currentRow, model->grid.currentLayer));
 }
 
 template <class Record>

@@ -717,7 +717,7 @@ int ZModflowSFR2Package::writtenISTCB2() const
         const int unit = outputUnits().written(std::abs(fileISTCB2));
         return fileISTCB2 < 0 ? -unit : unit;
     }
-    const ZModflowPackageOutputs* oc = model ? packagesOf(model)->outputControl() : nullptr;
+    const ZModflowPackageOutputs* oc = outputControlOf(model);
     if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 0)
         return -kBudgetUnit;
     if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 1)

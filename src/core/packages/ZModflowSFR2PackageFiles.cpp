@@ -138,7 +138,7 @@ QString ZModflowSFR2Package::reachLine(const ZModflowSFR2Cell& r, bool first, co
 
 void ZModflowSFR2Package::writePeriod(QTextStream& out, int period, bool templateFile)
 {
-    const ZModflowPackageOutputs* oc = packagesOf(model)->outputControl();
+    const ZModflowPackageOutputs* oc = outputControlOf(model);
     const int irdflg = oc && oc->printInputArrays() ? 0 : 1;
     const auto itemFive = [&](int itmp) {
         out << QStringLiteral("%1%2%3 -- 5. ITMP IRDFLG IPTFLG {NP} for Period %4\r\n")

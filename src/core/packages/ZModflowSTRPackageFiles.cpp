@@ -54,7 +54,7 @@ int ZModflowSTRPackage::budgetOutputUnit() const
 
 int ZModflowSTRPackage::readFlag() const
 {
-    const ZModflowPackageOutputs* oc = model ? packagesOf(model)->outputControl() : nullptr;
+    const ZModflowPackageOutputs* oc = outputControlOf(model);
     return oc && oc->printInputArrays() ? 0 : 1;
 }
 

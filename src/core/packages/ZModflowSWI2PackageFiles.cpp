@@ -142,7 +142,7 @@ int ZModflowSWI2Package::WriteInputFile(QTextStream* log, const QString& folder)
     LoadSettingsXML();
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = model->grid.GetNumberOfLayers();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         writeFile(out, ncol, nrow, nlay);
         return true;
@@ -321,7 +321,7 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
 void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& log, int unit, ImportedArrays& arrays)
 {
     const int n = cellsPerLayer();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = model->grid.GetNumberOfLayers();
     // The engine skips blank and comment lines before the first array of each data set (4 to 7),
     // not between the arrays of one.
     auto before = [](bool firstOfDataSet) {
@@ -384,7 +384,7 @@ void ZModflowSWI2Package::importObservations(ModflowInputReader& reader, QTextSt
     QTextStream& in = reader.stream();
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = model->grid.GetNumberOfLayers();
     for (int n = 1; n <= NOBS; ++n) {
         const QString what = QStringLiteral("8. OBSNAM LAYER ROW COLUMN of observation %1 of %2 (NOBS)").arg(n).arg(NOBS);
         const QStringList fields = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, what));

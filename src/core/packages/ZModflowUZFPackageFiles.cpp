@@ -42,7 +42,7 @@ QPair<int, int> ZModflowUZFPackage::budgetUnits() const
         const int apart = fileIUZFCB2 < 0 ? -writtenUnit(-fileIUZFCB2) : writtenUnit(fileIUZFCB2);
         return qMakePair(onBudgetFile(fileIUZFCB1), compactBudgetApart() ? apart : onBudgetFile(fileIUZFCB2));
     }
-    const ZModflowPackageOutputs* oc = model ? packagesOf(model)->outputControl() : nullptr;
+    const ZModflowPackageOutputs* oc = outputControlOf(model);
     const bool compact = oc && oc->compactBudget();
     const int unit = oc && oc->saveUnsaturatedZoneFlows() ? -kBudgetUnit : kBudgetUnit;
     return compact ? qMakePair(0, unit) : qMakePair(unit, 0);
@@ -425,7 +425,7 @@ void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption)
         read.thtiChecked = !steadyStart;
     }
     const UppermostLayers layers(*model, engineBoundary(read, engineOption));
-    if (engineOption >= 1 && !SPECIFYTHTR && model->discretization && model->discretization->hasTransientPeriod())
+    if (engineOption >= 1 && !SPECIFYTHTR && model->grid.discretization && model->grid.discretization->hasTransientPeriod())
         refuseResidualWaterContentOfAConfinedLayer(file.in, layers);
     if (gageCount > 0)
         readGages(file, gageCount);
@@ -481,7 +481,7 @@ int ZModflowUZFPackage::UppermostLayers::ibound(int layer, int cell) const
 
 int ZModflowUZFPackage::UppermostLayers::firstActive(int cell) const
 {
-    for (int layer = 0; layer < m_model.GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < m_model.grid.GetNumberOfLayers(); ++layer) {
         const int code = ibound(layer, cell);
         if (code != 0)
             return code > 0 ? layer : -1;
@@ -493,7 +493,7 @@ bool ZModflowUZFPackage::UppermostLayers::convertible(int layer) const
 {
     // The import keeps a convertible layer's type above 0, a confined one's (a THICKSTRT layer
     // of LPF, and UPW's types below 1 among them) at 0 or below: the engine's LAYHDT.
-    const ZModflowDiscretization* dis = m_model.discretization;
+    const ZModflowDiscretization* dis = m_model.grid.discretization;
     return !dis || layer >= dis->layers.size() || dis->layers.at(layer).LAYTYP > 0;
 }
 
@@ -546,7 +546,7 @@ void ZModflowUZFPackage::refuseVerticalConductivityOfAConfinedLayer(QTextStream&
             layer = layers.firstActive(cell);
         else
             layer = 0;
-        if (layer < 0 || layer >= model->GetNumberOfLayers() || layers.ibound(layer, cell) <= 0 ||
+        if (layer < 0 || layer >= model->grid.GetNumberOfLayers() || layers.ibound(layer, cell) <= 0 ||
             layers.convertible(layer))
             continue;
         ModflowInputReader::refuseAt(

@@ -46,7 +46,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
 {
     out << "SimulationTime, Period, TimeStep, Date, Well, PumpingRate, MassRate, Concentration\r\n";
     ZModflowData* model = wells.model;
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
     if (!dis)
         return;
     ZMt3dConcResult concentrations(model);

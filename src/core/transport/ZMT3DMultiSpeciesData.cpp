@@ -181,7 +181,7 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
             Status = DataChanged;
             SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, gridOf(model)->currentSpeciesIndex);
             SetBasicSettingsXML();
-            packagesOf(model)->MarkPackagesModified(m_Type);
+            markPackagesModified(model, m_Type);
             if (transport) {
                 if (bool* flag = sinkSourceFlag(*transport, m_Type))
                     *flag = true;

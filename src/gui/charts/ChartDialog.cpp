@@ -193,12 +193,12 @@ void ChartDialog::buildForm()
         hidden->hide();
 }
 
-const Preferences* ChartDialog::preferences() const { return model ? model->preferences() : nullptr; }
+const Preferences* ChartDialog::preferences() const { return model ? model->sessionLink.preferences() : nullptr; }
 
 void ChartDialog::markProjectChanged() const
 {
     if (model)
-        model->markProjectChanged();
+        model->sessionLink.markProjectChanged();
 }
 
 void ChartDialog::setupChartWidget()

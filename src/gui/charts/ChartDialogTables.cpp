@@ -36,7 +36,7 @@ const char* const kSaveDataFilters[] = {
 
 QString ChartDialog::precise(double value) const
 {
-    return QString::number(value, 'g', model ? model->displayPrecision() : 8);
+    return QString::number(value, 'g', model ? model->sessionLink.displayPrecision() : 8);
 }
 
 QString ChartDialog::shortNumber(double value) { return QString::number(value, 'g', 6); }

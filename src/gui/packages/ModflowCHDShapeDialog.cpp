@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 ModflowCHDShapeDialog::ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::CHD) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::CHD) : nullptr, shape,
                                CHDFieldForms::forms(), {}, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::CHD);

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 ModflowDRNShapeDialog::ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::DRN) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::DRN) : nullptr, shape,
                                DRNFieldForms::forms(), {}, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::DRN);

@@ -45,7 +45,7 @@ void showRecipient(QSpinBox* box, int index)
 
 ModflowDRTShapeDialog::ModflowDRTShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              const QList<double>& polylineProperties, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::DRT) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::DRT) : nullptr, shape,
                                DRTFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::DRT);

@@ -228,7 +228,7 @@ void ModflowPCGDialog::accept()
 bool ModflowPCGDialog::editModelSolver(QWidget* parent, ZModflowData& model)
 {
     ModelPackageSet* packages = packagesOf(&model);
-    ZModflowPackage* package = packages->packageCreatedOnUse(PackageKind::PCG);
+    ZModflowPackage* package = packageCreatedOnUse(&model, PackageKind::PCG);
     if (!package)
         return false;
     package->GetBasicSettingsXML();

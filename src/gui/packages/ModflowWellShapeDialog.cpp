@@ -10,7 +10,7 @@
 
 ModflowWellShapeDialog::ModflowWellShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                                double rate, double density, int parameterNumber, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::WEL) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::WEL) : nullptr, shape,
                                WELFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::WEL);

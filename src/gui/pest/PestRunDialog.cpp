@@ -69,7 +69,7 @@ bool PestRunDialog::buildInputFiles()
     PestData* pest = m_model->GetPestData();
     const bool estimates = pest->estimationProblem().isEmpty();
     const bool flowFailed = estimates && !m_model->BuildInputFiles();
-    const bool pestBuilt = !flowFailed && !m_model->stopRequested && pest->BuildInputFiles(m_engines, m_pestRun);
+    const bool pestBuilt = !flowFailed && !m_model->runSettings.stopRequested && pest->BuildInputFiles(m_engines, m_pestRun);
     const bool built = finishBuild(!flowFailed && pestBuilt,
                                    flowFailed ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"),
                                    flowFailed ? QString() : pest->estimationProblem());

@@ -100,7 +100,7 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
             }
             type(fields[f], "1e-3");
         }
-        model.SelectedModflowSolver = XEnum::MDT_PCG;
+        model.runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
         recorder.messages.clear();
         dialog->pbOK->click();
         EXPECT_TRUE(recorder.messages.isEmpty());
@@ -126,7 +126,7 @@ TEST_F(SolverDialogsTest, AcceptStoresSelectsAndMarksModified)
         model.m_bChanged = false;
         dialog.pbOK->click();
     }
-    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_SIP);
+    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_SIP);
     EXPECT_TRUE(model.m_bChanged);
     EXPECT_EQ(sip->Status, ZModflowPackage::DataChanged);
     EXPECT_DOUBLE_EQ(sip->WSEED, 0.001) << "what the dialog does not show stays";
@@ -179,7 +179,7 @@ TEST_F(SolverDialogsTest, ClearingPcgnProgressReportsStoresMinusOne)
     EXPECT_FALSE(dialog.cbIPUNIT->isChecked());
     dialog.pbOK->click();
     EXPECT_EQ(pcgn->IPUNIT, -1);
-    model.SelectedModflowSolver = XEnum::MDT_PCGN;
+    model.runSettings.SelectedModflowSolver = XEnum::MDT_PCGN;
     pcgn->rebuildInputFile = true;
     ASSERT_EQ(pcgn->WriteInputFile(nullptr, folder.path() + "/"), 1);
     QFile file(folder.path() + "/modflow.pcgn");
