@@ -162,15 +162,15 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
 
 ZModflowDiscretization::~ZModflowDiscretization()
 {
-    if (model && model->grid.discretization == this) {
-        model->grid.discretization = nullptr;
+    if (model && grid().discretization == this) {
+        grid().discretization = nullptr;
         model->gridSizeChanged();
     }
 }
 
 void ZModflowDiscretization::gridCountChanged()
 {
-    if (model && model->grid.discretization == this)
+    if (model && grid().discretization == this)
         model->gridSizeChanged();
 }
 
@@ -1047,8 +1047,8 @@ double ZModflowDiscretization::GetMinimumBottom() const
 ZModflowDiscretization::IboundCounts ZModflowDiscretization::countIbound(int layer) const
 {
     QList<double> ibound;
-    if (model && layer == model->grid.currentLayer && !model->grid.currentLayerIBOUND.isEmpty())
-        ibound = model->grid.currentLayerIBOUND;
+    if (model && layer == grid().currentLayer && !grid().currentLayerIBOUND.isEmpty())
+        ibound = grid().currentLayerIBOUND;
     else
         ModelDataStore::readDoubleList(modelId(), kTable, QLatin1String(kIbound), layer, -1, -1, ibound);
     IboundCounts counts;
@@ -1239,5 +1239,5 @@ int ZModflowDiscretization::steadyPeriodAfterTheFirst() const
 
 bool ZModflowDiscretization::isGeographic() const
 {
-    return model && model->sessionLink.isGeographicProject();
+    return model && inGeographicProject();
 }

@@ -25,6 +25,12 @@
 #include <memory>
 
 class ArrayDataExchange;
+class ModelGrid;
+class ModelPackageSet;
+class ModflowFileModel;
+class ZFDModel;
+class ZModelTreeLink;
+struct ModflowRunSettings;
 class ConcentrationCells;
 class PlaneRotation;
 struct DataImportRequest;
@@ -333,6 +339,17 @@ public:
     void joinModel();
 
     ZModflowData* model = nullptr;
+    // The grid, the package set and the run settings of the model the package was made for:
+    // what most packages work with of their model. Not to be asked for by a package made
+    // without a model.
+    ModelGrid& grid() const { return *m_grid; }
+    ModelPackageSet& packageSet() const { return *m_packageSet; }
+    ModflowRunSettings& runSettings() const { return *m_runSettings; }
+    // The model as the engine-file readers and writers see it, as a stored data object, and
+    // its tree item; null without a model (or without an item).
+    ModflowFileModel* fileModel() const;
+    ZFDModel* modelObject() const;
+    ZModelTreeLink* modelTreeItem() const;
     ZItemLink* item = nullptr;
     QString key;
     bool zeroAllowed = false;
@@ -560,6 +577,10 @@ protected:
     void showSectionCellEdit(const std::function<void()>& redrawView, int layer, int row, int column);
 
 private:
+    ModelGrid* m_grid = nullptr;
+    ModelPackageSet* m_packageSet = nullptr;
+    ModflowRunSettings* m_runSettings = nullptr;
+
     void putPeriodStatus(int period, int existence, int use);
     void storeEditedData(int period, int layer, int species);
     QByteArray composeBasicSettings();

@@ -446,9 +446,9 @@ void ZModflowPackage::FollowUpImport(int format)
     if (allLayers)
         model->CreateLayerBinaryFiles(key, true, defaultValue);
     else
-        model->CreateLayerBinaryFile(key, true, twoDimensional ? 0 : model->grid.currentLayer, defaultValue);
+        model->CreateLayerBinaryFile(key, true, twoDimensional ? 0 : grid().currentLayer, defaultValue);
     const int type = getType();
-    const int nlay = model->grid.GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     const Preferences* preferences = model->sessionLink.preferences();
     const bool adjust = preferences && preferences->autoAdjustLayerElevation;
     const QString top = QStringLiteral("MDT_CellTop"), bottom = QStringLiteral("MDT_CellBottom");
@@ -458,28 +458,28 @@ void ZModflowPackage::FollowUpImport(int format)
             ModelDataStore::writeDoubleList(modelId(), kExchangeTable, to, toLayer, -1, -1, values);
     };
     if (type == XEnum::MDT_IBOUND) {
-        copyIntoEditBuffer(currentValues, model->grid.currentLayerIBOUND);
+        copyIntoEditBuffer(currentValues, grid().currentLayerIBOUND);
     } else if (type == XEnum::MDT_ICBOUND) {
-        copyIntoEditBuffer(currentValues, model->grid.currentLayerICBOUND);
+        copyIntoEditBuffer(currentValues, grid().currentLayerICBOUND);
     } else if (type == XEnum::MDT_CellTop && adjust) {
         if (allLayers) {
             for (int layer = 1; layer < nlay; ++layer)
                 copyStored(top, layer, bottom, layer - 1);
             model->CreateLayerBinaryFiles(bottom, true, 0.0);
-        } else if (model->grid.currentLayer > 0) {
-            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, bottom, model->grid.currentLayer - 1, -1, -1,
+        } else if (grid().currentLayer > 0) {
+            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, bottom, grid().currentLayer - 1, -1, -1,
                                              currentValues);
-            model->CreateLayerBinaryFile(bottom, true, model->grid.currentLayer - 1, 0.0);
+            model->CreateLayerBinaryFile(bottom, true, grid().currentLayer - 1, 0.0);
         }
     } else if (type == XEnum::MDT_CellBottom && adjust) {
         if (allLayers) {
             for (int layer = 0; layer + 1 < nlay; ++layer)
                 copyStored(bottom, layer, top, layer + 1);
             model->CreateLayerBinaryFiles(top, true, 0.0);
-        } else if (model->grid.currentLayer < nlay - 1) {
-            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, top, model->grid.currentLayer + 1, -1, -1,
+        } else if (grid().currentLayer < nlay - 1) {
+            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, top, grid().currentLayer + 1, -1, -1,
                                              currentValues);
-            model->CreateLayerBinaryFile(top, true, model->grid.currentLayer + 1, 0.0);
+            model->CreateLayerBinaryFile(top, true, grid().currentLayer + 1, 0.0);
         }
     }
     if (model->modelItem)

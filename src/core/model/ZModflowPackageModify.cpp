@@ -142,7 +142,7 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
 bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies,
                                       int code, int destinationMode, int, const QString& area, int destinationPeriod)
 {
-    if (!model || !model->grid.discretization || (destinationMode != 0 && destinationMode != 1))
+    if (!model || !grid().discretization || (destinationMode != 0 && destinationMode != 1))
         return false;
     WaitScope wait;
     bool applied = false;
@@ -150,9 +150,9 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
         applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
         if (applied)
             ModelDataStore::writeDoubleList(modelId(), kModifyTable, m_qsObjectType,
-                                             twoDimensional ? -1 : model->grid.currentLayer,
+                                             twoDimensional ? -1 : grid().currentLayer,
                                              periodDependent ? destinationPeriod : -1,
-                                             speciesDependent ? model->grid.currentSpeciesIndex : -1, currentValues);
+                                             speciesDependent ? grid().currentSpeciesIndex : -1, currentValues);
     } else {
         applied = ApplySourceDataAllLayers(sourceKey, m_qsObjectType, sourceLayer, sourcePeriod, sourceSpecies, code,
                                            area, destinationPeriod);
@@ -164,20 +164,20 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
     announce(*this, m_qsObjectType);
     setModifiedFlags();
     if (destinationMode == 0)
-        model->CreateLayerBinaryFile(m_qsObjectType, true, model->grid.currentLayer, defaultValue);
+        model->CreateLayerBinaryFile(m_qsObjectType, true, grid().currentLayer, defaultValue);
     else
         model->CreateLayerBinaryFiles(m_qsObjectType, true, defaultValue);
     const int type = getType();
     if (type == XEnum::MDT_IBOUND)
-        copyToEditBuffer(currentValues, model->grid.currentLayerIBOUND);
+        copyToEditBuffer(currentValues, grid().currentLayerIBOUND);
     else if (type == XEnum::MDT_ICBOUND)
-        copyToEditBuffer(currentValues, model->grid.currentLayerICBOUND);
+        copyToEditBuffer(currentValues, grid().currentLayerICBOUND);
     else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust(*this)) {
         const bool top = type == XEnum::MDT_CellTop;
         if (destinationMode == 1)
             copyElevations(*this, top ? kTopName : kBottomName, top ? kBottomName : kTopName, top ? -1 : 1);
         else
-            adjustNeighbour(*this, type, model->grid.currentLayer);
+            adjustNeighbour(*this, type, grid().currentLayer);
     }
     showCurrentCell(*this);
     return true;

@@ -72,7 +72,7 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
         return true;
     const QString table = QStringLiteral("ModelData");
     const QString id = modelObjectOf(model)->m_id;
-    const int count = gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows();
+    const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
     QList<double> numbers;
     if (!ModelDataStore::readDoubleList(id, table, parameterKey, layer, numberPeriod, -1, numbers) || numbers.size() != count)
         return true;

@@ -199,7 +199,7 @@ ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
 ZModflowBCFPackage::~ZModflowBCFPackage()
 {
     if (model)
-        model->packageSet.forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 QString ZModflowBCFPackage::layerTypeCode(int layavg, int laytyp)
@@ -209,7 +209,7 @@ QString ZModflowBCFPackage::layerTypeCode(int layavg, int laytyp)
 
 QList<double> ZModflowBCFPackage::storedArray(const QString& arrayKey, int layer, double fallback) const
 {
-    const int count = model->GetNumberOfColumns() * model->GetNumberOfRows();
+    const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
     QList<double> values;
     if (!ModelDataStore::readDoubleList(modelId(), kBcfModelData, arrayKey, layer, -1, -1, values) ||
         values.size() != count)
@@ -220,7 +220,7 @@ QList<double> ZModflowBCFPackage::storedArray(const QString& arrayKey, int layer
 QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 {
     QList<double> values = storedArray(QStringLiteral("MDT_HK"), layer, model->defaultValues.HK);
-    const QList<double> thickness = model->grid.discretization->GetLayerThickness(layer);
+    const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
     return values;
@@ -229,7 +229,7 @@ QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 QList<double> ZModflowBCFPackage::calculatedStorage(int layer) const
 {
     QList<double> values = storedArray(QStringLiteral("MDT_Ss"), layer, model->defaultValues.Ss);
-    const QList<double> thickness = model->grid.discretization->GetLayerThickness(layer);
+    const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
     return values;
@@ -239,8 +239,8 @@ QList<double> ZModflowBCFPackage::calculatedLeakance(int layer) const
 {
     const QList<double> upperK = storedArray(QStringLiteral("MDT_VK"), layer, model->defaultValues.VK);
     const QList<double> lowerK = storedArray(QStringLiteral("MDT_VK"), layer + 1, model->defaultValues.VK);
-    const QList<double> upper = model->grid.discretization->GetLayerThickness(layer);
-    const QList<double> lower = model->grid.discretization->GetLayerThickness(layer + 1);
+    const QList<double> upper = grid().discretization->GetLayerThickness(layer);
+    const QList<double> lower = grid().discretization->GetLayerThickness(layer + 1);
     QList<double> values;
     for (int i = 0; i < upperK.size(); ++i)
         values << 2.0 / (upper.value(i) / upperK.at(i) + lower.value(i) / lowerK.at(i));
@@ -256,7 +256,7 @@ QString ZModflowBCFPackage::GetNameFileEntry()
 
 int ZModflowBCFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || excludedFromBuild || !model || !model->grid.discretization)
+    if (!rebuildInputFile || excludedFromBuild || !model || !grid().discretization)
         return -1;
     const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, false); });
     if (result == 2)
@@ -266,7 +266,7 @@ int ZModflowBCFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 int ZModflowBCFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (excludedFromBuild || !model || !model->grid.discretization || SearchPestParameters(true).isEmpty())
+    if (excludedFromBuild || !model || !grid().discretization || SearchPestParameters(true).isEmpty())
         return -1;
     const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, true); });
     if (result == 2)
@@ -276,7 +276,7 @@ int ZModflowBCFPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool asTemplate)
 {
-    const ZModflowDiscretization* dis = model->grid.discretization;
+    const ZModflowDiscretization* dis = grid().discretization;
     const int ncol = dis->NCOL;
     const int nrow = dis->NROW;
     const int nlay = dis->NLAY;
@@ -298,7 +298,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     const bool wetting = FlowPackageFiles::rewettingInUse(*model);
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 # -- 1. IBCFCB HDRY IWDFLG  WETFCT IWETIT IHDWET\r\n")
                .arg(308)
-               .arg(ZModflowUtility::formatReal(model->runSettings.HDRY))
+               .arg(ZModflowUtility::formatReal(runSettings().HDRY))
                .arg(wetting ? 1 : 0)
                .arg(ZModflowUtility::formatReal(dis->WETFCT))
                .arg(dis->IWETIT)
@@ -356,9 +356,9 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
 
 bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
 {
-    if (!log || !model || !model->grid.discretization)
+    if (!log || !model || !grid().discretization)
         return false;
-    const ZModflowDiscretization* dis = model->grid.discretization;
+    const ZModflowDiscretization* dis = grid().discretization;
     *log << m_qsDescription << "\r\n";
     bool result = true;
     for (int k = 0; k < dis->NLAY; ++k) {
@@ -404,9 +404,9 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
 QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
 {
     QStringList list;
-    if (!model || !model->grid.discretization)
+    if (!model || !grid().discretization)
         return list;
-    const ZModflowDiscretization* dis = model->grid.discretization;
+    const ZModflowDiscretization* dis = grid().discretization;
     const int count = dis->NCOL * dis->NROW;
     for (int k = 0; k < dis->NLAY; ++k)
         for (const BcfBlock& block : bcfBlocks(*model, k, false))
@@ -419,10 +419,10 @@ QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
 PestEstimates::Taken ZModflowBCFPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    if (excludedFromBuild || !model || !model->grid.discretization)
+    if (excludedFromBuild || !model || !grid().discretization)
         return taken;
     const bool wetting = FlowPackageFiles::rewettingInUse(*model);
-    for (int k = 0; k < model->grid.discretization->NLAY; ++k)
+    for (int k = 0; k < grid().discretization->NLAY; ++k)
         for (const BcfBlock& block : bcfBlocks(*model, k, wetting))
             if (block.calculation == Calculation::None && !block.parameterKey.isEmpty())
                 TakeArrayPestEstimates(block.key, block.parameterKey, block.prefix, k, -1, -1, block.fallback, estimates,
@@ -500,18 +500,18 @@ private:
 
 bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool modflow96, QTextStream& log)
 {
-    ZModflowDiscretization* dis = model->grid.discretization;
+    ZModflowDiscretization* dis = grid().discretization;
     QStringList names = {QStringLiteral("IBCFCB"), QStringLiteral("HDRY"),   QStringLiteral("IWDFLG"),
                          QStringLiteral("WETFCT"), QStringLiteral("IWETIT"), QStringLiteral("IHDWET")};
     if (modflow96)
         names.prepend(QStringLiteral("ISS"));
-    const ItemOneValues values(in, line, model->runSettings.freeFormatInput, names);
+    const ItemOneValues values(in, line, runSettings().freeFormatInput, names);
     const int offset = modflow96 ? 1 : 0;
     if (modflow96)
         ISS = values.integer(0, QStringLiteral("ISS"));
     const int budgetUnit = values.integer(offset, QStringLiteral("IBCFCB"));
     WrittenUnitCheck::checkBudgetUnit(in, model, budgetUnit, QStringLiteral("IBCFCB"), &log);
-    model->runSettings.HDRY = values.real(offset + 1, QStringLiteral("HDRY"), kHdryBeforeTheRead,
+    runSettings().HDRY = values.real(offset + 1, QStringLiteral("HDRY"), kHdryBeforeTheRead,
                               QStringLiteral("the value the engine sets before the read"), log);
     dis->IWDFLG = values.integer(offset + 2, QStringLiteral("IWDFLG"));
     // Without wetting the engine never uses the wetting settings: a null there leaves nothing
@@ -531,7 +531,7 @@ bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool 
 
 bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
 {
-    ZModflowDiscretization* dis = model->grid.discretization;
+    ZModflowDiscretization* dis = grid().discretization;
     const int nlay = dis->NLAY;
     // Each layer's code with the line it stands on: list-directed in free format, as the engine's
     // READ(IN,*) takes them (repeats, and a record over lines), else 40 fields of 2 columns a line.
@@ -539,7 +539,7 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
     QList<qint64> codeLines;
     ModflowInputReader reader(in);
     QString line;
-    if (model->runSettings.freeFormatInput) {
+    if (runSettings().freeFormatInput) {
         if (!reader.next(line))
             reader.refuse(QStringLiteral("the file ends after 0 of the %1 layer types (Ltype)").arg(nlay));
         const ListDirectedRecord record = ListDirectedRecord::read(reader, line, nlay, QStringLiteral("Ltype"));
@@ -613,7 +613,7 @@ void requireNoNegativeLeakance(QTextStream& in, const QList<double>& values, int
 
 bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool modflow96)
 {
-    ZModflowDiscretization* dis = model->grid.discretization;
+    ZModflowDiscretization* dis = grid().discretization;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, name);
     setProgressStep(ProgressStep::Import);
     QString fileName = name;
@@ -697,7 +697,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
                     .contains(property))
                 FlowPackageFiles::requireNoNegativeInActiveCells(in, *model, values, layer, property);
             if (!key.isEmpty() &&
-                !ModelDataStore::writeDoubleList(model->m_id, kBcfModelData, key, layer, -1, -1, values)) {
+                !ModelDataStore::writeDoubleList(modelId(), kBcfModelData, key, layer, -1, -1, values)) {
                 log << "[Failed]: the array could not be stored.\r\n";
                 return false;
             }

@@ -87,7 +87,7 @@ ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowHFBPackage::~ZModflowHFBPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Storage ----
@@ -248,8 +248,8 @@ void ZModflowHFBPackage::applyDrawnBarriers(const RecordList& drawn)
     RefreshDisplayCells(-1);
     if (item)
         item->updateObject(false);
-    if (model->modelItem)
-        model->modelItem->ShowData(model->grid.GetCellIndex3D(model->grid.currentColumn, model->grid.currentRow, model->grid.currentLayer));
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 // ---- Refinement ----
@@ -287,13 +287,13 @@ int ZModflowHFBPackage::refineFaces(const QList<int>& counts, int presentSize, i
 
 int ZModflowHFBPackage::RefineColumns(const QList<int>& counts)
 {
-    return refineFaces(counts, model ? gridOf(model)->GetNumberOfColumns() : 0, &ZModflowHFBCell::Column,
+    return refineFaces(counts, model ? grid().GetNumberOfColumns() : 0, &ZModflowHFBCell::Column,
                        ZModflowHFBCell::Left, ZModflowHFBCell::Right);
 }
 
 int ZModflowHFBPackage::RefineRows(const QList<int>& counts)
 {
-    return refineFaces(counts, model ? gridOf(model)->GetNumberOfRows() : 0, &ZModflowHFBCell::Row, ZModflowHFBCell::Back,
+    return refineFaces(counts, model ? grid().GetNumberOfRows() : 0, &ZModflowHFBCell::Row, ZModflowHFBCell::Back,
                        ZModflowHFBCell::Front);
 }
 

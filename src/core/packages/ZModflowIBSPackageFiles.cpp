@@ -173,7 +173,7 @@ void ZModflowIBSPackage::writeHeader(QTextStream& out)
     outputControlFlag = 1;
     out << fixedLine({kBudgetUnit, outputControlFlag}) << "\r\n";
     const QList<int> flagged = flaggedLayers();
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     for (int layer = 0; layer < nlay; ++layer) {
         out << QStringLiteral("%1").arg(flagged.contains(layer) ? 1 : 0, 2);
         if ((layer + 1) % kFlagsPerLine == 0 || layer + 1 == nlay)
@@ -203,9 +203,9 @@ void ZModflowIBSPackage::writeOutputControl(QTextStream& out) const
     out << fixedLine({0, 0, 0, kResultUnit, kResultUnit, kResultUnit})
         << " -- 7. ISUBFM ICOMFM IHCFM ISUBUN ICOMUN IHCUN\r\n";
     const QString step = fixedLine({0, 0, 0, int(saveSubsidence), int(saveCompaction), int(savePreconsolidationHead)});
-    if (!gridOf(model)->discretization)
+    if (!grid().discretization)
         return;
-    for (const StressPeriod& period : gridOf(model)->discretization->periods)
+    for (const StressPeriod& period : grid().discretization->periods)
         for (int n = 0; n < period.nTimeSteps; ++n)
             out << step << "\r\n";
 }
@@ -269,9 +269,9 @@ bool ZModflowIBSPackage::CheckModelData(QTextStream* report)
     setProgressStep(ProgressStep::CheckData);
     if (StartCheckModelData(report))
         return false;
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return true;
-    const QList<StressPeriod>& periods = gridOf(model)->discretization->periods;
+    const QList<StressPeriod>& periods = grid().discretization->periods;
     for (int period = 1; period < periods.size(); ++period) {
         if (periods.at(period).isSteady) {
             *report << "  [Error] When the IBS package is used, only the first stress period may be set as "
@@ -293,7 +293,7 @@ bool ZModflowIBSPackage::ImportModflow2000File(QTextStream& log, const QString&)
 bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return false;
     setProgressStep(ProgressStep::Import);
     const bool read = PackageFileSteps::readLocatedInputFile(

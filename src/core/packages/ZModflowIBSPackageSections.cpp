@@ -103,7 +103,7 @@ std::optional<ZModflowIBSPackage::EditRequest> ZModflowIBSPackage::sectionReques
 {
     if (!model)
         return std::nullopt;
-    const int index3D = gridOf(model)->GetCellIndex3D(column, rowIndex, layer);
+    const int index3D = grid().GetCellIndex3D(column, rowIndex, layer);
     QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     const QList<double> previous = buffer;
     copySectionCell(row, index3D);
@@ -196,8 +196,8 @@ bool ZModflowIBSPackage::CopySectionData(bool columns, int, int, int from, int t
     saveSection(row, -1, -1, to, true);
     if (!model)
         return true;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field) {
         QList<double>& values = *fieldArray(field);
         for (int i = 0; i < (row ? ncol : nrow); ++i) {

@@ -46,15 +46,15 @@ ZModflowLAKPackage::Section ZModflowLAKPackage::section(bool alongRow)
 {
     if (alongRow)
         return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &sectionRow, &m_SectionRowPeriod,
-                model ? gridOf(model)->GetNumberOfColumns() : 0};
+                model ? grid().GetNumberOfColumns() : 0};
     return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &sectionColumn,
-            &m_SectionColumnPeriod, model ? gridOf(model)->GetNumberOfRows() : 0};
+            &m_SectionColumnPeriod, model ? grid().GetNumberOfRows() : 0};
 }
 
 void ZModflowLAKPackage::showCurrentCell()
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
@@ -69,7 +69,7 @@ QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
 double ZModflowLAKPackage::GetCurrentCellValue()
 {
     m_CurrentValues.clear();
-    const int index = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int index = model ? grid().GetCurrentCellIndex2D() : -1;
     if (index >= 0 && index < m_LKARR.size() && index < m_BDLKNC.size() && index < m_PN.size())
         m_CurrentValues = loadedCellValues(index);
     return m_CurrentValues.value(0);
@@ -114,7 +114,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
 void ZModflowLAKPackage::afterLayerEdit()
 {
     SavePackageSettings();
-    UpdateDisplayCells(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer);
+    UpdateDisplayCells(grid().currentStressPeriod, grid().currentLayer);
     showCurrentCell();
     if (item)
         item->updateObject(false);
@@ -156,11 +156,11 @@ void ZModflowLAKPackage::applyCellEdit(const EditRequest& request)
     m_CurrentValues = request.values;
     setModifiedFlags();
     if (m_CurrentValues.size() >= 3 && request.place == CellEditPlace::CurrentCell) {
-        const int index = gridOf(model)->GetCurrentCellIndex2D();
+        const int index = grid().GetCurrentCellIndex2D();
         setLakeValueIfInside(m_LKARR, index, m_CurrentValues.at(0));
         setLakeValueIfInside(m_BDLKNC, index, m_CurrentValues.at(1));
         setLakeValueIfInside(m_PN, index, m_CurrentValues.at(2));
-    } else if (m_CurrentValues.size() >= 3 && gridOf(model)->GetNumberOfRows() >= 1) {
+    } else if (m_CurrentValues.size() >= 3 && grid().GetNumberOfRows() >= 1) {
         const int count = cellCount();
         m_LKARR = QVector<double>(count, m_CurrentValues.at(0)).toList();
         m_BDLKNC = QVector<double>(count, m_CurrentValues.at(1)).toList();
@@ -197,7 +197,7 @@ QList<double> ZModflowLAKPackage::LayerHighlightValues(int layer) const
 void ZModflowLAKPackage::ShowEqualValueCells()
 {
     if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(gridOf(model)->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer));
 }
 
 // ---- Sections ----
@@ -239,8 +239,8 @@ void ZModflowLAKPackage::saveSection(bool alongRow, int period, int, int line, b
     const Section section = this->section(alongRow);
     if (!model || period < 0)
         return;
-    const int nlay = gridOf(model)->GetNumberOfLayers();
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nlay = grid().GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
     QList<int> layers = sectionEditedLayers;
     if (allLayers) {
         layers.clear();
@@ -270,7 +270,7 @@ void ZModflowLAKPackage::copySectionCell(bool alongRow, int index3D)
     const Section section = this->section(alongRow);
     int column = 0, row = 0, layer = 0;
     if (model)
-        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+        grid().GetColumnRowLayer(column, row, layer, index3D);
     const int index = section.copyIndex(layer, row, column);
     *section.values = {section.copies[0]->value(index), section.copies[1]->value(index), section.copies[2]->value(index)};
 }
@@ -373,7 +373,7 @@ void ZModflowLAKPackage::showSection(bool alongRow, int index, const SectionHigh
 {
     if (!model || !highlight)
         return;
-    loadSection(alongRow, gridOf(model)->currentStressPeriod, -1, index);
+    loadSection(alongRow, grid().currentStressPeriod, -1, index);
     const Section section = this->section(alongRow);
     highlight(*section.copies[FloodFillParameter == 1 ? 1 : FloodFillParameter == 2 ? 2 : 0]);
 }

@@ -70,7 +70,7 @@ ZModflowMNW1Package::ZModflowMNW1Package(ZModflowData* model, ZItemLink* item) :
 ZModflowMNW1Package::~ZModflowMNW1Package()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Settings and wells ----
@@ -131,7 +131,7 @@ void ZModflowMNW1Package::RemoveCellsOfWells(const QStringList& keys)
     const auto ofRemovedWell = [&keys](const ZModflowMNW1Cell& node) { return keys.contains(node.WellGUID); };
     // The loaded period too: storing it later would bring the nodes back without a well.
     m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), ofRemovedWell), m_Cells.end());
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         bool found = false;
         RecordList nodes = LoadCells(period, found);
@@ -225,7 +225,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(in
     const PropertyRow power = PropertyRow::fieldRow("exponent", QString::number(exponent, 'G', displayPrecision()));
     int column = 0, row = 0, layer = 0;
     if (model)
-        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+        grid().GetColumnRowLayer(column, row, layer, index3D);
     const RecordList here = CellInstances(layer, row, column);
     int instance = -1;
     for (int i = 0; i < rows.size(); ++i) {

@@ -61,9 +61,9 @@ ZModflowRESCell ZModflowRESPackage::newCell(int layer, int row, int column) cons
     created.IRES = 1;
     created.IRESL = 1;
     if (model) {
-        const int ncol = gridOf(model)->GetNumberOfColumns();
+        const int ncol = grid().GetNumberOfColumns();
         created.cellindex2D = row * ncol + column;
-        created.cellindex3D = created.cellindex2D + layer * ncol * gridOf(model)->GetNumberOfRows();
+        created.cellindex3D = created.cellindex2D + layer * ncol * grid().GetNumberOfRows();
     }
     return created;
 }
@@ -99,7 +99,7 @@ void ZModflowRESPackage::setVariable(ZModflowRESCell& c, int variable, double va
 
 double ZModflowRESPackage::GetCurrentCellValue()
 {
-    m_currentCells = model ? cellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow) : QList<ZModflowRESCell>();
+    m_currentCells = model ? cellsAt(grid().currentColumn, grid().currentRow) : QList<ZModflowRESCell>();
     return 0.0;
 }
 
@@ -107,15 +107,15 @@ bool ZModflowRESPackage::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    removeCellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow);
+    removeCellsAt(grid().currentColumn, grid().currentRow);
     for (ZModflowRESCell placed : qAsConst(m_currentCells)) {
-        placed.Column = gridOf(model)->currentColumn;
-        placed.Row = gridOf(model)->currentRow;
-        placed.Layer = gridOf(model)->currentLayer;
+        placed.Column = grid().currentColumn;
+        placed.Row = grid().currentRow;
+        placed.Layer = grid().currentLayer;
         m_cells.append(placed);
     }
     updateCellIndices();
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -133,7 +133,7 @@ double ZModflowRESPackage::cellValue(int index3D, int variable) const
 QList<double> ZModflowRESPackage::highlightValues() const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return {};
     QVector<double> sums(ncol * nrow, 0.0);
     QVector<int> counts(ncol * nrow, 0);
@@ -160,12 +160,12 @@ void ZModflowRESPackage::afterCellChange(bool showTopLayer)
 {
     if (!model)
         return;
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(showTopLayer ? gridOf(model)->GetCurrentCellIndex2D()
-                                                 : gridOf(model)->GetCurrentCellIndex3D());
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(showTopLayer ? grid().GetCurrentCellIndex2D()
+                                                 : grid().GetCurrentCellIndex3D());
 }
 
 // ---- Layers ----
@@ -205,9 +205,9 @@ std::optional<ZModflowRESPackage::CellEditRequest> ZModflowRESPackage::cellEditR
         return std::nullopt;
     CellEditRequest request;
     request.reset = place == CellEditPlace::Reset;
-    request.cells = cellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow);
+    request.cells = cellsAt(grid().currentColumn, grid().currentRow);
     if (request.cells.isEmpty())
-        request.cells.append(newCell(0, gridOf(model)->currentRow, gridOf(model)->currentColumn));
+        request.cells.append(newCell(0, grid().currentRow, grid().currentColumn));
     request.includeConcentrations = includeConcInTransportModel;
     return request;
 }
@@ -223,14 +223,14 @@ void ZModflowRESPackage::applyCellEdit(const CellEditRequest& request)
         if (c.IRES > 0)
             m_currentCells.append(c);
     if (!request.reset) {
-        removeCellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow);
+        removeCellsAt(grid().currentColumn, grid().currentRow);
         m_cells += m_currentCells;
         updateCellIndices();
         afterCellChange(false);
         return;
     }
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     m_cells.clear();
     m_cells.reserve(ncol * nrow * m_currentCells.size());
     for (int row = 0; row < nrow; ++row)
@@ -289,7 +289,7 @@ int countSum(const QList<int>& counts)
 int ZModflowRESPackage::RefineColumns(const QList<int>& counts)
 {
     const int sum = countSum(counts);
-    if (!model || sum == gridOf(model)->GetNumberOfColumns())
+    if (!model || sum == grid().GetNumberOfColumns())
         return sum;
     m_cells = refinedCells(m_cells, counts, &ModflowCell::Column);
     return sum;
@@ -298,7 +298,7 @@ int ZModflowRESPackage::RefineColumns(const QList<int>& counts)
 int ZModflowRESPackage::RefineRows(const QList<int>& counts)
 {
     const int sum = countSum(counts);
-    if (!model || sum == gridOf(model)->GetNumberOfRows())
+    if (!model || sum == grid().GetNumberOfRows())
         return sum;
     m_cells = refinedCells(m_cells, counts, &ModflowCell::Row);
     updateCellIndices();
@@ -307,7 +307,7 @@ int ZModflowRESPackage::RefineRows(const QList<int>& counts)
 
 int ZModflowRESPackage::RefineLayers(const QList<int>&)
 {
-    return model && gridOf(model)->discretization ? gridOf(model)->discretization->NLAY : 0;
+    return model && grid().discretization ? grid().discretization->NLAY : 0;
 }
 
 // ---- Data tools: modify and copy ----

@@ -223,7 +223,7 @@ bool ZModflowSFR2Package::writeFile(QTextStream& out, const QStringList* pestNam
            "{IRTFLG} {NUMTIM} {WEIGHT} {FLWTOL}\r\n";
     for (int i = 0; i < reaches.size(); ++i)
         out << reachLine(*reaches.at(i), i == 0, pestNames);
-    const int periods = gridOf(model)->GetNumberOfStressPeriods();
+    const int periods = grid().GetNumberOfStressPeriods();
     for (int p = 0; p < periods; ++p)
         writePeriod(out, p, templateFile);
     return true;
@@ -280,7 +280,7 @@ int ZModflowSFR2Package::iboundAt(const ZModflowSFR2Cell& reach, QMap<int, QList
                                         reach.Layer, -1, -1, values);
         layer = cache.insert(reach.Layer, values);
     }
-    const int columns = gridOf(model)->GetNumberOfColumns();
+    const int columns = grid().GetNumberOfColumns();
     const int index = reach.Row * columns + reach.Column;
     return index >= 0 && index < layer->size() ? int(layer->at(index)) : 1;
 }
@@ -318,7 +318,7 @@ bool ZModflowSFR2Package::CheckModelData(QTextStream* report)
     QTextStream& log = *report;
     bool passed = true;
     log << m_qsDescription << "\r\n";
-    const int periods = gridOf(model)->GetNumberOfStressPeriods();
+    const int periods = grid().GetNumberOfStressPeriods();
     QMap<int, QList<double>> ibound;
     for (int k = 1; k <= periods; ++k) {
         log << QStringLiteral("- Stress Period %1: ").arg(k);

@@ -62,10 +62,10 @@ int streamReachLayer(const ZModflowData& model, int method, int column, int row,
 
 void ZModflowSFR2Package::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return;
     WaitScope wait;
-    const ZModflowShapeCells shapeCells(*gridOf(model)->discretization);
+    const ZModflowShapeCells shapeCells(*grid().discretization);
     for (const ZBaseline2D& polyline : QList<ZBaseline2D>(polylines))
         ApplyPolylineIntersections(replace, shapeCells.GetCellsAlongPolyline(polyline), -1);
 }

@@ -91,7 +91,7 @@ QList<double> ZModflowSFR2Package::planeHighlightValues(int ZModflowSFR2Cell::*f
 QList<double> ZModflowSFR2Package::LayerHighlightValues(int layer) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return {};
     return planeHighlightValues(&ZModflowSFR2Cell::Layer, layer, &ZModflowSFR2Cell::Row, nrow, &ZModflowSFR2Cell::Column,
                                 ncol);
@@ -100,7 +100,7 @@ QList<double> ZModflowSFR2Package::LayerHighlightValues(int layer) const
 QList<double> ZModflowSFR2Package::RowSectionHighlightValues(int row) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return {};
     return planeHighlightValues(&ZModflowSFR2Cell::Row, row, &ZModflowSFR2Cell::Layer, nlay, &ZModflowSFR2Cell::Column,
                                 ncol);
@@ -109,7 +109,7 @@ QList<double> ZModflowSFR2Package::RowSectionHighlightValues(int row) const
 QList<double> ZModflowSFR2Package::ColumnSectionHighlightValues(int column) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return {};
     return planeHighlightValues(&ZModflowSFR2Cell::Column, column, &ZModflowSFR2Cell::Layer, nlay,
                                 &ZModflowSFR2Cell::Row, nrow);
@@ -118,7 +118,7 @@ QList<double> ZModflowSFR2Package::ColumnSectionHighlightValues(int column) cons
 void ZModflowSFR2Package::ShowEqualValueCells()
 {
     if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(gridOf(model)->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer));
 }
 
 void ZModflowSFR2Package::ShowRowSection(int row, const SectionHighlight& highlight)
@@ -173,9 +173,9 @@ bool ZModflowSFR2Package::ApplySourceData(const QString& sourceKey, int sourceLa
                                           int)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || field < 0 || field >= kAttributeCount || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || field < 0 || field >= kAttributeCount || !grid().GetModelSize(ncol, nrow, nlay))
         return false;
-    const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, gridOf(model)->discretization);
+    const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, grid().discretization);
     if (!target)
         return false;
     const int cellCount = ncol * nrow;
@@ -221,7 +221,7 @@ bool ZModflowSFR2Package::ApplySourceData(const QString& sourceKey, int sourceLa
     } else {
         if (!readSource(sourceLayer))
             return false;
-        applyToLayer(gridOf(model)->currentLayer);
+        applyToLayer(grid().currentLayer);
     }
     for (int i = 0; i < Reaches.size(); ++i)
         setAttribute(Reaches[i], field, values.at(i));
@@ -264,9 +264,9 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
                                      double maximum, int layer, int period, int, bool allLayers, bool)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || k < 0 || k >= kAttributeCount || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || k < 0 || k >= kAttributeCount || !grid().GetModelSize(ncol, nrow, nlay))
         return;
-    const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, gridOf(model)->discretization);
+    const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, grid().discretization);
     if (!target)
         return;
     double lower = 0.0, upper = 0.0;
@@ -298,7 +298,7 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
     lastModifiedMarks.clear();
     for (double mark : qAsConst(marks))
         lastModifiedMarks.append(int(mark));
-    if (!changed || period != gridOf(model)->currentStressPeriod)
+    if (!changed || period != grid().currentStressPeriod)
         return;
     markProjectChanged();
     RefreshDisplayCells(period);

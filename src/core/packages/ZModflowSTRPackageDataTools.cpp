@@ -236,11 +236,11 @@ bool ZModflowSTRPackage::CopyLayerData(int period, int, int fromLayer, int toLay
 
 void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return;
-    const int current = gridOf(model)->currentStressPeriod;
+    const int current = grid().currentStressPeriod;
     SetPeriodStatus(current, 1, 1);
-    const int periods = gridOf(model)->GetNumberOfStressPeriods();
+    const int periods = grid().GetNumberOfStressPeriods();
     NestedProgress progress(periods, allPeriods && periods > 1);
     for (int period = 0; period < periods; ++period) {
         if (!allPeriods && period != current)
@@ -324,17 +324,17 @@ int ZModflowSTRPackage::refineReaches(const QList<int>& counts, int ModflowCell:
 
 int ZModflowSTRPackage::RefineColumns(const QList<int>& counts)
 {
-    return refineReaches(counts, &ModflowCell::Column, model ? gridOf(model)->GetNumberOfColumns() : 0);
+    return refineReaches(counts, &ModflowCell::Column, model ? grid().GetNumberOfColumns() : 0);
 }
 
 int ZModflowSTRPackage::RefineRows(const QList<int>& counts)
 {
-    return refineReaches(counts, &ModflowCell::Row, model ? gridOf(model)->GetNumberOfRows() : 0);
+    return refineReaches(counts, &ModflowCell::Row, model ? grid().GetNumberOfRows() : 0);
 }
 
 int ZModflowSTRPackage::RefineLayers(const QList<int>& counts)
 {
-    const int sum = refineReaches(counts, &ModflowCell::Layer, model ? gridOf(model)->GetNumberOfLayers() : 0);
+    const int sum = refineReaches(counts, &ModflowCell::Layer, model ? grid().GetNumberOfLayers() : 0);
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
     return sum;

@@ -38,7 +38,7 @@ struct ZModflowSWI2Package::Section {
 
 ZModflowSWI2Package::Section ZModflowSWI2Package::section(bool row)
 {
-    const int along = model ? (row ? gridOf(model)->GetNumberOfColumns() : gridOf(model)->GetNumberOfRows()) : 0;
+    const int along = model ? (row ? grid().GetNumberOfColumns() : grid().GetNumberOfRows()) : 0;
     if (row)
         return {true, RowSectionISOURCE, RowSectionZeta, RowCellValues, sectionRow, along};
     return {false, ColumnSectionISOURCE, ColumnSectionZeta, ColumnCellValues, sectionColumn, along};
@@ -160,8 +160,8 @@ void ZModflowSWI2Package::applySectionEdit(const EditRequest& request)
     setInside(s.isource, i, s.cellValues.value(0));
     for (auto it = s.zeta.begin(); it != s.zeta.end(); ++it)
         setInside(it.value(), i, s.cellValues.value(it.key() + 1));
-    if (layer == gridOf(model)->currentLayer) {
-        const int cell = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
+    if (layer == grid().currentLayer) {
+        const int cell = rowIndex * grid().GetNumberOfColumns() + column;
         setInside(CurrentISOURCE, cell, s.cellValues.value(0));
         for (auto it = CurrentZeta.begin(); it != CurrentZeta.end(); ++it)
             setInside(it.value(), cell, s.cellValues.value(it.key() + 1));
@@ -176,7 +176,7 @@ void ZModflowSWI2Package::showSection(bool row, int index, const SectionHighligh
     loadSection(row, -1, -1, index);
     Section s = section(row);
     const QList<double>& values = FloodFillParameter == 0 ? s.isource : s.zeta.value(FloodFillParameter - 1);
-    if (values.size() == gridOf(model)->GetNumberOfLayers() * s.along)
+    if (values.size() == grid().GetNumberOfLayers() * s.along)
         highlight(values);
 }
 
@@ -236,6 +236,6 @@ bool ZModflowSWI2Package::CopySectionData(bool columns, int, int, int from, int 
     saveSection(!columns, -1, -1, to, true);
     section(!columns).cached = to;
     if (model)
-        LoadData(-1, gridOf(model)->currentLayer, -1, true, false);
+        LoadData(-1, grid().currentLayer, -1, true, false);
     return true;
 }

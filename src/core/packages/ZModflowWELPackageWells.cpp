@@ -142,7 +142,7 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
         return;
     const double lo = std::min(first, second), hi = std::max(first, second);
     UserInteraction::current().beginWait();
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     bool removed = false;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(ProgressStep::RemoveWells, ProgressStep::StressPeriod, period + 1, nper);
@@ -161,7 +161,7 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
     }
     setProgressStep(ProgressStep::None);
     UserInteraction::current().progressNote(progressStep);
-    LoadData(gridOf(model)->currentStressPeriod, -1, -1, true, true);
+    LoadData(grid().currentStressPeriod, -1, -1, true, true);
     if (item)
         item->updateObject(false);
     if (removed)

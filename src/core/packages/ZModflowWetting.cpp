@@ -40,7 +40,7 @@ ZModflowWetting::~ZModflowWetting() = default;
 
 double ZModflowWetting::GetCurrentCellValue()
 {
-    const int i = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int i = model ? grid().GetCurrentCellIndex2D() : -1;
     currentCellValue = i >= 0 && i < currentValues.size() ? currentValues.at(i) : 0.0;
     return currentCellValue;
 }
@@ -48,7 +48,7 @@ double ZModflowWetting::GetCurrentCellValue()
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::requestWith(EditRequest::Role role,
                                                                          double startThreshold) const
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     if (!dis)
         return std::nullopt;
     EditRequest request;
@@ -59,7 +59,7 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::requestWith(EditReq
 
 bool ZModflowWetting::storeSettings(const EditRequest& request)
 {
-    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     if (!dis || request.values.size() < 4)
         return false;
     setModifiedFlags();
@@ -73,7 +73,7 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(Cel
 {
     if (!model)
         return std::nullopt;
-    const int i = gridOf(model)->GetCurrentCellIndex2D();
+    const int i = grid().GetCurrentCellIndex2D();
     const bool inLayer = i >= 0 && i < currentValues.size();
     if (place == CellEditPlace::CurrentCell)
         return inLayer ? requestWith(EditRequest::CurrentCell, currentValues.at(i)) : std::nullopt;
@@ -181,7 +181,7 @@ void ZModflowWetting::applyShapeEdit(const EditRequest& request)
     QList<double>* values = shapeValues(request);
     if (values && storeSettings(request)) {
         (*values)[0] = request.values.at(3);
-        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
+        showModelData(modelTreeItem(), grid().GetCurrentCellIndex3D());
     }
     if (request.role == EditRequest::Polygon)
         emit PolygonChanged();

@@ -138,7 +138,7 @@ void Mt3dDSPPackage::writeZeroLayerArray(QTextStream& out, const QString& commen
 void Mt3dDSPPackage::writeLayerVector(QTextStream& out, const QList<double>& values, const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealVector(*fileModelOf(model), out, values.size(), values, false, comment);
+        ZModflowUtility::writeRealVector(*fileModel(), out, values.size(), values, false, comment);
     else
         ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
 }
@@ -305,7 +305,7 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
 bool Mt3dDSPPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return false;
     return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });

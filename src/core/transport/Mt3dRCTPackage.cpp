@@ -268,7 +268,7 @@ QList<double> Mt3dRCTPackage::layerValues(const FileArray& array, int layer) con
 bool Mt3dRCTPackage::givenPerLayer(const QList<FileArray>& arrays) const
 {
     for (const FileArray& array : arrays)
-        for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer) {
+        for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer) {
             const QList<double> values = layerValues(array, layer);
             if (std::any_of(values.begin(), values.end(), [&](double v) { return v != values.first(); }))
                 return false;
@@ -280,7 +280,7 @@ void Mt3dRCTPackage::writeArray(QTextStream& out, int ncol, int nrow, const QLis
                                 const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArray(*fileModelOf(model), out, ncol, nrow, values, false, comment);
+        ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, values, false, comment);
     else
         ZMt3dData::writeArray(model, out, ncol, nrow, values, false, comment);
 }
@@ -305,7 +305,7 @@ void Mt3dRCTPackage::writeCellArrays(QTextStream& out, const FileArray& array) c
 // One value per layer (IRCTOP below 2): one array of NLAY values.
 void Mt3dRCTPackage::writeLayerValues(QTextStream& out, const FileArray& array) const
 {
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     QList<double> values;
     for (int layer = 0; layer < nlay; ++layer)
         values << layerValues(array, layer).value(0);

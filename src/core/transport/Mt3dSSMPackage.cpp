@@ -149,12 +149,12 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
     const QList<species> active = transport->getActiveSpecies();
     const int nper = transport->transportPeriodCount();
     setProgressStep(ProgressStep::BuildInputFile);
-    if (treeItemOf(model))
-        treeItemOf(model)->EmitWriteInputFileStart(this);
+    if (modelTreeItem())
+        modelTreeItem()->EmitWriteInputFileStart(this);
     out << "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n";
     setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
-    if (treeItemOf(model))
-        treeItemOf(model)->EmitWriteInputFileStart(this);
+    if (modelTreeItem())
+        modelTreeItem()->EmitWriteInputFileStart(this);
     const int mxss = GetMXSS(log);
     if (mxss < 0)
         return false;
@@ -182,12 +182,12 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
 
 void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<species>& active)
 {
-    if (packageActive(packagesOf(model)->typedPackage(PackageKind::RCH)))
+    if (packageActive(packageSet().typedPackage(PackageKind::RCH)))
         writeArealBlock(out, period, active, RCH, XEnum::MDT_MT3DSSM_RCH, 3, QStringLiteral("INCRCH"));
-    if (packageActive(packagesOf(model)->typedPackage(PackageKind::EVT))
-        || packageActive(packagesOf(model)->typedPackage(PackageKind::ETS)))
+    if (packageActive(packageSet().typedPackage(PackageKind::EVT))
+        || packageActive(packageSet().typedPackage(PackageKind::ETS)))
         writeArealBlock(out, period, active, EVT, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"));
-    if (packageActive(packagesOf(model)->typedPackage(PackageKind::UZF)) && !linkCarriesUnsaturatedZoneFlows()) {
+    if (packageActive(packageSet().typedPackage(PackageKind::UZF)) && !linkCarriesUnsaturatedZoneFlows()) {
         writeArealBlock(out, period, active, UZRCH, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"));
         writeArealBlock(out, period, active, GWET, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"));
     }
@@ -200,7 +200,7 @@ bool Mt3dSSMPackage::linkCarriesUnsaturatedZoneFlows() const
     const TransportLinkOptions link = model->transportLinkOptions();
     if (link.packageFlows.contains(QStringLiteral("UZF")))
         return true;
-    const auto* uzf = packagesOf(model)->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    const auto* uzf = packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     return link.namesAll() && uzf && uzf->writtenIUZFOPT() != 0;
 }
 
@@ -253,7 +253,7 @@ void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int perio
 void Mt3dSSMPackage::writePlaceholderArray(QTextStream& out, const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArray(*fileModelOf(model), out, 1, 1, {0.0}, false, comment);
+        ZModflowUtility::writeRealArray(*fileModel(), out, 1, 1, {0.0}, false, comment);
     else
         ZMt3dData::writeArray(model, out, 1, 1, {0.0}, false, comment);
 }
@@ -339,7 +339,7 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
     QList<ss> sources;
     if (!model)
         return sources;
-    for (ZModflowPackage* package : packagesOf(model)->packages)
+    for (ZModflowPackage* package : packageSet().packages)
         if (PackageSinkSources* packageSources = package->sinkSources())
             sources += packageSources->GetSinkSourceCells(this, period);
     if (ConstantHead)
