@@ -562,10 +562,10 @@ void ZModflowDiscretization::UpdateCurrentWidths()
 {
     if (!model)
         return;
-    if (model->grid.currentColumn >= 0 && model->grid.currentColumn < DELR.size())
-        currentColumnWidth = DELR[model->grid.currentColumn];
-    if (model->grid.currentRow >= 0 && model->grid.currentRow < DELC.size())
-        currentRowWidth = DELC[model->grid.currentRow];
+    if (grid().currentColumn >= 0 && grid().currentColumn < DELR.size())
+        currentColumnWidth = DELR[grid().currentColumn];
+    if (grid().currentRow >= 0 && grid().currentRow < DELC.size())
+        currentRowWidth = DELC[grid().currentRow];
 }
 
 void ZModflowDiscretization::UpdateCurrentRefinements()

@@ -225,8 +225,8 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
                                  const QList<double>& parameters)
 {
     using namespace ArrayExchange;
-    ZModflowDiscretization* grid = packageGrid(*this);
-    if (!grid)
+    ZModflowDiscretization* dis = packageGrid(*this);
+    if (!dis)
         return false;
     RasterOptions rasterOptions;
     if (format == AsciiRaster && !RasterOptions::fromList(parameters, rasterOptions))
@@ -236,7 +236,7 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
         UserInteraction::error(tr("Could not open the selected file for writing.\n"));
         return false;
     }
-    const int ncol = grid->NCOL, nrow = grid->NROW, nlay = grid->NLAY;
+    const int ncol = dis->NCOL, nrow = dis->NROW, nlay = dis->NLAY;
     QTextStream out(&file);
     // What was written before a failure stays in the file; the reason goes to progressText.
     auto writeLayout = [&]() -> bool {
@@ -251,10 +251,10 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             break;
         case ModflowArray3D: {
             writeModflowArray3DHead(out, name, ncol, nrow, nlay);
-            const int period = periodDependent ? model->grid.currentStressPeriod : -1;
-            const int species = speciesDependent ? model->grid.currentSpeciesIndex : -1;
+            const int period = periodDependent ? grid().currentStressPeriod : -1;
+            const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
             for (int layer = 0; layer < nlay; ++layer) {
-                if (layer == model->grid.currentLayer)
+                if (layer == grid().currentLayer)
                     ZModflowUtility::writeRealArray(*model, out, ncol, nrow, currentValues, false, QString());
                 else
                     ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, period, species, ncol, nrow, 0.0,
@@ -263,7 +263,7 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             break;
         }
         case SurferGrid:
-            writeSurferGrid(out, grid->DELR, grid->DELC, currentValues);
+            writeSurferGrid(out, dis->DELR, dis->DELC, currentValues);
             break;
         case AsciiRaster:
             writeRaster(*this, out, rasterOptions, fileName);
@@ -392,8 +392,8 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
                                            const QString& area, bool allLayersFromDatabase)
 {
     using namespace ArrayExchange;
-    ZModflowDiscretization* grid = packageGrid(*this);
-    if (!grid)
+    ZModflowDiscretization* dis = packageGrid(*this);
+    if (!dis)
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
     QString message;
@@ -403,7 +403,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
     }
     // Every layer is read before any is stored, so an unreadable layer leaves the model as it was.
     QList<ReadMatrix> layers;
-    for (int layer = 0; layer < std::min(nlay, int(grid->NLAY)); ++layer) {
+    for (int layer = 0; layer < std::min(nlay, int(dis->NLAY)); ++layer) {
         ReadMatrix matrix;
         if (!readModflowArrayLayer(*model, in, ncol, nrow, matrix, message)) {
             UserInteraction::error(message);
@@ -412,12 +412,12 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
         layers << matrix;
     }
     WaitScope wait;
-    const ImportTargetArea target(area, polygons, grid);
-    const int count = grid->NCOL * grid->NROW;
-    const int period = periodDependent ? model->grid.currentStressPeriod : -1;
-    const int species = speciesDependent ? model->grid.currentSpeciesIndex : -1;
+    const ImportTargetArea target(area, polygons, dis);
+    const int count = dis->NCOL * dis->NROW;
+    const int period = periodDependent ? grid().currentStressPeriod : -1;
+    const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
     for (int layer = 0; layer < layers.size(); ++layer) {
-        const bool loaded = !allLayersFromDatabase && layer == model->grid.currentLayer;
+        const bool loaded = !allLayersFromDatabase && layer == grid().currentLayer;
         QList<double> values;
         if (loaded)
             values = currentValues;
@@ -425,7 +425,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
             ModelDataStore::readDoubleList(modelId(), kExchangeTable, arrayKey, layer, period, species, values);
         if (values.size() != count)
             ZModflowUtility::fillDoubleList(values, count, 0.0);
-        placeMatrix(layers.at(layer), subgridOf(*this), grid->NCOL,
+        placeMatrix(layers.at(layer), subgridOf(*this), dis->NCOL,
                     [&](int index, double value) { combineCell(*this, values, index, value, manipulation, target); });
         truncateIfInteger(*this, values);
         if (loaded)
@@ -490,8 +490,8 @@ void ZModflowPackage::FollowUpImport(int format)
 
 bool ZModflowPackage::importScatteredData(const DataImportRequest& request, const QString& arrayName)
 {
-    ZModflowDiscretization* grid = packageGrid(*this);
-    if (!grid)
+    ZModflowDiscretization* dis = packageGrid(*this);
+    if (!dis)
         return false;
     ArrayExchange::DataPoints points;
     switch (ScatteredDataImport::read(request.fileName, request.format, inGeographicProject(),
@@ -520,13 +520,13 @@ bool ZModflowPackage::importScatteredData(const DataImportRequest& request, cons
 
     QVector<int> cells;
     QVector<double> qx, qy;
-    for (int row = std::max(request.firstRow, 1); row <= std::min(request.lastRow, int(grid->NROW)); ++row)
-        for (int column = std::max(request.firstColumn, 1); column <= std::min(request.lastColumn, int(grid->NCOL));
+    for (int row = std::max(request.firstRow, 1); row <= std::min(request.lastRow, int(dis->NROW)); ++row)
+        for (int column = std::max(request.firstColumn, 1); column <= std::min(request.lastColumn, int(dis->NCOL));
              ++column) {
             double x = 0.0, y = 0.0;
-            if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
+            if (!ImportTargetArea::cellCentre(*dis, (column - 1) + (row - 1) * dis->NCOL, x, y))
                 continue;
-            cells << (column - 1) + (row - 1) * grid->NCOL;
+            cells << (column - 1) + (row - 1) * dis->NCOL;
             qx << x;
             qy << y;
         }
@@ -534,7 +534,7 @@ bool ZModflowPackage::importScatteredData(const DataImportRequest& request, cons
     interpolator.interpolate(cells.size(), qx.constData(), qy.constData(), estimates.data(), request.radius,
                              request.neighbours);
 
-    const ImportTargetArea target(request.area, polygons, grid);
+    const ImportTargetArea target(request.area, polygons, dis);
     for (int i = 0; i < cells.size(); ++i) {
         const double value = request.logValues ? std::exp(estimates.at(i)) : estimates.at(i);
         combineCell(*this, currentValues, cells.at(i), value, request.manipulation, target);

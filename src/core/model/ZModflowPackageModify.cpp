@@ -99,13 +99,13 @@ void adjustNeighbour(ZModflowPackage& package, int type, int layer)
 void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const QString& area, double value,
                                  double minimum, double maximum, int layer, int period, int species, bool, bool)
 {
-    ZModflowDiscretization* grid = model ? model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     lastModifiedMarks = QList<int>();
     for (int i = 0; i < currentValues.size(); ++i)
         lastModifiedMarks.append(0);
-    if (!grid)
+    if (!dis)
         return;
-    const ImportTargetArea target(area, polygons, grid);
+    const ImportTargetArea target(area, polygons, dis);
     bool changed = false;
     for (int i = 0; i < currentValues.size(); ++i) {
         const double old = currentValues.at(i);
@@ -122,15 +122,15 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
     if (!changed)
         return;
     const int type = getType();
-    const int nlay = model->grid.GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     if (isLayerIndicator(type))
         clampToLayers(currentValues, nlay);
     else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust(*this))
         adjustNeighbour(*this, type, layer);
     else if (type == XEnum::MDT_IBOUND)
-        copyToEditBuffer(currentValues, model->grid.currentLayerIBOUND);
+        copyToEditBuffer(currentValues, grid().currentLayerIBOUND);
     else if (type == XEnum::MDT_ICBOUND)
-        copyToEditBuffer(currentValues, model->grid.currentLayerICBOUND);
+        copyToEditBuffer(currentValues, grid().currentLayerICBOUND);
     ModelDataStore::writeDoubleList(modelId(), kModifyTable, arrayKey, layer, periodDependent ? period : -1,
                                      speciesDependent ? species : -1, currentValues);
     model->CreateLayerBinaryFile(arrayKey, true, layer, defaultValue);
@@ -186,11 +186,11 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
 bool ZModflowPackage::ApplySourceDataCurrentLayer(const QString& sourceKey, int sourceLayer, int sourcePeriod,
                                                   int sourceSpecies, int code, const QString& area)
 {
-    ZModflowDiscretization* grid = model ? model->grid.discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return false;
-    const ImportTargetArea target(area, polygons, grid);
-    const int count = grid->NCOL * grid->NROW;
+    const ImportTargetArea target(area, polygons, dis);
+    const int count = dis->NCOL * dis->NROW;
     QList<double> source;
     if (!ModelDataStore::readDoubleList(modelId(), kModifyTable, sourceKey, sourceLayer, sourcePeriod, sourceSpecies,
                                          source)
@@ -208,15 +208,15 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
                                                int sourceLayer, int, int, int code, const QString& area,
                                                int destinationPeriod)
 {
-    ZModflowDiscretization* grid = model ? model->grid.discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return false;
-    const ImportTargetArea target(area, polygons, grid);
-    const int count = grid->NCOL * grid->NROW;
+    const ImportTargetArea target(area, polygons, dis);
+    const int count = dis->NCOL * dis->NROW;
     const int period = periodDependent ? destinationPeriod : -1;
-    const int species = speciesDependent ? model->grid.currentSpeciesIndex : -1;
+    const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
     QList<double> source;
-    for (int layer = 0; layer < grid->NLAY; ++layer) {
+    for (int layer = 0; layer < dis->NLAY; ++layer) {
         if (sourceLayer == -1 || layer == 0) {
             source.clear();
             if (!ModelDataStore::readDoubleList(modelId(), kModifyTable, sourceKey,
@@ -227,7 +227,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
             }
         }
         QList<double> values;
-        if (layer == model->grid.currentLayer)
+        if (layer == grid().currentLayer)
             values = currentValues;
         else
             ModelDataStore::readDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
@@ -236,7 +236,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
         for (int i = 0; i < count; ++i)
             if (target.containsCell(i))
                 values[i] = ShapeValueApplication::combine(code, values.at(i), source.at(i));
-        if (layer == model->grid.currentLayer)
+        if (layer == grid().currentLayer)
             currentValues = values;
         ModelDataStore::writeDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
     }

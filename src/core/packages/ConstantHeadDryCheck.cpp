@@ -14,6 +14,7 @@
 #include "packages/ZModflowBasicPackage.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowFHBPackage.h"
+#include "model/ZModflowData.h"
 
 #include <QTextStream>
 

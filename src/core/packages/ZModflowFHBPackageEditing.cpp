@@ -178,16 +178,16 @@ std::optional<ZModflowFHBPackage::EditRequest> ZModflowFHBPackage::cellEditReque
 {
     if (!model)
         return std::nullopt;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     EditRequest request;
     switch (place) {
     case CellEditPlace::CurrentCell:
-        request = cellRequest(EditRequest::CurrentCell, grid->currentLayer, grid->currentRow, grid->currentColumn);
+        request = cellRequest(EditRequest::CurrentCell, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
         for (Cell& c : request.cells)
             c.conc = paddedTo(periodData.cell_conc.value(c.FHBCellID), 100);
         break;
     case CellEditPlace::Reset:
-        request = cellRequest(EditRequest::Reset, grid->currentLayer, grid->currentRow, grid->currentColumn);
+        request = cellRequest(EditRequest::Reset, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
         break;
     case CellEditPlace::RowSection:
     case CellEditPlace::ColumnSection:
@@ -203,17 +203,17 @@ void ZModflowFHBPackage::applyCellEdit(const EditRequest& request)
 {
     if (!model)
         return;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     switch (request.role) {
     case EditRequest::CurrentCell:
         storeEditedCells(request, m_currentCells);
         WriteSettingsXML();
-        RefreshDisplayCells(grid->currentStressPeriod);
+        RefreshDisplayCells(modelGrid->currentStressPeriod);
         showCurrentCell();
         return;
     case EditRequest::Section:
         storeEditedCells(request, request.rowSection ? rowSectionCells : columnSectionCells);
-        RefreshDisplayCells(grid->currentStressPeriod);
+        RefreshDisplayCells(modelGrid->currentStressPeriod);
         WriteSettingsXML();
         showSectionCellEdit({}, request.layer, request.row, request.column);
         return;
@@ -227,14 +227,14 @@ void ZModflowFHBPackage::applyCellEdit(const EditRequest& request)
 
 void ZModflowFHBPackage::applyReset(const EditRequest& request)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
     m_currentCells = request.cells;
     int ncol = 0, nrow = 0, nlay = 0;
-    grid->GetModelSize(ncol, nrow, nlay);
-    const int firstLayer = request.wholeModel ? 0 : grid->currentLayer;
-    const int lastLayer = request.wholeModel ? nlay - 1 : grid->currentLayer;
+    modelGrid->GetModelSize(ncol, nrow, nlay);
+    const int firstLayer = request.wholeModel ? 0 : modelGrid->currentLayer;
+    const int lastLayer = request.wholeModel ? nlay - 1 : modelGrid->currentLayer;
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
                                  [&](const Cell& c) { return c.Layer >= firstLayer && c.Layer <= lastLayer; }),
                   m_cells.end());
@@ -254,8 +254,8 @@ void ZModflowFHBPackage::applyReset(const EditRequest& request)
     PruneCellConcentrations();
     for (const Cell& c : qAsConst(m_currentCells))
         periodData.cell_conc.insert(c.FHBCellID, c.conc);
-    SaveData(grid->currentStressPeriod, grid->currentLayer, -1);
-    RefreshDisplayCells(grid->currentStressPeriod);
+    SaveData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1);
+    RefreshDisplayCells(modelGrid->currentStressPeriod);
     showCurrentCell();
 }
 
@@ -345,18 +345,18 @@ void ZModflowFHBPackage::GetColumnSectionCellValue(int index3D)
 
 void ZModflowFHBPackage::pasteCells(QList<ZModflowFHBCell>& buffer, int layer, int row, int column)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     removeCellsAt(layer, row, column);
     for (Cell& pasted : buffer) {
         pasted.Layer = layer;
         pasted.Row = row;
         pasted.Column = column;
-        pasted.placeInGrid(grid->GetNumberOfColumns(), grid->GetNumberOfRows());
+        pasted.placeInGrid(modelGrid->GetNumberOfColumns(), modelGrid->GetNumberOfRows());
         pasted.FHBCellID = Cell().FHBCellID;
         periodData.cell_conc.insert(pasted.FHBCellID, pasted.conc);
         m_cells << pasted;
     }
-    RefreshDisplayCells(grid->currentStressPeriod);
+    RefreshDisplayCells(modelGrid->currentStressPeriod);
     setModifiedFlags();
 }
 
@@ -529,10 +529,10 @@ void ZModflowFHBPackage::ExportToShapefile(const QString& fileName)
 bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
 {
     const ModelGrid* modelGrid = gridOf(model);
-    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    if (!dis)
         return false;
-    const bool loadedHere = packagesOf(model)->editingData != this;
+    const bool loadedHere = packageSet().editingData != this;
     if (loadedHere)
         LoadData(-1, modelGrid->currentLayer, -1, false, true);
     QList<ListDataTools::ShapefileCell> features;
@@ -545,7 +545,7 @@ bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
                                                                 : QString();
         features.append({i + 1, c.Layer, c.Row, c.Column, {0.0}, {type}});
     }
-    const bool written = ListDataTools::writeCellsShapefile(fileName, *grid, {{"BDType", false, 20}}, features);
+    const bool written = ListDataTools::writeCellsShapefile(fileName, *dis, {{"BDType", false, 20}}, features);
     if (loadedHere)
         UnloadData();
     return written;
@@ -637,27 +637,27 @@ void ZModflowFHBPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeC
 void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
                                       QList<Cell>& cells) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    Cell made(grid->currentLayer, record.index % ncol, record.index / ncol, 0);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    Cell made(modelGrid->currentLayer, record.index % ncol, record.index / ncol, 0);
     takeTypeAndFace(made, typeAndFace);
     if (made.mBDType <= 0)
         return;
     made.m_id = record.id;
     made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(record.var, flowFactor) : record.var;
     made.conc = record.conc;
-    made.placeInGrid(ncol, grid->GetNumberOfRows());
+    made.placeInGrid(ncol, modelGrid->GetNumberOfRows());
     cells << made;
 }
 
 void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int selector)
 {
-    const ModelGrid* grid = gridOf(model);
-    if (!model || !grid->discretization)
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    if (!model || !modelGrid->discretization)
         return;
-    const int ncol = grid->GetNumberOfColumns();
-    const int layer = grid->currentLayer;
-    const auto area = [&](const cell& r) { return grid->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int layer = modelGrid->currentLayer;
+    const auto area = [&](const cell& r) { return modelGrid->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
     if (selector < 0) {
         QList<Cell> made;
         for (const cell& r : records)

@@ -8,6 +8,7 @@
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
+#include "model/ZModflowData.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

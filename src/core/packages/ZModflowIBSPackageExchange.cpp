@@ -162,10 +162,10 @@ void ZModflowIBSPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
         return;
     int total = sum(layerCounts);
     // From the last layer up, so that no old layer is overwritten before it is read.
-    for (int layer = gridOf(model)->GetNumberOfLayers() - 1; layer >= 0; --layer) {
+    for (int layer = grid().GetNumberOfLayers() - 1; layer >= 0; --layer) {
         LoadData(-1, layer, -1, true, true);
-        refinedRowCount = gridOf(model)->GetNumberOfRows();
-        refinedColumnCount = gridOf(model)->GetNumberOfColumns();
+        refinedRowCount = grid().GetNumberOfRows();
+        refinedColumnCount = grid().GetNumberOfColumns();
         RefineColumns(columnCounts);
         RefineRows(rowCounts);
         for (int copy = 0; copy < layerCounts.value(layer); ++copy)

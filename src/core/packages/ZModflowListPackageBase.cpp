@@ -14,6 +14,7 @@
 #include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelParts.h"
+#include "model/ZModflowData.h"
 #include "model/PackageKindTable.h"
 #include "model/ZMt3dData.h"
 #include "model/PestParameterNames.h"
@@ -238,8 +239,8 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
     loadOtherAuxiliaryNames();
     // IBOUND stays as it is while the file is written: each record's cell is looked up in
     // layers fetched once, not asked of the model record by record.
-    const ModelGrid* grid = gridOf(model);
-    m_writtenActive = grid ? std::make_unique<ActiveCellRows>(*grid) : nullptr;
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    m_writtenActive = modelGrid ? std::make_unique<ActiveCellRows>(*modelGrid) : nullptr;
     const auto forgetActive = qScopeGuard([this] {
         m_writtenActive.reset();
         m_heldLines = QByteArray();
@@ -787,12 +788,12 @@ void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
 {
     if (!model)
         return;
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
-    if (layer == gridOf(model)->currentLayer && item)
+    RefreshDisplayCells(grid().currentStressPeriod);
+    if (layer == grid().currentLayer && item)
         item->updateObject(false);
-    const ModelGrid* grid = gridOf(model);
-    if (treeItemOf(model) && layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn)
-        treeItemOf(model)->ShowData(grid->GetCellIndex3D(column, row, layer));
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    if (modelTreeItem() && layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
+        modelTreeItem()->ShowData(modelGrid->GetCellIndex3D(column, row, layer));
 }
 
 double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column,
@@ -849,4 +850,14 @@ bool ZModflowListPackageBase::reportCellFindings(int count, const std::function<
     if (!anyNoted)
         log << "  [Pass]\r\n";
     return passed;
+}
+
+ZMt3dData* ZModflowListPackageBase::transportModel() const
+{
+    return transportOf(model);
+}
+
+const QMap<QString, double>& ZModflowListPackageBase::importedParameterValues() const
+{
+    return model->pvalValues;
 }

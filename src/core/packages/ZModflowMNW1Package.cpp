@@ -5,7 +5,6 @@
 #include "values/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "packages/ListConcentrationCells.h"
 #include "packages/PackageFileSteps.h"
 #include "project/StoredFileNames.h"
@@ -208,11 +207,11 @@ void ZModflowMNW1Package::RefreshDisplayCells(int)
     QMap<int, double> rates;
     for (const ZModflowMNW1Cell& node : qAsConst(m_Cells))
         if (model)
-            rates[gridOf(model)->GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
+            rates[grid().GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
     displayCells.clear();
     for (auto rate = rates.constBegin(); rate != rates.constEnd(); ++rate) {
         ModflowCell shown;
-        gridOf(model)->GetColumnRowLayer(shown.Column, shown.Row, shown.Layer, rate.key());
+        grid().GetColumnRowLayer(shown.Column, shown.Row, shown.Layer, rate.key());
         shown.values[0] = rate.value();
         displayCells.append(shown);
     }

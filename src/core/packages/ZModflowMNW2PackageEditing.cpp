@@ -62,12 +62,12 @@ void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
 
 void ZModflowMNW2Package::RefreshDisplayCells(int period)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     displayCells.clear();
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid->discretization || !grid->GetModelSize(ncol, nrow, nlay))
+    if (!model || !modelGrid->discretization || !modelGrid->GetModelSize(ncol, nrow, nlay))
         return;
-    const ZModflowDiscretization& dis = *grid->discretization;
+    const ZModflowDiscretization& dis = *modelGrid->discretization;
     for (const MNW2Well& well : qAsConst(wells)) {
         if (!isListed(well))
             continue;
@@ -139,10 +139,10 @@ void ZModflowMNW2Package::ShowColumnSection(int column, const SectionHighlight& 
 
 double ZModflowMNW2Package::GetCurrentCellValue()
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     if (model)
         currentCellWells =
-            GetWellsAtCell(grid->currentStressPeriod, grid->currentLayer, grid->currentRow, grid->currentColumn);
+            GetWellsAtCell(modelGrid->currentStressPeriod, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
     return 0.0;
 }
 
@@ -218,10 +218,10 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
                                      bool allPeriods)
 {
     const ModelGrid* modelGrid = gridOf(model);
-    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    if (!dis)
         return;
-    const ImportTargetArea target(area, polygons, grid);
+    const ImportTargetArea target(area, polygons, dis);
     if (!target.namesAnArea()) {
         UserInteraction::warning(
             tr("The area \"%1\" is neither a polygon of the package nor a saved view: nothing was changed.").arg(area));
@@ -231,7 +231,7 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     const int firstPeriod = allPeriods ? 0 : period;
     const int lastPeriod = allPeriods ? modelGrid->GetNumberOfStressPeriods() - 1 : period;
     QList<double> marks;
-    for (int i = 0; i < grid->NCOL * grid->NROW; ++i)
+    for (int i = 0; i < dis->NCOL * dis->NROW; ++i)
         marks.append(0.0);
     constexpr double kLargest = std::numeric_limits<double>::max();
     bool changed = false;
@@ -267,6 +267,6 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     if (item)
         item->updateObject(false);
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(modelGrid->GetCurrentCellIndex3D());
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(modelGrid->GetCurrentCellIndex3D());
 }

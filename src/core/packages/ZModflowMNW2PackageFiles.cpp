@@ -1091,8 +1091,8 @@ MNW2Well screenedWell(const temWell2& line)
 
 bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -1107,7 +1107,7 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
         return false;
     }
     const QList<temWell2> lines =
-        wellFile.wellsInGrid(*grid, [grid](int column, int row) { return grid->GetCellTop(column, row, 0); });
+        wellFile.wellsInGrid(*dis, [dis](int column, int row) { return dis->GetCellTop(column, row, 0); });
     QList<MNW2Well> entered;
     for (const temWell2& line : lines)
         entered.append(screenedWell(line));
@@ -1147,7 +1147,7 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
                 .arg(ModflowCell::MaximumSpecies));
     }
     const bool saved = SaveData(-1, -1, -1);
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
     return saved;

@@ -12,7 +12,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
@@ -172,21 +171,21 @@ void ZModflowRESPackage::afterCellChange(bool showTopLayer)
 
 void ZModflowRESPackage::AutoLayer(bool)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return;
-    const int nlay = grid->NLAY;
+    const int nlay = dis->NLAY;
     for (ZModflowRESCell& c : m_cells) {
-        if (c.Column < 0 || c.Column >= grid->NCOL || c.Row < 0 || c.Row >= grid->NROW)
+        if (c.Column < 0 || c.Column >= dis->NCOL || c.Row < 0 || c.Row >= dis->NROW)
             continue;
-        auto active = [&](int layer) { return !gridOf(model)->IsInactiveCell(grid->GetCellIndex3D(c.Column, c.Row, layer)); };
+        auto active = [&](int layer) { return !grid().IsInactiveCell(dis->GetCellIndex3D(c.Column, c.Row, layer)); };
         int chosen = -1;
         for (int layer = 0; layer < nlay && chosen < 0; ++layer)
-            if (active(layer) && grid->GetCellBottom(c.Column, c.Row, layer) <= c.BRES)
+            if (active(layer) && dis->GetCellBottom(c.Column, c.Row, layer) <= c.BRES)
                 chosen = layer;
         // Below every active bottom: the lowest active layer.
         for (int layer = nlay - 1; layer >= 0 && chosen < 0; --layer)
-            if (active(layer) && grid->GetCellBottom(c.Column, c.Row, layer) > c.BRES)
+            if (active(layer) && dis->GetCellBottom(c.Column, c.Row, layer) > c.BRES)
                 chosen = layer;
         if (chosen >= 0)
             c.Layer = chosen;
@@ -315,12 +314,12 @@ int ZModflowRESPackage::RefineLayers(const QList<int>&)
 void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, const QString& area, double value,
                                     double minimum, double maximum, int layer, int period, int, bool allLayers, bool)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return;
     updateCellIndices();
-    const ImportTargetArea target(area, polygons, grid);
-    const int ncol = grid->NCOL, nrow = grid->NROW;
+    const ImportTargetArea target(area, polygons, dis);
+    const int ncol = dis->NCOL, nrow = dis->NROW;
     constexpr double kLargest = std::numeric_limits<double>::max();
     QList<double> marks;
     for (int i = 0; i < ncol * nrow; ++i)
@@ -336,7 +335,7 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
             int lower = -std::numeric_limits<int>::max(), upper = std::numeric_limits<int>::max();
             if (variable == ConnectionLayer) {
                 lower = 1;
-                upper = grid->NLAY;
+                upper = dis->NLAY;
             } else if (variable == ParameterNumber) {
                 lower = 0;
                 upper = ZModflowUtility::parameterNumberLimit;
@@ -357,25 +356,25 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
         lastModifiedMarks.append(int(mark));
     if (changed)
         modified = true;
-    if (!modified || period != gridOf(model)->currentStressPeriod)
+    if (!modified || period != grid().currentStressPeriod)
         return;
     setModifiedFlags();
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
                                          int sourceSpecies, int code, int allLayers, int variable,
                                          const QString& area, int)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return false;
-    const int ncol = grid->NCOL, nrow = grid->NROW;
+    const int ncol = dis->NCOL, nrow = dis->NROW;
     updateCellIndices();
     const QList<ZModflowRESCell> before = m_cells;
     QMap<int, QList<double>> sources;  // by source layer
@@ -397,10 +396,10 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     };
     QList<int> targetLayers;
     if (allLayers)
-        for (int layer = 0; layer < grid->NLAY; ++layer)
+        for (int layer = 0; layer < dis->NLAY; ++layer)
             targetLayers.append(layer);
     else
-        targetLayers.append(gridOf(model)->currentLayer);
+        targetLayers.append(grid().currentLayer);
 
     if (code == kCreateCellsOperation) {
         for (int layer : qAsConst(targetLayers)) {
@@ -424,7 +423,7 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
         return true;
     }
 
-    const ImportTargetArea target(area, polygons, grid);
+    const ImportTargetArea target(area, polygons, dis);
     for (int layer : qAsConst(targetLayers)) {
         QList<double> values;
         if (!sourceOf(layer, values))
@@ -440,8 +439,8 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     }
     SaveCellsToDatabase(-1, m_cells);
     setModifiedFlags();
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
     return true;
 }
 
@@ -516,10 +515,10 @@ QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
 
 void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid || grid->NCOL <= 0)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis || dis->NCOL <= 0)
         return;
-    const int ncol = grid->NCOL;
+    const int ncol = dis->NCOL;
     if (valueIndex == -1) {
         QSet<int> covered;
         for (const cell& record : records)
@@ -544,12 +543,12 @@ void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
             created.parameterNumber = wholeNumber(v.at(5));
             const ZPolygon2D* polygon = GetPolygon(record.id);
             if (polygon && polygon->AutoLayerNumber && NRESOP == 2)
-                created.IRESL = 1 + grid->GetLayerAtElevation(created.Column, created.Row, created.BRES);
+                created.IRESL = 1 + dis->GetLayerAtElevation(created.Column, created.Row, created.BRES);
             if (created.IRES > 0)
                 m_cells.append(created);
         }
     } else if (valueIndex >= 0 && valueIndex <= kConcentrationValue) {
-        const int layer = gridOf(model)->currentLayer;
+        const int layer = grid().currentLayer;
         QSet<int> removed;
         for (const cell& record : records) {
             if (valueIndex != kConcentrationValue &&
@@ -574,7 +573,7 @@ void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
     }
     updateCellIndices();
     setModifiedFlags();
-    SaveCellsToDatabase(gridOf(model)->currentStressPeriod, m_cells);
+    SaveCellsToDatabase(grid().currentStressPeriod, m_cells);
     afterCellChange(true);
 }
 

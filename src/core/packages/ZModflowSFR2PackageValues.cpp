@@ -8,7 +8,6 @@
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
@@ -137,23 +136,23 @@ void ZModflowSFR2Package::ShowColumnSection(int column, const SectionHighlight& 
 
 void ZModflowSFR2Package::AssignLayersByElevation(int)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return;
     QList<ZModflowSFR2Cell> reaches = Reaches;
     for (ZModflowSFR2Cell& reach : reaches) {
-        if (reach.Column < 0 || reach.Column >= grid->NCOL || reach.Row < 0 || reach.Row >= grid->NROW)
+        if (reach.Column < 0 || reach.Column >= dis->NCOL || reach.Row < 0 || reach.Row >= dis->NROW)
             continue;
         const double bottom = reach.strtop - reach.strthick;
         const auto active = [&](int layer) {
-            return !gridOf(model)->IsInactiveCell(grid->GetCellIndex3D(reach.Column, reach.Row, layer));
+            return !grid().IsInactiveCell(dis->GetCellIndex3D(reach.Column, reach.Row, layer));
         };
         int chosen = -1;
-        for (int layer = 0; layer < grid->NLAY && chosen < 0; ++layer)
-            if (active(layer) && grid->GetCellBottom(reach.Column, reach.Row, layer) <= bottom)
+        for (int layer = 0; layer < dis->NLAY && chosen < 0; ++layer)
+            if (active(layer) && dis->GetCellBottom(reach.Column, reach.Row, layer) <= bottom)
                 chosen = layer;
-        for (int layer = grid->NLAY - 1; layer >= 0 && chosen < 0; --layer)
-            if (active(layer) && grid->GetCellBottom(reach.Column, reach.Row, layer) > bottom)
+        for (int layer = dis->NLAY - 1; layer >= 0 && chosen < 0; --layer)
+            if (active(layer) && dis->GetCellBottom(reach.Column, reach.Row, layer) > bottom)
                 chosen = layer;
         if (chosen >= 0)
             reach.Layer = chosen;

@@ -3,7 +3,6 @@
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ShapeValueApplication.h"
@@ -88,31 +87,31 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(Cel
 void ZModflowWetting::applyCellEdit(const EditRequest& request)
 {
     if (request.role == EditRequest::CurrentCell) {
-        const int i = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+        const int i = model ? grid().GetCurrentCellIndex2D() : -1;
         if (i < 0 || i >= currentValues.size() || !storeSettings(request))
             return;
         currentCellValue = currentValues[i] = request.values.at(3);
-        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
+        showModelData(modelTreeItem(), grid().GetCurrentCellIndex3D());
         return;
     }
     if (request.role != EditRequest::Reset || !storeSettings(request))
         return;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     const double threshold = request.values.at(3);
-    const int count = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
+    const int count = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     currentCellValue = threshold;
     currentValues.clear();
     for (int c = 0; c < count; ++c)
         currentValues.append(threshold);
     QList<int> layers;
     if (request.scope == 0)
-        layers = {grid->currentLayer};
+        layers = {modelGrid->currentLayer};
     else
-        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer)
+        for (int layer = 0; layer < modelGrid->GetNumberOfLayers(); ++layer)
             layers.append(layer);
     for (int layer : layers)
         ModelDataStore::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
-    showModelData(treeItemOf(model), grid->GetCurrentCellIndex3D());
+    showModelData(modelTreeItem(), modelGrid->GetCurrentCellIndex3D());
 }
 
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::shapeEditRequest(bool polygon)

@@ -6,6 +6,7 @@
 #include "formats/ModflowReadError.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowWELPackage.h"
+#include "model/ZModflowData.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -103,10 +103,10 @@ Mt3dSSMPackage::Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport)
 
 QString Mt3dSSMPackage::GetNameFileEntry()
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     if (!Active || !model)
         return QString();
-    const bool transient = grid->discretization && grid->discretization->hasTransientPeriod();
+    const bool transient = modelGrid->discretization && modelGrid->discretization->hasTransientPeriod();
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
     if (!transient && !option && !hasPointSourcePackageInUse(*model))
         return QString();
@@ -239,12 +239,12 @@ bool Mt3dSSMPackage::arrayHasPeriodData(int dataType, int period) const
 void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int period, int speciesIndex,
                                        const QString& comment) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
     const QString name = modelDataTypeName(dataType);
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, -1, period, speciesIndex, ncol, nrow, 0.0,
+        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, -1, period, speciesIndex, ncol, nrow, 0.0,
                                               false, comment);
     else
         ZMt3dData::writeArrayFromModelData(model, out, name, -1, period, speciesIndex, ncol, nrow, 0.0, comment);
@@ -268,10 +268,10 @@ bool Mt3dSSMPackage::cancelled(QTextStream* log)
 
 int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int n = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int n = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     QList<double> values;
-    fileModelOf(model)->readStoredReals(name, layer, -1, -1, values);
+    fileModel()->readStoredReals(name, layer, -1, -1, values);
     if (values.size() != n)
         return 0;
     return int(std::count_if(values.cbegin(), values.cend(), [](double v) { return v < 0.0; }));
@@ -279,18 +279,18 @@ int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
 
 int Mt3dSSMPackage::GetMXSS(QTextStream* log)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     if (!model)
         return 0;
     setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
     long long count = 0;
-    for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < modelGrid->GetNumberOfLayers(); ++layer) {
         if (StartWriteInputFile(log))
             return -1;
         count += negativeBoundaryCells(QStringLiteral("MDT_IBOUND"), layer);
         count += negativeBoundaryCells(QStringLiteral("MDT_ICBOUND"), layer);
     }
-    for (ZModflowPackage* package : packagesOf(model)->packages) {
+    for (ZModflowPackage* package : packageSet().packages) {
         if (cancelled(log))
             return -1;
         PackageSinkSources* sources = package->sinkSources();
@@ -353,19 +353,19 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
 
 QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool withConc)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     QList<ss> sources;
     if (!model || !transport)
         return sources;
-    const int ncol = grid->GetNumberOfColumns();
-    const int n = ncol * grid->GetNumberOfRows();
-    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int n = ncol * modelGrid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
     const QString key = modelDataTypeName(type);
     const int effective = mixingArray(model, type)->GetEffectivePeriod(period);
     const QList<species> active = transport->getActiveSpecies();
     const auto layerValues = [&](int layer, const species& slot) {
         QList<double> values;
-        fileModelOf(model)->readStoredReals(key, layer, effective, slot.index, values);
+        fileModel()->readStoredReals(key, layer, effective, slot.index, values);
         return values.size() == n ? values : QList<double>();
     };
     QSet<int> listed;
@@ -400,16 +400,16 @@ QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool 
 
 QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     QList<ss> sources;
     if (!ConstantHead || !model || !transport)
         return sources;
-    const int ncol = grid->GetNumberOfColumns();
-    const int n = ncol * grid->GetNumberOfRows();
-    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int n = ncol * modelGrid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
     for (int layer = 0; layer < nlay; ++layer) {
         QList<double> ibound;
-        fileModelOf(model)->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+        fileModel()->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
         if (ibound.size() != n)
             continue;
         for (int k = 0; k < n; ++k) {
@@ -429,7 +429,7 @@ QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
     for (const species& slot : transport->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
-            fileModelOf(model)->readStoredReals(key, layer, period, slot.index, values);
+            fileModel()->readStoredReals(key, layer, period, slot.index, values);
             if (values.size() != n)
                 values.clear();
             for (ss& source : sources)

@@ -3,6 +3,7 @@
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDPolygonDialog.h"
 #include "packages/ModflowCHDPolylineDialog.h"
+#include "model/ZModflowData.h"
 
 #include <QPushButton>
 

@@ -3,6 +3,7 @@
 #include "packages/DRNFieldForms.h"
 #include "packages/ModflowDRNPolygonDialog.h"
 #include "packages/ModflowDRNPolylineDialog.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -6,6 +6,7 @@
 #include "packages/ModflowDRTPolygonDialog.h"
 #include "packages/ModflowDRTPolylineDialog.h"
 #include "shapes/ZBaseline2D.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -3,6 +3,7 @@
 #include "packages/GHBFieldForms.h"
 #include "packages/ModflowGHBPolygonDialog.h"
 #include "packages/ModflowGHBPolylineDialog.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,6 +4,7 @@
 #include "forms/ListFieldCheck.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/HFBFieldForms.h"
+#include "model/ZModflowData.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -21,6 +21,7 @@
 #include "observations/ZObservation.h"
 #include "packages/LakeConcentrationDialog.h"
 #include "packages/SublakesDialog.h"
+#include "model/ZModflowData.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -13,6 +13,7 @@
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "packages/ZModflowNWTPackage.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QDir>

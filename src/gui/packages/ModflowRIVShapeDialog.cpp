@@ -3,6 +3,7 @@
 #include "packages/ModflowRIVPolygonDialog.h"
 #include "packages/ModflowRIVPolylineDialog.h"
 #include "packages/RIVFieldForms.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -14,6 +14,7 @@
 #include "sfr2/SFR2SegmentDialog.h"
 #include "sfr2/SFR2VariableTables.h"
 #include "shapes/ZBaseline2D.h"
+#include "model/ZModflowData.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -3,6 +3,7 @@
 #include "packages/ModflowWellPolygonDialog.h"
 #include "packages/ModflowWellPolylineDialog.h"
 #include "packages/WELFieldForms.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

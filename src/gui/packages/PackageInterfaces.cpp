@@ -111,6 +111,7 @@
 #include "packages/ZModflowWetting.h"
 #include "sfr2/ModflowSFR2Dialog.h"
 #include "packages/ModflowSFR2PolylineDialog.h"
+#include "model/ZModflowData.h"
 
 #include <QApplication>
 #include <QComboBox>
